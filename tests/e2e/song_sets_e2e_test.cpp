@@ -2,7 +2,9 @@
 // demo user opens Songs → Sets, creates a set, adds three songs and a break, drags the first song below the
 // second (put back with an error while the backend refuses the order, kept once it accepts it) and raises
 // the key of the song now second; the backend holds that order and key. The same user, signed in on a second
-// device, opens the set and sees the same order and key.
+// device, opens the set and sees the same order and key. Back on the first device, the set's viewer is paged
+// through to its end (the three songs, then the break), and the recording of the song with one is played,
+// paused from the player bar and stopped by turning the page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -63,6 +65,19 @@ std::string entriesText(const std::optional<BackendSetRecord>& set) {
   for (const BackendSetEntry& e : set->entries) parts << (e.type == u"SONG" ? e.slug + u':' + e.key : e.type);
   return parts.join(u", ").toStdString();
 }
+
+QString itemRow(qint64 id) { return QStringLiteral("song-set-item-%1").arg(id); }
+QString breakRow(qint64 id) { return QStringLiteral("song-set-break-%1").arg(id); }
+QString keyPill(qint64 id) { return QStringLiteral("song-set-key-pill-%1").arg(id); }
+QString songPage(qint64 id) { return QStringLiteral("song-set-page-%1").arg(id); }
+QString breakPage(qint64 id) { return QStringLiteral("song-set-break-page-%1").arg(id); }
+QString pageDot(int index) { return QStringLiteral("song-set-dot-%1-on").arg(index); }
+
+// "Morning Light", the first song of the demo catalogue, has a recording with a file (the backend makes a
+// tone of it) and one without.
+const QString kRehearsalRow = QStringLiteral("songAudioRow-5000");
+const QString kPlayRehearsal = QStringLiteral("Play “Rehearsal”");
+const QString kPauseRehearsal = QStringLiteral("Pause “Rehearsal”");
 
 class SongSetsE2ETest : public TwoClientE2ETest {
  protected:
@@ -161,6 +176,37 @@ class SongSetsE2ETest : public TwoClientE2ETest {
                                          << E2ESteps::describe(client);
   }
 
+  // Waits until the viewer shows the page `page` with the pager's dot `index` lit.
+  ::testing::AssertionResult showsPage(ClientRun& client, const QString& page, int index) {
+    const bool ok = eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          return client.widget(page) && client.widget(pageDot(index));
+        },
+        30000);
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the viewer does not show " << page.toStdString() << " at " << index << "\n"
+           << E2ESteps::describe(client);
+  }
+
+  // Turns the wheel over the song page's sheet until the widget lies wholly above the floating pager.
+  ::testing::AssertionResult scrollAbovePager(ClientRun& client, VirtualDisplay& display,
+                                              const QString& widget) {
+    for (int i = 0; i < 20; ++i) {
+      client.waitForNextListing(2000);
+      const std::optional<QRect> at = client.widget(widget);
+      const std::optional<QRect> sheet = client.widget(QStringLiteral("song-sheet-body"));
+      const std::optional<QRect> pager = client.widget(QStringLiteral("song-set-pager-bar"));
+      if (!sheet || !pager) continue;
+      if (at && at->top() >= sheet->top() + 60 && at->bottom() <= pager->top() - 8)
+        return ::testing::AssertionSuccess();
+      display.scroll(sheet->center(), at && at->top() < sheet->top() + 60 ? -2 : 3);
+    }
+    return ::testing::AssertionFailure() << widget.toStdString() << " never came above the pager\n"
+                                         << E2ESteps::describe(client);
+  }
+
   // Waits until the widget's spoken name reads `text`.
   ::testing::AssertionResult reads(ClientRun& client, const QString& widget, const QString& text) {
     const bool ok = eventually(
@@ -178,10 +224,7 @@ class SongSetsE2ETest : public TwoClientE2ETest {
   }
 };
 
-QString itemRow(qint64 id) { return QStringLiteral("song-set-item-%1").arg(id); }
-QString breakRow(qint64 id) { return QStringLiteral("song-set-break-%1").arg(id); }
-
-TEST_F(SongSetsE2ETest, ASetBuiltReorderedAndKeyedOnOneDeviceOpensTheSameOnAnother) {
+TEST_F(SongSetsE2ETest, ASetBuiltOnOneDeviceOpensTheSameOnAnotherAndPlaysThroughToItsEnd) {
   ClientRun first(homeA_.path(), QStringLiteral("first"), backend_, displayA_, ClientRun::Keyring::none);
   ASSERT_TRUE(first.start());
   ASSERT_TRUE(stepsA_.signIn(first, kDemoPhoneDigits, kDemoPhone));
@@ -288,10 +331,67 @@ TEST_F(SongSetsE2ETest, ASetBuiltReorderedAndKeyedOnOneDeviceOpensTheSameOnAnoth
   stepsB_.keep(second, QStringLiteral("1-sets"));
   ASSERT_TRUE(stepsB_.clickOn(second, setRow));
   ASSERT_TRUE(showsInOrder(second, {itemRow(quiet), itemRow(morning), itemRow(living), breakRow(pause)}));
+  ASSERT_TRUE(reads(second, keyPill(morning), QStringLiteral("E")));
   stepsB_.keep(second, QStringLiteral("2-set"));
   ASSERT_TRUE(stepsB_.clickOn(second, itemRow(morning), 30000, VirtualDisplay::Button::right));
   ASSERT_TRUE(reads(second, QStringLiteral("song-set-key-value"), QStringLiteral("E")));
   stepsB_.keep(second, QStringLiteral("3-key"));
+
+  // 7. On the first device, the set's viewer from Play: one page an entry, in the set's order, turned with
+  // the pager's arrow to the break at the end, where the arrow on goes nowhere.
+  ASSERT_TRUE(reads(first, keyPill(morning), QStringLiteral("E")));
+  ASSERT_TRUE(
+      stepsA_.scrollIntoView(first, QStringLiteral("song-set-play"), QStringLiteral("song-set-list"), 0));
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-play")));
+  ASSERT_TRUE(first.waitForWidget(QStringLiteral("song-set-viewer"))) << E2ESteps::describe(first);
+  const QStringList pages{songPage(quiet), songPage(morning), songPage(living), breakPage(pause)};
+  for (int index = 0; index < pages.size(); ++index) {
+    if (index > 0) {
+      ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-next")));
+    }
+    ASSERT_TRUE(showsPage(first, pages[index], index));
+    stepsA_.keep(first, QStringLiteral("8-page-%1").arg(index + 1));
+  }
+  ASSERT_TRUE(reads(first, breakPage(pause), kBreakCaption));
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-next")));
+  ASSERT_TRUE(showsPage(first, breakPage(pause), 3));
+
+  // 8. Back to "Morning Light" and its rehearsal recording: played from its row, which then offers to pause
+  // it, as the player bar's transport does; paused from the transport, both offer to play it again and the
+  // bar stays.
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-prev")));
+  ASSERT_TRUE(showsPage(first, pages[2], 2));
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-prev")));
+  ASSERT_TRUE(showsPage(first, songPage(morning), 1));
+  ASSERT_TRUE(scrollAbovePager(first, displayA_, kRehearsalRow));
+  ASSERT_TRUE(reads(first, kRehearsalRow, kPlayRehearsal));
+  ASSERT_TRUE(stepsA_.clickOn(first, kRehearsalRow));
+  ASSERT_TRUE(first.waitForWidget(QStringLiteral("songAudioPlayerBar"))) << E2ESteps::describe(first);
+  ASSERT_TRUE(reads(first, kRehearsalRow, kPauseRehearsal));
+  ASSERT_TRUE(reads(first, QStringLiteral("songAudioTransport"), kPauseRehearsal));
+  stepsA_.keep(first, QStringLiteral("9-playing"));
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("songAudioTransport")));
+  ASSERT_TRUE(reads(first, QStringLiteral("songAudioTransport"), kPlayRehearsal));
+  ASSERT_TRUE(reads(first, kRehearsalRow, kPlayRehearsal));
+  ASSERT_TRUE(first.widget(QStringLiteral("songAudioPlayerBar"))) << E2ESteps::describe(first);
+  stepsA_.keep(first, QStringLiteral("10-paused"));
+
+  // 9. The page turned while the recording is paused: it stops with its page and the bar goes; back on the
+  // song, its row offers to play it afresh. (Played on instead, with no sound device under Xvfb, the media
+  // backend runs the rest of the tone at once and the player ends paused at the start, as at a file's end.)
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-next")));
+  ASSERT_TRUE(showsPage(first, songPage(living), 2));
+  ASSERT_TRUE(eventually(
+      [&] {
+        first.waitForNextListing(1000);
+        return !first.widget(QStringLiteral("songAudioPlayerBar"));
+      },
+      20000))
+      << E2ESteps::describe(first);
+  stepsA_.keep(first, QStringLiteral("11-turned"));
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-prev")));
+  ASSERT_TRUE(showsPage(first, songPage(morning), 1));
+  ASSERT_TRUE(reads(first, kRehearsalRow, kPlayRehearsal));
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(SongAudioControlsTest, RowsInOrderWithTheirStatusLinesAndLabels) {
   ASSERT_NE(row(2), nullptr);
   EXPECT_LT(row(1)->y(), row(2)->y()) << "by position";
   EXPECT_EQ(row(2)->statusText(), u"Recording unavailable"_s);
+  EXPECT_EQ(row(2)->accessibleDescription(), u"Recording unavailable"_s);
   EXPECT_FALSE(row(2)->isEnabled());
   EXPECT_FALSE(row(2)->playButton()->flags().playable);
   EXPECT_EQ(row(1)->statusText(), QString());
@@ -107,7 +108,26 @@ TEST_F(SongAudioControlsTest, RowsInOrderWithTheirStatusLinesAndLabels) {
   EXPECT_EQ(row(1)->statusText(), u"Playing"_s) << "a row without a file does not react";
   click(u"songAudioRow-1"_s);
   EXPECT_EQ(row(1)->statusText(), QString()) << "paused";
+  EXPECT_EQ(row(1)->accessibleDescription(), QString());
   EXPECT_EQ(button(u"songAudioTransport"_s)->glyph(), SongAudioGlyphs::play);
+}
+
+TEST_F(SongAudioControlsTest, TheTransportPausesAndPlaysOnWhereItStopped) {
+  open();
+  port->duration = 200s;
+  click(u"songAudioRow-1"_s);
+  port->reportPosition(50s);
+  settle();
+  ASSERT_EQ(row(1)->statusText(), u"Playing"_s);
+  click(u"songAudioTransport"_s);
+  EXPECT_EQ(row(1)->statusText(), QString()) << "paused";
+  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Play “Rehearsal”"_s);
+  EXPECT_TRUE(bar->isVisible());
+  click(u"songAudioTransport"_s);
+  EXPECT_EQ(row(1)->statusText(), u"Playing"_s) << "played on";
+  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Pause “Rehearsal”"_s);
+  EXPECT_EQ(bar->elapsedText(), u"0:50"_s) << "from where it stopped";
+  EXPECT_TRUE(port->playing);
 }
 
 TEST_F(SongAudioControlsTest, TheScrubberShowsPositionLengthAndSeeksWhereTapped) {
@@ -162,11 +182,14 @@ TEST_F(SongAudioControlsTest, WithoutALengthOrAfterAFailureNothingSeeks) {
   settle();
   click(u"songAudioRow-4"_s);
   EXPECT_EQ(row(4)->statusText(), u"Could not load the recording"_s);
+  EXPECT_EQ(row(4)->accessibleDescription(), u"Could not load the recording"_s)
+      << "read out, not only painted";
   EXPECT_EQ(button(u"songAudioTransport"_s)->glyph(), SongAudioGlyphs::retry);
   EXPECT_FALSE(line()->seekEnabled());
   resolver->fail = false;
   click(u"songAudioTransport"_s);  // retry
   EXPECT_EQ(row(4)->statusText(), u"Playing"_s);
+  EXPECT_EQ(row(4)->accessibleDescription(), u"Playing"_s);
 }
 
 TEST_F(SongAudioControlsTest, AVoiceMessageStartingHidesTheBar) {

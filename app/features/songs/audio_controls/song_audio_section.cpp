@@ -86,6 +86,8 @@ void SongAudioRow::refresh() {
   setAccessibleName(!playable                          ? audio_.title
                     : status(SongAudioStatus::playing) ? l10n.songsAudioPauseLabel(audio_.title)
                                                        : l10n.songsAudioPlayLabel(audio_.title));
+  // The painted status line ("Loading…", "Playing", a failure) is read after the name.
+  setAccessibleDescription(statusText());
   update();
 }
 

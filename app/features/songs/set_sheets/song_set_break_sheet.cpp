@@ -129,6 +129,21 @@ QCoro::Task<bool> showSongSetUnknownRowSheet(QWidget* context) {
 SongSetBreakPage::SongSetBreakPage(SongSetItem item, QWidget* parent)
     : QWidget(parent), item_(std::move(item)) {
   setObjectName(u"song-set-break-page"_s);
+  updateSpokenTexts();
+}
+
+void SongSetBreakPage::updateSpokenTexts() {
+  // The page paints its caption and note: a screen reader says the same.
+  setAccessibleName(label());
+  setAccessibleDescription(note());
+}
+
+void SongSetBreakPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) {
+    updateSpokenTexts();
+    update();
+  }
 }
 
 QString SongSetBreakPage::label() const { return songSetDividerLabel(item_, this); }

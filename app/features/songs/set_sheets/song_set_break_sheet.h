@@ -58,8 +58,11 @@ class SongSetBreakPage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void updateSpokenTexts();
+
   SongSetItem item_;
 };
 

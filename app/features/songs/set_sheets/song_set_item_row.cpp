@@ -95,6 +95,10 @@ SongSetKeyPill::SongSetKeyPill(const SongSetItem& item, QWidget* parent)
     : QWidget(parent), text_(textOf(item)), tinted_(keyChanged(item)) {
   setObjectName(u"song-set-key-pill-"_s + QString::number(item.id));
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The painted key is what a screen reader says; the dash of an entry without a key says nothing.
+  const bool keyed = (item.songKey && !item.songKey->trimmed().isEmpty()) ||
+                     (item.arrangementKey && !item.arrangementKey->trimmed().isEmpty());
+  if (keyed) setAccessibleName(text_);
 }
 
 QString SongSetKeyPill::textOf(const SongSetItem& item) {

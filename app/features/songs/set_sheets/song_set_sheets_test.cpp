@@ -298,7 +298,19 @@ TEST_F(SongSetSheetsTest, BreakPageSaysWhatTheEntryIs) {
     auto* page = place(new SongSetBreakPage(c.item, window()));
     EXPECT_EQ(page->label(), c.label);
     EXPECT_EQ(page->note(), c.note);
+    EXPECT_EQ(page->accessibleName(), c.label);
+    EXPECT_EQ(page->accessibleDescription(), c.note);
   }
+}
+
+TEST_F(SongSetSheetsTest, BreakPageSaysItsCaptionInTheNewLanguage) {
+  startIn("en");
+  auto* page = place(new SongSetBreakPage(breakItem(1, std::nullopt), window()));
+  ASSERT_EQ(page->accessibleName(), u"Break"_s);
+  window()->setLocale(QLocale(u"ru"_s));
+  settle();
+  EXPECT_EQ(page->accessibleName(), u"Перерыв"_s);
+  EXPECT_EQ(page->accessibleDescription(), u"Листайте дальше — набор продолжится"_s);
 }
 
 TEST_F(SongSetSheetsTest, SongRowShowsTheEntryAndItsKey) {
@@ -309,22 +321,31 @@ TEST_F(SongSetSheetsTest, SongRowShowsTheEntryAndItsKey) {
     QString subtitle;
     QString pill;
     bool tinted;
+    QString spoken;  // what a screen reader says of the pill
   };
   SongSetItem unavailable = songItem(3, u"G"_s, u"A"_s);
   unavailable.available = false;
   SongSetItem noAuthors = songItem(4, u"G"_s, u"G"_s);
   noAuthors.songAuthors.reset();
   const Case cases[] = {
-      {"en", unavailable, u"Song unavailable"_s, u"It was removed from the church songbook"_s, u"A"_s, true},
-      {"ru", unavailable, u"Песня недоступна"_s, u"Её убрали из сборника церкви"_s, u"A"_s, true},
-      {"en", songItem(1, u"G"_s, u"A"_s), u"Amazing Grace"_s, u"Original G · +2"_s, u"A"_s, true},
-      {"ru", songItem(1, u"G"_s, u"A"_s), u"Amazing Grace"_s, u"Оригинал G · +2"_s, u"A"_s, true},
-      {"en", songItem(1, u"G"_s, u"F"_s), u"Amazing Grace"_s, u"Original G · -2"_s, u"F"_s, true},
-      {"en", songItem(1, u"G"_s, u"G"_s), u"Amazing Grace"_s, u"John Newton"_s, u"G"_s, false},
-      {"en", noAuthors, u"Amazing Grace"_s, QString(), u"G"_s, false},
-      {"en", songItem(1, std::nullopt, std::nullopt), u"Amazing Grace"_s, u"John Newton"_s, u"—"_s, false},
+      {"en", unavailable, u"Song unavailable"_s, u"It was removed from the church songbook"_s, u"A"_s, true,
+       u"A"_s},
+      {"ru", unavailable, u"Песня недоступна"_s, u"Её убрали из сборника церкви"_s, u"A"_s, true, u"A"_s},
+      {"en", songItem(1, u"G"_s, u"A"_s), u"Amazing Grace"_s, u"Original G · +2"_s, u"A"_s, true, u"A"_s},
+      {"ru", songItem(1, u"G"_s, u"A"_s), u"Amazing Grace"_s, u"Оригинал G · +2"_s, u"A"_s, true, u"A"_s},
+      {"en", songItem(1, u"G"_s, u"F"_s), u"Amazing Grace"_s, u"Original G · -2"_s, u"F"_s, true, u"F"_s},
+      {"en", songItem(1, u"G"_s, u"G"_s), u"Amazing Grace"_s, u"John Newton"_s, u"G"_s, false, u"G"_s},
+      {"en", noAuthors, u"Amazing Grace"_s, QString(), u"G"_s, false, u"G"_s},
+      // Only the arrangement's key: the pill shows and says that.
+      {"en", songItem(1, u"Em"_s, std::nullopt), u"Amazing Grace"_s, u"John Newton"_s, u"Em"_s, false,
+       u"Em"_s},
+      // No key at all: a dash that says nothing.
+      {"en", songItem(1, std::nullopt, std::nullopt), u"Amazing Grace"_s, u"John Newton"_s, u"—"_s, false,
+       QString()},
+      {"en", songItem(1, u" "_s, std::nullopt), u"Amazing Grace"_s, u"John Newton"_s, u"—"_s, false,
+       QString()},
       // The same pitch under another name: changed as text, no offset to show.
-      {"en", songItem(1, u"A#"_s, u"Bb"_s), u"Amazing Grace"_s, u"John Newton"_s, u"Bb"_s, true},
+      {"en", songItem(1, u"A#"_s, u"Bb"_s), u"Amazing Grace"_s, u"John Newton"_s, u"Bb"_s, true, u"Bb"_s},
   };
   for (const Case& c : cases) {
     startIn(c.language);
@@ -333,6 +354,7 @@ TEST_F(SongSetSheetsTest, SongRowShowsTheEntryAndItsKey) {
     EXPECT_EQ(row->titleBlock()->subtitle(), c.subtitle) << c.title.toStdString();
     EXPECT_EQ(row->keyPill()->text(), c.pill);
     EXPECT_EQ(row->keyPill()->tinted(), c.tinted) << c.pill.toStdString();
+    EXPECT_EQ(row->keyPill()->accessibleName(), c.spoken) << c.pill.toStdString();
     EXPECT_EQ(row->positionText(), u"2"_s);
     EXPECT_NE(find(u"song-set-key-pill-"_s + QString::number(c.item.id)), nullptr);
   }

@@ -34,7 +34,8 @@ class AudioPlaybackUnavailable : public Error {
   using Error::Error;
 };
 
-enum class AudioProcessingState { idle, loading, ready, buffering, completed };
+// `failed`: playback stopped on an error after the clip had loaded (the output device went away, say).
+enum class AudioProcessingState { idle, loading, ready, buffering, completed, failed };
 
 class AudioPlayer {
  public:

@@ -13,10 +13,12 @@ AudioBackend::AudioBackend(std::shared_ptr<foundation::AudioPlayer> port,
         if (!disposed_) positions_.add(position);
       },
       [this](foundation::AudioProcessingState state) {
-        const bool arrived = state == foundation::AudioProcessingState::completed &&
-                             lastState_ != foundation::AudioProcessingState::completed;
+        using foundation::AudioProcessingState;
+        const bool ended = state == AudioProcessingState::completed || state == AudioProcessingState::failed;
+        const bool arrived = ended && lastState_ != state;
         lastState_ = state;
-        if (arrived && !disposed_) completions_.add(AudioCompletion{});
+        if (arrived && !disposed_)
+          completions_.add(AudioCompletion{.failed = state == AudioProcessingState::failed});
       });
 }
 

@@ -5,7 +5,7 @@
 //   auto sub = backend->completions().listen([this](const AudioCompletion&) { onDone(); });
 //
 // A load interrupted by the system is tried once more after 250 ms. Completions fire once per arrival at the
-// completed state. UI thread only; lives as long as the container (audioBackendProvider).
+// completed or the failed state. UI thread only; lives as long as the container (audioBackendProvider).
 #pragma once
 
 #include "foundation/async/duration.h"
@@ -24,7 +24,10 @@ class Clock;
 
 namespace halvoren {
 
+// Playback ended: at the clip's end, or on an error after the clip had loaded (`failed`).
 struct AudioCompletion {
+  bool failed = false;
+
   bool operator==(const AudioCompletion&) const = default;
 };
 

@@ -133,6 +133,21 @@ TEST(AudioBackendTest, InterruptedLoadIsRetriedOnceAfter250Ms) {
   EXPECT_EQ(completions, 2) << "repeated completed states collapse into one";
 }
 
+TEST(AudioBackendTest, AnErrorAfterTheLoadEndsPlaybackAsAFailedCompletion) {
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto port = std::make_shared<foundation::FakeAudioPlayer>();
+  AudioBackend backend(port, clock);
+  QList<AudioCompletion> seen;
+  auto sub = backend.completions().listen([&](const AudioCompletion& c) { seen << c; });
+  using foundation::AudioProcessingState;
+  for (auto s : {AudioProcessingState::ready, AudioProcessingState::failed, AudioProcessingState::failed,
+                 AudioProcessingState::ready, AudioProcessingState::completed})
+    port->reportState(s);
+  clock->flushMicrotasks();
+  EXPECT_EQ(seen, (QList<AudioCompletion>{{.failed = true}, {.failed = false}}))
+      << "a failure is heard once, apart from the clip's end";
+}
+
 TEST(AudioProvidersTest, ThisBuildHasNoPlayerSoLoadsFail) {
   auto clock = std::make_shared<foundation::FakeClock>();
   foundation::ProviderContainer container(

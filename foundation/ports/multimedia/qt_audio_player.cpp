@@ -57,8 +57,11 @@ void QtAudioPlayer::ensurePlayer() {
                    });
   QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
                    [this](QMediaPlayer::Error, const QString& text) {
-                     if (loading_) {
+                     if (loading_ && !loading_->isCompleted()) {
                        loading_->tryCompleteError(std::make_exception_ptr(AudioPlaybackUnavailable(text)));
+                     } else if (onState_) {
+                       // Nothing is loading: the clip that plays has stopped, and its listener must hear so.
+                       onState_(AudioProcessingState::failed);
                      }
                    });
 }

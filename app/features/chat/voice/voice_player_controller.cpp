@@ -117,7 +117,7 @@ QCoro::Task<> VoicePlayerController::freshStart(quint64 generation, qint64 clipI
     positionSub_ = backend->positions().listen([this](const foundation::Duration& p) { onPosition(p); });
   }
   if (!completionSub_.isActive()) {
-    completionSub_ = backend->completions().listen([this](const AudioCompletion&) { onCompleted(); });
+    completionSub_ = backend->completions().listen([this](const AudioCompletion& c) { onCompleted(c); });
   }
   std::shared_ptr<AudioSessionConfigurator> session = container->read(audioSessionConfiguratorProvider);
   co_await session->configureForPlayback();
@@ -181,7 +181,16 @@ void VoicePlayerController::onPosition(foundation::Duration position) {
   setState(std::move(next));
 }
 
-void VoicePlayerController::onCompleted() {
+void VoicePlayerController::onCompleted(const AudioCompletion& completion) {
+  if (completion.failed) {
+    // The clip stopped on an error after it had loaded: the bubble shows the failure, a tap retries.
+    const VoicePlayStatus status = state().status;
+    if (status != VoicePlayStatus::playing && status != VoicePlayStatus::paused) return;
+    VoicePlayerState next = state();
+    next.status = VoicePlayStatus::error;
+    setState(std::move(next));
+    return;
+  }
   if (state().status != VoicePlayStatus::playing) return;
   completed_ = true;
   VoicePlayerState next = state();

@@ -32,6 +32,7 @@
 namespace halvoren {
 
 class AudioBackend;
+struct AudioCompletion;
 struct VoiceQueueEntry;
 namespace foundation {
 class ProviderContainer;
@@ -66,7 +67,7 @@ class VoicePlayerController : public foundation::StateNotifier<VoicePlayerState>
   QCoro::Task<> freshStart(quint64 generation, qint64 clipId, QString url, std::optional<QString> cacheKey,
                            std::optional<foundation::Duration> fallbackDuration);
   void onPosition(foundation::Duration position);
-  void onCompleted();
+  void onCompleted(const AudioCompletion& completion);
   std::optional<VoiceQueueEntry> nextClipAfter(qint64 clipId) const;
   void moveOnAfter(qint64 finishedClipId);
   void prefetchAfter(qint64 clipId);

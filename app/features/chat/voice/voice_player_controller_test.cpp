@@ -177,6 +177,18 @@ TEST_F(VoicePlayerTest, FailuresShowErrorOnThatClipAndATapStartsItAfresh) {
   }
 }
 
+TEST_F(VoicePlayerTest, AnErrorWhileTheClipPlaysShowsErrorAndATapStartsItAgain) {
+  toggle(1, kClipA);
+  ASSERT_EQ(status(), VoicePlayStatus::playing);
+  player->reportState(AudioProcessingState::failed);
+  settle();
+  EXPECT_EQ(status(), VoicePlayStatus::error);
+  EXPECT_TRUE(voiceBubbleStateFor(playerState(), 1).isError);
+
+  toggle(1, kClipA);
+  EXPECT_EQ(status(), VoicePlayStatus::playing);
+}
+
 TEST_F(VoicePlayerTest, PauseIfCurrentOnlyPausesThePlayingClip) {
   resolver->latency = 1s;
   toggle(1, kClipA);

@@ -101,7 +101,7 @@ QCoro::Task<> SongAudioController::load(quint64 generation, SongAudio audio, QSt
     positionSub_ = backend->positions().listen([this](const foundation::Duration& p) { onPosition(p); });
   }
   if (!completionSub_.isActive()) {
-    completionSub_ = backend->completions().listen([this](const AudioCompletion&) { onCompleted(); });
+    completionSub_ = backend->completions().listen([this](const AudioCompletion& c) { onCompleted(c); });
   }
   std::shared_ptr<AudioSessionConfigurator> session = container->read(audioSessionConfiguratorProvider);
   co_await session->configureForPlayback();
@@ -158,7 +158,14 @@ void SongAudioController::onPosition(foundation::Duration position) {
   setState(state().copyWith(status, position, state().duration));
 }
 
-void SongAudioController::onCompleted() {
+void SongAudioController::onCompleted(const AudioCompletion& completion) {
+  if (completion.failed) {
+    // The recording stopped on an error after it had loaded: the row shows the failure, a tap retries.
+    const SongAudioStatus status = state().status;
+    if (status != SongAudioStatus::playing && status != SongAudioStatus::paused) return;
+    setState(state().copyWith(SongAudioStatus::error, state().position, state().duration));
+    return;
+  }
   if (state().status != SongAudioStatus::playing) return;
   completed_ = true;
   setState(state().copyWith(SongAudioStatus::paused, foundation::Duration(0), state().duration));

@@ -34,6 +34,7 @@
 namespace halvoren {
 
 class AudioBackend;
+struct AudioCompletion;
 namespace foundation {
 class ProviderContainer;
 }  // namespace foundation
@@ -66,7 +67,7 @@ class SongAudioController : public foundation::StateNotifier<SongAudioPlayerStat
   QCoro::Task<> resume(quint64 generation);
   QCoro::Task<> load(quint64 generation, SongAudio audio, QString songTitle);
   void onPosition(foundation::Duration position);
-  void onCompleted();
+  void onCompleted(const AudioCompletion& completion);
   void fail(quint64 generation, qint64 audioId);
   bool isCurrent(quint64 generation, qint64 audioId) const {
     return generation == generation_ && state().audioId == audioId;

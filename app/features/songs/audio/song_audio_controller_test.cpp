@@ -239,6 +239,24 @@ TEST_F(SongAudioControllerTest, FailuresEndInErrorAndATapRetries) {
   EXPECT_EQ(state().audioId, 2) << "a recording without a file cannot be started";
 }
 
+TEST_F(SongAudioControllerTest, AnErrorWhilePlayingOrPausedEndsInErrorAndATapRetries) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "playing");
+    toggle(recording(1));
+    if (paused) toggle(recording(1));
+    ASSERT_EQ(state().status, paused ? SongAudioStatus::paused : SongAudioStatus::playing);
+    port->reportState(AudioProcessingState::failed);
+    settle();
+    EXPECT_EQ(state().status, SongAudioStatus::error) << "nothing plays any more";
+    EXPECT_EQ(state().audioId, 1);
+
+    toggle(recording(1));
+    EXPECT_EQ(state().status, SongAudioStatus::playing);
+    port->reportState(AudioProcessingState::ready);
+    toggle(recording(1));  // paused, so that the next round starts from a tap
+  }
+}
+
 TEST_F(SongAudioControllerTest, ALoadThatTimesOutLeavesTheControlUsable) {
   port->loadLatency = 60s;
   toggle(recording(1));

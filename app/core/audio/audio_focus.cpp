@@ -6,6 +6,29 @@ namespace halvoren {
 
 namespace {
 
+class GuardedAudioPlayer final : public SharedAudioPlayer {
+ public:
+  GuardedAudioPlayer(foundation::LifetimeToken alive, std::function<QCoro::Task<>()> stop)
+      : alive_(std::move(alive)), stop_(std::move(stop)) {}
+  QCoro::Task<> stopForForeignPlayback() override {
+    if (!alive_) co_return;
+    co_await stop_();
+  }
+
+ private:
+  foundation::LifetimeToken alive_;
+  std::function<QCoro::Task<>()> stop_;
+};
+
+}  // namespace
+
+std::shared_ptr<SharedAudioPlayer> makeGuardedAudioPlayer(foundation::LifetimeToken alive,
+                                                          std::function<QCoro::Task<>()> stop) {
+  return std::make_shared<GuardedAudioPlayer>(std::move(alive), std::move(stop));
+}
+
+namespace {
+
 foundation::SharedFuture<> settled() {
   foundation::Completer<> done;
   done.complete();

@@ -13,6 +13,7 @@
 
 #include "foundation/async/completer.h"
 #include "foundation/async/duration.h"
+#include "foundation/async/lifetime.h"
 #include "foundation/async/shared_future.h"
 
 #include "foundation/async/task.h"
@@ -40,6 +41,11 @@ class SharedAudioPlayer {
   // Another owner took the player: the voice player pauses and resets to idle, the song player stops.
   virtual QCoro::Task<> stopForForeignPlayback() = 0;
 };
+
+// What the focus holds of a player whose owner may go first: `stop` runs only while `alive` holds.
+//   focus->registerPlayer(owner, makeGuardedAudioPlayer(lifetimeToken(), [this] { return stop(); }));
+std::shared_ptr<SharedAudioPlayer> makeGuardedAudioPlayer(foundation::LifetimeToken alive,
+                                                          std::function<QCoro::Task<>()> stop);
 
 struct AudioLoadResult {
   std::optional<foundation::Duration> duration;

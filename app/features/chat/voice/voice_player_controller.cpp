@@ -31,27 +31,13 @@ QCoro::Task<> prefetchClip(std::shared_ptr<AudioClipResolver> resolver, VoiceQue
 
 }  // namespace
 
-// What the audio focus holds of the player: it outlives neither the controller's use nor its disposal.
-class VoicePlayerController::FocusHandle final : public SharedAudioPlayer {
- public:
-  FocusHandle(VoicePlayerController* owner, foundation::LifetimeToken alive)
-      : owner_(owner), alive_(std::move(alive)) {}
-  QCoro::Task<> stopForForeignPlayback() override {
-    if (!alive_) co_return;
-    co_await owner_->stopForForeignPlayback();
-  }
-
- private:
-  VoicePlayerController* owner_;
-  foundation::LifetimeToken alive_;
-};
-
 VoicePlayerController::VoicePlayerController(foundation::Ref& ref)
     : StateNotifier(VoicePlayerState{}),
       container_(&ref.container()),
       focus_(ref.read(audioFocusProvider)),
       backend_(ref.read(audioBackendProvider)) {
-  focusHandle_ = std::make_shared<FocusHandle>(this, lifetimeToken());
+  // The focus holds a player that never reaches this controller once it has gone.
+  focusHandle_ = makeGuardedAudioPlayer(lifetimeToken(), [this] { return stopForForeignPlayback(); });
   focus_->registerPlayer(AudioFocusOwner::voicePlayer, focusHandle_);
 }
 

@@ -61,8 +61,6 @@ class VoicePlayerController : public foundation::StateNotifier<VoicePlayerState>
   void onDispose() override;
 
  private:
-  class FocusHandle;
-
   QCoro::Task<> resume(quint64 generation);
   QCoro::Task<> freshStart(quint64 generation, qint64 clipId, QString url, std::optional<QString> cacheKey,
                            std::optional<foundation::Duration> fallbackDuration);
@@ -77,7 +75,7 @@ class VoicePlayerController : public foundation::StateNotifier<VoicePlayerState>
   foundation::ProviderContainer* container_;
   std::shared_ptr<AudioFocus> focus_;
   std::shared_ptr<AudioBackend> backend_;
-  std::shared_ptr<FocusHandle> focusHandle_;
+  std::shared_ptr<SharedAudioPlayer> focusHandle_;
   foundation::Subscription positionSub_;
   foundation::Subscription completionSub_;
   bool completed_ = false;

@@ -14,27 +14,13 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-// What the audio focus holds of the player: it never reaches a controller that has gone.
-class SongAudioController::FocusHandle final : public SharedAudioPlayer {
- public:
-  FocusHandle(SongAudioController* owner, foundation::LifetimeToken alive)
-      : owner_(owner), alive_(std::move(alive)) {}
-  QCoro::Task<> stopForForeignPlayback() override {
-    if (!alive_) co_return;
-    co_await owner_->stopForForeignPlayback();
-  }
-
- private:
-  SongAudioController* owner_;
-  foundation::LifetimeToken alive_;
-};
-
 SongAudioController::SongAudioController(foundation::Ref& ref)
     : StateNotifier(SongAudioPlayerState{}),
       container_(&ref.container()),
       focus_(ref.read(audioFocusProvider)),
       backend_(ref.read(audioBackendProvider)) {
-  focusHandle_ = std::make_shared<FocusHandle>(this, lifetimeToken());
+  // The focus holds a player that never reaches this controller once it has gone.
+  focusHandle_ = makeGuardedAudioPlayer(lifetimeToken(), [this] { return stopForForeignPlayback(); });
   focus_->registerPlayer(AudioFocusOwner::songAudioPlayer, focusHandle_);
 }
 

@@ -62,8 +62,6 @@ class SongAudioController : public foundation::StateNotifier<SongAudioPlayerStat
   void onDispose() override;
 
  private:
-  class FocusHandle;
-
   QCoro::Task<> resume(quint64 generation);
   QCoro::Task<> load(quint64 generation, SongAudio audio, QString songTitle);
   void onPosition(foundation::Duration position);
@@ -77,7 +75,7 @@ class SongAudioController : public foundation::StateNotifier<SongAudioPlayerStat
   foundation::ProviderContainer* container_;
   std::shared_ptr<AudioFocus> focus_;
   std::shared_ptr<AudioBackend> backend_;
-  std::shared_ptr<FocusHandle> focusHandle_;
+  std::shared_ptr<SharedAudioPlayer> focusHandle_;
   foundation::Subscription positionSub_;
   foundation::Subscription completionSub_;
   std::optional<SongAudio> current_;

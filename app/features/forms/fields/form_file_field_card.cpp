@@ -101,6 +101,12 @@ class FileRowIconButton : public TapTarget {
   std::function<QColor(const QWidget*)> color_;
 };
 
+// The line under a file's name: its size, or that its upload failed.
+QString fileRowDetail(const FormFileDraft& draft, const FormsFieldsStrings& s) {
+  return draft.status == FormFileUploadStatus::failed ? s.formFieldsFileFailed()
+                                                      : formFileSizeText(s, draft.size);
+}
+
 QWidget* fileRowTitle(const FormFileDraft& draft, const FormsFieldsStrings& s) {
   auto* box = new QWidget;
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -113,7 +119,7 @@ QWidget* fileRowTitle(const FormFileDraft& draft, const FormsFieldsStrings& s) {
   column->addWidget(name);
   const bool failed = draft.status == FormFileUploadStatus::failed;
   auto* second =
-      new KitLabel(failed ? s.formFieldsFileFailed() : formFileSizeText(s, draft.size), TextStyles::footnote,
+      new KitLabel(fileRowDetail(draft, s), TextStyles::footnote,
                    failed ? KitLabel::ColorOf([](const QWidget* w) { return colors(w).error; })
                           : KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelSecondary; }));
   second->setObjectName(u"form-file-row-subtitle"_s);
@@ -167,6 +173,8 @@ void FormFileFieldCard::render() {
     const QString id = draft.id;
     auto* row = new FormPlainRow;
     row->setObjectName(prefix + u"-file-"_s + id);
+    // The row is read out as what it shows: the file's name, then its size or the failure.
+    row->setAccessibleName(draft.name + u", "_s + fileRowDetail(draft, s));
     const bool failed = draft.status == FormFileUploadStatus::failed;
     row->setLeading(
         failed ? new FormGlyph(Icons::warningCircle, 22, [](const QWidget* w) { return colors(w).error; })

@@ -158,6 +158,7 @@ TEST_F(FormFileFieldCardTest, APickedFileIsUploadedAsAFormAttachmentAndShowsItsS
   EXPECT_EQ(repository_->kinds, (QList<api::MediaUploadKind>{api::MediaUploadKind::FORM_ATTACHMENT}));
   EXPECT_EQ(repository_->types, (QStringList{u"application/pdf"_s}));
   EXPECT_EQ(rowTexts(0), (QStringList{u"Scan.PDF"_s, u"1.5 KB"_s}));
+  EXPECT_EQ(find(rowKey(0))->accessibleName(), u"Scan.PDF, 1.5 KB"_s);
   EXPECT_EQ(find(rowKey(0, "-retry-")), nullptr);
   EXPECT_NE(find(rowKey(0, "-remove-")), nullptr);
   EXPECT_TRUE(toasts().isEmpty());
@@ -174,6 +175,7 @@ TEST_F(FormFileFieldCardTest, ARefusedUploadToastsItsReasonAndOffersRetry) {
       toasts().contains(u"Достигнут личный лимит хранилища. Освободите место: Профиль → Данные и память"_s))
       << toasts().join(u'|').toStdString();
   EXPECT_TRUE(rowTexts(0).contains(u"Не удалось загрузить файл"_s));
+  EXPECT_EQ(find(rowKey(0))->accessibleName(), u"photo.jpg, Не удалось загрузить файл"_s);
   ASSERT_NE(find(rowKey(0, "-retry-")), nullptr);
   EXPECT_EQ(find(rowKey(0, "-retry-"))->toolTip(), u"Повторить"_s);
   click(rowKey(0, "-retry-"));

@@ -1,10 +1,11 @@
 // The forms through the real client and the local test backend on a virtual X server, driven only by input
 // events. A member opens the Forms module, sends the winter retreat's registration empty and sees the field
 // errors, then fills it (a room, meals, a city from the suggestions, a family member as an attendee with the
-// representative's consent, a PDF of the travel insurance picked in the file dialog and uploaded), sends it (the
-// backend holds it with the uploaded file as its answer), sees "Submitted", and on opening the form again sees
-// the registration that was sent. A visitor, signed out, opens a public form from the church's page, signs in from
-// it, fills it, sends it (the backend holds it) and sees the success page.
+// representative's consent, a PDF of the travel insurance picked in the file dialog and uploaded, a second
+// file uploaded and removed again), sends it (the backend holds it with the policy alone as the file answer),
+// sees "Submitted", and on opening the form again sees the registration that was sent. A visitor, signed out,
+// opens a public form from the church's page, signs in from it, fills it, sends it (the backend holds it) and
+// sees the success page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -17,6 +18,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,33 @@ QByteArray formsPdfOfSize(qsizetype size) {
       "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\ntrailer<</Root 1 0 R>>\n%";
   const QByteArray tail = "\n%%EOF\n";
   return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// Opens the file dialog from the insurance field's "Add file" on the scrolling page `page` and picks `path`
+// by typing it into the dialog's name field.
+::testing::AssertionResult attachThroughDialog(const E2ESteps& steps, VirtualDisplay& display,
+                                               ClientRun& client, const QString& page, const QString& path) {
+  if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-insurance-add"), page); !r) return r;
+  if (auto r = steps.clickOn(client, QStringLiteral("form-field-insurance-add")); !r) return r;
+  // The dialog is a window of its own whose focus the client's trace does not report: its name field is
+  // clicked and typed into without waiting for a listing of the focus.
+  if (auto r = steps.clickOn(client, QStringLiteral("fileNameEdit")); !r) return r;
+  if (!display.key(QStringLiteral("ctrl+a")) || !display.type(path) || !display.key(QStringLiteral("Return")))
+    return ::testing::AssertionFailure() << "no typing into the file dialog";
+  return ::testing::AssertionSuccess();
+}
+
+// The insurance field's file rows in the next listing, in order, while every upload is done (none shows a
+// progress ring or Retry); none while one is still uploading or has failed.
+QStringList uploadedFileRows(ClientRun& client) {
+  client.waitForNextListing(1000);
+  if (!client.widgets(QStringLiteral("form-field-insurance-progress-*")).isEmpty() ||
+      !client.widgets(QStringLiteral("form-field-insurance-retry-*")).isEmpty())
+    return {};
+  QStringList rows;
+  for (const QString& path : client.widgets(QStringLiteral("form-field-insurance-file-*")))
+    rows.append(path.section(u'/', -1));
+  return rows;
 }
 
 // Clicks the first widget whose name begins with `prefix`, once one shows.
@@ -138,37 +168,40 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItOnRe
   steps_.keep(client, QStringLiteral("5-attendees"));
 
   // 6. The travel insurance: "Add file" opens the file dialog, which takes the path typed into its name field;
-  // the row shows the file's name and size once its upload is done (no progress ring, no Retry).
+  // the row shows the file's name and size once its upload is done. A second file picked by mistake is
+  // uploaded too and removed again: only the policy is sent.
   const QByteArray policy = formsPdfOfSize(3072);
   const QString policyPath = QDir(home_.path()).filePath(QStringLiteral("insurance-policy.pdf"));
+  const QString otherPath = QDir(home_.path()).filePath(QStringLiteral("boarding-pass.png"));
   {
     QFile file(policyPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(policy), policy.size());
+    QImage other(120, 80, QImage::Format_RGB32);
+    other.fill(QColor(0x2e, 0x9e, 0x6b));
+    ASSERT_TRUE(other.save(otherPath));
   }
-  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-insurance-add"), page));
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-field-insurance-add")));
-  // The dialog is a window of its own whose focus the client's trace does not report: its name field is
-  // clicked and typed into without waiting for a listing of the focus.
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("fileNameEdit"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(display_.key(QStringLiteral("ctrl+a")));  // the field starts with the folder's name
-  ASSERT_TRUE(display_.type(policyPath));
-  ASSERT_TRUE(display_.key(QStringLiteral("Return")));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-field-insurance-file-*")))
+  ASSERT_TRUE(attachThroughDialog(steps_, display_, client, page, policyPath));
+  ASSERT_TRUE(eventually([&] { return uploadedFileRows(client).size() == 1; }, 30000))
       << E2ESteps::describe(client);
-  ASSERT_TRUE(eventually(
-      [&] {
-        client.waitForNextListing(1000);
-        return client.widgets(QStringLiteral("form-field-insurance-file-*")).size() == 1 &&
-               client.widgets(QStringLiteral("form-field-insurance-progress-*")).isEmpty() &&
-               client.widgets(QStringLiteral("form-field-insurance-retry-*")).isEmpty();
-      },
-      30000))
+  EXPECT_EQ(client.spokenName(uploadedFileRows(client).first()),
+            QStringLiteral("insurance-policy.pdf, 3 KB"));
+  ASSERT_TRUE(attachThroughDialog(steps_, display_, client, page, otherPath));
+  ASSERT_TRUE(eventually([&] { return uploadedFileRows(client).size() == 2; }, 30000))
       << E2ESteps::describe(client);
-  const QString fileRow =
-      client.widgets(QStringLiteral("form-field-insurance-file-*")).first().section(u'/', -1);
-  EXPECT_EQ(client.spokenName(fileRow), QStringLiteral("insurance-policy.pdf, 3 KB"));
-  steps_.keep(client, QStringLiteral("6-file"));
+  const QString otherRow = uploadedFileRows(client).last();
+  ASSERT_TRUE(
+      client.spokenName(otherRow).value_or(QString()).startsWith(QStringLiteral("boarding-pass.png, ")))
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("6-files"));
+  const QString fileRowPrefix = QStringLiteral("form-field-insurance-file-");
+  ASSERT_TRUE(steps_.clickOn(
+      client, QStringLiteral("form-field-insurance-remove-") + otherRow.mid(fileRowPrefix.size())));
+  ASSERT_TRUE(eventually([&] { return uploadedFileRows(client).size() == 1; }, 20000))
+      << E2ESteps::describe(client);
+  EXPECT_EQ(client.spokenName(uploadedFileRows(client).first()),
+            QStringLiteral("insurance-policy.pdf, 3 KB"));
+  steps_.keep(client, QStringLiteral("6-file-removed"));
 
   // 7. Sent: the backend holds it with the uploaded policy as the file answer, "Submitted" shows and the form
   // beside the list closes.

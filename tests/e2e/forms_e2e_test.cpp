@@ -3,9 +3,9 @@
 // errors, then fills it (a room, meals, a city from the suggestions, a family member as an attendee with the
 // representative's consent, a PDF of the travel insurance picked in the file dialog and uploaded, a second
 // file uploaded and removed again), sends it (the backend holds it with the policy alone as the file answer),
-// sees "Submitted", and on opening the form again sees the registration that was sent. A visitor, signed out,
-// opens a public form from the church's page, signs in from it, fills it, sends it (the backend holds it) and
-// sees the success page.
+// sees "Submitted", on opening the form again sees the registration that was sent, and among its submissions
+// the answers with the policy as one file. A visitor, signed out, opens a public form from the church's page,
+// signs in from it, fills it, sends it (the backend holds it) and sees the success page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -235,6 +235,25 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItOnRe
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-already-submitted"))) << E2ESteps::describe(client);
   EXPECT_FALSE(client.widget(QStringLiteral("form-fill-submit")));
   steps_.keep(client, QStringLiteral("8-already-submitted"));
+
+  // 9. My submissions: the registration's answers show the policy as one file. The "Submitted" toast lies
+  // over the tabs until it goes.
+  ASSERT_TRUE(eventually(
+      [&] {
+        client.waitForNextListing(1000);
+        return !client.widget(QStringLiteral("form-fill-submitted")) &&
+               !client.widget(QStringLiteral("app-toast"));
+      },
+      20000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("forms-segment-mine")));
+  const QString mine =
+      QStringLiteral("my-submission-%1").arg(files.first().value(QStringLiteral("submissionId")).toInteger());
+  ASSERT_TRUE(client.waitForWidget(mine)) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, mine));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-answer-insurance"))) << E2ESteps::describe(client);
+  EXPECT_EQ(client.spokenName(QStringLiteral("form-answer-insurance")), QStringLiteral("1 file"));
+  steps_.keep(client, QStringLiteral("9-answers"));
 }
 
 TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {

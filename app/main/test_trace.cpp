@@ -35,6 +35,13 @@ QString widgetLine(const QString& path, QPoint topLeft, QSize size) {
       .arg(size.height());
 }
 
+// Whether `widget` shows in `window` or in a dialog of it (a file dialog is a window of its own whose parent
+// is the main window): what changes in either is listed.
+bool traceShownIn(const QWidget* widget, const QWidget* window) {
+  const QWidget* top = widget->window();
+  return top == window || (top->parentWidget() != nullptr && top->parentWidget()->window() == window);
+}
+
 }  // namespace
 
 std::unique_ptr<TestTrace> TestTrace::fromEnvironment(QWidget* window) {
@@ -99,7 +106,8 @@ bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::LayoutRequest:
     // The listing names the focused widget: a click that only moves the focus changes it too.
     case QEvent::FocusIn:
-      if (auto* widget = qobject_cast<QWidget*>(watched); widget && window_ && widget->window() == window_) {
+      if (auto* widget = qobject_cast<QWidget*>(watched);
+          widget && window_ && traceShownIn(widget, window_)) {
         // Lists paint their rows without widgets: their layout passes count as changes too.
         if (auto* list = qobject_cast<VirtualListView*>(widget); list && event->type() == QEvent::Show) {
           connect(list, &VirtualListView::layoutDone, this, &TestTrace::viewChanged, Qt::UniqueConnection);

@@ -1,18 +1,25 @@
 // The forms through the real client and the local test backend on a virtual X server, driven only by input
 // events. A member opens the Forms module, sends the winter retreat's registration empty and sees the field
 // errors, then fills it (a room, meals, a city from the suggestions, a family member as an attendee with the
-// representative's consent), sends it (the backend holds it), sees "Submitted", and on opening the form again
-// sees the registration that was sent. A visitor, signed out, opens a public form from the church's page, signs in from
-// it, fills it, sends it (the backend holds it) and sees the success page.
+// representative's consent, a PDF of the travel insurance picked in the file dialog and uploaded, a second
+// file uploaded and removed again), sends it (the backend holds it with the policy alone as the file answer),
+// sees "Submitted", on opening the form again sees the registration that was sent, and among its submissions
+// the answers with the policy as one file. A visitor, signed out, opens a public form from the church's page,
+// signs in from it, fills it, sends it (the backend holds it) and sees the success page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
 #include "tests/e2e/e2e_steps.h"
 #include "tests/e2e/virtual_display.h"
 
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +40,54 @@ std::optional<qint64> submissionsOf(BackendProcess& backend, qint64 formId) {
       return f.value(QStringLiteral("submissions")).toInteger();
   }
   return std::nullopt;
+}
+
+// The file answers the backend holds for the form, each with what its upload stored.
+QList<QJsonObject> fileAnswersOf(BackendProcess& backend, qint64 formId) {
+  QList<QJsonObject> files;
+  const std::optional<QByteArray> records = backend.inspect(QStringLiteral("forms"));
+  if (!records) return files;
+  for (const QJsonValue& file :
+       QJsonDocument::fromJson(*records).object().value(QStringLiteral("files")).toArray())
+    if (file.toObject().value(QStringLiteral("formId")).toInteger() == formId) files.append(file.toObject());
+  return files;
+}
+
+// A one-page PDF of exactly `size` bytes (a comment pads it before the end marker).
+QByteArray formsPdfOfSize(qsizetype size) {
+  const QByteArray head =
+      "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count "
+      "1>>endobj\n"
+      "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\ntrailer<</Root 1 0 R>>\n%";
+  const QByteArray tail = "\n%%EOF\n";
+  return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// Opens the file dialog from the insurance field's "Add file" on the scrolling page `page` and picks `path`
+// by typing it into the dialog's name field.
+::testing::AssertionResult attachThroughDialog(const E2ESteps& steps, VirtualDisplay& display,
+                                               ClientRun& client, const QString& page, const QString& path) {
+  if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-insurance-add"), page); !r) return r;
+  if (auto r = steps.clickOn(client, QStringLiteral("form-field-insurance-add")); !r) return r;
+  // The dialog is a window of its own whose focus the client's trace does not report: its name field is
+  // clicked and typed into without waiting for a listing of the focus.
+  if (auto r = steps.clickOn(client, QStringLiteral("fileNameEdit")); !r) return r;
+  if (!display.key(QStringLiteral("ctrl+a")) || !display.type(path) || !display.key(QStringLiteral("Return")))
+    return ::testing::AssertionFailure() << "no typing into the file dialog";
+  return ::testing::AssertionSuccess();
+}
+
+// The insurance field's file rows in the next listing, in order, while every upload is done (none shows a
+// progress ring or Retry); none while one is still uploading or has failed.
+QStringList uploadedFileRows(ClientRun& client) {
+  client.waitForNextListing(1000);
+  if (!client.widgets(QStringLiteral("form-field-insurance-progress-*")).isEmpty() ||
+      !client.widgets(QStringLiteral("form-field-insurance-retry-*")).isEmpty())
+    return {};
+  QStringList rows;
+  for (const QString& path : client.widgets(QStringLiteral("form-field-insurance-file-*")))
+    rows.append(path.section(u'/', -1));
+  return rows;
 }
 
 // Clicks the first widget whose name begins with `prefix`, once one shows.
@@ -112,13 +167,61 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItOnRe
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-attendees-consent")));
   steps_.keep(client, QStringLiteral("5-attendees"));
 
-  // 6. Sent: the backend holds it, "Submitted" shows and the form beside the list closes.
+  // 6. The travel insurance: "Add file" opens the file dialog, which takes the path typed into its name field;
+  // the row shows the file's name and size once its upload is done. A second file picked by mistake is
+  // uploaded too and removed again: only the policy is sent.
+  const QByteArray policy = formsPdfOfSize(3072);
+  const QString policyPath = QDir(home_.path()).filePath(QStringLiteral("insurance-policy.pdf"));
+  const QString otherPath = QDir(home_.path()).filePath(QStringLiteral("boarding-pass.png"));
+  {
+    QFile file(policyPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(policy), policy.size());
+    QImage other(120, 80, QImage::Format_RGB32);
+    other.fill(QColor(0x2e, 0x9e, 0x6b));
+    ASSERT_TRUE(other.save(otherPath));
+  }
+  ASSERT_TRUE(attachThroughDialog(steps_, display_, client, page, policyPath));
+  ASSERT_TRUE(eventually([&] { return uploadedFileRows(client).size() == 1; }, 30000))
+      << E2ESteps::describe(client);
+  EXPECT_EQ(client.spokenName(uploadedFileRows(client).first()),
+            QStringLiteral("insurance-policy.pdf, 3 KB"));
+  ASSERT_TRUE(attachThroughDialog(steps_, display_, client, page, otherPath));
+  ASSERT_TRUE(eventually([&] { return uploadedFileRows(client).size() == 2; }, 30000))
+      << E2ESteps::describe(client);
+  const QString otherRow = uploadedFileRows(client).last();
+  ASSERT_TRUE(
+      client.spokenName(otherRow).value_or(QString()).startsWith(QStringLiteral("boarding-pass.png, ")))
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("6-files"));
+  const QString fileRowPrefix = QStringLiteral("form-field-insurance-file-");
+  ASSERT_TRUE(steps_.clickOn(
+      client, QStringLiteral("form-field-insurance-remove-") + otherRow.mid(fileRowPrefix.size())));
+  ASSERT_TRUE(eventually([&] { return uploadedFileRows(client).size() == 1; }, 20000))
+      << E2ESteps::describe(client);
+  EXPECT_EQ(client.spokenName(uploadedFileRows(client).first()),
+            QStringLiteral("insurance-policy.pdf, 3 KB"));
+  steps_.keep(client, QStringLiteral("6-file-removed"));
+
+  // 7. Sent: the backend holds it with the uploaded policy as the file answer, "Submitted" shows and the form
+  // beside the list closes.
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-fill-submit"), page));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-fill-submit")));
   ASSERT_TRUE(eventually([&] { return submissionsOf(backend_, kRetreat) > before; }, 30000))
       << E2ESteps::describe(client);
+  const QList<QJsonObject> files = fileAnswersOf(backend_, kRetreat);
+  ASSERT_FALSE(files.isEmpty()) << "the submission holds no file answer";
+  const QString digest =
+      QString::fromLatin1(QCryptographicHash::hash(policy, QCryptographicHash::Sha256).toHex());
+  for (const QJsonObject& file : files) {
+    EXPECT_EQ(file.value(QStringLiteral("field")).toString(), QStringLiteral("insurance"));
+    EXPECT_EQ(file.value(QStringLiteral("contentType")).toString(), QStringLiteral("application/pdf"));
+    EXPECT_EQ(file.value(QStringLiteral("size")).toInteger(), 3072);
+    EXPECT_TRUE(file.value(QStringLiteral("confirmed")).toBool());
+    EXPECT_EQ(file.value(QStringLiteral("sha256")).toString(), digest) << "the bytes stored are the file's";
+  }
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-fill-submitted"))) << E2ESteps::describe(client);
-  steps_.keep(client, QStringLiteral("6-sent"));
+  steps_.keep(client, QStringLiteral("7-sent"));
   ASSERT_TRUE(eventually(
       [&] {
         client.waitForNextListing(1000);
@@ -127,11 +230,30 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItOnRe
       20000))
       << E2ESteps::describe(client);
 
-  // 7. Opened again: the registration that was sent, not the form.
+  // 8. Opened again: the registration that was sent, not the form.
   ASSERT_TRUE(steps_.clickOn(client, row));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-already-submitted"))) << E2ESteps::describe(client);
   EXPECT_FALSE(client.widget(QStringLiteral("form-fill-submit")));
-  steps_.keep(client, QStringLiteral("7-already-submitted"));
+  steps_.keep(client, QStringLiteral("8-already-submitted"));
+
+  // 9. My submissions: the registration's answers show the policy as one file. The "Submitted" toast lies
+  // over the tabs until it goes.
+  ASSERT_TRUE(eventually(
+      [&] {
+        client.waitForNextListing(1000);
+        return !client.widget(QStringLiteral("form-fill-submitted")) &&
+               !client.widget(QStringLiteral("app-toast"));
+      },
+      20000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("forms-segment-mine")));
+  const QString mine =
+      QStringLiteral("my-submission-%1").arg(files.first().value(QStringLiteral("submissionId")).toInteger());
+  ASSERT_TRUE(client.waitForWidget(mine)) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, mine));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-answer-insurance"))) << E2ESteps::describe(client);
+  EXPECT_EQ(client.spokenName(QStringLiteral("form-answer-insurance")), QStringLiteral("1 file"));
+  steps_.keep(client, QStringLiteral("9-answers"));
 }
 
 TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {

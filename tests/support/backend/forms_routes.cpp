@@ -5,6 +5,7 @@
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/upload_routes.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDate>
 #include <QtCore/QFile>
 
@@ -501,7 +502,34 @@ Json FormsRoutes::inspect() const {
     for (const BackendFormSubmission& s : submissions_) count += s.formId == f.id ? 1 : 0;
     forms.push_back(Json{{"id", f.id}, {"submissions", count}});
   }
-  return Json{{"forms", forms}, {"submissions", qint64(submissions_.size())}};
+  // The file answers of every stored submission, with what the upload holds: the client sends no file name,
+  // so a test recognises a file by its length, type and digest.
+  Json files = Json::array();
+  for (const BackendFormSubmission& s : submissions_) {
+    const BackendForm* f = form(s.formId);
+    if (!f || !s.answers.is_object()) continue;
+    for (const Json& field : f->fields) {
+      if (formsText(field.value("type", Json())) != u"file"_s) continue;
+      const std::string key = formsText(field.value("key", Json())).toStdString();
+      const auto answer = s.answers.find(key);
+      if (answer == s.answers.end() || !answer->is_array()) continue;
+      for (const Json& id : *answer) {
+        if (!id.is_number_integer()) continue;
+        Json file{{"formId", s.formId}, {"submissionId", s.id}, {"field", key}, {"mediaUploadId", id}};
+        const auto slot = uploads_.uploadSlots().constFind(id.get<qint64>());
+        if (slot != uploads_.uploadSlots().constEnd()) {
+          file["contentType"] = slot->contentType.toStdString();
+          file["size"] = slot->size;
+          file["confirmed"] = slot->confirmed;
+          if (slot->bytes)
+            file["sha256"] =
+                QCryptographicHash::hash(*slot->bytes, QCryptographicHash::Sha256).toHex().toStdString();
+        }
+        files.push_back(std::move(file));
+      }
+    }
+  }
+  return Json{{"forms", forms}, {"submissions", qint64(submissions_.size())}, {"files", files}};
 }
 
 bool loadFormsDemoSeed(FormsRoutes& forms, JoinRoutes& joins) {

@@ -86,7 +86,8 @@ class FormsRoutes {
   std::optional<BackendReply> route(const BackendCall& call);
 
   const QList<BackendFormSubmission>& submissions() const { return submissions_; }
-  // {"forms": [{id, submissions}], "submissions": n}: for tests and the inspect command.
+  // {"forms": [{id, submissions}], "submissions": n, "files": [{formId, submissionId, field, mediaUploadId,
+  // contentType, size, confirmed, sha256}]}: for tests and the inspect command.
   foundation::Json inspect() const;
 
  private:

@@ -47,12 +47,22 @@ class FileUploadProgress : public QWidget {
   FileUploadProgress(double progress, QWidget* parent = nullptr) : QWidget(parent), progress_(progress) {
     setFixedSize(kFileProgressSize, kFileProgressSize);
     if (progress_ <= 0) {
-      auto* spinner = new Spinner(this);
-      spinner->setStyle(colors(this).accent, kFileProgressStroke);
-      spinner->setGeometry(rect());
+      spinner_ = new Spinner(this);
+      spinner_->setStyle(colors(this).accent, kFileProgressStroke);
+      spinner_->setGeometry(rect());
     }
   }
   double progress() const { return progress_; }
+  // A share sent replaces the turning arc for good.
+  void setProgress(double progress) {
+    if (progress <= 0 || progress == progress_) return;
+    progress_ = progress;
+    if (spinner_) {
+      delete spinner_;
+      spinner_ = nullptr;
+    }
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -71,7 +81,17 @@ class FileUploadProgress : public QWidget {
 
  private:
   double progress_;
+  Spinner* spinner_ = nullptr;
 };
+
+// Whether `next` differs from `shown` only in the progress of uploads: the same files in the same order, each
+// in the same state.
+bool fileDraftsDifferInProgressOnly(const QList<FormFileDraft>& shown, const QList<FormFileDraft>& next) {
+  if (shown.size() != next.size()) return false;
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    if (shown[i].id != next[i].id || shown[i].status != next[i].status) return false;
+  return true;
+}
 
 // An icon button without inner spacing: a 20-point icon, a tooltip and the press callback.
 class FileRowIconButton : public TapTarget {
@@ -101,6 +121,12 @@ class FileRowIconButton : public TapTarget {
   std::function<QColor(const QWidget*)> color_;
 };
 
+// The line under a file's name: its size, or that its upload failed.
+QString fileRowDetail(const FormFileDraft& draft, const FormsFieldsStrings& s) {
+  return draft.status == FormFileUploadStatus::failed ? s.formFieldsFileFailed()
+                                                      : formFileSizeText(s, draft.size);
+}
+
 QWidget* fileRowTitle(const FormFileDraft& draft, const FormsFieldsStrings& s) {
   auto* box = new QWidget;
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -113,7 +139,7 @@ QWidget* fileRowTitle(const FormFileDraft& draft, const FormsFieldsStrings& s) {
   column->addWidget(name);
   const bool failed = draft.status == FormFileUploadStatus::failed;
   auto* second =
-      new KitLabel(failed ? s.formFieldsFileFailed() : formFileSizeText(s, draft.size), TextStyles::footnote,
+      new KitLabel(fileRowDetail(draft, s), TextStyles::footnote,
                    failed ? KitLabel::ColorOf([](const QWidget* w) { return colors(w).error; })
                           : KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelSecondary; }));
   second->setObjectName(u"form-file-row-subtitle"_s);
@@ -140,8 +166,9 @@ FormFileFieldCard::FormFileFieldCard(foundation::ProviderContainer& container, q
       layout_(new QVBoxLayout(this)) {
   setObjectName(u"form-field-"_s + field_.key);
   layout_->setContentsMargins(0, 0, 0, 0);
-  // Rebuilt on every change of the form's drafts: one added, its progress, done, failed or removed.
-  scope_.watch(formFileUploadsControllerProvider(formId_), [this](const auto&) { render(); });
+  // Rebuilt when a file is added, done, failed or removed. Progress moves the rings in place: the rows are not
+  // rebuilt under a pointer that is pressing Remove while the file uploads.
+  scope_.watch(formFileUploadsControllerProvider(formId_), [this](const auto&) { refresh(); });
 }
 
 FormFileFieldCard::~FormFileFieldCard() { lifetime_.end(); }
@@ -151,7 +178,23 @@ void FormFileFieldCard::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) render();
 }
 
+void FormFileFieldCard::refresh() {
+  const auto controller = scope_.read(formFileUploadsControllerProvider(formId_).notifier());
+  const QList<FormFileDraft> drafts = controller ? controller->draftsFor(field_.key) : QList<FormFileDraft>();
+  if (!card_ || !fileDraftsDifferInProgressOnly(shown_, drafts)) {
+    render();
+    return;
+  }
+  for (const FormFileDraft& draft : drafts) {
+    if (draft.status != FormFileUploadStatus::uploading) continue;
+    if (QWidget* ring = rings_.value(draft.id))
+      static_cast<FileUploadProgress*>(ring)->setProgress(draft.progress);
+  }
+  shown_ = drafts;
+}
+
 void FormFileFieldCard::render() {
+  rings_.clear();
   if (card_) {
     card_->hide();
     card_->deleteLater();
@@ -160,6 +203,7 @@ void FormFileFieldCard::render() {
   const FormsFieldsStrings s = FormsFieldsStrings::of(this);
   const auto controller = scope_.read(formFileUploadsControllerProvider(formId_).notifier());
   const QList<FormFileDraft> drafts = controller ? controller->draftsFor(field_.key) : QList<FormFileDraft>();
+  shown_ = drafts;
   const QString prefix = u"form-field-"_s + field_.key;
   QPointer<FormFileFieldCard> self(this);
   QList<QWidget*> rows;
@@ -167,6 +211,8 @@ void FormFileFieldCard::render() {
     const QString id = draft.id;
     auto* row = new FormPlainRow;
     row->setObjectName(prefix + u"-file-"_s + id);
+    // The row is read out as what it shows: the file's name, then its size or the failure.
+    row->setAccessibleName(draft.name + u", "_s + fileRowDetail(draft, s));
     const bool failed = draft.status == FormFileUploadStatus::failed;
     row->setLeading(
         failed ? new FormGlyph(Icons::warningCircle, 22, [](const QWidget* w) { return colors(w).error; })
@@ -180,6 +226,7 @@ void FormFileFieldCard::render() {
     if (draft.status == FormFileUploadStatus::uploading) {
       auto* progress = new FileUploadProgress(draft.progress, trailing);
       progress->setObjectName(prefix + u"-progress-"_s + id);
+      rings_.insert(id, progress);
       line->addWidget(progress, 0, Qt::AlignVCenter);
     }
     if (failed) {

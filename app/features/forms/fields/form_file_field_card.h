@@ -9,7 +9,8 @@
 //
 // Keys: the card "form-field-<key>", "form-field-<key>-add", and per draft "form-field-<key>-file-<id>",
 // "-progress-<id>", "-retry-<id>" and "-remove-<id>" after "form-field-<key>". An upload goes on after the
-// card is gone (as long as the form's controller lives); its failure then shows no toast.
+// card is gone (as long as the form's controller lives); its failure then shows no toast. A change of progress
+// alone moves the rings in place; any other change of the drafts rebuilds the rows.
 // UI thread only; the container outlives the card.
 #pragma once
 
@@ -21,6 +22,9 @@
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -45,6 +49,7 @@ class FormFileFieldCard : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void refresh();
   void render();
   QCoro::Task<> pickFile();
   QCoro::Task<> runRetry(QString draftId);
@@ -57,6 +62,8 @@ class FormFileFieldCard : public QWidget {
   std::function<void()> onChanged_;
   QVBoxLayout* layout_;
   QWidget* card_ = nullptr;
+  QList<FormFileDraft> shown_;               // the drafts the rows show
+  QHash<QString, QPointer<QWidget>> rings_;  // the progress ring of each uploading draft, by draft id
   foundation::Lifetime lifetime_;
 };
 

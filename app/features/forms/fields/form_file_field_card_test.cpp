@@ -14,8 +14,12 @@
 #include "foundation/http/http_exception.h"
 #include "foundation/http/response_data.h"
 
+#include "foundation/async/completer.h"
+
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <deque>
 
@@ -59,10 +63,17 @@ class FileCardUploadRepository : public UploadRepository {
   qint64 nextId = 500;
 };
 
+// Stores every file at once, or, while `hold` is set, keeps the upload open until the test completes it
+// (reporting progress through `progress` meanwhile).
 class FileCardStorage : public S3Uploader {
  public:
   QCoro::Task<> uploadFile(QUrl, QString, qint64 size, QString, Progress progress,
                            foundation::CancelToken) override {
+    if (hold) {
+      const foundation::SharedFuture<void> until = hold->future();
+      this->progress = progress;
+      co_await until;
+    }
     if (progress) progress(size, size);
     co_return;
   }
@@ -70,6 +81,9 @@ class FileCardStorage : public S3Uploader {
     co_return;
   }
   void cancelAll() override {}
+
+  std::optional<foundation::Completer<>> hold;
+  Progress progress;
 };
 
 std::exception_ptr fileCardRefusal(const char* body) {
@@ -96,8 +110,8 @@ class FormFileFieldCardTest : public testing::FormFieldsTest {
  protected:
   FormFileFieldCardTest() {
     fileCardPicks = &picks_;
-    overrides_.push_back(uploadControllerProvider.overrideWithValue(std::make_shared<UploadController>(
-        repository_, std::make_shared<FileCardStorage>(), clock_, [](int) { return 0; })));
+    overrides_.push_back(uploadControllerProvider.overrideWithValue(
+        std::make_shared<UploadController>(repository_, storage_, clock_, [](int) { return 0; })));
     overrides_.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"7"_s)));
     overrides_.push_back(formFilePickerProvider.overrideWithValue(FormFilePicker{.pickFile = &fileCardPick}));
   }
@@ -144,6 +158,7 @@ class FormFileFieldCardTest : public testing::FormFieldsTest {
   QTemporaryDir dir_;
   FileCardPicks picks_;
   std::shared_ptr<FileCardUploadRepository> repository_ = std::make_shared<FileCardUploadRepository>();
+  std::shared_ptr<FileCardStorage> storage_ = std::make_shared<FileCardStorage>();
   int changes_ = 0;
 };
 
@@ -158,6 +173,7 @@ TEST_F(FormFileFieldCardTest, APickedFileIsUploadedAsAFormAttachmentAndShowsItsS
   EXPECT_EQ(repository_->kinds, (QList<api::MediaUploadKind>{api::MediaUploadKind::FORM_ATTACHMENT}));
   EXPECT_EQ(repository_->types, (QStringList{u"application/pdf"_s}));
   EXPECT_EQ(rowTexts(0), (QStringList{u"Scan.PDF"_s, u"1.5 KB"_s}));
+  EXPECT_EQ(find(rowKey(0))->accessibleName(), u"Scan.PDF, 1.5 KB"_s);
   EXPECT_EQ(find(rowKey(0, "-retry-")), nullptr);
   EXPECT_NE(find(rowKey(0, "-remove-")), nullptr);
   EXPECT_TRUE(toasts().isEmpty());
@@ -174,6 +190,7 @@ TEST_F(FormFileFieldCardTest, ARefusedUploadToastsItsReasonAndOffersRetry) {
       toasts().contains(u"Достигнут личный лимит хранилища. Освободите место: Профиль → Данные и память"_s))
       << toasts().join(u'|').toStdString();
   EXPECT_TRUE(rowTexts(0).contains(u"Не удалось загрузить файл"_s));
+  EXPECT_EQ(find(rowKey(0))->accessibleName(), u"photo.jpg, Не удалось загрузить файл"_s);
   ASSERT_NE(find(rowKey(0, "-retry-")), nullptr);
   EXPECT_EQ(find(rowKey(0, "-retry-"))->toolTip(), u"Повторить"_s);
   click(rowKey(0, "-retry-"));
@@ -195,6 +212,55 @@ TEST_F(FormFileFieldCardTest, FiveFilesHideAddAndRemovingOneBringsItBack) {
   EXPECT_EQ(changes_, before + 1) << "removing clears the field's error too";
   EXPECT_EQ(drafts().size(), 4);
   EXPECT_NE(find(u"form-field-scan-add"_s), nullptr);
+}
+
+// Progress arrives many times a second while a large file uploads: the row under a pointer pressing Remove
+// stays the same widget, so the release still removes the file.
+TEST_F(FormFileFieldCardTest, ProgressMovesTheRingInPlaceSoRemoveWorksWhileAFileUploads) {
+  open();
+  storage_->hold.emplace();
+  pick(file(u"video.mov"_s, 4096));
+  ASSERT_EQ(drafts().size(), 1);
+  ASSERT_EQ(drafts()[0].status, FormFileUploadStatus::uploading);
+  ASSERT_TRUE(storage_->progress);
+  const QString row = rowKey(0);
+  const QPointer<QWidget> ring = find(rowKey(0, "-progress-"));
+  const QPointer<QWidget> remove = find(rowKey(0, "-remove-"));
+  ASSERT_TRUE(ring && remove);
+
+  const QPoint centre(remove->width() / 2, remove->height() / 2);
+  QTest::mousePress(remove, Qt::LeftButton, {}, centre);
+  for (const qint64 sent : {1024, 2048, 3072}) {
+    storage_->progress(sent, 4096);
+    settle();
+    EXPECT_DOUBLE_EQ(drafts()[0].progress, double(sent) / 4096);
+    ASSERT_TRUE(remove) << "the row was rebuilt under the pointer at " << sent;
+    EXPECT_EQ(find(rowKey(0, "-progress-")), ring.data());
+    EXPECT_EQ(find(rowKey(0, "-remove-")), remove.data());
+  }
+  QTest::mouseRelease(remove, Qt::LeftButton, {}, centre);
+  settle();
+  EXPECT_TRUE(drafts().isEmpty());
+  EXPECT_EQ(find(row), nullptr);
+  storage_->hold->complete();
+  settle();
+  EXPECT_TRUE(drafts().isEmpty()) << "an upload that ends after its removal brings no row back";
+}
+
+// When the upload ends the row is rebuilt: the ring goes, the size shows.
+TEST_F(FormFileFieldCardTest, AFinishedUploadReplacesTheRingByTheDoneRow) {
+  open();
+  storage_->hold.emplace();
+  pick(file(u"scan.pdf"_s, 2048));
+  storage_->progress(1024, 2048);
+  settle();
+  ASSERT_NE(find(rowKey(0, "-progress-")), nullptr);
+  storage_->hold->complete();
+  settle();
+  ASSERT_EQ(drafts().size(), 1);
+  EXPECT_EQ(drafts()[0].status, FormFileUploadStatus::done);
+  EXPECT_EQ(find(rowKey(0, "-progress-")), nullptr);
+  EXPECT_EQ(rowTexts(0), (QStringList{u"scan.pdf"_s, u"2 KB"_s}));
 }
 
 TEST_F(FormFileFieldCardTest, ACancelledPickChangesNothingAndAFailingPickerSaysSo) {

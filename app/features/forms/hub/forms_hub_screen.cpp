@@ -385,7 +385,9 @@ QCoro::Task<> FormsHubScreen::showAnswers(MyFormSubmission submission) {
       lines->setContentsMargins(0, 0, 0, 0);
       lines->setSpacing(2);
       lines->addWidget(hubRowText(key, TextStyles::footnote, true, 2, entry));
-      lines->addWidget(hubRowText(formAnswerText(texts, value), TextStyles::body, false, 0, entry));
+      KitLabel* shown = hubRowText(formAnswerText(texts, value), TextStyles::body, false, 0, entry);
+      shown->setObjectName(u"form-answer-"_s + key);
+      lines->addWidget(shown);
       column->addWidget(entry);
     }
     return box;

@@ -9,7 +9,8 @@
 //
 // Only the current tab's provider is watched, so coming back to a tab loads it again. Keys:
 // "forms-segment-bar", "forms-available-loading", "forms-mine-loading", "forms-list-error" (+ "-retry"),
-// "forms-empty-title", rows "available-form-<id>" and "my-submission-<id>". UI thread only.
+// "forms-empty-title", rows "available-form-<id>" and "my-submission-<id>"; in the answers sheet
+// "form-answers-sheet" and each answer's text "form-answer-<field key>". UI thread only.
 #pragma once
 
 #include "app/features/forms/application/my_form_submissions_controller.h"

@@ -108,6 +108,9 @@ TEST_F(FormsHubScreenTest, TheMineTabShowsStatusesAndOpensTheAnswers) {
   EXPECT_TRUE(texts.contains(u"Anna"_s));
   EXPECT_TRUE(texts.contains(u"3 файла"_s));
   EXPECT_TRUE(texts.contains(u"Kazan"_s));
+  // Each answer's text is keyed by its field, as the end-to-end steps read it.
+  ASSERT_NE(find(u"form-answer-scan"_s), nullptr);
+  EXPECT_EQ(find(u"form-answer-scan"_s)->accessibleName(), u"3 файла"_s);
 }
 
 TEST_F(FormsHubScreenTest, AnEmptyHistorySaysHowToFillItIn) {

@@ -55,7 +55,7 @@ AppWindow::AppWindow(const HalvorenHostHooks* hooks)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  if (hooks_ != nullptr) {
+  if (hooks_ != nullptr && hooks_->nativeMessage != nullptr) {
     nativeFilter_ = std::make_unique<NativeFilter>(hooks_, this);
     QCoreApplication::instance()->installNativeEventFilter(nativeFilter_.get());
   }

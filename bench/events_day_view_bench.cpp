@@ -119,10 +119,16 @@ const Figures& measure(int count) {
     view->setInput(input);
     showAndExpose(window);
     clock.advance(1s);
-    QCoreApplication::processEvents();
+    QScrollBar* bar = area->verticalScrollBar();
+    // A layout pass that brings blocks into the window asks for another: steps are measured on a laid-out day
+    // (the scroll range the same for two rounds in a row).
+    for (int settled = 0, last = -1, round = 0; settled < 2 && round < 50; ++round) {
+      QCoreApplication::processEvents();
+      settled = bar->maximum() == last ? settled + 1 : 0;
+      last = bar->maximum();
+    }
     area->viewport()->repaint();
 
-    QScrollBar* bar = area->verticalScrollBar();
     std::vector<double> steps;
     int direction = 1;
     for (int i = 0; i < 60; ++i) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace halvoren {
 namespace {
 
@@ -127,6 +129,62 @@ TEST_F(ThemeLookupTest, ElevatedPanesRaiseTheThemeOnceAndALocalThemeWins) {
 
   setTheme(inner, HalvorenTheme::light());
   EXPECT_EQ(colors(leaf).background.rgba(), 0xFFF2F2F7u);
+}
+
+// The lookup follows the widget tree as it is at each call: a theme set, removed or changed after a first
+// lookup, and a widget moved under another scope, are seen at once.
+TEST_F(ThemeLookupTest, EveryLookupSeesTheThemesAndParentsInForceNow) {
+  HalvorenTheme largeDark = HalvorenTheme::dark();
+  largeDark.textScale = 1.3;
+  struct Case {
+    const char* name;
+    std::function<void(QWidget& light, QWidget& pane, QWidget& leaf)> change;
+    double scale;
+    QRgb background;
+  };
+  const Case cases[] = {
+      {"unchanged: the light scope's theme", [](QWidget&, QWidget&, QWidget&) {}, 1.0, 0xFFF2F2F7},
+      {"the scope's theme removed: the application's, raised in the pane",
+       [](QWidget& light, QWidget&, QWidget&) { setTheme(&light, nullptr); }, 1.0, 0xFF1C1C1E},
+      {"moved out of the scope into the pane",
+       [](QWidget&, QWidget& pane, QWidget& leaf) { leaf.setParent(&pane); }, 1.0, 0xFF1C1C1E},
+      {"the application's theme replaced while the leaf is in the pane",
+       [largeDark](QWidget&, QWidget& pane, QWidget& leaf) {
+         leaf.setParent(&pane);
+         setApplicationTheme(largeDark);
+       },
+       1.3, 0xFF1C1C1E},
+      {"a theme of its own", [largeDark](QWidget&, QWidget&, QWidget& leaf) { setTheme(&leaf, largeDark); },
+       1.3, 0xFF000000},
+  };
+  for (const Case& c : cases) {
+    QWidget root;
+    auto* pane = new QWidget(&root);
+    markElevatedPane(pane);
+    auto* light = new QWidget(pane);
+    setTheme(light, HalvorenTheme::light());
+    auto* leaf = new QWidget(light);
+    ASSERT_EQ(colors(leaf).background.rgba(), 0xFFF2F2F7u) << "the first lookup";
+
+    c.change(*light, *pane, *leaf);
+    EXPECT_EQ(themeOf(leaf)->textScale, c.scale) << c.name;
+    EXPECT_EQ(colors(leaf).background.rgba(), c.background) << c.name;
+    setApplicationTheme(HalvorenTheme::dark());
+  }
+}
+
+// Themes installed on widgets that are gone leave nothing behind for the widgets made after them.
+TEST_F(ThemeLookupTest, AThemedWidgetThatIsGoneLeavesNoTheme) {
+  for (int i = 0; i < 50; ++i) {
+    auto* scope = new QWidget;
+    setTheme(scope, HalvorenTheme::light());
+    markElevatedPane(scope);
+    delete scope;
+    QWidget fresh;
+    auto* child = new QWidget(&fresh);
+    EXPECT_EQ(colors(child).background.rgba(), 0xFF000000u) << "round " << i;
+    EXPECT_FALSE(isUnderElevatedPane(child)) << "round " << i;
+  }
 }
 
 TEST_F(ThemeLookupTest, MissingPaletteFailsInsteadOfFallingBack) {

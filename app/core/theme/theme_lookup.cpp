@@ -2,58 +2,94 @@
 
 #include "app/core/theme/kit_scroll_bar_style.h"
 
-#include <QtCore/QVariant>
+#include <QtCore/QHash>
+#include <QtCore/QObject>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
-
-Q_DECLARE_METATYPE(std::shared_ptr<const halvoren::HalvorenTheme>)
 
 namespace halvoren {
 
 namespace {
 
-constexpr char kThemeProperty[] = "halvorenTheme";
-constexpr char kElevatedProperty[] = "halvorenElevatedPane";
-
 using ThemePtr = std::shared_ptr<const HalvorenTheme>;
 
-ThemePtr themeProperty(const QObject* object) {
-  const QVariant value = object->property(kThemeProperty);
-  return value.isValid() ? value.value<ThemePtr>() : nullptr;
+// What is installed on a widget: its theme and whether it is an elevated pane. Kept beside the widgets (not
+// as QObject properties, whose lookup by name costs a meta-object search on every level of every paint) and
+// read live on each lookup, so nothing can go stale when a theme changes or a widget moves to another parent.
+struct ThemeMark {
+  ThemePtr theme;
+  bool elevated = false;
+};
+
+// Never destroyed: a widget that outlives the statics still removes its entry on destruction.
+QHash<const QObject*, ThemeMark>& themeMarks() {
+  static auto* marks = new QHash<const QObject*, ThemeMark>;
+  return *marks;
 }
 
-bool isElevatedMarker(const QWidget* widget) { return widget->property(kElevatedProperty).toBool(); }
+ThemePtr& applicationThemeSlot() {
+  static ThemePtr theme;
+  return theme;
+}
 
+ThemeMark& themeMarkFor(QWidget* widget) {
+  auto& marks = themeMarks();
+  auto found = marks.find(widget);
+  if (found != marks.end()) return *found;
+  // The entry lives as long as the widget; a later widget at the same address starts without one.
+  QObject::connect(widget, &QObject::destroyed, [widget] { themeMarks().remove(widget); });
+  return *marks.insert(widget, {});
+}
+
+const ThemeMark* themeMarkOf(const QWidget* widget) {
+  const auto& marks = themeMarks();
+  const auto found = marks.constFind(widget);
+  return found == marks.constEnd() ? nullptr : &*found;
+}
+
+bool isElevatedMarker(const QWidget* widget) {
+  const ThemeMark* mark = themeMarkOf(widget);
+  return mark && mark->elevated;
+}
+
+// The raised form of the last theme raised, so that paints inside an elevated pane do not build one each.
 ThemePtr raisedIf(ThemePtr theme, bool raise) {
   if (!raise || !theme->isDark()) return theme;
-  return std::make_shared<const HalvorenTheme>(theme->raised());
+  static std::weak_ptr<const HalvorenTheme> lastSource;
+  static ThemePtr lastRaised;
+  if (lastRaised && lastSource.lock() == theme) return lastRaised;
+  lastRaised = std::make_shared<const HalvorenTheme>(theme->raised());
+  lastSource = theme;
+  return lastRaised;
 }
 
 }  // namespace
 
 void setTheme(QWidget* scope, std::shared_ptr<const HalvorenTheme> theme) {
-  scope->setProperty(kThemeProperty, theme ? QVariant::fromValue(theme) : QVariant());
+  themeMarkFor(scope).theme = std::move(theme);
   refreshThemed(scope);
 }
 
 void setApplicationTheme(HalvorenTheme theme) {
   installKitScrollBarStyle();
-  qApp->setProperty(kThemeProperty,
-                    QVariant::fromValue(std::make_shared<const HalvorenTheme>(std::move(theme))));
+  applicationThemeSlot() = std::make_shared<const HalvorenTheme>(std::move(theme));
   for (QWidget* widget : QApplication::topLevelWidgets()) refreshThemed(widget);
 }
 
-void clearApplicationTheme() { qApp->setProperty(kThemeProperty, QVariant()); }
+void clearApplicationTheme() { applicationThemeSlot().reset(); }
 
 std::shared_ptr<const HalvorenTheme> themeOf(const QWidget* widget) {
   bool raise = false;
+  const auto& marks = themeMarks();
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    if (auto theme = themeProperty(w)) return raisedIf(std::move(theme), raise);
+    const auto found = marks.constFind(w);
+    if (found == marks.constEnd()) continue;
+    if (found->theme) return raisedIf(found->theme, raise);
     // A surface inside another elevated surface adds nothing: the outer one raises.
-    if (!raise && isElevatedMarker(w) && !isUnderElevatedPane(w->parentWidget())) raise = true;
+    if (!raise && found->elevated && !isUnderElevatedPane(w->parentWidget())) raise = true;
   }
   if (qApp) {
-    if (auto theme = themeProperty(qApp)) return raisedIf(std::move(theme), raise);
+    if (const ThemePtr& theme = applicationThemeSlot()) return raisedIf(theme, raise);
   }
   throw MissingPaletteError(QStringLiteral("No theme is installed for this widget"));
 }
@@ -79,7 +115,7 @@ KitColors kit(const QWidget* widget) {
 bool isDarkTheme(const QWidget* widget) { return themeOf(widget)->isDark(); }
 
 void markElevatedPane(QWidget* widget) {
-  widget->setProperty(kElevatedProperty, true);
+  themeMarkFor(widget).elevated = true;
   refreshThemed(widget);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 
 #include <cmath>
 
@@ -18,7 +19,10 @@ KitLabel::KitLabel(QString text, TextStyle style, ColorOf color, QWidget* parent
   setSizePolicy(policy);
 }
 
+KitLabel::~KitLabel() = default;
+
 void KitLabel::setText(const QString& text) {
+  if (text != text_) dropLayouts();
   text_ = text;
   setAccessibleName(text);
   updateGeometry();
@@ -26,12 +30,15 @@ void KitLabel::setText(const QString& text) {
 }
 
 void KitLabel::setMaxLines(int lines) {
+  if (lines != maxLines_) dropLayouts();
   maxLines_ = lines;
   updateGeometry();
   update();
 }
 
 void KitLabel::setAlignment(Qt::Alignment alignment) {
+  // The alignment places the lines, it does not change their height.
+  if (alignment != alignment_) dropLinesLayout();
   alignment_ = alignment;
   update();
 }
@@ -41,16 +48,46 @@ void KitLabel::setColor(ColorOf color) {
   update();
 }
 
+QFont KitLabel::currentFont() const {
+  QFont font = kitFont(this, style_);
+  if (font != layoutFont_) {
+    dropLayouts();
+    layoutFont_ = font;
+  }
+  return font;
+}
+
+void KitLabel::dropLayouts() const {
+  naturalWidth_.reset();
+  heights_.fill({});
+  nextHeight_ = 0;
+  dropLinesLayout();
+}
+
+void KitLabel::dropLinesLayout() const {
+  lines_.reset();
+  linesWidth_ = -1;
+}
+
 int KitLabel::naturalWidth() const {
-  return static_cast<int>(std::ceil(textWidth(text_, kitFont(this, style_))));
+  const QFont font = currentFont();
+  if (!naturalWidth_) naturalWidth_ = static_cast<int>(std::ceil(textWidth(text_, font)));
+  return *naturalWidth_;
 }
 
 int KitLabel::heightForWidth(int width) const {
-  const QFont font = kitFont(this, style_);
+  const QFont font = currentFont();
+  for (const KnownHeight& known : heights_) {
+    if (known.width == width) return known.height;
+  }
   const double h = text_.isEmpty()
                        ? QFontMetricsF(font).height()
                        : textHeight(text_, font, width, {.maxLines = maxLines_, .wrap = maxLines_ != 1});
-  return static_cast<int>(std::ceil(h));
+  const int height = static_cast<int>(std::ceil(h));
+  // A layout pass asks a few widths (the minimum, the hint, the one it gives); the oldest answer goes first.
+  heights_[nextHeight_] = {width, height};
+  nextHeight_ = (nextHeight_ + 1) % heights_.size();
+  return height;
 }
 
 QSize KitLabel::sizeHint() const {
@@ -61,10 +98,32 @@ QSize KitLabel::sizeHint() const {
 QSize KitLabel::minimumSizeHint() const { return QSize(0, heightForWidth(10000)); }
 
 void KitLabel::paintEvent(QPaintEvent*) {
+  const QFont font = currentFont();
+  const QRectF box(rect());
+  if (text_.isEmpty()) return;
+  const TextOptions options{.maxLines = maxLines_, .alignment = alignment_, .wrap = maxLines_ != 1};
+  if (!lines_ || linesWidth_ != box.width()) {
+    // As drawText: a first pass finds the text as shown; a text cut with an ellipsis is laid out again. The
+    // layout keeps its shaped glyphs, so the next paint shapes nothing.
+    lines_ = std::make_unique<QTextLayout>(text_);
+    lines_->setCacheEnabled(true);
+    const QString shown = layOutTextLines(*lines_, box.width(), options, font);
+    if (shown != text_) {
+      lines_ = std::make_unique<QTextLayout>(shown);
+      lines_->setCacheEnabled(true);
+      layOutTextLines(*lines_, box.width(), options, font);
+    }
+    linesWidth_ = box.width();
+    linesHeight_ = 0;
+    for (int i = 0; i < lines_->lineCount(); ++i) linesHeight_ = lines_->lineAt(i).rect().bottom();
+  }
+  double top = box.top();
+  if (alignment_ & Qt::AlignVCenter) top += (box.height() - linesHeight_) / 2;
+  if (alignment_ & Qt::AlignBottom) top += box.height() - linesHeight_;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  drawText(p, QRectF(rect()), text_, kitFont(this, style_), color_(this),
-           {.maxLines = maxLines_, .alignment = alignment_, .wrap = maxLines_ != 1});
+  p.setPen(color_(this));
+  lines_->draw(&p, QPointF(box.left(), top));
 }
 
 }  // namespace halvoren

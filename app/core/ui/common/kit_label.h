@@ -4,14 +4,24 @@
 //   auto* title = new KitLabel(u"Language"_s, TextStyles::body, [](const QWidget* w) { return
 //   kitColors(w).labelPrimary; }); title->setMaxLines(2);
 //
+// The label keeps its text laid out between paints and layout passes (a few widths' heights and the lines it
+// draws), so a repaint or a relayout of a screen shapes no text again; what it keeps is dropped when the text,
+// the line limit, the alignment or the font in force (the theme's text scale) changes.
+//
 // UI thread only.
 #pragma once
 
 #include "app/core/theme/text_styles.h"
 
+#include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QTextLayout;
 
 namespace halvoren {
 
@@ -22,6 +32,7 @@ class KitLabel : public QWidget {
   using ColorOf = std::function<QColor(const QWidget*)>;
 
   KitLabel(QString text, TextStyle style, ColorOf color, QWidget* parent = nullptr);
+  ~KitLabel() override;
 
   void setText(const QString& text);
   QString text() const { return text_; }
@@ -41,11 +52,29 @@ class KitLabel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct KnownHeight {
+    int width = -1;
+    int height = 0;
+  };
+  // The font in force; a font other than the one the kept layouts were made with drops them.
+  QFont currentFont() const;
+  void dropLayouts() const;
+  void dropLinesLayout() const;
+
   QString text_;
   TextStyle style_;
   ColorOf color_;
   int maxLines_ = 1;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+
+  mutable QFont layoutFont_;
+  mutable std::optional<int> naturalWidth_;
+  mutable std::array<KnownHeight, 4> heights_;
+  mutable std::size_t nextHeight_ = 0;
+  // The lines as drawn at linesWidth_ (the text cut with an ellipsis where it is), with their height.
+  mutable std::unique_ptr<QTextLayout> lines_;
+  mutable double linesWidth_ = -1;
+  mutable double linesHeight_ = 0;
 };
 
 }  // namespace halvoren

@@ -12,6 +12,17 @@ namespace halvoren {
 
 namespace {
 
+// Whether a widget inside `widget` has a graphics effect of its own that is switched on.
+bool kitShadowHasInnerEffect(const QWidget* widget) {
+  for (const QObject* child : widget->children()) {
+    if (!child->isWidgetType()) continue;
+    const auto* inner = static_cast<const QWidget*>(child);
+    if (inner->graphicsEffect() && inner->graphicsEffect()->isEnabled()) return true;
+    if (kitShadowHasInnerEffect(inner)) return true;
+  }
+  return false;
+}
+
 // Paints the cached blurred rounded rectangle under the widget, then the widget over it (no blur per paint).
 class KitRoundedShadowEffect final : public QGraphicsEffect {
  public:
@@ -37,7 +48,13 @@ class KitRoundedShadowEffect final : public QGraphicsEffect {
     paintShadow(*painter, roundedRect(sourceBoundingRect(Qt::LogicalCoordinates), radius_), shadow_.color,
                 shadow_.offset, shadow_.blur);
     painter->restore();
-    // The widget drawn into a pixmap of its own, as Qt's opacity effect does: drawn straight through this
+    // Without an effect inside, the widget paints straight through this painter, only what needs it.
+    const auto* widget = qobject_cast<const QWidget*>(parent());
+    if (widget && !kitShadowHasInnerEffect(widget)) {
+      drawSource(painter);
+      return;
+    }
+    // Else it is drawn into a pixmap of its own, as Qt's opacity effect does: drawn straight through this
     // painter, a child with an effect of its own would find no active painter.
     QPoint offset;
     const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);

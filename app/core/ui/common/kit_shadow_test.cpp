@@ -1,5 +1,6 @@
 #include "app/core/ui/common/kit_shadow.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsEffect>
@@ -70,6 +71,56 @@ TEST(KitRoundedShadowTest, TheEffectReachesAsFarAsTheBlurAndTheOffsetAndSwitches
   setKitRoundedShadow(fixture.card, std::nullopt, 8);
   EXPECT_FALSE(effect->isEnabled());
   EXPECT_EQ(fixture.shot().pixelColor(100, 112), QColor(Qt::white));
+}
+
+// A filled square inside the card.
+class ShadowCardChip : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(20, 90, 200)); }
+};
+
+QStringList shadowWarnings;
+void collectShadowWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg) shadowWarnings.append(message);
+}
+
+// The card and what it holds paint over the shadow whether or not a control inside has an effect of its own
+// (the card is then drawn through a pixmap of its own), and painting warns of nothing.
+TEST(KitRoundedShadowTest, TheCardAndItsContentPaintWithOrWithoutAnEffectInside) {
+  struct Case {
+    const char* name;
+    bool innerEffect;
+    bool innerEnabled;
+  };
+  const Case cases[] = {
+      {"nothing inside has an effect", false, false},
+      {"a control inside has an effect", true, true},
+      {"a control inside has an effect switched off", true, false},
+  };
+  for (const Case& c : cases) {
+    ShadowPage fixture;
+    auto* chip = new ShadowCardChip(fixture.card);
+    chip->setGeometry(10, 10, 20, 20);
+    if (c.innerEffect) {
+      auto* effect = new QGraphicsOpacityEffect(chip);
+      effect->setOpacity(1.0);
+      effect->setEnabled(c.innerEnabled);
+      chip->setGraphicsEffect(effect);
+    }
+    setKitRoundedShadow(fixture.card, kDarkShadow, 8);
+    shadowWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectShadowWarning);
+    const QImage image = fixture.shot();
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(shadowWarnings.isEmpty()) << c.name << ": " << shadowWarnings.join(u'\n').toStdString();
+    EXPECT_EQ(image.pixelColor(70, 70), QColor(20, 90, 200)) << c.name << ": the control inside";
+    EXPECT_EQ(image.pixelColor(100, 80), QColor(200, 200, 200)) << c.name << ": the card's surface";
+    EXPECT_LT(qGray(image.pixel(100, 112)), 240) << c.name << ": the shadow below";
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
-#include <QtGui/QTextLayout>
 
 #include <cmath>
 
@@ -18,8 +17,6 @@ KitLabel::KitLabel(QString text, TextStyle style, ColorOf color, QWidget* parent
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
 }
-
-KitLabel::~KitLabel() = default;
 
 void KitLabel::setText(const QString& text) {
   if (text != text_) dropLayouts();
@@ -37,8 +34,6 @@ void KitLabel::setMaxLines(int lines) {
 }
 
 void KitLabel::setAlignment(Qt::Alignment alignment) {
-  // The alignment places the lines, it does not change their height.
-  if (alignment != alignment_) dropLinesLayout();
   alignment_ = alignment;
   update();
 }
@@ -61,12 +56,6 @@ void KitLabel::dropLayouts() const {
   naturalWidth_.reset();
   heights_.fill({});
   nextHeight_ = 0;
-  dropLinesLayout();
-}
-
-void KitLabel::dropLinesLayout() const {
-  lines_.reset();
-  linesWidth_ = -1;
 }
 
 int KitLabel::naturalWidth() const {
@@ -98,32 +87,11 @@ QSize KitLabel::sizeHint() const {
 QSize KitLabel::minimumSizeHint() const { return QSize(0, heightForWidth(10000)); }
 
 void KitLabel::paintEvent(QPaintEvent*) {
-  const QFont font = currentFont();
-  const QRectF box(rect());
   if (text_.isEmpty()) return;
-  const TextOptions options{.maxLines = maxLines_, .alignment = alignment_, .wrap = maxLines_ != 1};
-  if (!lines_ || linesWidth_ != box.width()) {
-    // As drawText: a first pass finds the text as shown; a text cut with an ellipsis is laid out again. The
-    // layout keeps its shaped glyphs, so the next paint shapes nothing.
-    lines_ = std::make_unique<QTextLayout>(text_);
-    lines_->setCacheEnabled(true);
-    const QString shown = layOutTextLines(*lines_, box.width(), options, font);
-    if (shown != text_) {
-      lines_ = std::make_unique<QTextLayout>(shown);
-      lines_->setCacheEnabled(true);
-      layOutTextLines(*lines_, box.width(), options, font);
-    }
-    linesWidth_ = box.width();
-    linesHeight_ = 0;
-    for (int i = 0; i < lines_->lineCount(); ++i) linesHeight_ = lines_->lineAt(i).rect().bottom();
-  }
-  double top = box.top();
-  if (alignment_ & Qt::AlignVCenter) top += (box.height() - linesHeight_) / 2;
-  if (alignment_ & Qt::AlignBottom) top += box.height() - linesHeight_;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(color_(this));
-  lines_->draw(&p, QPointF(box.left(), top));
+  lines_.draw(p, QRectF(rect()), text_, currentFont(), color_(this),
+              {.maxLines = maxLines_, .alignment = alignment_, .wrap = maxLines_ != 1});
 }
 
 }  // namespace halvoren

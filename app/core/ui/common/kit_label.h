@@ -12,16 +12,14 @@
 #pragma once
 
 #include "app/core/theme/text_styles.h"
+#include "app/core/ui/common/kept_text.h"
 
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QTextLayout;
 
 namespace halvoren {
 
@@ -32,7 +30,6 @@ class KitLabel : public QWidget {
   using ColorOf = std::function<QColor(const QWidget*)>;
 
   KitLabel(QString text, TextStyle style, ColorOf color, QWidget* parent = nullptr);
-  ~KitLabel() override;
 
   void setText(const QString& text);
   QString text() const { return text_; }
@@ -59,7 +56,6 @@ class KitLabel : public QWidget {
   // The font in force; a font other than the one the kept layouts were made with drops them.
   QFont currentFont() const;
   void dropLayouts() const;
-  void dropLinesLayout() const;
 
   QString text_;
   TextStyle style_;
@@ -71,10 +67,8 @@ class KitLabel : public QWidget {
   mutable std::optional<int> naturalWidth_;
   mutable std::array<KnownHeight, 4> heights_;
   mutable std::size_t nextHeight_ = 0;
-  // The lines as drawn at linesWidth_ (the text cut with an ellipsis where it is), with their height.
-  mutable std::unique_ptr<QTextLayout> lines_;
-  mutable double linesWidth_ = -1;
-  mutable double linesHeight_ = 0;
+  // The lines as drawn, laid out again only when what they depend on changes.
+  KeptText lines_;
 };
 
 }  // namespace halvoren

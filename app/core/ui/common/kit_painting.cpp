@@ -1,5 +1,7 @@
 #include "app/core/ui/common/kit_painting.h"
 
+#include "app/core/ui/common/kept_text.h"
+
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -131,23 +133,8 @@ void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& col
 
 double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                 const QColor& color, TextOptions options) {
-  QString shown;
-  {
-    QTextLayout probe(text);
-    shown = layOutTextLines(probe, box.width(), options, font);
-  }
-  QTextLayout layout(shown);
-  layOutTextLines(layout, box.width(), options, font);
-  double height = 0;
-  for (int i = 0; i < layout.lineCount(); ++i) height = layout.lineAt(i).rect().bottom();
-  double top = box.top();
-  if (options.alignment & Qt::AlignVCenter) top += (box.height() - height) / 2;
-  if (options.alignment & Qt::AlignBottom) top += box.height() - height;
-  painter.save();
-  painter.setPen(color);
-  layout.draw(&painter, QPointF(box.left(), top));
-  painter.restore();
-  return height;
+  KeptText once;
+  return once.draw(painter, box, text, font, color, options);
 }
 
 double textHeight(const QString& text, const QFont& font, double width, TextOptions options) {

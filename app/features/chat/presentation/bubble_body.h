@@ -10,9 +10,9 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/ui/common/kept_text.h"
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/presentation/bubble_ink.h"
-#include "app/features/chat/presentation/bubble_text.h"
 #include "app/features/chat/presentation/chat_list_labels.h"
 
 #include <QtCore/QHash>
@@ -84,7 +84,7 @@ class RowAvatar {
  private:
   QString name_;
   QString initials_;
-  BubbleText text_;
+  KeptText text_;
 };
 
 }  // namespace halvoren

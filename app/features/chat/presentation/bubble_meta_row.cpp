@@ -87,7 +87,7 @@ void BubbleMetaRow::paint(QPainter& painter, QPointF topLeft, const BubbleInk& i
   const QColor textColor = failed ? ink.palette.destructive : meta.time;
   const QColor iconColor = failed ? ink.palette.destructive : meta.icon;
   double x = topLeft.x();
-  auto drawRun = [&](BubbleText& laidOut, const QString& text) {
+  auto drawRun = [&](KeptText& laidOut, const QString& text) {
     const double w = MetaMeasure::width(text, scale);
     laidOut.draw(painter, QRectF(x, topLeft.y(), w + 1, h), text, font, textColor,
                  {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});

@@ -10,9 +10,9 @@
 // when it is full.
 #pragma once
 
+#include "app/core/ui/common/kept_text.h"
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/presentation/bubble_ink.h"
-#include "app/features/chat/presentation/bubble_text.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 
 #include <QtCore/QString>
@@ -51,7 +51,7 @@ struct BubbleMetaRow {
   void paint(QPainter& painter, QPointF topLeft, const BubbleInk& ink, const MetaRowColors& colors) const;
 
   // The read count, the edited mark and the time, each laid out when first painted.
-  mutable std::array<BubbleText, 3> texts = {};
+  mutable std::array<KeptText, 3> texts = {};
 };
 
 // The delivery glyph: a clock while sending, one tick when sent, two when read, an alert when failed (always

@@ -5,9 +5,9 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/chat/presentation/bubble_body.h"
-#include "app/features/chat/presentation/bubble_text.h"
 
 #include <QtGui/QPainter>
 
@@ -171,12 +171,12 @@ class PollBody : public BubbleBody {
   QRectF resultsButton_;
   double footerTop_ = 0;
   // Laid out by layOut and drawn from the same layouts (painting is const, the layouts a cache).
-  mutable BubbleText question_;
-  mutable BubbleText kindText_;
-  mutable std::vector<BubbleText> optionTexts_;
-  mutable std::vector<BubbleText> percentTexts_;
-  mutable BubbleText buttonText_;
-  mutable BubbleText footerText_;
+  mutable KeptText question_;
+  mutable KeptText kindText_;
+  mutable std::vector<KeptText> optionTexts_;
+  mutable std::vector<KeptText> percentTexts_;
+  mutable KeptText buttonText_;
+  mutable KeptText footerText_;
 };
 
 }  // namespace

@@ -78,8 +78,8 @@ class MessageBubbleRow : public ListRowElement {
     QString count;
     bool mine = false;
     QRectF rect;  // in bubble coordinates
-    BubbleText emojiText;
-    BubbleText countText;
+    KeptText emojiText;
+    KeptText countText;
   };
 
   void layOut(double width, const QWidget* view);
@@ -132,12 +132,12 @@ class MessageBubbleRow : public ListRowElement {
   RowAvatar avatarPainter_;
   RowAvatar senderAvatar_;  // a channel post's author beside the name
   std::array<RowAvatar, 3> commenterAvatars_;
-  BubbleText quoteTitleText_;
-  BubbleText quoteBodyText_;
-  BubbleText senderText_;
-  BubbleText forwardedText_;
-  BubbleText commentsText_;
-  BubbleText systemText_;
+  KeptText quoteTitleText_;
+  KeptText quoteBodyText_;
+  KeptText senderText_;
+  KeptText forwardedText_;
+  KeptText commentsText_;
+  KeptText systemText_;
 };
 
 }  // namespace halvoren

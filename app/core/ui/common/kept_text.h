@@ -1,8 +1,9 @@
-// BubbleText: a short text of a bubble (sender, quote, meta runs, avatar initials, poll lines) drawn as
-// drawText (kit_painting.h) draws it, laid out once and drawn again from that layout while its text, font,
-// box width and options stay the same: a scroll step or a repaint shapes none of it again.
+// KeptText: a text drawn by the kit's rules (wrapped at words, at most maxLines, the last line cut with "…"),
+// laid out once and drawn again from that layout while its text, font, box width and options stay the same:
+// a scroll step or a repaint shapes none of it again. drawText (kit_painting.h) is a KeptText used once; a
+// bubble's sender, quote or meta runs and a KitLabel keep one.
 //
-//   BubbleText sender;                                  // a member of the row
+//   KeptText sender;                                    // a member of the row
 //   sender.draw(painter, box, name, font, color, {.maxLines = 1, .wrap = false});
 //   const double h = sender.height(name, font, width);  // the same as textHeight, from the same layout
 //
@@ -21,17 +22,17 @@ class QPainter;
 
 namespace halvoren {
 
-class BubbleText {
+class KeptText {
  public:
-  BubbleText() = default;
+  KeptText() = default;
   // A copy starts without a layout: it is laid out again when first drawn.
-  BubbleText(const BubbleText&) {}
-  BubbleText& operator=(const BubbleText&) {
+  KeptText(const KeptText&) {}
+  KeptText& operator=(const KeptText&) {
     layout_.reset();
     return *this;
   }
-  BubbleText(BubbleText&&) = default;
-  BubbleText& operator=(BubbleText&&) = default;
+  KeptText(KeptText&&) = default;
+  KeptText& operator=(KeptText&&) = default;
 
   // Draws `text` in `box` and returns the height of its lines, as drawText does.
   double draw(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,

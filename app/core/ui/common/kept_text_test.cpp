@@ -1,4 +1,4 @@
-#include "app/features/chat/presentation/bubble_text.h"
+#include "app/core/ui/common/kept_text.h"
 
 #include "app/core/theme/text_styles.h"
 
@@ -12,20 +12,20 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct BubbleTextCase {
+struct KeptTextCase {
   const char* name;
   QString text;
   QRectF box;
   TextOptions options;
 };
 
-QImage bubbleTextCanvas() {
+QImage keptTextCanvas() {
   QImage image(QSize(320, 120), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   return image;
 }
 
-const BubbleTextCase kBubbleTextCases[] = {
+const KeptTextCase kKeptTextCases[] = {
     {"one line, centred vertically",
      u"Anna Petrova"_s,
      {10, 10, 200, 40},
@@ -49,21 +49,21 @@ const BubbleTextCase kBubbleTextCases[] = {
 };
 
 // The cached text must be indistinguishable from drawText: the bubbles look as they did.
-TEST(BubbleTextTest, DrawsWhatDrawTextDrawsAndGivesItsHeight) {
+TEST(KeptTextTest, DrawsWhatDrawTextDrawsAndGivesItsHeight) {
   const QFont font = kitFont(TextStyles::callout);
-  for (const auto& c : kBubbleTextCases) {
+  for (const auto& c : kKeptTextCases) {
     SCOPED_TRACE(c.name);
-    QImage expected = bubbleTextCanvas();
+    QImage expected = keptTextCanvas();
     double expectedHeight = 0;
     {
       QPainter p(&expected);
       expectedHeight = drawText(p, c.box, c.text, font, Qt::darkBlue, c.options);
     }
-    BubbleText text;
+    KeptText text;
     EXPECT_EQ(text.height(c.text, font, c.box.width(), c.options),
               textHeight(c.text, font, c.box.width(), c.options));
     for (int pass = 0; pass < 2; ++pass) {  // the second from the kept layout
-      QImage drawn = bubbleTextCanvas();
+      QImage drawn = keptTextCanvas();
       QPainter p(&drawn);
       EXPECT_EQ(text.draw(p, c.box, c.text, font, Qt::darkBlue, c.options), expectedHeight);
       p.end();
@@ -72,8 +72,8 @@ TEST(BubbleTextTest, DrawsWhatDrawTextDrawsAndGivesItsHeight) {
   }
 }
 
-// One BubbleText drawn with another text, font, width or options draws that, never the layout it kept.
-TEST(BubbleTextTest, LaysOutAgainWhenWhatItDependsOnChanges) {
+// One KeptText drawn with another text, font, width or options draws that, never the layout it kept.
+TEST(KeptTextTest, LaysOutAgainWhenWhatItDependsOnChanges) {
   const QFont font = kitFont(TextStyles::callout);
   QFont bigger = kitFont(TextStyles::callout, 1.3);
   const TextOptions oneLine{.maxLines = 1, .wrap = false};
@@ -95,11 +95,11 @@ TEST(BubbleTextTest, LaysOutAgainWhenWhatItDependsOnChanges) {
        {0, 0, 90, 100},
        {.maxLines = 0, .alignment = Qt::AlignRight}},
   };
-  BubbleText text;
+  KeptText text;
   for (const auto& d : draws) {
     SCOPED_TRACE(d.text.toStdString() + " at " + std::to_string(d.box.width()));
-    QImage expected = bubbleTextCanvas();
-    QImage drawn = bubbleTextCanvas();
+    QImage expected = keptTextCanvas();
+    QImage drawn = keptTextCanvas();
     {
       QPainter p(&expected);
       drawText(p, d.box, d.text, d.font, Qt::black, d.options);

@@ -1,10 +1,10 @@
-#include "app/features/chat/presentation/bubble_text.h"
+#include "app/core/ui/common/kept_text.h"
 
 #include <QtGui/QPainter>
 
 namespace halvoren {
 
-void BubbleText::layOut(const QString& text, const QFont& font, double width, const TextOptions& options) {
+void KeptText::layOut(const QString& text, const QFont& font, double width, const TextOptions& options) {
   if (layout_ && width == width_ && options.maxLines == options_.maxLines &&
       options.alignment == options_.alignment && options.wrap == options_.wrap && text == text_ &&
       font == font_)
@@ -13,7 +13,7 @@ void BubbleText::layOut(const QString& text, const QFont& font, double width, co
   font_ = font;
   width_ = width;
   options_ = options;
-  // As drawText: a first pass finds the text as shown, and a text cut with an ellipsis is laid out again.
+  // A first pass finds the text as shown, and a text cut with an ellipsis is laid out again.
   // The layout keeps its shaped glyphs, so drawing it shapes nothing again.
   layout_ = std::make_unique<QTextLayout>(text);
   layout_->setCacheEnabled(true);
@@ -27,8 +27,8 @@ void BubbleText::layOut(const QString& text, const QFont& font, double width, co
   for (int i = 0; i < layout_->lineCount(); ++i) height_ = layout_->lineAt(i).rect().bottom();
 }
 
-double BubbleText::draw(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
-                        const QColor& color, TextOptions options) {
+double KeptText::draw(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                      const QColor& color, TextOptions options) {
   layOut(text, font, box.width(), options);
   double top = box.top();
   if (options.alignment & Qt::AlignVCenter) top += (box.height() - height_) / 2;
@@ -40,7 +40,7 @@ double BubbleText::draw(QPainter& painter, const QRectF& box, const QString& tex
   return height_;
 }
 
-double BubbleText::height(const QString& text, const QFont& font, double width, TextOptions options) {
+double KeptText::height(const QString& text, const QFont& font, double width, TextOptions options) {
   layOut(text, font, width, options);
   return height_;
 }

@@ -3,6 +3,10 @@
 // directory of its own, prepared by one unmeasured start). Targets: at most 1.5x the empty window's time
 // (bench/references/bench_startup.json) and at most 40 MB more memory (counter rss_target_met, and a line on
 // the error stream when missed).
+//
+// Printed beside them without a target: the same window drawing one line in the bundled Inter
+// (BM_StartupTextWindow). The empty window never reads the system's font configuration nor a font file
+// before its first frame; any window whose first frame shows text does, so this is the floor of such a start.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +61,9 @@ Probe startOnce(const QString& program, const QTemporaryDir& home) {
   return {static_cast<double>(frameNanos - startNanos) / 1e9, fields[1].toDouble() / 1024.0, true};
 }
 
-void runStartUp(benchmark::State& state, const QString& program, bool isClient) {
+enum class Program { emptyWindow, textWindow, client };
+
+void runStartUp(benchmark::State& state, const QString& program, Program which) {
   // An ordinary start, not the first after installation: one unmeasured start creates the local database and
   // the settings in a home directory that the measured starts then reuse.
   QTemporaryDir home;
@@ -76,11 +82,12 @@ void runStartUp(benchmark::State& state, const QString& program, bool isClient) 
     residentMb = std::max(residentMb, probe.residentMb);
   }
   state.counters["rss_mb"] = residentMb;
-  if (!isClient) {
+  if (which == Program::emptyWindow) {
     emptyWindowResidentMb = residentMb;
     return;
   }
   state.counters["rss_over_empty_mb"] = residentMb - emptyWindowResidentMb;
+  if (which != Program::client) return;
   state.counters["rss_target_met"] = residentMb - emptyWindowResidentMb <= 40.0 ? 1 : 0;
   if (emptyWindowResidentMb > 0 && residentMb - emptyWindowResidentMb > 40.0) {
     std::fprintf(stderr,
@@ -90,14 +97,18 @@ void runStartUp(benchmark::State& state, const QString& program, bool isClient) 
 }
 
 void BM_StartupEmptyWindow(benchmark::State& state) {
-  runStartUp(state, QStringLiteral(HALVOREN_EMPTY_WINDOW_PATH), false);
+  runStartUp(state, QStringLiteral(HALVOREN_EMPTY_WINDOW_PATH), Program::emptyWindow);
+}
+void BM_StartupTextWindow(benchmark::State& state) {
+  runStartUp(state, QStringLiteral(HALVOREN_TEXT_WINDOW_PATH), Program::textWindow);
 }
 void BM_StartupHalvoren(benchmark::State& state) {
-  runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), true);
+  runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), Program::client);
 }
 
-// The empty window first: the client's memory is compared with it.
+// The empty window first: the others' memory is compared with it.
 BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupHalvoren)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,20 @@
 // The reference of the start-up benchmark: an empty Qt Widgets window of the client's size, which writes the
 // same probe as the client (HALVOREN_BENCH_FIRST_FRAME: monotonic nanoseconds and resident KiB at the first
 // painted frame) and quits.
+//
+// Built a second time with HALVOREN_BENCH_TEXT_FONT (a font file's path), the window registers that font and
+// draws one line in it: the least a window whose first frame shows text pays, the system's font configuration
+// and one bundled face, neither of which the empty window ever loads.
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#if defined(HALVOREN_BENCH_TEXT_FONT)
+#include <QtGui/QFontDatabase>
+#include <QtGui/QPainter>
+#endif
 
 #include <chrono>
 
@@ -23,6 +32,11 @@ qint64 residentKib() {
 class ProbeWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
+#if defined(HALVOREN_BENCH_TEXT_FONT)
+    QPainter painter(this);
+    painter.setFont(QFont(QStringLiteral("Inter"), 24));
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Halvoren"));
+#endif
     if (painted_) return;
     painted_ = true;
     QTimer::singleShot(0, this, [] {
@@ -45,6 +59,9 @@ class ProbeWindow : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+#if defined(HALVOREN_BENCH_TEXT_FONT)
+  QFontDatabase::addApplicationFont(QStringLiteral(HALVOREN_BENCH_TEXT_FONT));
+#endif
   ProbeWindow window;
   window.setWindowTitle(QStringLiteral("Halvoren"));
   window.move(10, 10);

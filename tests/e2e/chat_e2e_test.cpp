@@ -302,6 +302,13 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
       10000);
   bool menuShown = false;
   for (int attempt = 0; attempt < 3 && !menuShown; ++attempt) {
+    // Where the grown text pushed the row below the view, the wheel brings it back, as a person looking for
+    // their newest message turns it.
+    for (int turn = 0; turn < 6 && !a.widget(messageRow(*offlineId)); ++turn) {
+      if (const std::optional<QRect> list = a.widget(QStringLiteral("message-list-view")))
+        displayA_.scroll(list->center(), 3);
+      a.waitForNextListing(1000);
+    }
     ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*offlineId), 10000, VirtualDisplay::Button::right));
     menuShown = a.waitForWidget(kMenuPin, 5000).has_value();
   }

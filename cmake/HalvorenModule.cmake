@@ -386,18 +386,24 @@ function(_halvoren_fixed_address binary)
   _halvoren_static_tls_libraries(${binary})
 endfunction()
 
-# A sanitized test binary loads libjpeg with itself. Qt's JPEG plugin would otherwise open it at run time,
-# and the leak checker of g++ 12 misreads the thread-local block of a library opened that way and crashes at
-# exit; loaded with the binary, its thread-locals sit in the static block.
+# A sanitized test binary loads the libraries with thread-locals that the client opens at run time with
+# itself: libjpeg (Qt's JPEG plugin) and libprotobuf and abseil's hash sets (libphonenumber, behind the phone
+# number library). The leak checker of g++ 12 misreads the thread-local block of a library opened at run time
+# and crashes at exit ("Tracer caught signal 11"); loaded with the binary, its thread-locals sit in the static
+# block.
 function(_halvoren_static_tls_libraries binary)
   if(NOT HALVOREN_SANITIZE OR WIN32 OR APPLE)
     return()
   endif()
   find_library(HALVOREN_LIBJPEG NAMES libjpeg.so.62 jpeg)
-  if(HALVOREN_LIBJPEG)
-    target_link_options(${binary} PRIVATE "LINKER:--push-state,--no-as-needed" "${HALVOREN_LIBJPEG}"
-                        "LINKER:--pop-state")
-  endif()
+  find_library(HALVOREN_LIBPROTOBUF NAMES protobuf)
+  find_library(HALVOREN_LIBABSL_RAW_HASH_SET NAMES absl_raw_hash_set)
+  foreach(_library HALVOREN_LIBJPEG HALVOREN_LIBPROTOBUF HALVOREN_LIBABSL_RAW_HASH_SET)
+    if(${_library})
+      target_link_options(${binary} PRIVATE "LINKER:--push-state,--no-as-needed" "${${_library}}"
+                          "LINKER:--pop-state")
+    endif()
+  endforeach()
 endfunction()
 
 # halvoren_tests(<binary> SOURCES <files>... DEPS <targets>...)

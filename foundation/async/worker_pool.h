@@ -3,9 +3,10 @@
 // stalls on it.
 //
 //   auto pool = std::make_shared<WorkerPool>(2);
-//   Json value = co_await pool->run<Json>([bytes] { return parseJson(bytes); });   // resumes on the UI
-//   thread pool->post<int>(widget, [] { return count(); }, [](WorkerResult<int> r) { … });  // dropped if
-//   widget died
+//   // resumes on the UI thread:
+//   Json value = co_await pool->run<Json>([bytes] { return parseJson(bytes); });
+//   // the result is dropped if the widget died first:
+//   pool->post<int>(widget, [] { return count(); }, [](WorkerResult<int> r) { … });
 //
 // The work must touch no state of the UI thread: it gets its inputs by value and returns its output by value
 // (Qt's implicitly shared types are safe to pass this way; no QObject may cross). An exception thrown by the

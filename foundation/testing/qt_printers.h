@@ -6,9 +6,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <concepts>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
+class QColor;
+
 inline void PrintTo(const QString& value, std::ostream* os) { *os << '"' << value.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& value, std::ostream* os) { *os << "b\"" << value.toStdString() << '"'; }
 inline void PrintTo(const QStringList& value, std::ostream* os) {
@@ -18,5 +21,10 @@ inline void PrintTo(const QStringList& value, std::ostream* os) {
     PrintTo(value[i], os);
   }
   *os << ']';
+}
+// A template, so that test binaries without Qt Gui never instantiate it.
+template <std::same_as<QColor> Color>
+void PrintTo(const Color& value, std::ostream* os) {
+  *os << value.name(Color::HexArgb).toStdString();
 }
 QT_END_NAMESPACE

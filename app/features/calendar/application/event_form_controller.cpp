@@ -9,7 +9,9 @@
 #include "app/features/calendar/domain/calendar_exception.h"
 #include "app/features/calendar/domain/event_form_prefs.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/time/calendar.h"
 
 #include <QtCore/QHashFunctions>
@@ -118,8 +120,10 @@ size_t qHash(const EventFormArgs& args, size_t seed) {
 
 const foundation::Provider<EventFormClock> eventFormClockProvider =
     foundation::Provider<EventFormClock>::autoDispose(
-        u"eventFormClockProvider"_s, [](foundation::Ref&) -> EventFormClock {
-          return [] { return foundation::DateTime::fromQDateTime(QDateTime::currentDateTime()).toLocal(); };
+        u"eventFormClockProvider"_s, [](foundation::Ref& ref) -> EventFormClock {
+          // The client's one clock, so that a test's fake clock decides "now" here too.
+          std::shared_ptr<foundation::Clock> clock = ref.read(foundation::clockProvider);
+          return [clock] { return clock->now().toLocal(); };
         });
 
 EventFormController::EventFormController(foundation::Ref& ref, const EventFormArgs& args)

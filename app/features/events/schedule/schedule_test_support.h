@@ -4,11 +4,32 @@
 
 #include "app/features/events/domain/event_my_schedule.h"
 #include "app/features/events/domain/event_schedule.h"
+#include "app/features/events/schedule/schedule_entries.h"
 
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <ostream>
+
+namespace halvoren {
+
+// GoogleTest prints a ChoiceStatus through its alternatives: each says what toString says of it.
+inline void PrintTo(const ChoiceChosen& value, std::ostream* os) {
+  *os << toString(ChoiceStatus(value)).toStdString();
+}
+inline void PrintTo(const ChoiceNeedsChoice& value, std::ostream* os) {
+  *os << toString(ChoiceStatus(value)).toStdString();
+}
+inline void PrintTo(const ChoiceOptional& value, std::ostream* os) {
+  *os << toString(ChoiceStatus(value)).toStdString();
+}
+inline void PrintTo(const ChoiceUnavailable& value, std::ostream* os) {
+  *os << toString(ChoiceStatus(value)).toStdString();
+}
+
+}  // namespace halvoren
 
 namespace halvoren::testing {
 

@@ -114,7 +114,7 @@ TEST_F(SongLyricsEditorTest, AFailedDefaultSwitchFallsBackToPatchingAndASecondSa
   click(u"song-edit-save"_s);
   EXPECT_EQ(
       errorText(),
-      u"The arrangement is saved, but your church still sees the previous lyrics. Tap Save once more."_s);
+      u"The arrangement is saved, but your church still sees the previous lyrics. Click Save once more."_s);
   ASSERT_TRUE(screen->target().has_value());
   EXPECT_EQ(screen->target()->mode, SongArrangementSaveMode::patch);
   EXPECT_EQ(screen->target()->target->id, 9);

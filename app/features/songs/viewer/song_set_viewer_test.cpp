@@ -174,7 +174,7 @@ TEST_F(SongSetViewerTest, AStartBeyondTheEndShowsTheLastPageAndTheHintGoesAfterT
   EXPECT_EQ(title(), u"Offering"_s);
   EXPECT_EQ(screen->subtitle(), u"Easter · 2 / 2"_s);
   EXPECT_TRUE(screen->swipeHint()->isVisible());
-  EXPECT_EQ(screen->swipeHint()->text(), u"Swipe — the next song of the set"_s);
+  EXPECT_EQ(screen->swipeHint()->text(), u"Drag sideways or press an arrow key — the next song of the set"_s);
   click(u"song-set-pager-prev"_s);
   EXPECT_EQ(screen->currentIndex(), 0);
   EXPECT_FALSE(screen->swipeHint()->isVisible());

@@ -4,6 +4,7 @@
 #include "app/core/storage/db/daos/groups/ministries_dao.h"
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"
 #include "app/features/membership/application/members_repository_providers.h"
+#include "app/features/tasks/application/task_people_memo.h"
 #include "app/features/tasks/application/tasks_read_context.h"
 #include "app/features/tasks/application/tasks_session.h"
 
@@ -48,12 +49,16 @@ PickerPerson taskPickerPerson(const WorkspaceMemberEntity& member) {
 foundation::Stream<QHash<qint64, PickerPerson>> watchTaskMemberDirectory(foundation::Ref& ref) {
   const auto ws = watchTaskWorkspace(ref);
   if (!ws) return taskSessionlessValue(QHash<qint64, PickerPerson>{});
+  std::shared_ptr<TaskPeopleMemo> memo = ref.watch(taskPeopleMemoProvider);
   return ref.watch(workspaceMembersDaoProvider)
       ->watchWorkspace(*ws)
-      .map([](const QList<WorkspaceMemberEntity>& members) {
+      .map([memo](const QList<WorkspaceMemberEntity>& members) {
         QHash<qint64, PickerPerson> directory;
-        for (const WorkspaceMemberEntity& member : members)
-          directory.insert(member.userId, taskPickerPerson(member));
+        directory.reserve(members.size());
+        for (PickerPerson& person : memo->people(members)) {
+          const qint64 id = person.id;
+          directory.insert(id, std::move(person));
+        }
         return directory;
       });
 }
@@ -63,14 +68,10 @@ foundation::Stream<QList<PickerPerson>> watchTaskAssigneeCandidates(foundation::
   if (!ws) return taskSessionlessValue(QList<PickerPerson>{});
   // A picker brings the mirror up to date; the cached members show meanwhile, and a failed sync leaves them.
   foundation::spawn(ref.read(membersLocalRepositoryProvider)->syncAll(*ws), QStringLiteral("[Tasks]"));
+  std::shared_ptr<TaskPeopleMemo> memo = ref.watch(taskPeopleMemoProvider);
   return ref.watch(workspaceMembersDaoProvider)
       ->watchWorkspace(*ws)
-      .map([](const QList<WorkspaceMemberEntity>& members) {
-        QList<PickerPerson> people;
-        people.reserve(members.size());
-        for (const WorkspaceMemberEntity& member : members) people.append(taskPickerPerson(member));
-        return people;
-      });
+      .map([memo](const QList<WorkspaceMemberEntity>& members) { return memo->people(members); });
 }
 
 foundation::Stream<QHash<qint64, QString>> watchTaskGroupNames(foundation::Ref& ref) {
@@ -84,6 +85,11 @@ foundation::Stream<QHash<qint64, QString>> watchTaskMinistryNames(foundation::Re
   if (!ws) return taskSessionlessValue(QHash<qint64, QString>{});
   return ref.watch(ministriesDaoProvider)->watchWorkspace(*ws).map(namesOf<MinistryEntity>);
 }
+
+const foundation::Provider<std::shared_ptr<TaskPeopleMemo>> taskPeopleMemoProvider =
+    foundation::Provider<std::shared_ptr<TaskPeopleMemo>>::autoDispose(
+        QStringLiteral("taskPeopleMemoProvider"),
+        [](foundation::Ref&) { return std::make_shared<TaskPeopleMemo>(); });
 
 const foundation::StreamProvider<QHash<qint64, PickerPerson>> taskMemberDirectoryProvider =
     foundation::StreamProvider<QHash<qint64, PickerPerson>>::autoDispose(

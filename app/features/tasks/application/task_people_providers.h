@@ -8,6 +8,9 @@
 //   const auto people = ref.watch(taskMemberDirectoryProvider);   // AsyncValue<QHash<qint64, PickerPerson>>
 //   const PickerPerson anna = taskPickerPerson(memberRow);        // "Anna Petrova", her title and avatar
 //
+// The directory and the assignee list share taskPeopleMemoProvider, so that a change of the member mirror
+// parses each changed member once.
+//
 // They follow the local tables and never ask the server; not signed in with a workspace, each gives its
 // empty value at once. All auto-dispose. UI thread only.
 #pragma once
@@ -22,12 +25,18 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <memory>
+
 namespace halvoren {
+
+class TaskPeopleMemo;
 
 // A member as the people picker shows them: the first name, then the last name when there is one; the
 // member's display title as subtitle and avatar address from the stored member record (none when the record
 // does not hold them as text).
 PickerPerson taskPickerPerson(const WorkspaceMemberEntity& member);
+
+extern const foundation::Provider<std::shared_ptr<TaskPeopleMemo>> taskPeopleMemoProvider;
 
 foundation::Stream<QHash<qint64, PickerPerson>> watchTaskMemberDirectory(foundation::Ref& ref);
 extern const foundation::StreamProvider<QHash<qint64, PickerPerson>> taskMemberDirectoryProvider;

@@ -60,10 +60,16 @@ QStringList bundledFontFiles() {
       QStringLiteral(":/halvoren/fonts/Inter-SemiBold.otf"),
       QStringLiteral(":/halvoren/fonts/Inter-Bold.otf"),
       QStringLiteral(":/halvoren/fonts/Inter-Black.otf"),
+      QStringLiteral(":/halvoren/fonts/HalvorenNotoSansSC.otf"),
+      QStringLiteral(":/halvoren/fonts/HalvorenNotoSansArabic.ttf"),
       QStringLiteral(":/halvoren/fonts/Phosphor.ttf"),
       QStringLiteral(":/halvoren/fonts/Phosphor-Fill.ttf"),
       QStringLiteral(":/halvoren/fonts/Phosphor-Bold.ttf"),
   };
+}
+
+QStringList bundledScriptFamilies() {
+  return {QStringLiteral("Halvoren Noto Sans SC"), QStringLiteral("Halvoren Noto Sans Arabic")};
 }
 
 bool loadAppFonts() {

@@ -1,4 +1,6 @@
-// Loads the bundled fonts (Inter and the Phosphor icon faces) from the resources into the application.
+// Loads the bundled fonts (Inter, the Phosphor icon faces, and the few glyphs of the texts the client ships in
+// scripts Inter lacks: the native names of the language list in Chinese and Arabic, cut from Noto by
+// scripts/subset-fonts) from the resources into the application.
 //
 // Tests and tools load them at once, after the QApplication exists:
 //
@@ -29,6 +31,10 @@ bool loadAppFonts();
 
 // The resource paths of the bundled font files.
 QStringList bundledFontFiles();
+
+// The families of the bundled cuts for the scripts Inter lacks, in the order text falls back to them after
+// Inter: a shipped text in Chinese or Arabic draws on a machine without any font of its own for them.
+QStringList bundledScriptFamilies();
 
 // A worker thread reads the system's font configuration from construction on (no application needed), then,
 // once applicationReady() says the QApplication exists, registers all bundled fonts but the last. finish()

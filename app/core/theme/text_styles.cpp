@@ -1,5 +1,6 @@
 #include "app/core/theme/text_styles.h"
 
+#include "app/core/theme/app_fonts.h"
 #include "app/core/theme/theme_lookup.h"
 
 #include <algorithm>
@@ -18,11 +19,22 @@ constexpr char kEmojiFamily[] = "Apple Color Emoji";
 #else
 constexpr char kEmojiFamily[] = "Noto Color Emoji";
 #endif
+
+// Inter, then the bundled cuts for the shipped texts in scripts Inter lacks, then colour emoji.
+const QStringList& kitFamilies() {
+  static const QStringList families = [] {
+    QStringList out{QString::fromLatin1(kInterFamily)};
+    out += bundledScriptFamilies();
+    out.append(QString::fromLatin1(kEmojiFamily));
+    return out;
+  }();
+  return families;
+}
 }  // namespace
 
 QFont kitFont(const TextStyle& style, double scale) {
   QFont font;
-  font.setFamilies({QString::fromLatin1(kInterFamily), QString::fromLatin1(kEmojiFamily)});
+  font.setFamilies(kitFamilies());
   // Pixel sizes are whole numbers in Qt; fractional styles (10.2 px) round to the nearest pixel.
   font.setPixelSize(std::max(1, qRound(style.size * scale)));
   font.setWeight(style.weight);

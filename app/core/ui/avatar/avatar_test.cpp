@@ -2,6 +2,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/avatar/halvoren_avatar_picker.h"
 #include "app/core/ui/avatar/leader_facepile.h"
+#include "app/core/ui/avatar/row_pictures.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -11,7 +12,9 @@
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/painted_texts.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -90,6 +93,34 @@ TEST_F(AvatarTest, AFacepileOfThreeIs65Wide) {
   EXPECT_EQ(pile.avatars()[2]->shownInitials(), QStringLiteral("C")) << "the first character only";
   EXPECT_EQ(pile.avatars()[1]->backgroundColor(), kitColors(&window_).green) << "seeded with the user id";
   EXPECT_FALSE(pile.avatars()[0]->isViewable());
+}
+
+TEST_F(AvatarTest, EveryFacepileDrawsOneLetterAFaceInAnyScript) {
+  const QList<FacepileMember> leaders = {{.userId = 1, .name = QStringLiteral("Peter White")},
+                                         {.userId = 2, .name = QStringLiteral("Мария Иванова")},
+                                         {.userId = 3, .name = QStringLiteral("élodie Durand")},
+                                         {.userId = 4, .name = QStringLiteral("\U0001F1FA\U0001F1E6 Team")}};
+  const QStringList letters = {QStringLiteral("P"), QStringLiteral("М"), QStringLiteral("É"),
+                               QStringLiteral("\U0001F1FA\U0001F1E6")};
+  for (int i = 0; i < leaders.size(); ++i) EXPECT_EQ(LeaderFacepile::initialsOf(leaders[i].name), letters[i]);
+  EXPECT_EQ(LeaderFacepile::initialsOf(QString()), std::nullopt);
+
+  // The widget, and the same facepile painted into a row of a painted list.
+  foundation::testing::PaintedTexts widgetTexts(QSize(200, 40));
+  LeaderFacepile pile(leaders, std::nullopt, &window_);
+  window_.show();
+  pile.show();
+  pile.render(&widgetTexts);
+  foundation::testing::PaintedTexts rowTexts(QSize(200, 40));
+  {
+    QPainter p(&rowTexts);
+    const RowPictures pictures(96, [] {});
+    LeaderFacepile::paint(p, QPointF(4, 4), leaders, pictures, Qt::white, &window_);
+  }
+  for (const auto* texts : {&widgetTexts, &rowTexts}) {
+    EXPECT_EQ(texts->texts(), letters);
+    EXPECT_FALSE(texts->joined().contains(QChar(0x2026))) << texts->joined().toStdString();
+  }
 }
 
 // Images that arrive when the test completes them.

@@ -1,7 +1,11 @@
 #include "app/core/ui/avatar/leader_facepile.h"
 
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/utils/graphemes.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 
 #include <cmath>
 
@@ -19,8 +23,7 @@ LeaderFacepile::LeaderFacepile(const QList<FacepileMember>& members, std::option
   for (int i = 0; i < members.size(); ++i) {
     const FacepileMember& member = members[i];
     auto* avatar = new HalvorenAvatar(member.name, member.userId, kAvatarSize, this);
-    const QStringList characters = graphemes(member.name);
-    avatar->setInitials(characters.isEmpty() ? QString() : characters.front().toUpper());
+    avatar->setInitials(initialsOf(member.name).value_or(QString()));
     avatar->setThumbSize(kThumbSize);
     avatar->setAvatarUrl(member.avatarUrl);
     avatar->setRing(ringColor, kRing);
@@ -28,6 +31,31 @@ LeaderFacepile::LeaderFacepile(const QList<FacepileMember>& members, std::option
     // Created in order, so each avatar is stacked above the ones before it.
     avatar->move(static_cast<int>(i * kStep), 0);
     avatars_ << avatar;
+  }
+}
+
+std::optional<QString> LeaderFacepile::initialsOf(const QString& name) {
+  const QStringList characters = graphemes(name);
+  if (characters.isEmpty()) return std::nullopt;
+  return characters.front().toUpper();
+}
+
+void LeaderFacepile::paint(QPainter& p, QPointF topLeft, const QList<FacepileMember>& members,
+                           const RowPictures& pictures, const QColor& ringColor, const QWidget* view) {
+  const double face = kAvatarSize + 2 * kRing;
+  // In order, so that each face lies over the one before it, as the widget stacks them.
+  for (int i = 0; i < members.size(); ++i) {
+    const QRectF outer(topLeft.x() + i * kStep, topLeft.y(), face, face);
+    QPainterPath ring;
+    ring.addEllipse(outer);
+    p.fillPath(ring, ringColor);
+    const QRectF inner = outer.adjusted(kRing, kRing, -kRing, -kRing);
+    QPainterPath circle;
+    circle.addEllipse(inner);
+    const FacepileMember& member = members[i];
+    pictures.paintAvatar(p, circle, inner,
+                         {initialsOf(member.name).value_or(QString()), member.userId, member.avatarUrl},
+                         view);
   }
 }
 

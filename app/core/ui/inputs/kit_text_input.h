@@ -50,6 +50,7 @@ class KitTextInput : public QWidget {
 
   void setTextStyle(TextStyle style, ColorOf color);
   void setHint(QString hint, ColorOf color);
+  QString hint() const { return hint_; }
   void setHintVisible(bool visible);
   // Characters drawn as "•" while obscured.
   void setObscured(bool obscured);

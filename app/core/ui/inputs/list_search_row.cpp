@@ -24,6 +24,13 @@ ListSearchRow::ListSearchRow(ListSearchController* controller, QString hint, QWi
   sync();
 }
 
+void ListSearchRow::setHint(QString hint) {
+  if (hint == hint_) return;
+  hint_ = std::move(hint);
+  setAccessibleName(hint_);
+  update();
+}
+
 void ListSearchRow::sync() {
   if (controller_->isActive()) {
     hide();

@@ -20,6 +20,8 @@ class ListSearchRow : public TapTarget {
   ListSearchRow(ListSearchController* controller, QString hint, QWidget* parent = nullptr);
 
   QString hint() const { return hint_; }
+  // A list whose sections search different things names what the open section searches.
+  void setHint(QString hint);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return QSize(80, sizeHint().height()); }
 

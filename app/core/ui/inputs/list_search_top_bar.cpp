@@ -74,6 +74,10 @@ ListSearchTopBar::ListSearchTopBar(ListSearchController* controller, QString hin
 
 void ListSearchTopBar::setScrimColor(std::optional<QColor> color) { scrim_->setColor(color); }
 
+void ListSearchTopBar::setHint(QString hint) {
+  input_->setHint(std::move(hint), [](const QWidget* w) { return kitColors(w).labelSecondary; });
+}
+
 void ListSearchTopBar::sync() {
   const bool active = controller_->isActive();
   if (idleBar_) idleBar_->setVisible(!active);

@@ -31,6 +31,8 @@ class ListSearchTopBar : public QWidget {
                    QWidget* parent = nullptr);
 
   void setScrimColor(std::optional<QColor> color);
+  // The active field's hint, for a list whose sections search different things.
+  void setHint(QString hint);
 
   QWidget* idleBar() const { return idleBar_; }
   KitTextInput* input() const { return input_; }

@@ -18,6 +18,7 @@
 
 #include "app/features/chat/domain/chat_message_people.h"
 #include "foundation/async/spawn.h"
+#include "foundation/testing/painted_texts.h"
 
 #include <QtTest/QTest>
 
@@ -219,6 +220,28 @@ TEST(WorkspaceNoticeFooterTest, TheAskButtonNeedsAShowcaseThatTakesQuestions) {
     EXPECT_EQ(workspaceNoticeAskAction(c.workspace, c.showcase, u"Ask"_s), c.action) << c.what;
 }
 
+TEST(ChatUserFacepileTest, EachFaceShowsOneLetterInAnyScript) {
+  const QList<ChatUserPreview> users = {{1, u"Peter"_s, u"White"_s, std::nullopt, std::nullopt},
+                                        {2, u"Мария"_s, u"Иванова"_s, std::nullopt, std::nullopt}};
+  setApplicationTheme(HalvorenTheme::light());
+  QStringList letters;
+  QString painted;
+  {
+    QWidget host;
+    host.resize(100, 40);
+    ChatUserFacepile pile(users, Qt::white, 20, 3, &host);
+    host.show();
+    foundation::testing::PaintedTexts texts(pile.size());
+    pile.render(&texts);
+    letters = texts.texts();
+    painted = texts.joined();
+  }
+  clearApplicationTheme();
+  letters.sort();
+  EXPECT_EQ(letters, (QStringList{u"P"_s, u"М"_s}));
+  EXPECT_FALSE(painted.contains(QChar(0x2026)));
+}
+
 TEST(ChatUserFacepileTest, AtMostThreeFacesTwoThirdsApartTheFirstOnTop) {
   QList<ChatUserPreview> users;
   for (int i = 0; i < 5; ++i)
@@ -227,12 +250,11 @@ TEST(ChatUserFacepileTest, AtMostThreeFacesTwoThirdsApartTheFirstOnTop) {
   EXPECT_EQ(chatFacepileSize(1, 20), QSizeF(23, 23));
   EXPECT_NEAR(chatFacepileSize(3, 20).width(), 49.67, 0.01);
   EXPECT_EQ(chatFacepileSize(0, 20), QSizeF(0, 0));
-  EXPECT_EQ(chatFacepileInitials(u"éva"_s), u"É"_s);
-  EXPECT_EQ(chatFacepileInitials(QString()), std::nullopt);
 
   QWidget host;
   ChatUserFacepile pile(users, Qt::white, 20, 3, &host);
   ASSERT_EQ(pile.faces().size(), 3);
+  EXPECT_EQ(pile.faces()[0]->shownInitials(), u"É"_s);
   EXPECT_EQ(pile.sizeHint(), QSize(50, 23));
   EXPECT_EQ(pile.faces()[1]->x(), 13);
   // The first user's face is the last child, so it paints over the second.

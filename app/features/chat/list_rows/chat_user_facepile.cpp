@@ -1,7 +1,7 @@
 #include "app/features/chat/list_rows/chat_user_facepile.h"
 
 #include "app/core/ui/avatar/halvoren_avatar.h"
-#include "app/core/utils/graphemes.h"
+#include "app/core/ui/avatar/leader_facepile.h"
 #include "app/features/chat/domain/chat_message_people.h"
 
 #include <cmath>
@@ -18,12 +18,6 @@ QSizeF chatFacepileSize(int count, double faceSize) {
   return QSizeF((count - 1) * faceSize * 2 / 3 + edge, edge);
 }
 
-std::optional<QString> chatFacepileInitials(const QString& displayName) {
-  const QStringList parts = graphemes(displayName);
-  if (parts.isEmpty()) return std::nullopt;
-  return parts.front().toUpper();
-}
-
 ChatUserFacepile::ChatUserFacepile(const QList<ChatUserPreview>& users, const QColor& ringColor,
                                    double faceSize, int maxFaces, QWidget* parent)
     : QWidget(parent) {
@@ -36,7 +30,7 @@ ChatUserFacepile::ChatUserFacepile(const QList<ChatUserPreview>& users, const QC
     const ChatUserPreview& user = shown[i];
     const QString name = chatPersonDisplayName(user.firstName, user.lastName, user.username);
     auto* face = new HalvorenAvatar(name, user.id, faceSize, this);
-    face->setInitials(chatFacepileInitials(name));
+    face->setInitials(LeaderFacepile::initialsOf(name));
     face->setAvatarUrl(user.avatarUrl);
     face->setThumbSize(kFacepileThumbSize);
     face->setOpensViewer(false);

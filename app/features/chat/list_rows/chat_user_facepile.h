@@ -1,6 +1,7 @@
 // ChatUserFacepile: up to a few small overlapping faces (reaction pills, poll results): each face a circle in
 // a 1.5 px ring of the given colour, face i placed i × 2/3 of a face to the right, the first user's face on
-// top. Users beyond the maximum are not shown and not counted.
+// top. Users beyond the maximum are not shown and not counted. Each face shows the kit facepile's one letter
+// (LeaderFacepile::initialsOf).
 //
 //   auto* faces = new ChatUserFacepile(reaction.reactors, pillFill, 20, 3, this);
 //   faces->setObjectName(u"reaction-pill-facepile"_s);
@@ -18,8 +19,6 @@ struct ChatUserPreview;
 
 // The size of a facepile of `count` faces of `faceSize`.
 QSizeF chatFacepileSize(int count, double faceSize);
-// A face's initials: the first grapheme of the display name in upper case, none for an empty name.
-std::optional<QString> chatFacepileInitials(const QString& displayName);
 
 class ChatUserFacepile : public QWidget {
   Q_OBJECT

@@ -207,8 +207,10 @@ QCoro::Task<> DonationSheetBody::saveQr() {
   QPointer<QWidget> context = window();
   DonationQrSavePathChooser chooser = container_.read(donationQrSavePathChooserProvider);
   foundation::ProviderContainer* container = &container_;
-  // The card's own values: a payload on screen is reused, one still loading is awaited.
-  const DonationQrKey key = qrCard_ ? qrCard_->key() : currentQrKey();
+  // What is typed now, also within the amount's settle delay (the card is brought up to it first): a payload
+  // already on screen is reused, one still loading is awaited.
+  settle_->flush();
+  const DonationQrKey key = currentQrKey();
   // Nothing of this body is touched after the waits: the sheet may close meanwhile.
   std::optional<QString> payload;
   try {

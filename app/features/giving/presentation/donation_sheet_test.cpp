@@ -313,6 +313,23 @@ TEST_F(DonationSheetTest, SavingWhileTheCodeLoadsWaitsForTheSameRequest) {
   EXPECT_EQ(asked_.size(), 1);
 }
 
+TEST_F(DonationSheetTest, SavingRightAfterTypingSavesTheTypedAmountsCode) {
+  QTemporaryDir folder;
+  const QString path = QDir(folder.path()).filePath(u"qr.png"_s);
+  open(fullBlock());
+  savePath_ = path;
+  click(u"donation-amount-custom"_s);
+  typeAmount(u"1500"_s);
+  const qsizetype before = asked_.size();
+  click(u"donation-save-qr"_s);  // well inside the amount's settle delay
+  ASSERT_EQ(asked_.size(), before + 1);
+  EXPECT_EQ(asked_.last(), (DonationQrKey{u"grace"_s, 7, 3, 150'000})) << "the code of what is typed";
+  EXPECT_EQ(body_->qrKey(), asked_.last()) << "the card shows the code that was saved";
+  clock_.advance(kDonationAmountSettleDelay);
+  settle();
+  EXPECT_EQ(asked_.size(), before + 1) << "nothing was left to settle";
+}
+
 TEST_F(DonationSheetTest, OnlyWebPaymentLinksLeaveTheClient) {
   open(fullBlock());
   click(u"donation-link-6"_s);

@@ -107,25 +107,6 @@ void paintAvatar(QPainter& p, const QRectF& avatar, const GroupTileData& data, c
   p.fillPath(inner, k.orange);
 }
 
-void paintFaces(QPainter& p, QPointF topLeft, const QList<FacepileMember>& faces, const RowPictures& pictures,
-                const QWidget* view) {
-  const QColor ring = colors(view).surface;
-  for (int i = 0; i < faces.size(); ++i) {
-    const QRectF outer(topLeft.x() + i * LeaderFacepile::kStep, topLeft.y(),
-                       LeaderFacepile::kAvatarSize + 2 * LeaderFacepile::kRing,
-                       LeaderFacepile::kAvatarSize + 2 * LeaderFacepile::kRing);
-    QPainterPath ringPath;
-    ringPath.addEllipse(outer);
-    p.fillPath(ringPath, ring);
-    const QRectF inner = outer.adjusted(LeaderFacepile::kRing, LeaderFacepile::kRing, -LeaderFacepile::kRing,
-                                        -LeaderFacepile::kRing);
-    QPainterPath circle;
-    circle.addEllipse(inner);
-    pictures.paintAvatar(p, circle, inner,
-                         {halvorenInitials(faces[i].name), faces[i].userId, faces[i].avatarUrl}, view);
-  }
-}
-
 void paintTitle(QPainter& p, const QRectF& line, const GroupTileData& data, const Fonts& fonts,
                 const QWidget* view) {
   const auto k = kitColors(view);
@@ -235,7 +216,8 @@ void GroupListTile::paint(QPainter& p, const QRectF& box, const GroupTileData& d
       const double lineH = leadersLineHeight(fonts);
       const QList<FacepileMember> shown = data.leaders.mid(0, 2);
       const double facesWidth = LeaderFacepile::widthFor(int(shown.size()));
-      paintFaces(p, QPointF(left, y + (lineH - LeaderFacepile::widthFor(1)) / 2), shown, pictures, view);
+      LeaderFacepile::paint(p, QPointF(left, y + (lineH - LeaderFacepile::widthFor(1)) / 2), shown, pictures,
+                            colors(view).surface, view);
       const double textLeft = left + facesWidth + kFacesGap;
       if (bandsRight > textLeft) {
         drawText(p, QRectF(textLeft, y, bandsRight - textLeft, lineH), groupTileLeadersText(data.leaders),

@@ -1,3 +1,4 @@
+#include "app/features/groups/list/group_list_tile.h"
 #include "app/features/groups/list/group_tile_data.h"
 #include "app/features/groups/list/groups_facets.h"
 #include "app/features/groups/list/groups_list_filters.h"
@@ -6,6 +7,11 @@
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/row_pictures.h"
+
+#include "foundation/testing/painted_texts.h"
+
+#include <QtGui/QPainter>
 
 #include <QtTest/QTest>
 
@@ -315,6 +321,27 @@ TEST(GroupsListRowsModel, RepeatedKeysKeepTheFirstRow) {
   ASSERT_EQ(rows.rowCount(), 1);
   EXPECT_EQ(rows.rows()[0].data.name, u"First"_s);
   EXPECT_EQ(rows.indexOfKey(u"group-card-1"_s), 0);
+}
+
+TEST(GroupsListTilePainting, LeadersFacesShowOneLetterInAnyScript) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget view;
+  view.resize(600, 100);
+  GroupTileData data;
+  data.id = 4;
+  data.name = u"Youth"_s;
+  data.leaders = {{.userId = 1, .name = u"Peter White"_s}, {.userId = 2, .name = u"Мария Иванова"_s}};
+  foundation::testing::PaintedTexts texts(QSize(600, 100));
+  {
+    QPainter p(&texts);
+    const RowPictures pictures(GroupListTile::kThumbSize, [] {});
+    GroupListTile::paint(p, QRectF(0, 0, 600, GroupListTile::measure(data, 600, &view)), data, {}, pictures,
+                         &view);
+  }
+  EXPECT_TRUE(texts.texts().contains(u"P"_s)) << texts.joined().toStdString();
+  EXPECT_TRUE(texts.texts().contains(u"М"_s)) << texts.joined().toStdString();
+  EXPECT_FALSE(texts.joined().contains(QChar(0x2026))) << texts.joined().toStdString();
+  clearApplicationTheme();
 }
 
 TEST(GroupsListViewToggle, EveryTapReportsItsSegmentAlsoTheChosenOne) {

@@ -7,9 +7,15 @@
 #include "app/features/ministries/widgets/ministry_list_tile.h"
 #include "app/features/ministries/widgets/ministry_section_header.h"
 
+#include "app/core/ui/avatar/row_pictures.h"
+
+#include "foundation/testing/painted_texts.h"
 #include "halvoren_api/model/ministries_models.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -156,6 +162,46 @@ TEST(MinistryListTileTest, RowsKeepTheirHeightWithOrWithoutDividerAndGrowWithBan
   const QRectF box(0, 0, 400, 68);
   EXPECT_DOUBLE_EQ(MinistryListTile::avatarBox(box, 2).left() - MinistryListTile::avatarBox(box, 0).left(),
                    40);
+  clearApplicationTheme();
+}
+
+TEST(MinistryListTileTest, LeadersFacesShowOneLetterInAnyScript) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget view;
+  const RowPictures pictures(MinistryListTile::kThumbSize, [] {});
+  const Ministry ministry =
+      ministryWith(std::nullopt, {leader(1, u"Peter"_s, u"White"_s), leader(2, u"Мария"_s, u"Иванова"_s)});
+  api::MinistryDirectoryCard card;
+  card.id = 3;
+  card.name = u"Hospitality"_s;
+  for (const auto& [id, first, last] :
+       {std::tuple{1, u"Peter"_s, u"White"_s}, std::tuple{2, u"Мария"_s, u"Иванова"_s}}) {
+    api::MinistryDirectoryLeader l;
+    l.userId = id;
+    l.firstName = first;
+    l.lastName = last;
+    card.leaders.append(l);
+  }
+  const std::function<void(QPainter&)> tiles[] = {
+      [&](QPainter& p) {
+        MinistryListTile::paint(p, QRectF(0, 0, 600, MinistryListTile::measure(ministry, 0, &view)), ministry,
+                                {}, pictures, &view);
+      },
+      [&](QPainter& p) {
+        MinistryDirectoryListTile::paint(
+            p, QRectF(0, 0, 600, MinistryDirectoryListTile::measure(card, &view)), card, {}, pictures, &view);
+      },
+  };
+  for (const auto& paintTile : tiles) {
+    foundation::testing::PaintedTexts texts(QSize(600, 120));
+    {
+      QPainter p(&texts);
+      paintTile(p);
+    }
+    EXPECT_TRUE(texts.texts().contains(u"P"_s)) << texts.joined().toStdString();
+    EXPECT_TRUE(texts.texts().contains(u"М"_s)) << texts.joined().toStdString();
+    EXPECT_FALSE(texts.joined().contains(QChar(0x2026))) << texts.joined().toStdString();
+  }
   clearApplicationTheme();
 }
 

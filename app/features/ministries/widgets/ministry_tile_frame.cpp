@@ -58,21 +58,9 @@ void paintLine(QPainter& p, const QRectF& line, const QString& text, const QFont
 void paintLeadersLine(QPainter& p, const QRectF& line, const QList<FacepileMember>& faces,
                       const QString& text, const MinistryTileFonts& fonts, const RowPictures& pictures,
                       const QWidget* view) {
-  const QColor ring = colors(view).surface;
   const double faceBox = LeaderFacepile::kAvatarSize + 2 * LeaderFacepile::kRing;
-  const double top = line.top() + (line.height() - faceBox) / 2;
-  for (int i = 0; i < faces.size(); ++i) {
-    const QRectF outer(line.left() + i * LeaderFacepile::kStep, top, faceBox, faceBox);
-    QPainterPath ringPath;
-    ringPath.addEllipse(outer);
-    p.fillPath(ringPath, ring);
-    const QRectF inner = outer.adjusted(LeaderFacepile::kRing, LeaderFacepile::kRing, -LeaderFacepile::kRing,
-                                        -LeaderFacepile::kRing);
-    QPainterPath circle;
-    circle.addEllipse(inner);
-    pictures.paintAvatar(p, circle, inner,
-                         {halvorenInitials(faces[i].name), faces[i].userId, faces[i].avatarUrl}, view);
-  }
+  LeaderFacepile::paint(p, QPointF(line.left(), line.top() + (line.height() - faceBox) / 2), faces, pictures,
+                        colors(view).surface, view);
   const double textLeft = line.left() + LeaderFacepile::widthFor(int(faces.size())) + kFacesGap;
   paintLine(p, QRectF(textLeft, line.top(), line.right() - textLeft, line.height()), text, fonts.line,
             kitColors(view).labelSecondary);

@@ -9,6 +9,7 @@
 #include "app/core/errors/error_providers.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
@@ -18,11 +19,17 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
+#include "foundation/testing/painted_texts.h"
 #include "foundation/testing/settle_ui.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtGui/QRawFont>
 #include <QtWidgets/QSlider>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -125,6 +132,37 @@ TEST_F(SettingsSectionsTest, AFailedStoreKeepsTheNewLanguageAndLeavesABreadcrumb
   EXPECT_TRUE(recorded);
   EXPECT_FALSE(find<HalvorenFormRow>(u"settings-language-soon-de"_s)->hasOnTap())
       << "coming soon takes no taps";
+}
+
+TEST_F(SettingsSectionsTest, EveryLanguageNameDrawsInABundledFont) {
+  ASSERT_TRUE(loadAppFonts());
+  make({initialLocaleProvider.overrideWithValue(std::optional<AppLocale>(AppLocale{u"en"_s}))});
+  show(new SettingsLanguageScreen(*container, [] {}));
+  window.resize(600, 900);
+  settle();
+  foundation::testing::PaintedTexts texts(window.size());
+  window.render(&texts);
+  EXPECT_TRUE(texts.texts().contains(u"中文"_s)) << texts.joined().toStdString();
+  EXPECT_TRUE(texts.texts().contains(u"العربية"_s)) << texts.joined().toStdString();
+
+  // Whatever fonts the machine has: every character the screen draws is in a font the client brings.
+  QList<QRawFont> bundled;
+  for (const QString& file : bundledFontFiles()) {
+    QFile font(file);
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly)) << file.toStdString();
+    bundled.append(QRawFont(font.readAll(), 17));
+  }
+  QStringList missing;
+  for (const QString& text : texts.texts()) {
+    for (const char32_t c : text.toUcs4()) {
+      const bool drawn = std::any_of(bundled.begin(), bundled.end(),
+                                     [c](const QRawFont& f) { return f.supportsCharacter(c); });
+      if (!drawn && !QChar::isSpace(c)) missing.append(QString::fromUcs4(&c, 1) + u" in "_s + text);
+    }
+  }
+  EXPECT_EQ(missing, QStringList());
+  // To look at: the list as the machine draws it (no Chinese or Arabic font of its own on a fresh Debian).
+  window.grab().save(QCoreApplication::applicationDirPath() + u"/settings_language_list.png"_s);
 }
 
 }  // namespace

@@ -233,7 +233,8 @@ void SongDetailScreen::changeEvent(QEvent* event) {
 }
 
 const SongSheet& SongDetailScreen::base() {
-  if (!base_) base_ = parseChordPro(source_);
+  // A body without {key} is in the song's key: a move starts from it, so the subtitle follows the chords.
+  if (!base_) base_ = withFallbackKey(parseChordPro(source_), fallbackKey_);
   return *base_;
 }
 

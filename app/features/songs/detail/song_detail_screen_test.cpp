@@ -1,5 +1,5 @@
 // A song's page: the key offset moves the sheet and the subtitle through the settings sheet and back, starts at
-// 0 on every opening, a body without a key keeps the song's own; the view settings are the client's one set
+// 0 on every opening, a body without a key moves from the song's own; the view settings are the client's one set
 // (shown from the first frame, written on change, never overwritten by a late read); back closes the pane's
 // detail or leaves for the songs list.
 #include "app/features/songs/detail/song_detail_screen.h"
@@ -128,27 +128,33 @@ TEST_F(SongDetailScreenTest, TheOffsetStartsAtZeroOnEveryOpening) {
   EXPECT_EQ(again->shownKey(), u"G"_s);
 }
 
-TEST_F(SongDetailScreenTest, ABodyWithoutAKeyShowsTheSongsKeyWhateverTheOffset) {
+TEST_F(SongDetailScreenTest, ABodyWithoutAKeyMovesFromTheSongsKey) {
   struct Case {
     const char* songKey;
     const char* body;
     int semitones;
     const char* shown;
+    QStringList chords;
   };
-  const Case cases[] = {{"E", "[E]Holy [A]holy", 0, "E"},
-                        {"E", "[E]Holy [A]holy", 3, "E"},
-                        {" Bb ", "Holy holy", 5, "Bb"},
-                        {"", "{key: D}\n[D]Holy", 3, "F"},
-                        {"C", "{key: Am}\n[Am]Holy", 1, "Bbm"}};
+  const Case cases[] = {{"E", "[E]Holy [A]holy", 0, "E", {u"E"_s, u"A"_s}},
+                        {"E", "[E]Holy [A]holy", 3, "G", {u"G"_s, u"C"_s}},
+                        {"E", "[E]Holy [A]holy", -1, "Eb", {u"Eb"_s, u"Ab"_s}},
+                        {" Bb ", "Holy holy", 5, "Eb", {}},
+                        {"free", "[E]Holy", 2, "free", {u"F#"_s}},
+                        {"", "{key: D}\n[D]Holy", 3, "F", {u"F"_s}},
+                        {"C", "{key: Am}\n[Am]Holy", 1, "Bbm", {u"Bbm"_s}}};
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
+    SCOPED_TRACE(c.semitones);
     Song song = amazingGrace();
     song.key = QString::fromUtf8(c.songKey);
     song.body = QString::fromUtf8(c.body);
     SongDetailScreen* screen = show(song);
     screen->setSemitones(c.semitones);
     EXPECT_EQ(screen->shownKey(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(screen->keyFor(c.semitones), QString::fromUtf8(c.shown)) << "the settings sheet's label agrees";
+    EXPECT_EQ(screen->sheetBody()->shownChords(), c.chords);
     delete screen;
   }
 }

@@ -296,11 +296,19 @@ QCoro::Task<> SongLyricsEditorScreen::save() {
   std::exception_ptr failure;
   try {
     saved = co_await online->saveArrangementEdit(draft, slug, target);
-    co_await forks->forget(slug);
   } catch (const SongArrangementDefaultFailed& e) {
     savedWithoutDefault = e.arrangement();
   } catch (...) {
     failure = std::current_exception();
+  }
+  if (saved) {
+    // The lyrics are saved whatever becomes of the local note: the save's own result decides what is said.
+    try {
+      co_await forks->forget(slug);
+    } catch (const std::exception& e) {
+      foundation::debugPrint(u"[Songs] the pending fork could not be forgotten: "_s +
+                             QString::fromUtf8(e.what()));
+    }
   }
   if (savedWithoutDefault) {
     try {

@@ -58,12 +58,26 @@ const QString kSongGet = u"GET /api/v1/songs/grace"_s;
 const QString kFork = u"POST /api/v1/songs/grace/arrangements"_s;
 const QString kDefault = u"PUT /api/v1/songs/grace/default-arrangement"_s;
 
+// A key-value table that cannot be written: reads answer, every write fails.
+class UnwritableForkStore final : public PendingSongForkStore {
+ public:
+  QCoro::Task<std::optional<qint64>> read(QString) override { co_return std::nullopt; }
+  QCoro::Task<> remember(QString, qint64) override {
+    throw std::runtime_error("disk I/O error");
+    co_return;
+  }
+  QCoro::Task<> forget(QString) override {
+    throw std::runtime_error("disk I/O error");
+    co_return;
+  }
+};
+
 class SongLyricsEditorTest : public testing::ScreenFixture {
  protected:
   void open(Json arrangements, std::optional<QString> title = u"Amazing Grace"_s,
             const QLocale& locale = QLocale(QLocale::English)) {
     answer(kSongGet, ok(editorSong(std::move(arrangements))));
-    std::vector<foundation::Override> o = {routerOverride({"/songs", "/songs/edit"}),
+    std::vector<foundation::Override> o = {routerOverride({"/songs/edit", "/songs"}),
                                            apiClientProvider.overrideWithValue(server_.client()),
                                            pendingSongForkStoreProvider.overrideWithValue(forks)};
     start(std::move(o), QSize(420, 900), locale);
@@ -130,6 +144,18 @@ TEST_F(SongLyricsEditorTest, AFailedDefaultSwitchFallsBackToPatchingAndASecondSa
   EXPECT_EQ(hitsOf(u"PATCH /api/v1/songs/grace/arrangements/9"_s), 0) << "nothing changed, nothing patched";
   EXPECT_EQ(hitsOf(kDefault), 2) << "the default is tried again";
   EXPECT_EQ(foundation::testing::runTask(clock_, forks->read(u"grace"_s)), std::nullopt);
+}
+
+TEST_F(SongLyricsEditorTest, ASavedArrangementIsASuccessEvenWhenTheLocalNoteCannotBeWritten) {
+  forks = std::make_shared<UnwritableForkStore>();
+  open(Json::array({editorArrangement(1, "CATALOG", "[G]Amazing grace", false, true)}));
+  type(u"song-edit-body"_s, u"[G]Amazing grace, ours"_s);
+  answer(kFork, ok(editorArrangement(9, "WORKSPACE", "[G]Amazing grace, ours", false, false)));
+  answer(kDefault, ok(Json::object()));
+  click(u"song-edit-save"_s);
+  EXPECT_EQ(hitsOf(kDefault), 1);
+  EXPECT_EQ(errorText(), QString()) << "the lyrics are saved";
+  EXPECT_EQ(topLocation(), u"/songs"_s) << "the editor leaves with the saved arrangement";
 }
 
 TEST_F(SongLyricsEditorTest, ARefusedChordProNamesTheLineAndKeepsTheText) {

@@ -92,10 +92,16 @@ bool SongsCatalogRows::setContent(Content content) {
   return true;
 }
 
-void SongsCatalogRows::setSelectedSongId(std::optional<qint64> id) {
-  if (selectedSongId_ == id) return;
-  selectedSongId_ = id;
+void SongsCatalogRows::setSelectedSongKey(std::optional<QString> key) {
+  if (selectedSongKey_ == key) return;
+  selectedSongKey_ = std::move(key);
   emit repaintRequested();
+}
+
+bool SongsCatalogRows::isSelected(int index) const {
+  if (!selectedSongKey_ || index < 0 || index >= rows_.size()) return false;
+  const Row& row = rows_[index];
+  return row.kind == Kind::song && songDedupKey(row.song.song) == *selectedSongKey_;
 }
 
 void SongsCatalogRows::setBusy(const QString& key, bool busy) {
@@ -163,11 +169,10 @@ void SongsCatalogRows::paint(int index, QPainter& p, const ListRowPaint& paint) 
   const SongsListStrings s = SongsListStrings::of(view);
   switch (row.kind) {
     case Kind::song:
-      SongsCatalogRow::paint(p, box, row.song.song, row.song.snippet,
-                             {.divider = row.divider,
-                              .selected = selectedSongId_ && *selectedSongId_ == row.song.song.id,
-                              .busy = busy_.contains(keys_[index])},
-                             view);
+      SongsCatalogRow::paint(
+          p, box, row.song.song, row.song.snippet,
+          {.divider = row.divider, .selected = isSelected(index), .busy = busy_.contains(keys_[index])},
+          view);
       return;
     case Kind::lyricsHeader:
       SongsSearchSectionHeader::paint(p, box, s.songsListFoundInLyrics(), std::nullopt, view);

@@ -45,7 +45,11 @@ class SongsCatalogRows : public ListRowModel {
   // False when nothing changed.
   bool setContent(Content content);
   const Content& content() const { return content_; }
-  void setSelectedSongId(std::optional<qint64> id);
+  // The open song's rows are tinted: those of the song with this de-duplication key (songDedupKey), which a
+  // summary of the server's catalogue (id 0) and the song opened from it share.
+  void setSelectedSongKey(std::optional<QString> key);
+  const std::optional<QString>& selectedSongKey() const { return selectedSongKey_; }
+  bool isSelected(int index) const;
   // Songs whose body is being fetched before they open: spinner instead of badges, taps ignored.
   void setBusy(const QString& key, bool busy);
   bool isBusy(const QString& key) const { return busy_.contains(key); }
@@ -79,7 +83,7 @@ class SongsCatalogRows : public ListRowModel {
   QList<quint64> versions_;
   QHash<QString, int> indexByKey_;
   quint64 nextVersion_ = 1;
-  std::optional<qint64> selectedSongId_;
+  std::optional<QString> selectedSongKey_;
   QSet<QString> busy_;
 };
 

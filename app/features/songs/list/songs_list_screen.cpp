@@ -86,6 +86,7 @@ class SongsListScreen::Impl {
   void renderSetsBar();
   void watchSetCount();
   void showTab(SongsSectionTab tab);
+  QString searchHint() const;
   void ensureSetsView();
   void pushQuery();
   void schedulePush();
@@ -116,6 +117,8 @@ class SongsListScreen::Impl {
   QPointer<GlassIconButton> downloadButton_;
   QPointer<QWidget> downloadProgress_;
   QWidget* searchRowBox_ = nullptr;
+  ListSearchTopBar* searchBar_ = nullptr;
+  ListSearchRow* searchRow_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   VirtualListView* list_ = nullptr;
   SongsCatalogRows* rows_ = nullptr;
@@ -148,9 +151,11 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
 
   // The download button's place: the glass button, or a spinner while a download or removal runs.
 
-  auto* searchBar = new ListSearchTopBar(&search_, s.songsListSearchHint(), s.songsListCancel(), topBar_, q);
-  auto* searchRow = new ListSearchRow(&search_, s.songsListSearchHint(), q);
+  auto* searchBar = new ListSearchTopBar(&search_, searchHint(), s.songsListCancel(), topBar_, q);
+  auto* searchRow = new ListSearchRow(&search_, searchHint(), q);
   searchRow->setObjectName(u"songs-search-row"_s);
+  searchBar_ = searchBar;
+  searchRow_ = searchRow;
   searchRowBox_ = new QWidget(q);
   auto* searchRowLayout = new QVBoxLayout(searchRowBox_);
   searchRowLayout->setContentsMargins(kInset, 0, kInset, 0);
@@ -336,10 +341,18 @@ void SongsListScreen::Impl::ensureSetsView() {
   watchSetCount();
 }
 
+QString SongsListScreen::Impl::searchHint() const {
+  return tab_ == SongsSectionTab::sets ? SongsSetsStrings::of(q).songSetsSearchHint()
+                                       : SongsListStrings::of(q).songsListSearchHint();
+}
+
 void SongsListScreen::Impl::showTab(SongsSectionTab tab) {
   if (tab == tab_) return;
   tab_ = tab;
   segments_->setSelectedIndex(tab_ == SongsSectionTab::sets ? 1 : 0);
+  // One search field for both sections; it says what the shown one searches.
+  searchBar_->setHint(searchHint());
+  searchRow_->setHint(searchHint());
   // Each section's bar builds its own buttons again.
   filterButton_ = nullptr;
   downloadButton_ = nullptr;
@@ -447,7 +460,7 @@ void SongsListScreen::Impl::render() {
   const SongsListPlan plan = songsListPlanFor(*d, visible, localSearch_, serverSearch_);
   const bool showLoader = d->loadingMore || (d->source == SongsSourceKind::online && serverSearch_.loading);
   rows_->setContent({.plan = plan, .showLoader = showLoader, .emptyText = emptyText()});
-  rows_->setSelectedSongId(options_.selectedSongId);
+  rows_->setSelectedSongKey(options_.selectedSongKey);
   searchRowBox_->setVisible(!search_.isActive() && !d->songs.isEmpty());
   stack_->setCurrentWidget(list_);
 }
@@ -533,9 +546,9 @@ void SongsListScreen::setActive(bool active) {
   if (leaving) impl_->search_.cancel();
 }
 
-void SongsListScreen::setSelectedSongId(std::optional<qint64> id) {
-  impl_->options_.selectedSongId = id;
-  impl_->rows_->setSelectedSongId(id);
+void SongsListScreen::setSelectedSongKey(std::optional<QString> key) {
+  impl_->options_.selectedSongKey = key;
+  impl_->rows_->setSelectedSongKey(std::move(key));
 }
 
 void SongsListScreen::setSelectedSetId(std::optional<qint64> id) {

@@ -8,7 +8,7 @@
 //
 //   SongsListScreenOptions o;
 //   o.onSongSelected = [this](const Song& s) { showDetail(s); };  // absent: "/songs/detail" is pushed
-//   o.selectedSongId = 42;                                          // that row is tinted
+//   o.selectedSongKey = songDedupKey(open);                         // that song's row is tinted
 //   auto* list = new SongsListScreen(container, std::move(o), this);
 //   list->setActive(tabShown);                                      // hiding the tab cancels a search
 //
@@ -47,7 +47,8 @@ struct SongsListScreenOptions {
   SongsSectionTab initialTab = SongsSectionTab::catalog;
   bool active = true;
   std::function<void(const Song&)> onSongSelected;
-  std::optional<qint64> selectedSongId;
+  // The open song's songDedupKey (its slug, else "#" and its id).
+  std::optional<QString> selectedSongKey;
   // The sets section: a picked set goes here; absent: "/song-sets/detail" is pushed.
   std::function<void(const SongSet&)> onSetSelected;
   std::optional<qint64> selectedSetId;
@@ -62,7 +63,7 @@ class SongsListScreen : public QWidget {
   ~SongsListScreen() override;
 
   void setActive(bool active);
-  void setSelectedSongId(std::optional<qint64> id);
+  void setSelectedSongKey(std::optional<QString> key);
   void setSelectedSetId(std::optional<qint64> id);
   SongsSectionTab tab() const;
   // What the segmented bar does: shows the catalogue or the sets.

@@ -13,8 +13,10 @@
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
+#include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -300,6 +302,36 @@ TEST_F(SongsListScreenTest, TheSetsSegmentShowsTheSetsWithTheirOwnButtonsAndTheC
   EXPECT_EQ(subtitle(), u"3 songs"_s);
 }
 
+TEST_F(SongsListScreenTest, TheSearchFieldSaysWhatTheShownSectionSearches) {
+  struct Case {
+    const char* language;
+    SongsSectionTab startsOn;
+    QString catalogue;
+    QString sets;
+  };
+  const Case cases[] = {
+      {"en", SongsSectionTab::catalog, u"Search by title, author or lyrics"_s, u"Search set lists"_s},
+      {"ru", SongsSectionTab::catalog, u"Поиск по названию, автору и тексту"_s, u"Поиск по наборам"_s},
+      {"en", SongsSectionTab::sets, u"Search by title, author or lyrics"_s, u"Search set lists"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    open(c.language, {.initialTab = c.startsOn});
+    const auto hints = [&] {
+      return std::make_pair(find<ListSearchRow>(u"songs-search-row"_s)->hint(),
+                            find<ListSearchTopBar>(u"list-search-top-bar"_s)->input()->hint());
+    };
+    if (c.startsOn == SongsSectionTab::sets) {
+      EXPECT_EQ(hints(), std::make_pair(c.sets, c.sets)) << "a screen that opens on the sets";
+    }
+    click(u"songs-section-catalog"_s);
+    EXPECT_EQ(hints(), std::make_pair(c.catalogue, c.catalogue));
+    click(u"songs-section-sets"_s);
+    EXPECT_EQ(hints(), std::make_pair(c.sets, c.sets));
+    TearDown();
+  }
+}
+
 TEST_F(SongsListScreenTest, AScreenMadeBeforeItJoinedARussianWindowSpeaksRussian) {
   open("ru");
   auto* row = find<ListSearchRow>(u"songs-search-row"_s);
@@ -311,12 +343,22 @@ TEST_F(SongsListScreenTest, AScreenMadeBeforeItJoinedARussianWindowSpeaksRussian
 
 TEST_F(SongsListScreenTest, ThePaneGetsTheResolvedSongAndTintsTheSelectedRow) {
   std::optional<Song> picked;
-  open("en", {.onSongSelected = [&](const Song& s) { picked = s; }, .selectedSongId = 42});
+  open("en", {.onSongSelected = [&](const Song& s) { picked = s; }, .selectedSongKey = u"holy"_s});
+  const auto tinted = [&] {
+    QStringList out;
+    for (int i = 0; i < screen->rows()->rowCount(); ++i) {
+      if (screen->rows()->isSelected(i)) out << screen->rows()->rowKey(i);
+    }
+    return out;
+  };
+  EXPECT_EQ(tinted(), QStringList{u"song-row-holy"_s}) << "the server's summaries carry no id";
   clickRow(u"song-row-amazing-grace"_s);
   ASSERT_TRUE(waitFor([&] { return picked.has_value(); }));
   EXPECT_EQ(picked->id, 42);
   EXPECT_FALSE(picked->body.isEmpty());
   EXPECT_EQ(topLocation(), u"/songs"_s) << "the pane opens it in place";
+  screen->setSelectedSongKey(songDedupKey(*picked));
+  EXPECT_EQ(tinted(), QStringList{u"song-row-amazing-grace"_s}) << "the opened song's id is not its row's";
 }
 
 TEST_F(SongsListScreenTest, WhileFurtherPagesLoadTheListEndsInAProgressRowAndCountsTheServersTotal) {

@@ -7,6 +7,7 @@
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/home/domain/module_id.h"
 #include "app/features/songs/detail/song_detail_screen.h"
+#include "app/features/songs/list/songs_list_plan.h"
 #include "app/features/songs/list/songs_list_screen.h"
 #include "app/features/songs/set_screen/song_set_screen.h"
 #include "app/l10n/songs_detail_strings.h"
@@ -22,15 +23,11 @@ namespace {
 
 constexpr char32_t kSongsGlyph = 0xE340;  // music-notes
 
-// Which song a selection shows: by slug, the catalogue's identity, else by id (built-in songs).
-QString identityOf(const Song& song) {
-  return song.slug ? u"slug:"_s + *song.slug : u"id:"_s + QString::number(song.id);
-}
-
-// The row that the list tints: the selected song's id, when it has one.
-std::optional<qint64> listSelectionOf(const std::optional<Song>& song) {
-  if (!song || song->id == 0) return std::nullopt;
-  return song->id;
+// The rows the list tints: the open song's, by what its row and its page share (the slug of a catalogue song,
+// whose summary carries no id; else the id of a built-in song).
+std::optional<QString> listSelectionOf(const std::optional<Song>& song) {
+  if (!song) return std::nullopt;
+  return songDedupKey(*song);
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
                                      [self](const Song& song) {
                                        if (self) self->select(song);
                                      },
-                                 .selectedSongId = std::nullopt,
+                                 .selectedSongKey = std::nullopt,
                                  .onSetSelected =
                                      [self](const SongSet& set) {
                                        if (self) self->selectSet(set);
@@ -88,7 +85,7 @@ void SongsMasterDetailPane::showEvent(QShowEvent* event) {
 }
 
 void SongsMasterDetailPane::select(const Song& song) {
-  const bool same = !selectedSet_ && selected_ && identityOf(*selected_) == identityOf(song);
+  const bool same = !selectedSet_ && selected_ && songDedupKey(*selected_) == songDedupKey(song);
   selected_ = song;
   selectedSet_.reset();
   if (!same) rebuildDetail();
@@ -186,7 +183,7 @@ void SongsMasterDetailPane::rebuildDetail() {
   const bool collapsible = selected_.has_value();
   pages_.frame().panes()->setCollapsible(collapsible);
   pages_.frame().panes()->setCollapsed(collapsible && collapsed_);
-  master_->setSelectedSongId(listSelectionOf(selected_));
+  master_->setSelectedSongKey(listSelectionOf(selected_));
   master_->setSelectedSetId(selectedSet_ ? std::optional<qint64>(selectedSet_->id) : std::nullopt);
 }
 

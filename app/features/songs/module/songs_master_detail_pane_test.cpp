@@ -15,6 +15,7 @@
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/songs/data/song_prefs_store.h"
 #include "app/features/songs/detail/song_detail_screen.h"
+#include "app/features/songs/list/songs_catalog_rows.h"
 #include "app/features/songs/list/songs_list_screen.h"
 #include "app/features/songs/set_screen/song_set_screen.h"
 
@@ -97,6 +98,7 @@ TEST_F(SongsPaneTest, APickShowsAFreshSongPageAndClearingReturnsToThePlaceholder
   pane->select(song(1, "amazing-grace", "Amazing Grace"));
   settle();
   EXPECT_TRUE(shown(u"song-detail-1"_s));
+  EXPECT_EQ(pane->master()->rows()->selectedSongKey(), u"amazing-grace"_s);
   EXPECT_FALSE(shown(u"songs-pane-empty"_s));
   EXPECT_EQ(topLocation(), u"/home"_s) << "the song opens in the pane, not over the window";
   auto* first = find<SongDetailScreen>(u"song-detail"_s);
@@ -107,9 +109,11 @@ TEST_F(SongsPaneTest, APickShowsAFreshSongPageAndClearingReturnsToThePlaceholder
   pane->select(song(1, "amazing-grace", "Amazing Grace"));
   settle();
   EXPECT_EQ(find<SongDetailScreen>(u"song-detail"_s), first);
-  pane->select(song(2, "holy", "Holy, Holy, Holy"));
+  // A summary of the server's catalogue carries no id: its row is found by its slug.
+  pane->select(song(0, "holy", "Holy, Holy, Holy"));
   settle();
-  EXPECT_TRUE(shown(u"song-detail-2"_s));
+  EXPECT_TRUE(shown(u"song-detail-0"_s));
+  EXPECT_EQ(pane->master()->rows()->selectedSongKey(), u"holy"_s);
   EXPECT_FALSE(shown(u"song-detail-1"_s));
   auto* second = find<SongDetailScreen>(u"song-detail"_s);
   ASSERT_TRUE(second);

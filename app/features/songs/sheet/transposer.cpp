@@ -65,6 +65,11 @@ SongSheet transposeToKey(const SongSheet& sheet, const QString& targetKey) {
   return sheet.copyWith(targetKey, transposeSections(sheet.sections, s, *to));
 }
 
+SongSheet withFallbackKey(const SongSheet& sheet, const std::optional<QString>& key) {
+  if (keyRoot(sheet.key) || !keyRoot(key)) return sheet;
+  return sheet.copyWith(trimSongText(*key), sheet.sections);
+}
+
 std::optional<int> keyDistanceSemitones(const std::optional<QString>& fromKey,
                                         const std::optional<QString>& toKey) {
   const std::optional<QString> a = keyRoot(fromKey);

@@ -170,7 +170,9 @@ std::optional<QString> SongSetViewerPage::originalNote() const {
 void SongSetViewerPage::render() {
   if (!parsed_) return;
   const QString setKey = item_.songKey.value_or(QString()).trimmed();
-  SongSheet base = setKey.isEmpty() ? *parsed_ : transposeToKey(*parsed_, setKey);
+  // A body without {key} is in the key the entry gives its arrangement: the set's key moves it from there.
+  const SongSheet keyed = withFallbackKey(*parsed_, item_.arrangementKey);
+  const SongSheet base = setKey.isEmpty() ? keyed : transposeToKey(keyed, setKey);
   rendered_ = inputs_.semitones != 0 ? transpose(base, inputs_.semitones) : base;
   body_->setSheet(*rendered_);
   body_->setPrefs(inputs_.prefs);

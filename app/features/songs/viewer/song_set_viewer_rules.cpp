@@ -14,10 +14,12 @@ QList<qint64> leavingAudioIds(const QHash<qint64, QList<qint64>>& audioIds, cons
 
 Song songStubForSetItem(const SongSetItem& item) {
   Song song;
+  song.id = item.id;
   song.slug = item.songSlug;
   song.title = item.songTitle.value_or(QString());
   song.author = item.songAuthors.value_or(QString());
   song.key = item.arrangementKey.value_or(QString());
+  song.hasChords = item.hasChords.value_or(false);
   return song;
 }
 

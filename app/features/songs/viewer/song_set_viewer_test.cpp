@@ -224,6 +224,34 @@ TEST_F(SongSetViewerTest, TheSetsKeyShowsWithTheNoteOnTheOriginal) {
   EXPECT_EQ(screen->semitonesFor(1), 1);
 }
 
+TEST_F(SongSetViewerTest, AKeylessSheetMovesFromTheEntrysArrangementKey) {
+  struct Case {
+    std::optional<QString> arrangementKey;
+    std::optional<QString> songKey;
+    int semitones;
+    QStringList chords;
+    QString label;
+  };
+  const Case cases[] = {
+      {u"A"_s, u"C"_s, 0, {u"C"_s, u"G"_s}, u"C · from the set"_s},
+      {u"A"_s, u"C"_s, 2, {u"D"_s, u"A"_s}, u"D · from the set"_s},
+      {u" A "_s, std::nullopt, 2, {u"B"_s, u"F#"_s}, u"B"_s},
+      {u"A"_s, std::nullopt, 0, {u"A"_s, u"E"_s}, u"A"_s},
+  };
+  answer(u"GET /api/v1/songs/quiet-waters"_s,
+         ok(viewerSong("quiet-waters", "Quiet Waters", "[A]Still the [E]waters")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label.toStdString());
+    open(0, {songItem(1, "quiet-waters", "Quiet Waters", c.arrangementKey, c.songKey)});
+    screen->setSemitones(1, c.semitones);
+    settle();
+    SongSetViewerPage* page = screen->currentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->sheetBody()->shownChords(), c.chords);
+    EXPECT_EQ(page->keyLabel(), c.label);
+  }
+}
+
 TEST_F(SongSetViewerTest, WithoutAnyKeyTheLabelIsADashAndTheStepIsSigned) {
   answer(u"GET /api/v1/songs/plain"_s, ok(viewerSong("plain", "Plain", "Just words")));
   open(0, {songItem(1, "plain", "Plain")});
@@ -323,10 +351,24 @@ TEST(SongSetViewerRulesTest, LeavingIdsAndDividerLabels) {
   EXPECT_TRUE(leavingAudioIds(ids, pages, 1).isEmpty());
   EXPECT_TRUE(leavingAudioIds(ids, pages, 5).isEmpty());
   EXPECT_TRUE(leavingAudioIds(ids, pages, -1).isEmpty());
-  const Song stub = songStubForSetItem(songItem(1, "a", "A", u"G"_s, u"A"_s));
-  EXPECT_EQ(stub.slug, u"a"_s);
-  EXPECT_EQ(stub.key, u"G"_s);
-  EXPECT_TRUE(stub.isSummary());
+  SongSetItem entry = songItem(31, "a", "A", u"G"_s, u"A"_s);
+  entry.songAuthors = u"Ann Lee"_s;
+  entry.hasChords = true;
+  entry.note = u"slow"_s;
+  Song expected;
+  expected.id = 31;
+  expected.slug = u"a"_s;
+  expected.title = u"A"_s;
+  expected.author = u"Ann Lee"_s;
+  expected.key = u"G"_s;
+  expected.hasChords = true;
+  EXPECT_EQ(songStubForSetItem(entry), expected)
+      << "the entry's id, title, authors, key and chords flag only";
+  EXPECT_TRUE(songStubForSetItem(entry).isSummary());
+  const Song bare = songStubForSetItem(breakItem(2, u"Offering"_s));
+  EXPECT_EQ(bare.id, 2);
+  EXPECT_FALSE(bare.hasChords);
+  EXPECT_FALSE(bare.slug.has_value());
 }
 
 }  // namespace

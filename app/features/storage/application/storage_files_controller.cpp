@@ -1,5 +1,6 @@
 #include "app/features/storage/application/storage_files_controller.h"
 
+#include "app/features/storage/application/storage_cleanup_controller.h"
 #include "app/features/storage/application/storage_local_traces.h"
 #include "app/features/storage/application/user_storage_controller.h"
 
@@ -107,6 +108,9 @@ QCoro::Task<StorageDeleteOutcome> StorageFilesController::deleteFiles(QList<qint
   auto alive = lifetimeToken();
   auto repository = repository_;
   foundation::ProviderContainer& container = ref().container();
+  // The purge and the fresh figures belong to the deletion, not to this list: they follow it also when the
+  // list's screen closed while the requests ran (the container outlives its screens, and is checked).
+  const foundation::LifetimeToken containerAlive = container.lifetimeToken();
   // Read now: the container may be gone when the last request returns.
   StorageLocalTracesPurge purge;
   try {
@@ -129,16 +133,18 @@ QCoro::Task<StorageDeleteOutcome> StorageFilesController::deleteFiles(QList<qint
     }
     if (failure) break;
   }
-  if (alive && purge && !deletedIds.isEmpty()) {
+  if (containerAlive && purge && !deletedIds.isEmpty()) {
     try {
       co_await purge(container, deletedIds);
     } catch (...) {
     }
   }
-  if (alive) {
+  if (containerAlive && !container.isDisposed()) {
     container.invalidate(userStorageControllerProvider);
-    co_await reloadFromScratch(false);
+    // The clean-up presets count files that may be gone now; a section built for the fresh figures asks again.
+    container.invalidate(storageCleanupPresetSummaryProvider);
   }
+  if (alive) co_await reloadFromScratch(false);
   if (failure && deleted == 0) std::rethrow_exception(failure);
   co_return StorageDeleteOutcome{mediaUploadIds.size(), deleted, freed};
 }

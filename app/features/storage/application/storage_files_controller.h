@@ -13,7 +13,8 @@
 // asked for an earlier list is dropped when it arrives, so a list never mixes pages of two filters, orders
 // or deletions (and a bulk deletion of the loaded files never reaches files outside the filter). After a
 // deletion the local traces of the deleted files are purged (storage_local_traces.h), the overview's figures
-// are discarded and the list is loaded again. Auto-dispose: the file screen and the media viewer that watch
+// and the clean-up presets' counts are discarded, also when the controller went meanwhile, and the list (when
+// it is still there) is loaded again. Auto-dispose: the file screen and the media viewer that watch
 // one key share one controller. UI thread only.
 #pragma once
 

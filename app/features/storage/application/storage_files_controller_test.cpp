@@ -1,6 +1,7 @@
 // The file list controller against a scripted server: paging, a failed further page, late pages of an older
 // list, batched deletion with its partial failures, and what a deletion purges and reloads.
 #include "app/features/storage/application/storage_files_controller.h"
+#include "app/features/storage/application/storage_cleanup_controller.h"
 #include "app/features/storage/application/storage_local_traces.h"
 #include "app/features/storage/application/user_storage_controller.h"
 
@@ -9,6 +10,7 @@
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
+#include "foundation/di/future_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/settle_ui.h"
 
@@ -51,6 +53,13 @@ FakeReply purged(qint64 deletedCount, qint64 freedBytes) {
 FakeReply overviewReply() {
   return FakeReply::json(200, {{"success", true},
                                {"data", {{"workspaces", Json::array()}}},
+                               {"error", nullptr},
+                               {"meta", {{"requestId", "r"}}}});
+}
+
+FakeReply summaryReply(qint64 filesCount) {
+  return FakeReply::json(200, {{"success", true},
+                               {"data", {{"filesCount", filesCount}, {"totalBytes", filesCount * 1000}}},
                                {"error", nullptr},
                                {"meta", {{"requestId", "r"}}}});
 }
@@ -110,6 +119,9 @@ class StorageFilesControllerTest : public testing::ApiClientFixture {
     (*replies_)[u"/api/v1/user/storage/files/delete"_s].push_back(std::move(reply));
   }
   void answerOverview() { (*replies_)[u"/api/v1/user/storage"_s].push_back(overviewReply()); }
+  void answerSummary(qint64 filesCount) {
+    (*replies_)[u"/api/v1/user/storage/files/summary"_s].push_back(summaryReply(filesCount));
+  }
 
   // Watches the list of `key`, whose first page is `first`.
   void open(FakeReply first, StorageFilesQuery key = {7}) {
@@ -376,6 +388,46 @@ TEST_F(StorageFilesControllerTest, DeletesInBatchesAndReportsWhatWentThrough) {
     EXPECT_TRUE(after.contains(u"/api/v1/user/storage"_s)) << c.what;
     EXPECT_TRUE(after.contains(u"/api/v1/user/storage/files"_s)) << c.what;
     EXPECT_EQ(idsOf(files()), (QList<qint64>{5})) << c.what;
+    restart();
+  }
+}
+
+TEST_F(StorageFilesControllerTest, ADeletionPurgesAndRefreshesTheFiguresAlsoAfterItsListWent) {
+  const StorageCleanupKey preset{7, StorageCleanupPreset::olderThanYear};
+  for (const bool listStays : {true, false}) {
+    SCOPED_TRACE(listStays ? "the list stays" : "the list went");
+    open(filesPage({1, 2}, 1));
+    watchOverview();
+    answerSummary(2);
+    subscriptions_.push_back(container_->listen(
+        storageCleanupPresetSummaryProvider(preset), [](const auto&, const auto&) {}, false));
+    settle();
+    ASSERT_EQ(container_->read(storageCleanupPresetSummaryProvider(preset)).valueOrNull()->filesCount, 2);
+
+    answerDelete(purged(2, 2002).withResponseDelay(3s));
+    auto result = std::make_shared<std::variant<StorageDeleteOutcome, QString>>(u"unfinished"_s);
+    foundation::spawn(capture(controller()->deleteFiles({1, 2}), result), u"[Test]"_s);
+    settle();
+    if (!listStays) {
+      subscriptions_.erase(subscriptions_.begin());  // the file list's screen closes
+      settle();
+      ASSERT_FALSE(container_->exists(storageFilesControllerProvider(key_)));
+    }
+    const qsizetype before = transport->requests().size();
+    answerOverview();
+    answerSummary(0);
+    if (listStays) answerList(filesPage({5}, 1));
+    finish();
+
+    EXPECT_EQ(std::get<StorageDeleteOutcome>(*result), (StorageDeleteOutcome{2, 2, 2002}));
+    EXPECT_EQ(*purgedIds_, (QList<QList<qint64>>{{1, 2}})) << "the local traces go in every case";
+    const QStringList after = pathsSince(before);
+    EXPECT_TRUE(after.contains(u"/api/v1/user/storage"_s)) << "the overview's figures again";
+    EXPECT_EQ(container_->read(storageCleanupPresetSummaryProvider(preset)).valueOrNull()->filesCount, 0)
+        << "a preset counts without the deleted files";
+    if (listStays) {
+      EXPECT_EQ(idsOf(files()), (QList<qint64>{5}));
+    }
     restart();
   }
 }

@@ -10,6 +10,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/features/storage/application/storage_cleanup_controller.h"
 #include "app/features/storage/application/user_storage_controller.h"
 #include "app/features/storage/presentation/device_cache_section.h"
 #include "app/features/storage/presentation/storage_overview_sections.h"
@@ -18,6 +19,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -75,6 +77,20 @@ StorageScreen::StorageScreen(foundation::ProviderContainer& container, QWidget* 
   scope_.watch(userStorageControllerProvider, [self](const auto&) {
     if (self) self->render();
   });
+  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  f5->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(f5, &QShortcut::activated, this, [self] {
+    if (self) foundation::spawn(self->refresh(), u"[Storage]"_s);
+  });
+}
+
+QCoro::Task<> StorageScreen::refresh() {
+  foundation::ProviderContainer& container = scope_.container();
+  container.invalidate(storageCleanupPresetSummaryProvider);
+  // Held by this task: the refresh ends on its own if the screen closes meanwhile.
+  const std::shared_ptr<UserStorageController> overview =
+      container.read(userStorageControllerProvider.notifier());
+  co_await overview->refresh();
 }
 
 void StorageScreen::render() {

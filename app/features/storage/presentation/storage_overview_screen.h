@@ -5,10 +5,12 @@
 //   auto* screen = new StorageScreen(container);   // "/settings/storage"
 //
 // The overview loads when the screen first shows and is discarded with it; its failure shows a retry, the
-// device block stays usable. The back action pops, or goes home when nothing is below. UI thread only; the
-// container outlives the screen.
+// device block stays usable. F5 (the desktop's pull to refresh) loads the figures and the presets' counts
+// again. The back action pops, or goes home when nothing is below. UI thread only; the container outlives the
+// screen.
 #pragma once
 
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "halvoren_api/model/users_models.h"
@@ -24,6 +26,10 @@ class StorageScreen : public QWidget {
 
  public:
   explicit StorageScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+
+  // The figures of every workspace and the clean-up presets' counts again; the old figures stay until the new
+  // ones are there. Completes then; never fails.
+  QCoro::Task<> refresh();
 
  private:
   void render();

@@ -26,6 +26,7 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,42 @@ TEST_F(StorageScreensTest, TheCleanUpBlockFollowsItsSummaries) {
   clock_.advance(5s);
   settleAll();
   EXPECT_FALSE(shown(u"storage-cleanup-1"_s)) << "failed summaries give no row and no message";
+}
+
+TEST_F(StorageScreensTest, F5LoadsTheFiguresAndThePresetCountsAgain) {
+  const auto overview = [](qint64 used) {
+    return ok({{"workspaces",
+                Json::array({storageWorkspace(1, "Grace Church", 1000, used, false, Json::array())})}});
+  };
+  answer(u"GET /api/v1/user/storage"_s, overview(100));
+  answer(u"GET /api/v1/user/storage/files/summary"_s, ok({{"filesCount", 21}, {"totalBytes", 1610612736}}));
+  open();
+  auto* screen = place(new StorageScreen(*container_, window_.get()));
+  settleAll();
+  const auto presetSubtitle = [&] {
+    QWidget* row = find(u"storage-preset-largeVideos"_s);
+    auto* label = row ? row->findChild<KitLabel*>(u"storage-preset-subtitle"_s) : nullptr;
+    return label ? label->text() : u"<no row>"_s;
+  };
+  const auto shares = [&] {
+    QList<double> out;
+    for (auto* bar : window_->findChildren<StorageUsageBar*>()) {
+      if (bar->isVisibleTo(window_.get())) out.append(bar->share());
+    }
+    return out;
+  };
+  ASSERT_EQ(presetSubtitle(), u"\u2248 1.5 GB, 21 files"_s);
+  ASSERT_EQ(shares(), (QList<double>{0.1}));
+
+  answer(u"GET /api/v1/user/storage"_s, overview(500));
+  answer(u"GET /api/v1/user/storage/files/summary"_s, ok({{"filesCount", 2}, {"totalBytes", 2048}}));
+  screen->setFocus();
+  QTest::keyClick(screen, Qt::Key_F5);
+  settleAll();
+  EXPECT_EQ(hitsOf(u"GET /api/v1/user/storage"_s), 2);
+  EXPECT_EQ(hitsOf(u"GET /api/v1/user/storage/files/summary"_s), 8) << "each preset counts again";
+  EXPECT_EQ(presetSubtitle(), u"\u2248 2 KB, 2 files"_s);
+  EXPECT_EQ(shares(), (QList<double>{0.5}));
 }
 
 TEST_F(StorageScreensTest, AFailedOverviewOffersARetryAndKeepsTheDeviceBlock) {

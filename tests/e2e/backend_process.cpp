@@ -17,10 +17,12 @@ const QByteArray& BackendProcess::output() {
   return output_;
 }
 
-bool BackendProcess::start() {
+bool BackendProcess::start(HomeGates gates) {
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start(QStringLiteral(HALVOREN_BACKEND_PATH), {QStringLiteral("--port"), QStringLiteral("0"),
-                                                         QStringLiteral("--seed"), QStringLiteral("demo")});
+  QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"),
+                        QStringLiteral("demo")};
+  if (gates == HomeGates::leftOut) arguments.append(QStringLiteral("--without-home-gates"));
+  process_.start(QStringLiteral(HALVOREN_BACKEND_PATH), arguments);
   if (!process_.waitForStarted(10000)) return false;
   QDeadlineTimer ready(20000);
   while (!ready.hasExpired() && process_.state() == QProcess::Running) {

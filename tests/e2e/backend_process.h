@@ -22,8 +22,12 @@ class BackendProcess {
   BackendProcess(const BackendProcess&) = delete;
   BackendProcess& operator=(const BackendProcess&) = delete;
 
+  // What of the seed stands between a sign-in and the home screen: the announcement waiting for everyone
+  // and today's key event. Left out unless a test asks for them, so that a sign-in lands on the home screen.
+  enum class HomeGates { leftOut, seeded };
+
   // Starts it and waits until it says where it listens.
-  bool start();
+  bool start(HomeGates gates = HomeGates::leftOut);
   const QString& restUrl() const { return restUrl_; }
   const QString& realtimeUrl() const { return realtimeUrl_; }
   // The last code it printed for `phone` after this call began, once it has printed one within `limitMs`.

@@ -1,9 +1,11 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
 // Calendars on the local test backend through the client's own repository: the demo user's calendars with
-// their settings and who may add events; repeats expanded in the event's zone across daylight-saving changes
-// (weekly, monthly by date and by the last weekday, until and count); deleting one occurrence, this and the
-// following ones, or the series; clearing fields and moving an event; feed links; and the refusals the
-// client maps.
+// their settings and who may add events, and which the two scopes cover; repeats expanded in the event's
+// zone across daylight-saving changes (weekly, monthly by date and by the last weekday, until and count; the
+// wall-clock start and end kept, a repeated hour taking its first instant), in the machine's zone when the
+// request names none, and from the window on for a long series; deleting one occurrence, this and the
+// following ones, or the series; clearing fields and moving an event; feed links, which leave out hidden
+// calendars; and the refusals the client maps.
 #include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
@@ -14,6 +16,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_client.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/time/time_testing.h"
 #include "tests/support/backend/calendar_store.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +33,11 @@ using foundation::Json;
 using foundation::testing::runTask;
 
 constexpr qint64 kPersonal = 1;
-constexpr qint64 kChurch = 2;  // the demo user only reads it
+constexpr qint64 kChurch = 2;  // the demo user manages it, the second one is among its editors
 constexpr qint64 kAlpha = 3;
+constexpr qint64 kWorship = 4;
+constexpr qint64 kHomeGroup = 5;
+constexpr qint64 kYouth = 9;  // a group calendar the demo user does not belong to
 
 QList<DateTime> startsInUtc(const QList<CalendarOccurrence>& occurrences, qint64 eventId) {
   QList<DateTime> starts;
@@ -87,18 +93,20 @@ TEST_F(CalendarBackendTest, TheDemoUserSeesTheirCalendarsWithTheirOwnSettingsAnd
   const QList<Calendar> all = runTask(demo.listCalendars(true));
   QList<qint64> ids;
   for (const Calendar& c : all) ids.append(c.id);
-  EXPECT_EQ(ids, (QList<qint64>{1, 2, 3, 4, 5}))
-      << "not the archived one, another's personal one or the other church's";
+  EXPECT_EQ(ids, (QList<qint64>{1, 2, 3, 4, 5, kYouth}))
+      << "not the archived one, another's personal one or the other church's; as a manager also a group's "
+         "the demo user is not in";
   EXPECT_TRUE(all[0].canCreateEvents);
-  EXPECT_FALSE(all[1].canCreateEvents) << "the church's calendar is read-only for the demo user";
+  EXPECT_TRUE(all[1].canCreateEvents) << "the demo user manages the church's calendars";
   EXPECT_EQ(all[3].baseColor, std::nullopt);
   EXPECT_EQ(all[3].colorOverride, u"#FF2D55"_s);
   EXPECT_FALSE(all[4].notificationsEnabled);
   EXPECT_EQ(all[2].ownerType, u"GROUP"_s);
 
-  const QList<Calendar> personal = runTask(demo.listCalendars(false));
-  ASSERT_EQ(personal.size(), 1);
-  EXPECT_EQ(personal[0].id, kPersonal);
+  QList<qint64> personal;
+  for (const Calendar& c : runTask(demo.listCalendars(false))) personal.append(c.id);
+  EXPECT_EQ(personal, (QList<qint64>{kPersonal, kChurch, kAlpha, kWorship, kHomeGroup}))
+      << "the calendars the demo user belongs to: their own, their church's and their groups' and ministry's";
 
   runTask(demo.updateSettings(kAlpha, api::UpdateCalendarSettingsRequest{.colorOverride = u"#5856D6"_s}));
   runTask(demo.updateSettings(kAlpha, api::UpdateCalendarSettingsRequest{.enabled = false}));
@@ -110,12 +118,18 @@ TEST_F(CalendarBackendTest, TheDemoUserSeesTheirCalendarsWithTheirOwnSettingsAnd
   EXPECT_EQ(alpha.colorOverride, std::nullopt) << "the empty text clears the override";
 
   CalendarRepository second(signIn(TestBackend::demoSecondPhone()));
+  QList<qint64> secondIds;
   for (const Calendar& c : runTask(second.listCalendars(true))) {
-    EXPECT_NE(c.id, kPersonal) << "another member's personal calendar stays hidden";
+    secondIds.append(c.id);
     if (c.id == kChurch) {
       EXPECT_TRUE(c.canCreateEvents) << "the second demo user edits the church's calendar";
     }
+    if (c.id == kAlpha) {
+      EXPECT_TRUE(c.canCreateEvents) << "as one of its editors";
+    }
   }
+  EXPECT_EQ(secondIds, (QList<qint64>{kChurch, kAlpha, kWorship, 7, kYouth}))
+      << "a plain member: not another member's personal calendar, nor a group's they are not in";
 
   AudienceRepository audiences(signIn(TestBackend::demoPhone()));
   EXPECT_EQ(runTask(audiences.listAudiences()).size(), 3) << "the workspace's saved audiences, not archived";
@@ -134,6 +148,94 @@ TEST_F(CalendarBackendTest, RepeatsKeepTheirWallClockTimeAcrossTheChangeToSummer
   EXPECT_EQ(starts, (QList<DateTime>{DateTime::utc(2030, 3, 18, 9), DateTime::utc(2030, 3, 25, 9),
                                      DateTime::utc(2030, 4, 1, 8), DateTime::utc(2030, 4, 8, 8)}))
       << "the occurrence starting at `until` itself is included";
+}
+
+TEST_F(CalendarBackendTest, OccurrencesKeepTheSeriesWallClockStartAndEndAcrossClockChanges) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  // Berlin moves to summer time on 29 March 2026 (02:00 → 03:00) and back on 25 October (03:00 → 02:00).
+  struct Case {
+    const char* name;
+    DateTime first;
+    std::chrono::minutes length;
+    bool allDay;
+    QStringList occurrences;  // start and end, UTC
+  };
+  auto span = [](DateTime start, DateTime end) {
+    return start.toIso8601String() + u" → "_s + end.toIso8601String();
+  };
+  const Case cases[] = {
+      {"an all-day Sunday over the short day: midnight to midnight",
+       DateTime::utc(2026, 3, 21, 23),
+       std::chrono::hours(24),
+       true,
+       {span(DateTime::utc(2026, 3, 21, 23), DateTime::utc(2026, 3, 22, 23)),
+        span(DateTime::utc(2026, 3, 28, 23), DateTime::utc(2026, 3, 29, 22)),
+        span(DateTime::utc(2026, 4, 4, 22), DateTime::utc(2026, 4, 5, 22))}},
+      {"an all-day Sunday over the long day: midnight to midnight",
+       DateTime::utc(2026, 10, 17, 22),
+       std::chrono::hours(24),
+       true,
+       {span(DateTime::utc(2026, 10, 17, 22), DateTime::utc(2026, 10, 18, 22)),
+        span(DateTime::utc(2026, 10, 24, 22), DateTime::utc(2026, 10, 25, 23)),
+        span(DateTime::utc(2026, 10, 31, 23), DateTime::utc(2026, 11, 1, 23))}},
+      {"02:30 in the repeated hour: its first instant, still in summer time",
+       DateTime::utc(2026, 10, 18, 0, 30),
+       std::chrono::minutes(60),
+       false,
+       {span(DateTime::utc(2026, 10, 18, 0, 30), DateTime::utc(2026, 10, 18, 1, 30)),
+        span(DateTime::utc(2026, 10, 25, 0, 30), DateTime::utc(2026, 10, 25, 2, 30)),
+        span(DateTime::utc(2026, 11, 1, 1, 30), DateTime::utc(2026, 11, 1, 2, 30))}},
+      {"02:30 in the skipped hour: shifted forward by the jump, to 03:30, keeping its length",
+       DateTime::utc(2026, 3, 22, 1, 30),
+       std::chrono::minutes(60),
+       false,
+       {span(DateTime::utc(2026, 3, 22, 1, 30), DateTime::utc(2026, 3, 22, 2, 30)),
+        span(DateTime::utc(2026, 3, 29, 1, 30), DateTime::utc(2026, 3, 29, 2, 30)),
+        span(DateTime::utc(2026, 4, 5, 0, 30), DateTime::utc(2026, 4, 5, 1, 30))}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    api::CalendarEventRecurrence sundays{
+        .preset = u"WEEKLY"_s, .byWeekday = QList<QString>{u"SUNDAY"_s}, .count = 3};
+    api::CreateCalendarEventRequest request = weekly(u"Sunday"_s, c.first, 0, sundays);
+    request.endsAt = c.first + c.length;
+    request.allDay = c.allDay;
+    const CalendarEventDetail made = runTask(repo.createEvent(kPersonal, request));
+    QStringList got;
+    for (const CalendarOccurrence& o :
+         merged(repo, c.first - std::chrono::hours(48), c.first + std::chrono::hours(24 * 20))) {
+      if (o.eventId == made.id) got.append(span(o.start.toUtc(), o.end.value_or(o.start).toUtc()));
+    }
+    EXPECT_EQ(got, c.occurrences);
+  }
+}
+
+TEST_F(CalendarBackendTest, ARequestWithoutAZoneRepeatsInTheMachinesZone) {
+  foundation::ScopedTimeZone berlin("Europe/Berlin");
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  api::CreateCalendarEventRequest request =
+      weekly(u"Standup"_s, DateTime::utc(2030, 3, 18, 9), 30,
+             {.preset = u"WEEKLY"_s, .byWeekday = QList<QString>{u"MONDAY"_s}, .count = 3});
+  request.timezone.reset();
+  const CalendarEventDetail made = runTask(repo.createEvent(kPersonal, request));
+  EXPECT_EQ(made.timezone, u"Europe/Berlin"_s);
+  EXPECT_EQ(startsInUtc(merged(repo, DateTime::utc(2030, 3, 1), DateTime::utc(2030, 5, 1)), made.id),
+            (QList<DateTime>{DateTime::utc(2030, 3, 18, 9), DateTime::utc(2030, 3, 25, 9),
+                             DateTime::utc(2030, 4, 1, 8)}))
+      << "10:00 in Berlin before and after the change to summer time";
+}
+
+TEST_F(CalendarBackendTest, ALongRunningSeriesStillShowsInTodaysWindow) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  // Every weekday since 2005: well over five thousand starts before the window.
+  api::CalendarEventRecurrence weekdays{
+      .preset = u"WEEKLY"_s,
+      .byWeekday = QList<QString>{u"MONDAY"_s, u"TUESDAY"_s, u"WEDNESDAY"_s, u"THURSDAY"_s, u"FRIDAY"_s}};
+  const CalendarEventDetail made = runTask(
+      repo.createEvent(kPersonal, weekly(u"Morning prayer"_s, DateTime::utc(2005, 1, 3, 6), 30, weekdays)));
+  EXPECT_EQ(startsInUtc(merged(repo, DateTime::utc(2030, 6, 16), DateTime::utc(2030, 6, 19)), made.id),
+            (QList<DateTime>{DateTime::utc(2030, 6, 17, 5), DateTime::utc(2030, 6, 18, 5)}))
+      << "Monday and Tuesday of that week, at 07:00 Berlin summer time";
 }
 
 TEST_F(CalendarBackendTest, MonthlyRepeatsSkipMonthsWithoutTheirDayAndFindTheLastWeekday) {
@@ -235,12 +337,16 @@ TEST_F(CalendarBackendTest, AnUpdateClearsWhatItNamesAndMovesTheEventToAnotherCa
   EXPECT_EQ(saved.calendarId, kAlpha);
   EXPECT_EQ(runTask(repo.getEvent(made.id)), saved);
 
-  EXPECT_EQ(refusalOf(repo.updateEvent(made.id, {}, CalendarEventPatch{.calendarId = kChurch})),
-            CalendarErrorReason::forbidden);
+  CalendarRepository member(signIn(TestBackend::demoSecondPhone()));
+  const CalendarEventDetail own = runTask(member.createEvent(7, request));
+  EXPECT_EQ(refusalOf(member.updateEvent(own.id, {}, CalendarEventPatch{.calendarId = kYouth})),
+            CalendarErrorReason::forbidden)
+      << "a calendar the member sees but may not add to";
 }
 
 TEST_F(CalendarBackendTest, RefusalsCarryTheReasonsTheClientMaps) {
   CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  CalendarRepository member(signIn(TestBackend::demoSecondPhone()));
   api::CreateCalendarEventRequest plain;
   plain.title = u"Party"_s;
   plain.startsAt = DateTime::utc(2030, 7, 1, 17);
@@ -254,7 +360,7 @@ TEST_F(CalendarBackendTest, RefusalsCarryTheReasonsTheClientMaps) {
     CalendarErrorReason reason;
   };
   const Case cases[] = {
-      {"an event in a read-only calendar", [&] { return refusalOf(repo.createEvent(kChurch, plain)); },
+      {"an event in a read-only calendar", [&] { return refusalOf(member.createEvent(kYouth, plain)); },
        CalendarErrorReason::forbidden},
       {"a calendar one does not see", [&] { return refusalOf(repo.createEvent(7, plain)); },
        CalendarErrorReason::notFound},
@@ -271,6 +377,23 @@ TEST_F(CalendarBackendTest, RefusalsCarryTheReasonsTheClientMaps) {
        CalendarErrorReason::notFound},
   };
   for (const Case& c : cases) EXPECT_EQ(c.call(), c.reason) << c.what;
+}
+
+TEST_F(CalendarBackendTest, TheAllCalendarsFeedLeavesOutTheCalendarsTheMemberHides) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  const CalendarFeedSubscription all =
+      runTask(repo.createFeedSubscription(CalendarFeedScope::ALL, std::nullopt, std::nullopt));
+  const CalendarFeedSubscription alphaOnly =
+      runTask(repo.createFeedSubscription(CalendarFeedScope::CALENDAR, kAlpha, std::nullopt));
+  auto feedText = [this](qint64 id) {
+    return QString::fromUtf8(backend_.calendars().feedCalendarText(backend_.calendars().feeds.at(id)));
+  };
+  ASSERT_TRUE(feedText(all.id).contains(u"SUMMARY:Alpha course"_s));
+  runTask(repo.updateSettings(kAlpha, api::UpdateCalendarSettingsRequest{.enabled = false}));
+  EXPECT_FALSE(feedText(all.id).contains(u"SUMMARY:Alpha course"_s));
+  EXPECT_TRUE(feedText(all.id).contains(u"SUMMARY:Sunday service"_s)) << "the calendars still shown stay";
+  EXPECT_TRUE(feedText(alphaOnly.id).contains(u"SUMMARY:Alpha course"_s))
+      << "a feed of the one calendar ignores the filter";
 }
 
 TEST_F(CalendarBackendTest, FeedLinksAreMadeListedAndRevokedUpToTheLimit) {

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QtEndian>
+#include <QtGui/QImage>
+
 namespace halvoren::testing {
 namespace {
 
@@ -318,6 +321,9 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
   // The demo chats, then the chats of the small groups and of the ministries the demo user is in.
   QList<qint64> expected{TestBackend::demoPersonalChatId, TestBackend::demoGroupChatId,
                          TestBackend::demoChannelId};
+  // Quieter conversations with eight other members, after the open channel.
+  for (qint64 id = TestBackend::demoOpenChannelId + 1; id <= TestBackend::demoOpenChannelId + 8; ++id)
+    expected.append(id);
   qsizetype ministryChats = 0;
   for (const auto& [id, group] : backend_.groups().groups) {
     for (const BackendGroupChat& link : group.chats) {
@@ -335,7 +341,8 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
     }
   }
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(expected.size() - ministryChats, 5) << "the demo user is in two small groups with a chat";
+  EXPECT_EQ(expected.size() - ministryChats, 13)
+      << "the demo user's eleven chats and two small groups with a chat: more than a screen";
   EXPECT_GT(ministryChats, 0) << "the demo user is in ministries with a chat";
   EXPECT_EQ(listed, expected);
 
@@ -376,6 +383,45 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
   ASSERT_EQ(links.size(), 1);
   EXPECT_EQ(links[0].url, u"https://example.org/schedule"_s);
   EXPECT_EQ(runTask(api::ChatFolderApi(a.client).getMyChatFolders()).data.value().data.folders.size(), 1);
+}
+
+TEST_F(ChatBackendTest, TheWorshipTeamsVideoIsARealMotionJpegFileWithItsPoster) {
+  const Session a = signIn(TestBackend::demoPhone());
+  const auto newest = newestPage(a, TestBackend::demoGroupChatId);
+  const auto video =
+      std::find_if(newest.begin(), newest.end(), [](const auto& m) { return m.type == u"VIDEO"_s; });
+  ASSERT_NE(video, newest.end());
+  ASSERT_TRUE(video->attachments && video->attachments->size() == 2) << "the video and its poster";
+  const api::MessageAttachmentResponse& clip = (*video->attachments)[0];
+  const api::MessageAttachmentResponse& poster = (*video->attachments)[1];
+  EXPECT_EQ(clip.kind, u"CHAT_VIDEO"_s);
+  EXPECT_EQ(poster.kind, u"CHAT_VIDEO_POSTER"_s);
+  EXPECT_EQ(clip.posterMediaUploadId, poster.mediaUploadId);
+  EXPECT_EQ(clip.durationMs, 3000);
+  ASSERT_TRUE(video->body);
+  const foundation::Json* width = video->body->find(u"width"_s);
+  ASSERT_TRUE(width);
+  EXPECT_EQ(*width, foundation::Json(320));
+
+  auto fetch = [&](qint64 id, const QString& variant) {
+    auto request =
+        a.client->compose(u"GET"_s, QStringLiteral("/api/v1/media/chat/%1/%2").arg(id).arg(variant));
+    request->responseType = foundation::ResponseType::bytes;
+    const foundation::HttpResponse reply = runTask(a.client->fetch(request));
+    return reply.data.bytes() ? *reply.data.bytes() : QByteArray();
+  };
+  EXPECT_FALSE(QImage::fromData(fetch(poster.mediaUploadId, u"thumb-240"_s)).isNull());
+  // An AVI of Motion-JPEG frames, each a picture of its own, with the index players seek by.
+  const QByteArray avi = fetch(clip.mediaUploadId, u"original"_s);
+  ASSERT_TRUE(avi.startsWith("RIFF") && avi.mid(8, 4) == "AVI ");
+  EXPECT_EQ(qFromLittleEndian<quint32>(avi.constData() + 4), quint32(avi.size() - 8));
+  EXPECT_TRUE(avi.contains("vidsMJPG"));
+  const qsizetype firstFrame = avi.indexOf("00dc");
+  ASSERT_GT(firstFrame, 0);
+  const quint32 length = qFromLittleEndian<quint32>(avi.constData() + firstFrame + 4);
+  EXPECT_EQ(QImage::fromData(avi.mid(firstFrame + 8, length), "JPEG").size(), QSize(320, 180));
+  EXPECT_EQ(avi.count("00dc"), 2 * 45) << "45 frames, each in the index too";
+  EXPECT_TRUE(avi.contains("idx1"));
 }
 
 TEST_F(ChatBackendTest, AnInviteLinkLetsSomeoneJoinUntilItIsRevoked) {

@@ -76,19 +76,26 @@ class EventsBackendTest : public ::testing::Test {
 TEST_F(EventsBackendTest, TheChurchsPublishedEventsComeInStartOrderWithTheirProgrammes) {
   EventsRepository demo(signIn(TestBackend::demoPhone()));
   const QList<Event> events = runTask(demo.listPublishedEvents());
-  ASSERT_EQ(events.size(), 15) << "not the draft, nor the other church's";
+  ASSERT_EQ(events.size(), 16) << "not the draft, nor the other church's";
   for (qsizetype i = 1; i < events.size(); ++i)
     EXPECT_FALSE(events[i].startsAt.isBefore(events[i - 1].startsAt));
-  int keyEvents = 0;
+  QList<qint64> keyEvents;
+  QList<qint64> runningKeyEvents;
   for (const Event& e : events) {
     EXPECT_EQ(e.timezone, u"Europe/Moscow"_s);
-    if (e.isKeyEvent) {
-      ++keyEvents;
-      EXPECT_FALSE(!e.startsAt.isAfter(clock_.now()) && !e.endsAt.isBefore(clock_.now()))
-          << "no key event runs today in the demo: it would take every run to its page";
+    if (!e.isKeyEvent) continue;
+    keyEvents.append(e.id);
+    if (!e.startsAt.isAfter(clock_.now()) && !e.endsAt.isBefore(clock_.now())) runningKeyEvents.append(e.id);
+  }
+  EXPECT_EQ(keyEvents.size(), 3);
+  EXPECT_EQ(runningKeyEvents, QList<qint64>{kConference}) << "the conference is the key event of today";
+
+  backend_.clearHomeGates();
+  for (const Event& e : runTask(demo.listPublishedEvents())) {
+    if (e.id == kConference) {
+      EXPECT_FALSE(e.isKeyEvent) << "left out for tests that start on the home screen";
     }
   }
-  EXPECT_EQ(keyEvents, 2);
 
   const EventSchedule conference = runTask(demo.getSchedule(kConference));
   EXPECT_EQ(conference.event.startsOn.date().daysTo(conference.event.endsOn.date()), 2) << "three days";

@@ -25,6 +25,7 @@
 #include "tests/support/backend/events_demo_seed.h"
 #include "tests/support/backend/events_feeds_routes.h"
 #include "tests/support/backend/events_materials_routes.h"
+#include "tests/support/backend/events_picture_routes.h"
 #include "tests/support/backend/events_public_routes.h"
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
@@ -74,6 +75,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSet>
+#include <QtCore/QTimeZone>
 #include <QtCore/QUrlQuery>
 
 #include <cstdio>
@@ -161,7 +163,7 @@ struct TestBackend::State {
   EventsCheckInRoutes eventsCheckInRoutes{events};
   EventsMaterialsRoutes eventsMaterialsRoutes{events};
   EventsFeedsRoutes eventsFeedsRoutes{events};
-  EventsPublicRoutes eventsPublicRoutes{events};
+  EventsPictureRoutes eventsPictureRoutes{events};
   SongsStore songs{core};
   SongsRoutes songRoutes{songs};
   SongSetsStore songSets{core, songs};
@@ -171,6 +173,7 @@ struct TestBackend::State {
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   GivingCommitmentRoutes commitmentRoutes{core};
   FormsRoutes formRoutes{core, showcaseRoutes, joinRoutes, familyRoutes, uploadRoutes};
+  EventsPublicRoutes eventsPublicRoutes{events, formRoutes};
   StorageRoutes storageRoutes{core};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
@@ -256,7 +259,8 @@ struct TestBackend::State {
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
     if (auto reply = tileRoutes.publicRoute(request)) return *reply;
     if (auto reply = calendarRoutes.publicRoute(request)) return *reply;
-    if (auto reply = eventsPublicRoutes.publicRoute(request)) return *reply;
+    if (auto reply = eventsPublicRoutes.publicRoute(request, callerOf(request))) return *reply;
+    if (auto reply = eventsPictureRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 
@@ -313,6 +317,7 @@ struct TestBackend::State {
     if (auto reply = calendarRoutes.route(call)) return *reply;
     if (auto reply = eventsRoutes.route(call)) return *reply;
     if (auto reply = eventsCheckInRoutes.route(call)) return *reply;
+    if (auto reply = eventsPictureRoutes.route(call)) return *reply;
     if (auto reply = eventsMaterialsRoutes.route(call)) return *reply;
     if (auto reply = eventsFeedsRoutes.route(call)) return *reply;
     if (auto reply = songRoutes.route(call)) return *reply;
@@ -575,8 +580,14 @@ struct TestBackend::State {
            loadEventsDemoSeed(events) && loadEventsCheckInDemoSeed(eventsCheckInRoutes) &&
            loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
            loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
-           loadFormsDemoSeed(formRoutes, joinRoutes) && loadCommitmentsDemoSeed(commitmentRoutes) &&
-           loadGivingDemoSeed(donationRoutes) && loadStorageDemoSeed(storageRoutes) && startMeetingSchedule();
+           loadFormsDemoSeed(formRoutes, joinRoutes) && linkFormsToEvents() &&
+           loadCommitmentsDemoSeed(commitmentRoutes) && loadGivingDemoSeed(donationRoutes) &&
+           loadStorageDemoSeed(storageRoutes) && startMeetingSchedule();
+  }
+
+  bool linkFormsToEvents() {
+    formRoutes.linkEvents(events);
+    return true;
   }
 
   bool startMeetingSchedule() {
@@ -598,6 +609,18 @@ TestBackend::~TestBackend() = default;
 bool TestBackend::seed(const QString& name) {
   if (name != u"demo") return false;
   return state_->seedDemo();
+}
+
+void TestBackend::clearHomeGates() {
+  state_->announcementRoutes.clear();
+  const foundation::DateTime now = state_->clock.now();
+  for (auto& [id, event] : state_->events.events) {
+    const QTimeZone zone(event.timezone.toUtf8());
+    const QDate today = QDateTime::fromMSecsSinceEpoch(now.microsecondsSinceEpoch() / 1000,
+                                                       zone.isValid() ? zone : QTimeZone::utc())
+                            .date();
+    if (event.startsOn <= today && today <= event.endsOn) event.isKeyEvent = false;
+  }
 }
 
 ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }

@@ -97,8 +97,13 @@ class TestBackend {
   TestBackend(const TestBackend&) = delete;
   TestBackend& operator=(const TestBackend&) = delete;
 
-  // Loads a named data set; false for an unknown name or unreadable data files. Only "demo" exists.
+  // Loads a named data set; false for an unknown name or unreadable data files. Only "demo" exists: it has an
+  // announcement waiting for everyone and a key event running today, which take a member from the home
+  // screen to the announcement and to the event's page.
   bool seed(const QString& name);
+  // Leaves out of the seed what stands between a sign-in and the home screen, for tests that start there:
+  // the announcements waiting and the key events running today (they become ordinary events).
+  void clearHomeGates();
 
   // Starts the REST server (`port` 0 picks a free one) and the realtime server on a free port.
   bool start(quint16 port = 0);

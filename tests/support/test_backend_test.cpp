@@ -6,6 +6,7 @@
 #include "foundation/http/http_exception.h"
 #include "foundation/http/qt_http_transport.h"
 #include "foundation/testing/run_async.h"
+#include "halvoren_api/api/announcements_api.h"
 #include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/my_workspace_invite_api.h"
 #include "halvoren_api/api/presence_api.h"
@@ -264,9 +265,16 @@ TEST_F(TestBackendTest, DemoSeedServesTheFirstScreens) {
   EXPECT_EQ(profile.phone, TestBackend::demoPhone());
   EXPECT_FALSE(profile.username.isEmpty());
 
-  EXPECT_TRUE(runTask(api::MyWorkspaceInviteApi(client_).listMyWorkspaceInvites())
-                  .data.value()
-                  .data.invites.isEmpty());
+  // Waiting for the demo user: an invite to become a member of the church where they are a guest, and an
+  // announcement to acknowledge; tests that start on the home screen leave the announcement out.
+  const auto invites =
+      runTask(api::MyWorkspaceInviteApi(client_).listMyWorkspaceInvites()).data.value().data.invites;
+  ASSERT_EQ(invites.size(), 1);
+  EXPECT_EQ(invites[0].workspaceId, TestBackend::demoGuestWorkspaceId);
+  EXPECT_EQ(invites[0].recipientId, TestBackend::demoUserId);
+  EXPECT_EQ(runTask(api::AnnouncementsApi(client_).listPendingAnnouncements()).data.value().data.size(), 1);
+  backend_.clearHomeGates();
+  EXPECT_TRUE(runTask(api::AnnouncementsApi(client_).listPendingAnnouncements()).data.value().data.isEmpty());
 
   const auto presence =
       runTask(api::PresenceApi(client_).getPresence({TestBackend::demoUserId, 999})).data.value().data;

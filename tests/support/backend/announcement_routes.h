@@ -30,6 +30,8 @@ class AnnouncementRoutes {
   void load(const foundation::Json& seed);
   // Returns the new announcement's id.
   qint64 publish(const QString& title, const QString& body);
+  // Forgets every announcement (published ones are not told to the clients again).
+  void clear() { announcements_.clear(); }
 
   std::optional<BackendReply> route(const BackendCall& call);
 

@@ -28,11 +28,43 @@ QDate calendarNthWeekday(QDate monthStart, int week, int weekday) {
   return day.month() == monthStart.month() ? day : QDate();
 }
 
-DateTime calendarRepeatInstant(QDate date, QTime time, const QTimeZone& zone) {
-  return DateTime::fromMillisecondsSinceEpoch(QDateTime(date, time, zone).toMSecsSinceEpoch(), true);
+constexpr qint64 kCalendarDayMs = 24 * 3600 * 1000;
+
+int calendarOffsetAt(const QTimeZone& zone, qint64 ms) {
+  return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
+}
+
+QDateTime calendarWallClock(const DateTime& instant, const QTimeZone& zone) {
+  return QDateTime::fromMSecsSinceEpoch(instant.microsecondsSinceEpoch() / 1000, zone);
 }
 
 }  // namespace
+
+DateTime instantInZone(QDate date, QTime time, const QTimeZone& zone) {
+  // The reading as if it were UTC, less one of the offsets the zone has around it: those that give the
+  // reading back are its instants (two in a repeated hour, none in a skipped one).
+  const qint64 wall = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
+  const int before = calendarOffsetAt(zone, wall - kCalendarDayMs);
+  const int after = calendarOffsetAt(zone, wall + kCalendarDayMs);
+  std::optional<qint64> first;
+  for (const int offset : {before, after}) {
+    const qint64 instant = wall - qint64(offset) * 1000;
+    if (calendarOffsetAt(zone, instant) == offset && (!first || instant < *first)) first = instant;
+  }
+  // Skipped: read with the offset before the jump, which lands as far after the jump as the reading is.
+  return DateTime::fromMillisecondsSinceEpoch(first.value_or(wall - qint64(before) * 1000), true);
+}
+
+DateTime occurrenceEnd(const DateTime& first, const DateTime& end, const DateTime& start,
+                       const QTimeZone& zone) {
+  const QDateTime firstWall = calendarWallClock(first, zone);
+  const QDateTime endWall = calendarWallClock(end, zone);
+  const qint64 days = firstWall.date().daysTo(endWall.date());
+  const DateTime wallEnd =
+      instantInZone(calendarWallClock(start, zone).date().addDays(days), endWall.time(), zone);
+  if (start.isBefore(wallEnd) || !first.isBefore(end)) return wallEnd;
+  return start + (end - first);
+}
 
 int weekdayNumber(const QString& code) {
   for (int i = 0; i < 7; ++i) {
@@ -106,7 +138,7 @@ std::optional<BackendCalendarRepeat> BackendCalendarRepeat::fromJson(const Json&
 }
 
 QList<DateTime> expandSeries(const DateTime& first, const QTimeZone& zone, const BackendCalendarRepeat& rule,
-                             const DateTime& to, int limit) {
+                             const DateTime& from, const DateTime& to, int limit) {
   const QDateTime wall = QDateTime::fromMSecsSinceEpoch(first.microsecondsSinceEpoch() / 1000, zone);
   const QDate firstDay = wall.date();
   const QTime time = wall.time();
@@ -115,11 +147,12 @@ QList<DateTime> expandSeries(const DateTime& first, const QTimeZone& zone, const
   // False once the series is over: past `to`, past `until`, or its count reached.
   auto take = [&](QDate day) {
     if (!day.isValid() || day < firstDay) return true;
-    const DateTime start = calendarRepeatInstant(day, time, zone);
+    const DateTime start = instantInZone(day, time, zone);
     if (to.isBefore(start)) return false;
     if (rule.until && rule.until->isBefore(start)) return false;
     if (rule.count && counted >= *rule.count) return false;
     ++counted;
+    if (start.isBefore(from)) return true;
     starts.append(start);
     return starts.size() < limit;
   };

@@ -110,8 +110,7 @@ BackendReply CalendarRoutes::listCalendars(const BackendCall& call) {
   for (const auto& [id, calendar] : store_.calendars) {
     if (!store_.sees(calendar, call.userId(), call.workspaceId())) continue;
     if (calendar.isArchived && !archived) continue;
-    if (scope == u"personal" && !(calendar.ownerType == u"USER" && calendar.ownerId == call.userId()))
-      continue;
+    if (scope == u"personal" && !store_.belongsTo(calendar, call.userId(), call.workspaceId())) continue;
     shown.append(&calendar);
   }
   Json items = Json::array();

@@ -48,7 +48,16 @@ BackendCalendarEvent* CalendarStore::findEvent(qint64 eventId) {
 
 bool CalendarStore::sees(const BackendCalendar& calendar, qint64 userId, qint64 workspaceId) const {
   if (calendar.workspaceId != workspaceId || !state_.membership(userId, workspaceId)) return false;
-  return calendar.viewers.isEmpty() || calendar.viewers.contains(userId);
+  if (calendar.viewers.isEmpty() || calendar.viewers.contains(userId)) return true;
+  const bool someonesOwn = calendar.ownerType == u"USER" && calendar.ownerId != userId;
+  return !someonesOwn && members_.permissionsOf(userId, workspaceId).contains(u"calendar:calendar:manage"_s);
+}
+
+bool CalendarStore::belongsTo(const BackendCalendar& calendar, qint64 userId, qint64 workspaceId) const {
+  if (!sees(calendar, userId, workspaceId)) return false;
+  if (calendar.ownerType == u"USER") return calendar.ownerId == userId;
+  return calendar.ownerType == u"WORKSPACE" || calendar.viewers.contains(userId) ||
+         calendar.editors.contains(userId);
 }
 
 bool CalendarStore::mayAddEvents(const BackendCalendar& calendar, qint64 userId, qint64 workspaceId) const {
@@ -205,14 +214,16 @@ Json CalendarStore::occurrencesJson(qint64 userId, qint64 workspaceId, const Dat
     if (calendarIt == calendars.end()) continue;
     const BackendCalendar& calendar = calendarIt->second;
     if (calendar.isArchived || !sees(calendar, userId, workspaceId)) continue;
-    if (personalOnly && !(calendar.ownerType == u"USER" && calendar.ownerId == userId)) continue;
+    if (personalOnly && !belongsTo(calendar, userId, workspaceId)) continue;
     const std::optional<BackendCalendarSettings> own = settingsOf(calendar.id, userId);
     const std::optional<QString> color = own && own->colorOverride ? own->colorOverride : calendar.color;
     const std::chrono::microseconds length =
         event.endsAt ? *event.endsAt - event.startsAt : std::chrono::microseconds(0);
     auto add = [&](const DateTime& start, const QString& occurrenceId, const std::optional<DateTime>& slot,
                    bool isOverride) {
-      const DateTime end = start + length;
+      const DateTime end = event.endsAt && slot && !isOverride
+                               ? occurrenceEnd(event.startsAt, *event.endsAt, start, zoneOf(event))
+                               : start + length;
       if (to.isBefore(start) || end.isBefore(from)) return;
       Json json = Json::object();
       json["occurrenceId"] = wireText(occurrenceId);
@@ -238,7 +249,10 @@ Json CalendarStore::occurrencesJson(qint64 userId, qint64 workspaceId, const Dat
       add(event.startsAt, calendarSlotName(*event.masterEventId, *event.recurrenceId), event.recurrenceId,
           true);
     } else if (event.recurrence) {
-      for (const DateTime& start : expandSeries(event.startsAt, zoneOf(event), *event.recurrence, to)) {
+      // An occurrence that starts before the window may reach into it (a day longer across a clock change).
+      const DateTime earliest = from - length - std::chrono::hours(24);
+      for (const DateTime& start :
+           expandSeries(event.startsAt, zoneOf(event), *event.recurrence, earliest, to)) {
         if (event.exdates.contains(start)) continue;
         const QString name = calendarSlotName(event.id, start);
         if (overridden.contains(name)) continue;
@@ -295,7 +309,10 @@ QByteArray CalendarStore::feedCalendarText(const BackendCalendarFeed& feed) cons
                                      now + std::chrono::hours(24 * 180), false);
   QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Halvoren test backend//EN\r\n";
   for (const Json& item : items) {
-    if (feed.calendarId && item.value("calendarId", qint64(0)) != *feed.calendarId) continue;
+    const qint64 calendarId = item.value("calendarId", qint64(0));
+    if (feed.calendarId && calendarId != *feed.calendarId) continue;
+    const std::optional<BackendCalendarSettings> own = settingsOf(calendarId, feed.userId);
+    if (!feed.calendarId && own && !own->enabled) continue;
     const DateTime start = DateTime::parse(foundation::jsonString(item["occurrenceStart"]));
     text += "BEGIN:VEVENT\r\nUID:" + QByteArray::fromStdString(item["occurrenceId"].get<std::string>()) +
             "@halvoren-test\r\nDTSTART:" + calendarIcsTime(start) + "\r\n";
@@ -324,7 +341,8 @@ Json CalendarStore::inspect() const {
     Json json = eventJson(event);
     if (event.recurrence) {
       Json starts = Json::array();
-      for (const DateTime& start : expandSeries(event.startsAt, zoneOf(event), *event.recurrence, horizon)) {
+      for (const DateTime& start :
+           expandSeries(event.startsAt, zoneOf(event), *event.recurrence, event.startsAt, horizon)) {
         if (!event.exdates.contains(start)) starts.push_back(wireTime(start));
       }
       json["starts"] = starts;

@@ -121,7 +121,12 @@ class CalendarStore {
 
   BackendCalendar* findCalendar(qint64 calendarId);
   BackendCalendarEvent* findEvent(qint64 eventId);
+  // A member sees the calendars open to the workspace and those that name them; one who manages the
+  // workspace's calendars also every calendar of the workspace that is not someone else's own.
   bool sees(const BackendCalendar& calendar, qint64 userId, qint64 workspaceId) const;
+  // The calendars a member belongs to (the "personal" scope): their own, the workspace's, and those that name
+  // them as a viewer or an editor.
+  bool belongsTo(const BackendCalendar& calendar, qint64 userId, qint64 workspaceId) const;
   bool mayAddEvents(const BackendCalendar& calendar, qint64 userId, qint64 workspaceId) const;
   // The member's settings of the calendar; none until they changed one.
   std::optional<BackendCalendarSettings> settingsOf(qint64 calendarId, qint64 userId) const;
@@ -135,13 +140,14 @@ class CalendarStore {
   foundation::Json calendarJson(const BackendCalendar& calendar, qint64 userId, qint64 workspaceId) const;
   foundation::Json settingsJson(qint64 calendarId, qint64 userId) const;
   foundation::Json eventJson(const BackendCalendarEvent& event) const;
-  // Every occurrence of the calendars the member sees (only their own ones with `personalOnly`) that overlaps
-  // [from, to], by start.
+  // Every occurrence of the calendars the member sees (only those they belong to with `personalOnly`) that
+  // overlaps [from, to], by start.
   foundation::Json occurrencesJson(qint64 userId, qint64 workspaceId, const foundation::DateTime& from,
                                    const foundation::DateTime& to, bool personalOnly) const;
   foundation::Json feedJson(const BackendCalendarFeed& feed) const;
   foundation::Json audienceJson(const BackendAudience& audience) const;
-  // The feed's calendars as text/calendar, for the feed address.
+  // The feed's calendars as text/calendar, for the feed address: one calendar, or for ALL every calendar
+  // the member sees and has not hidden.
   QByteArray feedCalendarText(const BackendCalendarFeed& feed) const;
 
   // Every calendar and event as tests look at them, with the starts of each series over the next year.

@@ -2,6 +2,7 @@
 
 #include "foundation/async/clock.h"
 #include "tests/support/backend/backend_call.h"
+#include "tests/support/backend/chat_demo_video.h"
 
 #include <QtCore/QFile>
 
@@ -59,6 +60,11 @@ bool ChatDemoSeed::load() {
   }
   QList<qint64> mediaIds;
   for (const Json& file : data.value("media", Json::array())) {
+    if (seedText(file, "generate") == u"video") {
+      mediaIds.append(addDemoVideo(seedText(file, "fileName")));
+      if (mediaIds.last() == 0) return false;
+      continue;
+    }
     BackendMedia media;
     media.bytes = readData(seedText(file, "file"));
     if (media.bytes.isEmpty()) return false;
@@ -73,13 +79,38 @@ bool ChatDemoSeed::load() {
   return !store_.chats.empty();
 }
 
+qint64 ChatDemoSeed::addDemoVideo(const QString& fileName) {
+  const DemoVideo video = demoVideo();
+  if (video.avi.isEmpty()) {
+    std::fprintf(stderr, "[test-backend] the demo video cannot be made: no JPEG writer\n");
+    return 0;
+  }
+  const qint64 posterId = store_.nextRecordId++;
+  store_.media.insert(posterId, BackendMedia{.contentType = "image/png",
+                                             .bytes = video.posterPng,
+                                             .fileName = fileName + u".png"_s,
+                                             .width = video.width,
+                                             .height = video.height});
+  const qint64 id = store_.nextRecordId++;
+  store_.media.insert(id, BackendMedia{.contentType = "video/x-msvideo",
+                                       .bytes = video.avi,
+                                       .fileName = fileName,
+                                       .width = video.width,
+                                       .height = video.height,
+                                       .durationMs = video.durationMs,
+                                       .posterId = posterId});
+  return id;
+}
+
 void ChatDemoSeed::loadChat(const Json& chatSeed, const QList<qint64>& mediaIds) {
   const DateTime now = state_.clock.now();
   const Json messages = chatSeed.value("messages", Json::array());
   const Json history = chatSeed.value("history", Json::object());
   const qint64 historyCount = jsonInt(history, "count").value_or(0);
-  // Oldest first: the generated history, then the written messages, the last one a few minutes ago.
-  DateTime at = now - recentGap * static_cast<qint64>(messages.size()) - historyGap * historyCount;
+  // Oldest first: the generated history, then the written messages, the last one a few minutes ago, or
+  // "hoursAgo" hours earlier for a conversation that has gone quiet (it lists below the lively ones).
+  const auto quiet = std::chrono::hours(jsonInt(chatSeed, "hoursAgo").value_or(0));
+  DateTime at = now - quiet - recentGap * static_cast<qint64>(messages.size()) - historyGap * historyCount;
 
   BackendChat chat;
   chat.id = store_.nextChatId++;
@@ -120,6 +151,8 @@ void ChatDemoSeed::loadChat(const Json& chatSeed, const QList<qint64>& mediaIds)
     if (const std::optional<qint64> media = jsonInt(written, "media"); media && *media < mediaIds.size()) {
       const qint64 id = mediaIds[*media];
       m.attachments.append(BackendAttachment{.mediaUploadId = id, .kind = store_.mediaKind(id)});
+      if (const std::optional<qint64> poster = store_.media.value(id).posterId)
+        m.attachments.append(BackendAttachment{.mediaUploadId = *poster, .kind = u"CHAT_VIDEO_POSTER"_s});
       store_.typeByAttachments(m);
     }
     if (const auto poll = written.find("poll"); poll != written.end() && poll->is_object()) {

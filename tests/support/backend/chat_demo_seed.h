@@ -1,7 +1,7 @@
 // ChatDemoSeed: fills the chat store of the local test backend from the demo data files in data/: more
 // people (the second demo user among them) and their workspace memberships, personal chats, a group with a
-// long history generated from a short list of texts, channels, a poll, a pinned message, reactions and a
-// photo that the media route serves.
+// long history generated from a short list of texts, channels, a poll, a pinned message, reactions, a
+// photo that the media route serves and a generated video with its poster (chat_demo_video.h).
 //
 //   ChatDemoSeed(state, store).load();       // after the demo user and workspaces exist
 //
@@ -23,6 +23,8 @@ class ChatDemoSeed {
 
  private:
   void loadChat(const foundation::Json& chatSeed, const QList<qint64>& mediaIds);
+  // The generated demo video and its poster as two stored files; the video's id, 0 when it cannot be made.
+  qint64 addDemoVideo(const QString& fileName);
 
   BackendState& state_;
   ChatStore& store_;

@@ -145,12 +145,20 @@ QString ChatStore::mediaKind(qint64 mediaUploadId) const {
 void ChatStore::typeByAttachments(BackendMessage& message) const {
   if (message.attachments.isEmpty()) return;
   const QString kind = message.attachments.first().kind;
-  if (message.attachments.size() > 1) {
+  // A video's poster rides along with it and makes no album.
+  const qsizetype files =
+      std::count_if(message.attachments.begin(), message.attachments.end(),
+                    [](const BackendAttachment& a) { return a.kind != u"CHAT_VIDEO_POSTER"; });
+  if (files > 1) {
     message.type = u"ALBUM"_s;
   } else if (kind == u"CHAT_IMAGE") {
     message.type = u"IMAGE"_s;
   } else if (kind == u"CHAT_VIDEO") {
     message.type = u"VIDEO"_s;
+    const BackendMedia video = media.value(message.attachments.first().mediaUploadId);
+    if (!message.body)
+      message.body = foundation::Json{
+          {"durationMs", video.durationMs}, {"width", video.width}, {"height", video.height}};
   } else if (kind == u"CHAT_VOICE") {
     message.type = u"VOICE"_s;
   } else {
@@ -343,7 +351,7 @@ Json ChatStore::messageJson(const BackendChat& chat, const BackendMessage& m, qi
       const BackendMedia stored = media.value(a.mediaUploadId);
       Json urls = Json::object();
       urls["original"] = wireText(mediaUrl(a.mediaUploadId, u"original"_s));
-      if (a.kind == u"CHAT_IMAGE") {
+      if (a.kind == u"CHAT_IMAGE" || a.kind == u"CHAT_VIDEO_POSTER") {
         urls["thumbnails"] = Json{{"small", wireText(mediaUrl(a.mediaUploadId, u"thumb-96"_s))},
                                   {"medium", wireText(mediaUrl(a.mediaUploadId, u"thumb-240"_s))}};
       }
@@ -352,6 +360,10 @@ Json ChatStore::messageJson(const BackendChat& chat, const BackendMessage& m, qi
       attachment["kind"] = wireText(a.kind);
       attachment["urls"] = urls;
       attachment["sizeBytes"] = stored.bytes.size();
+      if (a.kind == u"CHAT_VIDEO") {
+        if (stored.posterId) attachment["posterMediaUploadId"] = *stored.posterId;
+        if (stored.durationMs > 0) attachment["durationMs"] = stored.durationMs;
+      }
       if (a.deleted) attachment["deleted"] = true;
       if (stored.width > 0) attachment["width"] = stored.width;
       if (stored.height > 0) attachment["height"] = stored.height;

@@ -131,6 +131,9 @@ struct BackendMedia {
   QString fileName;
   int width = 0;
   int height = 0;
+  // A video's length and the picture sent beside it as its poster (kind CHAT_VIDEO_POSTER).
+  int durationMs = 0;
+  std::optional<qint64> posterId;
 };
 
 class ChatStore {

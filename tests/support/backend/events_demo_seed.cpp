@@ -109,6 +109,8 @@ bool loadEventsDemoSeed(EventsStore& store) {
     event.status = jsonText(seed, "status").value_or(u"PUBLISHED"_s);
     event.isKeyEvent = jsonBool(seed, "key").value_or(false);
     event.showInShowcase = jsonBool(seed, "showcase").value_or(true);
+    event.logoKey = jsonText(seed, "logoKey");
+    event.bannerKey = jsonText(seed, "bannerKey");
     const QList<qint64> days = jsonIntList(seed, "days").value_or(QList<qint64>({0, 0}));
     const qint64 first = days.value(0), last = days.value(1, first);
     event.startsOn = clock.today.addDays(first);

@@ -1,5 +1,7 @@
 #include "tests/support/backend/events_public_routes.h"
 
+#include "tests/support/backend/events_picture_routes.h"
+
 namespace halvoren::testing {
 
 using namespace Qt::StringLiterals;
@@ -18,7 +20,8 @@ std::optional<std::string> titleById(const Json& list, std::optional<qint64> id,
 
 }  // namespace
 
-std::optional<BackendReply> EventsPublicRoutes::publicRoute(const BackendRequest& request) {
+std::optional<BackendReply> EventsPublicRoutes::publicRoute(const BackendRequest& request,
+                                                            qint64 callerUserId) {
   const BackendCall call(request, 0, 0);
   const auto a = call.match("GET", "public/workspaces/*/events/*");
   if (!a) return std::nullopt;
@@ -38,6 +41,8 @@ std::optional<BackendReply> EventsPublicRoutes::publicRoute(const BackendRequest
   for (const Json& s : event->speakers) {
     Json speaker = {{"id", s.value("id", qint64(0))}, {"name", s.value("name", std::string())}};
     if (s.contains("bio")) speaker["bio"] = s["bio"];
+    if (const auto photo = jsonText(s, "photoKey"))
+      speaker["photoUrl"] = wireText(EventsPictureRoutes::publicUrl(*photo));
     speakers.push_back(speaker);
   }
   Json sessions = Json::array();
@@ -62,7 +67,9 @@ std::optional<BackendReply> EventsPublicRoutes::publicRoute(const BackendRequest
                 {"timezone", event->timezone.toStdString()},
                 {"speakers", speakers},
                 {"sessions", sessions},
-                {"registration", {{"open", false}}}};
+                {"registration", forms_.eventRegistration(event->id, callerUserId)}};
+  if (event->logoKey) reply["logoUrl"] = wireText(EventsPictureRoutes::publicUrl(*event->logoKey));
+  if (event->bannerKey) reply["bannerUrl"] = wireText(EventsPictureRoutes::publicUrl(*event->bannerKey));
   if (event->description) reply["description"] = event->description->toStdString();
   if (event->venue) reply["venue"] = event->venue->toStdString();
   return state_.ok(reply);

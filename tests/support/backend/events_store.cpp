@@ -76,6 +76,8 @@ Json EventsStore::eventJson(const BackendEvent& event) const {
           {"endsOn", event.endsOn.toString(Qt::ISODate).toStdString()},
           {"timezone", wireText(event.timezone)},
           {"venue", eventsOptionalText(event.venue)},
+          {"logoKey", eventsOptionalText(event.logoKey)},
+          {"bannerKey", eventsOptionalText(event.bannerKey)},
           {"status", wireText(event.status)},
           {"isKeyEvent", event.isKeyEvent},
           {"showInShowcase", event.showInShowcase},

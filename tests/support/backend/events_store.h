@@ -71,6 +71,9 @@ struct BackendEvent {
   QString status;  // PUBLISHED, DRAFT, …
   bool isKeyEvent = false;
   bool showInShowcase = false;
+  // Media keys "events/<id>/0/<name>" of pictures the backend draws (events_picture_routes.h).
+  std::optional<QString> logoKey;
+  std::optional<QString> bannerKey;
   foundation::Json tracks = foundation::Json::array();
   foundation::Json locations = foundation::Json::array();
   foundation::Json speakers = foundation::Json::array();

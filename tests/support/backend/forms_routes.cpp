@@ -2,6 +2,7 @@
 
 #include "tests/support/backend/church_showcase_routes.h"
 #include "tests/support/backend/contacts_forms_routes.h"
+#include "tests/support/backend/events_store.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/upload_routes.h"
 
@@ -148,6 +149,50 @@ Json FormsRoutes::mySubmission(qint64 formId, qint64 userId) const {
   }
   if (!latest) return Json();
   return Json{{"id", latest->id}, {"submittedAt", wireTime(latest->createdAt)}};
+}
+
+void FormsRoutes::linkEvents(const EventsStore& events) {
+  for (BackendForm& form : forms_) {
+    const std::optional<qint64> eventId = jsonInt(form.seed, "eventId");
+    const auto found = eventId ? events.events.find(*eventId) : events.events.end();
+    if (found == events.events.end()) continue;
+    const BackendEvent& event = found->second;
+    Json brief = form.seed.value("eventBrief", Json::object());
+    brief["title"] = wireText(event.title);
+    brief["posterSlug"] = wireText(event.slug);
+    brief["startsAt"] = wireTime(event.startsAt);
+    brief["endsAt"] = wireTime(event.endsAt);
+    brief["timezone"] = wireText(event.timezone);
+    if (event.venue) brief["venue"] = wireText(*event.venue);
+    form.seed["eventBrief"] = brief;
+    Json& registration = form.seed["registration"];
+    if (const auto days = jsonInt(registration, "closesDaysBeforeStart")) {
+      registration["closesAt"] = wireTime(event.startsAt - std::chrono::hours(24 * *days));
+      registration.erase("closesDaysBeforeStart");
+    }
+  }
+}
+
+Json FormsRoutes::eventRegistration(qint64 eventId, qint64 callerUserId) const {
+  for (const BackendForm& form : forms_) {
+    const auto registration = form.seed.find("registration");
+    if (jsonInt(form.seed, "eventId") != eventId || form.status != u"PUBLISHED"_s ||
+        registration == form.seed.end() || !registration->is_object())
+      continue;
+    const foundation::DateTime now = state_.clock.now();
+    const auto opensAt =
+        foundation::DateTime::tryParse(jsonText(*registration, "opensAt").value_or(QString()));
+    const auto closesAt =
+        foundation::DateTime::tryParse(jsonText(*registration, "closesAt").value_or(QString()));
+    const bool open = jsonText(*registration, "state") == u"OPEN"_s && !(opensAt && now.isBefore(*opensAt)) &&
+                      !(closesAt && !now.isBefore(*closesAt));
+    Json out{{"open", open}, {"formId", form.id}, {"formKey", wireText(form.publicKey)}};
+    if (opensAt) out["opensAt"] = wireTime(*opensAt);
+    if (closesAt) out["closesAt"] = wireTime(*closesAt);
+    if (const Json mine = mySubmission(form.id, callerUserId); !mine.is_null()) out["mySubmission"] = mine;
+    return out;
+  }
+  return Json{{"open", false}};
 }
 
 Json FormsRoutes::fieldsWire(const BackendForm& form) const { return form.fields; }

@@ -41,6 +41,7 @@
 namespace halvoren::testing {
 
 class ChurchShowcaseRoutes;
+class EventsStore;
 class FamilyRoutes;
 class JoinRoutes;
 class UploadRoutes;
@@ -82,6 +83,14 @@ class FormsRoutes {
       : state_(state), showcases_(showcases), joins_(joins), families_(families), uploads_(uploads) {}
 
   void load(const foundation::Json& seed, QByteArray picture);
+  // Ties each form that names an event ("eventId") to it, so that the form and the event's poster agree: the
+  // form's event brief takes the event's title, dates, zone, venue and poster (the event's slug), and a
+  // registration that closes "closesDaysBeforeStart" days before the event gets that closing time.
+  void linkEvents(const EventsStore& events);
+  // The registration block of the event's public page (PublicEventRegistration): its registration form (a
+  // published form that names the event and runs a registration), open while that registration is open
+  // and not yet closed, and the caller's latest submission; {"open": false} for an event without one.
+  foundation::Json eventRegistration(qint64 eventId, qint64 callerUserId) const;
   std::optional<BackendReply> publicRoute(const BackendRequest& request, qint64 callerUserId);
   std::optional<BackendReply> route(const BackendCall& call);
 

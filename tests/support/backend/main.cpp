@@ -1,8 +1,10 @@
-// halvoren-test-backend --port N --seed demo
+// halvoren-test-backend --port N --seed demo [--without-home-gates]
 //
 // Runs the local test backend until killed: the REST server on 127.0.0.1:N (0 picks a free port) and the
-// realtime server on a free port, serving the committed test certificate. Tests steer it through its
-// standard input, one command a line, each answered on standard output:
+// realtime server on a free port, serving the committed test certificate. --without-home-gates leaves out
+// the seed's waiting announcement and today's key event, for tests that start on the home screen. Tests (and
+// scripts/run, through a pipe) steer it through its standard input, one command a line, each answered on
+// standard output:
 //
 //   offline            → "ok offline"      (unreachable as if stopped; every record is kept)
 //   online             → "ok online"       (listening again on the same ports), or "failed online"
@@ -10,6 +12,9 @@
 //   inspect messages 1
 //   key-event 12 on    → "ok key-event" (or "failed key-event" for no such event); "off" makes it ordinary
 //   song-set-reorder refuse | accept → "ok song-set-reorder": song set reorders are refused, or no longer
+//   announce Title | Body → "ok announce <id>": an announcement every user must acknowledge (the title may
+//                      be left out: "announce Body")
+//   help               → "ok help <the commands>"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask_queue.h"
@@ -51,6 +56,20 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
              command == QStringLiteral("song-set-reorder accept")) {
     backend.setSongSetReorderRefused(command.endsWith(QStringLiteral("refuse")));
     answer("ok song-set-reorder");
+  } else if (command.startsWith(QStringLiteral("announce "))) {
+    const QString rest = command.mid(9).trimmed();
+    const qsizetype bar = rest.indexOf(u'|');
+    const QString title = bar < 0 ? QString() : rest.left(bar).trimmed();
+    const QString body = bar < 0 ? rest : rest.mid(bar + 1).trimmed();
+    if (body.isEmpty()) {
+      answer("failed announce");
+    } else {
+      answer("ok announce " + QByteArray::number(backend.publishAnnouncement(title, body)));
+    }
+  } else if (command == QStringLiteral("help")) {
+    answer(
+        "ok help offline | online | inspect <what> | key-event <id> on|off | "
+        "song-set-reorder refuse|accept | announce [Title |] Body");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }
@@ -71,8 +90,12 @@ int main(int argc, char** argv) {
                                       QStringLiteral("N"), QStringLiteral("0"));
   const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Data set to load (demo)."),
                                       QStringLiteral("name"), QStringLiteral("demo"));
+  const QCommandLineOption withoutGatesOption(
+      QStringLiteral("without-home-gates"),
+      QStringLiteral("Leave out the waiting announcement and today's key event of the seed."));
   parser.addOption(portOption);
   parser.addOption(seedOption);
+  parser.addOption(withoutGatesOption);
   parser.process(app);
 
   bool isNumber = false;
@@ -88,6 +111,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unknown --seed: %s\n", qPrintable(parser.value(seedOption)));
     return 2;
   }
+  if (parser.isSet(withoutGatesOption)) backend.clearHomeGates();
   if (!backend.start(static_cast<quint16>(port))) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
     return 1;

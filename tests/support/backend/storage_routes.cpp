@@ -1,5 +1,7 @@
 #include "tests/support/backend/storage_routes.h"
 
+#include "tests/support/backend/chat_demo_video.h"
+
 #include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 
@@ -257,8 +259,11 @@ BackendReply StorageRoutes::original(const BackendCall& call, qint64 id) {
   if (file == files_.end()) return state_.fail(404, u"MEDIA.NOT_FOUND"_s, u"No such file"_s);
   if (file->kindGroup == u"IMAGE" && !picture_.isEmpty()) return BackendState::raw("image/png", picture_);
   if (file->kindGroup == u"VOICE") return BackendState::raw("audio/wav", storageSilentWav());
-  if (file->kindGroup == u"VIDEO")
-    return state_.fail(404, u"MEDIA.NOT_AVAILABLE"_s, u"Video originals are not kept by this server"_s);
+  if (file->kindGroup == u"VIDEO") {
+    if (video_.isEmpty()) video_ = demoVideo().avi;
+    if (video_.isEmpty()) return state_.fail(404, u"MEDIA.NOT_AVAILABLE"_s, u"No video can be made"_s);
+    return BackendState::raw("video/x-msvideo", video_);
+  }
   const QString text = u"Stored file "_s + QString::number(file->id) + u" of "_s +
                        file->fileName.value_or(u"no name"_s) + u".\n"_s;
   return BackendState::raw("text/plain; charset=utf-8", text.toUtf8());

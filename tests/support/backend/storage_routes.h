@@ -3,7 +3,7 @@
 // kindGroup, olderThanDays and minSizeBytes and the sorts SIZE_DESC and DATE_DESC (GET
 // /api/v1/user/storage/files, pages numbered from 0, 50 by default), the summary of a filter
 // (GET …/files/summary), the deletion of up to 100 own files a request (POST …/files/delete), and the files
-// themselves: GET /api/v1/media/own/<id>/original (a PNG, a WAV or a text file, by kind) and the thumbnails
+// themselves: GET /api/v1/media/own/<id>/original (a PNG, a WAV, the demo video or a text file, by kind) and the thumbnails
 // of photos and videos at /content/storage-thumbs/<id>.png (no sign-in, as a storage host serves them).
 //
 //   StorageRoutes storage(core);
@@ -73,6 +73,7 @@ class StorageRoutes {
   QList<BackendStoredFile> files_;
   QList<BackendStoragePool> pools_;
   QByteArray picture_;
+  QByteArray video_;  // the demo video every stored video is, made on first request
 };
 
 bool loadStorageDemoSeed(StorageRoutes& routes);

@@ -66,7 +66,7 @@ TEST(EventsProvidersBackendTest, MovingASignUpToTheParallelSeminarShowsInTheRefr
   auto schedule = container.listen(eventScheduleProvider(kConference), [](const auto&...) {});
   auto mine = container.listen(eventMyScheduleProvider(kConference), [](const auto&...) {});
   ASSERT_TRUE(waitUntil([&] { return container.read(publishedEventsProvider).hasValue(); }));
-  EXPECT_EQ(container.read(publishedEventsProvider).requireValue().size(), 15);
+  EXPECT_EQ(container.read(publishedEventsProvider).requireValue().size(), 16);
   ASSERT_TRUE(waitUntil([&] {
     return container.read(eventScheduleProvider(kConference)).hasValue() &&
            container.read(eventMyScheduleProvider(kConference)).hasValue();

@@ -206,6 +206,20 @@ std::optional<QString> ClientRun::spokenName(const QString& path) const {
   return std::nullopt;
 }
 
+QList<std::pair<QString, QString>> ClientRun::spokenNames() const {
+  QList<std::pair<QString, QString>> spoken;
+  latestListing(nullptr, &spoken);
+  return spoken;
+}
+
+QString ClientRun::location() const {
+  const QStringList lines = trace();
+  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+    if (lines[i].startsWith(QStringLiteral("location "))) return lines[i].mid(9);
+  }
+  return {};
+}
+
 std::optional<QRect> ClientRun::widget(const QString& path) const {
   for (const auto& [listed, rect] : latestListing()) {
     if (pathMatches(listed, path)) return rect;

@@ -52,6 +52,11 @@ class ClientRun {
   // The accessible name of the widget whose path ends with `path`, in the latest listing; none when it was not
   // listed or has none.
   std::optional<QString> spokenName(const QString& path) const;
+  // Every widget of the latest listing that has an accessible name, as its path and that name, in listing
+  // order.
+  QList<std::pair<QString, QString>> spokenNames() const;
+  // The location the trace showed last; empty before the first.
+  QString location() const;
   // The path of the widget that had the keyboard focus at the latest listing; empty when none had it.
   QString focused() const;
   // The paths in the latest listing that match `path` as widget() matches it, in listing order.

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
 #include <algorithm>
@@ -142,11 +143,82 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
     return ::testing::AssertionFailure() << "no code entry\n" << describe(client);
   }
   if (!display.type(*code)) return ::testing::AssertionFailure() << "typing the code failed";
-  if (!client.waitForScreen(landing)) {
+  QString shown = landing;
+  if (shown.isEmpty() && !eventually(
+                             [&] {
+                               shown = client.location();
+                               return !shown.startsWith(QStringLiteral("/auth/")) &&
+                                      shown != QStringLiteral("/splash");
+                             },
+                             60000)) {
+    return ::testing::AssertionFailure() << "still signing in\n" << describe(client);
+  }
+  if (!client.waitForScreen(shown)) {
     return ::testing::AssertionFailure() << "no " << landing.toStdString() << " screen\n" << describe(client);
   }
   if (client.console().contains(*code)) return ::testing::AssertionFailure() << "the code was printed";
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult E2ESteps::arriveHome(ClientRun& client) const {
+  QDeadlineTimer deadline(90000);
+  while (!deadline.hasExpired()) {
+    client.waitForNextListing(2000);
+    const QString location = client.location();
+    if (location == QStringLiteral("/announcements")) {
+      // One announcement after another, each acknowledged once it is read.
+      if (client.widget(QStringLiteral("announcement-gate-ok"))) {
+        if (auto r = clickOn(client, QStringLiteral("announcement-gate-ok")); !r) return r;
+      }
+      continue;
+    }
+    if (location.startsWith(QStringLiteral("/events/"))) {
+      if (client.widget(QStringLiteral("event-page-go-home"))) {
+        if (auto r = clickOn(client, QStringLiteral("event-page-go-home")); !r) return r;
+      }
+      continue;
+    }
+    if (location != QStringLiteral("/home") && !location.startsWith(QStringLiteral("/home?"))) continue;
+    if (client.widget(QStringLiteral("pending-invite-banner-dismiss"))) {
+      if (auto r = clickOn(client, QStringLiteral("pending-invite-banner-dismiss")); !r) return r;
+      continue;
+    }
+    if (client.widget(QStringLiteral("home-rail"))) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no home screen\n" << describe(client);
+}
+
+::testing::AssertionResult E2ESteps::showsNoFault(const ClientRun& client, const QString& screen,
+                                                  const QStringList& allowed) {
+  // A name made of words joined by "-": a fault is one of its words (or, for "not-found", two).
+  static const QRegularExpression faultName(
+      QStringLiteral("(^|-)(error|errors|failed|not-found|unavailable|retry|empty)(-|$)"));
+  static const QRegularExpression faultText(
+      QStringLiteral(
+          "not found|couldn[’']t|could not|failed to|went wrong|cannot be opened|could not be opened"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto isAllowed = [&](const QString& path) {
+    return std::any_of(allowed.begin(), allowed.end(),
+                       [&](const QString& part) { return path.contains(part); });
+  };
+  QStringList faults;
+  for (const QString& path : client.widgets(QStringLiteral("*"))) {
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if ((faultName.match(name).hasMatch() || name.startsWith(QStringLiteral("router-error"))) &&
+        !isAllowed(path)) {
+      faults << name;
+    }
+  }
+  for (const auto& [path, spoken] : client.spokenNames()) {
+    if (faultText.match(spoken).hasMatch() && !isAllowed(path))
+      faults << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" says \"") + spoken +
+                    QLatin1Char('"');
+  }
+  if (faults.isEmpty()) return ::testing::AssertionSuccess();
+  faults.removeDuplicates();
+  return ::testing::AssertionFailure()
+         << screen.toStdString() << " shows " << faults.join(u", ").toStdString() << " ("
+         << client.lastScreenshot().toStdString() << ")";
 }
 
 ::testing::AssertionResult E2ESteps::resizeWindow(ClientRun& client, QSize size,

@@ -70,10 +70,22 @@ struct E2ESteps {
   ::testing::AssertionResult signIn(ClientRun& client, const QString& phoneDigits,
                                     const QString& phone) const;
   // From the phone entry: the phone typed after "+7", the three consents, the code the backend printed typed
-  // in; true once the client shows `landing` and its console never printed the code.
+  // in; true once the client shows `landing` (any screen past the sign-in when empty: a gate or a redirect may
+  // come first) and its console never printed the code.
   ::testing::AssertionResult signInFromPhoneEntry(ClientRun& client, const QString& phoneDigits,
                                                   const QString& phone,
                                                   const QString& landing = QStringLiteral("/home")) const;
+  // From wherever the client stands after a sign-in, as a person gets past what greets them: the announcement
+  // gate read and acknowledged, a key event's page left through its Home button, a pending invitation's banner
+  // put aside; true once the home screen shows its rail and none of them.
+  ::testing::AssertionResult arriveHome(ClientRun& client) const;
+  // Whether the latest listing shows no error, no "not found" and no empty state: no widget or list row named
+  // as one ("…-error", "…-failed", "…-not-found", "…-unavailable", "…-retry", "…-empty…", the router's error
+  // page) and no spoken text that says so ("not found", "Couldn't …", "Failed to …", "went wrong"). `allowed`
+  // names the parts of names that may show on this screen (a pane's placeholder before an item is open, a
+  // list the seed leaves empty). The failure names `screen`.
+  static ::testing::AssertionResult showsNoFault(const ClientRun& client, const QString& screen,
+                                                 const QStringList& allowed = {});
   // Resizes the window as a person dragging its corner would and waits for a listing in which the widget
   // `follower` (one whose height follows the window's) has changed its height.
   ::testing::AssertionResult resizeWindow(ClientRun& client, QSize size, const QString& follower) const;

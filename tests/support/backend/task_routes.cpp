@@ -64,6 +64,7 @@ std::optional<BackendReply> TaskRoutes::dispatch(const BackendCall& call) {
   if (call.match("POST", "tasks")) return create(call);
   if (call.match("GET", "tasks")) return list(call);
   if (auto a = call.match("GET", "tasks/#")) return get(call, a->id(0));
+  if (auto a = call.match("GET", "tasks/#/activity")) return activity(call, a->id(0));
   if (auto a = call.match("PATCH", "tasks/#")) return update(call, a->id(0));
   if (auto a = call.match("DELETE", "tasks/#")) return remove(call, a->id(0));
   if (auto a = call.match("POST", "tasks/#/status")) return changeStatus(call, a->id(0));
@@ -163,6 +164,15 @@ BackendReply TaskRoutes::list(const BackendCall& call) {
 BackendReply TaskRoutes::get(const BackendCall& call, qint64 taskId) {
   const BackendTask* task = store_.taskForViewer(taskId, call.userId());
   return task ? state_.ok(store_.taskJson(*task)) : notFound();
+}
+
+BackendReply TaskRoutes::activity(const BackendCall& call, qint64 taskId) {
+  const BackendTask* task = store_.taskForViewer(taskId, call.userId());
+  if (!task) return notFound();
+  const Json created{
+      {"id", task->id},    {"taskId", task->id},        {"actorId", task->creatorId},
+      {"kind", "CREATED"}, {"payload", Json::object()}, {"createdAt", wireTime(task->createdAt)}};
+  return state_.page(Json::array({created}), std::nullopt, false);
 }
 
 BackendReply TaskRoutes::update(const BackendCall& call, qint64 taskId) {

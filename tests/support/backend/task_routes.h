@@ -29,6 +29,8 @@ class TaskRoutes {
   BackendReply create(const BackendCall& call);
   BackendReply list(const BackendCall& call);
   BackendReply get(const BackendCall& call, qint64 taskId);
+  // The task's history: its creation (the seed and this backend keep no later changes).
+  BackendReply activity(const BackendCall& call, qint64 taskId);
   BackendReply update(const BackendCall& call, qint64 taskId);
   BackendReply changeStatus(const BackendCall& call, qint64 taskId);
   BackendReply delegate(const BackendCall& call, qint64 taskId);

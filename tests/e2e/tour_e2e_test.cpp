@@ -1,0 +1,268 @@
+// A tour of the real client against the local test backend on a virtual X server, driven only by input
+// events, once for each demo user: signed in, past whatever greets them (an announcement, a key event's page, an
+// invitation's banner), the user walks the rail from top to bottom: the church page, contacts, chats and every
+// module the rail lists, then each section of the settings. In each the user opens one item the seed holds; no
+// screen shows an error, a "not found" or an empty state where the seed has data. The feature tests go deeper;
+// this one only sees that everything a newcomer can reach opens.
+//
+// Screenshots of every stop are kept in the build folder (e2e-tour-<user>-*.png) for a person to look at.
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A stop of the tour: the rail's entry, what shows once it opened, the row (or card) of the item opened there
+// and what shows once that item opened; `allowed` names the parts of widget names that may show on this
+// module's screens although they read as empty (the seed has nothing there).
+struct TourStop {
+  QString entry;
+  QString module;
+  QString item;
+  QString opened;
+  QStringList allowed = {};
+};
+
+// What a pane shows before one of its items is opened.
+const QString kPanePlaceholder = QStringLiteral("pane-empty");
+
+// The rail's entries the tour knows, by their widget; a new module in the rail needs its stop here.
+const QList<TourStop>& tourStops() {
+  static const QList<TourStop> stops = {
+      {QStringLiteral("home-rail-church"), QStringLiteral("church-tab-body"),
+       QStringLiteral("visit-card-next-service"), QStringLiteral("visit-church-screen")},
+      {QStringLiteral("home-rail-contacts"), QStringLiteral("contacts-list"),
+       QStringLiteral("contacts-list/row-contact-row-*"), QStringLiteral("contact-detail-name")},
+      {QStringLiteral("home-rail-chats"), QStringLiteral("chat-list-rows"),
+       QStringLiteral("chat-list-rows/row-chat-row-*"), QStringLiteral("message-list-view")},
+      {QStringLiteral("home-rail-module-settings"), QStringLiteral("settings-screen"),
+       QStringLiteral("settings-row-my-profile"), QStringLiteral("settings-section-myProfile")},
+      {QStringLiteral("home-rail-module-worship"), QStringLiteral("songs-list"),
+       QStringLiteral("songs-list/row-song-row-*"), QStringLiteral("song-detail-sheet")},
+      {QStringLiteral("home-rail-module-smallGroups"), QStringLiteral("groups-own-list"),
+       QStringLiteral("groups-own-list/row-group-row-*"), QStringLiteral("group-info-card")},
+      {QStringLiteral("home-rail-module-ministries"), QStringLiteral("ministries-list"),
+       QStringLiteral("ministries-list/row-ministry-row-*"), QStringLiteral("ministry-info-card")},
+      // A member's row opens nothing: its actions lie behind a swipe.
+      {QStringLiteral("home-rail-module-membership"),
+       QStringLiteral("members-list/row-member-row-*"),
+       {},
+       {}},
+      {QStringLiteral("home-rail-module-idea"), QStringLiteral("ideas-list"), QStringLiteral("board-row-*"),
+       QStringLiteral("board-detail-title")},
+      {QStringLiteral("home-rail-module-forms"), QStringLiteral("forms-list"),
+       QStringLiteral("available-form-*"), QStringLiteral("form-fill-body")},
+      // A month has days without events.
+      {QStringLiteral("home-rail-module-calendar"),
+       QStringLiteral("calendar-month-grid"),
+       QStringLiteral("pane-agenda-event-*"),
+       QStringLiteral("calendar-event-detail"),
+       {QStringLiteral("empty-day"), QStringLiteral("slot-empty")}},
+      {QStringLiteral("home-rail-module-events"), QStringLiteral("events-list"),
+       QStringLiteral("event-row-*"), QStringLiteral("event-page-body")},
+      {QStringLiteral("home-rail-module-tasks"), QStringLiteral("task-list-rows"),
+       QStringLiteral("task-list-rows/row-task-row-*"), QStringLiteral("task-card-title")},
+  };
+  return stops;
+}
+
+// A section of the settings: its row and what shows once it opened; `allowed` as for a stop.
+struct SettingsStop {
+  QString row;
+  QString opened;
+  QStringList allowed = {};
+};
+
+const QList<SettingsStop>& settingsStops() {
+  static const QList<SettingsStop> stops = {
+      {QStringLiteral("settings-row-username"), QStringLiteral("edit-username-screen")},
+      {QStringLiteral("settings-row-about"), QStringLiteral("edit-bio-screen")},
+      {QStringLiteral("settings-row-my-profile"), QStringLiteral("my-profile-name")},
+      {QStringLiteral("settings-row-family"), QStringLiteral("family-screen")},
+      {QStringLiteral("settings-row-devices"), QStringLiteral("settings-devices-current")},
+      {QStringLiteral("settings-row-chat-folders"), QStringLiteral("chat-folders-screen")},
+      {QStringLiteral("settings-row-security"), QStringLiteral("settings-security-screen")},
+      {QStringLiteral("settings-row-privacy"), QStringLiteral("settings-section-privacy")},
+      {QStringLiteral("settings-row-process-notifications"),
+       QStringLiteral("settings-process-notifications-screen")},
+      // The seed blocks nobody.
+      {QStringLiteral("settings-row-blocked-users"),
+       QStringLiteral("settings-section-blockedUsers"),
+       {QStringLiteral("settings-blocked-users-empty")}},
+      {QStringLiteral("settings-row-storage"), QStringLiteral("storage-screen")},
+      {QStringLiteral("settings-row-subscription"), QStringLiteral("settings-subscription-screen")},
+      {QStringLiteral("settings-row-appearance"), QStringLiteral("settings-appearance-preview")},
+      {QStringLiteral("settings-row-language"), QStringLiteral("settings-language-en")},
+      {QStringLiteral("settings-row-updates"), QStringLiteral("settings-updates-screen")},
+  };
+  return stops;
+}
+
+struct DemoUser {
+  QString name;
+  QString phoneDigits;
+  QString phone;
+  // The rail's entries whose list the seed leaves empty for this user: their empty state is what shows, and
+  // there is no item to open.
+  QStringList emptyEntries = {};
+  // The empty states the seed leads to on this user's other screens (a family without children).
+  QStringList emptyStates = {};
+};
+
+class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterface<DemoUser> {
+ protected:
+  TourE2ETest() : OneClientE2ETest(QStringLiteral("tour-") + GetParam().name) {}
+
+  // The short name of a widget path, for screenshots and messages ("home-rail-module-worship" → "worship").
+  static QString shortName(const QString& entry) {
+    QString name = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const QString& prefix : {QStringLiteral("home-rail-module-"), QStringLiteral("home-rail-"),
+                                  QStringLiteral("settings-row-")}) {
+      if (name.startsWith(prefix)) return name.mid(prefix.size());
+    }
+    return name;
+  }
+
+  // Waits until `widget` shows and nothing on screen is still loading, then checks the screen.
+  ::testing::AssertionResult settlesWithoutFault(ClientRun& client, const QString& widget,
+                                                 const QString& screen, const QStringList& allowed) {
+    if (!client.waitForWidget(widget)) {
+      return ::testing::AssertionFailure()
+             << screen.toStdString() << ": " << widget.toStdString() << " never showed\n"
+             << E2ESteps::describe(client);
+    }
+    // A spinner stands where a list or a page is still on its way; what it turns into is what counts.
+    eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          const QStringList shown = client.widgets(QStringLiteral("*"));
+          return std::none_of(shown.begin(), shown.end(), [](const QString& path) {
+            return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QStringLiteral("-loading"));
+          });
+        },
+        20000);
+    return E2ESteps::showsNoFault(client, screen, allowed);
+  }
+
+  // Opens the rail's `entry`, scrolled into view as a person does when the rail is longer than the window.
+  // An announcement published meanwhile covers the home screen until it is acknowledged.
+  ::testing::AssertionResult openFromRail(ClientRun& client, const QString& entry) {
+    if (client.location() != QStringLiteral("/home") || !client.widget(QStringLiteral("home-rail"))) {
+      if (auto r = steps_.arriveHome(client); !r) return r;
+    }
+    if (auto r = steps_.scrollIntoView(client, entry, QStringLiteral("home-rail"), 0); !r) return r;
+    return steps_.clickOn(client, entry);
+  }
+
+  // Back from a page that covers the home screen (the church's visit page) to the home screen and its rail.
+  ::testing::AssertionResult backHome(ClientRun& client) {
+    if (client.widget(QStringLiteral("home-rail"))) return ::testing::AssertionSuccess();
+    if (auto r = steps_.clickOn(client, QStringLiteral("top-bar-back")); !r) return r;
+    if (!client.waitForWidget(QStringLiteral("home-rail")))
+      return ::testing::AssertionFailure() << "no way back home\n" << E2ESteps::describe(client);
+    return ::testing::AssertionSuccess();
+  }
+
+  // One stop: the module opened from the rail, then its first item.
+  void visit(ClientRun& client, const TourStop& stop, int index) {
+    const QString name = shortName(stop.entry);
+    const QString step = QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(name);
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(openFromRail(client, stop.entry));
+    if (GetParam().emptyEntries.contains(stop.entry)) {
+      ASSERT_TRUE(eventually(
+          [&] {
+            client.waitForNextListing(1000);
+            const QStringList shown = client.widgets(QStringLiteral("*"));
+            return std::any_of(shown.begin(), shown.end(), [](const QString& path) {
+              return path.endsWith(QStringLiteral("-empty")) && !path.contains(kPanePlaceholder);
+            });
+          },
+          30000))
+          << name.toStdString() << " shows no empty state\n"
+          << E2ESteps::describe(client);
+      steps_.keep(client, step);
+      return;
+    }
+    ASSERT_TRUE(settlesWithoutFault(client, stop.module, name,
+                                    stop.allowed + GetParam().emptyStates + QStringList{kPanePlaceholder}));
+    steps_.keep(client, step);
+    if (stop.item.isEmpty()) return;
+    ASSERT_TRUE(client.waitForWidget(stop.item)) << name.toStdString() << " lists no item\n"
+                                                 << E2ESteps::describe(client);
+    const QString row = client.widgets(stop.item).value(0);
+    ASSERT_TRUE(steps_.clickOn(client, row));
+    ASSERT_TRUE(settlesWithoutFault(client, stop.opened, name + QStringLiteral(": ") + shortName(row),
+                                    stop.allowed + GetParam().emptyStates));
+    steps_.keep(client, step + QStringLiteral("-item"));
+    ASSERT_TRUE(backHome(client));
+  }
+
+  // Each section of the settings, opened from its row.
+  void visitSettings(ClientRun& client, int index) {
+    ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-module-settings")));
+    for (const SettingsStop& stop : settingsStops()) {
+      const QString name = QStringLiteral("settings: ") + shortName(stop.row);
+      SCOPED_TRACE(name.toStdString());
+      ASSERT_TRUE(steps_.scrollIntoView(client, stop.row, QStringLiteral("settings-pane")))
+          << name.toStdString();
+      ASSERT_TRUE(steps_.clickOn(client, stop.row));
+      // A section pushed into the pane stands over the pane's placeholder, which stays listed beneath it.
+      ASSERT_TRUE(settlesWithoutFault(client, stop.opened, name,
+                                      stop.allowed + GetParam().emptyStates + QStringList{kPanePlaceholder}));
+      steps_.keep(
+          client,
+          QStringLiteral("%1-settings-%2").arg(index, 2, 10, QLatin1Char('0')).arg(shortName(stop.row)));
+    }
+  }
+};
+
+TEST_P(TourE2ETest, EveryModuleOfTheRailAndEverySettingsSectionOpensWithTheSeedsData) {
+  ClientRun client(home_.path(), GetParam().name, backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("welcome-sign-in")));
+  ASSERT_TRUE(steps_.signInFromPhoneEntry(client, GetParam().phoneDigits, GetParam().phone, {}));
+  ASSERT_TRUE(steps_.arriveHome(client));
+  steps_.keep(client, QStringLiteral("00-home"));
+
+  // The rail's entries in its order; every one of them is a stop the tour knows.
+  const QStringList entries = client.widgets(QStringLiteral("home-rail-*"));
+  QStringList rail;
+  for (const QString& path : entries) {
+    const QString entry = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (entry == QStringLiteral("home-rail-church") || entry == QStringLiteral("home-rail-contacts") ||
+        entry == QStringLiteral("home-rail-chats") || entry.startsWith(QStringLiteral("home-rail-module-")))
+      rail << entry;
+  }
+  ASSERT_GE(rail.size(), 4) << E2ESteps::describe(client);
+  int index = 0;
+  for (const QString& entry : rail) {
+    ++index;
+    const auto stop = std::find_if(tourStops().begin(), tourStops().end(),
+                                   [&](const TourStop& s) { return s.entry == entry; });
+    ASSERT_NE(stop, tourStops().end())
+        << "the rail shows " << entry.toStdString() << ", which the tour does not know";
+    visit(client, *stop, index);
+    if (HasFatalFailure()) return;
+  }
+  visitSettings(client, index + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoUsers, TourE2ETest,
+                         ::testing::Values(DemoUser{QStringLiteral("first"), kDemoPhoneDigits, kDemoPhone},
+                                           DemoUser{QStringLiteral("second"),
+                                                    kSecondDemoPhoneDigits,
+                                                    kSecondDemoPhone,
+                                                    {QStringLiteral("home-rail-contacts")},
+                                                    {QStringLiteral("family-children-empty")}}),
+                         [](const ::testing::TestParamInfo<DemoUser>& info) {
+                           return info.param.name.toStdString();
+                         });
+
+}  // namespace

@@ -93,23 +93,27 @@ struct E2ESteps {
   ::testing::AssertionResult quit(ClientRun& client) const;
 };
 
-// A test of one client: a home folder for it, a virtual display and the backend, all started before each
-// case (which is skipped when the programs a run needs are missing), and the steps named after the case.
+// A test of one client: a home folder for it, a virtual display and the backend (with the seed's
+// announcement and today's key event when `gates` says so), all started before each case (which is skipped
+// when the programs a run needs are missing), and the steps named after the case.
 class OneClientE2ETest : public ::testing::Test {
  protected:
-  explicit OneClientE2ETest(const QString& caseName) : steps_{display_, backend_, caseName} {}
+  explicit OneClientE2ETest(const QString& caseName,
+                            BackendProcess::HomeGates gates = BackendProcess::HomeGates::leftOut)
+      : steps_{display_, backend_, caseName}, gates_(gates) {}
 
   void SetUp() override {
     if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
     ASSERT_TRUE(home_.isValid());
     ASSERT_TRUE(display_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
+    ASSERT_TRUE(backend_.start(gates_)) << backend_.output().constData();
   }
 
   QTemporaryDir home_;
   VirtualDisplay display_;
   BackendProcess backend_;
   E2ESteps steps_;
+  BackendProcess::HomeGates gates_;
 };
 
 // A test of two clients, each on a virtual display of its own (A and B), with one backend, all started before

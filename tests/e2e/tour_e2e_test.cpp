@@ -116,7 +116,9 @@ struct DemoUser {
 
 class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterface<DemoUser> {
  protected:
-  TourE2ETest() : OneClientE2ETest(QStringLiteral("tour-") + GetParam().name) {}
+  // The backend as `scripts/run` starts it: the announcement waits and today's key event opens first.
+  TourE2ETest()
+      : OneClientE2ETest(QStringLiteral("tour-") + GetParam().name, BackendProcess::HomeGates::seeded) {}
 
   // The short name of a widget path, for screenshots and messages ("home-rail-module-worship" → "worship").
   static QString shortName(const QString& entry) {

@@ -1,5 +1,6 @@
 #include "app/main/questions_wiring.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
@@ -68,9 +69,11 @@ QCoro::Task<AnswerQuestionResult> sendAnswer(std::shared_ptr<AskQuestionReposito
                                              qint64 questionId, QString text, QList<qint64> mediaIds) {
   std::optional<AskQuestionException> refused;
   try {
-    const api::AnswerQuestionResponse reply =
+    const std::optional<api::AnswerQuestionResponse> reply =
         co_await repository->answerQuestion(std::move(mediaIds), std::move(text), questionId);
-    co_return AnswerQuestionResult{.answersCount = reply.answersCount, .status = reply.status};
+    // Stored with an unreadable reply: answered all the same; the question's new state comes by realtime.
+    if (!reply) co_return AnswerQuestionResult{.replyRead = false};
+    co_return AnswerQuestionResult{.answersCount = reply->answersCount, .status = reply->status};
   } catch (const AskQuestionException& e) {
     refused = e;
   }
@@ -80,8 +83,12 @@ QCoro::Task<AnswerQuestionResult> sendAnswer(std::shared_ptr<AskQuestionReposito
     case AskQuestionErrorReason::notFound:
       throw AnswerRefusedError(AnswerRefusedError::Reason::questionNotFound);
     default:
-      throw AnswerRefusedError(AnswerRefusedError::Reason::other, refused->message().value_or(QString()));
+      break;
   }
+  const QString message = refused->message().value_or(QString());
+  if (message.trimmed().isEmpty() && failedWithoutReply(refused->cause()))
+    throw AnswerRefusedError(AnswerRefusedError::Reason::noConnection);
+  throw AnswerRefusedError(AnswerRefusedError::Reason::other, message);
 }
 
 QCoro::Task<qint64> uploadPick(std::shared_ptr<UploadController> uploads, AnswerPick pick, QString localId) {

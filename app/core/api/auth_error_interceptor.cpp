@@ -75,6 +75,14 @@ std::optional<foundation::Duration> AuthErrorInterceptor::parseRetryAfter(
   return std::chrono::seconds(std::min<qint64>(*seconds, 120));
 }
 
+bool AuthErrorInterceptor::repeatsAfterRateLimit(const foundation::RequestOptions& request) {
+  // Methods whose repeat leaves the server as one call would. A POST or PATCH is refused at once even with
+  // an Idempotency-Key: the key guards the user's own retry, not a wait of up to two minutes behind a
+  // "Sending…" that ends in a second send.
+  static const QSet<QString> repeatable{u"GET"_s, u"HEAD"_s, u"OPTIONS"_s, u"PUT"_s, u"DELETE"_s};
+  return repeatable.contains(request.method.toUpper());
+}
+
 QCoro::Task<ErrorAction> AuthErrorInterceptor::onError(HttpException error) {
   if (innerErrorIsOtherException(error.error())) co_return ErrorAction::next(std::move(error));
   if (!error.response()) co_return ErrorAction::next(std::move(error));
@@ -114,7 +122,7 @@ QCoro::Task<ErrorAction> AuthErrorInterceptor::handleRateLimit(HttpException err
                                                                std::optional<QString> message) {
   const std::optional<foundation::HttpResponse> reply = error.response();
   const auto& request = error.requestOptions();
-  if (request->extra.isTrue(QString::fromLatin1(retriedMarker))) {
+  if (!repeatsAfterRateLimit(*request) || request->extra.isTrue(QString::fromLatin1(retriedMarker))) {
     auto inner = std::make_exception_ptr(
         RateLimitException(parseRetryAfter(reply), message, sanitizeHttpError(error)));
     co_return ErrorAction::reject(carrier(error, reply, inner));

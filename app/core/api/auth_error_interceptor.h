@@ -1,6 +1,9 @@
 // AuthErrorInterceptor: the API client's third interceptor. Ends the session on refresh-token reuse,
-// repeats a rate-limited request once after the server's wait (or 1–2 s), and turns 429 and 403 replies
-// into RateLimitException, PermissionDeniedException or ModuleDisabledException inside the HttpException.
+// repeats a rate-limited request once after the server's wait (or 1–2 s) when it is safe to repeat, and
+// turns 429 and 403 replies into RateLimitException, PermissionDeniedException or ModuleDisabledException
+// inside the HttpException. A request that is not safe to repeat (a POST or PATCH: a join request, a
+// registration, a submission, a payment) is never repeated after a 429: its caller gets the
+// RateLimitException at once and shows the refusal.
 //
 //   auto interceptor = std::make_shared<AuthErrorInterceptor>(apiClient, onTokenReuse, clock);
 //
@@ -38,6 +41,9 @@ class AuthErrorInterceptor final : public foundation::Interceptor {
   // "retry-after" as whole seconds, at most 120; none when absent, not a whole number, zero or negative.
   static std::optional<foundation::Duration> parseRetryAfter(
       const std::optional<foundation::HttpResponse>& reply);
+
+  // The one rule for what a 429 may repeat: a GET, HEAD, OPTIONS, PUT or DELETE, whatever its headers.
+  static bool repeatsAfterRateLimit(const foundation::RequestOptions& request);
 
   static constexpr const char* retriedMarker = "_authRetried";
 

@@ -144,14 +144,52 @@ TEST_F(InterceptorChainFixture, FeatureRateLimitsAndOtherStatusesPassUnchanged) 
                    u"GET /api/v1/x -> 404 GROUP.NOT_FOUND"_s, u"GET /api/v1/x -> 500 badResponse"_s}));
 }
 
-TEST_F(InterceptorChainFixture, RateLimitWaitsThenRepeatsOnce) {
-  transport->enqueue(errorReply(429, "CHAT.RATE_LIMIT").withHeader(u"Retry-After"_s, u"300"_s));
-  transport->enqueue(FakeReply::json(200, {{"success", true}, {"data", 7}}));
-  auto reply = fetch(request(u"/api/v1/chats"_s, u"POST"_s));
-  EXPECT_EQ(reply.statusCode, 200);
-  EXPECT_EQ(elapsed(), 120s);
-  EXPECT_EQ(transport->requests().size(), 2);
-  EXPECT_EQ(transport->requests()[1].method, QByteArray("POST"));
+// Only a request whose repeat is harmless waits out a 429 and goes again; a POST or PATCH (a join request, a
+// submission, a payment), with or without an Idempotency-Key, is refused at once with the server's text.
+TEST_F(InterceptorChainFixture, RateLimitRepeatsOnlyWhatIsSafeToRepeat) {
+  const struct {
+    const char* method;
+    const char* key;  // Idempotency-Key, or none
+    int status;
+    const char* code;
+    bool repeated;
+  } cases[] = {
+      {"GET", nullptr, 429, "CHAT.RATE_LIMIT", true}, {"HEAD", nullptr, 429, "CHAT.RATE_LIMIT", true},
+      {"PUT", nullptr, 429, "CHAT.RATE_LIMIT", true}, {"DELETE", "k1", 429, "CHAT.RATE_LIMIT", true},
+      {"get", nullptr, 429, "CHAT.RATE_LIMIT", true}, {"POST", nullptr, 429, "CHAT.RATE_LIMIT", false},
+      {"POST", "k1", 429, "FORMS.RATE_LIMIT", false}, {"PATCH", nullptr, 429, "CHAT.RATE_LIMIT", false},
+      {"PATCH", "k1", 429, "CHAT.RATE_LIMIT", false}, {"POST", nullptr, 429, nullptr, false},
+      {"POST", "k1", 500, "SYSTEM.ERROR", false},     {"GET", nullptr, 500, "SYSTEM.ERROR", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + (c.key ? " with key " : " without key ") + std::to_string(c.status));
+    const auto start = elapsed();
+    const qsizetype sentBefore = transport->requests().size();
+    transport->enqueue(
+        errorReply(c.status, c.code, "Too many join requests").withHeader(u"Retry-After"_s, u"60"_s));
+    if (c.repeated) transport->enqueue(FakeReply::json(200, {{"success", true}, {"data", 7}}));
+    auto options = request(u"/api/v1/groups/4/join-requests"_s, QString::fromLatin1(c.method));
+    if (c.key) options->headers.set(u"Idempotency-Key"_s, QString::fromLatin1(c.key));
+    const std::optional<HttpException> error = failure(options);
+    const qsizetype sent = transport->requests().size() - sentBefore;
+    if (c.repeated) {
+      EXPECT_FALSE(error) << "the repeat's success is the caller's";
+      EXPECT_EQ(sent, 2);
+      EXPECT_EQ(transport->requests().last().method, QByteArray(c.method).toUpper());
+      EXPECT_EQ(elapsed() - start, 60s);
+      continue;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(sent, 1) << "sent once";
+    EXPECT_EQ(elapsed() - start, 0ms) << "no wait behind the sending state";
+    EXPECT_EQ(error->response()->statusCode, c.status);
+    const auto limit = inner<RateLimitException>(*error);
+    EXPECT_EQ(limit.has_value(), c.status == 429);
+    if (!limit) continue;
+    EXPECT_EQ(limit->message(), std::optional(u"Too many join requests"_s)) << "the refusal's own text";
+    EXPECT_EQ(limit->retryAfter(), std::optional<foundation::Duration>(60s));
+    EXPECT_FALSE(limit->cause().requestOptions()->headers.contains(u"Authorization"_s));
+  }
 }
 
 TEST_F(InterceptorChainFixture, RateLimitWithoutUsableRetryAfterBacksOffOneToTwoSeconds) {

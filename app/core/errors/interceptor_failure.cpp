@@ -34,4 +34,10 @@ std::optional<foundation::Duration> retryAfterOf(const foundation::HttpException
   return std::chrono::duration_cast<foundation::Duration>(std::chrono::seconds(seconds));
 }
 
+bool isUnreadableSuccessReply(const foundation::HttpException& failure) {
+  if (failure.kind() != foundation::HttpErrorKind::unknown || !failure.response()) return false;
+  const int status = failure.response()->statusCode.value_or(0);
+  return status >= 200 && status < 300;
+}
+
 }  // namespace halvoren

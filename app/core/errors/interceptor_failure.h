@@ -38,4 +38,8 @@ std::optional<int> failureStatus(const foundation::HttpException& error);
 // positive.
 std::optional<foundation::Duration> retryAfterOf(const foundation::HttpException& error);
 
+// A reply of 200–299 that the client could not read: the server did what was asked, so a submission it
+// answered is never reported as failed nor sent again on its own.
+bool isUnreadableSuccessReply(const foundation::HttpException& failure);
+
 }  // namespace halvoren

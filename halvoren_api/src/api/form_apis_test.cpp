@@ -38,7 +38,8 @@ TEST_F(FormApisTest, BuildsEachRequestAsItsOperationDeclares) {
     std::function<void()> send;
     const char* method;
     const char* url;
-    std::optional<QByteArray> body;  // none: no body and no content type
+    std::optional<QByteArray> body;        // none: no body and no content type
+    const char* idempotencyKey = nullptr;  // a submission carries its attempt's key; a read none
   };
   SubmitFormRequest own;
   own.answers = StringMap<Json>{{u"name"_s, Json("Ann")}, {u"days"_s, Json::array({"SAT", "SUN"})}};
@@ -51,14 +52,15 @@ TEST_F(FormApisTest, BuildsEachRequestAsItsOperationDeclares) {
        std::nullopt},
       {"fill view by the form's id", [&] { runTask(clock, forms.getFormFillView(42)); }, "GET",
        "/forms/42/fill-view", std::nullopt},
-      {"answers for the member alone", [&] { runTask(clock, forms.submitForm(42, own)); }, "POST",
-       "/forms/42/submissions", QByteArray(R"({"answers":{"name":"Ann","days":["SAT","SUN"]}})")},
+      {"answers for the member alone", [&] { runTask(clock, forms.submitForm(42, u"a-1"_s, own)); }, "POST",
+       "/forms/42/submissions", QByteArray(R"({"answers":{"name":"Ann","days":["SAT","SUN"]}})"), "a-1"},
       {"attendees with parental consent, no top-level answers",
-       [&] { runTask(clock, forms.submitForm(42, family)); }, "POST", "/forms/42/submissions",
+       [&] { runTask(clock, forms.submitForm(42, u"a-2"_s, family)); }, "POST", "/forms/42/submissions",
        QByteArray(
-           R"({"attendees":[{"personId":7,"answers":{"size":"M"}}],"parentalConsent":{"version":"3","hash":"9f"}})")},
-      {"an empty request is an empty object", [&] { runTask(clock, forms.submitForm(42, {})); }, "POST",
-       "/forms/42/submissions", QByteArray("{}")},
+           R"({"attendees":[{"personId":7,"answers":{"size":"M"}}],"parentalConsent":{"version":"3","hash":"9f"}})"),
+       "a-2"},
+      {"an empty request is an empty object", [&] { runTask(clock, forms.submitForm(42, u"a-3"_s, {})); },
+       "POST", "/forms/42/submissions", QByteArray("{}"), "a-3"},
       {"first page: page then size", [&] { runTask(clock, forms.listMyFormSubmissions(0, 20)); }, "GET",
        "/forms/submissions/my?page=0&size=20", std::nullopt},
       {"public list by slug", [&] { runTask(clock, publicForms.listPublicForms(u"grace-church"_s)); }, "GET",
@@ -79,7 +81,8 @@ TEST_F(FormApisTest, BuildsEachRequestAsItsOperationDeclares) {
     c.send();
     expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
+    EXPECT_EQ(sent.headers.value(u"Idempotency-Key"_s),
+              c.idempotencyKey ? std::optional(QString::fromLatin1(c.idempotencyKey)) : std::nullopt);
   }
 }
 
@@ -88,7 +91,7 @@ TEST_F(FormApisTest, MemberOperationsDeclareKeyAndBearerAndPublicOnesNothing) {
   transport->enqueue(FakeReply::bytes(200, {}));
   EXPECT_EQ(security(runTask(clock, forms.listAvailableForms())), protectedList);
   transport->enqueue(FakeReply::bytes(200, {}));
-  EXPECT_EQ(security(runTask(clock, forms.submitForm(1, {}))), protectedList);
+  EXPECT_EQ(security(runTask(clock, forms.submitForm(1, u"k"_s, {}))), protectedList);
   transport->enqueue(FakeReply::bytes(200, {}));
   EXPECT_EQ(security(runTask(clock, publicForms.listPublicForms(u"grace"_s))), ApiCall::SecurityList{});
   transport->enqueue(FakeReply::bytes(200, {}));

@@ -40,7 +40,8 @@ TEST_F(IdeaQuestionApisTest, BuildsEachRequestAsItsOperationDeclares) {
     std::function<std::optional<ApiCall::SecurityList>()> send;
     const char* method;
     const char* url;
-    std::optional<QByteArray> body;  // none: no body and no content type
+    std::optional<QByteArray> body;        // none: no body and no content type
+    const char* idempotencyKey = nullptr;  // every create carries its attempt's key; a read or a vote none
   };
   const QString root = u"https://api.example.com/api/v1"_s;
   const Case cases[] = {
@@ -53,18 +54,20 @@ TEST_F(IdeaQuestionApisTest, BuildsEachRequestAsItsOperationDeclares) {
        std::nullopt},
       {"a submission without attachments leaves the ids out",
        [&] {
-         return security(runTask(clock, ideas.createIdea(CreateIdeaRequest{CreateIdeaRequestTypeEnum::IDEA,
-                                                                           u"Dark mode"_s, u"Please"_s})));
+         return security(
+             runTask(clock, ideas.createIdea(u"i-1"_s, CreateIdeaRequest{CreateIdeaRequestTypeEnum::IDEA,
+                                                                         u"Dark mode"_s, u"Please"_s})));
        },
-       "POST", "/ideas", QByteArray(R"({"type":"IDEA","title":"Dark mode","description":"Please"})")},
+       "POST", "/ideas", QByteArray(R"({"type":"IDEA","title":"Dark mode","description":"Please"})"), "i-1"},
       {"a submission with attachments",
        [&] {
-         return security(
-             runTask(clock, ideas.createIdea(CreateIdeaRequest{CreateIdeaRequestTypeEnum::BUG, u"Crash"_s,
-                                                               u"On start"_s, QList<qint64>{3, 4}})));
+         return security(runTask(
+             clock, ideas.createIdea(u"i-2"_s, CreateIdeaRequest{CreateIdeaRequestTypeEnum::BUG, u"Crash"_s,
+                                                                 u"On start"_s, QList<qint64>{3, 4}})));
        },
        "POST", "/ideas",
-       QByteArray(R"({"type":"BUG","title":"Crash","description":"On start","mediaUploadIds":[3,4]})")},
+       QByteArray(R"({"type":"BUG","title":"Crash","description":"On start","mediaUploadIds":[3,4]})"),
+       "i-2"},
       {"board filters in their order",
        [&] { return security(runTask(clock, board.listBoardItems(u"ALL"_s, u"TOP"_s, u"OPEN"_s))); }, "GET",
        "/ideas/board?scope=ALL&folder=OPEN&sort=TOP&size=20", std::nullopt},
@@ -97,21 +100,23 @@ TEST_F(IdeaQuestionApisTest, BuildsEachRequestAsItsOperationDeclares) {
        "/users/me/questions/42", std::nullopt},
       {"an answer with neither text nor media is an empty object",
        [&] {
-         return security(runTask(clock, questions.answerShowcaseQuestion(42, AnswerQuestionRequest{})));
+         return security(
+             runTask(clock, questions.answerShowcaseQuestion(42, u"a-1"_s, AnswerQuestionRequest{})));
        },
-       "POST", "/questions/42/answers", QByteArray("{}")},
+       "POST", "/questions/42/answers", QByteArray("{}"), "a-1"},
       {"an answer with media",
        [&] {
-         return security(runTask(
-             clock, questions.answerShowcaseQuestion(42, AnswerQuestionRequest{u"See"_s, QList<qint64>{8}})));
+         return security(
+             runTask(clock, questions.answerShowcaseQuestion(
+                                42, u"a-2"_s, AnswerQuestionRequest{u"See"_s, QList<qint64>{8}})));
        },
-       "POST", "/questions/42/answers", QByteArray(R"({"message":"See","mediaUploadIds":[8]})")},
+       "POST", "/questions/42/answers", QByteArray(R"({"message":"See","mediaUploadIds":[8]})"), "a-2"},
       {"asking a church: the slug stays one segment",
        [&] {
-         return security(runTask(
-             clock, workspaces.askShowcaseQuestion(u"grace/church?x"_s, AskQuestionRequest{u"When?"_s})));
+         return security(runTask(clock, workspaces.askShowcaseQuestion(u"grace/church?x"_s, u"q-1"_s,
+                                                                       AskQuestionRequest{u"When?"_s})));
        },
-       "POST", "/workspaces/grace%2Fchurch%3Fx/questions", QByteArray(R"({"message":"When?"})")},
+       "POST", "/workspaces/grace%2Fchurch%3Fx/questions", QByteArray(R"({"message":"When?"})"), "q-1"},
   };
   const std::optional protectedList = ApiCall::securityList(ApiCall::Security::apiKeyAndBearer);
   for (const Case& c : cases) {
@@ -120,7 +125,8 @@ TEST_F(IdeaQuestionApisTest, BuildsEachRequestAsItsOperationDeclares) {
     EXPECT_EQ(c.send(), protectedList);
     expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
+    EXPECT_EQ(sent.headers.value(u"Idempotency-Key"_s),
+              c.idempotencyKey ? std::optional(QString::fromLatin1(c.idempotencyKey)) : std::nullopt);
     EXPECT_FALSE(sent.headers.contains(u"X-Api-Key"_s));
   }
 }
@@ -169,7 +175,8 @@ TEST_F(IdeaQuestionApisTest, AnUnreadableReplyFailsAsUnknownAndKeepsTheReply) {
   // A membership state outside CREATED and EXISTING spoils the asking reply the same way.
   transport->enqueue(FakeReply::json(
       200, envelope({{"questionId", 5}, {"membershipStatus", "PENDING"}, {"status", "OPEN"}})));
-  failure = httpFailure(clock, workspaces.askShowcaseQuestion(u"grace"_s, AskQuestionRequest{u"When?"_s}));
+  failure = httpFailure(clock,
+                        workspaces.askShowcaseQuestion(u"grace"_s, u"q-2"_s, AskQuestionRequest{u"When?"_s}));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
 

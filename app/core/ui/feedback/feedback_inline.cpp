@@ -25,6 +25,13 @@ FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* pare
   setSizePolicy(policy);
 }
 
+void FeedbackInline::setMessage(QString message) {
+  if (message == message_) return;
+  message_ = std::move(message);
+  updateGeometry();
+  update();
+}
+
 int FeedbackInline::heightForWidth(int width) const {
   const double text = textHeight(message_, kitFont(this, TextStyles::footnote),
                                  width - kFeedbackInlineIcon - kFeedbackInlineGap, {.maxLines = 0});

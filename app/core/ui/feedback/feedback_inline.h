@@ -18,6 +18,9 @@ class FeedbackInline : public QWidget {
  public:
   FeedbackInline(FeedbackKind kind, QString message, QWidget* parent = nullptr);
 
+  // A new message in place (a language change).
+  void setMessage(QString message);
+
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;

@@ -114,8 +114,9 @@ TEST_F(CalendarRepositoryTest, EveryFailureBecomesACalendarExceptionByStatusThen
       {"403", refused(403, "CALENDAR.FORBIDDEN", std::nullopt), CalendarErrorReason::forbidden, std::nullopt},
       {"429", refused(429, std::nullopt, std::nullopt), CalendarErrorReason::rateLimited, std::nullopt},
       {"500 keeps the server's message", refused(500, "X", "Boom"), CalendarErrorReason::unknown, u"Boom"_s},
-      {"no reply at all", FakeReply::fail(foundation::HttpErrorKind::connectionError, u"Network is down"_s),
-       CalendarErrorReason::unknown, u"Network is down"_s},
+      {"no reply at all: no transport words",
+       FakeReply::fail(foundation::HttpErrorKind::connectionError, u"Network is down"_s),
+       CalendarErrorReason::unknown, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

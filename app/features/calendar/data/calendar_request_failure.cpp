@@ -1,6 +1,7 @@
 #include "app/features/calendar/data/calendar_request_failure.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 
 #include <utility>
 
@@ -40,8 +41,7 @@ CalendarErrorReason reasonByStatus(int status) {
 
 CalendarException mapCalendarRequestFailure(const foundation::HttpException& failure) {
   if (!failure.response()) {
-    const QString own = failure.Error::message();
-    return CalendarException(CalendarErrorReason::unknown, own.isEmpty() ? std::nullopt : std::optional(own),
+    return CalendarException(CalendarErrorReason::unknown, noReplyMessage(unwrapInterceptorFailure(failure)),
                              failure);
   }
   const foundation::HttpResponse& reply = *failure.response();

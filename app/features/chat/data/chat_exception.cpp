@@ -1,6 +1,7 @@
 #include "app/features/chat/data/chat_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "foundation/http/http_exception.h"
 
 namespace halvoren {
@@ -17,8 +18,7 @@ ChatException ChatException::fromHttp(const foundation::HttpException& failure, 
   if (!cause) cause = std::make_exception_ptr(failure);
   const std::optional<foundation::HttpResponse>& reply = failure.response();
   if (!reply) {
-    const QString own = failure.Error::message();
-    return ChatException(ChatErrorReason::unknown, own.isEmpty() ? std::nullopt : std::optional(own),
+    return ChatException(ChatErrorReason::unknown, noReplyMessage(unwrapInterceptorFailure(failure)),
                          std::move(cause));
   }
   ChatException mapped(chatErrorReasonFor(reply->statusCode.value_or(0), extractErrorCode(*reply)),

@@ -80,7 +80,7 @@ TEST_F(ChatExceptionTest, StatusAndCodeTogetherPickTheReason) {
   }
 }
 
-TEST_F(ChatExceptionTest, MessageComesFromTheEnvelopeOrFromTheHttpLayerWithoutAReply) {
+TEST_F(ChatExceptionTest, MessageComesFromTheEnvelopeAndNeverFromTheTransport) {
   const ChatException refused =
       failWith(FakeReply::json(400, errorBody("MESSENGER.POLL_CLOSED", "Опрос закрыт")));
   EXPECT_EQ(refused.message(), std::optional<QString>(u"Опрос закрыт"_s));
@@ -92,8 +92,7 @@ TEST_F(ChatExceptionTest, MessageComesFromTheEnvelopeOrFromTheHttpLayerWithoutAR
 
   const ChatException timeout = failWith(FakeReply::fail(HttpErrorKind::connectionTimeout, u"timed out"_s));
   EXPECT_EQ(timeout.reason(), ChatErrorReason::unknown);
-  ASSERT_TRUE(timeout.message());
-  EXPECT_FALSE(timeout.message()->isEmpty());
+  EXPECT_EQ(timeout.message(), std::nullopt) << "the transport's words never reach a screen";
   EXPECT_TRUE(timeout.isNetwork());
 }
 

@@ -19,6 +19,7 @@
 #include "app/features/chat/message_menus/floating_card_sheet.h"
 #include "app/features/chat/message_menus/icon_text_button.h"
 #include "app/l10n/chat_message_menus_strings.h"
+#include "app/l10n/errors_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -362,6 +363,9 @@ QCoro::Task<> AnswerQuestionView::sendAnswer(QPointer<AnswerQuestionView> self, 
     case AnswerRefusedError::Reason::questionNotFound:
       message = s.answerSheetNotFound();
       break;
+    case AnswerRefusedError::Reason::noConnection:
+      message = ErrorsStrings::of(self).errorsCheckConnection();
+      break;
     case AnswerRefusedError::Reason::other:
       message = refusal->message().isEmpty() ? s.answerSheetSendFailed() : refusal->message();
       break;
@@ -398,7 +402,8 @@ QCoro::Task<std::optional<AnswerQuestionResult>> showAnswerQuestionSheet(
   const AnswerQuestionResult answered = *result;
   if (!context) co_return answered;
   auto controller = container.read(chatControllerProvider(ChatKey{args.chatId, std::nullopt}).notifier());
-  controller->markQuestionAnswered(args.messageId, answered.answersCount, answered.status);
+  if (answered.replyRead)
+    controller->markQuestionAnswered(args.messageId, answered.answersCount, answered.status);
   showAppToastVia(overlay, sentText, {.kind = FeedbackKind::success});
   co_return answered;
 }

@@ -39,13 +39,16 @@ class TextEditingController;
 struct AnswerQuestionResult {
   qint64 answersCount = 0;
   QString status;
+  // False when the server took the answer but its reply could not be read: the counts above are not known.
+  bool replyRead = true;
   bool operator==(const AnswerQuestionResult&) const = default;
 };
 
 // How the questions service refuses an answer.
 class AnswerRefusedError : public Error {
  public:
-  enum class Reason { notParticipant, questionNotFound, other };
+  // noConnection: no reply came; other: the server's message, if any.
+  enum class Reason { notParticipant, questionNotFound, noConnection, other };
   AnswerRefusedError(Reason reason, QString message = {}) : Error(std::move(message)), reason_(reason) {}
   Reason reason() const { return reason_; }
 

@@ -108,8 +108,9 @@ TEST_F(EventsRepositoryTest, EveryFailureBecomesAnEventsExceptionByStatusThenCod
        EventsErrorReason::checkInRevokeForbidden, u"x"_s},
       {"no check-in", refused(404, "EVENTS.CHECK_IN_NOT_FOUND", "x"), EventsErrorReason::checkInNotFound,
        u"x"_s},
-      {"a time-out", FakeReply::fail(foundation::HttpErrorKind::receiveTimeout, u"Timed out"_s),
-       EventsErrorReason::unknown, u"Timed out"_s},
+      {"a time-out: no transport words",
+       FakeReply::fail(foundation::HttpErrorKind::receiveTimeout, u"Timed out"_s), EventsErrorReason::unknown,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

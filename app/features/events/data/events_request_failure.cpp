@@ -1,6 +1,7 @@
 #include "app/features/events/data/events_request_failure.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/whole_seconds.h"
 
 #include <utility>
@@ -50,8 +51,7 @@ EventsErrorReason reasonOf(int status, const std::optional<QString>& code) {
 
 EventsException mapEventsHttpException(const foundation::HttpException& failure) {
   if (!failure.response()) {
-    const QString own = failure.Error::message();
-    return EventsException(EventsErrorReason::unknown, own.isEmpty() ? std::nullopt : std::optional(own),
+    return EventsException(EventsErrorReason::unknown, noReplyMessage(unwrapInterceptorFailure(failure)),
                            failure);
   }
   const foundation::HttpResponse& reply = *failure.response();

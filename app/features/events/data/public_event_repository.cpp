@@ -2,6 +2,7 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/whole_seconds.h"
 
 #include "foundation/di/family_key.h"
@@ -55,10 +56,8 @@ PublicEvent PublicEvent::fromResponse(const api::PublicEventResponse& r) {
 
 PublicEventException mapPublicEventHttpException(const foundation::HttpException& failure) {
   if (!failure.response()) {
-    const QString own = failure.Error::message();
     return PublicEventException(PublicEventErrorReason::unknown,
-                                own.isEmpty() ? std::nullopt : std::optional<QString>(own), std::nullopt,
-                                failure);
+                                noReplyMessage(unwrapInterceptorFailure(failure)), std::nullopt, failure);
   }
   const foundation::HttpResponse& reply = *failure.response();
   const int status = reply.statusCode.value_or(0);

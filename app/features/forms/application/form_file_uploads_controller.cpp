@@ -1,6 +1,7 @@
 #include "app/features/forms/application/form_file_uploads_controller.h"
 
 #include "app/core/auth/auth_state_controller.h"
+#include "app/core/uploads/upload_cancelled.h"
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
@@ -23,6 +24,16 @@ QCoro::Task<qint64> formFileUploadStart(std::shared_ptr<UploadController> upload
                                         QString contentType, std::optional<qint64> workspaceId) {
   co_return co_await uploads->uploadFormAttachmentFromFile(std::move(id), std::move(path),
                                                            std::move(contentType), workspaceId);
+}
+
+bool isCancellation(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const UploadCancelled&) {
+    return true;
+  } catch (...) {
+  }
+  return false;
 }
 
 std::optional<QString> formFileExtensionOf(const QString& path) {
@@ -154,6 +165,11 @@ QCoro::Task<> FormFileUploadsController::trackUpload(QString fieldKey, QString i
     failure = std::current_exception();
   }
   progress.cancel();
+  if (failure && isCancellation(failure)) {
+    // Removed by the member or left with the form: the draft is gone and nothing went wrong.
+    foundation::debugPrint(u"[FormFill] file upload cancelled"_s);
+    co_return;
+  }
   if (failure) {
     foundation::debugPrint(u"[FormFill] file upload failed: "_s + foundation::describeException(failure));
     if (alive) patch(fieldKey, id, [](FormFileDraft d) { return d.copyWith(FormFileUploadStatus::failed); });

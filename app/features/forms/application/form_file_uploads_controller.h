@@ -9,7 +9,9 @@
 //   if (files->hasBlockingUploads()) holdSubmit();
 //
 // The state maps a field key to its drafts in the order added; every change publishes a new map. At most 5
-// files per field: a sixth is ignored without a word. Uploads that end after disposal change nothing.
+// files per field: a sixth is ignored without a word. Uploads that end after disposal change nothing. An
+// upload cancelled by removeFile or by leaving the form ends addFile quietly: a cancellation the member asked
+// for is no failure.
 // UI thread only.
 #pragma once
 

@@ -4,7 +4,6 @@
 #include "app/features/forms/application/form_file_uploads_controller.h"
 
 #include "app/core/auth/auth_state_controller.h"
-#include "app/core/uploads/upload_cancelled.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/core/uploads/upload_repository.h"
@@ -203,7 +202,8 @@ TEST_F(FormFileUploadsControllerTest, RemovingAnUploadingFileCancelsItAndItStays
   settle();
   const QString id = files()->draftsFor(u"scan"_s)[0].id;
   files()->removeFile(u"scan"_s, id);
-  EXPECT_THROW(foundation::testing::runTask(clock_, std::move(upload)), UploadCancelled);
+  EXPECT_NO_THROW(foundation::testing::runTask(clock_, std::move(upload)))
+      << "a removal the member asked for is no upload failure for the card to report";
   EXPECT_TRUE(files()->draftsFor(u"scan"_s).isEmpty());
   EXPECT_FALSE(files()->hasBlockingUploads());
   EXPECT_FALSE(uploads_->state().contains(id));
@@ -219,8 +219,7 @@ TEST_F(FormFileUploadsControllerTest, ClosingTheFormCancelsItsUploadsAndForgetsT
   settle();
   EXPECT_FALSE(container_->exists(formFileUploadsControllerProvider(kForm)));
   EXPECT_TRUE(uploads_->state().isEmpty()) << "no entry left in the pipeline";
-  for (QCoro::Task<>& task : running)
-    EXPECT_THROW(foundation::testing::runTask(clock_, std::move(task)), UploadCancelled);
+  for (QCoro::Task<>& task : running) EXPECT_NO_THROW(foundation::testing::runTask(clock_, std::move(task)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/features/forms/data/forms_http_failure.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 
 #include <utility>
@@ -27,21 +28,13 @@ constexpr FormsCodeReason kFormsCodes[] = {
     {u"CONSENT.STALE_VERSION", FormsErrorReason::staleConsent},
 };
 
-std::optional<QString> formsOwnMessage(const foundation::HttpException& failure,
-                                       const std::optional<QString>& given) {
-  if (given) return given;
-  const QString own = failure.Error::message();
-  return own.isEmpty() ? std::nullopt : std::optional(own);
-}
-
 }  // namespace
 
 FormsException mapFormsHttpFailure(const foundation::HttpException& failure) {
   const InterceptorFailure inner =
       unwrapInterceptorFailure(failure, {.rateLimit = true, .permissionDenied = true});
   if (!inner.failure.response()) {
-    return FormsException(FormsErrorReason::unknown, formsOwnMessage(inner.failure, inner.wrapperMessage),
-                          inner.failure);
+    return FormsException(FormsErrorReason::unknown, noReplyMessage(inner), inner.failure);
   }
   const foundation::HttpResponse& reply = *inner.failure.response();
   std::optional<QString> message = extractErrorMessage(reply);
@@ -62,8 +55,7 @@ PublicFormException mapPublicFormHttpFailure(const foundation::HttpException& fa
   const InterceptorFailure inner =
       unwrapInterceptorFailure(failure, {.rateLimit = true, .permissionDenied = true});
   if (!inner.failure.response()) {
-    return PublicFormException(PublicFormErrorReason::unknown,
-                               formsOwnMessage(inner.failure, inner.wrapperMessage), std::nullopt,
+    return PublicFormException(PublicFormErrorReason::unknown, noReplyMessage(inner), std::nullopt,
                                inner.failure);
   }
   const foundation::HttpResponse& reply = *inner.failure.response();
@@ -80,12 +72,6 @@ PublicFormException mapPublicFormHttpFailure(const foundation::HttpException& fa
   else if (code == u"FORMS.FORM_NOT_FOUND"_s)
     reason = PublicFormErrorReason::formNotFound;
   return PublicFormException(reason, std::move(message), std::nullopt, inner.failure);
-}
-
-bool isUnreadableSuccessReply(const foundation::HttpException& failure) {
-  if (failure.kind() != foundation::HttpErrorKind::unknown || !failure.response()) return false;
-  const int status = failure.response()->statusCode.value_or(0);
-  return status >= 200 && status < 300;
 }
 
 }  // namespace halvoren

@@ -11,6 +11,7 @@
 // `formNotFound`, else `unknown`. The failure mapped is kept as the cause. Never throw; pure; any thread.
 #pragma once
 
+#include "app/core/errors/interceptor_failure.h"
 #include "app/features/forms/domain/forms_exception.h"
 #include "app/features/forms/domain/public_form.h"
 
@@ -20,8 +21,5 @@ namespace halvoren {
 
 FormsException mapFormsHttpFailure(const foundation::HttpException& failure);
 PublicFormException mapPublicFormHttpFailure(const foundation::HttpException& failure);
-
-// A reply of 200–299 that the client could not read: the server did what was asked.
-bool isUnreadableSuccessReply(const foundation::HttpException& failure);
 
 }  // namespace halvoren

@@ -71,16 +71,18 @@ TEST(FormsHttpFailureTest, AnEmptyServerErrorHasNoMessage) {
   EXPECT_TRUE(e.toString().endsWith(u"): "_s));
 }
 
-TEST(FormsHttpFailureTest, NoReplyKeepsTheClientsOwnMessage) {
+// The transport's words ("Connection refused") are no message to show: the screens say to check the
+// connection in the app's language.
+TEST(FormsHttpFailureTest, NoReplyCarriesNoMessageOnlyItsCause) {
   const HttpException offline(HttpErrorKind::connectionError, std::make_shared<foundation::RequestOptions>(),
                               std::nullopt, nullptr, u"Connection refused"_s);
   const FormsException member = mapFormsHttpFailure(offline);
   EXPECT_EQ(member.reason(), FormsErrorReason::unknown);
-  EXPECT_EQ(member.message(), u"Connection refused"_s);
+  EXPECT_EQ(member.message(), std::nullopt);
   EXPECT_TRUE(member.cause().has_value());
   const PublicFormException visitor = mapPublicFormHttpFailure(offline);
   EXPECT_EQ(visitor.reason(), PublicFormErrorReason::unknown);
-  EXPECT_EQ(visitor.message(), u"Connection refused"_s);
+  EXPECT_EQ(visitor.message(), std::nullopt);
 }
 
 TEST(FormsHttpFailureTest, WrappedRefusalsAreReadFromTheReplyInside) {

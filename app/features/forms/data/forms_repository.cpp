@@ -84,12 +84,15 @@ QCoro::Task<> FormsRepository::submit(qint64 formId, FormAnswers answers,
                                       std::optional<FormParentalConsent> parentalConsent) {
   api::SubmitFormRequest request =
       formsSubmitRequest(std::move(answers), std::move(attendees), std::move(parentalConsent));
+  const QString target = u"form:"_s + QString::number(formId);
+  const QString key = attempts_.keyFor(target, request.toJson());
   std::optional<foundation::HttpException> failure;
   try {
-    co_await api_->submitForm(formId, std::move(request));
+    co_await api_->submitForm(formId, key, std::move(request));
   } catch (const foundation::HttpException& e) {
     failure = e;
   }
+  attempts_.finish(target, failure);
   if (!failure) co_return;
   if (isUnreadableSuccessReply(*failure)) {
     // Stored by the server; only its record of the submission is unreadable, and nothing here needs it.

@@ -8,10 +8,12 @@
 //   co_await forms->submit(42, answers, attendees, consent);
 //
 // A submission whose reply arrived with a success status but could not be read counts as sent: the server
-// has stored it, and reporting a failure would make the member send it again. Retries and caches nothing.
-// UI thread only.
+// has stored it, and reporting a failure would make the member send it again. Each submission carries an
+// Idempotency-Key that stays the same while the same answers are sent again after no reply came
+// (IdempotencyAttempts), so a second press stores nothing twice. Retries and caches nothing. UI thread only.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/features/forms/domain/form_answers.h"
 #include "app/features/forms/domain/form_fill.h"
 #include "app/features/forms/domain/form_submissions.h"
@@ -57,6 +59,7 @@ class FormsRepository {
 
  private:
   std::shared_ptr<api::FormsApi> api_;
+  IdempotencyAttempts attempts_;
 };
 
 // Over the shared HTTP client; rebuilt when it changes.

@@ -103,6 +103,34 @@ TEST_F(FormsRepositoryTest, AStoredSubmissionWithAnUnreadableReplyCountsAsSentOn
   EXPECT_EQ(transport->requests().size(), 4);
 }
 
+// A second press after no reply (or after a server failure) names the first send, so the backend stores the
+// submission once; a decided reply, or other answers, is a new attempt with a new key.
+TEST_F(FormsRepositoryTest, ASubmissionKeepsItsIdempotencyKeyAcrossRetriesOfOneAttempt) {
+  FormAnswers anna;
+  anna.insert(u"name"_s, Json("Anna"));
+  FormAnswers anya;
+  anya.insert(u"name"_s, Json("Anya"));
+  const auto keyOfLast = [&] {
+    return lastRequest().headers.value(u"Idempotency-Key"_s).value_or(QString());
+  };
+  const auto send = [&](FakeReply reply, const FormAnswers& answers) {
+    transport->enqueue(std::move(reply));
+    try {
+      runTask(clock, forms.submit(5, answers));
+    } catch (const FormsException&) {
+    }
+    return keyOfLast();
+  };
+  const QString first = send(FakeReply::fail(foundation::HttpErrorKind::receiveTimeout), anna);
+  EXPECT_FALSE(first.isEmpty()) << "a submission always carries a key";
+  EXPECT_EQ(send(FakeReply::fail(foundation::HttpErrorKind::connectionError), anna), first);
+  EXPECT_EQ(send(FakeReply::text(502, u"bad gateway"_s, u"text/plain"_s), anna), first);
+  EXPECT_EQ(send(FakeReply::json(200, envelope(storedSubmission())), anna), first) << "stored once";
+  const QString next = send(FakeReply::json(200, envelope(storedSubmission())), anna);
+  EXPECT_NE(next, first) << "after a success the same answers are a new submission";
+  EXPECT_NE(send(FakeReply::fail(foundation::HttpErrorKind::receiveTimeout), anya), next) << "other answers";
+}
+
 TEST_F(FormsRepositoryTest, FillViewsListsAndPages) {
   transport->enqueue(FakeReply::bytes(200, {}));
   try {

@@ -112,7 +112,18 @@ FormFieldsEditor::FormFieldsEditor(foundation::ProviderContainer& container, QLi
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(kEditorFieldGap);
   restoreAnswers(initialAnswers);
+  for (const FormFillField& field : fields_) {
+    if (isEditable(field) && field.type != u"file"_s) given_.insert(field.key, rawValue(field));
+  }
   buildAll();
+}
+
+bool FormFieldsEditor::hasEdits() const {
+  for (const FormFillField& field : fields_) {
+    if (!isEditable(field)) continue;
+    if (rawValue(field) != given_.value(field.key)) return true;
+  }
+  return false;
 }
 
 FormFieldsEditor::~FormFieldsEditor() {
@@ -571,7 +582,7 @@ std::optional<foundation::Json> FormFieldsEditor::textValue(const FormFillField&
   return foundation::Json(trimmed.toStdString());
 }
 
-std::optional<foundation::Json> FormFieldsEditor::rawValue(const FormFillField& field) {
+std::optional<foundation::Json> FormFieldsEditor::rawValue(const FormFillField& field) const {
   const QString& key = field.key;
   const QString& type = field.type;
   if (type == u"file"_s) {

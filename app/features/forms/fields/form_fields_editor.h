@@ -70,6 +70,8 @@ class FormFieldsEditor : public QWidget {
   ~FormFieldsEditor() override;
 
   std::optional<FormAnswers> collectAnswers(const FormsFieldsStrings& localizations);
+  // Whether any answer differs from what the editor was given (a typed text, a pick, a finished file).
+  bool hasEdits() const;
 
   // Whether the field has a control (fillable, and a context choice with options).
   bool isEditable(const FormFillField& field) const;
@@ -107,7 +109,7 @@ class FormFieldsEditor : public QWidget {
   QWidget* checkboxField(const FormFillField& field);
   QWidget* contextChoiceField(const FormFillField& field);
   const QList<FormFieldOptionView>& contextOptionsOf(const QString& fieldKey) const;
-  std::optional<foundation::Json> rawValue(const FormFillField& field);
+  std::optional<foundation::Json> rawValue(const FormFillField& field) const;
   std::optional<foundation::Json> textValue(const FormFillField& field) const;
   void toggleChoiceOption(const QString& fieldKey, const QString& option);
   void selectContextOption(const QString& fieldKey, const QString& value);
@@ -131,6 +133,8 @@ class FormFieldsEditor : public QWidget {
   QHash<QString, QDate> dates_;
   QHash<QString, FormCityAnswer> cities_;
   QHash<QString, QString> errors_;
+  // Each editable field's answer as given, to tell the member's own edits apart.
+  QHash<QString, std::optional<foundation::Json>> given_;
 
   QVBoxLayout* layout_;
   QList<FieldSlot> fieldSlots_;

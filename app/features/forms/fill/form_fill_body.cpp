@@ -63,9 +63,9 @@ FormFillBody::FormFillBody(foundation::ProviderContainer& container, FormFill fi
     column_->addSpacing(20);
   }
   if (fill_.hasBlockedRequiredField()) {
-    auto* warning = new FeedbackInline(FeedbackKind::warning, t.formFillBlockedRequired(), this);
-    warning->setObjectName(options_.blockedKey);
-    column_->addWidget(warning);
+    blocked_ = new FeedbackInline(FeedbackKind::warning, t.formFillBlockedRequired(), this);
+    blocked_->setObjectName(options_.blockedKey);
+    column_->addWidget(blocked_);
     column_->addSpacing(16);
   }
 
@@ -114,6 +114,23 @@ FormFillBody::FormFillBody(foundation::ProviderContainer& container, FormFill fi
 }
 
 FormFillBody::~FormFillBody() { lifetime_.end(); }
+
+bool FormFillBody::hasTypedAnswers() const {
+  if (editor_->hasEdits()) return true;
+  std::shared_ptr<FormFileUploadsController> uploads =
+      scope_.container().read(formFileUploadsControllerProvider(options_.formId).notifier());
+  for (const QList<FormFileDraft>& drafts : uploads->state())
+    if (!drafts.isEmpty()) return true;
+  return false;
+}
+
+void FormFillBody::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The editor, the file cards and the attendees follow the language themselves, keeping their answers.
+  if (event->type() != QEvent::LocaleChange) return;
+  if (blocked_) blocked_->setMessage(FormsFillStrings::of(this).formFillBlockedRequired());
+  updateButton();
+}
 
 void FormFillBody::buildAttendees() {
   if (!fill_.allowsFamilyAttendees()) return;

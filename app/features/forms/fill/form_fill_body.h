@@ -10,8 +10,8 @@
 //   auto* body = new FormFillBody(container, fill, std::move(options), column);
 //
 // The button reads "Uploading attachments…" while a file uploads, and is off while a file is not uploaded,
-// while a submission runs and when a required field cannot be filled. UI thread only; the container outlives
-// the body.
+// while a submission runs and when a required field cannot be filled. A language change retranslates the body
+// in place: what the member entered stays. UI thread only; the container outlives the body.
 #pragma once
 
 #include "app/features/forms/domain/form_fill.h"
@@ -66,10 +66,15 @@ class FormFillBody : public QWidget {
   void setErrorText(std::optional<QString> text);
   const std::optional<QString>& errorText() const { return errorText_; }
   QCoro::Task<> submit();
+  // Whether leaving would throw away something the member entered: an edited answer or an attached file.
+  bool hasTypedAnswers() const;
 
   FormFieldsEditor* editor() const { return editor_; }
   PrimaryButton* submitButton() const { return submit_; }
   const std::optional<AttendeesSelection>& attendeesSelection() const { return selection_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildAttendees();
@@ -86,6 +91,7 @@ class FormFillBody : public QWidget {
   std::optional<QString> attendeesSlug_;
   bool submitting_ = false;
   QVBoxLayout* column_ = nullptr;
+  FeedbackInline* blocked_ = nullptr;
   FormFieldsEditor* editor_ = nullptr;
   QWidget* attendeesSlot_ = nullptr;
   QVBoxLayout* attendeesLayout_ = nullptr;

@@ -15,9 +15,11 @@
 #include "app/features/forms/application/my_form_submissions_controller.h"
 #include "app/features/forms/fill/already_submitted_body.h"
 #include "app/features/forms/fill/form_banner.h"
+#include "app/features/forms/fill/form_discard_prompt.h"
 #include "app/features/forms/fill/form_fill_body.h"
 #include "app/features/forms/fill/form_submit_refusal.h"
 #include "app/features/membership/application/join_documents_providers.h"
+#include "app/l10n/errors_strings.h"
 #include "app/l10n/forms_fill_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -53,7 +55,7 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
   topBar_ = bar->topBar();
   topBar_->setTitle(FormsFillStrings::of(parent ? parent : this).formFillDefaultTitle());
   topBar_->setOnBack([self] {
-    if (self) self->leave();
+    if (self) foundation::spawn(self->leaveAsking(), kFillScreenArea);
   });
   auto* pagesHost = new QWidget(this);
   pages_ = new QStackedLayout(pagesHost);
@@ -88,6 +90,13 @@ void FormFillScreen::render() {
   topBar_->setTitle(fill ? fill->title : t.formFillDefaultTitle());
   // A reload keeps what is on screen (the form, or the failure) until it ends.
   if (fill && !(value_.hasError() && !value_.isLoading())) return showFill(*fill);
+  if (value_.hasError() && !value_.isLoading() && shownMode_ == Mode::form && body_) {
+    // A reload that failed (after a refusal, or a retry) keeps the editor and what the member entered: the
+    // banner above the button says what went wrong, and sending again needs no reload.
+    body_->setErrorText(
+        formLoadErrorText(t, ErrorsStrings::of(this), value_.error(), t.formFillLoadFailed()));
+    return;
+  }
   if (value_.isLoading()) {
     if (shownMode_) return;
     return showCentred(Mode::loading);
@@ -107,8 +116,8 @@ void FormFillScreen::showCentred(Mode mode) {
     page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
   } else {
     auto* text = new KitLabel(
-        formLoadErrorText(t, value_.error(), t.formFillLoadFailed()), TextStyles::body,
-        [](const QWidget* w) { return kitColors(w).labelPrimary; }, page.column);
+        formLoadErrorText(t, ErrorsStrings::of(this), value_.error(), t.formFillLoadFailed()),
+        TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }, page.column);
     text->setObjectName(u"form-fill-error"_s);
     text->setMaxLines(0);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -193,7 +202,8 @@ void FormFillScreen::onSubmitted() {
 
 void FormFillScreen::onRefused(const FormsException& exception) {
   foundation::ProviderContainer& container = scope_.container();
-  const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), exception);
+  const FormSubmitRefusal refusal =
+      formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), exception);
   switch (refusal.effect) {
     case FormRefusalEffect::formGone:
       showAppToast(this, refusal.text, {.kind = FeedbackKind::info});
@@ -219,6 +229,16 @@ void FormFillScreen::invalidateConsentDocuments() {
     scope_.container().invalidate(joinDocumentsPreviewProvider(*slug));
 }
 
+bool FormFillScreen::hasTypedAnswers() const {
+  return shownMode_ == Mode::form && body_ && body_->hasTypedAnswers();
+}
+
+QCoro::Task<> FormFillScreen::leaveAsking() {
+  QPointer<FormFillScreen> self(this);
+  if (hasTypedAnswers() && !co_await confirmDiscardAnswers(this)) co_return;
+  if (self) self->leave();
+}
+
 void FormFillScreen::leave() {
   if (args_.onClose) {
     // The pane drops this screen while clearing its selection: after the current handler.
@@ -237,9 +257,12 @@ void FormFillScreen::paintEvent(QPaintEvent*) {
 void FormFillScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
-    // Built before it joined the window: speak the window's language once it does.
-    shownMode_.reset();
-    shownFill_.reset();
+    // Built before it joined the window: speak the window's language once it does. The form itself follows
+    // the language in place, so what the member entered stays; only the other pages are built again.
+    if (shownMode_ != Mode::form || !body_) {
+      shownMode_.reset();
+      shownFill_.reset();
+    }
     render();
   }
 }

@@ -2,7 +2,9 @@
 // loads the form's fill view and shows the banner, then either the form (FormFillBody) or, when the member has
 // already answered it, the already-submitted view with a way to answer again. A refused submission is
 // explained in the error banner (or, for a form that is gone, in a toast as the screen closes) and the data it
-// made stale is reloaded; a success shows "Submitted" and closes the screen.
+// made stale is reloaded; a success shows "Submitted" and closes the screen. What the member entered survives
+// a language change, a reload and a failed reload (shown in the banner above the kept editor); Back asks
+// before throwing it away.
 //
 //   auto* screen = new FormFillScreen(container, {.formId = 12, .onClose = [this] { clear(); }});
 //
@@ -53,7 +55,11 @@ class FormFillScreen : public QWidget {
   qint64 formId() const { return args_.formId; }
   FormFillBody* body() const { return body_; }
   bool showsAgain() const { return showAgain_; }
+  // Whether the form shows answers the member entered, which leaving would throw away.
+  bool hasTypedAnswers() const;
   void leave();
+  // Back: asks first when leaving would throw away entered answers.
+  QCoro::Task<> leaveAsking();
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -197,6 +197,63 @@ TEST_F(FormFillScreenTest, ARoomTakenMeanwhileIsDroppedAfterTheReloadAndTheNameS
   setApplicationTheme(HalvorenTheme::light());
 }
 
+// What the member typed outlives a language change, a refusal whose reload fails (the failure shows in the
+// banner above the kept editor) and a retry after it; Back asks before it throws the answers away.
+TEST_F(FormFillScreenTest, ALanguageChangeKeepsTheAnswersAndRetranslatesTheForm) {
+  FormFillScreen* screen = open({.fields = {formField("name", "text"), formField("sign", "signature")}});
+  type(u"name"_s, u"Anna"_s);
+  window_->setLocale(QLocale(u"ru"_s));
+  settle();
+  ASSERT_TRUE(submitButton());
+  EXPECT_EQ(submitButton()->label(), u"Отправить"_s);
+  answer(kSubmit, ok(testing::submissionRecordJson(kForm)));
+  ASSERT_TRUE(screen->body());
+  click(u"form-fill-submit"_s);
+  settle();
+  EXPECT_EQ(lastBody(kSubmit)["answers"]["name"], "Anna") << "the language change kept the typed name";
+}
+
+TEST_F(FormFillScreenTest, ARefusalWhoseReloadFailsKeepsTheEditorAndSaysWhyInTheBanner) {
+  FormFillScreen* screen = open({.fields = {formField("name", "text")}});
+  type(u"name"_s, u"Anna"_s);
+  answer(kSubmit, refusal(409, "FORMS.CONTEXT_OPTION_UNAVAILABLE"));
+  answer(kFill,
+         foundation::FakeReply::fail(foundation::HttpErrorKind::connectionError, u"Connection refused"_s));
+  click(u"form-fill-submit"_s);
+  settle();
+  EXPECT_EQ(hitsOf(kFill), 2);
+  EXPECT_FALSE(shown(u"form-fill-error"_s)) << "no error page over the form";
+  ASSERT_TRUE(screen->body());
+  EXPECT_TRUE(shown(u"form-field-name"_s));
+  EXPECT_TRUE(shown(u"form-fill-error-banner"_s));
+  EXPECT_EQ(screen->body()->errorText(), std::optional(u"Check your connection and try again."_s));
+  answer(kSubmit, ok(testing::submissionRecordJson(kForm)));
+  click(u"form-fill-submit"_s);
+  settle();
+  EXPECT_EQ(lastBody(kSubmit)["answers"]["name"], "Anna") << "the failed reload kept the answers";
+}
+
+TEST_F(FormFillScreenTest, BackWithTypedAnswersAsksBeforeDiscardingThem) {
+  int closed = 0;
+  open({.fields = {formField("name", "text")}}, [&] { ++closed; });
+  click(u"top-bar-back"_s);
+  settle();
+  EXPECT_EQ(closed, 1) << "nothing typed: Back leaves at once";
+  type(u"name"_s, u"Anna"_s);
+  click(u"top-bar-back"_s);
+  settle();
+  ASSERT_TRUE(shown(u"form-fill-discard"_s));
+  click(u"halvoren-dialog-secondary"_s);
+  settle();
+  EXPECT_EQ(closed, 1) << "kept editing";
+  EXPECT_TRUE(shown(u"form-field-name"_s));
+  click(u"top-bar-back"_s);
+  settle();
+  click(u"form-fill-discard"_s);
+  settle();
+  EXPECT_EQ(closed, 2);
+}
+
 TEST_F(FormFillScreenTest, AFailedLoadSaysWhyAndRetries) {
   answer(kFill, refusal(409, "FORMS.FORM_NOT_PUBLISHED"));
   startForms();

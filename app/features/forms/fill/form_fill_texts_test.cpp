@@ -6,6 +6,7 @@
 #include "app/features/forms/fill/form_submit_refusal.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/errors_strings.h"
 #include "app/l10n/forms_fill_strings.h"
 #include "app/l10n/locale_resolution.h"
 
@@ -51,21 +52,53 @@ TEST(FormFillTextsTest, EachRefusalHasItsTextAndWhatItMakesStale) {
        FormRefusalEffect::none},
       {FormsErrorReason::unknown, u"  "_s, u"Failed to submit. Please try again"_s, FormRefusalEffect::none},
   };
+  const ErrorsStrings errors(lookupAppLocalizations(u"en"_s));
   for (const Case& c : cases) {
     const FormsException e(c.reason, c.message);
-    EXPECT_EQ(formSubmitRefusal(en, e), (FormSubmitRefusal{c.text, c.effect}))
+    EXPECT_EQ(formSubmitRefusal(en, errors, e), (FormSubmitRefusal{c.text, c.effect}))
         << toString(c.reason).toStdString();
   }
   const FormsFillStrings ru(lookupAppLocalizations(u"ru"_s));
-  EXPECT_EQ(
-      formSubmitRefusal(ru, FormsException(FormsErrorReason::contextOptionUnavailable, std::nullopt)).text,
-      u"Выбранный вариант только что стал недоступен — выберите другой"_s);
+  const ErrorsStrings errorsRu(lookupAppLocalizations(u"ru"_s));
+  EXPECT_EQ(formSubmitRefusal(ru, errorsRu,
+                              FormsException(FormsErrorReason::contextOptionUnavailable, std::nullopt))
+                .text,
+            u"Выбранный вариант только что стал недоступен — выберите другой"_s);
+}
+
+// With no reply the banner says to check the connection, in the app's language; a server's words still win.
+TEST(FormFillTextsTest, AFailureWithoutAReplyAsksToCheckTheConnection) {
+  const auto noReply = [](foundation::HttpErrorKind kind) {
+    return foundation::HttpException(kind, std::make_shared<foundation::RequestOptions>(), std::nullopt, {},
+                                     u"No response data for 30000 ms"_s);
+  };
+  const FormsException timedOut(FormsErrorReason::unknown, std::nullopt,
+                                noReply(foundation::HttpErrorKind::receiveTimeout));
+  const FormsException refused(FormsErrorReason::unknown, std::nullopt,
+                               noReply(foundation::HttpErrorKind::connectionError));
+  const FormsException kept(FormsErrorReason::unknown, u"Too many submissions"_s,
+                            noReply(foundation::HttpErrorKind::connectionError));
+  for (const char* language : {"en", "ru"}) {
+    const FormsFillStrings t(lookupAppLocalizations(QString::fromLatin1(language)));
+    const ErrorsStrings errors(lookupAppLocalizations(QString::fromLatin1(language)));
+    SCOPED_TRACE(language);
+    EXPECT_EQ(formSubmitRefusal(t, errors, timedOut).text, errors.errorsCheckConnection());
+    EXPECT_EQ(formSubmitRefusal(t, errors, refused).text, errors.errorsCheckConnection());
+    EXPECT_EQ(formSubmitRefusal(t, errors, kept).text, u"Too many submissions"_s);
+    EXPECT_EQ(formLoadErrorText(t, errors, std::make_exception_ptr(timedOut), u"x"_s),
+              errors.errorsCheckConnection());
+  }
+  EXPECT_EQ(ErrorsStrings(lookupAppLocalizations(u"ru"_s)).errorsCheckConnection(),
+            u"Проверьте подключение и попробуйте ещё раз."_s);
 }
 
 TEST(FormFillTextsTest, LoadFailuresNameGoneClosedAndForbiddenForms) {
   const FormsFillStrings en(lookupAppLocalizations(u"en"_s));
   const QString fallback = u"Failed to load forms"_s;
-  const auto textOf = [&](std::exception_ptr e) { return formLoadErrorText(en, std::move(e), fallback); };
+  const ErrorsStrings errors(lookupAppLocalizations(u"en"_s));
+  const auto textOf = [&](std::exception_ptr e) {
+    return formLoadErrorText(en, errors, std::move(e), fallback);
+  };
   EXPECT_EQ(textOf(std::make_exception_ptr(FormsException(FormsErrorReason::notPublished, std::nullopt))),
             u"The form is no longer accepting responses"_s);
   EXPECT_EQ(textOf(std::make_exception_ptr(FormsException(FormsErrorReason::notFound, std::nullopt))),

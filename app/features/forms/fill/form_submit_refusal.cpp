@@ -1,26 +1,29 @@
 #include "app/features/forms/fill/form_submit_refusal.h"
 
+#include "app/core/errors/failure_text.h"
+#include "app/l10n/errors_strings.h"
 #include "app/l10n/forms_fill_strings.h"
 
 namespace halvoren {
 
 namespace {
 
-QString refusalMessageOr(const FormsException& exception, const QString& fallback) {
-  const std::optional<QString>& message = exception.message();
-  return message && !message->trimmed().isEmpty() ? *message : fallback;
+QString refusalMessageOr(const FormsException& exception, const ErrorsStrings& errors,
+                         const QString& fallback) {
+  return failureText(exception.cause(), exception.message(), errors.errorsCheckConnection(), fallback);
 }
 
 }  // namespace
 
-FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& t, const FormsException& exception) {
+FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& t, const ErrorsStrings& e,
+                                    const FormsException& exception) {
   switch (exception.reason()) {
     case FormsErrorReason::notFound:
       return {t.formFillNotFound(), FormRefusalEffect::formGone};
     case FormsErrorReason::notPublished:
       return {t.formFillNotPublished(), FormRefusalEffect::formGone};
     case FormsErrorReason::answersInvalid:
-      return {refusalMessageOr(exception, t.formFillSubmitFailed()), FormRefusalEffect::none};
+      return {refusalMessageOr(exception, e, t.formFillSubmitFailed()), FormRefusalEffect::none};
     case FormsErrorReason::registrationClosed:
     case FormsErrorReason::registrationFull:
       return {t.formFillRegistrationClosed(), FormRefusalEffect::registrationClosed};
@@ -29,15 +32,16 @@ FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& t, const FormsExcept
     case FormsErrorReason::staleConsent:
       return {t.formFillStaleConsent(), FormRefusalEffect::reloadConsent};
     case FormsErrorReason::forbidden:
-      return {refusalMessageOr(exception, t.formFillForbidden()), FormRefusalEffect::none};
+      return {refusalMessageOr(exception, e, t.formFillForbidden()), FormRefusalEffect::none};
     case FormsErrorReason::unauthorized:
     case FormsErrorReason::unknown:
       break;
   }
-  return {refusalMessageOr(exception, t.formFillSubmitFailed()), FormRefusalEffect::none};
+  return {refusalMessageOr(exception, e, t.formFillSubmitFailed()), FormRefusalEffect::none};
 }
 
-QString formLoadErrorText(const FormsFillStrings& t, std::exception_ptr error, const QString& fallback) {
+QString formLoadErrorText(const FormsFillStrings& t, const ErrorsStrings& errors, std::exception_ptr error,
+                          const QString& fallback) {
   if (!error) return fallback;
   try {
     std::rethrow_exception(error);
@@ -50,7 +54,7 @@ QString formLoadErrorText(const FormsFillStrings& t, std::exception_ptr error, c
       case FormsErrorReason::forbidden:
         return t.formFillForbidden();
       default:
-        break;
+        return failureText(e.cause(), std::nullopt, errors.errorsCheckConnection(), fallback);
     }
   } catch (...) {
   }

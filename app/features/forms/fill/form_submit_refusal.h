@@ -2,7 +2,7 @@
 // refusal made stale. The member fill screen and the public form's member stage share the texts; each applies
 // the effects its own way (the member screen leaves on a gone form, the public stage only says so).
 //
-//   const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), e);
+//   const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), e);
 //   if (refusal.effect == FormRefusalEffect::reloadForm) container.invalidate(formFillViewProvider(id));
 //   banner->setText(refusal.text);
 //
@@ -17,6 +17,7 @@
 
 namespace halvoren {
 
+class ErrorsStrings;
 class FormsFillStrings;
 
 enum class FormRefusalEffect {
@@ -33,10 +34,14 @@ struct FormSubmitRefusal {
   bool operator==(const FormSubmitRefusal&) const = default;
 };
 
-FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& texts, const FormsException& exception);
+// A refusal of no known effect shows the server's message as it came, the connection text when no reply came,
+// else the reason's own text.
+FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& texts, const ErrorsStrings& errors,
+                                    const FormsException& exception);
 
-// The text of a fill view that failed to load: gone, closed or forbidden forms say so; anything else gives
-// `fallback`.
-QString formLoadErrorText(const FormsFillStrings& texts, std::exception_ptr error, const QString& fallback);
+// The text of a fill view that failed to load: gone, closed or forbidden forms say so; a failure without a
+// reply gives the connection text; anything else `fallback`.
+QString formLoadErrorText(const FormsFillStrings& texts, const ErrorsStrings& errors,
+                          std::exception_ptr error, const QString& fallback);
 
 }  // namespace halvoren

@@ -5,11 +5,14 @@
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/forms/fill/form_discard_prompt.h"
 #include "app/features/forms/fill/form_fill_screen.h"
 #include "app/features/forms/hub/forms_glyphs.h"
 #include "app/features/forms/hub/forms_hub_screen.h"
 #include "app/features/home/domain/module_id.h"
 #include "app/l10n/forms_hub_strings.h"
+
+#include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
 
@@ -43,6 +46,26 @@ QString FormsMasterDetailPane::paneKey() const {
 }
 
 void FormsMasterDetailPane::select(const AvailableForm& form) {
+  const bool another = !selected_ || selected_->id != form.id;
+  if (another && fill_ && fill_->hasTypedAnswers()) {
+    foundation::spawn(selectAsking(form), u"[Forms]"_s);
+    return;
+  }
+  showForm(form);
+}
+
+QCoro::Task<> FormsMasterDetailPane::selectAsking(AvailableForm form) {
+  QPointer<FormsMasterDetailPane> self(this);
+  const bool discard = co_await confirmDiscardAnswers(fill_.data());
+  if (!self) co_return;
+  if (discard) {
+    showForm(form);
+  } else {
+    updateLists();  // the list marks the form that stays open
+  }
+}
+
+void FormsMasterDetailPane::showForm(const AvailableForm& form) {
   selected_ = form;
   if (paneKey() != hostKey_) rebuildDetail();
   updateLists();
@@ -105,6 +128,7 @@ QWidget* FormsMasterDetailPane::buildRoot() {
                                          }},
                                     pages_.frame().detail());
   screen->setObjectName(u"form-fill-"_s + QString::number(selected_->id));
+  fill_ = screen;
   return screen;
 }
 

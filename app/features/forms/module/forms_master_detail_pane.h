@@ -17,9 +17,11 @@
 #include "app/features/forms/domain/form_submissions.h"
 #include "app/features/home/application/home_pane_registry.h"
 
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -27,6 +29,7 @@
 
 namespace halvoren {
 
+class FormFillScreen;
 class FormsHubScreen;
 
 class FormsMasterDetailPane : public QWidget, public HomePane {
@@ -44,6 +47,7 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
     onCollapsedChanged_ = std::move(onCollapsedChanged);
   }
 
+  // Another form while the open one holds entered answers asks first; the same form changes nothing.
   void select(const AvailableForm& form);
   void clear();
   void toggleCollapsed();
@@ -62,6 +66,8 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   void changeEvent(QEvent* event) override;
 
  private:
+  void showForm(const AvailableForm& form);
+  QCoro::Task<> selectAsking(AvailableForm form);
   void applyLayout();
   void rebuildDetail();
   void updateLists();
@@ -77,6 +83,7 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   FormsHubScreen* single_ = nullptr;
   FormsHubScreen* master_ = nullptr;
   QString hostKey_;
+  QPointer<FormFillScreen> fill_;
 };
 
 void registerFormsHomePane(HomePaneRegistry& registry);

@@ -14,6 +14,7 @@
 #include "app/core/theme/halvoren_theme.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,34 @@ TEST_F(FormsPaneTest, EachChosenFormGetsAFreshScreenAndOnlyItsRowIsMarked) {
   EXPECT_TRUE(rowSelected(4));
   EXPECT_FALSE(rowSelected(3));
   EXPECT_EQ(topLocation(), u"/home"_s);
+}
+
+// Typed answers make another form's row ask first: keeping them leaves the open form as it was.
+TEST_F(FormsPaneTest, SwitchingFormsWithTypedAnswersAsksBeforeDiscardingThem) {
+  FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
+  click(u"available-form-3-row"_s);
+  QWidget* name = find(u"form-field-name"_s);
+  ASSERT_TRUE(name);
+  QWidget* input = name;
+  for (QWidget* child : name->findChildren<QWidget*>())
+    if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
+  input->setFocus();
+  QTest::keyClicks(input, u"Anna"_s);
+  settle();
+  click(u"available-form-4-row"_s);
+  settle();
+  ASSERT_TRUE(shown(u"form-fill-discard"_s));
+  click(u"halvoren-dialog-secondary"_s);
+  settle();
+  EXPECT_EQ(pane->paneKey(), u"forms-pane-3"_s);
+  EXPECT_TRUE(rowSelected(3));
+  EXPECT_FALSE(rowSelected(4));
+  click(u"available-form-4-row"_s);
+  settle();
+  click(u"form-fill-discard"_s);
+  settle();
+  EXPECT_EQ(pane->paneKey(), u"forms-pane-4"_s);
+  EXPECT_TRUE(shown(u"form-fill-4"_s));
 }
 
 TEST_F(FormsPaneTest, ASentFormClearsTheSelectionAndTheCollapsedList) {

@@ -15,6 +15,7 @@
 #include "app/features/membership/application/join_documents_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
+#include "app/l10n/errors_strings.h"
 #include "app/l10n/forms_fill_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -78,6 +79,13 @@ void PublicFormMemberFlow::render() {
     const FormFill* fill = value.valueOrNull();
     if (fill && !(value.hasError() && !value.isLoading())) {
       return showView(fill->mySubmission && !showAgain_ ? View::alreadySubmitted : View::form, fill);
+    }
+    if (value.hasError() && !value.isLoading() && shownView_ == View::form && body_) {
+      // A failed reload keeps the editor and what the member entered; the banner says what went wrong.
+      const FormsFillStrings t = FormsFillStrings::of(this);
+      body_->setErrorText(
+          formLoadErrorText(t, ErrorsStrings::of(this), value.error(), t.publicFormLoadFailed()));
+      return;
     }
     if (value.isLoading()) {
       if (shownView_ == View::failed || shownView_ == View::form || shownView_ == View::alreadySubmitted)
@@ -154,7 +162,7 @@ void PublicFormMemberFlow::showView(View view, const FormFill* fill) {
       const foundation::AsyncValue<FormFill> value = c->read(formFillViewProvider(formId));
       content_ = new PublicFormCenteredMessage(
           {.key = u"public-form-fill-error"_s,
-           .title = formLoadErrorText(t, value.error(), t.publicFormLoadFailed()),
+           .title = formLoadErrorText(t, ErrorsStrings::of(this), value.error(), t.publicFormLoadFailed()),
            .action = t.formFillRetry(),
            .onAction = [c, formId] { c->invalidate(formFillViewProvider(formId)); }},
           this);
@@ -218,7 +226,8 @@ void PublicFormMemberFlow::onSubmitted() {
 
 void PublicFormMemberFlow::onRefused(const FormsException& exception) {
   foundation::ProviderContainer& container = scope_.container();
-  const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), exception);
+  const FormSubmitRefusal refusal =
+      formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), exception);
   switch (refusal.effect) {
     case FormRefusalEffect::registrationClosed:
       if (args_.onStateChanged) args_.onStateChanged();

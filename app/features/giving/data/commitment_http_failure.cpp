@@ -1,6 +1,7 @@
 #include "app/features/giving/data/commitment_http_failure.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 
 #include <utility>
@@ -46,12 +47,7 @@ CommitmentException mapCommitmentHttpFailure(const foundation::HttpException& er
   const foundation::HttpException& failure = unwrapped.failure;
   const std::optional<QString>& fallback = unwrapped.wrapperMessage;
   if (!failure.response()) {
-    std::optional<QString> message = fallback;
-    if (!message) {
-      const QString own = failure.Error::message();
-      if (!own.isEmpty()) message = own;
-    }
-    return CommitmentException(CommitmentErrorReason::unknown, std::move(message));
+    return CommitmentException(CommitmentErrorReason::unknown, noReplyMessage(unwrapped));
   }
   const foundation::HttpResponse& reply = *failure.response();
   std::optional<QString> message = extractErrorMessage(reply);

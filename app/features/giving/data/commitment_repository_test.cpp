@@ -101,12 +101,11 @@ TEST_F(CommitmentRepositoryTest, TheMessageIsTheServersWhenItIsText) {
   EXPECT_EQ(failureOf(FakeReply::json(500, Json::array())).message(), std::nullopt);
 }
 
-TEST_F(CommitmentRepositoryTest, ALostConnectionIsUnknownWithTheClientsDescription) {
+TEST_F(CommitmentRepositoryTest, ALostConnectionIsUnknownWithoutTheTransportsWords) {
   const CommitmentException e =
       failureOf(FakeReply::fail(foundation::HttpErrorKind::connectionError, u"Connection refused"_s));
   EXPECT_EQ(e.reason(), R::unknown);
-  ASSERT_TRUE(e.message());
-  EXPECT_TRUE(e.message()->contains(u"Connection refused"_s)) << e.message()->toStdString();
+  EXPECT_EQ(e.message(), std::nullopt);
 }
 
 TEST_F(CommitmentRepositoryTest, AWrappedPermissionRefusalIsReadFromInsideWithTheWrappersMessage) {

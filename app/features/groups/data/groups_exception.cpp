@@ -1,6 +1,7 @@
 #include "app/features/groups/data/groups_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 
 #include <utility>
 
@@ -101,8 +102,7 @@ const GroupsException& GroupsException::unreadableReply() {
 
 GroupsException mapGroupsHttpException(const foundation::HttpException& failure) {
   if (!failure.response()) {
-    const QString own = failure.Error::message();
-    return GroupsException(GroupsErrorReason::unknown, own.isEmpty() ? std::nullopt : std::optional(own),
+    return GroupsException(GroupsErrorReason::unknown, noReplyMessage(unwrapInterceptorFailure(failure)),
                            failure);
   }
   const foundation::HttpResponse& reply = *failure.response();

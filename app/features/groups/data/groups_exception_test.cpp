@@ -91,12 +91,14 @@ TEST(MapGroupsHttpExceptionTest, ABodyThatIsNoEnvelopeGivesNoMessage) {
   EXPECT_FALSE(proxy.message().has_value());
 }
 
-TEST(MapGroupsHttpExceptionTest, AFailureWithoutReplyKeepsTheClientsOwnMessage) {
+// Without a reply nothing is a message to show ("Connection refused" is the transport's English): the screens
+// say to check the connection in the app's language.
+TEST(MapGroupsHttpExceptionTest, AFailureWithoutReplyCarriesNoMessageOnlyItsCause) {
   auto options = std::make_shared<foundation::RequestOptions>();
   const GroupsException timeout = mapGroupsHttpException(
       HttpException(HttpErrorKind::receiveTimeout, options, std::nullopt, nullptr, u"Receive timed out"_s));
   EXPECT_EQ(timeout.reason(), GroupsErrorReason::unknown);
-  EXPECT_EQ(timeout.message(), u"Receive timed out"_s);
+  EXPECT_EQ(timeout.message(), std::nullopt);
   ASSERT_TRUE(timeout.cause().has_value());
   EXPECT_EQ(timeout.cause()->kind(), HttpErrorKind::receiveTimeout);
 

@@ -1,6 +1,7 @@
 #include "app/features/groups/directory/groups_directory_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 #include "foundation/http/http_exception.h"
 
@@ -62,10 +63,7 @@ GroupsDirectoryException mapGroupsDirectoryHttpException(const foundation::HttpE
   auto cause = std::make_exception_ptr(mapped);
   const std::optional<foundation::HttpResponse>& reply = mapped.response();
   if (!reply) {
-    if (fallback) return GroupsDirectoryException(GroupsDirectoryErrorReason::unknown, fallback, cause);
-    const QString own = mapped.Error::message();
-    return GroupsDirectoryException(GroupsDirectoryErrorReason::unknown,
-                                    own.isEmpty() ? std::nullopt : std::optional<QString>(own), cause);
+    return GroupsDirectoryException(GroupsDirectoryErrorReason::unknown, noReplyMessage(unwrapped), cause);
   }
   std::optional<QString> message = extractErrorMessage(*reply);
   if (!message) message = fallback;

@@ -115,9 +115,8 @@ TEST(GroupsDirectoryErrorMappingTest, CodesDecideBeforeTheStatusAndWrappedRefusa
                                           nullptr, u"no route to host"_s);
   const GroupsDirectoryException noReply = mapGroupsDirectoryHttpException(offline);
   EXPECT_EQ(noReply.reason(), GroupsDirectoryErrorReason::unknown);
-  EXPECT_EQ(noReply.message(), std::optional<QString>(u"no route to host"_s));
-  EXPECT_EQ(noReply.toString(),
-            u"GroupsDirectoryException(GroupsDirectoryErrorReason.unknown, no route to host)"_s);
+  EXPECT_EQ(noReply.message(), std::nullopt) << "the transport's words never reach a screen";
+  EXPECT_EQ(noReply.toString(), u"GroupsDirectoryException(GroupsDirectoryErrorReason.unknown, null)"_s);
 }
 
 TEST(GroupsDirectoryQueryTest, ClearFlagsWinAndTheRadiusNeedsBothCoordinates) {

@@ -1,6 +1,7 @@
 #include "app/features/groups/guests/guest_groups_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 
 #include <utility>
@@ -91,9 +92,8 @@ GuestGroupsException mapGuestGroupsHttpException(const foundation::HttpException
   const std::optional<QString>& fallback = unwrapped.wrapperMessage;
   const std::optional<foundation::HttpResponse>& reply = mapped.response();
   if (!reply) {
-    std::optional<QString> message = fallback;
-    if (!message && !mapped.Error::message().isEmpty()) message = mapped.Error::message();
-    return GuestGroupsException(GuestGroupsErrorReason::unknown, std::move(message), std::nullopt, mapped);
+    return GuestGroupsException(GuestGroupsErrorReason::unknown, noReplyMessage(unwrapped), std::nullopt,
+                                mapped);
   }
   std::optional<QString> message = extractErrorMessage(*reply);
   if (!message) message = fallback;

@@ -161,9 +161,9 @@ TEST(GuestGroupsErrorMappingTest, InterceptorFailuresAreReadThroughTheFailureIns
                                           nullptr, u"no route to host"_s);
   const GuestGroupsException noReply = mapGuestGroupsHttpException(offline);
   EXPECT_EQ(noReply.reason(), GuestGroupsErrorReason::unknown);
-  EXPECT_EQ(noReply.message(), std::optional<QString>(u"no route to host"_s));
+  EXPECT_EQ(noReply.message(), std::nullopt) << "the transport's words never reach a screen";
   EXPECT_EQ(noReply.retryAfter(), std::nullopt);
-  EXPECT_EQ(noReply.toString(), u"GuestGroupsException(GuestGroupsErrorReason.unknown, no route to host)"_s);
+  EXPECT_EQ(noReply.toString(), u"GuestGroupsException(GuestGroupsErrorReason.unknown, null)"_s);
 }
 
 TEST(GroupCardOrderTest, DistanceFirstThenFoldedNameThenId) {

@@ -1,5 +1,6 @@
 #include "app/features/ideas/application/submit_idea_controller.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/ideas/data/idea_repository.h"
@@ -136,7 +137,7 @@ void SubmitIdeaController::onDispose() {
 }
 
 QCoro::Task<SubmitIdeaResult> SubmitIdeaController::submit(QString genericFailure, QString rateLimited,
-                                                           QString titleTooShort) {
+                                                           QString titleTooShort, QString noConnection) {
   if (state().isSubmitting) co_return SubmitIdeaResult{SubmitIdeaOutcome::failure, std::nullopt};
   if (!state().canSubmit()) {
     SubmitIdeaState next = state();
@@ -183,7 +184,7 @@ QCoro::Task<SubmitIdeaResult> SubmitIdeaController::submit(QString genericFailur
       outcome = SubmitIdeaOutcome::rateLimited;
       inline_ = rateLimited;
     } else {
-      inline_ = e.message().value_or(genericFailure);
+      inline_ = failureText(e.cause(), e.message(), noConnection, genericFailure);
     }
   } catch (...) {
     foundation::debugPrint(u"[SubmitIdea] submit non-Idea error: "_s +

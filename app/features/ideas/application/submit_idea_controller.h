@@ -4,8 +4,8 @@
 //
 //   auto form = scope_.read(submitIdeaControllerProvider.notifier());
 //   form->onTitleChanged(u"Dark mode"_s);
-//   SubmitIdeaResult r = co_await form->submit(genericText, rateLimitText, titleTooShortText);
-//   if (r.outcome == SubmitIdeaOutcome::success) … r.idea …
+//   SubmitIdeaResult r = co_await form->submit(genericText, rateLimitText, titleTooShortText, noConnectionText);
+//   if (r.outcome == SubmitIdeaOutcome::success) … r.idea …   // none: stored, its reply unreadable
 //
 // Auto-disposed with the form. Disposing cancels the uploads still running and forgets the form's entries in
 // the pipeline, so that a closed form leaves no upload behind; a late submission's result changes nothing
@@ -35,7 +35,7 @@ enum class SubmitIdeaOutcome { success, invalidInput, rateLimited, failure };
 
 struct SubmitIdeaResult {
   SubmitIdeaOutcome outcome = SubmitIdeaOutcome::failure;
-  std::optional<Idea> idea;  // for success
+  std::optional<Idea> idea;  // for success; none when the server stored it but its reply was unreadable
 };
 
 class SubmitIdeaController : public foundation::StateNotifier<SubmitIdeaState> {
@@ -51,7 +51,9 @@ class SubmitIdeaController : public foundation::StateNotifier<SubmitIdeaState> {
   QCoro::Task<> addImage(QByteArray bytes, QString contentType, QString localPath);
   QCoro::Task<> addVideo(QString localPath);
   void removeAttachment(const QString& localId);
-  QCoro::Task<SubmitIdeaResult> submit(QString genericFailure, QString rateLimited, QString titleTooShort);
+  // A refusal shows the server's words, `noConnection` when no reply came, else `genericFailure`.
+  QCoro::Task<SubmitIdeaResult> submit(QString genericFailure, QString rateLimited, QString titleTooShort,
+                                       QString noConnection);
 
  protected:
   void onDispose() override;

@@ -37,6 +37,7 @@ using foundation::Json;
 const QString kGeneric = u"generic"_s;
 const QString kRateLimited = u"slow down"_s;
 const QString kTooShort = u"too short"_s;
+const QString kNoConnection = u"check your connection"_s;
 
 Json envelope(Json data) {
   return {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}};
@@ -121,6 +122,7 @@ class SubmitIdeaControllerTest : public ::testing::Test {
     transport_->setResponder([this](const foundation::TransportRequest& r) {
       if (r.method == "POST" && r.url.path() == u"/api/v1/ideas"_s) {
         sent_.append(foundation::parseJson(r.body.value_or(QByteArray())));
+        keys_.append(r.headers.value(u"Idempotency-Key"_s).value_or(QString()));
         if (createReply_) return *createReply_;
         return FakeReply::json(201, envelope(ideaJson(77, u"Dark mode"_s)));
       }
@@ -154,7 +156,8 @@ class SubmitIdeaControllerTest : public ::testing::Test {
     form_->onDescriptionChanged(u" Please "_s);
   }
   SubmitIdeaResult submit() {
-    return foundation::testing::runTask(*clock_, form_->submit(kGeneric, kRateLimited, kTooShort));
+    return foundation::testing::runTask(*clock_,
+                                        form_->submit(kGeneric, kRateLimited, kTooShort, kNoConnection));
   }
   void advance(foundation::Duration d) {
     clock_->advance(d);
@@ -167,6 +170,7 @@ class SubmitIdeaControllerTest : public ::testing::Test {
   std::shared_ptr<foundation::FakeHttpTransport> transport_;
   std::optional<FakeReply> createReply_;
   QList<Json> sent_;
+  QStringList keys_;
   std::shared_ptr<IdeaRepository> ideas_;
   std::shared_ptr<ScriptedSlots> slots_;
   std::shared_ptr<UploadController> uploads_;
@@ -321,6 +325,11 @@ TEST_F(SubmitIdeaControllerTest, RefusalsEndInTheirOutcomeAndWords) {
       {"server words", refusal(400, "VALIDATION", "Title taken"), SubmitIdeaOutcome::failure,
        u"Title taken"_s},
       {"no words", refusal(400, "VALIDATION"), SubmitIdeaOutcome::failure, kGeneric},
+      {"no reply: the connection text, never the transport's",
+       FakeReply::fail(foundation::HttpErrorKind::connectionError, u"Connection refused"_s),
+       SubmitIdeaOutcome::failure, kNoConnection},
+      {"no data in time", FakeReply::fail(foundation::HttpErrorKind::receiveTimeout, u"No response data"_s),
+       SubmitIdeaOutcome::failure, kNoConnection},
   };
   fillValid();
   for (const Case& c : cases) {
@@ -331,13 +340,34 @@ TEST_F(SubmitIdeaControllerTest, RefusalsEndInTheirOutcomeAndWords) {
   }
 }
 
+// A press after no reply names the first send, so the server stores the idea once; a stored idea whose reply
+// cannot be read is a success, never a failure the member would answer by sending it again.
+TEST_F(SubmitIdeaControllerTest, ARetryAfterNoReplyCarriesTheSameKeyAndAStoredIdeaIsASuccess) {
+  fillValid();
+  createReply_ = FakeReply::fail(foundation::HttpErrorKind::receiveTimeout);
+  EXPECT_EQ(submit().outcome, SubmitIdeaOutcome::failure);
+  createReply_ = FakeReply::json(201, {{"success", true}, {"data", {{"id", "not a number"}}}});
+  const SubmitIdeaResult stored = submit();
+  EXPECT_EQ(stored.outcome, SubmitIdeaOutcome::success);
+  EXPECT_FALSE(stored.idea);
+  EXPECT_EQ(state().inlineError, std::nullopt);
+  createReply_.reset();
+  EXPECT_EQ(submit().outcome, SubmitIdeaOutcome::success);
+  ASSERT_EQ(keys_.size(), 3);
+  EXPECT_FALSE(keys_[0].isEmpty());
+  EXPECT_EQ(keys_[1], keys_[0]) << "the retry of one attempt";
+  EXPECT_NE(keys_[2], keys_[1]) << "a stored idea ends the attempt";
+}
+
 TEST_F(SubmitIdeaControllerTest, ASecondSendWhileTheFirstRunsFailsAtOnce) {
   fillValid();
   createReply_ = FakeReply::json(201, envelope(ideaJson(9, u"x"_s))).withResponseDelay(1s);
-  foundation::SharedFuture<SubmitIdeaResult> first(form_->submit(kGeneric, kRateLimited, kTooShort));
+  foundation::SharedFuture<SubmitIdeaResult> first(
+      form_->submit(kGeneric, kRateLimited, kTooShort, kNoConnection));
   foundation::testing::settleUi();
   ASSERT_TRUE(state().isSubmitting);
-  foundation::SharedFuture<SubmitIdeaResult> second(form_->submit(kGeneric, kRateLimited, kTooShort));
+  foundation::SharedFuture<SubmitIdeaResult> second(
+      form_->submit(kGeneric, kRateLimited, kTooShort, kNoConnection));
   foundation::testing::settleUi();
   ASSERT_TRUE(second.isReady());
   EXPECT_EQ(second.result().outcome, SubmitIdeaOutcome::failure);
@@ -350,7 +380,8 @@ TEST_F(SubmitIdeaControllerTest, ASecondSendWhileTheFirstRunsFailsAtOnce) {
 TEST_F(SubmitIdeaControllerTest, AfterTheFormClosedASuccessIsStillReturnedAndNothingChanges) {
   fillValid();
   createReply_ = FakeReply::json(201, envelope(ideaJson(9, u"x"_s))).withResponseDelay(1s);
-  foundation::SharedFuture<SubmitIdeaResult> sending(form_->submit(kGeneric, kRateLimited, kTooShort));
+  foundation::SharedFuture<SubmitIdeaResult> sending(
+      form_->submit(kGeneric, kRateLimited, kTooShort, kNoConnection));
   foundation::testing::settleUi();
   const SubmitIdeaState before = state();
   form_->dispose();

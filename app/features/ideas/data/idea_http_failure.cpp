@@ -1,6 +1,7 @@
 #include "app/features/ideas/data/idea_http_failure.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 
 #include <span>
@@ -36,12 +37,7 @@ IdeaException mapWith(const foundation::HttpException& failure, std::span<const 
   const InterceptorFailure inner =
       unwrapInterceptorFailure(failure, {.rateLimit = true, .permissionDenied = true});
   if (!inner.failure.response()) {
-    const QString own = failure.Error::message();
-    return IdeaException(IdeaErrorReason::unknown,
-                         inner.wrapperMessage ? inner.wrapperMessage
-                         : own.isEmpty()      ? std::nullopt
-                                              : std::optional(own),
-                         failure);
+    return IdeaException(IdeaErrorReason::unknown, noReplyMessage(inner), failure);
   }
   const foundation::HttpResponse& reply = *inner.failure.response();
   std::optional<QString> message = extractErrorMessage(reply);

@@ -66,14 +66,13 @@ TEST_F(IdeaHttpFailureTest, CarriesTheServerMessageAndTheFailure) {
   EXPECT_EQ(mapBoardHttpFailure(refusal(404, "IDEA.BOARD_ITEM_NOT_FOUND")).message(), std::nullopt);
 }
 
-TEST_F(IdeaHttpFailureTest, NoReplyIsUnknownWithTheClientsOwnMessage) {
+TEST_F(IdeaHttpFailureTest, NoReplyIsUnknownWithoutTheTransportsWords) {
   transport->enqueue(foundation::FakeReply::fail(foundation::HttpErrorKind::connectionError, u"refused"_s));
   const auto failed = failure(request(u"/api/v1/ideas"_s));
   ASSERT_TRUE(failed);
   const IdeaException mapped = mapIdeaHttpFailure(*failed);
   EXPECT_EQ(mapped.reason(), R::unknown);
-  ASSERT_TRUE(mapped.message());
-  EXPECT_FALSE(mapped.message()->isEmpty());
+  EXPECT_EQ(mapped.message(), std::nullopt);
   ASSERT_TRUE(mapped.cause());
   EXPECT_EQ(mapped.cause()->kind(), foundation::HttpErrorKind::connectionError);
 }

@@ -3,11 +3,13 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_reply_payload.h"
 #include "app/core/errors/classify_error.h"
+#include "app/core/errors/interceptor_failure.h"
 #include "app/core/storage/db/daos/seen/ideas_dao.h"
 #include "app/core/storage/db/daos/seen/seen_providers.h"
 #include "app/features/ideas/data/idea_http_failure.h"
 
 #include "foundation/async/clock.h"
+#include "foundation/async/debug_print.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/http/http_exception.h"
 #include "foundation/http/map_http_failure.h"
@@ -126,15 +128,31 @@ QCoro::Task<> IdeaRepository::upsertOneToCache(Idea idea) {
   return upsertIdeas(dao_, clock_, {std::move(idea)});
 }
 
-QCoro::Task<Idea> IdeaRepository::createIdea(QString title, QString description,
-                                             api::CreateIdeaRequestTypeEnum type,
-                                             QList<qint64> mediaUploadIds) {
+QCoro::Task<std::optional<Idea>> IdeaRepository::createIdea(QString title, QString description,
+                                                            api::CreateIdeaRequestTypeEnum type,
+                                                            QList<qint64> mediaUploadIds) {
   api::CreateIdeaRequest request;
   request.type = type;
   request.title = std::move(title);
   request.description = std::move(description);
   if (!mediaUploadIds.isEmpty()) request.mediaUploadIds = std::move(mediaUploadIds);
-  return ideaOf(api_->createIdea(std::move(request)), u"createIdea");
+  const QString target = u"idea"_s;
+  const QString key = attempts_.keyFor(target, request.toJson());
+  std::optional<api::ApiReply<api::CreateIdeaApiResponse>> reply;
+  std::optional<foundation::HttpException> failure;
+  try {
+    reply = co_await api_->createIdea(key, std::move(request));
+  } catch (const foundation::HttpException& e) {
+    failure = e;
+  }
+  attempts_.finish(target, failure);
+  if (!failure) co_return Idea::fromResponse(payloadOf(*reply, u"createIdea").data);
+  if (isUnreadableSuccessReply(*failure)) {
+    // Stored by the server; only its record of the idea is unreadable, and the next sync brings it.
+    foundation::debugPrint(u"[SubmitIdea] idea stored, its reply unreadable: "_s + failure->Error::message());
+    co_return std::nullopt;
+  }
+  throw mapIdeaHttpFailure(*failure);
 }
 
 QCoro::Task<Idea> IdeaRepository::getIdea(qint64 ideaId) { return ideaOf(api_->getIdea(ideaId), u"getIdea"); }

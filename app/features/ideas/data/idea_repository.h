@@ -6,13 +6,15 @@
 //   std::shared_ptr<IdeaRepository> ideas = ref.watch(ideaRepositoryProvider);
 //   co_await ideas->sync();                                     // first page into the table
 //   Subscription s = ideas->watch().listen(show);               // newest first
-//   Idea created = co_await ideas->createIdea(title, text, api::CreateIdeaRequestTypeEnum::IDEA, {});
+//   std::optional<Idea> created = co_await ideas->createIdea(title, text, api::CreateIdeaRequestTypeEnum::IDEA,
+//                                                            {});
 //
 // Nothing here deletes a row: the session reset empties the table. A failed sync writes nothing. Each row
-// written takes its own reading of the clock. Keeps no state. UI thread only; the table work runs on the
-// database's worker.
+// written takes its own reading of the clock. Keeps only the open creation attempt. UI thread only; the
+// table work runs on the database's worker.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/features/ideas/domain/idea.h"
 #include "app/features/ideas/domain/idea_pages.h"
 
@@ -54,9 +56,12 @@ class IdeaRepository {
   foundation::Stream<QList<Idea>> watch() const;
   QCoro::Task<> upsertToCache(QList<Idea> ideas);
   QCoro::Task<> upsertOneToCache(Idea idea);
-  // An empty id list sends no list. The table is not touched: the caller decides.
-  QCoro::Task<Idea> createIdea(QString title, QString description, api::CreateIdeaRequestTypeEnum type,
-                               QList<qint64> mediaUploadIds);
+  // An empty id list sends no list. The table is not touched: the caller decides. None when the server
+  // stored the idea but its reply could not be read: a success all the same, never sent again on its own.
+  // The Idempotency-Key stays the same while the same idea is sent again after no reply came.
+  QCoro::Task<std::optional<Idea>> createIdea(QString title, QString description,
+                                              api::CreateIdeaRequestTypeEnum type,
+                                              QList<qint64> mediaUploadIds);
   QCoro::Task<Idea> getIdea(qint64 ideaId);
 
   // The table row of one submission, stamped with `syncedAtMs`.
@@ -68,6 +73,7 @@ class IdeaRepository {
   std::shared_ptr<api::IdeaApi> api_;
   std::shared_ptr<IdeasDao> dao_;
   std::shared_ptr<foundation::Clock> clock_;
+  IdempotencyAttempts attempts_;
 };
 
 // Over the shared HTTP client and the live database's ideas table; rebuilt when either changes.

@@ -138,10 +138,11 @@ TEST_F(IdeaRepositoryTest, CreatingSendsTheUploadsOnlyWhenThereAreAny) {
   const QList<qint64> none;
   const QList<qint64> two{31, 32};
   transport->enqueue(envelopeReply(ideaJson(8, "2026-04-01T00:00:00Z")));
-  const Idea created = run([&]() {
+  const std::optional<Idea> created = run([&]() {
     return repository->createIdea(u"Title"_s, u"Text"_s, api::CreateIdeaRequestTypeEnum::BUG, none);
   });
-  EXPECT_EQ(created.id, 8);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->id, 8);
   EXPECT_EQ(requestBody(0), (Json{{"type", "BUG"}, {"title", "Title"}, {"description", "Text"}}));
 
   transport->enqueue(envelopeReply(ideaJson(9, "2026-04-01T00:00:00Z")));

@@ -113,7 +113,8 @@ TEST_F(IdeasBackendTest, OwnSubmissionsAndANewOne) {
   EXPECT_EQ(reasonOf(ideas_->createIdea(u" "_s, u"D"_s, api::CreateIdeaRequestTypeEnum::IDEA, none)),
             IdeaErrorReason::validation);
   const Idea created = runTask(ideas_->createIdea(u"Hymn numbers"_s, u"Show hymn numbers"_s,
-                                                  api::CreateIdeaRequestTypeEnum::IDEA, none));
+                                                  api::CreateIdeaRequestTypeEnum::IDEA, none))
+                           .value();
   EXPECT_EQ(created.status, u"NEW"_s);
   EXPECT_EQ(runTask(ideas_->getIdea(created.id)), created);
   EXPECT_EQ(runTask(ideas_->listMyIdeas()).items.value(0).id, created.id);

@@ -24,6 +24,7 @@
 #include "app/features/ideas/submit/idea_media_picker.h"
 #include "app/features/ideas/submit/idea_type_toggle.h"
 #include "app/features/ideas/widgets/vote_pill.h"
+#include "app/l10n/errors_strings.h"
 #include "app/l10n/ideas_submit_strings.h"
 
 #include "foundation/async/clock.h"
@@ -407,12 +408,18 @@ QCoro::Task<> SubmitIdeaScreen::send() {
   const IdeasSubmitStrings s = IdeasSubmitStrings::of(this);
   std::shared_ptr<SubmitIdeaController> form = form_;
   foundation::ProviderContainer* container = &scope_.container();
-  const SubmitIdeaResult result = co_await form->submit(
-      s.ideasSubmitGenericFailure(), s.ideasSubmitRateLimited(), s.ideasSubmitTitleTooShort());
-  if (!alive || result.outcome != SubmitIdeaOutcome::success || !result.idea) co_return;
+  const SubmitIdeaResult result =
+      co_await form->submit(s.ideasSubmitGenericFailure(), s.ideasSubmitRateLimited(),
+                            s.ideasSubmitTitleTooShort(), ErrorsStrings::of(this).errorsCheckConnection());
+  if (!alive || result.outcome != SubmitIdeaOutcome::success) co_return;
   container->invalidate(boardCountsProvider);
-  auto mine = container->read(myIdeasControllerProvider.notifier());
-  co_await mine->prepend(*result.idea);
+  if (result.idea) {
+    auto mine = container->read(myIdeasControllerProvider.notifier());
+    co_await mine->prepend(*result.idea);
+  } else {
+    // Stored, but its reply was unreadable: the list reads it from the server.
+    container->invalidate(myIdeasControllerProvider);
+  }
   if (!alive) co_return;
   showAppToast(this, s.ideasSubmitSubmitted(), {});
   close();

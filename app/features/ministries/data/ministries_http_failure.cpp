@@ -1,6 +1,7 @@
 #include "app/features/ministries/data/ministries_http_failure.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 
 #include <utility>
 
@@ -39,9 +40,8 @@ constexpr CodeReason kCodeReasons[] = {
 
 MinistriesException mapMinistriesHttpFailure(const foundation::HttpException& failure) {
   if (!failure.response()) {
-    const QString own = failure.Error::message();
     return MinistriesException(MinistriesErrorReason::unknown,
-                               own.isEmpty() ? std::nullopt : std::optional(own));
+                               noReplyMessage(unwrapInterceptorFailure(failure)));
   }
   const foundation::HttpResponse& reply = *failure.response();
   std::optional<QString> message = extractErrorMessage(reply);

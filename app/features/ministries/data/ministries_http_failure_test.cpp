@@ -78,7 +78,7 @@ TEST(MapMinistriesHttpFailureTest, ReasonFromStatusThenCodeThenStatus) {
   }
 }
 
-TEST(MapMinistriesHttpFailureTest, TheMessageComesFromTheEnvelopeOrTheClientWhenNoReplyCame) {
+TEST(MapMinistriesHttpFailureTest, TheMessageComesFromTheEnvelopeAndNeverFromTheTransport) {
   const MinistriesException bare = mapMinistriesHttpFailure(refusedWith(404, std::nullopt, std::nullopt));
   EXPECT_EQ(bare.reason(), MinistriesErrorReason::notFound);
   EXPECT_FALSE(bare.message().has_value());
@@ -87,7 +87,7 @@ TEST(MapMinistriesHttpFailureTest, TheMessageComesFromTheEnvelopeOrTheClientWhen
   const MinistriesException timeout = mapMinistriesHttpFailure(
       HttpException(HttpErrorKind::receiveTimeout, options, std::nullopt, nullptr, u"Receive timed out"_s));
   EXPECT_EQ(timeout.reason(), MinistriesErrorReason::unknown);
-  EXPECT_EQ(timeout.message(), u"Receive timed out"_s);
+  EXPECT_EQ(timeout.message(), std::nullopt) << "the transport's words never reach a screen";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/features/ministries/directory/ministries_directory_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 #include "foundation/http/http_exception.h"
 
@@ -62,12 +63,8 @@ MinistriesDirectoryException mapMinistriesDirectoryHttpException(const foundatio
   auto cause = std::make_exception_ptr(inner);
   const std::optional<foundation::HttpResponse>& reply = inner.response();
   if (!reply) {
-    std::optional<QString> message = unwrapped.wrapperMessage;
-    if (!message) {
-      const QString own = inner.Error::message();
-      if (!own.isEmpty()) message = own;
-    }
-    return MinistriesDirectoryException(MinistriesDirectoryErrorReason::unknown, std::move(message), cause);
+    return MinistriesDirectoryException(MinistriesDirectoryErrorReason::unknown, noReplyMessage(unwrapped),
+                                        cause);
   }
   std::optional<QString> message = extractErrorMessage(*reply);
   if (!message) message = unwrapped.wrapperMessage;

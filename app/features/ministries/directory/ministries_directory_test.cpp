@@ -125,7 +125,8 @@ TEST(MinistriesDirectoryErrorMappingTest, WrappedRefusalsAreReadInsideAndTheText
   const MinistriesDirectoryException noReply = mapMinistriesDirectoryHttpException(offline);
   EXPECT_EQ(noReply.reason(), MinistriesDirectoryErrorReason::unknown);
   EXPECT_EQ(noReply.toString(),
-            u"MinistriesDirectoryException(MinistriesDirectoryErrorReason.unknown, no route to host)"_s);
+            u"MinistriesDirectoryException(MinistriesDirectoryErrorReason.unknown, null)"_s)
+      << "the transport's words never reach a screen";
   EXPECT_EQ(MinistriesDirectoryException(MinistriesDirectoryErrorReason::selfLeader, std::nullopt).toString(),
             u"MinistriesDirectoryException(MinistriesDirectoryErrorReason.selfLeader, null)"_s);
 }

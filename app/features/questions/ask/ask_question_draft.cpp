@@ -21,9 +21,8 @@ AskQuestionSubmitController::AskQuestionSubmitController(foundation::Ref& ref)
     : StateNotifier(AskQuestionSendState::data(std::nullopt)),
       repository_(ref.watch(askQuestionRepositoryProvider)) {}
 
-QCoro::Task<api::AskQuestionResponse> AskQuestionSubmitController::submit(QList<ConsentChoice> consents,
-                                                                          QString message, QString slug,
-                                                                          std::optional<qint64> topicId) {
+QCoro::Task<std::optional<api::AskQuestionResponse>> AskQuestionSubmitController::submit(
+    QList<ConsentChoice> consents, QString message, QString slug, std::optional<qint64> topicId) {
   auto alive = lifetimeToken();
   auto repository = repository_;
   setState(AskQuestionSendState::loading());
@@ -40,7 +39,7 @@ QCoro::Task<api::AskQuestionResponse> AskQuestionSubmitController::submit(QList<
     std::rethrow_exception(failure);
   }
   if (alive) setState(AskQuestionSendState::data(reply));
-  co_return *reply;
+  co_return reply;
 }
 
 const foundation::NotifierProvider<AskQuestionSubmitController> askQuestionSubmitControllerProvider =

@@ -50,9 +50,10 @@ class AskQuestionSubmitController : public foundation::StateNotifier<AskQuestion
  public:
   explicit AskQuestionSubmitController(foundation::Ref& ref);
 
-  // Throws the repository's failure again after showing it as the state's error.
-  QCoro::Task<api::AskQuestionResponse> submit(QList<ConsentChoice> consents, QString message, QString slug,
-                                               std::optional<qint64> topicId);
+  // Throws the repository's failure again after showing it as the state's error. None: stored, its reply
+  // unreadable — a success.
+  QCoro::Task<std::optional<api::AskQuestionResponse>> submit(QList<ConsentChoice> consents, QString message,
+                                                              QString slug, std::optional<qint64> topicId);
 
  private:
   std::shared_ptr<AskQuestionRepository> repository_;

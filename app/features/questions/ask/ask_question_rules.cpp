@@ -54,7 +54,7 @@ bool askCanSubmit(const AskSubmitInputs& in) {
 }
 
 AskRefusal askRefusalFor(AskQuestionErrorReason reason, const std::optional<QString>& message,
-                         const QuestionsStrings& s) {
+                         const QuestionsStrings& s, const std::optional<QString>& otherwise) {
   using R = AskQuestionErrorReason;
   switch (reason) {
     case R::notPublic:
@@ -83,7 +83,7 @@ AskRefusal askRefusalFor(AskQuestionErrorReason reason, const std::optional<QStr
     case R::unknown:
       break;
   }
-  return {.text = message && !message->isEmpty() ? *message : s.questionsAskSendFailed()};
+  return {.text = message && !message->isEmpty() ? *message : otherwise.value_or(s.questionsAskSendFailed())};
 }
 
 }  // namespace halvoren

@@ -66,7 +66,9 @@ struct AskRefusal {
   bool operator==(const AskRefusal&) const = default;
 };
 
+// A refusal of no known reason shows the server's message, else `otherwise` (the screen passes the connection
+// text when no reply came), else "could not send".
 AskRefusal askRefusalFor(AskQuestionErrorReason reason, const std::optional<QString>& message,
-                         const QuestionsStrings& s);
+                         const QuestionsStrings& s, const std::optional<QString>& otherwise = std::nullopt);
 
 }  // namespace halvoren

@@ -3,6 +3,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
@@ -31,6 +32,7 @@
 #include "app/features/questions/ask/ask_question_rules.h"
 #include "app/features/questions/domain/ask_question_exception.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/errors_strings.h"
 #include "app/l10n/locale_resolution.h"
 #include "app/l10n/questions_strings.h"
 
@@ -400,7 +402,10 @@ QCoro::Task<> AskQuestionScreen::submit() {
   try {
     std::rethrow_exception(failure);
   } catch (const AskQuestionException& e) {
-    refusal = askRefusalFor(e.reason(), e.message(), s);
+    refusal =
+        askRefusalFor(e.reason(), e.message(), s,
+                      failureText(e.cause(), std::nullopt, ErrorsStrings::of(this).errorsCheckConnection(),
+                                  s.questionsAskSendFailed()));
   } catch (...) {
   }
   if (refusal.leaveForChurch) {

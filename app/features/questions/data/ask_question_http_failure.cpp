@@ -1,6 +1,7 @@
 #include "app/features/questions/data/ask_question_http_failure.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 
 #include <utility>
@@ -42,12 +43,8 @@ AskQuestionException mapAskQuestionHttpFailure(const foundation::HttpException& 
   const foundation::HttpException& failure = unwrapped.failure;
   const std::optional<QString>& fallback = unwrapped.wrapperMessage;
   if (!failure.response()) {
-    std::optional<QString> message = fallback;
-    if (!message) {
-      const QString own = failure.Error::message();
-      if (!own.isEmpty()) message = own;
-    }
-    return AskQuestionException(AskQuestionErrorReason::unknown, std::move(message), std::nullopt, failure);
+    return AskQuestionException(AskQuestionErrorReason::unknown, noReplyMessage(unwrapped), std::nullopt,
+                                failure);
   }
   const foundation::HttpResponse& reply = *failure.response();
   std::optional<QString> message = extractErrorMessage(reply);

@@ -1,7 +1,10 @@
 #include "app/features/questions/data/ask_question_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/errors/interceptor_failure.h"
 #include "app/features/questions/data/ask_question_http_failure.h"
+
+#include "foundation/async/debug_print.h"
 
 #include "foundation/http/http_exception.h"
 #include "foundation/http/map_http_failure.h"
@@ -47,15 +50,27 @@ QCoro::Task<MyQuestion> questionOf(QCoro::Task<api::ApiReply<api::GetMyQuestionA
   co_return MyQuestion::fromResponse(payloadOf(reply, u"getMyShowcaseQuestion").data);
 }
 
-QCoro::Task<api::AskQuestionResponse> askedOf(QCoro::Task<api::ApiReply<api::AskQuestionApiResponse>> call) {
-  const auto reply = co_await mapped(std::move(call));
-  co_return payloadOf(reply, u"askShowcaseQuestion").data;
-}
-
-QCoro::Task<api::AnswerQuestionResponse> answeredOf(
-    QCoro::Task<api::ApiReply<api::AnswerQuestionApiResponse>> call) {
-  const auto reply = co_await mapped(std::move(call));
-  co_return payloadOf(reply, u"answerShowcaseQuestion").data;
+// A create whose reply came with a success status but could not be read was stored: none, never a failure.
+template <typename Envelope, typename Payload>
+QCoro::Task<std::optional<Payload>> createdOf(QCoro::Task<api::ApiReply<Envelope>> call,
+                                              IdempotencyAttempts* attempts, QString target,
+                                              const char16_t* operation) {
+  std::optional<api::ApiReply<Envelope>> reply;
+  std::optional<foundation::HttpException> failure;
+  try {
+    reply = co_await std::move(call);
+  } catch (const foundation::HttpException& e) {
+    failure = e;
+  }
+  attempts->finish(target, failure);
+  if (!failure && reply->data) co_return reply->data->data;
+  if (!failure || isUnreadableSuccessReply(*failure)) {
+    const QString why = failure ? failure->Error::message() : u"no data"_s;
+    foundation::debugPrint(u"[Questions] "_s + QString::fromUtf16(operation) +
+                           u" stored, its reply unreadable: "_s + why);
+    co_return std::nullopt;
+  }
+  throw mapAskQuestionHttpFailure(*failure);
 }
 
 }  // namespace
@@ -72,10 +87,8 @@ QCoro::Task<MyQuestion> AskQuestionRepository::fetchMyQuestion(qint64 questionId
   return questionOf(questions_->getMyShowcaseQuestion(questionId));
 }
 
-QCoro::Task<api::AskQuestionResponse> AskQuestionRepository::submitQuestion(QList<ConsentChoice> consents,
-                                                                            QString message,
-                                                                            QString workspaceSlug,
-                                                                            std::optional<qint64> topicId) {
+QCoro::Task<std::optional<api::AskQuestionResponse>> AskQuestionRepository::submitQuestion(
+    QList<ConsentChoice> consents, QString message, QString workspaceSlug, std::optional<qint64> topicId) {
   api::AskQuestionRequest request;
   request.message = std::move(message);
   request.topicId = topicId;
@@ -91,16 +104,23 @@ QCoro::Task<api::AskQuestionResponse> AskQuestionRepository::submitQuestion(QLis
     }
     request.consents = std::move(items);
   }
-  return askedOf(workspaces_->askShowcaseQuestion(std::move(workspaceSlug), std::move(request)));
+  const QString target = u"question:"_s + workspaceSlug;
+  const QString key = attempts_.keyFor(target, request.toJson());
+  return createdOf<api::AskQuestionApiResponse, api::AskQuestionResponse>(
+      workspaces_->askShowcaseQuestion(std::move(workspaceSlug), key, std::move(request)), &attempts_, target,
+      u"askShowcaseQuestion");
 }
 
-QCoro::Task<api::AnswerQuestionResponse> AskQuestionRepository::answerQuestion(QList<qint64> mediaUploadIds,
-                                                                               QString answerText,
-                                                                               qint64 questionId) {
+QCoro::Task<std::optional<api::AnswerQuestionResponse>> AskQuestionRepository::answerQuestion(
+    QList<qint64> mediaUploadIds, QString answerText, qint64 questionId) {
   api::AnswerQuestionRequest request;
   if (!answerText.isEmpty()) request.message = std::move(answerText);
   if (!mediaUploadIds.isEmpty()) request.mediaUploadIds = std::move(mediaUploadIds);
-  return answeredOf(questions_->answerShowcaseQuestion(questionId, std::move(request)));
+  const QString target = u"answer:"_s + QString::number(questionId);
+  const QString key = attempts_.keyFor(target, request.toJson());
+  return createdOf<api::AnswerQuestionApiResponse, api::AnswerQuestionResponse>(
+      questions_->answerShowcaseQuestion(questionId, key, std::move(request)), &attempts_, target,
+      u"answerShowcaseQuestion");
 }
 
 const foundation::Provider<std::shared_ptr<AskQuestionRepository>> askQuestionRepositoryProvider =

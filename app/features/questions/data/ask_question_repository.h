@@ -5,14 +5,18 @@
 // and "Empty response from <operation>".
 //
 //   std::shared_ptr<AskQuestionRepository> repo = ref.watch(askQuestionRepositoryProvider);
-//   api::AskQuestionResponse asked = co_await repo->submitQuestion({}, u"When is the service?"_s, slug, {});
+//   std::optional<api::AskQuestionResponse> asked =
+//       co_await repo->submitQuestion({}, u"When is the service?"_s, slug, {});
 //   MyQuestionsPage page = co_await repo->fetchMyQuestions();
-//   api::AnswerQuestionResponse done = co_await repo->answerQuestion({}, u"At ten."_s, questionId);
+//   std::optional<api::AnswerQuestionResponse> done = co_await repo->answerQuestion({}, u"At ten."_s, id);
 //
-// An empty consent list, answer text or upload id list leaves its key out of the request. Keeps no state.
-// UI thread only.
+// An empty consent list, answer text or upload id list leaves its key out of the request. A question or an
+// answer carries an Idempotency-Key that stays the same while the same text goes to the same church or
+// question again after no reply came; one the server stored but whose reply could not be read gives none,
+// a success all the same. Keeps only those open attempts. UI thread only.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/features/membership/domain/join_document.h"
 #include "app/features/questions/domain/my_question.h"
 
@@ -43,14 +47,17 @@ class AskQuestionRepository {
   QCoro::Task<MyQuestionsPage> fetchMyQuestions(std::optional<QString> cursor = std::nullopt);
   QCoro::Task<MyQuestion> fetchMyQuestion(qint64 questionId);
   // Consents are sent in the given order (ConsentChoice: kind, version, hash); the message as passed.
-  QCoro::Task<api::AskQuestionResponse> submitQuestion(QList<ConsentChoice> consents, QString message,
-                                                       QString workspaceSlug, std::optional<qint64> topicId);
-  QCoro::Task<api::AnswerQuestionResponse> answerQuestion(QList<qint64> mediaUploadIds, QString answerText,
-                                                          qint64 questionId);
+  QCoro::Task<std::optional<api::AskQuestionResponse>> submitQuestion(QList<ConsentChoice> consents,
+                                                                      QString message, QString workspaceSlug,
+                                                                      std::optional<qint64> topicId);
+  QCoro::Task<std::optional<api::AnswerQuestionResponse>> answerQuestion(QList<qint64> mediaUploadIds,
+                                                                         QString answerText,
+                                                                         qint64 questionId);
 
  private:
   std::shared_ptr<api::WorkspaceCoreApi> workspaces_;
   std::shared_ptr<api::ShowcaseQuestionApi> questions_;
+  IdempotencyAttempts attempts_;
 };
 
 // Over the shared HTTP client, rebuilt when it changes; kept for the container's life.

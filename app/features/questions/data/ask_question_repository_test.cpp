@@ -151,12 +151,12 @@ TEST_F(AskQuestionRepositoryTest, TheMessageIsTheServersElseNone) {
             std::nullopt);
 }
 
-TEST_F(AskQuestionRepositoryTest, AConnectionFailureIsUnknownWithTheClientsMessage) {
+TEST_F(AskQuestionRepositoryTest, AConnectionFailureIsUnknownWithoutTheTransportsWords) {
   const AskQuestionException e =
       failureOf(FakeReply::fail(foundation::HttpErrorKind::connectionError, u"Connection refused"_s));
   EXPECT_EQ(e.reason(), R::unknown);
-  ASSERT_TRUE(e.message());
-  EXPECT_FALSE(e.message()->isEmpty());
+  EXPECT_EQ(e.message(), std::nullopt);
+  EXPECT_TRUE(e.cause().has_value());
   EXPECT_EQ(e.retryAfter(), std::nullopt);
 }
 
@@ -173,23 +173,18 @@ TEST_F(AskQuestionRepositoryTest, AWrappedPermissionRefusalIsReadFromInsideWithT
   EXPECT_EQ(e.message(), u"Read it again"_s);
 }
 
-TEST_F(AskQuestionRepositoryTest, RepliesWithoutDataNameTheOperation) {
+// A question or an answer the server stored is a success even when its reply cannot be read (none, never a
+// failure the user would answer by sending it again); a read without data names its operation.
+TEST_F(AskQuestionRepositoryTest,
+       StoredCreatesWithUnreadableRepliesSucceedAndReadsWithoutDataNameTheOperation) {
   const QList<qint64> none;
   transport->enqueue(FakeReply::bytes(204, {}));
-  try {
-    run(repository.answerQuestion(none, u"Yes"_s, 5));
-    ADD_FAILURE() << "answered without data";
-  } catch (const AskQuestionException& e) {
-    EXPECT_EQ(e.reason(), R::unknown);
-    EXPECT_EQ(e.message(), u"Empty response from answerShowcaseQuestion"_s);
-  }
+  EXPECT_EQ(run(repository.answerQuestion(none, u"Yes"_s, 5)), std::nullopt);
+  transport->enqueue(FakeReply::json(201, {{"success", true}, {"data", {{"answersCount", "two"}}}}));
+  EXPECT_EQ(run(repository.answerQuestion(none, u"Yes"_s, 5)), std::nullopt);
   transport->enqueue(FakeReply::bytes(204, {}));
-  try {
-    run(repository.submitQuestion({}, u"Hi"_s, u"grace"_s, std::nullopt));
-    ADD_FAILURE() << "asked without data";
-  } catch (const AskQuestionException& e) {
-    EXPECT_EQ(e.message(), u"Empty response from askShowcaseQuestion"_s);
-  }
+  EXPECT_EQ(run(repository.submitQuestion({}, u"Hi"_s, u"grace"_s, std::nullopt)), std::nullopt);
+  EXPECT_EQ(transport->requests().size(), 3) << "nothing sent again";
   EXPECT_EQ(failureOf(FakeReply::bytes(204, {})).message(), u"Empty response from getMyShowcaseQuestion"_s);
 
   transport->enqueue(FakeReply::bytes(204, {}));
@@ -199,7 +194,7 @@ TEST_F(AskQuestionRepositoryTest, RepliesWithoutDataNameTheOperation) {
 TEST_F(AskQuestionRepositoryTest, AskingSendsConsentsOnlyWhenThereAreAny) {
   const Json asked = {{"questionId", 9}, {"membershipStatus", "EXISTING"}, {"status", "OPEN"}};
   transport->enqueue(ok(asked));
-  EXPECT_EQ(run(repository.submitQuestion({}, u"When is the service?"_s, u"grace church"_s, 2)).questionId,
+  EXPECT_EQ(run(repository.submitQuestion({}, u"When is the service?"_s, u"grace church"_s, 2))->questionId,
             9);
   EXPECT_EQ(transport->requests().last().url.path(QUrl::FullyEncoded),
             u"/api/v1/workspaces/grace%20church/questions"_s);
@@ -221,12 +216,42 @@ TEST_F(AskQuestionRepositoryTest, AnsweringLeavesOutWhatIsEmpty) {
   const QList<qint64> ids{4, 6};
   const Json answered = {{"answerId", 3}, {"status", "ANSWERED"}, {"answersCount", 2}};
   transport->enqueue(ok(answered));
-  EXPECT_EQ(run(repository.answerQuestion(none, QString(), 5)).answersCount, 2);
+  EXPECT_EQ(run(repository.answerQuestion(none, QString(), 5))->answersCount, 2);
   EXPECT_EQ(body(0), Json::object());
   EXPECT_EQ(transport->requests().last().url.path(), u"/api/v1/questions/5/answers"_s);
   transport->enqueue(ok(answered));
   run(repository.answerQuestion(ids, u"See the photos"_s, 5));
   EXPECT_EQ(body(1), (Json{{"message", "See the photos"}, {"mediaUploadIds", {4, 6}}}));
+}
+
+// A press after no reply names the first send; a decided reply, or another text, is a new attempt.
+TEST_F(AskQuestionRepositoryTest, QuestionsAndAnswersKeepTheirKeyAcrossRetriesOfOneAttempt) {
+  const QList<qint64> none;
+  const auto keyOf = [&](qsizetype i) {
+    return transport->requests().at(i).headers.value(u"Idempotency-Key"_s).value_or(QString());
+  };
+  const Json answered = {{"answerId", 3}, {"status", "ANSWERED"}, {"answersCount", 2}};
+  transport->enqueue(FakeReply::fail(foundation::HttpErrorKind::receiveTimeout));
+  transport->enqueue(ok(answered));
+  transport->enqueue(ok(answered));
+  EXPECT_THROW(run(repository.answerQuestion(none, u"At ten"_s, 5)), AskQuestionException);
+  run(repository.answerQuestion(none, u"At ten"_s, 5));
+  run(repository.answerQuestion(none, u"At ten"_s, 5));
+  EXPECT_FALSE(keyOf(0).isEmpty());
+  EXPECT_EQ(keyOf(1), keyOf(0)) << "the retry of one answer";
+  EXPECT_NE(keyOf(2), keyOf(1)) << "a stored answer ends the attempt";
+
+  const Json asked = {{"questionId", 9}, {"membershipStatus", "EXISTING"}, {"status", "OPEN"}};
+  transport->enqueue(FakeReply::fail(foundation::HttpErrorKind::connectionError));
+  transport->enqueue(FakeReply::fail(foundation::HttpErrorKind::connectionError));
+  transport->enqueue(ok(asked));
+  EXPECT_THROW(run(repository.submitQuestion({}, u"Parking?"_s, u"grace"_s, std::nullopt)),
+               AskQuestionException);
+  EXPECT_THROW(run(repository.submitQuestion({}, u"Parking?"_s, u"grace"_s, std::nullopt)),
+               AskQuestionException);
+  run(repository.submitQuestion({}, u"Where to park?"_s, u"grace"_s, std::nullopt));
+  EXPECT_EQ(keyOf(4), keyOf(3)) << "the retry of one question";
+  EXPECT_NE(keyOf(5), keyOf(4)) << "another text is another question";
 }
 
 TEST_F(AskQuestionRepositoryTest, APageOfQuestions) {

@@ -80,7 +80,7 @@ TEST_F(QuestionsBackendTest, AskedAnsweredAndHeardOf) {
   EXPECT_TRUE(runTask(asker_.client->fetch(file)).statusCode == 200) << "the asker reads the answer's file";
 
   const api::AskQuestionResponse asked =
-      runTask(asking->submitQuestion(noConsents, u"Where do I park?"_s, u"grace-church"_s, 4));
+      runTask(asking->submitQuestion(noConsents, u"Where do I park?"_s, u"grace-church"_s, 4)).value();
   EXPECT_EQ(asked.membershipStatus, api::ContactLeaderMembershipState::EXISTING);
   EXPECT_EQ(asked.status, u"OPEN"_s);
 
@@ -97,7 +97,7 @@ TEST_F(QuestionsBackendTest, AskedAnsweredAndHeardOf) {
   EXPECT_EQ(failureOf(asking->answerQuestion(noMedia, u"Myself"_s, asked.questionId)).reason(),
             AskQuestionErrorReason::forbidden);
   const api::AnswerQuestionResponse answered =
-      runTask(answering->answerQuestion(noMedia, u"Behind the hall"_s, asked.questionId));
+      runTask(answering->answerQuestion(noMedia, u"Behind the hall"_s, asked.questionId)).value();
   EXPECT_EQ(answered.status, u"ANSWERED"_s);
   EXPECT_EQ(answered.answersCount, 1);
   const Json event =

@@ -1,6 +1,7 @@
 #include "app/features/tasks/data/tasks_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "foundation/http/http_exception.h"
 
 namespace halvoren {
@@ -22,8 +23,7 @@ TasksException TasksException::fromHttp(const foundation::HttpException& failure
   if (!cause) cause = std::make_exception_ptr(failure);
   const std::optional<foundation::HttpResponse>& reply = failure.response();
   if (!reply) {
-    const QString own = failure.Error::message();
-    return TasksException(TasksErrorReason::unknown, own.isEmpty() ? std::nullopt : std::optional(own),
+    return TasksException(TasksErrorReason::unknown, noReplyMessage(unwrapInterceptorFailure(failure)),
                           std::move(cause));
   }
   std::optional<QString> code = extractErrorCode(*reply);

@@ -2,7 +2,7 @@
 // by input events. The demo user, staff of the summer conference, opens its page, then the check-in desk,
 // ticks the registration desk as their post, finds a participant by name and checks them in; the backend
 // holds the check-in. Found and checked in a second time, the desk shows the duplicate verdict and the
-// backend still holds one check-in.
+// backend still holds one check-in; the search in the bar opens over the duplicate's card.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -105,6 +105,12 @@ TEST_F(EventsCheckInE2ETest, FindAParticipantByNameCheckThemInAndSeeTheDuplicate
       << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("4-duplicate"));
   EXPECT_EQ(deskCheckIns(backend_), 1);
+  // The search stays in the bar over the card that holds the desk: a click there opens it.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-manual-open")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-checkin-manual-query")))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-manual-close")));
+  ASSERT_TRUE(verdictShown(client, QStringLiteral("ALREADY_CHECKED_IN"))) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-verdict-continue")));
   ASSERT_TRUE(eventually([&] { return client.widgets(QStringLiteral("verdict-*")).isEmpty(); }, 30000))
       << E2ESteps::describe(client);

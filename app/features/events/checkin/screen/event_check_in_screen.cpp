@@ -302,9 +302,9 @@ void EventCheckInScreen::showDesk(const EventCheckInContext& context) {
   modeKey_ = key;
   content_ = new QWidget(host_);
   auto* column = new QVBoxLayout(content_);
-  column->setContentsMargins(24, 24, 24, 24);
+  // Near the top: the attempt's card rises from the bottom and should leave the post and the note readable.
+  column->setContentsMargins(24, 40, 24, 24);
   column->setSpacing(16);
-  column->addStretch(1);
   auto* post = new KitLabel(
       banner, TextStyles::calloutSemibold, [](const QWidget* w) { return kitColors(w).labelSecondary; },
       content_);
@@ -313,7 +313,7 @@ void EventCheckInScreen::showDesk(const EventCheckInContext& context) {
   post->setObjectName(u"event-checkin-scope-banner"_s);
   column->addWidget(post);
   column->addWidget(new CheckInMessageView(CheckInGlyphs::deviceMobile, t.checkInUseMobileApp(), content_));
-  column->addStretch(2);
+  column->addStretch(1);
   content_->show();
 }
 

@@ -1,8 +1,8 @@
 // The check-in desk through the real client and the local test backend on a virtual X server, driven only
 // by input events. The demo user, staff of the summer conference, opens its page, then the check-in desk,
-// ticks the registration desk as their post, finds a participant by name and checks them in; the backend
-// holds the check-in. Found and checked in a second time, the desk shows the duplicate verdict and the
-// backend still holds one check-in.
+// ticks the registration desk and a session as their posts, finds a participant by name, says the desk is
+// the post and checks them in; the backend holds the check-in at the desk. Found and checked in a second time, the desk shows the duplicate verdict and the
+// backend still holds one check-in; the search in the bar opens over the duplicate's card.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -50,9 +50,12 @@ class EventsCheckInE2ETest : public OneClientE2ETest {
  protected:
   EventsCheckInE2ETest() : OneClientE2ETest(QStringLiteral("events-checkin")) {}
 
-  // Opens the search, types the surname and taps the one participant found.
+  // Opens the search, says the registration desk is the post, types the surname and taps the one
+  // participant found.
   void findAndCheckIn(ClientRun& client) {
     ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-manual-open")));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-manual-post-desk")))
+        << E2ESteps::describe(client);
     ASSERT_TRUE(
         steps_.typeInto(client, QStringLiteral("event-checkin-manual-query"), QStringLiteral("Miller")))
         << E2ESteps::describe(client);
@@ -81,10 +84,13 @@ TEST_F(EventsCheckInE2ETest, FindAParticipantByNameCheckThemInAndSeeTheDuplicate
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-page-check-in"))) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-page-check-in")));
 
-  // 2. Several posts: the picker; the registration desk is ticked and scanning starts.
+  // 2. Several posts: the picker; the registration desk and a session are ticked and scanning starts.
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-checkin-scope-desk"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-picker"));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-scope-desk")));
+  const QStringList sessions = client.widgets(QStringLiteral("event-checkin-scope-session-*"));
+  ASSERT_FALSE(sessions.isEmpty()) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, sessions.first().section(u'/', -1)));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-scope-confirm")));
 
   // 3. No camera here: the desk points to the phone and offers the search by name.
@@ -105,6 +111,12 @@ TEST_F(EventsCheckInE2ETest, FindAParticipantByNameCheckThemInAndSeeTheDuplicate
       << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("4-duplicate"));
   EXPECT_EQ(deskCheckIns(backend_), 1);
+  // The search stays in the bar over the card that holds the desk: a click there opens it.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-manual-open")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-checkin-manual-query")))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-manual-close")));
+  ASSERT_TRUE(verdictShown(client, QStringLiteral("ALREADY_CHECKED_IN"))) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("event-checkin-verdict-continue")));
   ASSERT_TRUE(eventually([&] { return client.widgets(QStringLiteral("verdict-*")).isEmpty(); }, 30000))
       << E2ESteps::describe(client);

@@ -2,6 +2,7 @@
 
 #include "app/core/storage/media_cache/cache_manager.h"
 
+#include "foundation/async/worker_pool.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_exception.h"
 
@@ -23,11 +24,20 @@ QImage readCapped(QImageReader& reader, int maxSide) {
   return reader.read();
 }
 
+// On a decoder when there is a pool. Callers name the task before awaiting it (see WorkerPool::run).
+QCoro::Task<QImage> decodeOff(std::shared_ptr<foundation::WorkerPool> decoders,
+                              std::function<QImage()> work) {
+  if (!decoders) co_return work();
+  QCoro::Task<QImage> running = decoders->run<QImage>(std::move(work));
+  co_return co_await std::move(running);
+}
+
 }  // namespace
 
 ImageLoader::ImageLoader(std::shared_ptr<DecodedImageCache> imageCache,
-                         std::shared_ptr<foundation::HttpClient> network)
-    : imageCache_(std::move(imageCache)), network_(std::move(network)) {}
+                         std::shared_ptr<foundation::HttpClient> network,
+                         std::shared_ptr<foundation::WorkerPool> decoders)
+    : imageCache_(std::move(imageCache)), network_(std::move(network)), decoders_(std::move(decoders)) {}
 
 QImage ImageLoader::decode(const QByteArray& bytes, int maxSide) {
   QByteArray copy = bytes;
@@ -77,13 +87,17 @@ QCoro::Task<QImage> ImageLoader::fetchAndDecode(ImageSource source, int maxSide)
   QImage image;
   if (source.usesCache()) {
     const QString path = co_await source.manager->getSingleFile(source.url, *source.cacheKey);
-    image = decodeFile(path, maxSide);
+    QCoro::Task<QImage> decoding =
+        decodeOff(decoders_, [path, maxSide] { return decodeFile(path, maxSide); });
+    image = co_await std::move(decoding);
   } else {
     if (!network_) throw ImageLoadError(QStringLiteral("No network client for images"));
     auto options = network_->compose(QStringLiteral("GET"), source.url);
     options->responseType = foundation::ResponseType::bytes;
     foundation::HttpResponse response = co_await network_->fetch(options);
-    image = decode(response.data.bytes() ? *response.data.bytes() : QByteArray(), maxSide);
+    const QByteArray bytes = response.data.bytes() ? *response.data.bytes() : QByteArray();
+    QCoro::Task<QImage> decoding = decodeOff(decoders_, [bytes, maxSide] { return decode(bytes, maxSide); });
+    image = co_await std::move(decoding);
   }
   if (image.isNull()) throw ImageLoadError(QStringLiteral("The image could not be decoded"));
   if (imageCache_) imageCache_->put({source.memoryKey(), maxSide}, image);

@@ -12,7 +12,9 @@
 // `maxSide` caps the longer side in pixels (device pixels: multiply by the device pixel ratio yourself);
 // 0 decodes at natural size. Images are never scaled up. With a cache source the file comes from the
 // manager (downloaded once, with its file service's token handling); otherwise from a plain GET of the URL
-// (no token). Loads of the same key and cap at the same time share one decode.
+// (no token). Loads of the same key and cap at the same time share one decode. With a pool of decoders the
+// picture is decoded on one of its workers, so that a large original never stalls the UI thread; without
+// one (tests that want it in step) on the caller's thread.
 //
 // UI thread only. Keep the loader in a shared_ptr (imageLoaderProvider); a caller that may die while
 // awaiting load() checks its own Lifetime afterwards.
@@ -34,7 +36,8 @@
 
 namespace halvoren::foundation {
 class HttpClient;
-}
+class WorkerPool;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 
@@ -47,7 +50,8 @@ class ImageLoadError : public Error {
 class ImageLoader : public std::enable_shared_from_this<ImageLoader> {
  public:
   // `network` fetches sources that are not loaded through a cache (no bearer token ever).
-  ImageLoader(std::shared_ptr<DecodedImageCache> imageCache, std::shared_ptr<foundation::HttpClient> network);
+  ImageLoader(std::shared_ptr<DecodedImageCache> imageCache, std::shared_ptr<foundation::HttpClient> network,
+              std::shared_ptr<foundation::WorkerPool> decoders = nullptr);
 
   QCoro::Task<QImage> load(ImageSource source, int maxSide = 0);
   std::optional<QImage> cached(const ImageSource& source, int maxSide = 0) const;
@@ -62,6 +66,7 @@ class ImageLoader : public std::enable_shared_from_this<ImageLoader> {
 
   std::shared_ptr<DecodedImageCache> imageCache_;
   std::shared_ptr<foundation::HttpClient> network_;
+  std::shared_ptr<foundation::WorkerPool> decoders_;
   struct Loading {
     quint64 id;
     foundation::SharedFuture<QImage> future;

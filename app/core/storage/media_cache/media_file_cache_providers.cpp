@@ -5,6 +5,7 @@
 
 #include "app/core/storage/media_cache/private_cache_directory.h"
 
+#include "foundation/async/worker_pool.h"
 #include "foundation/ports/app_directories.h"
 
 #include <QtCore/QDir>
@@ -95,7 +96,8 @@ const foundation::Provider<std::shared_ptr<ImageLoader>> imageLoaderProvider =
     foundation::Provider<std::shared_ptr<ImageLoader>>::keepAlive(
         QStringLiteral("imageLoaderProvider"), [](foundation::Ref& ref) {
           return std::make_shared<ImageLoader>(ref.watch(decodedImageCacheProvider),
-                                               makeMediaFileHttpClient(ref.watch(httpTransportProvider)));
+                                               makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
+                                               std::make_shared<foundation::WorkerPool>(2));
         });
 
 }  // namespace halvoren

@@ -30,8 +30,10 @@ class DeferredAvatarImages : public AvatarImages {
   std::optional<QImage> cached(const QString&, const std::optional<QString>&, int) const override {
     return std::nullopt;
   }
-  QCoro::Task<QImage> load(QString url, std::optional<QString>, int) override {
+  QCoro::Task<QImage> load(QString url, std::optional<QString> cacheKey, int maxSide) override {
     requested << url;
+    cacheKeys << cacheKey.value_or(QString());
+    caps << maxSide;
     auto pending = foundation::Completer<QImage>();
     pending_[url].append(pending);
     co_return co_await pending.future();
@@ -47,6 +49,8 @@ class DeferredAvatarImages : public AvatarImages {
   }
 
   QStringList requested;
+  QStringList cacheKeys;  // "" for none, in the order of `requested`
+  QList<int> caps;
 
  private:
   QHash<QString, QList<foundation::Completer<QImage>>> pending_;

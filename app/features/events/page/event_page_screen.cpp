@@ -32,7 +32,7 @@
 #include "app/features/events/page/event_page_toolbar.h"
 #include "app/features/events/schedule/schedule_entries.h"
 #include "app/features/events/session/event_location_details.h"
-#include "app/features/events/widgets/event_logo_thumb.h"
+#include "app/features/events/widgets/event_media_picture.h"
 #include "app/features/events/widgets/events_glyphs.h"
 #include "app/l10n/events_page_strings.h"
 
@@ -55,8 +55,6 @@ namespace {
 
 const QString kPageArea = u"[EventPage]"_s;
 constexpr int kPageSide = 16;
-constexpr int kBannerHeight = 160;
-constexpr int kBannerThumb = 720;
 
 // "Seminar sign-up is open": a quiet note under the header, not tappable.
 class RegistrationOpenBanner : public QWidget {
@@ -270,11 +268,8 @@ void EventPageScreen::renderHeader(const EventSchedule& schedule) {
   }
   const Event& event = schedule.event;
   if (isEventMediaKey(event.bannerKey)) {
-    auto* banner = new EventLogoThumb(event.bannerKey, kBannerHeight, kBannerThumb, nullptr, headerBox_);
+    auto* banner = new EventMediaPicture(event.bannerKey, EventMediaPicture::Shape::banner, headerBox_);
     banner->setObjectName(u"event-page-banner"_s);
-    banner->setMinimumWidth(0);
-    banner->setMaximumWidth(QWIDGETSIZE_MAX);
-    banner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* wrap = new QWidget(headerBox_);
     auto* wrapLayout = new QVBoxLayout(wrap);
     wrapLayout->setContentsMargins(kPageSide, 0, kPageSide, 0);

@@ -7,6 +7,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/features/events/day_view/schedule_day_view.h"
 #include "app/features/events/key_event/active_key_event.h"
 #include "app/features/events/key_event/key_event_overrides.h"
@@ -19,11 +20,14 @@
 
 #include "app/core/ui/common/kit_label.h"
 
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace halvoren {
 namespace {
@@ -172,6 +176,31 @@ TEST_F(EventPageTest, HomeShowsOnlyOnTheKeyEventsPageAndStopsTheRedirect) {
   place(other);
   EXPECT_FALSE(other->showsGoHome());
   EXPECT_FALSE(other->showsCheckIn());
+}
+
+TEST_F(EventPageTest, TheBannerIsTheOriginalPictureDecodedAtTheScreenWidthInA16By9Frame) {
+  setNow("2026-06-10T08:00:00");
+  foundation::Json event = eventJson({.id = 4});
+  event["bannerKey"] = "events/4/9/banner.jpg";
+  serveSchedule(4, scheduleJson(event, {}));
+  serveMySchedule(4, myScheduleJson(event));
+  startEvents(QSize(420, 1000), {routerOverride({"/events/:eventId", "/home"})});
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(window_.get(), images);
+  place(new EventPageScreen(*container_, {.eventId = 4}));
+  const qsizetype at =
+      images->requested.indexOf(u"https://api.test/api/v1/media/event/4:9:banner.jpg/original"_s);
+  ASSERT_GE(at, 0) << images->requested.join(u' ').toStdString();
+  EXPECT_EQ(images->cacheKeys.value(at), u"event:4:9:banner.jpg:original"_s);
+  const QScreen* screen = window_->screen();
+  EXPECT_EQ(images->caps.value(at), int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
+  QWidget* banner = find(u"event-page-banner"_s);
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(banner->width(), 420 - 32);
+  EXPECT_EQ(banner->height(), qRound((420 - 32) * 9 / 16.0)) << "a 16:9 frame across the page";
+  images->fail(images->requested.value(at));
+  settle();
+  EXPECT_TRUE(banner->isVisible()) << "a failed load leaves the empty frame";
 }
 
 TEST(DaySwitchFrameTest, TheOutgoingDayLeavesEasingInWhileTheIncomingOneArrivesEasingOut) {

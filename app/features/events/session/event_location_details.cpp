@@ -10,7 +10,7 @@
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/events/day_view/schedule_pills.h"
 #include "app/features/events/session/event_maps_launcher.h"
-#include "app/features/events/widgets/event_logo_thumb.h"
+#include "app/features/events/widgets/event_media_picture.h"
 #include "app/features/events/widgets/events_glyphs.h"
 #include "app/l10n/events_session_strings.h"
 
@@ -27,10 +27,6 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kLocationTileWidth = 128;
-constexpr int kLocationTileHeight = 96;
-constexpr int kLocationTileThumb = 240;
 
 class LocationPinIcon : public QWidget {
  public:
@@ -74,16 +70,14 @@ EventLocationGallery::EventLocationGallery(const QList<QString>& mediaKeys, QWid
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
   for (const QString& key : keys) {
-    auto* tile = new EventLogoThumb(key, kLocationTileHeight, kLocationTileThumb, nullptr, strip);
-    tile->setFixedSize(kLocationTileWidth, kLocationTileHeight);
-    row->addWidget(tile);
+    row->addWidget(new EventMediaPicture(key, EventMediaPicture::Shape::tile, strip));
   }
   strip->adjustSize();
   area->setWidget(strip);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
-  setFixedHeight(keys.isEmpty() ? 0 : kLocationTileHeight + 4);
+  setFixedHeight(keys.isEmpty() ? 0 : EventMediaPicture::kTileHeight + 4);
   setVisible(!keys.isEmpty());
 }
 

@@ -12,12 +12,15 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/config/maps_config.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/l10n/events_session_strings.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace halvoren {
 namespace {
@@ -180,6 +183,17 @@ class SessionScreenTest : public testing::EventsScreenFixture {
     place(new SessionScreen(*container_, {.eventId = 6, .sessionId = sessionId}));
   }
 };
+
+TEST_F(SessionScreenTest, AHallPhotoIsTheOriginalDecodedAtThePixelRatioTimes128) {
+  startEvents();
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(window_.get(), images);
+  auto* gallery =
+      place(new EventLocationGallery({u"https://cdn.example.org/a.jpg"_s, u"events/6/3/hall.jpg"_s}));
+  ASSERT_EQ(images->requested, QStringList{u"https://api.test/api/v1/media/event/6:3:hall.jpg/original"_s});
+  EXPECT_EQ(images->cacheKeys.value(0), u"event:6:3:hall.jpg:original"_s);
+  EXPECT_EQ(images->caps.value(0), int(std::ceil(gallery->devicePixelRatioF() * 128)));
+}
 
 TEST_F(SessionScreenTest, TheBodyShowsPartsHostsSpeakersInTheirOrderAndTheHallWithItsDetails) {
   serveSchedule(6, conference());

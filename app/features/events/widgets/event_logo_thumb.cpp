@@ -2,14 +2,13 @@
 
 #include "app/core/auth/media_urls.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
+#include "app/features/events/widgets/event_media_picture.h"
 
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace halvoren {
 
@@ -87,20 +86,7 @@ void EventLogoThumb::startLoad() {
 void EventLogoThumb::paintEvent(QPaintEvent*) {
   if (!image_) return;
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF box(rect());
-  const QPainterPath shape = roundedRect(box, kThumbRadius);
-  p.fillPath(shape, kitColors(this).fillTertiary);
-  p.setClipPath(shape);
-  // Cropped to cover: the shorter side fills the box.
-  const QSizeF source = image_->size();
-  if (source.isEmpty()) return;
-  const double scale = std::max(box.width() / source.width(), box.height() / source.height());
-  const QSizeF drawn = source * scale;
-  const QRectF target((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(),
-                      drawn.height());
-  p.drawImage(target, *image_);
+  paintEventMediaCover(p, QRectF(rect()), &*image_, kThumbRadius, kitColors(this).fillTertiary);
 }
 
 }  // namespace halvoren

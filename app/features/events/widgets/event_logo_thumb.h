@@ -1,4 +1,4 @@
-// EventLogoThumb: an event's logo (or banner) drawn from the media proxy's thumbnail: `size` × `size`
+// EventLogoThumb: an event's logo drawn from the media proxy's thumbnail: `size` × `size`
 // logical pixels, cropped to cover, on the neutral placeholder fill with corners of radius 10. Without an
 // event media key, or when the picture cannot be loaded, it shows the fallback view (an empty box without
 // one).

@@ -213,8 +213,17 @@ void CheckInDesk::confirmTarget(const EventCheckInResult& result, const EventChe
   controller_->confirmTarget(result.participantId, target);
 }
 
+std::optional<EventCheckInTarget> CheckInDesk::manualPost(const EventCheckInContext& context,
+                                                          const foundation::DateTime& now) const {
+  if (manualChoice_ && targets_.contains(*manualChoice_)) return manualChoice_;
+  return manualCheckInPost(targets_, context.sessions, now);
+}
+
+void CheckInDesk::chooseManualPost(const EventCheckInTarget& post) { manualChoice_ = post; }
+
 void CheckInDesk::openManual() {
   cancelDwell();
+  switchOpen_ = false;
   manualOpen_ = true;
   notifyChanged();
 }
@@ -234,6 +243,7 @@ void CheckInDesk::manualCheckedIn() {
 
 void CheckInDesk::openScopeSwitch() {
   cancelDwell();
+  manualOpen_ = false;
   switchOpen_ = true;
   notifyChanged();
 }

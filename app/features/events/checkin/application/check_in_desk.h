@@ -92,6 +92,13 @@ class CheckInDesk {
   void registerAndCheckIn(const EventCheckInResult& result);
   void confirmTarget(const EventCheckInResult& result, const EventCheckInTarget& target);
 
+  // The post the search by name checks in to: the one the volunteer last chose there while it is still in
+  // force, else the only post or the running session's (manualCheckInPost); none: the search asks.
+  std::optional<EventCheckInTarget> manualPost(const EventCheckInContext& context,
+                                               const foundation::DateTime& now) const;
+  void chooseManualPost(const EventCheckInTarget& post);
+
+  // The search and the post switch cover the desk one at a time: opening one closes the other.
   void openManual();
   void closeManual();
   // The manual search started a check-in: its panel goes, the attempt shows.
@@ -120,6 +127,7 @@ class CheckInDesk {
   bool dwelling_ = false;
   bool targetsRestored_ = false;
   QList<EventCheckInTarget> targets_;
+  std::optional<EventCheckInTarget> manualChoice_;
   std::optional<QString> lastPayload_;
   std::optional<foundation::DateTime> lastPayloadAt_;
   foundation::Timer autoAdvance_;

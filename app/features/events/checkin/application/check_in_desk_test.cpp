@@ -19,6 +19,9 @@
 
 #include <QtCore/QMap>
 
+#include <functional>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -279,6 +282,63 @@ TEST_F(CheckInDeskTest, TheControllerKeepsTheFailureAndTheCallersNameAndDismissD
   EXPECT_FALSE(attempt().has_value());
   driveUntil(*clock, [this] { return attempt().has_value(); });
   EXPECT_TRUE(std::holds_alternative<CheckInVerdictReceived>(*attempt())) << "the late verdict shows";
+}
+
+TEST(CheckInControllerFailureTest, AFailureThatIsNoEventsFailureEndsTheAttemptAndTheDeskMayTryAgain) {
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
+  transport->setResponder([](const foundation::TransportRequest&) {
+    return FakeReply::json(200, events_testing::envelope(deskResultJson("OK")));
+  });
+  foundation::BaseOptions base;
+  base.baseUrl = u"https://api.example.com"_s;
+  auto repository =
+      std::make_shared<EventCheckInRepository>(std::make_shared<foundation::HttpClient>(base, transport));
+  bool broken = true;
+  foundation::ProviderContainer container({
+      foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
+      eventCheckInRepositoryProvider.overrideWith([&](foundation::Ref&) {
+        if (broken) throw std::runtime_error("no session");
+        return repository;
+      }),
+  });
+  std::unique_ptr<CheckInDesk> desk;
+  foundation::Subscription keep = container.listen(
+      eventCheckInControllerProvider(12), [&](const auto&, const std::optional<CheckInAttempt>& next) {
+        if (desk) desk->onAttemptChanged(next);
+      });
+  auto controller = container.read(eventCheckInControllerProvider(12).notifier());
+  desk = std::make_unique<CheckInDesk>(
+      12, clock, controller, std::make_shared<EventCheckInScopeStore>(std::make_shared<MemoryDeskStorage>()),
+      std::make_shared<SilentCheckInCues>(), CheckInDeskHooks{});
+  desk->selectTargets({EventCheckInTarget::desk()});
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"scan", [&] { desk->handleDetectedText(u"evt:12:abc"_s); }},
+      {"by hand", [&] { controller->checkInManually(5, EventCheckInScope::event, std::nullopt); }},
+      {"confirm", [&] { controller->confirmTarget(5, EventCheckInTarget::desk()); }},
+      {"register", [&] { controller->registerAndCheckIn(5, 8); }},
+      {"revoke", [&] { controller->revoke(u"Anna"_s, 5, EventCheckInScope::event, std::nullopt); }},
+  };
+  const auto ended = [&] {
+    return controller->state() && !std::holds_alternative<CheckInPending>(*controller->state());
+  };
+  for (const auto& [name, operation] : operations) {
+    operation();
+    driveUntil(*clock, ended);
+    ASSERT_TRUE(controller->state()) << name;
+    EXPECT_EQ(*controller->state(), CheckInAttempt(CheckInFailed{.reason = EventsErrorReason::unknown}))
+        << name << ": the generic failure, never pending for ever";
+    EXPECT_TRUE(desk->busy()) << name << ": the failure card holds the desk";
+    desk->resume();
+    EXPECT_FALSE(desk->busy()) << name;
+  }
+  broken = false;
+  container.invalidate(eventCheckInRepositoryProvider);
+  controller->checkInManually(5, EventCheckInScope::event, std::nullopt);
+  driveUntil(*clock, ended);
+  EXPECT_TRUE(std::holds_alternative<CheckInVerdictReceived>(*controller->state()))
+      << "the retry goes through";
+  desk.reset();
 }
 
 }  // namespace

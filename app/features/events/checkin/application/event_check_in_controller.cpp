@@ -2,6 +2,7 @@
 
 #include "app/features/events/checkin/data/event_check_in_repository.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 
 #include <utility>
@@ -14,6 +15,13 @@ namespace {
 
 const QString kCheckInArea = u"[CheckIn]"_s;
 
+// A fault that is no events failure (none of the server's refusals) still ends the attempt: the desk shows
+// the generic failure and Continue lets the volunteer try again, rather than waiting for ever.
+CheckInFailed checkInFailedOtherwise(const std::exception& e) {
+  foundation::debugPrint(kCheckInArea + u" the attempt failed: "_s + QString::fromUtf8(e.what()));
+  return CheckInFailed{.reason = EventsErrorReason::unknown};
+}
+
 }  // namespace
 
 EventCheckInController::EventCheckInController(foundation::Ref& ref, qint64 eventId)
@@ -23,19 +31,20 @@ EventCheckInController::EventCheckInController(foundation::Ref& ref, qint64 even
 
 void EventCheckInController::start(Operation operation) {
   setState(CheckInAttempt(CheckInPending{}));
-  foundation::spawn(runCheckIn(container_->read(eventCheckInRepositoryProvider), std::move(operation)),
-                    kCheckInArea);
+  foundation::spawn(runCheckIn(std::move(operation)), kCheckInArea);
 }
 
-QCoro::Task<> EventCheckInController::runCheckIn(std::shared_ptr<EventCheckInRepository> repository,
-                                                 Operation operation) {
+QCoro::Task<> EventCheckInController::runCheckIn(Operation operation) {
   const foundation::LifetimeToken alive = lifetimeToken();
   std::optional<EventCheckInResult> result;
   std::optional<CheckInFailed> failure;
   try {
+    std::shared_ptr<EventCheckInRepository> repository = container_->read(eventCheckInRepositoryProvider);
     result = co_await operation(*repository);
   } catch (const EventsException& e) {
     failure = CheckInFailed::from(e);
+  } catch (const std::exception& e) {
+    failure = checkInFailedOtherwise(e);
   }
   if (!alive) co_return;
   if (result) {
@@ -45,15 +54,17 @@ QCoro::Task<> EventCheckInController::runCheckIn(std::shared_ptr<EventCheckInRep
   }
 }
 
-QCoro::Task<> EventCheckInController::runRevoke(std::shared_ptr<EventCheckInRepository> repository,
-                                                std::optional<QString> displayName, qint64 participantId,
+QCoro::Task<> EventCheckInController::runRevoke(std::optional<QString> displayName, qint64 participantId,
                                                 EventCheckInScope scope, std::optional<qint64> sessionId) {
   const foundation::LifetimeToken alive = lifetimeToken();
   std::optional<CheckInFailed> failure;
   try {
+    std::shared_ptr<EventCheckInRepository> repository = container_->read(eventCheckInRepositoryProvider);
     co_await repository->revokeCheckIn(eventId_, participantId, scope, sessionId);
   } catch (const EventsException& e) {
     failure = CheckInFailed::from(e);
+  } catch (const std::exception& e) {
+    failure = checkInFailedOtherwise(e);
   }
   if (!alive) co_return;
   if (failure) {
@@ -95,9 +106,7 @@ void EventCheckInController::checkInManually(qint64 participantId, EventCheckInS
 void EventCheckInController::revoke(std::optional<QString> displayName, qint64 participantId,
                                     EventCheckInScope scope, std::optional<qint64> sessionId) {
   setState(CheckInAttempt(CheckInPending{}));
-  foundation::spawn(runRevoke(container_->read(eventCheckInRepositoryProvider), std::move(displayName),
-                              participantId, scope, sessionId),
-                    kCheckInArea);
+  foundation::spawn(runRevoke(std::move(displayName), participantId, scope, sessionId), kCheckInArea);
 }
 
 void EventCheckInController::dismiss() { setState(std::nullopt); }

@@ -8,7 +8,8 @@
 //   controller->dismiss();                    // no attempt; a late outcome still becomes the state
 //
 // Every assignment notifies (two verdicts alike still rebuild the panel). An events failure becomes
-// CheckInFailed; any other error escapes to the spawn's log and leaves the attempt pending. An outcome that
+// CheckInFailed with its reason; any other failure (the repository cannot be had, a fault of the client's
+// own) becomes CheckInFailed `unknown` without a message, so the desk never stays pending. An outcome that
 // arrives after the controller was disposed is dropped. One per event, auto-disposed. UI thread only.
 #pragma once
 
@@ -49,9 +50,8 @@ class EventCheckInController : public foundation::StateNotifier<std::optional<Ch
  private:
   using Operation = std::function<QCoro::Task<EventCheckInResult>(EventCheckInRepository&)>;
   void start(Operation operation);
-  QCoro::Task<> runCheckIn(std::shared_ptr<EventCheckInRepository> repository, Operation operation);
-  QCoro::Task<> runRevoke(std::shared_ptr<EventCheckInRepository> repository,
-                          std::optional<QString> displayName, qint64 participantId, EventCheckInScope scope,
+  QCoro::Task<> runCheckIn(Operation operation);
+  QCoro::Task<> runRevoke(std::optional<QString> displayName, qint64 participantId, EventCheckInScope scope,
                           std::optional<qint64> sessionId);
 
   foundation::ProviderContainer* container_;

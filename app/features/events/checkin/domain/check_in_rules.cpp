@@ -63,6 +63,19 @@ std::optional<EventCheckInSessionInfo> nearestCheckInSession(const QList<EventCh
   return best;
 }
 
+std::optional<EventCheckInTarget> manualCheckInPost(const QList<EventCheckInTarget>& posts,
+                                                    const QList<EventCheckInSessionInfo>& sessions,
+                                                    const foundation::DateTime& now) {
+  if (posts.size() == 1) return posts.first();
+  for (const EventCheckInSessionInfo& session : checkInSessionsNearestFirst(sessions, now)) {
+    if (checkInProximityBucket(session, now) != 0) break;
+    for (const EventCheckInTarget& post : posts) {
+      if (!post.isDesk() && post.sessionId == session.sessionId) return post;
+    }
+  }
+  return std::nullopt;
+}
+
 Json checkInTargetsToCacheJson(const QList<EventCheckInTarget>& targets) {
   Json list = Json::array();
   for (const EventCheckInTarget& target : targets) list.push_back(target.toCacheJson());

@@ -4,6 +4,7 @@
 //   looksLikeEventBadge(u" evt:12:abc "_s, 12);                 // true; of event 1 or 123: false
 //   checkInSessionsNearestFirst(context.sessions, now);         // running, upcoming, then finished
 //   checkInTargetsToCacheJson(targets);                         // {"version":2,"targets":[...]}
+//   manualCheckInPost(targets, context.sessions, now);          // the running session's post, or none
 //
 // A badge code is "evt:" + the event id + ":" + a token of 1 to 64 characters (the prefix compared
 // exactly). Running sessions (start and end included) come first by start, then upcoming ones by start, then
@@ -33,6 +34,13 @@ QList<EventCheckInSessionInfo> checkInSessionsNearestFirst(QList<EventCheckInSes
 // empty list.
 std::optional<EventCheckInSessionInfo> nearestCheckInSession(const QList<EventCheckInSessionInfo>& sessions,
                                                              const foundation::DateTime& now);
+
+// The post a check-in by name goes to: the only post in force; of several, the session post whose session
+// runs now (the earliest start when several run); else none, and the volunteer is asked. A post whose session
+// the context no longer lists never counts as running.
+std::optional<EventCheckInTarget> manualCheckInPost(const QList<EventCheckInTarget>& posts,
+                                                    const QList<EventCheckInSessionInfo>& sessions,
+                                                    const foundation::DateTime& now);
 
 foundation::Json checkInTargetsToCacheJson(const QList<EventCheckInTarget>& targets);
 // None for another version, a missing or empty list, or any element that is no valid post (no partial list).

@@ -9,6 +9,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -38,6 +39,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kManualArea = u"[CheckInSearch]"_s;
+
+// The pill value of a post: "desk" or "session-<id>"; the pill's key adds "event-checkin-manual-post-".
+QString checkInPostValue(const EventCheckInTarget& post) {
+  return post.isDesk() ? u"desk"_s : u"session-"_s + QString::number(post.sessionId.value_or(0));
+}
 
 // A participant found: avatar, name and the line of category, check-in time and registration.
 class CheckInCandidateTile : public TapTarget {
@@ -87,6 +93,9 @@ CheckInManualSearch::CheckInManualSearch(foundation::ProviderContainer& containe
                                          CheckInManualSearchArgs args, QWidget* parent)
     : QWidget(parent), container_(container), args_(std::move(args)) {
   setObjectName(u"event-checkin-manual"_s);
+  post_ = args_.post;
+  if (post_ && !args_.posts.contains(*post_)) post_.reset();
+  if (!post_ && args_.posts.size() == 1) post_ = args_.posts.first();
   const EventsCheckinStrings t = EventsCheckinStrings::of(parent ? parent : this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 12, 16, 16);
@@ -99,12 +108,23 @@ CheckInManualSearch::CheckInManualSearch(foundation::ProviderContainer& containe
   field_->setAutofocus(true);
   field_->setObjectName(u"event-checkin-manual-query"_s);
   top->addWidget(field_, 1);
-  auto* close = new KitTextButton(this);
-  close->setText(t.checkInCancel());
-  close->setObjectName(u"event-checkin-manual-close"_s);
-  close->setOnTap(args_.onClose);
-  top->addWidget(close);
+  close_ = new KitTextButton(this);
+  close_->setText(t.checkInCancel());
+  close_->setObjectName(u"event-checkin-manual-close"_s);
+  close_->setOnTap(args_.onClose);
+  top->addWidget(close_);
   column->addLayout(top);
+  if (args_.posts.size() > 1) {
+    postsLabel_ = new KitLabel(
+        t.checkInManualPostsLabel(), TextStyles::footnote,
+        [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
+    column->addWidget(postsLabel_);
+    posts_ = new HalvorenChoicePills({}, this);
+    posts_->setObjectName(u"event-checkin-manual-posts"_s);
+    column->addWidget(posts_);
+    renderPostLabels();
+    renderPosts();
+  }
   body_ = new QWidget(this);
   bodyColumn_ = new QVBoxLayout(body_);
   bodyColumn_->setContentsMargins(0, 0, 0, 0);
@@ -128,40 +148,67 @@ void CheckInManualSearch::textChanged() {
   debounce_.cancel();
   const QString trimmed = query_->text().trimmed();
   ++generation_;
-  if (trimmed.size() >= 2) {
+  if (trimmed.size() >= 2 && post_) {
     const int generation = generation_;
     QPointer<CheckInManualSearch> self(this);
     debounce_ =
         container_.read(foundation::clockProvider)->singleShot(kDebounce, [self, trimmed, generation] {
-          if (self) foundation::spawn(self->search(trimmed, generation), kManualArea);
+          if (self) foundation::spawn(self->search(trimmed, *self->post_, generation), kManualArea);
         });
   } else {
     results_.clear();
     error_.reset();
+    failedOtherwise_ = false;
     loading_ = false;
   }
   renderBody();
 }
 
-QCoro::Task<> CheckInManualSearch::search(QString query, int generation) {
+void CheckInManualSearch::choosePost(const EventCheckInTarget& post) {
+  if (!args_.posts.contains(post)) return;
+  post_ = post;
+  if (args_.onPostChosen) args_.onPostChosen(post);
+  renderPosts();
+  // The participants found were for the other post: their lines would say the wrong thing.
+  debounce_.cancel();
+  ++generation_;
+  results_.clear();
+  error_.reset();
+  failedOtherwise_ = false;
+  loading_ = false;
+  const QString trimmed = query_->text().trimmed();
+  if (trimmed.size() >= 2) {
+    foundation::spawn(search(trimmed, post, generation_), kManualArea);
+  } else {
+    renderBody();
+  }
+}
+
+QCoro::Task<> CheckInManualSearch::search(QString query, EventCheckInTarget post, int generation) {
   const foundation::LifetimeToken alive = lifetime_.token();
   loading_ = true;
   error_.reset();
+  failedOtherwise_ = false;
   renderBody();
-  std::shared_ptr<EventCheckInRepository> repository = container_.read(eventCheckInRepositoryProvider);
   std::optional<QList<EventCheckInCandidate>> found;
   std::optional<EventsException> failure;
+  bool otherwise = false;
   try {
-    found = co_await repository->searchCheckInCandidates(args_.eventId, query, args_.scope, args_.sessionId);
+    std::shared_ptr<EventCheckInRepository> repository = container_.read(eventCheckInRepositoryProvider);
+    found = co_await repository->searchCheckInCandidates(args_.eventId, query, post.scope, post.sessionId);
   } catch (const EventsException& e) {
     failure = e;
+  } catch (const std::exception&) {
+    otherwise = true;
   }
   if (!alive) co_return;
-  // A newer keystroke made this answer stale.
+  // A newer keystroke or another post made this answer stale.
   if (generation != generation_) co_return;
   loading_ = false;
   if (found) {
     results_ = std::move(*found);
+  } else if (otherwise) {
+    failedOtherwise_ = true;
   } else if (failure->message()) {
     error_ = *failure->message();
   }
@@ -169,9 +216,50 @@ QCoro::Task<> CheckInManualSearch::search(QString query, int generation) {
 }
 
 void CheckInManualSearch::checkIn(const EventCheckInCandidate& candidate) {
+  if (!post_) return;
   container_.read(eventCheckInControllerProvider(args_.eventId).notifier())
-      ->checkInManually(candidate.participantId, args_.scope, args_.sessionId);
+      ->checkInManually(candidate.participantId, post_->scope,
+                        post_->isDesk() ? std::nullopt : post_->sessionId);
   if (args_.onCheckedIn) args_.onCheckedIn();
+}
+
+void CheckInManualSearch::renderPostLabels() {
+  if (!posts_) return;
+  const EventsCheckinStrings t = EventsCheckinStrings::of(this);
+  QList<ChoicePill> pills;
+  for (const EventCheckInTarget& post : args_.posts) {
+    const QString value = checkInPostValue(post);
+    pills.append({.value = value,
+                  .label = post.isDesk() ? t.checkInDeskLabel() : post.title.value_or(t.checkInTitle()),
+                  .key = u"event-checkin-manual-post-"_s + value});
+  }
+  posts_->setOptions(pills);
+}
+
+// The selection only: a pill's own tap lands here, so the pills are not built again under it.
+void CheckInManualSearch::renderPosts() {
+  if (!posts_) return;
+  QPointer<CheckInManualSearch> self(this);
+  const QList<EventCheckInTarget> posts = args_.posts;
+  posts_->setSingleChoice(post_ ? std::optional<QString>(checkInPostValue(*post_)) : std::nullopt,
+                          [self, posts](const QString& value) {
+                            if (!self) return;
+                            for (const EventCheckInTarget& post : posts) {
+                              if (checkInPostValue(post) == value) self->choosePost(post);
+                            }
+                          });
+}
+
+void CheckInManualSearch::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LocaleChange) return;
+  // Words only: the text typed, the post and the participants found stay.
+  const EventsCheckinStrings t = EventsCheckinStrings::of(this);
+  field_->setHint(t.checkInManualHint());
+  close_->setText(t.checkInCancel());
+  if (postsLabel_) postsLabel_->setText(t.checkInManualPostsLabel());
+  renderPostLabels();
+  renderBody();
 }
 
 void CheckInManualSearch::renderBody() {
@@ -196,10 +284,13 @@ void CheckInManualSearch::renderBody() {
     spinner->setObjectName(u"event-checkin-manual-loading"_s);
     bodyColumn_->addSpacing(32);
     bodyColumn_->addWidget(spinner, 0, Qt::AlignHCenter);
-  } else if (error_) {
-    hint(*error_, u"event-checkin-manual-error"_s, CheckInGlyphs::warningCircle);
+  } else if (error_ || failedOtherwise_) {
+    hint(error_.value_or(t.checkInLoadFailed()), u"event-checkin-manual-error"_s,
+         CheckInGlyphs::warningCircle);
   } else if (query_->text().trimmed().size() < 2) {
     hint(t.checkInManualTooShort(), u"event-checkin-manual-hint"_s, CheckInGlyphs::magnifyingGlass);
+  } else if (!post_) {
+    hint(t.checkInManualChoosePost(), u"event-checkin-manual-hint"_s, CheckInGlyphs::mapPin);
   } else if (results_.isEmpty()) {
     hint(t.checkInManualNobody(), u"event-checkin-manual-hint"_s, CheckInGlyphs::userCircle);
   } else {

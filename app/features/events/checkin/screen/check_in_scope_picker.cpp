@@ -104,33 +104,34 @@ CheckInScopePicker::CheckInScopePicker(CheckInScopePickerArgs args, QWidget* par
   auto* header = new QHBoxLayout;
   auto* headTexts = new QVBoxLayout;
   headTexts->setSpacing(4);
-  auto* title = new KitLabel(
+  title_ = new KitLabel(
       t.checkInPickerTitle(), TextStyles::title, [](const QWidget* w) { return kitColors(w).labelPrimary; },
       this);
-  title->setMaxLines(2);
-  headTexts->addWidget(title);
-  auto* subtitle = new KitLabel(
+  title_->setMaxLines(2);
+  title_->setObjectName(u"event-checkin-scope-title"_s);
+  headTexts->addWidget(title_);
+  subtitle_ = new KitLabel(
       t.checkInPickerSubtitle(), TextStyles::footnote,
       [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
-  subtitle->setMaxLines(3);
-  headTexts->addWidget(subtitle);
+  subtitle_->setMaxLines(3);
+  headTexts->addWidget(subtitle_);
   header->addLayout(headTexts, 1);
   if (args_.onCancel) {
-    auto* cancel = new KitTextButton(this);
-    cancel->setText(t.checkInCancel());
-    cancel->setObjectName(u"event-checkin-scope-cancel"_s);
-    cancel->setOnTap(args_.onCancel);
-    header->addWidget(cancel, 0, Qt::AlignTop);
+    cancel_ = new KitTextButton(this);
+    cancel_->setText(t.checkInCancel());
+    cancel_->setObjectName(u"event-checkin-scope-cancel"_s);
+    cancel_->setOnTap(args_.onCancel);
+    header->addWidget(cancel_, 0, Qt::AlignTop);
   }
   column->addLayout(header);
 
   if (options().size() >= kPickerSearchFrom) {
     search_ = new TextEditingController(QString(), this);
-    auto* field = new HalvorenSearchField(search_, this);
-    field->setHint(t.checkInPickerSearchHint());
-    field->setObjectName(u"event-checkin-scope-search"_s);
+    searchField_ = new HalvorenSearchField(search_, this);
+    searchField_->setHint(t.checkInPickerSearchHint());
+    searchField_->setObjectName(u"event-checkin-scope-search"_s);
     connect(search_, &TextEditingController::changed, this, [this] { setQuery(search_->text()); });
-    column->addWidget(field);
+    column->addWidget(searchField_);
   }
 
   auto* scroll = new QScrollArea(this);
@@ -255,6 +256,19 @@ void CheckInScopePicker::rebuildList() {
       if (self) self->confirm();
     });
   }
+}
+
+void CheckInScopePicker::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LocaleChange) return;
+  // Words only: the ticks, the filter and its text stay.
+  const EventsCheckinStrings t = EventsCheckinStrings::of(this);
+  title_->setText(t.checkInPickerTitle());
+  subtitle_->setText(t.checkInPickerSubtitle());
+  if (cancel_) cancel_->setText(t.checkInCancel());
+  if (searchField_) searchField_->setHint(t.checkInPickerSearchHint());
+  confirm_->setLabel(t.checkInStartScanning());
+  rebuildList();
 }
 
 void CheckInScopePicker::paintEvent(QPaintEvent*) {

@@ -8,7 +8,8 @@
 //
 // Keys: "event-checkin-context-picker", "event-checkin-scope-cancel", "event-checkin-scope-search",
 // "event-checkin-scope-desk", "event-checkin-scope-session-<id>", "event-checkin-scope-nearest",
-// "event-checkin-scope-confirm", "event-checkin-scope-no-match". UI thread only.
+// "event-checkin-scope-confirm", "event-checkin-scope-no-match", "event-checkin-scope-title". A language
+// switch puts its words in the new language and keeps the ticks and the filter. UI thread only.
 #pragma once
 
 #include "app/features/events/checkin/domain/event_check_in_context.h"
@@ -25,6 +26,9 @@ class QVBoxLayout;
 
 namespace halvoren {
 
+class HalvorenSearchField;
+class KitLabel;
+class KitTextButton;
 class PrimaryButton;
 class TextEditingController;
 
@@ -52,6 +56,7 @@ class CheckInScopePicker : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void rebuildList();
@@ -61,6 +66,10 @@ class CheckInScopePicker : public QWidget {
   QList<EventCheckInTarget> selected_;  // insertion order
   QString query_;
   TextEditingController* search_ = nullptr;
+  HalvorenSearchField* searchField_ = nullptr;
+  KitLabel* title_;
+  KitLabel* subtitle_;
+  KitTextButton* cancel_ = nullptr;
   QWidget* listHost_;
   QVBoxLayout* listColumn_;
   PrimaryButton* confirm_;

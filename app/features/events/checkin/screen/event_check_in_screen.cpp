@@ -5,12 +5,11 @@
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/buttons/primary_button.h"
-#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/events/application/events_providers.h"
 #include "app/features/events/application/schedule_clock.h"
@@ -202,8 +201,44 @@ void EventCheckInScreen::render() {
   layoutLayers();
 }
 
+// In the bar, where no card or panel laid over the body can cover them: the search by name is the only way
+// to check someone in on this client.
+void EventCheckInScreen::showBarActions(bool canSwitch) {
+  const EventsCheckinStrings t = EventsCheckinStrings::of(this);
+  QPointer<EventCheckInScreen> self(this);
+  auto* search = new AuthTopBarIconButton(CheckInGlyphs::magnifyingGlass, t.checkInSearchBySurname());
+  search->setObjectName(u"event-checkin-manual-open"_s);
+  search->setToolTip(t.checkInSearchBySurname());
+  search->setOnTap([self] {
+    if (self) self->desk_->openManual();
+  });
+  bar_->topBar()->setEndIconButton(search);
+  AuthTopBarIconButton* change = nullptr;
+  if (canSwitch) {
+    change = new AuthTopBarIconButton(CheckInGlyphs::mapPin, t.checkInSwitchPost());
+    change->setObjectName(u"event-checkin-scope-switch"_s);
+    change->setToolTip(t.checkInSwitchPost());
+    change->setOnTap([self] {
+      if (self) self->desk_->openScopeSwitch();
+    });
+  }
+  bar_->topBar()->setTrailing(change);
+  barActions_ = true;
+}
+
+void EventCheckInScreen::hideBarActions() {
+  if (!barActions_) return;
+  barActions_ = false;
+  for (const QString& key : {u"event-checkin-manual-open"_s, u"event-checkin-scope-switch"_s}) {
+    if (auto* w = bar_->findChild<QWidget*>(key)) w->setObjectName(QString());
+  }
+  bar_->topBar()->setEndIconButton(nullptr);
+  bar_->topBar()->setTrailing(nullptr);
+}
+
 void EventCheckInScreen::clearContent() {
   picker_ = nullptr;
+  hideBarActions();
   if (content_) {
     content_->hide();
     content_->setObjectName(QString());
@@ -262,13 +297,14 @@ void EventCheckInScreen::showDesk(const EventCheckInContext& context) {
   const QString key = banner + (canSwitch ? u"|switch"_s : u"|"_s);
   if (mode_ == Mode::desk && modeKey_ == key) return;
   clearContent();
+  showBarActions(canSwitch);
   mode_ = Mode::desk;
   modeKey_ = key;
   content_ = new QWidget(host_);
   auto* column = new QVBoxLayout(content_);
-  column->setContentsMargins(24, 24, 24, 24);
+  // Near the top: the attempt's card rises from the bottom and should leave the post and the note readable.
+  column->setContentsMargins(24, 40, 24, 24);
   column->setSpacing(16);
-  column->addStretch(1);
   auto* post = new KitLabel(
       banner, TextStyles::calloutSemibold, [](const QWidget* w) { return kitColors(w).labelSecondary; },
       content_);
@@ -277,28 +313,7 @@ void EventCheckInScreen::showDesk(const EventCheckInContext& context) {
   post->setObjectName(u"event-checkin-scope-banner"_s);
   column->addWidget(post);
   column->addWidget(new CheckInMessageView(CheckInGlyphs::deviceMobile, t.checkInUseMobileApp(), content_));
-  auto* actions = new QWidget(content_);
-  actions->setMaximumWidth(360);
-  auto* actionsColumn = new QVBoxLayout(actions);
-  actionsColumn->setContentsMargins(0, 8, 0, 0);
-  actionsColumn->setSpacing(10);
-  QPointer<EventCheckInScreen> self(this);
-  auto* search = new PrimaryButton(t.checkInSearchBySurname(), actions);
-  search->setObjectName(u"event-checkin-manual-open"_s);
-  search->setOnPressed([self] {
-    if (self) self->desk_->openManual();
-  });
-  actionsColumn->addWidget(search);
-  if (canSwitch) {
-    auto* change = new SecondaryButton(t.checkInSwitchPost(), actions);
-    change->setObjectName(u"event-checkin-scope-switch"_s);
-    change->setOnPressed([self] {
-      if (self) self->desk_->openScopeSwitch();
-    });
-    actionsColumn->addWidget(change);
-  }
-  column->addWidget(actions, 0, Qt::AlignHCenter);
-  column->addStretch(2);
+  column->addStretch(1);
   content_->show();
 }
 
@@ -317,11 +332,11 @@ void EventCheckInScreen::renderOverlay() {
   QPointer<EventCheckInScreen> self(this);
   const QList<EventCheckInTarget>& targets = desk_->targets();
   if (manual) {
-    const EventCheckInTarget first = targets.value(0);
+    const EventCheckInContext* context = context_.valueOrNull();
     overlay_ = new CheckInManualSearch(scope_.container(),
                                        {.eventId = eventId_,
-                                        .scope = first.scope,
-                                        .sessionId = first.sessionId,
+                                        .posts = targets,
+                                        .post = context ? desk_->manualPost(*context, now_) : std::nullopt,
                                         .onClose =
                                             [self] {
                                               if (self) self->desk_->closeManual();
@@ -329,6 +344,10 @@ void EventCheckInScreen::renderOverlay() {
                                         .onCheckedIn =
                                             [self] {
                                               if (self) self->desk_->manualCheckedIn();
+                                            },
+                                        .onPostChosen =
+                                            [self](const EventCheckInTarget& post) {
+                                              if (self) self->desk_->chooseManualPost(post);
                                             }},
                                        host_);
   } else {
@@ -468,7 +487,9 @@ void EventCheckInScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
     bar_->topBar()->setTitle(EventsCheckinStrings::of(this).checkInTitle());
-    mode_ = Mode::none;
+    // The picker and the open search or post switch put their own words in the new language, keeping what
+    // was ticked and typed; the rest is built again.
+    if (mode_ != Mode::picker) mode_ = Mode::none;
     panelShown_ = false;
     scheduleRender();
   }

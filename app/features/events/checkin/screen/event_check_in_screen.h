@@ -1,9 +1,9 @@
 // EventCheckInScreen: the volunteer's check-in desk of one event ("Check-in"): it loads what the member may
 // do there, has them tick their posts (or takes the only one), remembers them per event, drops stored posts
 // the server no longer offers, and then runs the desk. This client has no camera scanner, so the desk says
-// that scanning is done in the mobile app and offers the search by name (and the post switch when more than
-// one post is offered); each attempt then shows at the bottom as the verdict, choice, removed or failure
-// card, exactly as a scanned badge's would.
+// that scanning is done in the mobile app and offers, in the app bar, the search by name (and the post
+// switch when more than one post is offered), which no card covers; each attempt then shows at the bottom as
+// the verdict, choice, removed or failure card, exactly as a scanned badge's would.
 //
 //   auto* desk = new EventCheckInScreen(container, 12);
 //
@@ -61,6 +61,8 @@ class EventCheckInScreen : public QWidget {
   void showPicker(const EventCheckInContext& context);
   void showDesk(const EventCheckInContext& context);
   void clearContent();
+  void showBarActions(bool canSwitch);
+  void hideBarActions();
   void renderPanel();
   void renderOverlay();
   void layoutLayers();
@@ -84,6 +86,7 @@ class EventCheckInScreen : public QWidget {
   CheckInScopePicker* picker_ = nullptr;
   Mode mode_ = Mode::none;
   QString modeKey_;
+  bool barActions_ = false;
   bool renderQueued_ = false;
   bool autoChoiceQueued_ = false;
   bool dropQueued_ = false;

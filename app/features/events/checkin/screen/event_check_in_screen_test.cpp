@@ -18,6 +18,8 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/events/checkin/application/event_check_in_controller.h"
@@ -103,6 +105,24 @@ class EventCheckInScreenTest : public testing::EventsScreenFixture {
   void type(const QString& text) {
     find<HalvorenSearchField>(u"event-checkin-manual-query"_s)->controller()->setText(text);
     settle();
+  }
+  // Whether a click at the centre of the shown widget reaches it, rather than a card laid over it.
+  bool reachable(const QString& key) const {
+    QWidget* w = foundation::testing::findShownKey(*window_, key);
+    if (!w) return false;
+    QWidget* top = window_->childAt(w->mapTo(window_.get(), w->rect().center()));
+    return top == w || w->isAncestorOf(top);
+  }
+  // The scope and session of the last search by name, as "EVENT" or "SESSION/8".
+  QString lastSearchPost() const {
+    for (qsizetype i = server_.transport->requests().size() - 1; i >= 0; --i) {
+      const QUrl url = server_.transport->requests().at(i).url;
+      if (!url.path().endsWith(u"/check-in/search"_s)) continue;
+      const QUrlQuery query(url);
+      const QString session = query.queryItemValue(u"sessionId"_s);
+      return query.queryItemValue(u"scope"_s) + (session.isEmpty() ? QString() : u'/' + session);
+    }
+    return {};
   }
 
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle =
@@ -339,6 +359,178 @@ TEST_F(EventCheckInScreenTest, TheSwitchPostOpensThePickerWithNothingTickedAndCa
   EXPECT_EQ(textOf(u"event-checkin-scope-banner"_s), u"Keynote"_s);
   EXPECT_EQ(storage->values.value(u"events.checkin.targets.12"_s),
             uR"({"version":2,"targets":[{"scope":"SESSION","sessionId":8,"title":"Keynote"}]})"_s);
+}
+
+TEST_F(EventCheckInScreenTest, TheSearchAndThePostSwitchStayReachableOverEveryCard) {
+  serveContext(
+      {{"volunteer", true},
+       {"desk", true},
+       {"sessions", Json::array({screenSession(8, "Keynote", "2026-06-10T10:00", "2026-06-10T11:00")})}});
+  Json ambiguous = screenResult("TARGET_AMBIGUOUS", false);
+  ambiguous["targets"] =
+      Json::array({{{"scope", "EVENT"}, {"eligible", true}, {"alreadyCheckedIn", false}, {"preferred", true}},
+                   {{"scope", "SESSION"},
+                    {"sessionId", 8},
+                    {"eligible", true},
+                    {"alreadyCheckedIn", false},
+                    {"preferred", false}}});
+  Json notRegistered = screenResult("NOT_REGISTERED", false);
+  notRegistered["scope"] = "SESSION";
+  notRegistered["sessionId"] = 8;
+  struct Case {
+    const char* name;
+    foundation::FakeReply reply;
+    QString card;
+    bool revoke = false;
+  };
+  const Case cases[] = {
+      {"admitted", ok(screenResult("OK", true)), u"event-checkin-verdict"_s},
+      {"duplicate", ok(screenResult("ALREADY_CHECKED_IN", false)), u"event-checkin-verdict"_s},
+      {"unpaid", ok(screenResult("UNPAID", true, "PENDING")), u"event-checkin-verdict"_s},
+      {"not registered", ok(notRegistered), u"event-checkin-verdict"_s},
+      {"unknown verdict", ok(screenResult("SOMETHING_NEW", true)), u"event-checkin-verdict"_s},
+      {"ambiguous", ok(ambiguous), u"event-checkin-target-choice"_s},
+      {"failure", refusal(429, "EVENTS.SCAN_RATE_LIMIT"), u"event-checkin-failure"_s},
+      {"removed", ok(Json::object()), u"event-checkin-revoked"_s, true},
+  };
+  for (const QSize size : {QSize(700, 800), QSize(420, 700)}) {
+    storage->values.clear();
+    open("en", size);
+    click(u"event-checkin-scope-desk"_s);
+    click(u"event-checkin-scope-confirm"_s);
+    auto controller = container_->read(eventCheckInControllerProvider(12).notifier());
+    for (const Case& c : cases) {
+      if (c.revoke) {
+        answer(u"DELETE /api/v1/events/12/participants/5/check-in"_s, c.reply);
+        controller->revoke(u"David Miller"_s, 5, EventCheckInScope::event, std::nullopt);
+      } else {
+        answer(u"POST /api/v1/events/12/check-in/manual"_s, c.reply);
+        controller->checkInManually(5, EventCheckInScope::event, std::nullopt);
+      }
+      settle();
+      ASSERT_TRUE(shown(c.card)) << c.name;
+      EXPECT_TRUE(reachable(u"event-checkin-scope-switch"_s)) << c.name << " " << size.width();
+      ASSERT_TRUE(reachable(u"event-checkin-manual-open"_s)) << c.name << " " << size.width();
+      click(u"event-checkin-manual-open"_s);
+      EXPECT_TRUE(shown(u"event-checkin-manual-query"_s)) << c.name;
+      click(u"event-checkin-manual-close"_s);
+      EXPECT_TRUE(shown(c.card)) << c.name << ": the attempt is still there after Cancel";
+      controller->dismiss();
+      settle();
+    }
+  }
+}
+
+TEST_F(EventCheckInScreenTest, WithSeveralPostsTheSearchAsksWhichPostUnlessASessionIsRunning) {
+  serveContext(
+      {{"volunteer", true},
+       {"desk", true},
+       {"sessions", Json::array({screenSession(8, "Keynote", "2026-06-10T09:00", "2026-06-10T10:00"),
+                                 screenSession(9, "Lunch", "2026-06-10T11:00", "2026-06-10T12:00")})}});
+  answer(u"GET /api/v1/events/12/check-in/search"_s, ok(Json::array({{{"participantId", 5},
+                                                                      {"displayName", "David Miller"},
+                                                                      {"role", "P"},
+                                                                      {"paymentStatus", "PAID"}}})));
+  answer(u"POST /api/v1/events/12/check-in/manual"_s, ok(screenResult("OK", true)));
+  struct Case {
+    const char* name;
+    QStringList ticks;
+    QString preselected;  // the post searched at once; empty: the search asks first
+    QString chosen;       // the pill tapped afterwards
+    QString chosenPost;
+    Json body;
+  };
+  const Case cases[] = {
+      {"a session running now is taken",
+       {u"event-checkin-scope-desk"_s, u"event-checkin-scope-session-8"_s,
+        u"event-checkin-scope-session-9"_s},
+       u"SESSION/8"_s,
+       u"desk"_s,
+       u"EVENT"_s,
+       {{"participantId", 5}, {"scope", "EVENT"}}},
+      {"nothing running: it asks",
+       {u"event-checkin-scope-desk"_s, u"event-checkin-scope-session-9"_s},
+       QString(),
+       u"session-9"_s,
+       u"SESSION/9"_s,
+       {{"participantId", 5}, {"scope", "SESSION"}, {"sessionId", 9}}},
+  };
+  for (const Case& c : cases) {
+    storage->values.clear();
+    open();
+    for (const QString& tick : c.ticks) click(tick);
+    click(u"event-checkin-scope-confirm"_s);
+    server_.reset();
+    click(u"event-checkin-manual-open"_s);
+    auto* posts = find<HalvorenChoicePills>(u"event-checkin-manual-posts"_s);
+    ASSERT_TRUE(posts && posts->isVisibleTo(window_.get())) << c.name;
+    type(u"Mil"_s);
+    clock_.advance(350ms);
+    settle();
+    if (c.preselected.isEmpty()) {
+      EXPECT_EQ(hitsOf(u"GET /api/v1/events/12/check-in/search"_s), 0) << c.name;
+      EXPECT_EQ(textOf(u"event-checkin-manual-hint"_s), u"Choose the post to check people in to"_s) << c.name;
+    } else {
+      EXPECT_EQ(lastSearchPost(), c.preselected) << c.name;
+      EXPECT_TRUE(shown(u"event-checkin-candidate-5"_s)) << c.name;
+    }
+    click(u"event-checkin-manual-post-"_s + c.chosen);
+    EXPECT_TRUE(posts->isSelected(c.chosen)) << c.name;
+    EXPECT_EQ(lastSearchPost(), c.chosenPost) << c.name << ": the found are shown for the chosen post";
+    click(u"event-checkin-candidate-5"_s);
+    EXPECT_EQ(lastBody(u"POST /api/v1/events/12/check-in/manual"_s), c.body) << c.name;
+  }
+}
+
+TEST_F(EventCheckInScreenTest, ALanguageSwitchRetranslatesTheOpenSearchAndPickerAndKeepsWhatWasTyped) {
+  serveContext(
+      {{"volunteer", true},
+       {"desk", true},
+       {"sessions", Json::array({screenSession(8, "Keynote", "2026-06-10T10:00", "2026-06-10T11:00")})}});
+  answer(u"GET /api/v1/events/12/check-in/search"_s, ok(Json::array({{{"participantId", 5},
+                                                                      {"displayName", "David Miller"},
+                                                                      {"role", "P"},
+                                                                      {"paymentStatus", "PAID"}}})));
+  open();
+  click(u"event-checkin-scope-session-8"_s);
+  window_->setLocale(QLocale(u"ru"_s));
+  settle();
+  EXPECT_EQ(find<FullWidthButton>(u"event-checkin-scope-confirm"_s)->label(), u"Сканировать"_s);
+  EXPECT_EQ(find<CheckInScopePicker>(u"event-checkin-context-picker"_s)->ticked().size(), 1)
+      << "the tick survives the language switch";
+  window_->setLocale(QLocale(u"en"_s));
+  settle();
+  click(u"event-checkin-scope-session-8"_s);
+  click(u"event-checkin-scope-desk"_s);
+  click(u"event-checkin-scope-confirm"_s);
+  ASSERT_EQ(textOf(u"event-checkin-scope-banner"_s), u"Registration desk"_s);
+
+  click(u"event-checkin-scope-switch"_s);
+  click(u"event-checkin-scope-session-8"_s);
+  window_->setLocale(QLocale(u"ru"_s));
+  settle();
+  EXPECT_EQ(find<KitTextButton>(u"event-checkin-scope-cancel"_s)->text(), u"Отмена"_s);
+  EXPECT_EQ(find<FullWidthButton>(u"event-checkin-scope-confirm"_s)->label(), u"Сканировать"_s);
+  EXPECT_EQ(find<CheckInScopePicker>(u"event-checkin-context-picker"_s)->ticked().size(), 1);
+  click(u"event-checkin-scope-cancel"_s);
+
+  window_->setLocale(QLocale(u"en"_s));
+  settle();
+  click(u"event-checkin-manual-open"_s);
+  type(u"M"_s);
+  window_->setLocale(QLocale(u"ru"_s));
+  settle();
+  EXPECT_EQ(find<KitTextButton>(u"event-checkin-manual-close"_s)->text(), u"Отмена"_s);
+  EXPECT_EQ(textOf(u"event-checkin-manual-hint"_s), u"Введите хотя бы две буквы фамилии"_s);
+  type(u"Mil"_s);
+  clock_.advance(350ms);
+  settle();
+  ASSERT_TRUE(shown(u"event-checkin-candidate-5"_s));
+  window_->setLocale(QLocale(u"en"_s));
+  settle();
+  EXPECT_EQ(find<HalvorenSearchField>(u"event-checkin-manual-query"_s)->controller()->text(), u"Mil"_s);
+  EXPECT_TRUE(shown(u"event-checkin-candidate-5"_s)) << "the participants found stay";
+  EXPECT_EQ(find<KitTextButton>(u"event-checkin-manual-close"_s)->text(), u"Cancel"_s);
 }
 
 EventCheckInResult viewResult(const char* verdict, const char* payment, bool recorded = true) {

@@ -75,7 +75,8 @@ std::optional<BackendReply> FamilyRoutes::checkChild(const Json& body, bool addi
   }
   if (const auto sex = jsonText(body, "sex"); sex && *sex != u"MALE" && *sex != u"FEMALE")
     return state_.fail(400, u"REQUEST.INVALID"_s, u"sex must be MALE or FEMALE"_s);
-  if (const auto phone = jsonText(body, "phone"); phone && !familyPhoneOk(*phone))
+  if (const auto phone = jsonText(body, "phone");
+      phone && !phone->trimmed().isEmpty() && !familyPhoneOk(*phone))
     return state_.fail(400, u"PEOPLE.PHONE_INVALID"_s, u"The phone must be in international form"_s);
   if (const auto birth = jsonText(body, "birthDate"); birth && !familyDateOf(*birth))
     return state_.fail(400, u"REQUEST.INVALID"_s, u"birthDate is not a date"_s);
@@ -83,8 +84,14 @@ std::optional<BackendReply> FamilyRoutes::checkChild(const Json& body, bool addi
 }
 
 void FamilyRoutes::applyChild(Json& member, const Json& body) const {
+  // A key sent empty or null clears the field; an absent key leaves it.
   for (const char* field : {"firstName", "lastName", "middleName", "sex", "phone", "relationship"}) {
-    if (const auto value = jsonText(body, field)) member[field] = wireText(value->trimmed());
+    if (!body.contains(field)) continue;
+    const QString value = jsonText(body, field).value_or(QString()).trimmed();
+    if (value.isEmpty())
+      member.erase(field);
+    else
+      member[field] = wireText(value);
   }
   if (const auto birth = jsonText(body, "birthDate")) member["birthDate"] = wireText(*familyDateOf(*birth));
 }

@@ -2,9 +2,11 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_reply_payload.h"
+#include "app/core/offline/capped_listing.h"
 #include "app/features/calendar/data/calendar_request_failure.h"
 #include "app/features/calendar/data/calendar_utc_normalize.h"
 
+#include "foundation/async/error.h"
 #include "foundation/http/http_exception.h"
 #include "foundation/http/map_http_failure.h"
 #include "halvoren_api/api/calendar_api.h"
@@ -51,15 +53,29 @@ QCoro::Task<QList<CalendarOccurrence>> mergedOf(
   co_return out;
 }
 
-QCoro::Task<QList<Calendar>> calendarPages(std::shared_ptr<api::CalendarApi> api, QString scope) {
-  QList<Calendar> out;
-  for (int page = 0; page < CalendarRepository::kMaxPages; ++page) {
-    const auto reply = co_await mapped(api->listCalendars(page, scope));
-    if (!reply.data) break;
-    for (const api::CalendarResponse& item : reply.data->data) out.append(Calendar::fromResponse(item));
-    if (page + 1 >= reply.data->pagination.totalPages) break;
-  }
-  co_return out;
+// One page of the calendars; `from` is the page number as text.
+QCoro::Task<ListingPage> calendarPage(std::shared_ptr<api::CalendarApi> api, QString scope,
+                                      std::shared_ptr<QList<Calendar>> out, std::optional<QString> from) {
+  const int page = from ? from->toInt() : 0;
+  const auto reply = co_await mapped(api->listCalendars(page, scope));
+  if (!reply.data) co_return ListingPage{true, std::nullopt};
+  for (const api::CalendarResponse& item : reply.data->data) out->append(Calendar::fromResponse(item));
+  if (page + 1 >= reply.data->pagination.totalPages) co_return ListingPage{true, std::nullopt};
+  co_return ListingPage{false, QString::number(page + 1)};
+}
+
+// The pages name no workspace: a listing that outlived its session would mix two workspaces' calendars.
+QCoro::Task<QList<Calendar>> calendarPages(std::shared_ptr<api::CalendarApi> api, QString scope,
+                                           SessionStamp stamp) {
+  auto out = std::make_shared<QList<Calendar>>();
+  ListingFetch fetch = [api, scope, out](std::optional<QString> from) {
+    return calendarPage(api, scope, out, std::move(from));
+  };
+  const ListingPass pass = co_await readListingPass(std::move(fetch), CalendarRepository::kMaxPages,
+                                                    std::nullopt, stamp, std::nullopt);
+  if (pass.end == ListingEnd::stale)
+    throw foundation::StateError(u"The session changed while the calendars were read"_s);
+  co_return *out;
 }
 
 QCoro::Task<QList<CalendarFeedSubscription>> feedsOf(
@@ -123,8 +139,8 @@ QCoro::Task<CalendarEventDetail> patchedOf(
 
 }  // namespace
 
-CalendarRepository::CalendarRepository(std::shared_ptr<foundation::HttpClient> client)
-    : client_(std::move(client)) {}
+CalendarRepository::CalendarRepository(std::shared_ptr<foundation::HttpClient> client, SessionSource session)
+    : client_(std::move(client)), session_(std::move(session)) {}
 
 QCoro::Task<CalendarEventDetail> CalendarRepository::getEvent(qint64 eventId) {
   return eventOf(api::CalendarApi(client_).getCalendarEvent(eventId));
@@ -138,7 +154,8 @@ QCoro::Task<QList<CalendarOccurrence>> CalendarRepository::getMergedEvents(found
 }
 
 QCoro::Task<QList<Calendar>> CalendarRepository::listCalendars(bool showAll) {
-  return calendarPages(std::make_shared<api::CalendarApi>(client_), scopeOf(showAll));
+  return calendarPages(std::make_shared<api::CalendarApi>(client_), scopeOf(showAll),
+                       SessionStamp::take(session_));
 }
 
 QCoro::Task<QList<CalendarFeedSubscription>> CalendarRepository::listFeedSubscriptions() {
@@ -194,7 +211,7 @@ QCoro::Task<api::CalendarUserSettings> CalendarRepository::updateSettings(
 const foundation::Provider<std::shared_ptr<CalendarRepository>> calendarRepositoryProvider =
     foundation::Provider<std::shared_ptr<CalendarRepository>>::autoDispose(
         u"calendarRepositoryProvider"_s, [](foundation::Ref& ref) {
-          return std::make_shared<CalendarRepository>(ref.watch(apiClientProvider));
+          return std::make_shared<CalendarRepository>(ref.watch(apiClientProvider), sessionSourceOf(ref));
         });
 
 }  // namespace halvoren

@@ -8,12 +8,14 @@
 //   co_await repo->deleteEvent(eventId, occurrence.recurrenceId, EventDeleteScope::thisAndFuture);
 //
 // The two paged lists (calendars here, audiences in AudienceRepository) read pages of 100 one after another,
-// at most ten. A single-record reply without a body is a plain Error, not a CalendarException. An update can
+// at most ten; the calendars' listing fails with a StateError when the session changed between its pages
+// (they name no workspace, so the pages after a switch are another workspace's). A single-record reply without a body is a plain Error, not a CalendarException. An update can
 // also clear fields and move the event to another calendar (CalendarEventPatch); the reply must show every
 // such change, or the update fails with CalendarException `unknown` rather than pass for a success. Keeps no
 // state. UI thread only.
 #pragma once
 
+#include "app/core/auth/session_stamp.h"
 #include "app/features/calendar/domain/calendar.h"
 #include "app/features/calendar/domain/calendar_event_detail.h"
 #include "app/features/calendar/domain/calendar_feed_subscription.h"
@@ -56,7 +58,8 @@ class CalendarRepository {
   static constexpr int kPageSize = 100;
   static constexpr int kMaxPages = 10;
 
-  explicit CalendarRepository(std::shared_ptr<foundation::HttpClient> client);
+  // Without a session the listings do not watch it.
+  explicit CalendarRepository(std::shared_ptr<foundation::HttpClient> client, SessionSource session = {});
 
   QCoro::Task<CalendarEventDetail> getEvent(qint64 eventId);
   // `from` and `to` travel in UTC; scope "all" with `showAll`, else "personal". Empty without a body.
@@ -82,6 +85,7 @@ class CalendarRepository {
 
  private:
   std::shared_ptr<foundation::HttpClient> client_;
+  SessionSource session_;
 };
 
 // Over the shared HTTP client (watched: a replaced client gives a new repository). Auto-dispose.

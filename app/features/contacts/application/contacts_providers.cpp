@@ -1,6 +1,7 @@
 #include "app/features/contacts/application/contacts_providers.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/auth/session_stamp.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/offline/attach_local_first_sync.h"
 #include "app/core/realtime/realtime_providers.h"
@@ -20,10 +21,11 @@ using namespace Qt::StringLiterals;
 const foundation::Provider<std::shared_ptr<ContactsRepository>> contactsRepositoryProvider =
     foundation::Provider<std::shared_ptr<ContactsRepository>>::keepAlive(
         u"contactsRepositoryProvider"_s, [](foundation::Ref& ref) {
+          std::shared_ptr<KvDao> kv = ref.watch(kvDaoProvider);
           return std::make_shared<ContactsRepository>(
               ref.watch(apiClientProvider), ref.watch(contactsDaoProvider),
-              std::make_shared<KvContactsSyncTokenStore>(ref.watch(kvDaoProvider)),
-              ref.watch(foundation::clockProvider));
+              std::make_shared<KvContactsSyncTokenStore>(kv), ref.watch(foundation::clockProvider),
+              sessionSourceOf(ref), kv);
         });
 
 namespace {

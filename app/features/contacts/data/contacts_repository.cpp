@@ -3,11 +3,15 @@
 #include "app/features/contacts/data/contact_rows.h"
 #include "app/features/contacts/data/contacts_exception.h"
 
+#include "app/core/offline/capped_listing.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+
 #include "foundation/async/clock.h"
 #include "foundation/http/http_exception.h"
 #include "foundation/http/map_http_failure.h"
 #include "halvoren_api/api/contact_api.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 namespace halvoren {
@@ -19,13 +23,20 @@ struct ContactsRepository::Shared {
   std::shared_ptr<ContactsDao> dao;
   std::shared_ptr<ContactsSyncTokenStore> tokens;
   std::shared_ptr<foundation::Clock> clock;
+  SessionSource session;
+  std::shared_ptr<KvDao> kv;
   bool running = false;
   bool rerun = false;
   // The favourite each contact should end with, and the lock that keeps its flips in order.
   QHash<qint64, bool> wantedFavorite;
   QHash<qint64, std::shared_ptr<foundation::AsyncMutex>> favoriteLocks;
-  // The mark the server reported last, per contact.
+  // The mark the server reported last, per contact: by a flip's reply or by a sync page, whichever came last.
   QHash<qint64, bool> serverFavorite;
+  // Flips sent so far, the count at each contact's last flip, and the contacts with a flip on the wire: a page
+  // asked for before a flip may show the mark from before it.
+  qint64 flipsSent = 0;
+  QHash<qint64, qint64> lastFlip;
+  QSet<qint64> flipping;
 };
 
 namespace {
@@ -36,6 +47,28 @@ QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
   return foundation::mapHttpFailure(
       std::move(call), [](const foundation::HttpException& e) { return ContactsException::fromHttp(e); });
 }
+
+// What a sync page says of the server's favourite marks. A page that may predate a contact's last flip
+// says nothing of it: the next flip is then sent and its reply checked.
+void notePageMarks(QHash<qint64, bool>& serverFavorite, const QSet<qint64>& flipping,
+                   const QHash<qint64, qint64>& lastFlip, const QList<api::ContactResponse>& contacts,
+                   qint64 flipsBeforePage) {
+  for (const api::ContactResponse& contact : contacts) {
+    if (!contact.id || isSyntheticContact(contact)) continue;
+    const qint64 id = *contact.id;
+    if (contact.deletedAt || flipping.contains(id) || lastFlip.value(id, 0) > flipsBeforePage)
+      serverFavorite.remove(id);
+    else
+      serverFavorite.insert(id, contact.isFavorite);
+  }
+}
+
+// Ends a contact's flip on the wire however its request ends.
+struct FlippingMark {
+  QSet<qint64>& flipping;
+  qint64 contactId;
+  ~FlippingMark() { flipping.remove(contactId); }
+};
 
 struct RunningMark {
   bool& flag;
@@ -50,12 +83,15 @@ struct RunningMark {
 ContactsRepository::ContactsRepository(std::shared_ptr<foundation::HttpClient> client,
                                        std::shared_ptr<ContactsDao> dao,
                                        std::shared_ptr<ContactsSyncTokenStore> tokens,
-                                       std::shared_ptr<foundation::Clock> clock)
+                                       std::shared_ptr<foundation::Clock> clock, SessionSource session,
+                                       std::shared_ptr<KvDao> kv)
     : shared_(std::make_shared<Shared>()) {
   shared_->api = std::make_shared<api::ContactApi>(std::move(client));
   shared_->dao = std::move(dao);
   shared_->tokens = std::move(tokens);
   shared_->clock = std::move(clock);
+  shared_->session = std::move(session);
+  shared_->kv = std::move(kv);
 }
 
 ContactsRepository::~ContactsRepository() = default;
@@ -87,54 +123,95 @@ QCoro::Task<> ContactsRepository::runPasses(std::shared_ptr<Shared> shared) {
   } while (shared->rerun);
 }
 
-QCoro::Task<> ContactsRepository::onePass(std::shared_ptr<Shared> shared) {
-  std::optional<QString> token = co_await shared->tokens->read();
-  if (token && co_await shared->dao->hasUnknownWorkspaceProvenance()) {
-    co_await shared->tokens->clear();
-    token.reset();
-  }
-  std::optional<QString> cursor;
+// What one pass has gathered so far, for its page reader.
+struct ContactsRepository::PassState {
+  SessionStamp stamp;
+  std::optional<QString> token;
+  // Decided by the first page of a fresh pass; a pass going on with a cut-short snapshot is one.
   std::optional<bool> fullSnapshot;
-  bool complete = false;
   std::optional<QString> nextToken;
   QList<AppContactsCompanion> collected;
   QStringList collectedRemovals;
-  for (int page = 0; page < kMaxPages; ++page) {
-    const auto reply = co_await mapped(shared->api->listContacts(cursor, token));
-    const api::ListContactsApiResponse empty;
-    const api::ListContactsApiResponse& body = reply.data ? *reply.data : empty;
-    if (!fullSnapshot) fullSnapshot = !token || (reply.data && body.pagination.fullResync);
-    QList<AppContactsCompanion> rows;
-    QStringList removals;
-    for (const api::ContactResponse& contact : body.data) {
-      if (contact.deletedAt)
-        removals.append(contactLocalKey(contact));
-      else
-        rows.append(contactRowOf(contact));
-    }
-    if (*fullSnapshot) {
-      collected.append(rows);
-      collectedRemovals.append(removals);
-    } else if (!rows.isEmpty() || !removals.isEmpty()) {
-      co_await shared->dao->applyDeltaPage(std::move(rows), std::move(removals));
-    }
-    if (!body.pagination.hasMore) {
-      complete = true;
-      nextToken = body.pagination.syncToken;
-      break;
-    }
-    cursor = body.pagination.cursor;
-    if (!cursor) break;
-  }
-  if (fullSnapshot.value_or(false)) {
-    // Only the whole address book may take away what it does not list; a cut-short snapshot keeps the rows
-    // beyond where it stopped.
-    if (complete)
-      co_await shared->dao->reconcile(std::move(collected));
+};
+
+QCoro::Task<ListingPage> ContactsRepository::readPage(std::shared_ptr<Shared> shared,
+                                                      std::shared_ptr<PassState> pass,
+                                                      std::optional<QString> cursor) {
+  const qint64 flipsBeforePage = shared->flipsSent;
+  const auto reply = co_await mapped(shared->api->listContacts(cursor, pass->token));
+  // Another session's page tells nothing of this one's marks, and is written by no one.
+  if (!pass->stamp.holds()) co_return ListingPage{};
+  const api::ListContactsApiResponse empty;
+  const api::ListContactsApiResponse& body = reply.data ? *reply.data : empty;
+  notePageMarks(shared->serverFavorite, shared->flipping, shared->lastFlip, body.data, flipsBeforePage);
+  if (!pass->fullSnapshot) pass->fullSnapshot = !pass->token || (reply.data && body.pagination.fullResync);
+  QList<AppContactsCompanion> rows;
+  QStringList removals;
+  for (const api::ContactResponse& contact : body.data) {
+    if (contact.deletedAt)
+      removals.append(contactLocalKey(contact));
     else
-      co_await shared->dao->applyDeltaPage(std::move(collected), std::move(collectedRemovals));
+      rows.append(contactRowOf(contact));
   }
-  if (nextToken && !nextToken->isEmpty()) co_await shared->tokens->write(*nextToken);
+  if (*pass->fullSnapshot) {
+    pass->collected.append(rows);
+    pass->collectedRemovals.append(removals);
+  } else if (!rows.isEmpty() || !removals.isEmpty()) {
+    co_await shared->dao->applyDeltaPage(std::move(rows), std::move(removals));
+  }
+  if (!body.pagination.hasMore) {
+    pass->nextToken = body.pagination.syncToken;
+    co_return ListingPage{true, std::nullopt};
+  }
+  co_return ListingPage{false, body.pagination.cursor};
+}
+
+QCoro::Task<> ContactsRepository::onePass(std::shared_ptr<Shared> shared) {
+  auto pass = std::make_shared<PassState>();
+  pass->stamp = SessionStamp::take(shared->session);
+  pass->token = co_await shared->tokens->read();
+  if (pass->token && co_await shared->dao->hasUnknownWorkspaceProvenance()) {
+    co_await shared->tokens->clear();
+    pass->token.reset();
+  }
+  const std::shared_ptr<KvDao> kv = shared->kv;
+  // GCC 12 miscompiles a co_await inside a conditional expression.
+  ListingProgress before;
+  if (kv) before = co_await ListingProgress::read(*kv, kProgressKey);
+  if (before.resumeAt) pass->fullSnapshot = true;
+  ListingFetch fetch = [shared, pass](std::optional<QString> cursor) {
+    return readPage(shared, pass, std::move(cursor));
+  };
+  ListingPass read;
+  std::exception_ptr failure;
+  try {
+    read = co_await readListingPass(std::move(fetch), kMaxPages, before.resumeAt, pass->stamp, std::nullopt);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // A cursor that fails where the last pass stopped may never work again: the next pass starts over.
+    if (kv && before.resumeAt && pass->stamp.holds()) co_await kv->remove(kProgressKey);
+    std::rethrow_exception(failure);
+  }
+  if (read.end == ListingEnd::stale) co_return;
+  if (!kv && read.end == ListingEnd::capped) read.end = ListingEnd::lost;
+  if (pass->fullSnapshot.value_or(false)) {
+    QStringList seen;
+    seen.reserve(pass->collected.size());
+    for (const AppContactsCompanion& row : pass->collected)
+      seen.append(row.localKey.value().value_or(QString()));
+    const ListingOutcome outcome = listingOutcome(read, before, seen);
+    // Only the whole address book, seen in one pass or over several, may take away what it does not list; a
+    // cut-short snapshot keeps the rows beyond where it stopped and the next pass goes on from there.
+    if (outcome.reconcile)
+      co_await shared->dao->reconcile(std::move(pass->collected), outcome.keep);
+    else
+      co_await shared->dao->applyDeltaPage(std::move(pass->collected), std::move(pass->collectedRemovals));
+    if (kv && pass->stamp.holds()) co_await ListingProgress::write(*kv, kProgressKey, outcome.progress);
+  }
+  if (pass->nextToken && !pass->nextToken->isEmpty() && pass->stamp.holds())
+    co_await shared->tokens->write(*pass->nextToken);
 }
 
 QCoro::Task<PeerCard> ContactsRepository::fetchByUserId(qint64 userId) const {
@@ -222,6 +299,9 @@ QCoro::Task<> ContactsRepository::favoriteRequests(std::shared_ptr<Shared> share
       const bool wanted = shared->wantedFavorite.value(contactId, isFavorite);
       const auto known = shared->serverFavorite.constFind(contactId);
       if (known != shared->serverFavorite.constEnd() && *known == wanted) break;
+      shared->lastFlip.insert(contactId, ++shared->flipsSent);
+      shared->flipping.insert(contactId);
+      const FlippingMark flight{shared->flipping, contactId};
       const auto reply = co_await mapped(shared->api->toggleContactFavorite(contactId));
       if (!reply.data) break;
       shared->serverFavorite.insert(contactId, reply.data->data.isFavorite);

@@ -8,14 +8,19 @@
 //   PeerCard card = co_await repository->fetchByUserId(42);   // empty card: not in the address book
 //
 // A pass without a token, or one the server answers with fullResync, is a full snapshot: its rows are
-// collected and reconciled at the end — but only a snapshot whose last page said it was the last deletes the
-// rows it did not list; one cut short by the page cap or a lost cursor only adds and updates. Delta pages are
+// collected and reconciled at the end — but only a snapshot seen whole deletes the rows it did not list. One
+// cut short by the page cap keeps its cursor in the key-value table ("contacts:listing") and the next pass
+// goes on with the snapshot from there, until one reaches the end and deletes the rows none of those passes
+// listed (capped_listing.h); one cut short by a lost cursor only adds and updates. A pass stops, writing
+// nothing more, once the session changed (another user's or workspace's pages). Delta pages are
 // written as they come; a contact with deletedAt removes its row. A row changed optimistically keeps that
 // change until the server sends a version at least as new. Failures of REST calls become ContactsException;
 // those of the database pass through. UI thread; the database work runs on its worker. A pass may outlive
 // the repository: it holds what it uses.
 #pragma once
 
+#include "app/core/auth/session_stamp.h"
+#include "app/core/offline/capped_listing.h"
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/features/contacts/data/contacts_sync_token_store.h"
 #include "app/features/contacts/domain/contact.h"
@@ -43,6 +48,8 @@ class HttpClient;
 
 namespace halvoren {
 
+class KvDao;
+
 // The result of a lookup by user id; no contact: the person is not in the user's address book.
 struct PeerCard {
   std::optional<Contact> contact;
@@ -53,9 +60,12 @@ class ContactsRepository {
  public:
   static constexpr int kMaxPages = 50;
 
+  static inline const QString kProgressKey = QStringLiteral("contacts:listing");
+
+  // Without a session every pass writes; without the key-value table a capped snapshot is not continued.
   ContactsRepository(std::shared_ptr<foundation::HttpClient> client, std::shared_ptr<ContactsDao> dao,
-                     std::shared_ptr<ContactsSyncTokenStore> tokens,
-                     std::shared_ptr<foundation::Clock> clock);
+                     std::shared_ptr<ContactsSyncTokenStore> tokens, std::shared_ptr<foundation::Clock> clock,
+                     SessionSource session = {}, std::shared_ptr<KvDao> kv = nullptr);
   ~ContactsRepository();
 
   // Undeleted rows, favourites first, as contacts; a new list after every change of the table.
@@ -74,15 +84,19 @@ class ContactsRepository {
   // The row leaves the lists at once; it comes back when the server refuses.
   QCoro::Task<> deletePersonal(qint64 contactId) const;
   // `isFavorite` is the value the user wants. The server only flips its mark, so the requests for one
-  // contact run one at a time and a reply that disagrees with the latest wish is flipped once more.
+  // contact run one at a time and a reply that disagrees with the latest wish is flipped once more. No flip
+  // is sent when the server's mark, as its last flip reply or the sync page read after it said, is the wish.
   QCoro::Task<> toggleFavorite(qint64 contactId, bool isFavorite);
   QCoro::Task<> applyLinkedUserName(qint64 userId, QString firstName, std::optional<QString> lastName) const;
   QCoro::Task<> applyLinkedUserAvatar(qint64 userId, std::optional<QString> avatarUrl) const;
 
  private:
   struct Shared;
+  struct PassState;
   static QCoro::Task<> runPasses(std::shared_ptr<Shared> shared);
   static QCoro::Task<> onePass(std::shared_ptr<Shared> shared);
+  static QCoro::Task<ListingPage> readPage(std::shared_ptr<Shared> shared, std::shared_ptr<PassState> pass,
+                                           std::optional<QString> cursor);
   static QCoro::Task<> favoriteRequests(std::shared_ptr<Shared> shared, qint64 contactId, bool isFavorite);
 
   std::shared_ptr<Shared> shared_;

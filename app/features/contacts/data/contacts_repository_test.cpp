@@ -4,6 +4,7 @@
 #include "app/features/contacts/data/contact_rows.h"
 #include "app/features/contacts/data/contacts_exception.h"
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/async/fake_clock.h"
@@ -207,6 +208,33 @@ TEST_F(ContactsRepositoryTest, ASnapshotCutShortDeletesNothing) {
   }
 }
 
+// A snapshot cut short by the cap goes on from its cursor in the next pass; the pass that reaches the end
+// deletes only the rows that no pass of the snapshot listed.
+TEST_F(ContactsRepositoryTest, ASnapshotAboveTheCapGoesOnInTheNextPassAndThenReconciles) {
+  foundation::BaseOptions base;
+  base.baseUrl = u"https://api.example.com"_s;
+  repo_ = std::make_shared<ContactsRepository>(std::make_shared<foundation::HttpClient>(base, transport_),
+                                               dao_, tokens_, clock_, SessionSource{},
+                                               std::make_shared<KvDao>(db_, clock_));
+  seed({personal(1, "Gone"), personal(2, "Stays")});
+  for (int i = 0; i < ContactsRepository::kMaxPages; ++i)
+    pages_.push_back(Page{{personal(100 + i, "Page")}, true, "o" + std::to_string(i + 1)});
+  sync();
+  EXPECT_TRUE(keys().contains(u"p:1"_s)) << "a cut-short snapshot deletes nothing";
+  EXPECT_EQ(tokens_->token, std::nullopt);
+
+  requests_.clear();
+  pages_ = {Page{{personal(150, "Last"), personal(2, "Stays")}, false, std::nullopt, "t-end"}};
+  sync();
+  ASSERT_FALSE(requests_.isEmpty());
+  EXPECT_TRUE(requests_[0].contains(u"cursor=o50"_s)) << requests_[0].toStdString();
+  const QStringList now = keys();
+  EXPECT_FALSE(now.contains(u"p:1"_s));
+  EXPECT_TRUE(now.contains(u"p:2"_s) && now.contains(u"p:100"_s) && now.contains(u"p:150"_s));
+  EXPECT_EQ(now.size(), 52);
+  EXPECT_EQ(tokens_->token, u"t-end"_s);
+}
+
 TEST_F(ContactsRepositoryTest, ACompleteSnapshotSparesOnlyPendingRows) {
   seed({personal(1, "Ann"), personal(2, "Bea"), personal(3, "Cy")});
   runAsync([d = dao_]() { return d->setFavoriteOptimistic(2, true, 1000); });
@@ -299,6 +327,59 @@ TEST_F(ContactsRepositoryTest, FavouriteEndsAtTheWishedValueWhenTheServerFlipped
   for (const QString& r : requests_) flips += r.contains(u"/favorite"_s) ? 1 : 0;
   EXPECT_EQ(flips, 2);
   EXPECT_TRUE(row(u"p:1"_s).isFavorite);
+}
+
+FakeReply favouriteReply(bool isFavorite) {
+  Json contact = personal(1, "Ann");
+  contact["isFavorite"] = isFavorite;
+  return FakeReply::json(
+      200, {{"success", true}, {"data", contact}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
+}
+
+// Favourite here, unfavourite on another device, favourite here again: the sync between brought the server's
+// mark, so the last wish is sent rather than taken for the server's state already.
+TEST_F(ContactsRepositoryTest, AFavouriteIsComparedWithTheServersMarkAfterEverySync) {
+  seed({personal(1, "Ann")});
+  tokens_->token = u"t1"_s;
+  replies_ = {favouriteReply(true)};
+  runAsync([r = repo_]() { return r->toggleFavorite(1, true); });
+  pages_ = {Page{{personal(1, "Ann", "2027-01-01T00:00:00Z")}, false, std::nullopt, "t2"}};
+  sync();
+  EXPECT_FALSE(row(u"p:1"_s).isFavorite) << "the other device's change arrived";
+
+  replies_ = {favouriteReply(true)};
+  runAsync([r = repo_]() { return r->toggleFavorite(1, true); });
+  int flips = 0;
+  for (const QString& r : requests_) flips += r.contains(u"/favorite"_s) ? 1 : 0;
+  EXPECT_EQ(flips, 2);
+  EXPECT_TRUE(row(u"p:1"_s).isFavorite);
+}
+
+// A page asked for before a flip was sent may show the mark from before it: it does not decide the next one.
+TEST_F(ContactsRepositoryTest, ASyncPageOlderThanAFlipIsNotTakenForTheServersMark) {
+  using namespace std::chrono_literals;
+  seed({personal(1, "Ann")});  // no token: the pass asks for its page at once
+  auto served = std::make_shared<int>(0);
+  transport_->setResponder([this, served](const foundation::TransportRequest& r) {
+    requests_.append(r.method + u' ' + r.url.path() + u'?' + r.url.query());
+    if (r.url.path().endsWith(u"/contacts"))
+      return pageReply(Page{{personal(1, "Ann")}, false, std::nullopt, "t2"}).withResponseDelay(1s);
+    return favouriteReply(++*served % 2 == 1);  // the server flips: marked, then unmarked
+  });
+  auto pass = repo_->sync();
+  runAsync([r = repo_]() { return r->toggleFavorite(1, true); });  // answered at once: marked
+  ASSERT_TRUE(requests_.size() >= 2 && requests_[0].contains(u"/contacts?"_s)) << "the page was asked first";
+  // The page arrives after the flip and still shows Ann unmarked.
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] {
+        clock_->advance(1s);
+        return pass.isReady();
+      },
+      std::chrono::seconds(10)));
+  runAsync([r = repo_]() { return r->toggleFavorite(1, false); });
+  int flips = 0;
+  for (const QString& r : requests_) flips += r.contains(u"/favorite"_s) ? 1 : 0;
+  EXPECT_EQ(flips, 2) << requests_.join(u'\n').toStdString();
 }
 
 TEST_F(ContactsRepositoryTest, DeleteIsUndoneWhenTheServerRefuses) {

@@ -77,6 +77,23 @@ TEST_F(FamilyBackendTest, TheDemoFamilyIsReadAndAChildIsAddedAndChanged) {
   EXPECT_EQ(named(removed, u"Ilya"_s), nullptr);
 }
 
+TEST_F(FamilyBackendTest, AMiddleNameOrPhoneSentEmptyIsClearedAndOneLeftOutStays) {
+  const MyFamily added = runTask(repository_->addChild(ChildDetails{
+      QDate(2021, 6, 1), u"Vera"_s, u"Demina"_s, u"Ilyinichna"_s, u"+79000000001"_s, u"FEMALE"_s}));
+  ASSERT_NE(named(added, u"Vera"_s), nullptr);
+  const qint64 vera = named(added, u"Vera"_s)->personId;
+
+  const MyFamily kept = runTask(repository_->updateChild(
+      vera, ChildDetails{QDate(2021, 6, 1), u"Vera"_s, u"Demina"_s, std::nullopt, u""_s, u"FEMALE"_s}));
+  EXPECT_EQ(named(kept, u"Vera"_s)->middleName, u"Ilyinichna"_s) << "a key left out leaves the field";
+  EXPECT_EQ(named(kept, u"Vera"_s)->phone, std::nullopt);
+
+  const MyFamily cleared = runTask(repository_->updateChild(
+      vera, ChildDetails{QDate(2021, 6, 1), u"Vera"_s, u"Demina"_s, u""_s, std::nullopt, u"FEMALE"_s}));
+  EXPECT_EQ(named(cleared, u"Vera"_s)->middleName, std::nullopt);
+  EXPECT_EQ(runTask(repository_->getMyFamily()).members.size(), added.members.size());
+}
+
 TEST_F(FamilyBackendTest, AChildTheUserMayNotChangeIsRefusedAsNotEditable) {
   const MyFamily family = runTask(repository_->getMyFamily());
   const FamilyMember* sophie = named(family, u"Sophie"_s);

@@ -41,7 +41,9 @@ struct MyFamily {
   bool operator==(const MyFamily&) const = default;
 };
 
-// What a child form sends: the names trimmed, absent where empty; the phone in international form.
+// What a child form sends: the names trimmed, absent where empty; the phone in international form. An edit
+// sends the empty text for a middle name or phone the child had and the user emptied (it clears the field);
+// an absent one leaves the stored value.
 struct ChildDetails {
   QDate birthDate;
   QString firstName;

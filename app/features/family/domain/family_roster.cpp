@@ -84,4 +84,11 @@ std::optional<QString> childPhoneToSend(const QString& normalized) {
   return parsed->e164;
 }
 
+std::optional<QString> childFieldToSend(const std::optional<QString>& value,
+                                        const std::optional<QString>& stored) {
+  if (value && !value->isEmpty()) return value;
+  if (stored && !stored->trimmed().isEmpty()) return QString();
+  return std::nullopt;
+}
+
 }  // namespace halvoren

@@ -30,5 +30,9 @@ std::optional<QString> normalizedChildPhone(const QString& text);
 // Whether a normalised phone is "+" and 7 to 15 digits and a valid number of its country's plan; what is sent
 // is the parser's international form.
 std::optional<QString> childPhoneToSend(const QString& normalized);
+// What an edit sends for an optional field: the value when there is one; the empty text, which the server
+// takes as "remove it", when the child had a value the user emptied; none (the key left out) otherwise.
+std::optional<QString> childFieldToSend(const std::optional<QString>& value,
+                                        const std::optional<QString>& stored);
 
 }  // namespace halvoren

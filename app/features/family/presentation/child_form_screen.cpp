@@ -279,9 +279,21 @@ QCoro::Task<> ChildFormScreen::submit() {
   busy_ = true;
   banner_.reset();
   render();
-  ChildDetails child{*birthDate_, first,
-                     last,        middle.isEmpty() ? std::nullopt : std::optional<QString>(middle),
-                     phoneToSend, *sex_};
+  // Named, not conditional temporaries: GCC 12 mishandles those inside a coroutine.
+  std::optional<QString> typedMiddle;
+  if (!middle.isEmpty()) typedMiddle = middle;
+  std::optional<QString> storedMiddle;
+  std::optional<QString> storedPhone;
+  if (member_) {
+    storedMiddle = member_->middleName;
+    storedPhone = member_->phone;
+  }
+  ChildDetails child{*birthDate_,
+                     first,
+                     last,
+                     childFieldToSend(typedMiddle, storedMiddle),
+                     childFieldToSend(phoneToSend, storedPhone),
+                     *sex_};
   auto alive = lifetime_.token();
   auto controller = scope_.read(myFamilyControllerProvider.notifier());
   std::exception_ptr failure;

@@ -328,6 +328,50 @@ TEST_F(FamilyScreensTest, EditingSendsTheChangesAndAFailureGivesTheFormBack) {
   EXPECT_TRUE(form->banner().has_value());
 }
 
+// An emptied field the child had goes as the empty text, which the server takes as "remove it": left out,
+// the old middle name or phone would stay. A field the child never had is still left out.
+TEST_F(FamilyScreensTest, EmptyingTheMiddleNameOrPhoneTheChildHadClearsThem) {
+  openFamily(familyReply(Json::array({person(1, "HEAD", "Demo", "User", true)})));
+  FamilyMember tim;
+  tim.personId = 5;
+  tim.firstName = u"Tim"_s;
+  tim.lastName = u"Lee"_s;
+  tim.middleName = u"Ivanovich"_s;
+  tim.phone = u"+79001112233"_s;
+  tim.sex = u"MALE"_s;
+  tim.birthDate = QDate(2019, 9, 1);
+  tim.role = u"CHILD"_s;
+  tim.editableByMe = true;
+  struct Case {
+    const char* name;
+    std::optional<QString> storedMiddle, storedPhone;
+    QString typedMiddle, typedPhone;
+    Json expectedMiddle, expectedPhone;  // null: the key is left out
+  };
+  const Case cases[] = {
+      {"both emptied", u"Ivanovich"_s, u"+79001112233"_s, u""_s, u"  "_s, "", ""},
+      {"middle name emptied", u"Ivanovich"_s, u"+79001112233"_s, u""_s, u"+79001112233"_s, "",
+       "+79001112233"},
+      {"never given", std::nullopt, std::nullopt, u""_s, u""_s, nullptr, nullptr},
+      {"changed", u"Ivanovich"_s, std::nullopt, u"Petrovich"_s, u""_s, "Petrovich", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tim.middleName = c.storedMiddle;
+    tim.phone = c.storedPhone;
+    delete form_.data();
+    auto* form = openForm(tim);
+    form->middleName()->setText(c.typedMiddle);
+    form->phone()->setText(c.typedPhone);
+    transport_->enqueue(familyReply(Json::array({person(1, "HEAD", "Demo", "User", true)})));
+    run(form->submit());
+    ASSERT_EQ(transport_->requests().last().method, "PATCH");
+    const Json body = lastBody();
+    EXPECT_EQ(body.contains("middleName") ? body["middleName"] : Json(), c.expectedMiddle);
+    EXPECT_EQ(body.contains("phone") ? body["phone"] : Json(), c.expectedPhone);
+  }
+}
+
 TEST_F(FamilyScreensTest, DeleteAsksFirstCancellingSendsNothingAndAFailedRemovalShowsInTheBanner) {
   FamilyMember tim;
   tim.personId = 5;

@@ -2,10 +2,13 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_reply_payload.h"
-#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/session_stamp.h"
 #include "app/core/errors/classify_error.h"
+#include "app/core/offline/capped_listing.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/domain/attendance_period.h"
 
@@ -62,55 +65,70 @@ QList<Record> listOf(const api::ApiReply<Envelope>& reply) {
   return listOf<Record>(std::optional(reply.data->data));
 }
 
-struct SyncPages {
-  QList<api::GroupResponse> groups;
-  // The last page read said it was the last: the listing is the workspace's whole set.
-  bool complete = false;
-};
-
-QCoro::Task<SyncPages> readSyncPages(std::shared_ptr<api::GroupCoreApi> api) {
-  SyncPages pages;
-  std::optional<QString> cursor;
-  for (int page = 0; page < GroupsRepository::kMaxSyncPages; ++page) {
-    std::optional<foundation::HttpException> failure;
-    std::optional<api::ApiReply<api::ListGroupsApiResponse>> reply;
-    try {
-      reply = co_await api->listGroups(cursor);
-    } catch (const foundation::HttpException& e) {
-      failure = e;
-    }
-    if (failure) {
-      if (isOutage(*failure)) throw *failure;
-      throw mapGroupsHttpException(*failure);
-    }
-    if (!reply->data) co_return pages;
-    pages.groups.append(reply->data->data);
-    const api::CursorOffsetPagination& pagination = reply->data->pagination;
-    if (!pagination.hasMore) {
-      pages.complete = true;
-      co_return pages;
-    }
-    if (!pagination.cursor) co_return pages;
-    cursor = pagination.cursor;
+// One page of the listing, its groups appended to `groups`.
+QCoro::Task<ListingPage> groupsPage(std::shared_ptr<api::GroupCoreApi> api,
+                                    std::shared_ptr<QList<api::GroupResponse>> groups,
+                                    std::optional<QString> cursor) {
+  std::optional<foundation::HttpException> failure;
+  std::optional<api::ApiReply<api::ListGroupsApiResponse>> reply;
+  try {
+    reply = co_await api->listGroups(cursor);
+  } catch (const foundation::HttpException& e) {
+    failure = e;
   }
-  co_return pages;
+  if (failure) {
+    if (isOutage(*failure)) throw *failure;
+    throw mapGroupsHttpException(*failure);
+  }
+  // A reply without a body ends the listing, but is no proof of what the server no longer has.
+  if (!reply->data) co_return ListingPage{};
+  groups->append(reply->data->data);
+  const api::CursorOffsetPagination& pagination = reply->data->pagination;
+  co_return ListingPage{!pagination.hasMore, pagination.hasMore ? pagination.cursor : std::nullopt};
 }
 
 QCoro::Task<> syncGroups(std::shared_ptr<api::GroupCoreApi> api, std::shared_ptr<SmallGroupsDao> dao,
-                         std::shared_ptr<foundation::Clock> clock,
-                         GroupsRepository::ActiveWorkspaceCheck isActiveWorkspace, QString workspaceId) {
-  const SyncPages pages = co_await readSyncPages(api);
-  if (isActiveWorkspace && !isActiveWorkspace(workspaceId)) co_return;
+                         std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
+                         SessionStamp stamp, QString workspaceId) {
+  const QString key = u"groups:listing:"_s + workspaceId;
+  // GCC 12 miscompiles a co_await inside a conditional expression.
+  ListingProgress before;
+  if (kv) before = co_await ListingProgress::read(*kv, key);
+  auto groups = std::make_shared<QList<api::GroupResponse>>();
+  ListingFetch fetch = [api, groups](std::optional<QString> cursor) {
+    return groupsPage(api, groups, std::move(cursor));
+  };
+  ListingPass pass;
+  std::exception_ptr failure;
+  try {
+    pass = co_await readListingPass(std::move(fetch), GroupsRepository::kMaxSyncPages, before.resumeAt, stamp,
+                                    workspaceId);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // A cursor that fails where the last pass stopped may never work again: the next pass starts over.
+    if (kv && before.resumeAt && stamp.holdsFor(workspaceId)) co_await kv->remove(key);
+    std::rethrow_exception(failure);
+  }
+  if (pass.end == ListingEnd::stale) co_return;
+  if (!kv && pass.end == ListingEnd::capped) pass.end = ListingEnd::lost;
   const qint64 now = clock->nowMs();
   QList<AppSmallGroupsCompanion> rows;
-  rows.reserve(pages.groups.size());
-  for (const api::GroupResponse& group : pages.groups)
+  QStringList seen;
+  rows.reserve(groups->size());
+  for (const api::GroupResponse& group : *groups) {
     rows.append(GroupsRepository::rowOf(workspaceId, group, now));
-  if (pages.complete) {
-    co_await dao->reconcile(workspaceId, std::move(rows));
+    seen.append(QString::number(group.id));
+  }
+  const ListingOutcome outcome = listingOutcome(pass, before, seen);
+  if (!stamp.holdsFor(workspaceId)) co_return;
+  if (outcome.reconcile) {
+    co_await dao->reconcile(workspaceId, std::move(rows), listingIds(outcome.keep));
   } else if (!rows.isEmpty()) {
     co_await dao->upsertAll(workspaceId, std::move(rows));
   }
+  if (kv && stamp.holdsFor(workspaceId)) co_await ListingProgress::write(*kv, key, outcome.progress);
 }
 
 QList<qint64> distinctInOrder(const QList<qint64>& ids) {
@@ -172,13 +190,13 @@ QCoro::Task<GroupMeeting> meetingOf(QCoro::Task<api::ApiReply<Envelope>> call, c
 }  // namespace
 
 GroupsRepository::GroupsRepository(std::shared_ptr<api::GroupCoreApi> api,
-                                   std::shared_ptr<SmallGroupsDao> dao,
-                                   std::shared_ptr<foundation::Clock> clock,
-                                   ActiveWorkspaceCheck isActiveWorkspace)
+                                   std::shared_ptr<SmallGroupsDao> dao, std::shared_ptr<KvDao> kv,
+                                   std::shared_ptr<foundation::Clock> clock, SessionSource session)
     : api_(std::move(api)),
       dao_(std::move(dao)),
+      kv_(std::move(kv)),
       clock_(std::move(clock)),
-      isActiveWorkspace_(std::move(isActiveWorkspace)) {}
+      session_(std::move(session)) {}
 
 AppSmallGroupsCompanion GroupsRepository::rowOf(const QString& workspaceId, const api::GroupResponse& reply,
                                                 qint64 syncedAtMs) {
@@ -190,7 +208,7 @@ AppSmallGroupsCompanion GroupsRepository::rowOf(const QString& workspaceId, cons
 }
 
 QCoro::Task<> GroupsRepository::sync(QString workspaceId) {
-  return syncGroups(api_, dao_, clock_, isActiveWorkspace_, std::move(workspaceId));
+  return syncGroups(api_, dao_, kv_, clock_, SessionStamp::take(session_), std::move(workspaceId));
 }
 
 foundation::Stream<QList<SmallGroup>> GroupsRepository::watch(QString workspaceId) const {
@@ -328,14 +346,10 @@ QCoro::Task<GroupMeeting> GroupsRepository::submitSurvey(qint64 groupId, qint64 
 const foundation::Provider<std::shared_ptr<GroupsRepository>> groupsRepositoryProvider =
     foundation::Provider<std::shared_ptr<GroupsRepository>>::autoDispose(
         u"groupsRepositoryProvider"_s, [](foundation::Ref& ref) {
-          std::shared_ptr<AuthStateController> session = ref.read(authStateControllerProvider.notifier());
-          GroupsRepository::ActiveWorkspaceCheck isActive = [session](const QString& workspaceId) {
-            const AuthState& state = session->state();
-            return state.kind() == AuthState::Kind::Authenticated && state.workspaceId() == workspaceId;
-          };
           return std::make_shared<GroupsRepository>(
               std::make_shared<api::GroupCoreApi>(ref.watch(apiClientProvider)),
-              ref.watch(smallGroupsDaoProvider), ref.watch(foundation::clockProvider), std::move(isActive));
+              ref.watch(smallGroupsDaoProvider), ref.watch(kvDaoProvider),
+              ref.watch(foundation::clockProvider), sessionSourceOf(ref));
         });
 
 }  // namespace halvoren

@@ -9,14 +9,17 @@
 //   QList<GroupMember> roster = co_await repo->listMembers(groupId);
 //
 // The sync lets a network failure through unchanged (the retry loops tell an outage from a refusal by it) and
-// maps every other HTTP failure, a reply that cannot be read included. Only a complete listing — the last page
-// read said it was the last — removes cached groups it did not list; a sync that stops at the page cap or
-// loses its cursor only adds and updates. Nothing is written when a page fails, nor when the workspace is no
-// longer the active one by the time the pages are in. Every other operation maps an HTTP failure with
+// maps every other HTTP failure, a reply that cannot be read included. Only a listing seen whole removes
+// cached groups it did not list: a sync that stops at the page cap keeps its cursor in the key-value table
+// ("groups:listing:" and the workspace id) and the next sync goes on from there, until one reaches the end and
+// removes the groups none of those passes listed (capped_listing.h); a sync that loses its cursor only adds
+// and updates. Nothing is written when a page fails, nor once the session or its workspace changed during
+// the sync (the pages name no workspace: the server answers for the session's). Every other operation maps an HTTP failure with
 // mapGroupsHttpException; other errors pass unchanged. The repository keeps no state between calls. UI thread;
 // the database work runs on its worker.
 #pragma once
 
+#include "app/core/auth/session_stamp.h"
 #include "app/features/groups/domain/attendance_status.h"
 #include "app/features/groups/domain/group_chat_link.h"
 #include "app/features/groups/domain/group_meeting.h"
@@ -50,6 +53,7 @@ struct GroupResponse;
 
 namespace halvoren {
 
+class KvDao;
 class SmallGroupsDao;
 struct AppSmallGroupsCompanion;
 
@@ -64,11 +68,9 @@ class GroupsRepository {
  public:
   static constexpr int kMaxSyncPages = 5;
 
-  // Whether a workspace (decimal id) is still the session's active one; asked before the cache is written.
-  using ActiveWorkspaceCheck = std::function<bool(const QString& workspaceId)>;
-
   GroupsRepository(std::shared_ptr<api::GroupCoreApi> api, std::shared_ptr<SmallGroupsDao> dao,
-                   std::shared_ptr<foundation::Clock> clock, ActiveWorkspaceCheck isActiveWorkspace);
+                   std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
+                   SessionSource session);
 
   // ---- the cached groups of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -118,8 +120,9 @@ class GroupsRepository {
  private:
   std::shared_ptr<api::GroupCoreApi> api_;
   std::shared_ptr<SmallGroupsDao> dao_;
+  std::shared_ptr<KvDao> kv_;
   std::shared_ptr<foundation::Clock> clock_;
-  ActiveWorkspaceCheck isActiveWorkspace_;
+  SessionSource session_;
 };
 
 // Over the shared HTTP client and the live database's groups cache; rebuilt when either changes.

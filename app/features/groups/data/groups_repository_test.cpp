@@ -8,6 +8,8 @@
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/groups/data/groups_exception.h"
 
 #include "halvoren_api/model/groups_models.h"
@@ -91,6 +93,12 @@ class GroupsRepositoryTest : public testing::SessionFixture {
         [&]() -> QCoro::Task<QList<SmallGroup>> { co_return co_await repository->watch(workspace).first(); });
   }
 
+  // Drops where a capped listing would go on.
+  void forgetListing() {
+    auto kv = container->read(kvDaoProvider);
+    run([&]() -> QCoro::Task<> { co_await kv->remove(u"groups:listing:1"_s); });
+  }
+
   std::exception_ptr syncFailure() {
     try {
       run([&]() -> QCoro::Task<> { co_await repository->sync(u"1"_s); });
@@ -136,6 +144,7 @@ TEST_F(GroupsRepositoryTest, ASyncReadsAtMostFivePagesAndOnlyACompleteListingRem
     SCOPED_TRACE(c.what);
     seed(0);
     seed(c.seeded);
+    forgetListing();  // each case is a church of its own
     serverGroups = c.server;
     dropCursor = c.dropCursor;
     listRequests = 0;
@@ -145,6 +154,29 @@ TEST_F(GroupsRepositoryTest, ASyncReadsAtMostFivePagesAndOnlyACompleteListingRem
     EXPECT_EQ(countNamed(groups, u"Fresh"_s), c.fresh);
     EXPECT_EQ(countNamed(groups, u"Old"_s), c.old);
   }
+}
+
+// Above the cap the listing goes on where the last sync stopped, and the sync that reaches its end removes the
+// groups that none of its passes listed; the next sync starts over.
+TEST_F(GroupsRepositoryTest, AListingAboveTheCapGoesOnInTheNextSyncAndThenRemovesWhatLeft) {
+  seed(760);
+  serverGroups = 700;
+  EXPECT_FALSE(syncFailure());
+  EXPECT_EQ(countNamed(cached(), u"Old"_s), 260) << "a cut-short listing removes nothing";
+
+  serverGroups = 650;  // 651..700 left meanwhile
+  const qsizetype before = transport->requests().size();
+  EXPECT_FALSE(syncFailure());
+  ASSERT_GT(transport->requests().size(), before);
+  EXPECT_EQ(QUrlQuery(transport->requests()[before].url).queryItemValue(u"cursor"_s), u"500"_s);
+  EXPECT_EQ(transport->requests().size() - before, 2);
+  const QList<SmallGroup> groups = cached();
+  EXPECT_EQ(countNamed(groups, u"Fresh"_s), 650);
+  EXPECT_EQ(countNamed(groups, u"Old"_s), 0) << "seen across two syncs, the listing was whole";
+
+  const qsizetype third = transport->requests().size();
+  EXPECT_FALSE(syncFailure());
+  EXPECT_FALSE(QUrlQuery(transport->requests()[third].url).hasQueryItem(u"cursor"_s));
 }
 
 TEST_F(GroupsRepositoryTest, TheListingRequestsPagesOfAHundredWithoutPlannedGroups) {

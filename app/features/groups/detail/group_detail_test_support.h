@@ -162,7 +162,7 @@ class GroupDetailFixture : public RealtimeScreenFixture {
         std::make_shared<ExternalLinks>(launcher_, QUrl(QStringLiteral("https://halvoren.test")))));
     auto repository =
         std::make_shared<GroupsRepository>(std::make_shared<api::GroupCoreApi>(server_.client()), nullptr,
-                                           sharedClock(), [](const QString&) { return true; });
+                                           nullptr, sharedClock(), SessionSource{});
     o.push_back(groupsRepositoryProvider.overrideWithValue(repository));
     o.push_back(routerOverride({"/home", "/groups/:groupId/edit", "/groups/:groupId/members",
                                 "/groups/:groupId/members/add", "/groups/:groupId/leaders",

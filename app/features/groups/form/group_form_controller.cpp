@@ -141,7 +141,11 @@ api::CreateGroupRequest groupCreateRequest(const GroupFormState& state) {
 api::UpdateGroupRequest groupUpdateRequest(const GroupFormState& state, const SmallGroup& seed) {
   api::UpdateGroupRequest request;
   request.name = state.name.trimmed();
-  request.description = formUnlessEmpty(state.description.trimmed());
+  // An emptied field goes as the empty text, which the server takes as "remove it"; left out, the old text
+  // would stay.
+  const QString description = state.description.trimmed();
+  if (!description.isEmpty() || !seed.description.value_or(QString()).trimmed().isEmpty())
+    request.description = description;
   const QString address = state.address.trimmed();
   if (address != seed.address.value_or(QString()).trimmed()) request.address = address;
   const QString metro = state.nearestMetro.trimmed();

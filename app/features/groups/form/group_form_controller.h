@@ -90,7 +90,7 @@ std::optional<ReminderSlot> realignedReminderSlot(const GroupFormState& before, 
 // chat switch; never a reminder.
 api::CreateGroupRequest groupCreateRequest(const GroupFormState& state);
 // What an update of `seed` sends: an address or nearest metro only when it differs from the group's, the
-// description only when not empty, the attendance and reminder settings always, the slot when set.
+// description when not empty or when the group had one (the empty text clears it), the attendance and reminder settings always, the slot when set.
 api::UpdateGroupRequest groupUpdateRequest(const GroupFormState& state, const SmallGroup& seed);
 
 // What the group screens say about a refusal: the server's message when the server answered with one, else

@@ -250,15 +250,16 @@ TEST_F(GroupFormControllerTest, UpdateSendsChangedPlacesAndTheReminderSettings) 
         {"reminderEnabled", true},
         {"reminderDayOfWeek", 4},
         {"reminderTime", "09:00"}}},
-      {"cleared: the address and metro as empty text, no description",
+      {"cleared: the description, address and metro as empty text",
        [](GroupFormController& c) {
          c.setAddress(u""_s);
          c.setNearestMetro(u"  "_s);
-         c.setDescription(u""_s);
+         c.setDescription(u" "_s);
          c.setReminderOffset(15);
          c.setReminderEnabled(false);
        },
        {{"name", "Alpha"},
+        {"description", ""},
         {"address", ""},
         {"nearestMetro", ""},
         {"dayOfWeek", 3},

@@ -65,7 +65,7 @@ class MeetingsFixture : public RealtimeScreenFixture {
     auto clock = sharedClock();
     std::vector<foundation::Override> o;
     o.push_back(groupsRepositoryProvider.overrideWithValue(std::make_shared<GroupsRepository>(
-        std::make_shared<api::GroupCoreApi>(client), nullptr, clock, [](const QString&) { return true; })));
+        std::make_shared<api::GroupCoreApi>(client), nullptr, nullptr, clock, SessionSource{})));
     o.push_back(attendanceSummaryRepositoryProvider.overrideWithValue(
         std::make_shared<AttendanceSummaryRepository>(client)));
     o.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(QStringLiteral("1"))));

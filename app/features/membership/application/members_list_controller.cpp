@@ -116,7 +116,9 @@ void MembersListController::publishSnapshot() {
 
 void MembersListController::mirrorDelivered(const WorkspaceMembers& members) {
   memory_->cached = MemberSearchList(members);
-  // Also after an error: a list that arrives brings the data back.
+  // Also after an error: a list that arrives brings the data back. An empty mirror brings nothing back: a sync
+  // that failed before the mirror's first answer stays shown.
+  if (state().hasError() && !state().hasValue() && members.isEmpty()) return;
   if (!state().isLoading() || state().hasValue()) setData(snapshot());
 }
 

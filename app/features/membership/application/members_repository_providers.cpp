@@ -1,6 +1,7 @@
 #include "app/features/membership/application/members_repository_providers.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/auth/session_stamp.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 
@@ -17,9 +18,9 @@ const foundation::Provider<std::shared_ptr<MembershipRepository>> membershipRepo
 const foundation::Provider<std::shared_ptr<MembersLocalRepository>> membersLocalRepositoryProvider =
     foundation::Provider<std::shared_ptr<MembersLocalRepository>>::keepAlive(
         QStringLiteral("membersLocalRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<MembersLocalRepository>(ref.watch(membershipRepositoryProvider),
-                                                          ref.watch(workspaceMembersDaoProvider),
-                                                          ref.watch(foundation::clockProvider));
+          return std::make_shared<MembersLocalRepository>(
+              ref.watch(membershipRepositoryProvider), ref.watch(workspaceMembersDaoProvider),
+              ref.watch(foundation::clockProvider), sessionSourceOf(ref), ref.watch(kvDaoProvider));
         });
 
 const foundation::Provider<std::shared_ptr<WorkspaceNameStore>> workspaceNameStoreProvider =

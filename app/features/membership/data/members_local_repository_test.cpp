@@ -1,6 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/membership/data/members_local_repository.h"
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/async/fake_clock.h"
@@ -138,6 +139,30 @@ TEST_F(MembersLocalRepositoryTest, AtMostFiftyPagesAndACutSnapshotDeletesNobody)
   EXPECT_EQ(cached(u"1"_s), expected);
 }
 
+// Above the cap a sync goes on where the last one stopped; the one that reaches the end deletes the members
+// none of those syncs listed, and the next starts over.
+TEST_F(MembersLocalRepositoryTest, AChurchAboveTheCapConvergesOverSyncsThatGoOnWhereTheLastStopped) {
+  local_ = std::make_shared<MembersLocalRepository>(remote_, dao_, clock_, SessionSource{},
+                                                    std::make_shared<KvDao>(db_, clock_));
+  seedCached(u"1"_s, {6001, 9999});
+  total_ = 7000;  // 70 pages
+  sync(u"1"_s);
+  EXPECT_EQ(queries_.size(), 50);
+  EXPECT_TRUE(cached(u"1"_s).contains(9999)) << "a cut-short listing deletes nobody";
+
+  queries_.clear();
+  sync(u"1"_s);
+  ASSERT_FALSE(queries_.isEmpty());
+  EXPECT_EQ(queries_.first(), u"page=49&size=100"_s) << "the last page read again: page numbers shift";
+  EXPECT_EQ(queries_.last(), u"page=69&size=100"_s);
+  EXPECT_EQ(cached(u"1"_s), range(1, 7000)) << "9999 left the church";
+
+  queries_.clear();
+  sync(u"1"_s);
+  ASSERT_FALSE(queries_.isEmpty());
+  EXPECT_EQ(queries_.first(), u"page=0&size=100"_s);
+}
+
 TEST_F(MembersLocalRepositoryTest, APageThatDoesNotSayWhereItStandsEndsTheSyncWithoutDeleting) {
   seedCached(u"1"_s, {999});
   total_ = 250;
@@ -154,7 +179,7 @@ TEST_F(MembersLocalRepositoryTest, AFailedPageWritesNothingAndTheNextSyncRuns) {
   total_ = 250;
   failPage_ = 1;
   EXPECT_THROW(sync(u"1"_s), MembershipException);
-  EXPECT_FALSE(local_->syncing());
+  EXPECT_FALSE(local_->syncing(u"1"_s));
   EXPECT_EQ(cached(u"1"_s), QList<qint64>{999});
   failPage_ = -1;
   sync(u"1"_s);
@@ -165,7 +190,7 @@ TEST_F(MembersLocalRepositoryTest, ACallWhileASyncRunsReturnsAtOnce) {
   total_ = 150;
   runAsync([l = local_]() -> QCoro::Task<> {
     auto first = l->syncAll(u"1"_s);
-    EXPECT_TRUE(l->syncing());
+    EXPECT_TRUE(l->syncing(u"1"_s));
     co_await l->syncAll(u"1"_s);  // dropped, not queued
     co_await std::move(first);
   });

@@ -82,10 +82,14 @@ api::CreateMinistryRequest ministryCreateRequest(const MinistryFormState& state)
   return request;
 }
 
-api::UpdateMinistryRequest ministryUpdateRequest(const MinistryFormState& state) {
+api::UpdateMinistryRequest ministryUpdateRequest(const MinistryFormState& state, const Ministry& seed) {
   api::UpdateMinistryRequest request;
   request.name = state.name.trimmed();
+  // An emptied description goes as the empty text, which the server takes as "remove it"; left out, the old
+  // text would stay.
   request.description = unlessBlank(state.description);
+  if (!request.description && !seed.description.value_or(QString()).trimmed().isEmpty())
+    request.description = QString();
   request.attendanceEnabled = state.attendanceEnabled;
   return request;
 }
@@ -116,7 +120,7 @@ QCoro::Task<std::shared_ptr<const Ministry>> MinistryFormController::submit(QStr
   std::shared_ptr<const Ministry> saved;
   try {
     if (seed) {
-      api::UpdateMinistryRequest update = ministryUpdateRequest(draft);
+      api::UpdateMinistryRequest update = ministryUpdateRequest(draft, *seed);
       saved =
           std::make_shared<const Ministry>(co_await repository->updateMinistry(seed->id, std::move(update)));
       if (draft.parentId != seed->parentId) {

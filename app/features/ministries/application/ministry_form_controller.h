@@ -76,8 +76,9 @@ class MinistryFormController : public foundation::StateNotifier<MinistryFormStat
 // What a create sends: the trimmed name, the trimmed description when not blank, the parent when set,
 // attendance on and the chat switch; no leaders.
 api::CreateMinistryRequest ministryCreateRequest(const MinistryFormState& state);
-// What an update sends: the trimmed name, the trimmed description when not blank, the attendance switch.
-api::UpdateMinistryRequest ministryUpdateRequest(const MinistryFormState& state);
+// What an update of `seed` sends: the trimmed name, the trimmed description (the empty text when the user
+// emptied the one it had; left out when it had none), the attendance switch.
+api::UpdateMinistryRequest ministryUpdateRequest(const MinistryFormState& state, const Ministry& seed);
 
 extern const foundation::NotifierFamily<MinistryFormController, MinistryFormKey>
     ministryFormControllerProvider;

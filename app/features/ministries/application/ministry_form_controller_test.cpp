@@ -4,6 +4,8 @@
 #include "app/features/ministries/application/ministries_http_test_support.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
 
+#include "app/core/storage/db/db_test_support.h"
+
 #include "foundation/testing/settle_ui.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +38,11 @@ class MinistryFormControllerTest : public testing::MinistriesHttpFixture {
   // Keeps the ministries list watched, as the list screen does, so that an invalidation syncs it again.
   void watchList() {
     listAlive = container->listen(ministriesListControllerProvider, [](const auto&, const auto&) {});
-    ASSERT_TRUE(foundation::testing::driveUntil(*clock, [this] { return !requestsTo(kList).isEmpty(); }));
+    testing::settleDatabase(*db, *clock);  // the sync reads where a capped listing stopped first
+    ASSERT_FALSE(requestsTo(kList).isEmpty());
   }
   qsizetype listSyncs() {
-    foundation::testing::settleUi(*clock);
+    testing::settleDatabase(*db, *clock);
     return requestsTo(kList).size();
   }
   MinistryPtr submit(const std::shared_ptr<MinistryFormController>& c) {
@@ -161,14 +164,39 @@ TEST_F(MinistryFormControllerTest, EditMovesTheMinistryOnlyWhenItsParentChanged)
   }
 }
 
-TEST_F(MinistryFormControllerTest, EditSendsNameAttendanceAndADescriptionOnlyWhenNotBlank) {
-  answer(kUpdate, ok(ministryJson(12, u"Choir"_s)));
-  auto form = open(childOfFive());
-  form->setName(u" Choir 2 "_s);
-  form->setDescription(u"  "_s);
-  form->setAttendanceEnabled(false);
-  ASSERT_NE(submit(form), nullptr);
-  EXPECT_EQ(bodyOf(kUpdate), Json({{"name", "Choir 2"}, {"attendanceEnabled", false}}));
+// A description the ministry had and the user emptied goes as the empty text, which clears it; left out, the
+// old text would come back after a Save that reported success.
+TEST_F(MinistryFormControllerTest, EditSendsNameAttendanceAndAnEmptiedDescriptionAsEmptyText) {
+  struct Case {
+    const char* name;
+    MinistryPtr seed;
+    QString typed;
+    Json body;
+  };
+  const Case cases[] = {
+      {"described, emptied",
+       childOfFive(),
+       u"  "_s,
+       {{"name", "Choir 2"}, {"description", ""}, {"attendanceEnabled", false}}},
+      {"described, changed",
+       childOfFive(),
+       u" Sings loud "_s,
+       {{"name", "Choir 2"}, {"description", "Sings loud"}, {"attendanceEnabled", false}}},
+      {"never described",
+       ministry(12, u"Choir"_s),
+       u""_s,
+       {{"name", "Choir 2"}, {"attendanceEnabled", false}}},
+  };
+  for (const Case& c : cases) {
+    answer(kUpdate, ok(ministryJson(12, u"Choir"_s)));
+    auto form = open(c.seed);
+    form->setName(u" Choir 2 "_s);
+    form->setDescription(c.typed);
+    form->setAttendanceEnabled(false);
+    ASSERT_NE(submit(form), nullptr) << c.name;
+    EXPECT_EQ(Json::parse(requestsTo(kUpdate).last().body.value_or(QByteArray()).toStdString()), c.body)
+        << c.name;
+  }
 }
 
 TEST_F(MinistryFormControllerTest, RefusalsShowTheTreeTextsOrTheServersMessageOrTheFallback) {

@@ -2,10 +2,13 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_reply_payload.h"
-#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/session_stamp.h"
 #include "app/core/errors/classify_error.h"
+#include "app/core/offline/capped_listing.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/ministries/data/ministries_http_failure.h"
 
 #include "foundation/async/clock.h"
@@ -73,57 +76,70 @@ QCoro::Task<QList<qint64>> addedOf(QCoro::Task<api::ApiReply<api::AddMinistryMem
   co_return reply.data->data.addedUserIds;
 }
 
-struct SyncPages {
-  QList<api::MinistryResponse> ministries;
-  // The last page read said it was the last: the listing is the workspace's whole set.
-  bool complete = false;
-};
-
-QCoro::Task<SyncPages> readSyncPages(std::shared_ptr<api::MinistryCoreApi> api) {
-  SyncPages pages;
-  std::optional<QString> cursor;
-  for (int page = 0; page < MinistriesRepository::kMaxSyncPages; ++page) {
-    std::optional<foundation::HttpException> failure;
-    std::optional<api::ApiReply<api::ListMinistriesApiResponse>> reply;
-    try {
-      reply = co_await api->listMinistries(cursor);
-    } catch (const foundation::HttpException& e) {
-      failure = e;
-    }
-    if (failure) {
-      if (isOutage(*failure)) throw *failure;
-      throw mapMinistriesHttpFailure(*failure);
-    }
-    // A reply without a body ends the listing, but is no proof of what the server no longer has.
-    if (!reply->data) co_return pages;
-    pages.ministries.append(reply->data->data);
-    const api::CursorOffsetPagination& pagination = reply->data->pagination;
-    if (!pagination.hasMore) {
-      pages.complete = true;
-      co_return pages;
-    }
-    if (!pagination.cursor) co_return pages;
-    cursor = pagination.cursor;
+// One page of the listing, its ministries appended to `ministries`.
+QCoro::Task<ListingPage> ministriesPage(std::shared_ptr<api::MinistryCoreApi> api,
+                                        std::shared_ptr<QList<api::MinistryResponse>> ministries,
+                                        std::optional<QString> cursor) {
+  std::optional<foundation::HttpException> failure;
+  std::optional<api::ApiReply<api::ListMinistriesApiResponse>> reply;
+  try {
+    reply = co_await api->listMinistries(cursor);
+  } catch (const foundation::HttpException& e) {
+    failure = e;
   }
-  co_return pages;
+  if (failure) {
+    if (isOutage(*failure)) throw *failure;
+    throw mapMinistriesHttpFailure(*failure);
+  }
+  // A reply without a body ends the listing, but is no proof of what the server no longer has.
+  if (!reply->data) co_return ListingPage{};
+  ministries->append(reply->data->data);
+  const api::CursorOffsetPagination& pagination = reply->data->pagination;
+  co_return ListingPage{!pagination.hasMore, pagination.hasMore ? pagination.cursor : std::nullopt};
 }
 
 QCoro::Task<> syncMinistries(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
-                             std::shared_ptr<foundation::Clock> clock,
-                             MinistriesRepository::ActiveWorkspaceCheck isActiveWorkspace,
-                             QString workspaceId) {
-  const SyncPages pages = co_await readSyncPages(api);
-  if (isActiveWorkspace && !isActiveWorkspace(workspaceId)) co_return;
+                             std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
+                             SessionStamp stamp, QString workspaceId) {
+  const QString key = u"ministries:listing:"_s + workspaceId;
+  // GCC 12 miscompiles a co_await inside a conditional expression.
+  ListingProgress before;
+  if (kv) before = co_await ListingProgress::read(*kv, key);
+  auto ministries = std::make_shared<QList<api::MinistryResponse>>();
+  ListingFetch fetch = [api, ministries](std::optional<QString> cursor) {
+    return ministriesPage(api, ministries, std::move(cursor));
+  };
+  ListingPass pass;
+  std::exception_ptr failure;
+  try {
+    pass = co_await readListingPass(std::move(fetch), MinistriesRepository::kMaxSyncPages, before.resumeAt,
+                                    stamp, workspaceId);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // A cursor that fails where the last pass stopped may never work again: the next pass starts over.
+    if (kv && before.resumeAt && stamp.holdsFor(workspaceId)) co_await kv->remove(key);
+    std::rethrow_exception(failure);
+  }
+  if (pass.end == ListingEnd::stale) co_return;
+  if (!kv && pass.end == ListingEnd::capped) pass.end = ListingEnd::lost;
   const qint64 now = clock->nowMs();
   QList<AppMinistriesCompanion> rows;
-  rows.reserve(pages.ministries.size());
-  for (const api::MinistryResponse& ministry : pages.ministries)
+  QStringList seen;
+  rows.reserve(ministries->size());
+  for (const api::MinistryResponse& ministry : *ministries) {
     rows.append(MinistriesRepository::rowOf(workspaceId, ministry, now));
-  if (pages.complete) {
-    co_await dao->reconcile(workspaceId, std::move(rows));
+    seen.append(QString::number(ministry.id));
+  }
+  const ListingOutcome outcome = listingOutcome(pass, before, seen);
+  if (!stamp.holdsFor(workspaceId)) co_return;
+  if (outcome.reconcile) {
+    co_await dao->reconcile(workspaceId, std::move(rows), listingIds(outcome.keep));
   } else if (!rows.isEmpty()) {
     co_await dao->upsertAll(workspaceId, std::move(rows));
   }
+  if (kv && stamp.holdsFor(workspaceId)) co_await ListingProgress::write(*kv, key, outcome.progress);
 }
 
 Ministry ministryOfRow(const MinistryEntity& row) {
@@ -154,13 +170,13 @@ QCoro::Task<std::optional<Ministry>> cachedOf(QCoro::Task<QList<MinistryEntity>>
 }  // namespace
 
 MinistriesRepository::MinistriesRepository(std::shared_ptr<api::MinistryCoreApi> api,
-                                           std::shared_ptr<MinistriesDao> dao,
-                                           std::shared_ptr<foundation::Clock> clock,
-                                           ActiveWorkspaceCheck isActiveWorkspace)
+                                           std::shared_ptr<MinistriesDao> dao, std::shared_ptr<KvDao> kv,
+                                           std::shared_ptr<foundation::Clock> clock, SessionSource session)
     : api_(std::move(api)),
       dao_(std::move(dao)),
+      kv_(std::move(kv)),
       clock_(std::move(clock)),
-      isActiveWorkspace_(std::move(isActiveWorkspace)) {}
+      session_(std::move(session)) {}
 
 AppMinistriesCompanion MinistriesRepository::rowOf(const QString& workspaceId,
                                                    const api::MinistryResponse& reply, qint64 syncedAtMs) {
@@ -172,7 +188,7 @@ AppMinistriesCompanion MinistriesRepository::rowOf(const QString& workspaceId,
 }
 
 QCoro::Task<> MinistriesRepository::sync(QString workspaceId) {
-  return syncMinistries(api_, dao_, clock_, isActiveWorkspace_, std::move(workspaceId));
+  return syncMinistries(api_, dao_, kv_, clock_, SessionStamp::take(session_), std::move(workspaceId));
 }
 
 foundation::Stream<QList<Ministry>> MinistriesRepository::watch(QString workspaceId) const {
@@ -304,14 +320,10 @@ QCoro::Task<MinistryChatLink> MinistriesRepository::setDefaultChat(qint64 minist
 const foundation::Provider<std::shared_ptr<MinistriesRepository>> ministriesRepositoryProvider =
     foundation::Provider<std::shared_ptr<MinistriesRepository>>::autoDispose(
         u"ministriesRepositoryProvider"_s, [](foundation::Ref& ref) {
-          std::shared_ptr<AuthStateController> session = ref.read(authStateControllerProvider.notifier());
-          MinistriesRepository::ActiveWorkspaceCheck isActive = [session](const QString& workspaceId) {
-            const AuthState& state = session->state();
-            return state.kind() == AuthState::Kind::Authenticated && state.workspaceId() == workspaceId;
-          };
           return std::make_shared<MinistriesRepository>(
               std::make_shared<api::MinistryCoreApi>(ref.watch(apiClientProvider)),
-              ref.watch(ministriesDaoProvider), ref.watch(foundation::clockProvider), std::move(isActive));
+              ref.watch(ministriesDaoProvider), ref.watch(kvDaoProvider),
+              ref.watch(foundation::clockProvider), sessionSourceOf(ref));
         });
 
 }  // namespace halvoren

@@ -10,15 +10,18 @@
 //
 // The sync lets a network outage through unchanged (the retry loops back off from it) and maps every other
 // HTTP failure, a reply that cannot be read included, so a broken reply never looks like being offline. Only a
-// complete listing (the last page read said it was the last) removes cached ministries it did not list; a
-// sync that stops at the page cap or loses its cursor only adds and updates. Nothing is written when a page
-// fails, nor when the workspace is no longer the active one by the time the pages are in. The repository
+// listing seen whole removes cached ministries it did not list: a sync that stops at the page cap keeps its
+// cursor in the key-value table ("ministries:listing:" and the workspace id) and the next sync goes on from
+// there, until one reaches the end and removes the ministries none of those passes listed
+// (capped_listing.h); a sync that loses its cursor only adds and updates. Nothing is written when a page
+// fails, nor once the session or its workspace changed during the sync (the pages name no workspace). The repository
 // never writes a changed ministry itself: callers invalidate the list, whose rebuild syncs again. Every other
 // operation maps an HTTP failure; other errors pass unchanged; an operation that answers one record fails
 // with a plain Error when the reply has no body. Keeps no state between calls. UI thread; the database work
 // runs on its worker.
 #pragma once
 
+#include "app/core/auth/session_stamp.h"
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/domain/ministry_chat_link.h"
 #include "app/features/ministries/domain/ministry_people.h"
@@ -47,6 +50,7 @@ struct MinistryResponse;
 
 namespace halvoren {
 
+class KvDao;
 class MinistriesDao;
 struct AppMinistriesCompanion;
 
@@ -55,11 +59,9 @@ class MinistriesRepository {
   static constexpr int kMaxSyncPages = 5;
   static constexpr int kSyncPageSize = 100;
 
-  // Whether a workspace (decimal id) is still the session's active one; asked before the table is written.
-  using ActiveWorkspaceCheck = std::function<bool(const QString& workspaceId)>;
-
   MinistriesRepository(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
-                       std::shared_ptr<foundation::Clock> clock, ActiveWorkspaceCheck isActiveWorkspace);
+                       std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
+                       SessionSource session);
 
   // ---- the mirrored ministries of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -107,8 +109,9 @@ class MinistriesRepository {
  private:
   std::shared_ptr<api::MinistryCoreApi> api_;
   std::shared_ptr<MinistriesDao> dao_;
+  std::shared_ptr<KvDao> kv_;
   std::shared_ptr<foundation::Clock> clock_;
-  ActiveWorkspaceCheck isActiveWorkspace_;
+  SessionSource session_;
 };
 
 // Over the shared HTTP client and the live database's ministries table; rebuilt when either changes.

@@ -9,6 +9,8 @@
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/ministries/domain/ministries_exception.h"
 
 #include "halvoren_api/model/ministries_models.h"
@@ -101,6 +103,12 @@ class MinistriesRepositoryTest : public testing::SessionFixture {
         [&]() -> QCoro::Task<QList<Ministry>> { co_return co_await repository->watch(workspace).first(); });
   }
 
+  // Drops where a capped listing would go on.
+  void forgetListing() {
+    auto kv = container->read(kvDaoProvider);
+    run([&]() -> QCoro::Task<> { co_await kv->remove(u"ministries:listing:1"_s); });
+  }
+
   std::exception_ptr syncFailure() {
     try {
       run([&]() -> QCoro::Task<> { co_await repository->sync(u"1"_s); });
@@ -152,6 +160,7 @@ TEST_F(MinistriesRepositoryTest, ASyncReadsAtMostFivePagesAndOnlyACompleteListin
     SCOPED_TRACE(c.what);
     seed(0);
     seed(c.seeded);
+    forgetListing();  // each case is a church of its own
     serverMinistries = c.server;
     dropCursor = c.dropCursor;
     listRequests = 0;

@@ -113,9 +113,8 @@ class MinistriesDetailFixture : public ::testing::Test {
     o.push_back(apiClientProvider.overrideWithValue(client));
     auto clock = std::shared_ptr<foundation::Clock>(&clock_, [](foundation::Clock*) {});
     o.push_back(foundation::clockProvider.overrideWithValue(clock));
-    o.push_back(ministriesRepositoryProvider.overrideWithValue(
-        std::make_shared<MinistriesRepository>(std::make_shared<api::MinistryCoreApi>(client), nullptr, clock,
-                                               [](const QString&) { return true; })));
+    o.push_back(ministriesRepositoryProvider.overrideWithValue(std::make_shared<MinistriesRepository>(
+        std::make_shared<api::MinistryCoreApi>(client), nullptr, nullptr, clock, SessionSource{})));
     const QList<Ministry> list = list_;
     o.push_back(ministriesListControllerProvider.overrideWith(
         [list](foundation::Ref& ref) { return std::make_shared<ScriptedMinistriesList>(ref, list); }));

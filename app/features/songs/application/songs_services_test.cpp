@@ -70,8 +70,7 @@ class SongsServicesTest : public testing::SessionFixture {
     kv = std::make_shared<KvDao>(db, clockPtr);
     offline = std::make_shared<SongsOfflineRepository>(
         std::make_shared<api::SongsApi>(client),
-        std::make_shared<SongsDao>(*db, clockPtr, &summarizeSongBody), kv, clockPtr,
-        [](const QString&) { return true; });
+        std::make_shared<SongsDao>(*db, clockPtr, &summarizeSongBody), kv, clockPtr, SessionSource{});
     container = makeContainer({
         songsOfflineRepositoryProvider.overrideWithValue(offline),
         songsSearchListDataProvider.overrideWith([this](foundation::Ref&) { return listData; }),

@@ -3,7 +3,6 @@
 #include "app/features/songs/data/song_row_mapping.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/auth/auth_state_controller.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
@@ -33,12 +32,12 @@ std::optional<QString> nonEmpty(const std::optional<QString>& text) {
 SongsOfflineRepository::SongsOfflineRepository(std::shared_ptr<api::SongsApi> api,
                                                std::shared_ptr<SongsDao> songs, std::shared_ptr<KvDao> kv,
                                                std::shared_ptr<foundation::Clock> clock,
-                                               ActiveWorkspaceCheck isActiveWorkspace)
+                                               SessionSource session)
     : api_(std::move(api)),
       songs_(std::move(songs)),
       kv_(std::move(kv)),
       clock_(std::move(clock)),
-      isActiveWorkspace_(std::move(isActiveWorkspace)),
+      session_(std::move(session)),
       lock_(std::make_shared<foundation::AsyncMutex>()) {}
 
 SongsSyncPage SongsOfflineRepository::syncPageOf(const api::SongSyncDelta& delta, qint64 syncedAtMs) {
@@ -73,8 +72,8 @@ SongsSyncPage SongsOfflineRepository::syncPageOf(const api::SongSyncDelta& delta
   return page;
 }
 
-void SongsOfflineRepository::requireActive(const QString& workspaceId) const {
-  if (isActiveWorkspace_ && !isActiveWorkspace_(workspaceId))
+void SongsOfflineRepository::requireActive(const SessionStamp& stamp, const QString& workspaceId) {
+  if (!stamp.holdsFor(workspaceId))
     throw foundation::StateError(u"The songs of workspace "_s + workspaceId +
                                  u" are no longer the active ones"_s);
 }
@@ -115,19 +114,21 @@ foundation::Stream<bool> SongsOfflineRepository::watchDownloaded() {
 QCoro::Task<> SongsOfflineRepository::refresh(QString workspaceId) {
   auto lock = lock_;
   auto guard = co_await lock->lock();
-  requireActive(workspaceId);
+  const SessionStamp stamp = SessionStamp::take(session_);
+  requireActive(stamp, workspaceId);
   co_await ensureOwnershipLocked(workspaceId);
   if (!co_await isDownloaded()) co_return;
   const std::optional<QString> token = co_await kv_->getString(kSyncTokenKey);
-  co_await walk(token, workspaceId);
+  co_await walk(token, workspaceId, stamp);
 }
 
 QCoro::Task<> SongsOfflineRepository::download(QString workspaceId) {
   auto lock = lock_;
   auto guard = co_await lock->lock();
-  requireActive(workspaceId);
+  const SessionStamp stamp = SessionStamp::take(session_);
+  requireActive(stamp, workspaceId);
   co_await ensureOwnershipLocked(workspaceId);
-  requireActive(workspaceId);
+  requireActive(stamp, workspaceId);
   auto clear = [kv = kv_, songs = *songs_](SqlConnection& c) {
     c.transaction([&] {
       kv->removeSync(c, kSyncTokenKey);
@@ -135,8 +136,8 @@ QCoro::Task<> SongsOfflineRepository::download(QString workspaceId) {
     });
   };
   co_await kv_->database().run(clear);
-  co_await walk(std::nullopt, workspaceId);
-  requireActive(workspaceId);
+  co_await walk(std::nullopt, workspaceId, stamp);
+  requireActive(stamp, workspaceId);
   co_await kv_->setString(kDownloadedKey, u"1"_s);
 }
 
@@ -153,7 +154,8 @@ QCoro::Task<> SongsOfflineRepository::removeDownload() {
   co_await kv_->database().run(job);
 }
 
-QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString workspaceId) {
+QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString workspaceId,
+                                           SessionStamp stamp) {
   const qint64 startedAtMs = clock_->nowMs();
   QList<SongsSyncPage> buffer;
   std::optional<QString> mode;
@@ -171,7 +173,7 @@ QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString
 
     const bool last = !envelope.pagination.hasMore;
     if (buffer.size() >= kPagesPerBatch || last) {
-      requireActive(workspaceId);
+      requireActive(stamp, workspaceId);
       auto apply = [songs = *songs_, pages = buffer, wipe = wipeBeforeWrite,
                     nowMs = clock_->nowMs()](SqlConnection& c) {
         c.transaction([&] {
@@ -184,7 +186,7 @@ QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString
       wipeBeforeWrite = false;
     }
     if (last) {
-      requireActive(workspaceId);
+      requireActive(stamp, workspaceId);
       auto finish = [kv = kv_, mode, language = nonEmpty(language),
                      syncToken = nonEmpty(envelope.pagination.syncToken), workspaceId,
                      nowMs = clock_->nowMs()](SqlConnection& c) {
@@ -266,14 +268,9 @@ foundation::Stream<std::optional<QString>> SongsOfflineRepository::watchCatalogL
 const foundation::Provider<std::shared_ptr<SongsOfflineRepository>> songsOfflineRepositoryProvider =
     foundation::Provider<std::shared_ptr<SongsOfflineRepository>>::keepAlive(
         u"songsOfflineRepositoryProvider"_s, [](foundation::Ref& ref) {
-          std::shared_ptr<AuthStateController> session = ref.read(authStateControllerProvider.notifier());
-          SongsOfflineRepository::ActiveWorkspaceCheck isActive = [session](const QString& workspaceId) {
-            const AuthState& state = session->state();
-            return state.kind() == AuthState::Kind::Authenticated && state.workspaceId() == workspaceId;
-          };
           return std::make_shared<SongsOfflineRepository>(
               std::make_shared<api::SongsApi>(ref.watch(apiClientProvider)), ref.watch(songsDaoProvider),
-              ref.watch(kvDaoProvider), ref.watch(foundation::clockProvider), std::move(isActive));
+              ref.watch(kvDaoProvider), ref.watch(foundation::clockProvider), sessionSourceOf(ref));
         });
 
 }  // namespace halvoren

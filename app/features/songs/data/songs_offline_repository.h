@@ -9,14 +9,15 @@
 //
 // The copy belongs to one workspace ("songs:workspaceId"); an ownership check for another one wipes the song
 // tables and the five songs keys before anything else runs. The ownership check, the download, the refresh
-// and the removal take one lock in turn, and every write of a download or refresh first checks that its
-// workspace is still the session's active one: a walk for workspace A that ends after a switch to B writes
-// nothing and fails. Walk pages are applied five at a time; the walk stops after 500 pages without an end,
+// and the removal take one lock in turn, and every write of a download or refresh first checks that the
+// session it started in still holds, signed into its workspace: a walk for workspace A that ends after a
+// switch to B — or to B and back to A — writes nothing and fails. Walk pages are applied five at a time; the walk stops after 500 pages without an end,
 // keeping the old token. Failures reach the caller. UI thread; database work on its worker.
 #pragma once
 
 #include "app/features/songs/domain/song.h"
 
+#include "app/core/auth/session_stamp.h"
 #include "app/core/storage/db/daos/songs/song_lyrics_hit.h"
 #include "app/core/storage/db/daos/songs/songs_sync_page.h"
 #include "app/core/storage/db/tables/app_songs.h"
@@ -61,12 +62,10 @@ class SongsOfflineRepository {
   inline static const QString kCatalogModeKey = QStringLiteral("songs:catalogMode");
   inline static const QString kCatalogLanguageKey = QStringLiteral("songs:catalogLanguage");
 
-  // Whether a workspace is still the session's active one; asked before each write of a walk.
-  using ActiveWorkspaceCheck = std::function<bool(const QString& workspaceId)>;
-
+  // `session` is asked before each write of a walk (SessionStamp).
   SongsOfflineRepository(std::shared_ptr<api::SongsApi> api, std::shared_ptr<SongsDao> songs,
                          std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
-                         ActiveWorkspaceCheck isActiveWorkspace);
+                         SessionSource session);
 
   QCoro::Task<> ensureWorkspaceOwnership(QString workspaceId);
   QCoro::Task<bool> isDownloaded();
@@ -94,15 +93,15 @@ class SongsOfflineRepository {
 
  private:
   QCoro::Task<> ensureOwnershipLocked(QString workspaceId);
-  QCoro::Task<> walk(std::optional<QString> token, QString workspaceId);
-  void requireActive(const QString& workspaceId) const;
+  QCoro::Task<> walk(std::optional<QString> token, QString workspaceId, SessionStamp stamp);
+  static void requireActive(const SessionStamp& stamp, const QString& workspaceId);
   static QCoro::Task<> backfillLyrics(std::shared_ptr<SongsDao> songs);
 
   std::shared_ptr<api::SongsApi> api_;
   std::shared_ptr<SongsDao> songs_;
   std::shared_ptr<KvDao> kv_;
   std::shared_ptr<foundation::Clock> clock_;
-  ActiveWorkspaceCheck isActiveWorkspace_;
+  SessionSource session_;
   std::shared_ptr<foundation::AsyncMutex> lock_;
   std::optional<foundation::SharedFuture<void>> lyricsBackfill_;
   int lyricsBackfillRun_ = 0;

@@ -109,9 +109,8 @@ class SongsOfflineRepositoryTest : public testing::SessionFixture {
     kv = container->read(kvDaoProvider);
     std::shared_ptr<foundation::Clock> clockPtr(&clock, [](foundation::Clock*) {});
     auto songs = std::make_shared<SongsDao>(*db, clockPtr, &summarizeSongBody);
-    repository = std::make_shared<SongsOfflineRepository>(
-        std::make_shared<api::SongsApi>(client), songs, kv, clockPtr,
-        [this](const QString& workspaceId) { return workspaceId == active; });
+    repository = std::make_shared<SongsOfflineRepository>(std::make_shared<api::SongsApi>(client), songs, kv,
+                                                          clockPtr, [this] { return session(); });
     transport->setResponder([this](const foundation::TransportRequest& r) { return answer(r); });
   }
 
@@ -167,15 +166,14 @@ class SongsOfflineRepositoryTest : public testing::SessionFixture {
                      .syncToken = u"tok-old"_s,
                      .mode = u"ACTIVE_ONLY"_s,
                      .language = u"en"_s}};
-    const QString before = active;
-    active = owner;
+    const QString before = session().workspaceId();
+    sessionController()->setState(AuthState::authenticated(owner));
     run([&]() -> QCoro::Task<> { co_await repository->download(owner); });
-    active = before;
+    sessionController()->setState(AuthState::authenticated(before));
     tokensSent.clear();
     songsAtRequest.clear();
   }
 
-  QString active = u"1"_s;
   std::shared_ptr<KvDao> kv;
   std::shared_ptr<SongsOfflineRepository> repository;
   QList<FeedPage> feed = sevenPages();
@@ -272,7 +270,7 @@ TEST_F(SongsOfflineRepositoryTest, ADownloadForOneWorkspaceThatEndsAfterASwitchW
   bool claimed = false;
   onRequest = [&](int index) {
     if (index != 2) return;
-    active = u"2"_s;
+    sessionController()->setState(AuthState::authenticated(u"2"_s));
     foundation::spawn(
         [](SongsOfflineRepository* repo, bool* done) -> QCoro::Task<> {
           co_await repo->ensureWorkspaceOwnership(u"2"_s);

@@ -70,16 +70,17 @@ void ContactsDao::guardedUpsertSync(SqlConnection& c, AppContactsCompanion row) 
            {.where = SqlExpr(u"\"contacts\".\"synced_at_ms\" <= excluded.\"updated_at_ms\""_s)});
 }
 
-void ContactsDao::reconcileSync(SqlConnection& c, const QList<AppContactsCompanion>& rows) const {
+void ContactsDao::reconcileSync(SqlConnection& c, const QList<AppContactsCompanion>& rows,
+                                const QStringList& keep) const {
   c.transaction([&] {
-    QStringList keys;
-    keys.reserve(rows.size());
+    QStringList keys = keep;
+    keys.reserve(keep.size() + rows.size());
     for (const AppContactsCompanion& row : rows) {
       if (const auto& key = row.localKey.value()) keys.append(*key);
     }
     for (const AppContactsCompanion& row : rows) guardedUpsertSync(c, row);
     SqlExpr stale(u"is_deleted = 0 AND synced_at_ms = 0"_s);
-    if (!rows.isEmpty())
+    if (!keys.isEmpty())
       stale = stale &&
               SqlExpr(u"local_key NOT IN (SELECT value FROM json_each(?))"_s, {foundation::listParam(keys)});
     c.deleteWhere(database_->appContacts(), stale);
@@ -165,8 +166,10 @@ QCoro::Task<std::optional<ContactEntity>> ContactsDao::rowByLocalKey(QString loc
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> ContactsDao::reconcile(QList<AppContactsCompanion> rows) const {
-  auto job = [dao = *this, rows = std::move(rows)](SqlConnection& c) { dao.reconcileSync(c, rows); };
+QCoro::Task<> ContactsDao::reconcile(QList<AppContactsCompanion> rows, QStringList keep) const {
+  auto job = [dao = *this, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
+    dao.reconcileSync(c, rows, keep);
+  };
   co_await database_->run(job);
 }
 

@@ -53,7 +53,8 @@ class ContactsDao {
   QCoro::Task<QList<ContactEntity>> getAll() const;
   QCoro::Task<QList<ContactEntity>> searchContacts(QString query, int limit) const;
   QCoro::Task<std::optional<ContactEntity>> rowByLocalKey(QString localKey) const;
-  QCoro::Task<> reconcile(QList<AppContactsCompanion> rows) const;
+  // `keep`: the keys an earlier pass of the same snapshot listed; their rows stay too.
+  QCoro::Task<> reconcile(QList<AppContactsCompanion> rows, QStringList keep = {}) const;
   QCoro::Task<> applyDeltaPage(QList<AppContactsCompanion> rows, QStringList removedLocalKeys) const;
   QCoro::Task<bool> hasUnknownWorkspaceProvenance() const;
   QCoro::Task<qint64> softDeleteOptimistic(qint64 serverId, qint64 nowMs) const;
@@ -75,7 +76,8 @@ class ContactsDao {
                                         int limit) const;
   std::optional<ContactEntity> rowByLocalKeySync(foundation::SqlConnection& c, const QString& localKey) const;
   // Rows come from server answers: each is written with is_deleted false and synced_at_ms 0.
-  void reconcileSync(foundation::SqlConnection& c, const QList<AppContactsCompanion>& rows) const;
+  void reconcileSync(foundation::SqlConnection& c, const QList<AppContactsCompanion>& rows,
+                     const QStringList& keep = {}) const;
   void applyDeltaPageSync(foundation::SqlConnection& c, const QList<AppContactsCompanion>& rows,
                           const QStringList& removedLocalKeys) const;
   bool hasUnknownWorkspaceProvenanceSync(foundation::SqlConnection& c) const;

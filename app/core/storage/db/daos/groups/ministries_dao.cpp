@@ -23,8 +23,9 @@ QList<MinistryEntity> MinistriesDao::searchMinistriesSync(SqlConnection& c, cons
 }
 
 void MinistriesDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
-                                  const QList<AppMinistriesCompanion>& rows) const {
-  Statements::reconcile(c, database_->appMinistries(), workspaceId, rows);
+                                  const QList<AppMinistriesCompanion>& rows,
+                                  const QList<qint64>& keep) const {
+  Statements::reconcile(c, database_->appMinistries(), workspaceId, rows, keep);
 }
 
 void MinistriesDao::upsertAllSync(SqlConnection& c, const QString& workspaceId,
@@ -54,9 +55,10 @@ QCoro::Task<QList<MinistryEntity>> MinistriesDao::searchMinistries(QString works
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> MinistriesDao::reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows) const {
-  auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
-    dao.reconcileSync(c, workspaceId, rows);
+QCoro::Task<> MinistriesDao::reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows,
+                                       QList<qint64> keep) const {
+  auto job = [dao = *this, workspaceId, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
+    dao.reconcileSync(c, workspaceId, rows, keep);
   };
   co_await database_->run(job);
 }

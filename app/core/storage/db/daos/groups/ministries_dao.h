@@ -37,7 +37,9 @@ class MinistriesDao {
   // query.
   QCoro::Task<QList<MinistryEntity>> searchMinistries(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
-  QCoro::Task<> reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows) const;
+  // The rows with an id in `keep` (listed by an earlier pass of the same listing) stay too.
+  QCoro::Task<> reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows,
+                          QList<qint64> keep = {}) const;
   // Like reconcile, without removing the rows it was not given (a listing known to be partial).
   QCoro::Task<> upsertAll(QString workspaceId, QList<AppMinistriesCompanion> rows) const;
   QCoro::Task<> clearAll() const;
@@ -46,7 +48,7 @@ class MinistriesDao {
   QList<MinistryEntity> searchMinistriesSync(foundation::SqlConnection& c, const QString& workspaceId,
                                              const QString& query) const;
   void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
-                     const QList<AppMinistriesCompanion>& rows) const;
+                     const QList<AppMinistriesCompanion>& rows, const QList<qint64>& keep = {}) const;
   void upsertAllSync(foundation::SqlConnection& c, const QString& workspaceId,
                      const QList<AppMinistriesCompanion>& rows) const;
   void clearAllSync(foundation::SqlConnection& c) const;

@@ -23,8 +23,9 @@ QList<SmallGroupEntity> SmallGroupsDao::searchGroupsSync(SqlConnection& c, const
 }
 
 void SmallGroupsDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
-                                   const QList<AppSmallGroupsCompanion>& rows) const {
-  SmallGroupStatements::reconcile(c, database_->appSmallGroups(), workspaceId, rows);
+                                   const QList<AppSmallGroupsCompanion>& rows,
+                                   const QList<qint64>& keep) const {
+  SmallGroupStatements::reconcile(c, database_->appSmallGroups(), workspaceId, rows, keep);
 }
 
 void SmallGroupsDao::upsertAllSync(SqlConnection& c, const QString& workspaceId,
@@ -49,9 +50,10 @@ QCoro::Task<QList<SmallGroupEntity>> SmallGroupsDao::searchGroups(QString worksp
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> SmallGroupsDao::reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const {
-  auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
-    dao.reconcileSync(c, workspaceId, rows);
+QCoro::Task<> SmallGroupsDao::reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows,
+                                        QList<qint64> keep) const {
+  auto job = [dao = *this, workspaceId, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
+    dao.reconcileSync(c, workspaceId, rows, keep);
   };
   co_await database_->run(job);
 }

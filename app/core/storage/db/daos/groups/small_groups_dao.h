@@ -36,7 +36,9 @@ class SmallGroupsDao {
   // query.
   QCoro::Task<QList<SmallGroupEntity>> searchGroups(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
-  QCoro::Task<> reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const;
+  // The rows with an id in `keep` (listed by an earlier pass of the same listing) stay too.
+  QCoro::Task<> reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows,
+                          QList<qint64> keep = {}) const;
   // Writes `rows` into the workspace in one transaction (insert, or update the row with the same id) and
   // removes nothing: for a listing known to be incomplete.
   QCoro::Task<> upsertAll(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const;
@@ -46,7 +48,7 @@ class SmallGroupsDao {
   QList<SmallGroupEntity> searchGroupsSync(foundation::SqlConnection& c, const QString& workspaceId,
                                            const QString& query) const;
   void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
-                     const QList<AppSmallGroupsCompanion>& rows) const;
+                     const QList<AppSmallGroupsCompanion>& rows, const QList<qint64>& keep = {}) const;
   void upsertAllSync(foundation::SqlConnection& c, const QString& workspaceId,
                      const QList<AppSmallGroupsCompanion>& rows) const;
   void clearAllSync(foundation::SqlConnection& c) const;

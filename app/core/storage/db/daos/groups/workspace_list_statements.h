@@ -41,18 +41,19 @@ struct WorkspaceListStatements {
   }
 
   // Every row is written into `workspaceId`, whatever workspace it names: other workspaces are never touched.
+  // The rows with an id in `keep` (listed by an earlier pass of the same listing) stay too.
   static void reconcile(foundation::SqlConnection& c, const Table& table, const QString& workspaceId,
-                        const QList<Companion>& rows) {
+                        const QList<Companion>& rows, const QList<qint64>& keep = {}) {
     c.transaction([&] {
-      QList<qint64> ids;
-      ids.reserve(rows.size());
+      QList<qint64> ids = keep;
+      ids.reserve(keep.size() + rows.size());
       for (Companion row : rows) {
         row.workspaceId = workspaceId;
         if (row.id.value()) ids.append(*row.id.value());
         c.upsert(table, row);
       }
       foundation::SqlExpr stale(QStringLiteral("workspace_id = ?"), {workspaceId});
-      if (!rows.isEmpty()) {
+      if (!ids.isEmpty()) {
         stale = stale && foundation::SqlExpr(QStringLiteral("id NOT IN (SELECT value FROM json_each(?))"),
                                              {foundation::listParam(ids)});
       }

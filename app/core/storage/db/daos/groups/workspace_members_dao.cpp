@@ -43,18 +43,19 @@ QList<WorkspaceMemberEntity> WorkspaceMembersDao::searchTokensSync(SqlConnection
 }
 
 void WorkspaceMembersDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
-                                        const QList<AppWorkspaceMembersCompanion>& rows) const {
+                                        const QList<AppWorkspaceMembersCompanion>& rows,
+                                        const QList<qint64>& keep) const {
   const auto& table = database_->appWorkspaceMembers();
   c.transaction([&] {
-    QList<qint64> userIds;
-    userIds.reserve(rows.size());
+    QList<qint64> userIds = keep;
+    userIds.reserve(keep.size() + rows.size());
     for (AppWorkspaceMembersCompanion row : rows) {
       row.workspaceId = workspaceId;  // other workspaces are never touched
       if (row.userId.value()) userIds.append(*row.userId.value());
       c.upsert(table, row);
     }
     SqlExpr stale(u"workspace_id = ?"_s, {workspaceId});
-    if (!rows.isEmpty())
+    if (!userIds.isEmpty())
       stale = stale &&
               SqlExpr(u"user_id NOT IN (SELECT value FROM json_each(?))"_s, {foundation::listParam(userIds)});
     c.deleteWhere(table, stale);
@@ -95,10 +96,10 @@ QCoro::Task<QList<WorkspaceMemberEntity>> WorkspaceMembersDao::searchMembers(QSt
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> WorkspaceMembersDao::reconcile(QString workspaceId,
-                                             QList<AppWorkspaceMembersCompanion> rows) const {
-  auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
-    dao.reconcileSync(c, workspaceId, rows);
+QCoro::Task<> WorkspaceMembersDao::reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows,
+                                             QList<qint64> keep) const {
+  auto job = [dao = *this, workspaceId, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
+    dao.reconcileSync(c, workspaceId, rows, keep);
   };
   co_await database_->run(job);
 }

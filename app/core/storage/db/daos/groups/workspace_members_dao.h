@@ -44,8 +44,10 @@ class WorkspaceMembersDao {
   // At most 20 of the workspace's members in list order in which every token is in the first or the last
   // name.
   QCoro::Task<QList<WorkspaceMemberEntity>> searchMembers(QString workspaceId, QString query) const;
-  // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
-  QCoro::Task<> reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows) const;
+  // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction; the rows of the
+  // users in `keep` (listed by an earlier pass of the same listing) stay too.
+  QCoro::Task<> reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows,
+                          QList<qint64> keep = {}) const;
   QCoro::Task<> upsertAll(QList<AppWorkspaceMembersCompanion> rows) const;
   // Every row of every workspace, in no particular order.
   QCoro::Task<QList<WorkspaceMemberEntity>> getAll() const;
@@ -55,7 +57,7 @@ class WorkspaceMembersDao {
   QList<WorkspaceMemberEntity> searchTokensSync(foundation::SqlConnection& c, const QString& workspaceId,
                                                 const QStringList& tokens) const;
   void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
-                     const QList<AppWorkspaceMembersCompanion>& rows) const;
+                     const QList<AppWorkspaceMembersCompanion>& rows, const QList<qint64>& keep = {}) const;
   void upsertAllSync(foundation::SqlConnection& c, const QList<AppWorkspaceMembersCompanion>& rows) const;
   QList<WorkspaceMemberEntity> getAllSync(foundation::SqlConnection& c) const;
   qint64 clearAllSync(foundation::SqlConnection& c) const;

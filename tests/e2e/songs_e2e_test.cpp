@@ -2,6 +2,8 @@
 // events. The first demo user opens Songs, finds a Russian song by a line of its lyrics, opens it, moves it two
 // semitones up and back, makes the lyrics larger, downloads the songbook for use without a connection; with
 // the backend gone the same search finds the song and it opens from the device, at the larger text size.
+// A song open beside the list stays open while the window narrows below the two-pane width (on its own page)
+// and widens again (beside the list once more).
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -154,6 +156,44 @@ TEST_F(SongsE2ETest, FindASongByItsLyricsTransposeItAndReadItWithoutAConnection)
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("song-detail-settings")));
   ASSERT_TRUE(reads(client, QStringLiteral("song-settings-lyric-scale"), QStringLiteral("115%")));
   steps_.keep(client, QStringLiteral("7-offline"));
+}
+
+// The song open in the detail pane goes onto its own page when the window narrows below the two-pane width,
+// and back beside the list when it widens again: open all the while.
+TEST_F(SongsE2ETest, ASongOpenBesideTheListStaysOpenAcrossAResize) {
+  ClientRun client(home_.path(), QStringLiteral("songs-resize"), backend_, display_,
+                   ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail"))) << E2ESteps::describe(client);
+  // The window starts at 1280 x 800: two panes.
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-worship"),
+                                    QStringLiteral("home-rail"), 0));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-worship")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("songs-pane-master"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(searchTheLine(client));
+  ASSERT_TRUE(steps_.clickOn(client, kSongRow));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("song-detail-sheet"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.widget(QStringLiteral("songs-pane-master"))) << "beside the list\n"
+                                                                  << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("r1-beside"));
+
+  const auto shows = [&](bool besideTheList) {
+    return eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          return client.widget(QStringLiteral("song-detail-sheet")) &&
+                 client.widget(QStringLiteral("songs-pane-master")).has_value() == besideTheList &&
+                 client.widget(QStringLiteral("home-rail")).has_value() == besideTheList;
+        },
+        20000);
+  };
+  ASSERT_TRUE(steps_.resizeWindow(client, QSize(700, 760), QStringLiteral("song-detail-sheet")));
+  EXPECT_TRUE(shows(false)) << "the song on its own page\n" << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("r2-narrow"));
+  ASSERT_TRUE(steps_.resizeWindow(client, QSize(1280, 800), QStringLiteral("song-detail-sheet")));
+  EXPECT_TRUE(shows(true)) << "the song beside the list again\n" << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("r3-wide"));
 }
 
 }  // namespace

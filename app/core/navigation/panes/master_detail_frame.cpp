@@ -61,4 +61,12 @@ void OwnedMasterDetailFrame::showDetail(DetailHostOptions options, bool hasDetai
   frame_.back->setHasDetail(hasDetail);
 }
 
+void OwnedMasterDetailFrame::replaceRoot(QWidget* root) {
+  if (!host_) {
+    delete root;
+    return;
+  }
+  host_->setRoot(root);
+}
+
 }  // namespace halvoren

@@ -21,6 +21,11 @@
 //
 //   frame_.build(this, list, {.keyPrefix = u"contacts-pane"_s, …});
 //   frame_.showDetail({.root = root, .onCloseRoot = close, .elevateRoot = true, .name = key}, true);
+//   frame_.replaceRoot(rootBuiltFromTheNewerCopy);   // a sync changed the item shown: the pages above stay
+//
+// A pane whose detail root is built from a copy of a listed item (a location and that copy as its extra)
+// hands the root it builds from a newer copy to replaceRoot when its list brings one, so that the detail
+// shows what the list shows; the same copy again changes nothing.
 #pragma once
 
 #include <QtCore/QPointer>
@@ -96,6 +101,9 @@ class OwnedMasterDetailFrame {
   // The detail's next host around `options.root` (a child of detail()); the old one leaves. Back closes the
   // detail while `hasDetail`.
   void showDetail(DetailHostOptions options, bool hasDetail);
+  // The same item with newer fields: `root` (a child of detail()) replaces the current host's root, the pages
+  // pushed above it stay. Without a host, `root` is deleted.
+  void replaceRoot(QWidget* root);
 
   PaneNavigatorController* pane() const { return frame_.pane; }
   QWidget* detail() const { return frame_.detail; }

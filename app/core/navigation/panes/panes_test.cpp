@@ -7,6 +7,7 @@
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/navigation/panes/pane_route.h"
 #include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/navigation/view/page_stack_view.h"
 #include "app/core/responsive/elevated_pane_surface.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -15,6 +16,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +292,101 @@ TEST_F(PaneTest, AdaptivePushOpensPaneRoutesInThePaneAndEverythingElseOnTheRoute
   EXPECT_EQ(router->location(), u"/groups/5/members"_s) << "outside a pane: the router";
   EXPECT_EQ(host->pageCount(), 2);
   delete scope;
+}
+
+// A pane's open item crosses the two-pane width with the window: its page pushed over home comes into the
+// detail when the window widens, and the detail's item goes onto its own page when it narrows. Only the shown
+// pane moves it, only right above the home page, and only an item of its own.
+TEST(PaneWidthHandoverTest, TheOpenItemGoesWhereTheNewWidthShowsIt) {
+  struct Case {
+    const char* name;
+    QSize from;
+    QStringList pushed;         // pages over "/home" before the resize
+    std::optional<int> openId;  // the item open in the detail before the resize
+    bool active;
+    QString location;  // the router's top page after the resize
+    std::optional<int> openAfter;
+    int adopted;  // pages the pane took in
+  };
+  const std::vector<Case> cases = {
+      {"widening takes the page in", {700, 800}, {u"/groups/5"_s}, std::nullopt, true, u"/home"_s, 5, 1},
+      {"narrowing pushes the item", {1280, 800}, {}, 7, true, u"/groups/7"_s, std::nullopt, 0},
+      {"an inactive pane keeps the page",
+       {700, 800},
+       {u"/groups/5"_s},
+       std::nullopt,
+       false,
+       u"/groups/5"_s,
+       std::nullopt,
+       0},
+      {"an inactive pane keeps its item", {1280, 800}, {}, 7, false, u"/home"_s, 7, 0},
+      {"a page pushed from the item stays",
+       {700, 800},
+       {u"/groups/5"_s, u"/groups/5/members"_s},
+       std::nullopt,
+       true,
+       u"/groups/5/members"_s,
+       std::nullopt,
+       0},
+      {"another module's page stays",
+       {700, 800},
+       {u"/chat/3"_s},
+       std::nullopt,
+       true,
+       u"/chat/3"_s,
+       std::nullopt,
+       0},
+      {"a narrow window under a page keeps it", {1280, 800}, {u"/chat/3"_s}, 7, true, u"/chat/3"_s, 7, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<foundation::Route> routes;
+    for (const auto& p :
+         {u"/home"_s, u"/groups/:groupId"_s, u"/groups/:groupId/members"_s, u"/chat/:chatId"_s})
+      routes.push_back(
+          foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
+    auto router = std::make_shared<foundation::Router>(foundation::Router::Options{
+        .routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
+    foundation::ProviderContainer container({appRouterProvider.overrideWithValue(router)});
+    QWidget window;
+    window.resize(c.from);
+    auto* pane = new QWidget(&window);
+    std::optional<int> open = c.openId;
+    int adopted = 0;
+    auto* handover =
+        new PaneWidthHandover(container, pane,
+                              {.openItem = [&]() -> std::optional<PaneItemPage> {
+                                 if (!open) return std::nullopt;
+                                 return PaneItemPage{u"/groups/%1"_s.arg(*open), std::any(*open)};
+                               },
+                               .adopt =
+                                   [&](const foundation::RouteState& page) {
+                                     const int* id = page.extraAs<int>();
+                                     if (!page.location.startsWith(u"/groups/"_s) || !id) return false;
+                                     open = *id;
+                                     ++adopted;
+                                     return true;
+                                   },
+                               .close = [&] { open.reset(); }});
+    handover->setActive(c.active);
+    window.show();
+    foundation::testing::settleUi();
+    std::vector<QCoro::Task<std::any>> pushes;
+    for (const QString& page : c.pushed) {
+      const QString last = page.section(u'/', -1);
+      pushes.push_back(router->push(page, std::any(last.toInt())));
+    }
+    window.resize(c.from.width() == 700 ? QSize(1280, 800) : QSize(700, 800));
+    foundation::testing::settleUi();
+    EXPECT_EQ(router->location(), c.location);
+    EXPECT_EQ(open, c.openAfter);
+    EXPECT_EQ(adopted, c.adopted);
+    if (c.location == u"/groups/7"_s) {
+      const int* extra = router->pages().last().state.extraAs<int>();
+      ASSERT_TRUE(extra) << "the page carries the item";
+      EXPECT_EQ(*extra, 7);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/features/calendar/application/calendar_invalidation.h"
 
 #include "app/features/calendar/application/calendar_occurrence_providers.h"
+#include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/application/upcoming_occurrences_controller.h"
 
@@ -18,19 +19,25 @@ void invalidateOccurrencesOn(Target& target) {
 }
 
 template <typename Target>
-void invalidateAfterEventChangeOn(Target& target) {
+void invalidateAfterEventChangeOn(Target& target, std::initializer_list<qint64> eventIds) {
   invalidateOccurrencesOn(target);
   target.invalidate(upcomingPreviewProvider);
   target.invalidate(calendarsControllerProvider);
+  for (const qint64 id : eventIds) {
+    if (id > 0) target.invalidate(calendarEventProvider(id));
+  }
 }
 
 }  // namespace
 
-void invalidateCalendarsAfterEventChange(foundation::ProviderContainer& container) {
-  invalidateAfterEventChangeOn(container);
+void invalidateCalendarsAfterEventChange(foundation::ProviderContainer& container,
+                                         std::initializer_list<qint64> eventIds) {
+  invalidateAfterEventChangeOn(container, eventIds);
 }
 
-void invalidateCalendarsAfterEventChange(const foundation::Ref& ref) { invalidateAfterEventChangeOn(ref); }
+void invalidateCalendarsAfterEventChange(const foundation::Ref& ref, std::initializer_list<qint64> eventIds) {
+  invalidateAfterEventChangeOn(ref, eventIds);
+}
 
 void invalidateCalendarOccurrences(foundation::ProviderContainer& container) {
   invalidateOccurrencesOn(container);

@@ -491,10 +491,11 @@ QCoro::Task<std::optional<CalendarEventDetail>> EventFormController::submit(QStr
     // and the form stays open with the save-failed message instead of hanging in its submitting state.
     foundation::debugPrint(u"[Calendar] saving the event failed: "_s + QString::fromUtf8(e.what()));
     refusal = saveFailedMessage;
-    invalidateCalendarsAfterEventChange(*container);
+    invalidateCalendarsAfterEventChange(*container, {seed ? seed->id : 0});
   }
   if (saved && create) co_await recordCreatePrefs(container, draft, title, calendarId);
-  if (saved) invalidateCalendarsAfterEventChange(*container);
+  // The edited event's page reads it again: a page that kept its old copy would seed the next edit from it.
+  if (saved) invalidateCalendarsAfterEventChange(*container, {seed ? seed->id : 0, saved->id});
   if (!alive) co_return saved;
   EventFormState next = state();
   next.submitting = false;

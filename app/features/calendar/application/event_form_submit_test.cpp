@@ -1,6 +1,7 @@
 // ctest-label: realtime (the remembered choices are written to the local database on its own thread)
 // Saving the event form against a scripted server: the validation messages, the create and update bodies
-// with their repetition, reminders, audience and clears, a refusal's message, and what a create remembers.
+// with their repetition, reminders, audience and clears, a refusal's message, what a create remembers, and
+// the edited event read again for its page.
 #include "app/features/calendar/application/event_form_controller.h"
 
 #include "app/core/api/api_providers.h"
@@ -8,6 +9,7 @@
 #include "app/core/offline/background_test_fixture.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/event_form_submission.h"
 #include "app/features/calendar/data/event_form_prefs_repository.h"
 #include "app/features/calendar/domain/calendar_event_detail.h"
@@ -409,6 +411,39 @@ TEST_F(EventFormSubmitTest, ACreateRemembersItsChoicesAndAnEditDoesNot) {
   ASSERT_TRUE(submit(edit));
   prefs = finish(*clock, repository->load());
   EXPECT_EQ(prefs.templates.size(), 1) << "an edit records nothing";
+}
+
+}  // namespace
+}  // namespace halvoren
+
+namespace halvoren {
+namespace {
+
+// The page beside the form watches the event's provider; after an edit it must show the saved event, or the
+// next edit starts from the old one and sends it back.
+TEST_F(EventFormSubmitTest, ASavedEditReloadsTheEventItsPageShows) {
+  const QString read = u"GET /api/v1/calendar-events/77"_s;
+  replies[read] = ok(eventJson(77, 3, "Call mum"));
+  foundation::Subscription page =
+      container->listen(calendarEventProvider(77), [](const auto&, const auto&) {});
+  auto titleShown = [&] {
+    clock->advance(foundation::Duration(0));
+    const auto value = container->read(calendarEventProvider(77));
+    return value.valueOrNull() && !value.isLoading() ? value.valueOrNull()->title : QString();
+  };
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return titleShown() == u"Call mum"_s; },
+                                             std::chrono::seconds(20)));
+  const CalendarEventDetail shown = *container->read(calendarEventProvider(77)).valueOrNull();
+
+  replies[read] = ok(eventJson(77, 3, "Call mum tonight"));
+  replies[kUpdate] = ok(eventJson(77, 3, "Call mum tonight"));
+  auto c = open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(shown)});
+  c->setTitle(u"Call mum tonight"_s);
+  ASSERT_TRUE(submit(c));
+  EXPECT_TRUE(foundation::testing::spinUntil([&] { return titleShown() == u"Call mum tonight"_s; },
+                                             std::chrono::seconds(5)))
+      << "the page still shows " << titleShown().toStdString();
+  EXPECT_EQ(requestsTo(read).size(), 2);
 }
 
 }  // namespace

@@ -297,8 +297,7 @@ QCoro::Task<> runDelete(DetailContext context, std::optional<foundation::DateTim
     showAppToastVia(overlay, *failure, {.kind = FeedbackKind::error});
     co_return;
   }
-  invalidateCalendarsAfterEventChange(*context.container);
-  context.container->invalidate(calendarEventProvider(context.eventId));
+  invalidateCalendarsAfterEventChange(*context.container, {context.eventId});
   showAppToastVia(overlay, done, {.kind = FeedbackKind::success});
   auto away = leave(context);
   co_await away;
@@ -396,7 +395,10 @@ void EventDetailScreen::render() {
       edit->setObjectName(u"calendar-event-edit"_s);
       edit->setOnTap([self] {
         if (!self) return;
-        const CalendarEventDetail* loaded = self->parts_->event.valueOrNull();
+        // The form starts from the event as its provider holds it now.
+        const foundation::AsyncValue<CalendarEventDetail> current =
+            self->scope_.container().read(calendarEventProvider(self->args_.eventId));
+        const CalendarEventDetail* loaded = current.valueOrNull();
         if (!loaded) return;
         foundation::spawn(adaptivePush(self->scope_.container(), self,
                                        AppRoutes::calendarEventEditPath(loaded->id), std::any(*loaded)),
@@ -547,12 +549,16 @@ void EventDetailScreen::render() {
       const KitPalette kit = kitColors(this);
       auto* duplicate = actionRow(s.calendarDetailDuplicate(), CalendarGlyphs::copy, kit.green, std::nullopt);
       duplicate->setObjectName(u"event-duplicate"_s);
-      auto seed = std::make_shared<const CalendarEventDetail>(*event);
-      duplicate->setOnTap([self, seed] {
-        if (self)
-          foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
-                                         std::any(EventFormArgs{.seed = seed, .duplicate = true})),
-                            kDetailArea);
+      duplicate->setOnTap([self] {
+        if (!self) return;
+        const foundation::AsyncValue<CalendarEventDetail> current =
+            self->scope_.container().read(calendarEventProvider(self->args_.eventId));
+        const CalendarEventDetail* loaded = current.valueOrNull();
+        if (!loaded) return;
+        auto seed = std::make_shared<const CalendarEventDetail>(*loaded);
+        foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
+                                       std::any(EventFormArgs{.seed = seed, .duplicate = true})),
+                          kDetailArea);
       });
       page.layout->addSpacing(24);
       page.layout->addWidget(new HalvorenFormCard({duplicate}));

@@ -8,8 +8,9 @@
 //   new EventDetailScreen(container, {.eventId = 42, .occurrence = start});                // "/calendar/events/42"
 //   new EventDetailScreen(container, {.eventId = 42, .onClose = [pane] { pane->clear(); }});   // in the pane
 //
-// The screen keeps no event of its own: it watches calendarEventProvider(eventId); F5, Retry and a delete read
-// it again. Keys: "calendar-event-detail", "calendar-event-edit", "event-open-map", "event-register-<formId>",
+// The screen keeps no event of its own: it watches calendarEventProvider(eventId); F5, Retry, a delete and a
+// save of the event's form read it again, and Edit and Duplicate start from what the provider holds then.
+// Keys: "calendar-event-detail", "calendar-event-edit", "event-open-map", "event-register-<formId>",
 // "event-duplicate", "event-delete", "event-delete-only-this", "event-delete-this-and-future",
 // "calendar-event-retry". UI thread only; what a request finishes after the screen has gone is dropped, except
 // the toast, which goes to the window's overlay taken before it was sent.

@@ -433,7 +433,8 @@ void CalendarFilterBody::render() {
     page.layout->addWidget(card);
   }
   if (!matching.isEmpty()) {
-    auto* hint = new KitLabel(s.calendarFilterLongPressHint(), TextStyles::footnote, tertiary(), page.column);
+    auto* hint =
+        new KitLabel(s.calendarFilterRightClickHint(), TextStyles::footnote, tertiary(), page.column);
     hint->setObjectName(u"calendar-filter-hint"_s);
     hint->setAlignment(Qt::AlignHCenter);
     hint->setMaxLines(3);

@@ -1,15 +1,20 @@
 // The filter and colour sheets over a scripted server: a refused change goes back and is toasted, an accepted
 // one is not; the bulk actions reach calendars a search hides; the search field's threshold; the sections by
-// owner; the manager's scope row; the swatch marks by theme and the colour text a pick sends.
+// owner; the manager's scope row; the hint's gesture; the swatch marks by theme and the colour text a pick
+// sends.
 #include "app/features/calendar/filter/calendar_filter_sheet.h"
 
 #include "app/core/theme/halvoren_theme.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/calendar/application/calendar_show_all_controller.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/filter/calendar_screen_testing.h"
 
 #include "foundation/testing/widget_keys.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QContextMenuEvent>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +115,34 @@ TEST_F(CalendarFilterSheetTest, HideAllReachesTheCalendarsTheSearchHides) {
   EXPECT_FALSE(shown(u"calendar-filter-hint"_s));
   EXPECT_TRUE(shown(u"calendar-show-all"_s));
   EXPECT_TRUE(shown(u"calendar-sync-row"_s));
+}
+
+// The hint names the gesture that opens the colour sheet here: a right click (a long left press is a tap).
+TEST_F(CalendarFilterSheetTest, TheHintNamesTheRightClickThatOpensTheColorSheet) {
+  struct Case {
+    const char* language;
+    QString hint;
+  };
+  const Case cases[] = {{"en", u"Right-click a calendar to pick its color"_s},
+                        {"ru", u"Щелчок правой кнопкой по календарю — выбрать свой цвет"_s}};
+  for (const Case& c : cases) {
+    serveCalendars({{.id = 1, .name = "Worship"}});
+    serveSettings(1, true);
+    startCalendar({}, QSize(420, 900), {}, c.language);
+    openBody();
+    auto* hint = find<KitLabel>(u"calendar-filter-hint"_s);
+    ASSERT_TRUE(hint) << c.language;
+    EXPECT_EQ(hint->text(), c.hint) << c.language;
+    const int before = hitsOf(u"PATCH /api/v1/calendars/1/settings"_s);
+    QWidget* row = find(u"calendar-row-1"_s);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, row->rect().center(),
+                           row->mapToGlobal(row->rect().center()));
+    QCoreApplication::sendEvent(row, &menu);
+    settle();
+    EXPECT_TRUE(find(u"calendar-color-sheet"_s)) << c.language;
+    EXPECT_TRUE(calendar(1)->enabled) << c.language << ": the right click leaves the calendar shown";
+    EXPECT_EQ(hitsOf(u"PATCH /api/v1/calendars/1/settings"_s), before) << c.language;
+  }
 }
 
 TEST_F(CalendarFilterSheetTest, AFailedBulkActionIsToasted) {

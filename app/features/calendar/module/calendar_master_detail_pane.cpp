@@ -1,7 +1,9 @@
 #include "app/features/calendar/module/calendar_master_detail_pane.h"
 
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/calendar/detail/event_detail_screen.h"
@@ -40,12 +42,38 @@ CalendarMasterDetailPane::CalendarMasterDetailPane(foundation::ProviderContainer
       std::nullopt);
   rebuildDetail();
   applyLayout();
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
 }
 
 CalendarMasterDetailPane::~CalendarMasterDetailPane() = default;
 
+std::optional<PaneItemPage> CalendarMasterDetailPane::openItemPage() const {
+  // The page a narrow window's tile opens, carrying the occurrence for the way back into the pane.
+  if (!selected_) return std::nullopt;
+  return PaneItemPage{AppRoutes::calendarEventDetailPath(selected_->eventId, selected_->recurrenceId),
+                      std::any(*selected_)};
+}
+
+bool CalendarMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  const auto* occurrence = page.extraAs<CalendarOccurrence>();
+  if (!occurrence || page.path != u"/calendar/events/"_s + QString::number(occurrence->eventId)) return false;
+  select(*occurrence);
+  return true;
+}
+
 void CalendarMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
+  handover_->setActive(active_);
   pages_.frame().back()->setActive(active_);
   single_->setActive(active_);
   master_->setActive(active_);

@@ -10,8 +10,9 @@
 //
 // Each selection starts the detail with a fresh navigator ("calendar-pane-<occurrenceId>", or
 // "calendar-pane-agenda" without one); back pops the pane's pages, then clears the selection, then passes to
-// the shell. The selection and the collapsed master live as long as the pane; a narrow window neither shows
-// nor forgets the selection. UI thread only.
+// the shell. The selection and the collapsed master live as long as the pane; the open event follows the
+// window across the two-pane width (PaneWidthHandover): narrowing puts it on its own page, as a narrow
+// window's tile opens it, widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -20,6 +21,7 @@
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/router/route.h"
 
 #include <QtWidgets/QWidget>
 
@@ -27,6 +29,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class CalendarModuleScreen;
 
@@ -66,6 +71,8 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   void applyLayout();
   void rebuildDetail();
   QWidget* buildRoot();
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ConsumerScope scope_;
   std::optional<CalendarOccurrence> selected_;
@@ -77,6 +84,7 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   CalendarModuleScreen* master_ = nullptr;
   ModulePanePages pages_;
   QString hostKey_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerCalendarHomePane(HomePaneRegistry& registry);

@@ -247,9 +247,11 @@ void CalendarModuleScreen::openOccurrence(const CalendarOccurrence& occurrence) 
     onSelect_(occurrence);
     return;
   }
+  // The occurrence rides along so that the page can move into the pane when the window widens.
   std::optional<foundation::DateTime> slot = occurrence.recurrenceId;
   foundation::spawn(
-      scope_.read(appRouterProvider)->push(AppRoutes::calendarEventDetailPath(occurrence.eventId, slot)),
+      scope_.read(appRouterProvider)
+          ->push(AppRoutes::calendarEventDetailPath(occurrence.eventId, slot), std::any(occurrence)),
       kModuleArea);
 }
 

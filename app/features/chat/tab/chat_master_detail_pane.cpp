@@ -1,12 +1,13 @@
 #include "app/features/chat/tab/chat_master_detail_pane.h"
 
 #include "app/core/navigation/active_route.h"
-
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -59,6 +60,31 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
         if (self) self->onListChanged(previous, next);
       },
       true);
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
+}
+
+std::optional<PaneItemPage> ChatMasterDetailPane::openItemPage() const {
+  // The page a narrow window's row opens, with the same extra; a draft stays in the pane.
+  if (!selectedArgs_) return std::nullopt;
+  return PaneItemPage{AppRoutes::chatPath(selectedArgs_->chatId),
+                      std::any(std::make_shared<const ChatArgs>(*selectedArgs_))};
+}
+
+bool ChatMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  const auto* args = page.extraAs<std::shared_ptr<const ChatArgs>>();
+  if (!args || !*args || page.path != AppRoutes::chatPath((*args)->chatId)) return false;
+  select(**args);
+  return true;
 }
 
 ChatMasterDetailPane::~ChatMasterDetailPane() {
@@ -83,6 +109,7 @@ void ChatMasterDetailPane::reportShownChat() {
 void ChatMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   const bool becameActive = inputs.active && !active_;
   active_ = inputs.active;
+  handover_->setActive(active_);
   frame_.back()->setActive(active_);
   chats_->setActive(inputs.active);
   reportShownChat();

@@ -9,7 +9,9 @@
 // A new chat or draft starts a fresh detail navigator; selecting the chat already shown keeps it. The
 // selection is cleared when a chat the list has shown leaves it (deleted, left), never for a chat the list
 // has not shown yet (just created). Back pops the detail's pages first, then clears the selection. Each
-// change of the collapsed flag is told to the home shell. UI thread only.
+// change of the collapsed flag is told to the home shell. An open chat follows the window across the two-pane
+// width (PaneWidthHandover): narrowing puts it on its own page, as a narrow window's row opens it, widening
+// takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"
@@ -22,6 +24,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
+#include "foundation/router/route.h"
 
 #include <QtWidgets/QWidget>
 
@@ -30,6 +33,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class ChatsScreen;
 
@@ -77,6 +83,9 @@ class ChatMasterDetailPane : public QWidget, public HomePane {
   void expandAfterSeed();
 
   foundation::ConsumerScope scope_;
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
+
   std::optional<ChatArgs> selectedArgs_;
   std::optional<Contact> selectedDraft_;
   bool collapsed_ = false;
@@ -91,6 +100,7 @@ class ChatMasterDetailPane : public QWidget, public HomePane {
 
   ChatsScreen* chats_ = nullptr;
   OwnedMasterDetailFrame frame_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 // Builds the notice the chats tab shows above its rows; none for no notice.

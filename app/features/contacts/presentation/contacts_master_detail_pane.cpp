@@ -5,6 +5,7 @@
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kContactsPaneMasterWidth = 360;
 constexpr int kContactsPaneCollapsedBottom = 78;
+const QString kContactDetailPath = u"/contacts/detail"_s;
 
 }  // namespace
 
@@ -36,6 +38,31 @@ ContactsMasterDetailPane::ContactsMasterDetailPane(foundation::ProviderContainer
                paneFrameOptions(this, u"contacts-pane"_s, kContactsPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
+  QPointer<ContactsMasterDetailPane> self(this);
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
+}
+
+std::optional<PaneItemPage> ContactsMasterDetailPane::openItemPage() const {
+  // The page a narrow window's row opens, with the same extra.
+  if (!selected_) return std::nullopt;
+  return PaneItemPage{kContactDetailPath, std::any(std::make_shared<const Contact>(*selected_))};
+}
+
+bool ContactsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  const auto* contact = page.extraAs<std::shared_ptr<const Contact>>();
+  if (page.path != kContactDetailPath || !contact || !*contact) return false;
+  select(**contact);
+  return true;
 }
 
 ContactsMasterDetailPane::~ContactsMasterDetailPane() = default;
@@ -48,6 +75,7 @@ QString ContactsMasterDetailPane::paneKey() const {
 
 void ContactsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
+  handover_->setActive(active_);
   frame_.back()->setActive(active_);
   contacts_->setActive(inputs.active);
 }

@@ -7,7 +7,9 @@
 //
 // Each selection gets a fresh detail navigator (keyed "contact-pane-<id>"); back pops the detail's pages
 // first, then clears the selection; clearing expands the list and tells the shell. The detail is built by
-// contactDetailBuilderProvider: while none is registered a row selects nothing. UI thread only.
+// contactDetailBuilderProvider: while none is registered a row selects nothing. An open contact follows the
+// window across the two-pane width (PaneWidthHandover): narrowing puts it on its own page, as a narrow
+// window's row opens it, widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"
@@ -16,6 +18,7 @@
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/router/route.h"
 
 #include <QtWidgets/QWidget>
 
@@ -23,6 +26,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class AdaptiveCenterColumn;
 class ContactsScreen;
@@ -58,6 +64,8 @@ class ContactsMasterDetailPane : public QWidget, public HomePane {
   void applyLayout();
   void rebuildDetail();
   QWidget* buildRoot();
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ConsumerScope scope_;
   std::optional<Contact> selected_;
@@ -69,6 +77,7 @@ class ContactsMasterDetailPane : public QWidget, public HomePane {
 
   ContactsScreen* contacts_ = nullptr;
   OwnedMasterDetailFrame frame_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerContactsHomePane(HomePaneRegistry& registry);

@@ -1,7 +1,9 @@
 #include "app/features/events/module/events_master_detail_pane.h"
 
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -30,12 +32,38 @@ EventsMasterDetailPane::EventsMasterDetailPane(foundation::ProviderContainer& co
   pages_.setMaster(master_, paneFrameOptions(this, u"events-pane"_s, kMasterWidth, active_));
   rebuildDetail();
   applyLayout();
+  QPointer<EventsMasterDetailPane> self(this);
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
 }
 
 EventsMasterDetailPane::~EventsMasterDetailPane() = default;
 
+std::optional<PaneItemPage> EventsMasterDetailPane::openItemPage() const {
+  // The page a narrow window's row opens, carrying the event for the way back into the pane.
+  if (!selected_) return std::nullopt;
+  return PaneItemPage{AppRoutes::eventPagePath(selected_->id), std::any(*selected_)};
+}
+
+bool EventsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  const auto* event = page.extraAs<Event>();
+  if (!event || page.path != AppRoutes::eventPagePath(event->id)) return false;
+  select(*event);
+  return true;
+}
+
 void EventsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
+  handover_->setActive(active_);
   pages_.frame().back()->setActive(active_);
   updateLists();
 }

@@ -9,7 +9,9 @@
 //
 // Each selection starts the detail with a fresh navigator ("events-pane-<id>", "events-pane-empty" without
 // one); back pops the pane's pages, then clears the selection (which also un-collapses the list), then passes
-// to the shell. A lone published event is opened once for the pane's life. UI thread only.
+// to the shell. A lone published event is opened once for the pane's life. The open event follows the window
+// across the two-pane width (PaneWidthHandover): narrowing puts it on its own page, as a narrow window's row
+// opens it, widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -18,6 +20,7 @@
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/router/route.h"
 
 #include <QtWidgets/QWidget>
 
@@ -25,6 +28,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class EventsModuleScreen;
 
@@ -65,6 +71,8 @@ class EventsMasterDetailPane : public QWidget, public HomePane {
   void rebuildDetail();
   void updateLists();
   QWidget* buildRoot();
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ConsumerScope scope_;
   std::optional<Event> selected_;
@@ -77,6 +85,7 @@ class EventsMasterDetailPane : public QWidget, public HomePane {
   EventsModuleScreen* master_ = nullptr;
   ModulePanePages pages_;
   QString hostKey_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerEventsHomePane(HomePaneRegistry& registry);

@@ -267,7 +267,9 @@ void EventsModuleScreen::open(const Event& event) {
     return;
   }
   std::shared_ptr<foundation::Router> router = scope_.read(appRouterProvider);
-  if (router) foundation::spawn(router->push(AppRoutes::eventPagePath(event.id)), kModuleArea);
+  // The event rides along so that the page can move into the pane when the window widens.
+  if (router)
+    foundation::spawn(router->push(AppRoutes::eventPagePath(event.id), std::any(event)), kModuleArea);
 }
 
 void EventsModuleScreen::refresh() {

@@ -1,7 +1,9 @@
 #include "app/features/groups/module/groups_master_detail_pane.h"
 
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -16,6 +18,8 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -63,12 +67,50 @@ GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& co
                [this](const foundation::AsyncValue<QList<SmallGroup>>& value) { onGroups(value); });
   rebuildDetail();
   applyLayout();
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
+}
+
+std::optional<PaneItemPage> GroupsMasterDetailPane::openItemPage() const {
+  // A group of the list, as the narrow module screen's rows open it.
+  if (composing_ || card_ || map_) return std::nullopt;
+  if (SmallGroupPtr group = matchedGroup()) {
+    return PaneItemPage{AppRoutes::groupDetailPath(group->id), std::any(group)};
+  }
+  return std::nullopt;
+}
+
+bool GroupsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  // Only a group of the list: anything else would show the placeholder in the detail.
+  if (!hasGroups_) return false;
+  std::optional<qint64> id;
+  if (const auto* group = page.extraAs<SmallGroupPtr>(); group && *group) id = (*group)->id;
+  if (!id) {
+    bool ok = false;
+    const qint64 parsed = page.pathParameters.value(u"groupId"_s).toLongLong(&ok);
+    if (ok) id = parsed;
+  }
+  if (!id || page.path != AppRoutes::groupDetailPath(*id)) return false;
+  if (std::none_of(groups_.cbegin(), groups_.cend(), [&](const SmallGroup& g) { return g.id == *id; }))
+    return false;
+  select(*id);
+  return true;
 }
 
 GroupsMasterDetailPane::~GroupsMasterDetailPane() = default;
 
 void GroupsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
+  handover_->setActive(active_);
   pages_.frame().back()->setActive(active_);
   master_->setActive(active_);
   module_->setActive(active_);

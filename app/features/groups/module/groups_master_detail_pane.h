@@ -13,7 +13,9 @@
 // At most one of selection, create form, map and card is shown; each change starts a fresh detail navigator.
 // The selection is by id: a group that leaves the list (a sync, another workspace) gives the placeholder. The
 // master stays collapsed only while a group of the list is shown: otherwise it is expanded right after the
-// change and the home shell is told. UI thread only.
+// change and the home shell is told. A group open in the detail follows the window across the two-pane width
+// (PaneWidthHandover): narrowing puts it on its own page, widening takes that page back into the detail.
+// UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -24,6 +26,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
+#include "foundation/router/route.h"
 #include "halvoren_api/model/groups_models.h"
 
 #include <QtCore/QPointer>
@@ -39,6 +42,8 @@ class GroupDetailBody;
 class GroupsMapDetail;
 class GroupsListScreen;
 class GroupsModuleScreen;
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class GroupsMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -86,6 +91,8 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   QString paneKey() const;
   void expandIfNothingSelected();
   SmallGroupPtr matchedGroup() const;
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ConsumerScope scope_;
   QList<SmallGroup> groups_;
@@ -106,6 +113,7 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   QString hostKey_;
   GroupDetailBody* body_ = nullptr;
   QPointer<GroupsMapDetail> mapDetail_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerGroupsHomePane(HomePaneRegistry& registry);

@@ -321,14 +321,19 @@ void HomeShellScreen::buildSlot(int slot) {
       signature += QStringLiteral("/songs-pane-") + songsSectionTabName(state_.songsTab);
     }
   }
-  if (slot == 0 || slot == kModuleSlot) signature += twoPane_ ? QStringLiteral("/2") : QStringLiteral("/1");
+  const auto key = paneKeyFor(slot);
+  // A master-detail pane lays itself out for either width and keeps its selection across them: only what the
+  // shell wraps by width (the church surface, a centred module page) is built again when the width crosses.
+  const bool ownPane = slot == kModuleSlot && state_.currentModule &&
+                       isPinnableModule(state_.currentModule->id) && paneFactoryFor(key);
+  if (slot == static_cast<int>(HomeSlot::church) || (slot == kModuleSlot && !ownPane))
+    signature += twoPane_ ? QStringLiteral("/2") : QStringLiteral("/1");
   if (builtFor_[slot] == signature) return;
   builtFor_[slot] = signature;
   if (hidden) {
     slots_[slot]->setContent(nullptr);
     return;
   }
-  const auto key = paneKeyFor(slot);
   QWidget* content = key ? buildPane(*key, slot) : nullptr;
   const bool placeholder = !content;
   const auto& l10n = HomeStrings::of(this);
@@ -358,10 +363,16 @@ void HomeShellScreen::buildSlot(int slot) {
   slots_[slot]->setContent(content);
 }
 
+const HomePaneFactory* HomeShellScreen::paneFactoryFor(const std::optional<HomePaneKey>& key) const {
+  if (!key) return nullptr;
+  if (key->kind == HomePaneKey::Kind::module && key->module && !hasModulePane(*key->module)) return nullptr;
+  // The registry is kept alive by the container for the shell's life.
+  const auto registry = scope_.container().read(homePaneRegistryProvider);
+  return registry ? registry->factory(*key) : nullptr;
+}
+
 QWidget* HomeShellScreen::buildPane(const HomePaneKey& key, int slot) {
-  if (key.kind == HomePaneKey::Kind::module && key.module && !hasModulePane(*key.module)) return nullptr;
-  const auto registry = scope_.read(homePaneRegistryProvider);
-  const HomePaneFactory* factory = registry ? registry->factory(key) : nullptr;
+  const HomePaneFactory* factory = paneFactoryFor(key);
   if (!factory) return nullptr;
   paneHosts_.push_back(std::make_unique<SlotPaneHost>(controller_, slot));
   return (*factory)(scope_.container(), *paneHosts_.back());

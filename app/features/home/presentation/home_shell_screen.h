@@ -76,6 +76,8 @@ class HomeShellScreen : public QWidget {
   void render();
   void buildSlot(int slot);
   QWidget* buildPane(const HomePaneKey& key, int slot);
+  // The factory of the pane the key names, or null (no pane of its own: a placeholder or a centred page).
+  const HomePaneFactory* paneFactoryFor(const std::optional<HomePaneKey>& key) const;
   void applyPaneInputs();
   void onModuleListError(const std::exception_ptr& error);
   void startArrivalPrompts();

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/features/home/application/home_shell_sources.h"
+#include "app/features/home/domain/home_slots.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/home/presentation/home_nav_rail.h"
 #include "app/features/home/presentation/home_placeholder_tab.h"
@@ -30,6 +31,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtWidgets/QLineEdit>
 
@@ -465,6 +467,40 @@ TEST_F(HomeShellScreenTest, TheSongsPaneOpensOnTheIntentsTabAndKeepsIt) {
   settle();
   EXPECT_EQ(songsPanes, built + 1) << "another tab builds a fresh pane";
   EXPECT_EQ(songsInputs.last().songsTab, SongsSectionTab::catalog);
+}
+
+// A master-detail pane keeps its selection across the two-pane width: the shell hands the same pane each width
+// (it lays itself out), for every module with a pane and for the chats slot.
+TEST_F(HomeShellScreenTest, EveryMasterDetailPaneOutlivesAResizeAcrossTheTwoPaneWidth) {
+  const ModuleId modules[] = {ModuleId::worship,  ModuleId::smallGroups, ModuleId::ministries,
+                              ModuleId::events,   ModuleId::forms,       ModuleId::idea,
+                              ModuleId::calendar, ModuleId::tasks};
+  QList<HomePaneInputs> inputs;
+  QHash<QString, int> built;
+  for (const ModuleId module : modules) {
+    registry_->add(HomePaneKey::ofModule(module),
+                   [&built, &inputs, module](foundation::ProviderContainer&, HomePaneHost&) -> QWidget* {
+                     ++built[moduleIdName(module)];
+                     return new RecordingPane(&inputs);
+                   });
+  }
+  for (const ModuleId module : modules) {
+    const QString name = moduleIdName(module);
+    SCOPED_TRACE(name.toStdString());
+    shell_.reset();
+    built.clear();
+    open(u"/home?module="_s + name);
+    ASSERT_EQ(built.value(name), 1);
+    QWidget* pane = shell_->slotContent(static_cast<int>(HomeSlot::module));
+    QWidget* chats = shell_->slotContent(static_cast<int>(HomeSlot::chats));
+    for (const QSize size : {QSize(700, 800), QSize(1280, 800), QSize(700, 800)}) {
+      shell_->resize(size);
+      settle();
+      EXPECT_EQ(built.value(name), 1) << "built again at " << size.width() << " px";
+      EXPECT_EQ(shell_->slotContent(static_cast<int>(HomeSlot::module)), pane) << size.width() << " px";
+      EXPECT_EQ(shell_->slotContent(static_cast<int>(HomeSlot::chats)), chats) << size.width() << " px";
+    }
+  }
 }
 
 }  // namespace

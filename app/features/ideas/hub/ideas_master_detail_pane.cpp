@@ -4,6 +4,7 @@
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -58,6 +59,17 @@ IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& cont
   pages_.setMaster(master_, paneFrameOptions(this, u"idea-pane"_s, kIdeasMasterWidth, active_));
   rebuildDetail();
   applyLayout();
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
 }
 
 IdeasMasterDetailPane::~IdeasMasterDetailPane() = default;
@@ -65,6 +77,34 @@ IdeasMasterDetailPane::~IdeasMasterDetailPane() = default;
 void IdeasMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
   pages_.frame().back()->setActive(active_);
+  handover_->setActive(active_);
+}
+
+std::optional<PaneItemPage> IdeasMasterDetailPane::openItemPage() const {
+  // The pages a narrow window's rows open, with the same extras.
+  if (selectedItem_) {
+    return PaneItemPage{AppRoutes::boardItemDetailPath(selectedItem_->id),
+                        std::any(std::make_shared<const BoardItem>(*selectedItem_))};
+  }
+  if (selectedIdea_) {
+    return PaneItemPage{AppRoutes::ideaDetailPath(selectedIdea_->id),
+                        std::any(std::make_shared<const Idea>(*selectedIdea_))};
+  }
+  return std::nullopt;
+}
+
+bool IdeasMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  if (const auto* card = page.extraAs<std::shared_ptr<const BoardItem>>();
+      card && *card && page.path == AppRoutes::boardItemDetailPath((*card)->id)) {
+    selectCard(**card);
+    return true;
+  }
+  if (const auto* idea = page.extraAs<std::shared_ptr<const Idea>>();
+      idea && *idea && page.path == AppRoutes::ideaDetailPath((*idea)->id)) {
+    selectIdea(**idea);
+    return true;
+  }
+  return false;
 }
 
 std::optional<qint64> IdeasMasterDetailPane::selectedItemId() const {

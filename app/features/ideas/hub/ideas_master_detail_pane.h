@@ -10,7 +10,9 @@
 //
 // At most one of composing, card and submission is set; a new slot key ("idea-pane-submit",
 // "idea-pane-board-<id>", "idea-pane-idea-<id>", "idea-pane-empty") starts a fresh detail navigator. Clearing
-// (a detail's close, Back, the form's close after sending) also un-collapses the list. UI thread only.
+// (a detail's close, Back, the form's close after sending) also un-collapses the list. An open card or idea
+// follows the window across the two-pane width (PaneWidthHandover): narrowing puts it on its own page, as a
+// narrow window's row opens it, widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -20,6 +22,7 @@
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/router/route.h"
 
 #include <QtWidgets/QWidget>
 
@@ -27,6 +30,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class IdeasHubScreen;
 
@@ -66,6 +72,8 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   void applyLayout();
   void rebuildDetail();
   QWidget* buildRoot();
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ConsumerScope scope_;
   std::optional<BoardItem> selectedItem_;
@@ -79,6 +87,7 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   IdeasHubScreen* master_ = nullptr;
   ModulePanePages pages_;
   QString hostKey_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 // The screen of "/idea": the pane on the app's background, active, without a collapse callback.

@@ -4,6 +4,7 @@
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -18,6 +19,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <any>
 
 namespace halvoren {
@@ -59,12 +61,44 @@ MinistriesMasterDetailPane::MinistriesMasterDetailPane(foundation::ProviderConta
                [this](const foundation::AsyncValue<QList<Ministry>>& value) { onMinistries(value); });
   rebuildDetail();
   applyLayout();
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
+}
+
+std::optional<PaneItemPage> MinistriesMasterDetailPane::openItemPage() const {
+  // A listed ministry, as the narrow module screen's rows open it.
+  if (composing_ || card_) return std::nullopt;
+  if (const Ministry* m = matched()) {
+    return PaneItemPage{AppRoutes::ministryDetailPath(m->id), std::any(std::make_shared<const Ministry>(*m))};
+  }
+  return std::nullopt;
+}
+
+bool MinistriesMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  if (!hasList_) return false;
+  const auto* ministry = page.extraAs<MinistryPtr>();
+  if (!ministry || !*ministry || page.path != AppRoutes::ministryDetailPath((*ministry)->id)) return false;
+  const qint64 id = (*ministry)->id;
+  if (std::none_of(ministries_.cbegin(), ministries_.cend(), [id](const Ministry& m) { return m.id == id; }))
+    return false;
+  select(id);
+  return true;
 }
 
 MinistriesMasterDetailPane::~MinistriesMasterDetailPane() = default;
 
 void MinistriesMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
+  handover_->setActive(active_);
   pages_.frame().back()->setActive(active_);
   master_->setActive(active_);
   module_->setActive(active_);
@@ -90,11 +124,14 @@ void MinistriesMasterDetailPane::onMinistries(const foundation::AsyncValue<QList
   hasList_ = ministries && !ministries->isEmpty();
   ministries_ = ministries ? *ministries : QList<Ministry>{};
   master_->setMinistries(ministries_);
-  // The detail follows the selection by id; a newer copy of the same ministry keeps what was pushed over it.
-  if (paneKey() != hostKey_)
+  // The detail follows the selection by id; a newer copy of the same ministry is shown under what was pushed
+  // over it.
+  if (paneKey() != hostKey_) {
     rebuildDetail();
-  else
+  } else {
+    if (const Ministry* m = matched(); m && shown_ && *m != *shown_) pages_.frame().replaceRoot(buildRoot());
     master_->setSelected(matchedId(), card_ ? std::optional<qint64>(card_->id) : std::nullopt);
+  }
   applyLayout();
   expandIfNothingSelected();
 }
@@ -171,6 +208,7 @@ QString MinistriesMasterDetailPane::paneKey() const {
 QWidget* MinistriesMasterDetailPane::buildRoot() {
   const PaneRouteList routes = scope_.read(ministriesPaneRoutesProvider);
   QWidget* root = nullptr;
+  shown_.reset();
   if (composing_) {
     // The form closes the pane's slot once the ministry is created (the list shows it) or on Cancel.
     QPointer<MinistriesMasterDetailPane> self(this);
@@ -182,6 +220,7 @@ QWidget* MinistriesMasterDetailPane::buildRoot() {
     root =
         routes ? buildPaneRoute(*routes, AppRoutes::ministryDetailPath(card_->id), std::any(card_)) : nullptr;
   } else if (const Ministry* m = matched()) {
+    shown_ = *m;
     MinistryPtr ministry = std::make_shared<const Ministry>(*m);
     root =
         routes ? buildPaneRoute(*routes, AppRoutes::ministryDetailPath(m->id), std::any(ministry)) : nullptr;

@@ -13,8 +13,10 @@
 // At most one of selection, create form and card is shown; a new slot key ("ministries-pane-<id>",
 // "ministries-pane-card-<id>", "ministries-pane-create", "ministries-pane-empty") starts a fresh detail
 // navigator, the same key keeps what was pushed inside the pane. The selection is by id: a ministry that
-// leaves the list gives the placeholder. The master stays collapsed only while a listed ministry is shown.
-// UI thread only.
+// leaves the list gives the placeholder, and newer fields of the open one (a sync, an edit) rebuild the
+// detail's root page from them under the pages pushed over it. The master stays collapsed only while a listed
+// ministry is shown. An open ministry follows the window across the two-pane width (PaneWidthHandover):
+// narrowing puts it on its own page, widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -24,6 +26,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
+#include "foundation/router/route.h"
 #include "halvoren_api/model/ministries_models.h"
 
 #include <QtWidgets/QWidget>
@@ -33,6 +36,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class MinistriesListScreen;
 class MinistriesModuleScreen;
@@ -78,6 +84,8 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   QWidget* buildRoot();
   void expandIfNothingSelected();
   const Ministry* matched() const;
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ConsumerScope scope_;
   QList<Ministry> ministries_;
@@ -93,6 +101,9 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   MinistriesListScreen* master_ = nullptr;
   ModulePanePages pages_;
   QString hostKey_;
+  // The ministry the detail's root was built from.
+  std::optional<Ministry> shown_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerMinistriesHomePane(HomePaneRegistry& registry);

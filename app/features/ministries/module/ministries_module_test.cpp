@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // The ministries module over a scripted server: the module screen's loading, error by reason and list; the
 // master-detail pane's slot keys as ministries, cards and the create form are opened and closed, with the
-// detail screens coming from the ministries pane table.
+// detail screens coming from the ministries pane table, and the detail following its ministry through a sync.
 #include "app/features/ministries/module/ministries_master_detail_pane.h"
 #include "app/features/ministries/module/ministries_module_screen.h"
 #include "app/features/ministries/module/ministries_pane_routes.h"
@@ -66,10 +66,17 @@ PaneRouteList recordingTable() {
           const bool ministry = std::any_cast<MinistryPtr>(&m.extra);
           screen->setObjectName(u"built "_s + pattern + (card ? u" card"_s : u""_s) +
                                 (ministry ? u" ministry"_s : u""_s));
+          if (const auto* shown = std::any_cast<MinistryPtr>(&m.extra); shown && *shown)
+            screen->setProperty("ministryName", (*shown)->name);
           return screen;
         }});
   }
   return orderMinistriesPaneRoutes(routes);
+}
+
+QCoro::Task<> markDone(QCoro::Task<> work, std::shared_ptr<bool> done) {
+  co_await std::move(work);
+  *done = true;
 }
 
 class MinistriesModuleTest : public testing::SessionFixture {
@@ -220,6 +227,43 @@ TEST_F(MinistriesModuleTest, ThePaneOpensMinistriesCardsAndTheFormInPlaceAndClos
   foundation::spawn(container->read(ministriesListControllerProvider.notifier())->refresh(), u"[Test]"_s);
   ASSERT_TRUE(waitFor([&] { return pane->paneKey() == u"ministries-pane-empty"_s; }));
   EXPECT_EQ(pane->selectedId(), 2);
+}
+
+// A sync that brings newer fields of the open ministry shows them in the detail; the pages pushed over it stay,
+// and a sync that changes nothing leaves the detail as it is.
+TEST_F(MinistriesModuleTest, TheDetailFollowsTheOpenMinistryThroughASync) {
+  replies[u"GET /api/v1/ministries"_s] = page(Json::array({ministryJson(1, "Worship")}));
+  start();
+  window->resize(1280, 800);
+  auto* pane = new MinistriesMasterDetailPane(*container, window.get());
+  pane->resize(1280, 800);
+  window->show();
+  ASSERT_TRUE(waitFor([&] { return pane->showsPanes(); }));
+  pane->select(1);
+  PaneNavigatorHost* host = pane->detailHost();
+  ASSERT_TRUE(host && host->root());
+  EXPECT_EQ(host->root()->property("ministryName").toString(), u"Worship"_s);
+  auto pushed = host->push(new QWidget);
+  ASSERT_EQ(host->pageCount(), 2);
+
+  auto sync = [&](const char* name) {
+    replies[u"GET /api/v1/ministries"_s] = page(Json::array({ministryJson(1, name)}));
+    auto done = std::make_shared<bool>(false);
+    foundation::spawn(markDone(container->read(ministriesListControllerProvider.notifier())->refresh(), done),
+                      u"[Test]"_s);
+    return waitFor([&] { return *done; });
+  };
+  QWidget* root = host->root();
+  ASSERT_TRUE(sync("Worship"));
+  foundation::testing::settleUi();
+  EXPECT_EQ(host->root(), root) << "nothing changed: the detail stays as it is";
+  ASSERT_TRUE(sync("Worship team"));
+  ASSERT_TRUE(waitFor([&] {
+    return host->root() && host->root()->property("ministryName").toString() == u"Worship team"_s;
+  })) << "the detail still shows "
+      << host->root()->property("ministryName").toString().toStdString();
+  EXPECT_EQ(pane->detailHost(), host);
+  EXPECT_EQ(host->pageCount(), 2) << "the page pushed over the ministry stays";
 }
 
 TEST_F(MinistriesModuleTest, ANarrowWindowOrAnEmptyListShowsTheModuleScreen) {

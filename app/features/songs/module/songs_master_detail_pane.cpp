@@ -1,7 +1,9 @@
 #include "app/features/songs/module/songs_master_detail_pane.h"
 
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -22,6 +24,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char32_t kSongsGlyph = 0xE340;  // music-notes
+const QString kSongPath = u"/songs/detail"_s;
+const QString kSetPath = u"/song-sets/detail"_s;
 
 // The rows the list tints: the open song's, by what its row and its page share (the slug of a catalogue song,
 // whose summary carries no id; else the id of a built-in song).
@@ -35,6 +39,17 @@ std::optional<QString> listSelectionOf(const std::optional<Song>& song) {
 SongsMasterDetailPane::SongsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(&container), pages_(this) {
   setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
+  QPointer<SongsMasterDetailPane> self(this);
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
 }
 
 SongsMasterDetailPane::~SongsMasterDetailPane() = default;
@@ -72,6 +87,7 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
 
 void SongsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
+  handover_->setActive(active_);
   build(inputs.songsTab);
   pages_.frame().back()->setActive(active_);
   single_->setActive(active_);
@@ -96,6 +112,42 @@ void SongsMasterDetailPane::selectSet(const SongSet& set) {
   selectedSet_ = set;
   selected_.reset();
   if (!same) rebuildDetail();
+}
+
+std::optional<PaneItemPage> SongsMasterDetailPane::openItemPage() const {
+  // The pages a narrow list's rows open, with the same extras.
+  if (selectedSet_) {
+    return PaneItemPage{AppRoutes::songSetPath(selectedSet_->id),
+                        std::any(std::make_shared<const SongSet>(*selectedSet_))};
+  }
+  if (selected_) return PaneItemPage{kSongPath, std::any(std::make_shared<const Song>(*selected_))};
+  return std::nullopt;
+}
+
+bool SongsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  if (!built_) return false;
+  if (page.path == kSongPath) {
+    if (const auto* song = page.extraAs<std::shared_ptr<const Song>>(); song && *song) {
+      select(**song);
+      return true;
+    }
+    if (const auto* song = page.extraAs<Song>()) {
+      select(*song);
+      return true;
+    }
+    return false;
+  }
+  if (page.path == kSetPath) {
+    if (const auto* set = page.extraAs<std::shared_ptr<const SongSet>>(); set && *set) {
+      selectSet(**set);
+      return true;
+    }
+    if (const auto* set = page.extraAs<SongSet>()) {
+      selectSet(*set);
+      return true;
+    }
+  }
+  return false;
 }
 
 void SongsMasterDetailPane::clear() {

@@ -12,8 +12,9 @@
 //
 // The lists are built at the first inputs (the shell's songs tab chooses their section); the pane keys itself
 // "songs-pane-" + that section's name. Each song picked builds a fresh page ("song-detail-<id>"), so its key
-// offset starts at 0. The selection lives as long as the pane; a narrow window neither shows nor forgets it.
-// UI thread only.
+// offset starts at 0. The selection lives as long as the pane and follows the window across the two-pane
+// width (PaneWidthHandover): narrowing puts the open song or set on its own page, as a narrow list's row
+// opens it, and widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -23,6 +24,7 @@
 #include "app/features/songs/domain/song_set.h"
 
 #include "foundation/di/provider_container.h"
+#include "foundation/router/route.h"
 
 #include <QtWidgets/QWidget>
 
@@ -31,7 +33,9 @@
 
 namespace halvoren {
 
+class PaneWidthHandover;
 class SongsListScreen;
+struct PaneItemPage;
 
 class SongsMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -74,6 +78,8 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   void applyLayout();
   void rebuildDetail();
   QWidget* buildRoot();
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ProviderContainer* container_;
   SongsSectionTab initialTab_ = SongsSectionTab::catalog;
@@ -87,6 +93,7 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   SongsListScreen* single_ = nullptr;
   SongsListScreen* master_ = nullptr;
   ModulePanePages pages_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerSongsHomePane(HomePaneRegistry& registry);

@@ -183,6 +183,8 @@ TEST_F(SongsPaneTest, BackClearsTheSelectionOnlyWhileTheTabIsShown) {
   EXPECT_FALSE(back->handleBackRequest()) << "nothing selected: the shell's turn";
 }
 
+// The open song crosses the two-pane width with the window: on its own page when narrow, beside the list again
+// when wide.
 TEST_F(SongsPaneTest, TheSelectionOutlivesANarrowWindow) {
   SongsMasterDetailPane* pane = open({1000, 800});
   pane->select(song(1, "amazing-grace", "Amazing Grace"));
@@ -191,11 +193,18 @@ TEST_F(SongsPaneTest, TheSelectionOutlivesANarrowWindow) {
   pane->resize(700, 800);
   settle();
   EXPECT_FALSE(pane->showsPanes());
-  EXPECT_TRUE(pane->selected().has_value());
+  EXPECT_FALSE(pane->selected().has_value()) << "the song left the hidden detail";
+  EXPECT_EQ(topLocation(), u"/songs/detail"_s) << "the song is on its own page";
+  const auto* pushed = router_->pages().last().state.extraAs<std::shared_ptr<const Song>>();
+  ASSERT_TRUE(pushed && *pushed);
+  EXPECT_EQ((*pushed)->slug, std::optional<QString>(u"amazing-grace"_s));
   window_->resize(1000, 800);
   pane->resize(1000, 800);
   settle();
+  EXPECT_EQ(topLocation(), u"/home"_s) << "the page came back into the pane";
   EXPECT_TRUE(pane->showsPanes());
+  ASSERT_TRUE(pane->selected().has_value());
+  EXPECT_EQ(pane->selected()->id, 1);
   EXPECT_TRUE(shown(u"song-detail-1"_s));
 }
 

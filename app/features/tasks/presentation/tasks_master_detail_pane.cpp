@@ -6,6 +6,7 @@
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -42,12 +43,39 @@ TasksMasterDetailPane::TasksMasterDetailPane(foundation::ProviderContainer& cont
   frame_.build(this, hub_, paneFrameOptions(this, u"tasks-pane"_s, kTasksPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
+  QPointer<TasksMasterDetailPane> self(this);
+  handover_ = new PaneWidthHandover(
+      container, this,
+      {.openItem = [self]() -> std::optional<PaneItemPage> {
+         return self ? self->openItemPage() : std::nullopt;
+       },
+       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
+       .close =
+           [self] {
+             if (self) self->clear();
+           }});
+  handover_->setActive(active_);
+}
+
+std::optional<PaneItemPage> TasksMasterDetailPane::openItemPage() const {
+  // The page a narrow window's row opens.
+  if (!selected_ || composing_) return std::nullopt;
+  return PaneItemPage{u"/tasks/"_s + QString::number(*selected_), {}};
+}
+
+bool TasksMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  bool ok = false;
+  const qint64 id = page.pathParameters.value(u"taskId"_s).toLongLong(&ok);
+  if (!ok || page.path != u"/tasks/"_s + QString::number(id)) return false;
+  select(id);
+  return true;
 }
 
 TasksMasterDetailPane::~TasksMasterDetailPane() = default;
 
 void TasksMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
+  handover_->setActive(active_);
   frame_.back()->setActive(active_);
   hub_->setActive(inputs.active);
 }

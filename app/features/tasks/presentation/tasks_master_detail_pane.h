@@ -10,13 +10,15 @@
 //
 // Selecting, composing and clearing start a fresh detail navigator, so pages pushed over the old root go.
 // Only clearing expands a collapsed list; each change of the collapsed flag is reported to the home shell.
-// The selection stays while the window is narrow and shows again when it widens. UI thread only.
+// An open task follows the window across the two-pane width (PaneWidthHandover): narrowing puts it on its own
+// page, as a narrow window's row opens it, widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/features/home/application/home_pane_registry.h"
 
 #include "foundation/di/provider_container.h"
+#include "foundation/router/route.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -25,6 +27,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class TasksHubScreen;
 
@@ -63,6 +68,8 @@ class TasksMasterDetailPane : public QWidget, public HomePane {
   // Starts a fresh detail navigator on `root`, or on the root the state asks for.
   void rebuildDetail(QWidget* root = nullptr);
   QWidget* buildRoot();
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
 
   foundation::ProviderContainer* container_;
   std::optional<qint64> selected_;
@@ -74,6 +81,7 @@ class TasksMasterDetailPane : public QWidget, public HomePane {
 
   TasksHubScreen* hub_ = nullptr;
   OwnedMasterDetailFrame frame_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerTasksHomePane(HomePaneRegistry& registry);

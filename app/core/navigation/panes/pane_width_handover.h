@@ -4,10 +4,8 @@
 // page pops it and opens its item in the detail; narrowing with an item open in the detail closes the detail
 // and pushes the item's page, as the narrow list would have.
 //
-//   handover_ = new PaneWidthHandover(container, this, {
-//       .openItem = [self] { return self ? self->openItemPage() : std::nullopt; },   // location + extra
-//       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-//       .close = [self] { if (self) self->clear(); }});
+//   handover_ = new PaneWidthHandover(container, this,
+//       paneWidthHandoverHooks(this, &MyPane::openItemPage, &MyPane::adoptPage, &MyPane::clear));
 //   handover_->setActive(inputs.active);                // only the pane on show hands its item over
 //
 // Only the pane whose home slot is the one shown acts, and only on a page right above the home page ("/home"):
@@ -47,6 +45,25 @@ struct PaneWidthHandoverHooks {
   // Closes the detail (the item now shows on its own page).
   std::function<void()> close;
 };
+
+// The hooks of a pane that keeps them as members (private ones too: the caller names them), each doing
+// nothing once the pane is gone.
+template <typename Pane>
+PaneWidthHandoverHooks paneWidthHandoverHooks(Pane* pane,
+                                              std::optional<PaneItemPage> (Pane::*openItem)() const,
+                                              bool (Pane::*adopt)(const foundation::RouteState&),
+                                              void (Pane::*close)()) {
+  QPointer<Pane> self(pane);
+  return {.openItem = [self, openItem]() -> std::optional<PaneItemPage> {
+            return self ? (self.data()->*openItem)() : std::nullopt;
+          },
+          .adopt = [self, adopt](
+                       const foundation::RouteState& page) { return self && (self.data()->*adopt)(page); },
+          .close =
+              [self, close] {
+                if (self) (self.data()->*close)();
+              }};
+}
 
 class PaneWidthHandover : public QObject {
   Q_OBJECT

@@ -44,14 +44,8 @@ CalendarMasterDetailPane::CalendarMasterDetailPane(foundation::ProviderContainer
   applyLayout();
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &CalendarMasterDetailPane::openItemPage,
+                             &CalendarMasterDetailPane::adoptPage, &CalendarMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

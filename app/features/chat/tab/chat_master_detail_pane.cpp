@@ -62,14 +62,8 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
       true);
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &ChatMasterDetailPane::openItemPage, &ChatMasterDetailPane::adoptPage,
+                             &ChatMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

@@ -38,17 +38,10 @@ ContactsMasterDetailPane::ContactsMasterDetailPane(foundation::ProviderContainer
                paneFrameOptions(this, u"contacts-pane"_s, kContactsPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
-  QPointer<ContactsMasterDetailPane> self(this);
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &ContactsMasterDetailPane::openItemPage,
+                             &ContactsMasterDetailPane::adoptPage, &ContactsMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

@@ -32,17 +32,10 @@ EventsMasterDetailPane::EventsMasterDetailPane(foundation::ProviderContainer& co
   pages_.setMaster(master_, paneFrameOptions(this, u"events-pane"_s, kMasterWidth, active_));
   rebuildDetail();
   applyLayout();
-  QPointer<EventsMasterDetailPane> self(this);
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &EventsMasterDetailPane::openItemPage, &EventsMasterDetailPane::adoptPage,
+                             &EventsMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

@@ -69,14 +69,8 @@ GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& co
   applyLayout();
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &GroupsMasterDetailPane::openItemPage, &GroupsMasterDetailPane::adoptPage,
+                             &GroupsMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

@@ -61,14 +61,8 @@ IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& cont
   applyLayout();
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &IdeasMasterDetailPane::openItemPage, &IdeasMasterDetailPane::adoptPage,
+                             &IdeasMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

@@ -63,14 +63,8 @@ MinistriesMasterDetailPane::MinistriesMasterDetailPane(foundation::ProviderConta
   applyLayout();
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &MinistriesMasterDetailPane::openItemPage,
+                             &MinistriesMasterDetailPane::adoptPage, &MinistriesMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

@@ -39,17 +39,10 @@ std::optional<QString> listSelectionOf(const std::optional<Song>& song) {
 SongsMasterDetailPane::SongsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(&container), pages_(this) {
   setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
-  QPointer<SongsMasterDetailPane> self(this);
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &SongsMasterDetailPane::openItemPage, &SongsMasterDetailPane::adoptPage,
+                             &SongsMasterDetailPane::clear));
 }
 
 SongsMasterDetailPane::~SongsMasterDetailPane() = default;

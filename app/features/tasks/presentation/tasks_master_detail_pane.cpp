@@ -43,17 +43,10 @@ TasksMasterDetailPane::TasksMasterDetailPane(foundation::ProviderContainer& cont
   frame_.build(this, hub_, paneFrameOptions(this, u"tasks-pane"_s, kTasksPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
-  QPointer<TasksMasterDetailPane> self(this);
   handover_ = new PaneWidthHandover(
       container, this,
-      {.openItem = [self]() -> std::optional<PaneItemPage> {
-         return self ? self->openItemPage() : std::nullopt;
-       },
-       .adopt = [self](const foundation::RouteState& page) { return self && self->adoptPage(page); },
-       .close =
-           [self] {
-             if (self) self->clear();
-           }});
+      paneWidthHandoverHooks(this, &TasksMasterDetailPane::openItemPage, &TasksMasterDetailPane::adoptPage,
+                             &TasksMasterDetailPane::clear));
   handover_->setActive(active_);
 }
 

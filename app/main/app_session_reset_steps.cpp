@@ -4,6 +4,8 @@
 
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_services.h"
+#include "app/core/platform/clipboard_media.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/search/recent/recent_search_controller.h"
 #include "app/core/storage/db/daos/chat/chat_content_cache_dao.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"
@@ -70,6 +72,10 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
                [](foundation::ProviderContainer& c) { return clearChatContentCache(&c); });
   registry.addSync(SessionResetStep::outboxFiles, QStringLiteral("outbox files"),
                    [](foundation::ProviderContainer& c) { c.read(outboxFileStoreProvider)->deleteAll(); });
+  // Pasted pictures and received files staged for the clipboard, this user's.
+  registry.addSync(
+      SessionResetStep::mediaFileCaches, QStringLiteral("clipboard files"),
+      [](foundation::ProviderContainer& c) { c.read(clipboardMediaAccessProvider)->removeClipboardFiles(); });
   registry.add(SessionResetStep::appGroupStore, QStringLiteral("app group store"),
                [](foundation::ProviderContainer& c) { return clearAppGroupStore(&c); });
   registry.addSync(SessionResetStep::workspaceLogoFolder, QStringLiteral("workspace logo folder"),

@@ -11,6 +11,8 @@
 #include "app/core/auth/auth_interceptor.h"
 #include "app/core/auth/jwt_user_id.h"
 #include "app/core/errors/error_providers.h"
+#include "app/core/platform/clipboard_media.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/platform/secure_device_identity_service.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/session/session_reset.h"
@@ -219,6 +221,11 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
 
 void finishStartUpScope(StartUpScope& scope) {
   if (!scope.container) return;
+  // Pasted pictures and staged copies were there to be pasted during this run only.
+  try {
+    scope.container->read(clipboardMediaAccessProvider)->removeClipboardFiles();
+  } catch (...) {
+  }
   std::shared_ptr<AppDatabase> database;
   try {
     database = scope.container->read(appDatabaseProvider);

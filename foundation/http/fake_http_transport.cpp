@@ -3,6 +3,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
 #include "foundation/http/transfer_watchdog.h"
+#include "foundation/http/transport_url_rule.h"
 
 #include <memory>
 
@@ -262,6 +263,12 @@ FakeReply FakeHttpTransport::nextReply(const TransportRequest& request) {
 }
 
 QCoro::Task<TransportResponse> FakeHttpTransport::send(TransportRequest request) {
+  // Refused as the real transport refuses it: never recorded, nothing scripted is used up. Tests may address
+  // the fake without a scheme, which is taken as http.
+  QUrl checked = request.url;
+  if (checked.scheme().isEmpty()) checked.setScheme(QStringLiteral("http"));
+  if (const QString refused = refusedTransportUrl(checked); !refused.isEmpty())
+    throw TransportError(HttpErrorKind::unknown, refused);
   requests_.append(request);
   FakeReply reply = nextReply(request);
   auto exchange = std::make_shared<FakeExchange>(clock_, std::move(request), std::move(reply));

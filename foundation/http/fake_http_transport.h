@@ -4,7 +4,8 @@
 // responder function when the queue is empty). A reply can take time on the injected clock in each phase of
 // an exchange (connecting, uploading, waiting for the first response bytes, between body chunks), so that
 // the real TransferWatchdog turns slow phases into their time-out kinds under FakeClock; it can also fail
-// with any kind directly. Cancellation, sinks and the body limit (a Content-Length header, then the chunks)
+// with any kind directly. Cancellation, sinks, the body limit (a Content-Length header, then the chunks) and
+// the refusal of a URL that is not http or https (one without a scheme counts as http) or has a dot segment
 // behave as in the real transport.
 //
 //   FakeClock clock;

@@ -2,6 +2,7 @@
 
 #include "foundation/async/completer.h"
 #include "foundation/http/transfer_watchdog.h"
+#include "foundation/http/transport_url_rule.h"
 
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -229,6 +230,9 @@ QtHttpTransport::QtHttpTransport(Clock& clock)
 QtHttpTransport::~QtHttpTransport() = default;
 
 QCoro::Task<TransportResponse> QtHttpTransport::send(TransportRequest request) {
+  // Refused before Qt sees it: Qt would read a file: or qrc: URL itself, and resolves dot segments.
+  if (const QString refused = refusedTransportUrl(request.url); !refused.isEmpty())
+    throw TransportError(HttpErrorKind::unknown, refused);
   ++inFlight_;
   const auto ended = qScopeGuard([this] { --inFlight_; });
   auto exchange = std::make_shared<QtExchange>(clock_, std::move(request));

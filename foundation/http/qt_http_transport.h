@@ -7,7 +7,9 @@
 //   uploadProgress   — body progress; sent == total ends the request (Qt always emits the first and last);
 //   metaDataChanged, readyRead — response progress.
 // Receive progress is counted from readyRead, since Qt throttles downloadProgress to one per 100 ms.
-// A certificate error ends the exchange as badCertificate; network-level failures (refused, reset, host not
+// A URL that is not http or https, or whose path has a "." or ".." segment, is refused at once
+// (refusedTransportUrl) with kind unknown, before Qt sees it. A certificate error ends the exchange as
+// badCertificate; network-level failures (refused, reset, host not
 // found, proxy failures) as connectionError. A request body without a content type is labelled
 // "application/octet-stream" rather than Qt's form-encoded default.
 //

@@ -291,6 +291,52 @@ TEST_F(QtHttpTransportTest, ABodyOverTheLimitEndsTheDownloadAndRemovesThePartial
   }
 }
 
+// URLs come from the wire (media and picture addresses, paths built from server text): only http and https
+// ever reach Qt's network stack, and never with a "." or ".." segment, which Qt would resolve (and QUrl
+// decodes "%2E" to ".") so that the request went to another path than the one built. Each is refused at
+// once, before anything is handed to Qt; a plain request still goes out after them.
+TEST_F(QtHttpTransportTest, OnlyHttpAndHttpsWithoutDotSegmentsReachTheNetwork) {
+  server.handler = [](const ReceivedRequest&, QTcpSocket& socket) {
+    socket.write(httpReply(200, "OK", {}, "x"));
+  };
+  const QString base = server.baseUrl();
+  const QString refused[] = {
+      u"file:///etc/passwd"_s,
+      u"FILE:///etc/hosts"_s,
+      u"qrc:/fonts/Inter.ttf"_s,
+      u"data:text/plain,hello"_s,
+      u"ftp://127.0.0.1/pub/x"_s,
+      u"gopher://127.0.0.1/x"_s,
+      base + u"/api/v1/public/workspaces/grace-church/events/"_s + encodePathSegment(u".."_s),
+      base + u"/api/v1/public/workspaces/grace-church/events/.."_s,
+      base + u"/api/v1/media/song/songs/%2e%2E/original"_s,
+      base + u"/api/v1/media/./x"_s,
+      base + u"/a/.%2E/b"_s,
+  };
+  for (const QString& url : refused) {
+    SCOPED_TRACE(url.toStdString());
+    TransportRequest request;
+    request.method = "GET";
+    request.url = QUrl(url, QUrl::TolerantMode);
+    SharedFuture<TransportResponse> sent(transport->send(std::move(request)));
+    ASSERT_TRUE(sent.isReady()) << "handed to Qt";
+    EXPECT_THROW(sent.result(), TransportError);
+    EXPECT_EQ(transport->exchangesInFlight(), 0);
+  }
+  // Dots within a segment, or before an escaped "/", are no dot segment.
+  const QByteArray plainPaths[] = {"/api/v1/media/song/songs.v2/..x/original", "/api/v1/forms/..%2F12"};
+  for (const QByteArray& path : plainPaths) {
+    TransportRequest plain;
+    plain.method = "GET";
+    plain.url = QUrl(base + QString::fromLatin1(path), QUrl::TolerantMode);
+    const TransportResponse response = testing::runTask(transport->send(std::move(plain)));
+    EXPECT_EQ(response.statusCode, 200);
+  }
+  ASSERT_EQ(server.requests.size(), 2) << "a refused URL reached the server";
+  EXPECT_EQ(server.requests[0].target, plainPaths[0]);
+  EXPECT_EQ(server.requests[1].target, plainPaths[1]);
+}
+
 TEST_F(QtHttpTransportTest, ARefusedConnectionIsAConnectionError) {
   quint16 closedPort = 0;
   {

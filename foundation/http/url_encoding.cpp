@@ -2,7 +2,12 @@
 
 namespace halvoren::foundation {
 
-QString encodePathSegment(const QString& text) { return QString::fromLatin1(percentEncode(text)); }
+QString encodePathSegment(const QString& text) {
+  // "." and ".." are unreserved characters only: left as they are, they would name the folder or its parent.
+  if (text == QLatin1String(".")) return QStringLiteral("%2E");
+  if (text == QLatin1String("..")) return QStringLiteral("%2E%2E");
+  return QString::fromLatin1(percentEncode(text));
+}
 
 QByteArray percentEncode(const QString& text) { return text.toUtf8().toPercentEncoding(); }
 

@@ -14,7 +14,9 @@
 
 namespace halvoren::foundation {
 
-// One path segment: "/", "?", "#" and "%" are escaped too, so the text cannot leave its segment.
+// One path segment: "/", "?", "#" and "%" are escaped too, so the text cannot leave its segment, and a text
+// that is "." or ".." is written "%2E" or "%2E%2E". QUrl reads those escapes back as dots, so the transports
+// refuse a path with a dot segment (transport_url_rule.h) rather than let it name another path.
 QString encodePathSegment(const QString& text);
 
 // Percent-encoding of every byte outside the unreserved set; a space becomes "%20".

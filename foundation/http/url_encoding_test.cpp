@@ -24,6 +24,12 @@ TEST(UrlEncodingTest, PathSegmentKeepsEveryCharacterInsideItsSegment) {
       {u"a+b&c=d"_s, u"a%2Bb%26c%3Dd"_s},
       {u"slug-1_a.b~c"_s, u"slug-1_a.b~c"_s},
       {QString(), QString()},
+      // A dot segment would name the segment's own folder or its parent.
+      {u"."_s, u"%2E"_s},
+      {u".."_s, u"%2E%2E"_s},
+      {u"..."_s, u"..."_s},
+      {u".hidden"_s, u".hidden"_s},
+      {u"../x"_s, u"..%2Fx"_s},
   };
   for (const auto& c : cases) EXPECT_EQ(encodePathSegment(c.text), c.encoded) << c.text.toStdString();
 }

@@ -30,7 +30,8 @@ bool mayHoldSurrogateEscape(QByteArrayView bytes) {
 
 bool parseFastJson(QByteArrayView bytes,
                    const std::function<void(const simdjson::dom::element& root)>& read) {
-  if (mayHoldSurrogateEscape(bytes)) return false;
+  // An empty text may have no buffer at all, and simdjson must never be handed a null pointer.
+  if (bytes.isEmpty() || mayHoldSurrogateEscape(bytes)) return false;
   simdjson::dom::parser parser;
   if (parser.allocate(size_t(bytes.size()), size_t(kMaxJsonDepth)) != simdjson::SUCCESS) return false;
   simdjson::dom::element root;

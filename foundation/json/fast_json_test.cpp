@@ -79,6 +79,19 @@ TEST(FastJsonTest, IntegersKeepTheSignednessParseJsonGivesThem) {
   EXPECT_TRUE(tree[3].is_number_float());
 }
 
+// An empty reply has no buffer at all (a null QByteArray, or a view of nothing): simdjson must never be
+// handed its null pointer. Such text is left to parseJson, which refuses it.
+TEST(FastJsonTest, AnEmptyReplyNeverReachesTheFastParser) {
+  const QByteArrayView empties[] = {QByteArrayView(), QByteArrayView(QByteArray()), QByteArrayView("", 0)};
+  for (const QByteArrayView text : empties) {
+    bool called = false;
+    EXPECT_FALSE(parseFastJson(text, [&](const simdjson::dom::element&) { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(checkFastJson(text), FastJsonCheck::unreadable);
+    EXPECT_THROW(parseJson(text.toByteArray()), JsonParseError);
+  }
+}
+
 TEST(FastJsonTest, ChecksTextForKeeping) {
   EXPECT_EQ(checkFastJson(R"({"a":[1]})"), FastJsonCheck::readable);
   EXPECT_EQ(checkFastJson(" null "), FastJsonCheck::null);

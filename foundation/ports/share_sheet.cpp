@@ -2,8 +2,9 @@
 
 namespace halvoren::foundation {
 
-QCoro::Task<> DesktopShareSheet::shareText(QString text, std::optional<QRect>) {
+QCoro::Task<ShareOutcome> DesktopShareSheet::shareText(QString text, std::optional<QRect>) {
   co_await clipboard_->writeText(std::move(text));
+  co_return ShareOutcome::copied;
 }
 
 }  // namespace halvoren::foundation

@@ -4,7 +4,8 @@
 //   open
 //
 // DesktopShareSheet is the desktop's: Windows has its own share menu (wired by the Windows runner); where the
-// platform has none, the text is placed on the clipboard, which is what sharing a text means there.
+// platform has none, the text is placed on the clipboard, which is what sharing a text means there, and the
+// outcome says so (copied), for the caller to tell the user.
 // FakeShareSheet records the requests. UI thread only.
 #pragma once
 
@@ -21,17 +22,20 @@
 
 namespace halvoren::foundation {
 
+// How a shared text left: through the system's share menu, or onto the clipboard where there is none.
+enum class ShareOutcome { shown, copied };
+
 class ShareSheet {
  public:
   virtual ~ShareSheet() = default;
-  // Completes when the platform has answered; what the user chose is not reported.
-  virtual QCoro::Task<> shareText(QString text, std::optional<QRect> anchor) = 0;
+  // Completes when the platform has answered; what the user chose in a menu is not reported.
+  virtual QCoro::Task<ShareOutcome> shareText(QString text, std::optional<QRect> anchor) = 0;
 };
 
 class DesktopShareSheet final : public ShareSheet {
  public:
   explicit DesktopShareSheet(std::shared_ptr<Clipboard> clipboard) : clipboard_(std::move(clipboard)) {}
-  QCoro::Task<> shareText(QString text, std::optional<QRect> anchor) override;
+  QCoro::Task<ShareOutcome> shareText(QString text, std::optional<QRect> anchor) override;
 
  private:
   std::shared_ptr<Clipboard> clipboard_;
@@ -45,10 +49,11 @@ class FakeShareSheet final : public ShareSheet {
   };
   QList<Request> requests;
   bool fail = false;
-  QCoro::Task<> shareText(QString text, std::optional<QRect> anchor) override {
+  ShareOutcome outcome = ShareOutcome::shown;
+  QCoro::Task<ShareOutcome> shareText(QString text, std::optional<QRect> anchor) override {
     requests.push_back({text, anchor});
     if (fail) throw Error(QStringLiteral("Share sheet unavailable"));
-    co_return;
+    co_return outcome;
   }
 };
 

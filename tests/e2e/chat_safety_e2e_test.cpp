@@ -1,9 +1,9 @@
 // What another person sends cannot make the real client run or fetch anything, driven only by input events
 // under Xvfb against the local test backend: the demo user signs in and opens the chat with Мария Иванова,
 // whose seed holds a file "Order of service.hta" and a photo whose caption is written in markup. The file's
-// preview offers saving it and nothing that hands it to the system; the photo's caption, expanded in the
-// viewer, shows the characters that were sent. The trace says which controls are there, the screenshots
-// show the rest.
+// menu offers no copy of it for the clipboard, and its preview offers saving it and nothing that hands it to
+// the system; the photo's caption, expanded in the viewer, shows the characters that were sent. The trace
+// says which controls are there, the screenshots show the rest.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -82,6 +82,28 @@ TEST_F(ChatSafetyE2ETest, AReceivedScriptIsOnlySavedAndAMarkupCaptionShowsItsCha
   const std::optional<QRect> fileRow = client.waitForWidget(messageRow(*file));
   ASSERT_TRUE(fileRow) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-chat"));
+
+  // Its menu (a right click on the bubble) offers no copy of the file for the clipboard, where a paste into
+  // a file manager would make it a file that runs on a double click.
+  ASSERT_TRUE(
+      display_.click(QPoint(fileRow->left() + 120, fileRow->center().y()), VirtualDisplay::Button::right));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("message-menu/message-menu-row-0")))
+      << E2ESteps::describe(client);
+  QStringList offered;
+  for (const QString& row : client.widgets(QStringLiteral("message-menu/message-menu-row-*")))
+    offered << client.spokenName(row).value_or(QString());
+  EXPECT_TRUE(offered.contains(QStringLiteral("Forward"))) << offered.join(u", ").toStdString();
+  EXPECT_FALSE(offered.contains(QStringLiteral("Copy file"))) << offered.join(u", ").toStdString();
+  steps_.keep(client, QStringLiteral("1-file-menu"));
+  ASSERT_TRUE(display_.key(QStringLiteral("Escape")));
+  ASSERT_TRUE(eventually(
+      [&] {
+        client.waitForNextListing(1000);
+        return client.widgets(QStringLiteral("message-menu")).isEmpty();
+      },
+      10000))
+      << "the menu stayed open\n"
+      << E2ESteps::describe(client);
   ASSERT_TRUE(display_.click(QPoint(fileRow->left() + 120, fileRow->center().y())));
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/chat/%1/file").arg(kPersonalChatId)))
       << E2ESteps::describe(client);

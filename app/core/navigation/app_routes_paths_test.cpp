@@ -64,5 +64,19 @@ TEST(AppRoutesPathsTest, TextSegmentsStayOneSegmentThroughTheRouter) {
   EXPECT_EQ(poster.state.pathParameters.value(u"eventSlug"_s), u"?module=x"_s);
 }
 
+// A server's slug of "." or ".." is one segment of text like any other, never the folder or its parent.
+TEST(AppRoutesPathsTest, DotSlugsAreWrittenOutAndReadBack) {
+  std::vector<foundation::Route> table;
+  auto screen = [](const foundation::RouteState&) -> QWidget* { return nullptr; };
+  table.push_back(foundation::Route::screen(u"/c/:slug/event/:eventSlug"_s, screen));
+  for (const QString& slug : {u".."_s, u"."_s}) {
+    const QString location = AppRoutes::churchEventPosterPath(u"grace-church"_s, slug);
+    EXPECT_FALSE(location.split(u'/').contains(slug)) << location.toStdString();
+    const auto poster = foundation::resolveRoute(table, {}, location, {});
+    ASSERT_EQ(poster.outcome, foundation::RouteResolution::Outcome::matched) << location.toStdString();
+    EXPECT_EQ(poster.state.pathParameters.value(u"eventSlug"_s), slug);
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -3,6 +3,8 @@
 #include "app/core/platform/transcode_to_png.h"
 
 #include "foundation/async/with_timeout.h"
+#include "foundation/files/private_files.h"
+#include "foundation/ports/downloaded_file_mark.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,6 +17,13 @@ namespace halvoren {
 namespace {
 
 constexpr auto clipboardTimeLimit = std::chrono::seconds(2);
+const QString kClipboardFolder = QStringLiteral("halvoren_clipboard");
+
+// A folder only this user may enter (0700), made when missing; throws when it cannot be had.
+void ensurePrivateFolder(const QString& folder) {
+  if (const QString problem = foundation::makePrivateFolder(folder); !problem.isEmpty())
+    throw foundation::StateError(QStringLiteral("Could not use ") + folder + QStringLiteral(": ") + problem);
+}
 
 bool startsWithAt(const QByteArray& bytes, qsizetype offset, QByteArrayView signature) {
   return bytes.size() >= offset + signature.size() &&
@@ -103,13 +112,17 @@ QString ClipboardMediaAccess::baseFolder() const {
   }
 }
 
+QString ClipboardMediaAccess::clipboardFolder() const {
+  return QDir(baseFolder()).filePath(kClipboardFolder);
+}
+
 QString ClipboardMediaAccess::microsNow() const {
   return QString::number(clock_->now().microsecondsSinceEpoch());
 }
 
 QCoro::Task<QString> ClipboardMediaAccess::writeClipboardImageToTempFile(ClipboardImageMedia media) const {
-  const QString folder = baseFolder();
-  QDir().mkpath(folder);
+  const QString folder = clipboardFolder();
+  ensurePrivateFolder(folder);
   const QString path =
       QDir(folder).filePath(QStringLiteral("clipboard_") + microsNow() + QLatin1Char('.') + media.extension);
   QSaveFile file(path);
@@ -117,6 +130,8 @@ QCoro::Task<QString> ClipboardMediaAccess::writeClipboardImageToTempFile(Clipboa
     throw foundation::StateError(QStringLiteral("Could not write ") + path + QStringLiteral(": ") +
                                  file.errorString());
   }
+  if (!foundation::makeFilePrivate(path))
+    throw foundation::StateError(QStringLiteral("Could not narrow ") + path);
   co_return path;
 }
 
@@ -126,11 +141,16 @@ QCoro::Task<QString> ClipboardMediaAccess::stageFileForClipboard(QString file, Q
   if (safeName.isEmpty() || safeName == QLatin1String(".") || safeName == QLatin1String("..")) {
     throw foundation::StateError(QStringLiteral("Invalid file name for the clipboard"));
   }
-  const QString folder = QDir(baseFolder()).filePath(QStringLiteral("clipboard_") + microsNow());
-  if (!QDir().mkpath(folder)) throw foundation::StateError(QStringLiteral("Could not create ") + folder);
+  ensurePrivateFolder(clipboardFolder());
+  const QString folder = QDir(clipboardFolder()).filePath(QStringLiteral("clipboard_") + microsNow());
+  ensurePrivateFolder(folder);
   const QString target = QDir(folder).filePath(safeName);
   QFile::remove(target);
   if (!QFile::copy(file, target)) throw foundation::StateError(QStringLiteral("Could not copy ") + file);
+  if (!foundation::makeFilePrivate(target))
+    throw foundation::StateError(QStringLiteral("Could not narrow ") + target);
+  // What was received stays marked as downloaded wherever it is pasted.
+  foundation::markAsDownloadedFromInternet(target);
   co_return target;
 }
 
@@ -158,6 +178,25 @@ QCoro::Task<bool> ClipboardMediaAccess::writeClipboardImage(QByteArray bytes) co
   } catch (const foundation::ClipboardUnavailableError&) {
   }
   co_return false;
+}
+
+void ClipboardMediaAccess::removeClipboardFiles() const {
+  // Both places a run may have written to: the application's temporary folder and the system's.
+  QStringList folders;
+  try {
+    folders << QDir(directories_->applicationTemporaryDirectory()).filePath(kClipboardFolder);
+  } catch (...) {
+  }
+  folders << QDir(directories_->systemTemporaryDirectory()).filePath(kClipboardFolder);
+  for (const QString& folder : folders) {
+    // Only a real folder of this user's own: a link is removed itself, never what it leads to.
+    const QFileInfo info(folder);
+    if (info.isSymLink()) {
+      QFile::remove(folder);
+    } else if (info.isDir() && info.ownerId() == foundation::processUserId()) {
+      QDir(folder).removeRecursively();
+    }
+  }
 }
 
 }  // namespace halvoren

@@ -10,8 +10,11 @@
 //     clip.writeClipboardImageToTempFile(*image));
 //   }
 //
-// Files written to the temporary folder are never deleted here. UI thread only; the clipboard, clock and
-// directories must outlive the calls.
+// What it writes (pasted pictures, staged copies of received files) goes into one folder,
+// "halvoren_clipboard" in the application's temporary folder (the system's when the application has none),
+// made private (0700 folders, 0600 files); removeClipboardFiles() empties it, at quit and at sign-out. A
+// staged copy is marked as downloaded (markAsDownloadedFromInternet). UI thread only; the clipboard, clock
+// and directories must outlive the calls.
 #pragma once
 
 #include "foundation/ports/app_directories.h"
@@ -61,18 +64,22 @@ class ClipboardMediaAccess {
                        std::shared_ptr<const foundation::AppDirectories> directories);
 
   QCoro::Task<std::optional<ClipboardMedia>> readClipboardMedia() const;
-  // Writes the image as "clipboard_<µs since epoch>.<ext>" in the application's temporary folder (the
-  // system's when the application has none); returns its path. Write failures propagate.
+  // Writes the image as "clipboard_<µs since epoch>.<ext>" in the clipboard folder; returns its path. Write
+  // failures propagate.
   QCoro::Task<QString> writeClipboardImageToTempFile(ClipboardImageMedia media) const;
-  // Copies `file` into a fresh "clipboard_<µs>" folder under the name `fileName`; returns the copy's path.
+  // Copies `file` into a fresh "clipboard_<µs>" folder of the clipboard folder under the name `fileName`,
+  // marked as downloaded; returns the copy's path.
   QCoro::Task<QString> stageFileForClipboard(QString file, QString fileName) const;
   QCoro::Task<bool> writeClipboardFiles(QStringList paths) const;
   QCoro::Task<bool> writeClipboardImage(QByteArray bytes) const;
+  // Removes the clipboard folder with everything written to it; files elsewhere are never touched.
+  void removeClipboardFiles() const;
 
  private:
   QCoro::Task<QStringList> readFiles() const;
   QCoro::Task<std::optional<QByteArray>> readImage() const;
   QString baseFolder() const;
+  QString clipboardFolder() const;
   QString microsNow() const;
 
   std::shared_ptr<foundation::Clipboard> clipboard_;

@@ -2,6 +2,7 @@
 #include "app/core/platform/clipboard_paste_shortcut.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/files/private_files_testing.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/run_async.h"
 
@@ -137,7 +138,7 @@ TEST_F(ClipboardMediaTest, WritesPastedImagesAndStagesFilesUnderTheApplicationTe
   const QString image = runAsync(*clock, [this] {
     return access.writeClipboardImageToTempFile({QByteArray("\x89PNGdata"), u"png"_s});
   });
-  EXPECT_EQ(QFileInfo(image).dir().path(), dirs->applicationTemporaryDirectory());
+  EXPECT_EQ(QFileInfo(image).dir().path(), dirs->applicationTemporaryDirectory() + u"/halvoren_clipboard"_s);
   EXPECT_TRUE(QFileInfo(image).fileName().startsWith(u"clipboard_"_s));
   EXPECT_TRUE(image.endsWith(u".png"_s));
 
@@ -146,10 +147,47 @@ TEST_F(ClipboardMediaTest, WritesPastedImagesAndStagesFilesUnderTheApplicationTe
   const QString staged =
       runAsync(*clock, [&] { return access.stageFileForClipboard(source, u"../../Report.pdf"_s); });
   EXPECT_EQ(QFileInfo(staged).fileName(), u"Report.pdf"_s);
-  EXPECT_TRUE(staged.startsWith(dirs->systemTemporaryDirectory() + u"/clipboard_"_s));
+  EXPECT_TRUE(staged.startsWith(dirs->systemTemporaryDirectory() + u"/halvoren_clipboard/clipboard_"_s));
   QFile copy(staged);
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), QByteArray("payload"));
+}
+
+// What goes on the clipboard is a received file or a pasted picture: on a machine shared by several users
+// nobody else may list or read it, and it does not outlive the run or the session that made it.
+TEST_F(ClipboardMediaTest, ClipboardFilesArePrivateAndAllGoWhenRemoved) {
+  using foundation::testing::modeOf;
+  const foundation::testing::ScopedUmask umask(022);
+  const QString source = makeFile(u"source.bin"_s, "payload");
+  const QString image = runAsync(*clock, [this] {
+    return access.writeClipboardImageToTempFile({QByteArray("\x89PNGdata"), u"png"_s});
+  });
+  clock->advance(1ms);
+  const QString staged =
+      runAsync(*clock, [&] { return access.stageFileForClipboard(source, u"Order of service.pdf"_s); });
+  const QString base = dirs->applicationTemporaryDirectory();
+  struct Case {
+    QString path;
+    int mode;
+  };
+  const Case cases[] = {
+      {image, 0600},
+      {staged, 0600},
+      {QFileInfo(staged).absolutePath(), 0700},
+      {base + u"/halvoren_clipboard"_s, 0700},
+  };
+  for (const Case& c : cases) EXPECT_EQ(modeOf(c.path), c.mode) << c.path.toStdString();
+
+  access.removeClipboardFiles();
+  for (const Case& c : cases) EXPECT_FALSE(QFileInfo::exists(c.path)) << c.path.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(source)) << "a file the client did not write was removed";
+  EXPECT_TRUE(QFileInfo::exists(base)) << "the application's temporary folder itself was removed";
+
+  // The next paste makes the folder again.
+  const QString again = runAsync(*clock, [this] {
+    return access.writeClipboardImageToTempFile({QByteArray("\x89PNGdata"), u"png"_s});
+  });
+  EXPECT_EQ(modeOf(again), 0600);
 }
 
 TEST_F(ClipboardMediaTest, WritesAnswerFalseWithoutTouchingTheClipboardForNothingToWrite) {

@@ -176,6 +176,19 @@ TEST_F(EventCalendarApisTest, BuildsEachRequestAsItsOperationDeclares) {
   }
 }
 
+// A server's event slug of ".." would make the request name the workspace's page instead of the event's:
+// the path keeps it as one escaped segment, and the transport sends no request whose path climbs.
+TEST_F(EventCalendarApisTest, ADotSlugNeverNamesAnotherPath) {
+  for (const QString& slug : {u".."_s, u"."_s}) {
+    SCOPED_TRACE(slug.toStdString());
+    const auto failure = foundation::testing::httpFailure(
+        clock, EventsPublicApi(client).getPublicEvent(u"grace-church"_s, slug));
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->response());
+  }
+  EXPECT_TRUE(transport->requests().isEmpty());
+}
+
 TEST_F(EventCalendarApisTest, OnlyThePublicEventDeclaresNoSecurity) {
   transport->enqueue(FakeReply::bytes(200, {}));
   const auto publicEvent = runTask(clock, EventsPublicApi(client).getPublicEvent(u"grace"_s, u"camp"_s));

@@ -12,14 +12,21 @@ QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation
     anchor = QRect(context->mapToGlobal(QPoint(0, 0)), context->size());
   }
   bool failed = false;
+  foundation::ShareOutcome outcome = foundation::ShareOutcome::shown;
   try {
-    co_await sheet->shareText(std::move(text), anchor);
+    outcome = co_await sheet->shareText(std::move(text), anchor);
   } catch (...) {
     failed = true;
   }
-  if (!failed || !context) co_return;
-  showAppToast(context.data(), ShareStrings::of(context.data()).shareSheetFailed(),
-               {.kind = FeedbackKind::error});
+  if (!context) co_return;
+  if (failed) {
+    showAppToast(context.data(), ShareStrings::of(context.data()).shareSheetFailed(),
+                 {.kind = FeedbackKind::error});
+  } else if (outcome == foundation::ShareOutcome::copied) {
+    // Nothing else on screen shows that the text is on the clipboard.
+    showAppToast(context.data(), ShareStrings::of(context.data()).shareCopied(),
+                 {.kind = FeedbackKind::success});
+  }
 }
 
 }  // namespace halvoren

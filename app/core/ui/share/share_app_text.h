@@ -2,8 +2,9 @@
 //
 //   spawn(shareAppText(button, container.read(shareSheetProvider), inviteLink), u"[share]"_s);
 //
-// Never fails: when the menu cannot open, an error toast "Couldn't open the share sheet" appears — unless the
-// element is gone by then. UI thread only.
+// Never fails: when the menu cannot open, an error toast "Couldn't open the share sheet" appears, and where
+// the text went to the clipboard for want of a menu (Linux), the toast "Copied" — unless the element is gone
+// by then. UI thread only.
 #pragma once
 
 #include "foundation/ports/share_sheet.h"

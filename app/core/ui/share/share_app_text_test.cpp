@@ -61,7 +61,7 @@ TEST_F(ShareAppTextTest, AnElementNotLaidOutGivesNoAnchor) {
 class SlowFailingSheet final : public foundation::ShareSheet {
  public:
   explicit SlowFailingSheet(foundation::Clock& clock) : clock_(clock) {}
-  QCoro::Task<> shareText(QString, std::optional<QRect>) override {
+  QCoro::Task<foundation::ShareOutcome> shareText(QString, std::optional<QRect>) override {
     co_await clock_.delay(std::chrono::seconds(1));
     throw foundation::StateError(u"no share menu"_s);
   }
@@ -86,6 +86,36 @@ TEST_F(ShareAppTextTest, AFailureShowsAnErrorToastUnlessTheElementIsGone) {
   clock.flushMicrotasks();
   EXPECT_TRUE(done.isReady());
   EXPECT_EQ(toastCount(), 1);  // only the first one
+}
+
+// Where the platform has no share menu the text goes to the clipboard, which nothing on screen shows: the
+// share says so with "Copied", in the element's language. A menu that opened says nothing more.
+TEST_F(ShareAppTextTest, ATextPutOnTheClipboardInsteadConfirmsItWasCopied) {
+  struct Case {
+    foundation::ShareOutcome outcome;
+    QString language;
+    std::optional<QString> toast;
+  };
+  const Case cases[] = {
+      {foundation::ShareOutcome::copied, u"en"_s, u"Copied"_s},
+      {foundation::ShareOutcome::copied, u"ru"_s, u"Скопировано"_s},
+      {foundation::ShareOutcome::shown, u"en"_s, std::nullopt},
+  };
+  window.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language.toStdString());
+    for (AppToast* old : window.findChildren<AppToast*>()) delete old;
+    window.setLocale(QLocale(c.language));
+    sheet->outcome = c.outcome;
+    auto* button = new QWidget(&window);
+    runAsync([&] { return shareAppText(button, sheet, u"https://example.org/c/grace"_s); });
+    const QList<AppToast*> toasts = window.findChildren<AppToast*>();
+    ASSERT_EQ(toasts.size(), c.toast ? 1 : 0);
+    if (c.toast) {
+      EXPECT_EQ(toasts.first()->message(), *c.toast);
+    }
+    delete button;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/features/chat/content_tabs/chat_content_tab_texts.h"
 
+#include "app/core/utils/shown_host.h"
 #include "app/features/chat/presentation/format_file_size.h"
 
 #include <QtCore/QUrl>
@@ -37,7 +38,7 @@ QString fileRowSubtitle(const ChatMediaItem& item, const MessageMediaLabels& siz
 QString linkDomain(const std::optional<QString>& url) {
   const QUrl parsed(url.value_or(QString()), QUrl::StrictMode);
   if (!parsed.isValid()) return {};
-  QString host = parsed.host();
+  QString host = shownHostOf(parsed);
   if (host.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) host = host.mid(4);
   return host;
 }

@@ -1,5 +1,6 @@
 #include "app/features/chat/data/chat_link_item.h"
 
+#include "app/core/utils/shown_host.h"
 #include "halvoren_api/model/chat_content_models.h"
 
 #include <QtCore/QUrl>
@@ -48,7 +49,7 @@ QString ChatLinkItem::displayTitle() const {
   const QString trimmed = title.value_or(QString()).trimmed();
   if (!trimmed.isEmpty()) return trimmed;
   if (!url) return {};
-  const QString host = QUrl(*url, QUrl::TolerantMode).host();
+  const QString host = shownHostOf(QUrl(*url, QUrl::TolerantMode));
   if (host.startsWith(u"www.")) return host.mid(4);
   return host;
 }

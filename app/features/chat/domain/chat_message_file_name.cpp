@@ -12,9 +12,13 @@ namespace {
 
 constexpr int kMaxFileNameBytes = 200;
 
+// Besides what Windows refuses, the embedding, override and isolate controls of bidirectional text
+// (U+202A-U+202E, U+2066-U+2069): they change the order in which a name shows, so that "photo\u202Egpj.exe"
+// reads as "photoexe.jpg".
 bool refusedInFileName(QChar c) {
   const char16_t u = c.unicode();
-  return u < 0x20 || u == 0x7F || QStringView(u"\\/:*?\"<>|").contains(c);
+  return u < 0x20 || u == 0x7F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) ||
+         QStringView(u"\\/:*?\"<>|").contains(c);
 }
 
 // CON, PRN, AUX, NUL, COM0-9, LPT0-9 (with the superscript digits ¹²³ too), CONIN$ and CONOUT$ open a device
@@ -79,15 +83,24 @@ QString leadingBytes(const QString& text, int budget) {
 QString clampFileName(const QString& name) {
   if (utf8LengthOf(name) <= kMaxFileNameBytes) return name;
   // The last suffix is what the system opens a file by: a clamped name keeps it whole, so that cutting never
-  // uncovers an inner one ("report.exe.txt" must not end as "report.exe"). A suffix too long to leave room
-  // for the stem is cut at its own end instead, where it still starts at the name's last dot.
+  // uncovers an inner one ("report.exe.txt" must not end as "report.exe").
   const qsizetype dot = name.lastIndexOf(u'.');
-  if (dot > 0) {
-    const QString extension = name.mid(dot);
-    const QString stem = leadingBytes(name.left(dot), kMaxFileNameBytes - utf8LengthOf(extension));
-    if (!stem.isEmpty()) return stem + extension;
+  if (dot <= 0) return leadingBytes(name, kMaxFileNameBytes);
+  const QString stem = name.left(dot);
+  const QString extension = name.mid(dot);
+  if (const int extensionBytes = utf8LengthOf(extension); extensionBytes < kMaxFileNameBytes) {
+    const QString kept = leadingBytes(stem, kMaxFileNameBytes - extensionBytes);
+    if (!kept.isEmpty()) return kept + extension;
   }
-  return leadingBytes(name, kMaxFileNameBytes);
+  // A suffix too long to keep whole is cut at its own end, after its dot and at most half the budget of the
+  // stem. Blanks right after the dot go first: a kept part of only blanks would be dropped with the trailing
+  // blanks, uncovering the stem's own suffix.
+  const QString keptStem = leadingBytes(stem, kMaxFileNameBytes / 2);
+  QString suffix = extension.mid(1);
+  qsizetype start = 0;
+  while (start < suffix.size() && suffix.at(start).isSpace()) ++start;
+  suffix = suffix.mid(start);
+  return keptStem + u'.' + leadingBytes(suffix, kMaxFileNameBytes - utf8LengthOf(keptStem) - 1);
 }
 
 // Windows drops dots and blanks at the end of a name, which would uncover the suffix before them.

@@ -16,8 +16,10 @@
 namespace halvoren {
 
 // The last segment of `name` (either slash separates), trimmed, with the characters Windows refuses in a
-// file name (\ / : * ? " < > | and control characters) replaced by "_", leading dots and trailing dots and
-// blanks removed, clamped to 200 UTF-8 bytes (cut between code points) keeping the last suffix; the empty
+// file name (\ / : * ? " < > | and control characters) and the bidirectional embedding, override and
+// isolate controls (U+202A-U+202E, U+2066-U+2069) replaced by "_", leading dots and trailing dots and blanks
+// removed, clamped to 200 UTF-8 bytes (cut between code points) keeping the last suffix (one too long to
+// keep is cut at its own end, keeping its dot, after at most 100 bytes of the stem); the empty
 // text when nothing usable is left or the name is a device name of Windows (CON, PRN, AUX, NUL, COM0-COM9,
 // LPT0-LPT9, COM¹²³, LPT¹²³, CONIN$, CONOUT$, any letter case, with any extension).
 QString sanitizeAttachmentFileName(const QString& name);

@@ -93,6 +93,35 @@ TEST(AttachmentFileNameTest, ClampingKeepsTheLastSuffix) {
   }
 }
 
+// Names a sender chose so that the saved or copied file runs as a program: a last suffix too long for the
+// budget must not give way to an inner ".exe", and the controls that reverse the order in which letters show
+// must not make "gpj.exe" read as "exe.jpg". What is kept of a long suffix is always the start of the name's
+// own last suffix.
+TEST(AttachmentFileNameTest, HostileNamesNeverTurnIntoAProgramsName) {
+  const QString longTail = QString(300, u'b');
+  const std::pair<QString, QString> cases[] = {
+      {QString(195, u'a') + u".exe."_s + longTail, QString(100, u'a') + u"."_s + QString(99, u'b')},
+      {u"x.exe."_s + QString(300, u' ') + u"b"_s, u"x.exe.b"_s},
+      {u"x.exe.\t"_s + longTail, u"x.exe._"_s + QString(193, u'b')},
+      {u"😀.exe."_s + longTail, u"😀.exe."_s + QString(191, u'b')},
+      {QString(120, u'Ж') + u".exe."_s + longTail, QString(50, u'Ж') + u"."_s + QString(99, u'b')},
+      {u"photo\u202Egpj.exe"_s, u"photo_gpj.exe"_s},
+      {u"invoice\u202Efdp.scr"_s, u"invoice_fdp.scr"_s},
+      {u"\u2066report\u2069.pdf\u202C"_s, u"_report_.pdf_"_s},
+      {u"a\u202Ab\u202Bc\u202Cd\u202De\u2067f\u2068g.txt"_s, u"a_b_c_d_e_f_g.txt"_s},
+  };
+  for (const auto& [name, expected] : cases) {
+    const QString safe = sanitizeAttachmentFileName(name);
+    EXPECT_EQ(safe, expected) << name.toStdString();
+    EXPECT_LE(safe.toUtf8().size(), 200) << name.toStdString();
+    const QString kept = safe.mid(safe.lastIndexOf(u'.') + 1);
+    const QString given = name.mid(name.lastIndexOf(u'.') + 1).trimmed();
+    EXPECT_FALSE(kept.isEmpty()) << name.toStdString();
+    EXPECT_FALSE(kept.startsWith(u"exe"_s, Qt::CaseInsensitive) && !given.startsWith(u"exe"_s))
+        << "an inner suffix was uncovered: " << safe.toStdString();
+  }
+}
+
 TEST(AttachmentFileNameTest, FileUnderOriginalNameCopiesOnlyWhenTheNameDiffers) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());

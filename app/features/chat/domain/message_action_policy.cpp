@@ -1,5 +1,7 @@
 #include "app/features/chat/domain/message_action_policy.h"
 
+#include "app/features/chat/domain/file_launch_policy.h"
+
 namespace halvoren {
 
 namespace {
@@ -15,6 +17,15 @@ bool hasEditableText(const MessageContent& content) {
   if (const auto* album = std::get_if<AlbumContent>(&content)) return !album->caption.isEmpty();
   if (const auto* video = std::get_if<VideoContent>(&content)) return !video->caption.isEmpty();
   return false;
+}
+
+// A copy on the clipboard becomes a file wherever it is pasted, under its sender's name: only a file that
+// "Open" may hand to the system goes there. A voice or video message's copy takes a name of the client's
+// own (".m4a", ".mp4").
+bool mayCopyFile(const MessageContent& content) {
+  if (const auto* file = std::get_if<FileContent>(&content))
+    return mayOpenDownloadedFile(file->fileName, file->mimeType);
+  return std::holds_alternative<VoiceContent>(content) || std::holds_alternative<VideoContent>(content);
 }
 
 }  // namespace
@@ -41,11 +52,7 @@ MessageActions MessageActionPolicy::forMessage(const ChatMessage& message, bool 
     actions.photo = std::any_of(images.begin(), images.end(),
                                 [](const ChatAttachment& a) { return a.mediaUploadId.has_value(); });
   }
-  actions.file =
-      canCopyFiles &&
-      (std::holds_alternative<FileContent>(content) || std::holds_alternative<VoiceContent>(content) ||
-       std::holds_alternative<VideoContent>(content)) &&
-      message.primaryBlobAttachment().has_value();
+  actions.file = canCopyFiles && mayCopyFile(content) && message.primaryBlobAttachment().has_value();
   actions.pin = !system && !isPinned;
   actions.unpin = !system && isPinned;
   actions.edit = message.isMine && hasEditableText(content);

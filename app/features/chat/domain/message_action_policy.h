@@ -21,7 +21,7 @@ struct MessageActions {
   bool forward = false;
   bool copy = false;   // the text
   bool photo = false;  // the picture
-  bool file = false;   // the file
+  bool file = false;   // the file, for a type that may be opened (mayOpenDownloadedFile)
   bool pin = false;
   bool unpin = false;
   bool edit = false;

@@ -158,5 +158,41 @@ TEST(MessageActionPolicyTest, ActionsPerChatAndMessage) {
   }
 }
 
+// "Copy file" puts the received file on the clipboard under its sender's name, where a paste into a file
+// manager turns it into a file that opens on a double click: only the types that "Open" may hand to the
+// system are offered, by name and by type.
+TEST(MessageActionPolicyTest, CopyFileOnlyForTypesThatMayBeOpened) {
+  const MessageActionPolicy group{false, true, false, false, true};
+  struct Case {
+    QString name;
+    QString mimeType;
+    bool offered;
+  };
+  const Case cases[] = {
+      {u"Order of service.hta"_s, {}, false},
+      {u"setup.EXE"_s, {}, false},
+      {u"install.msi"_s, u"application/x-msi"_s, false},
+      {u"start.desktop"_s, {}, false},
+      {u"run.sh"_s, u"text/plain"_s, false},
+      {u"invoice.pdf.lnk"_s, {}, false},
+      {u"notes.txt"_s, u"application/hta"_s, false},
+      {u"drawing.svg"_s, u"image/svg+xml"_s, false},
+      {u"macro.docm"_s, {}, false},
+      {u"report.exe. . "_s, {}, false},
+      {u"no extension"_s, {}, false},
+      {u"Agenda.PDF"_s, u"application/pdf"_s, true},
+      {u"photo.jpg"_s, u"application/octet-stream"_s, true},
+      {u"Budget.xlsx"_s, {}, true},
+      {u"hymn.mp3"_s, u"audio/mpeg"_s, true},
+  };
+  for (const Case& c : cases) {
+    const ChatMessage received =
+        message(FileContent{c.name, 1, c.mimeType, {}}, false, {media(u"CHAT_FILE", 4)});
+    EXPECT_EQ(group.forMessage(received, false).file, c.offered) << c.name.toStdString();
+  }
+  // A voice or video message's file is staged under a name of the client's own (".m4a", ".mp4").
+  EXPECT_TRUE(group.forMessage(message(VoiceContent{}, false, {media(u"CHAT_VOICE", 6)}), false).file);
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -3,6 +3,7 @@
 #include "app/features/chat/domain/chat_message_file_name.h"
 
 #include "foundation/async/error.h"
+#include "foundation/ports/downloaded_file_mark.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -19,14 +20,6 @@
 namespace halvoren {
 
 namespace {
-
-// Windows learns that the file came from the internet, so that the application that opens it (and the
-// shell, for a copy the user saved) treats it as such. Nothing to do elsewhere.
-void markAsDownloaded([[maybe_unused]] const QString& path) {
-#ifdef _WIN32
-  foundation::win32::MarkAsFromInternet(QDir::toNativeSeparators(path).toStdWString());
-#endif
-}
 
 // The system's own judgement of the file's type, asked on top of the preview's list: false when it counts
 // the type as dangerous to open. Only Windows keeps such a list.
@@ -65,7 +58,7 @@ void DesktopFilePreviewSystem::copyTo(const QString& from, const QString& to) {
   if (QFileInfo::exists(to) && !QFile::remove(to))
     throw Error(QStringLiteral("the old file cannot be replaced"));
   if (!QFile::copy(from, to)) throw Error(QStringLiteral("the file cannot be copied"));
-  markAsDownloaded(to);
+  foundation::markAsDownloadedFromInternet(to);
 }
 
 QString DesktopFilePreviewSystem::copyUnderName(const QString& path, const QString& displayName) {
@@ -83,7 +76,7 @@ QCoro::Task<> DesktopFilePreviewSystem::shareFile(QString path, std::optional<QR
 
 bool DesktopFilePreviewSystem::openLocalFile(const QString& path) {
   if (!systemCallsTypeSafe(path)) return false;
-  markAsDownloaded(path);
+  foundation::markAsDownloadedFromInternet(path);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -1,7 +1,7 @@
 #include "app/features/chat/file_preview/file_preview_controller.h"
 
 #include "app/features/chat/domain/chat_message_file_name.h"
-#include "app/features/chat/file_preview/file_launch_policy.h"
+#include "app/features/chat/domain/file_launch_policy.h"
 #include "app/features/chat/file_preview/file_preview_text.h"
 
 #include "foundation/async/spawn.h"

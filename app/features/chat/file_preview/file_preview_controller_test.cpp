@@ -380,6 +380,13 @@ TEST(FilePreviewControllerTest, TheSuggestedNameFallsBackToTheLocalFileAndThenTo
   f.system->saveAnswer = std::nullopt;
   auto named = f.make(previewArgs(QStringLiteral("C:\\docs\\report?.pdf"), {}, 1));
   EXPECT_EQ(named->suggestedName(), u"report_.pdf");
+  // The name the Save dialog suggests follows the rule of every name on disk: no order-reversing controls,
+  // no inner suffix uncovered by the clamp.
+  auto reversed = f.make(previewArgs(QStringLiteral("photo\u202Egpj.exe"), {}, 1));
+  EXPECT_EQ(reversed->suggestedName(), u"photo_gpj.exe");
+  auto longSuffix =
+      f.make(previewArgs(QString(195, u'a') + QStringLiteral(".exe.") + QString(300, u'b'), {}, 1));
+  EXPECT_EQ(longSuffix->suggestedName(), QString(100, u'a') + QStringLiteral(".") + QString(99, u'b'));
   auto dots = f.make(previewArgs(QStringLiteral(".."), {}, 1));
   EXPECT_EQ(dots->suggestedName(), u"file");
   dots->run(FilePreviewIntent::save);

@@ -15,7 +15,7 @@ namespace halvoren {
 
 struct LinkCardTarget {
   QString url;   // encoded in full, for "link:" taps
-  QString host;  // as it is shown: in the form Qt's IDN rules give (ACE where a script could mislead)
+  QString host;  // as it is shown (shownHostOf): its ASCII form where its letters could pass for others
   bool operator==(const LinkCardTarget&) const = default;
 };
 

@@ -39,6 +39,17 @@ const std::vector<LinkCardCase>& linkCardCases() {
       {u"https://"_s, std::nullopt, {}},
       {u"example.org"_s, std::nullopt, {}},
       {u""_s, std::nullopt, {}},
+      // A host in another script is shown in its letters only when they cannot pass for Latin ones: a label
+      // that mixes scripts, or is written in letters that imitate Latin, shows its ASCII form.
+      {u"https://xn--80ak6aa92e.com/login"_s, u"https://xn--80ak6aa92e.com/login"_s, u"xn--80ak6aa92e.com"_s},
+      {u"https://аррӏе.com"_s, u"https://xn--80ak6aa92e.com"_s, u"xn--80ak6aa92e.com"_s},
+      {u"https://ѕсоре.com"_s, u"https://xn--e1argc3h.com"_s, u"xn--e1argc3h.com"_s},
+      {u"https://pаypal.com/"_s, u"https://xn--pypal-4ve.com/"_s, u"xn--pypal-4ve.com"_s},
+      {u"https://gооgle.com"_s, u"https://xn--ggle-55da.com"_s, u"xn--ggle-55da.com"_s},
+      {u"https://mail.gооgle.com"_s, u"https://mail.xn--ggle-55da.com"_s, u"mail.xn--ggle-55da.com"_s},
+      {u"https://xn--e1afmkfd.xn--p1ai/"_s, u"https://xn--e1afmkfd.xn--p1ai/"_s, u"пример.рф"_s},
+      {u"https://bücher.de"_s, u"https://xn--bcher-kva.de"_s, u"bücher.de"_s},
+      {u"https://日本語.jp"_s, u"https://xn--wgv71a119e.jp"_s, u"日本語.jp"_s},
   };
   return cases;
 }

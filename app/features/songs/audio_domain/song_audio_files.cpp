@@ -1,7 +1,8 @@
 #include "app/features/songs/audio_domain/song_audio_files.h"
 
+#include "foundation/http/url_encoding.h"
+
 #include <QtCore/QStringList>
-#include <QtCore/QUrl>
 
 #include <algorithm>
 
@@ -29,16 +30,10 @@ constexpr SongAudioExtensionRow kSongAudioExtensions[] = {
 }  // namespace
 
 QString SongMediaProxy::original(const QString& mediaKey) const {
-  // The key is the server's ("songs/12/1.mp3"): each of its segments is percent-encoded, and a "." or ".."
-  // segment is written out in full so that nothing can climb out of the media path.
+  // The key is the server's ("songs/12/1.mp3"): each of its segments is encoded as one path segment, so that
+  // nothing can climb out of the media path.
   QStringList segments;
-  for (const QString& segment : mediaKey.split(u'/')) {
-    if (segment == u"." || segment == u"..") {
-      segments.append(QString(segment).replace(u"."_s, u"%2E"_s));
-    } else {
-      segments.append(QString::fromUtf8(QUrl::toPercentEncoding(segment)));
-    }
-  }
+  for (const QString& segment : mediaKey.split(u'/')) segments.append(foundation::encodePathSegment(segment));
   return baseUrl_ + u"/api/v1/media/song/"_s + segments.join(u'/') + u"/original"_s;
 }
 

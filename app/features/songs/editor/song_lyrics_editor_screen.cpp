@@ -6,6 +6,7 @@
 #include "app/features/songs/data/songs_online_repository.h"
 #include "app/features/songs/domain/song_arrangement_default_failed.h"
 #include "app/features/songs/editor/song_arrangement_failure_text.h"
+#include "app/features/songs/sheet/chordpro_parser.h"
 #include "app/l10n/songs_editor_strings.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -42,7 +43,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kEditorMaxBody = 20000;
 constexpr int kEditorMaxKey = 8;
 constexpr int kEditorMaxCaption = 120;
 constexpr int kEditorBarHeight = 54;
@@ -162,7 +162,7 @@ void SongLyricsEditorScreen::buildForm() {
   bodyField_->setTextCapitalization(TextCapitalization::sentences);
   bodyField_->setEnableSuggestions(false);
   bodyField_->setAutocorrect(false);
-  bodyField_->setMaxLength(kEditorMaxBody);
+  bodyField_->setMaxLength(int(kSongBodyMaxLength));
   bodyField_->setMinLines(10);
   bodyField_->setMaxLines(24);
   bodyField_->setLengthUnit(TextLengthUnit::utf16CodeUnits);

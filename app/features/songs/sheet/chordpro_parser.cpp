@@ -42,6 +42,7 @@ SongLine splitSegments(const QString& r) {
   QString buffer;
   std::optional<Chord> pending;
   bool consumed = false;
+  bool unclosed = false;
   const auto emitSegment = [&] {
     if (!consumed && buffer.isEmpty()) return;
     line.segments.append(SongSegment{std::move(pending), buffer});
@@ -52,8 +53,11 @@ SongLine splitSegments(const QString& r) {
   qsizetype i = 0;
   while (i < r.size()) {
     const QChar c = r.at(i);
-    if (c == u'[') {
+    if (c == u'[' && !unclosed) {
       const qsizetype close = r.indexOf(u']', i + 1);
+      // No "]" after this "[" means none after any later one: the rest of the line is lyric, and it is not
+      // searched again (a line of unmatched "[" would cost one search per bracket).
+      unclosed = close < 0;
       if (close >= 0) {
         const QString inner = r.mid(i + 1, close - i - 1);
         if (std::optional<Chord> chord = parseChord(inner)) {
@@ -202,7 +206,13 @@ QString lineText(const SongLine& line) {
 
 }  // namespace
 
-SongSheet parseChordPro(const QString& body) { return Parser().run(body); }
+SongSheet parseChordPro(const QString& body) {
+  if (body.size() <= kSongBodyMaxLength) return Parser().run(body);
+  // A body from the server is read only as far as the editor would keep it, never half a character.
+  qsizetype end = kSongBodyMaxLength;
+  if (body.at(end - 1).isHighSurrogate()) --end;
+  return Parser().run(body.left(end));
+}
 
 bool sheetHasChords(const SongSheet& sheet) {
   for (const SongSection& section : sheet.sections) {

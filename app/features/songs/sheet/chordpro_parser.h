@@ -3,8 +3,9 @@
 //   SongSheet sheet = parseChordPro(u"{title: Amazing Grace}\n{soc}\n[G]Sing a [C]song\n{eoc}"_s);
 //   bool chords = hasChordsIn(body);
 //
-// It never fails: text that is no directive or chord stays lyric and unknown directives are dropped. Pure;
-// any thread.
+// It never fails: text that is no directive or chord stays lyric and unknown directives are dropped. It reads
+// a body in one pass, and no further than kSongBodyMaxLength (the editor's limit), so that a body from the
+// server costs no more than one the editor could make. Pure; any thread.
 #pragma once
 
 #include "app/features/songs/sheet/song_sheet.h"
@@ -12,6 +13,9 @@
 #include <QtCore/QString>
 
 namespace halvoren {
+
+// The longest body the lyrics editor keeps, in UTF-16 units; parseChordPro reads no further.
+inline constexpr qsizetype kSongBodyMaxLength = 20000;
 
 SongSheet parseChordPro(const QString& body);
 

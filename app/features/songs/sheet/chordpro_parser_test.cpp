@@ -201,6 +201,48 @@ TEST(ChordProParserTest, RecordsPrintAndCompareByValue) {
   EXPECT_EQ(Chord({u"F#"_s, u"m"_s, std::nullopt}).toString(), u"Chord(F#m)"_s);
 }
 
+// Song bodies come from the server: a body made of unmatched "[" must cost one pass over it, and a body
+// longer than the editor accepts is read only as far as the editor would keep it. Within the limit, a "["
+// that has no "]" after it leaves the rest of its line as lyric.
+TEST(ChordProParserTest, HostileBodiesAreReadInOnePassUpToTheEditorsLimit) {
+  const qsizetype limit = kSongBodyMaxLength;
+  const QString brackets = QString(256 * 1024, u'[');
+  const QString linesOfBrackets = u"[x [y\n"_s.repeated(50000);
+  QString pairAtTheLimit = QString(limit - 1, u'a') + u"😀b"_s;
+  struct Case {
+    const char* what;
+    QString body;
+    QString lyric;  // the lines' texts joined by line breaks
+    QStringList chords;
+  };
+  const Case cases[] = {
+      {"one line of unmatched brackets", brackets, brackets.left(limit), {}},
+      {"a chord, then unmatched brackets", u"[G]"_s + brackets, brackets.left(limit - 3), {u"G"_s}},
+      {"lines of unmatched brackets", linesOfBrackets, linesOfBrackets.left(limit), {}},
+      {"never half a character at the limit", pairAtTheLimit, QString(limit - 1, u'a'), {}},
+      {"a bracket without a close within the limit", u"[Am]la [ la [G"_s, u"la [ la [G"_s, {u"Am"_s}},
+      {"a close before the next open", u"[ [C]la"_s, u"[ [C]la"_s, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SongSheet sheet = parseChordPro(c.body);
+    QStringList lines;
+    QStringList chords;
+    for (const SongSection& section : sheet.sections) {
+      for (const SongLine& line : section.lines) {
+        lines << line.text();
+        for (const SongSegment& segment : line.segments) {
+          if (segment.chord) chords << segment.chord->render();
+        }
+      }
+    }
+    const QString lyric = lines.join(u'\n');
+    EXPECT_EQ(lyric.size(), c.lyric.size());
+    EXPECT_TRUE(lyric == c.lyric);
+    EXPECT_EQ(chords, c.chords);
+  }
+}
+
 TEST(ChordProParserTest, WrittenSheetsReadBackEqual) {
   const QString bodies[] = {
       u"{title: T}\n{subtitle: S}\n{key: Am}\n{capo: 2}\n{tempo: 90}\n{c: Intro}\n[Am] [G]\n{sov: 1}\n  [Am]la [G/B]la\n\nla\n{eov}\nfree [x2] text\n{soc}\n[C][G]\n{eoc}\n{c: Chorus x2}\n{c}\nafter"_s,

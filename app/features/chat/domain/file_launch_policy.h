@@ -1,5 +1,5 @@
-// Which downloaded files the client may hand to the system to open: documents and media that open in a
-// viewer, never anything that runs code or installs when opened. What is not on the list of such types (by
+// Which downloaded files the client may hand to the system to open, share or copy to the clipboard:
+// documents and media that open in a viewer, never anything that runs code or installs when opened. What is not on the list of such types (by
 // the last suffix of the name the sender gave, case ignored, and by the MIME type when it names one) is only
 // ever saved: a list of what is dangerous could never be complete, since every desktop keeps adding types
 // that run on a double click (.hta, .appref-ms, .settingcontent-ms, .desktop, …).

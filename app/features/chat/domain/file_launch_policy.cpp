@@ -1,4 +1,4 @@
-#include "app/features/chat/file_preview/file_launch_policy.h"
+#include "app/features/chat/domain/file_launch_policy.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>

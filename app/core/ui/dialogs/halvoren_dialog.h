@@ -1,18 +1,19 @@
 // HalvorenDialog and showHalvorenDialog: the compact confirmation dialog: an icon plate (with an optional
 // chip on its corner), a title, a message, a primary button and an optional secondary action.
 //
+//   HalvorenDialogOptions options{.destructivePrimary = true,
+//                                 .onPrimary = [this](QWidget* dialog) {
+//                                   closeModal(dialog);
+//                                   deleteMessage();
+//                                 },
+//                                 .secondaryLabel = u"Cancel"_s};
 //   co_await showHalvorenDialog(this, Icons::warning, u"Delete message?"_s, u"This cannot be undone."_s,
-//                               u"Delete"_s, {.destructivePrimary = true,
-//                                             .onPrimary = [this](QWidget* dialog) {
-//                                               closeModal(dialog);
-//                                               deleteMessage();
-//                                             },
-//                                             .secondaryLabel = u"Cancel"_s});
+//                               u"Delete"_s, std::move(options));
 //
-// A callback that owns what it captures (a shared_ptr, a QString, a container) is written into a named
-// HalvorenDialogOptions before the co_await, never inside the co_await expression: g++ 12 destroys a lambda
-// temporary of a co_await expression twice, and the capture is released once too often (a heap-use-after-free
-// once the dialog goes). Captures of pointers and references are safe either way.
+// Inside a coroutine the options are always a named HalvorenDialogOptions written before the co_await, never
+// a braced temporary inside the co_await expression: g++ 12 destroys the temporaries of a co_await expression
+// twice, so a label's QString or a callback's capture is released once too often (heap corruption once the
+// dialog goes).
 //
 // Without onPrimary the primary button closes the dialog; with it, closing is up to the callback. The
 // secondary action exists only with a label and closes the dialog. The primary button is keyed

@@ -330,18 +330,17 @@ QCoro::Task<> ChildFormScreen::pickBirthDate() {
 QCoro::Task<> ChildFormScreen::confirmDelete() {
   if (!member_ || busy_) co_return;
   const ContactsFormsStrings s = ContactsFormsStrings::of(this);
-  // Captured by reference: the frame outlives the dialog's answer, and the capture needs no destruction.
   bool confirmed = false;
   auto alive = lifetime_.token();
+  HalvorenDialogOptions options{.destructivePrimary = true,
+                                .onPrimary =
+                                    [&confirmed](QWidget* dialog) {
+                                      confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = s.childDeleteCancel()};
   co_await showHalvorenDialog(this, FamilyGlyphs::trash, s.childDeleteTitle(), s.childDeleteMessage(),
-                              s.childDeleteConfirm(),
-                              {.destructivePrimary = true,
-                               .onPrimary =
-                                   [&confirmed](QWidget* dialog) {
-                                     confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = s.childDeleteCancel()});
+                              s.childDeleteConfirm(), std::move(options));
   if (!alive || !confirmed) co_return;
   busy_ = true;
   banner_.reset();

@@ -305,15 +305,15 @@ QCoro::Task<> SettingsSecurityScreen::cancelReset() {
   auto alive = lifetime_.token();
   // Captured by reference: the frame outlives the dialog's answer.
   bool confirmed = false;
+  HalvorenDialogOptions options{.onPrimary =
+                                    [&confirmed](QWidget* dialog) {
+                                      confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = texts.settingsSecurityCancelResetItWasMe()};
   co_await showHalvorenDialog(this, Icons::warningCircle, texts.settingsSecurityCancelResetTitle(),
                               texts.settingsSecurityCancelResetMessage(),
-                              texts.settingsSecurityCancelResetConfirm(),
-                              {.onPrimary =
-                                   [&confirmed](QWidget* dialog) {
-                                     confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = texts.settingsSecurityCancelResetItWasMe()});
+                              texts.settingsSecurityCancelResetConfirm(), std::move(options));
   if (!alive || !confirmed) co_return;
   QPointer<AppOverlay> overlay = AppOverlay::of(this);
   const QString failedText = texts.settingsSecurityCancelFailed();
@@ -338,15 +338,15 @@ QCoro::Task<> SettingsSecurityScreen::recommendChange() {
   const auto& texts = SettingsPasswordStrings::of(this);
   auto alive = lifetime_.token();
   bool confirmed = false;
+  HalvorenDialogOptions options{.onPrimary =
+                                    [&confirmed](QWidget* dialog) {
+                                      confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = texts.settingsSecurityRecommendLater()};
   co_await showHalvorenDialog(this, kSecurityKeyGlyph, texts.settingsSecurityRecommendTitle(),
                               texts.settingsSecurityRecommendMessage(),
-                              texts.settingsSecurityRecommendChange(),
-                              {.onPrimary =
-                                   [&confirmed](QWidget* dialog) {
-                                     confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = texts.settingsSecurityRecommendLater()});
+                              texts.settingsSecurityRecommendChange(), std::move(options));
   if (!alive || !confirmed) co_return;
   co_await openWizard(PasswordWizardMode::change);
 }

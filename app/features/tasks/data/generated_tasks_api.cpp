@@ -126,9 +126,9 @@ QCoro::Task<std::optional<qint64>> GeneratedTasksApi::ensureChat(qint64 taskId) 
 QCoro::Task<> GeneratedTasksApi::requestDueChange(qint64 taskId, foundation::DateTime proposedDueAt,
                                                   std::optional<QString> comment) const {
   auto core = core_;
-  co_await withTasksFailures(core->requestTaskDueChange(
-      taskId,
-      api::RequestTaskDueChangeRequest{.proposedDueAt = proposedDueAt, .comment = std::move(comment)}));
+  // Named: g++ 12 destroys a co_await expression's temporaries twice, and the comment would be freed twice.
+  api::RequestTaskDueChangeRequest request{.proposedDueAt = proposedDueAt, .comment = std::move(comment)};
+  co_await withTasksFailures(core->requestTaskDueChange(taskId, std::move(request)));
 }
 
 QCoro::Task<TasksSyncPage> GeneratedTasksApi::syncPage(std::optional<QString> cursor,

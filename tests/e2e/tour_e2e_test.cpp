@@ -198,6 +198,12 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
     ASSERT_TRUE(client.waitForWidget(stop.item)) << name.toStdString() << " lists no item\n"
                                                  << E2ESteps::describe(client);
     const QString row = client.widgets(stop.item).value(0);
+    // An item of a scrolled page (the church page's cards) may sit below the window: scrolled up first.
+    const qsizetype viewport = row.lastIndexOf(QStringLiteral("/qt_scrollarea_viewport/"));
+    if (viewport >= 0) {
+      const QString scroller = row.left(viewport + QStringLiteral("/qt_scrollarea_viewport").size());
+      ASSERT_TRUE(steps_.scrollIntoView(client, row, scroller, 0));
+    }
     ASSERT_TRUE(steps_.clickOn(client, row));
     ASSERT_TRUE(settlesWithoutFault(client, stop.opened, name + QStringLiteral(": ") + shortName(row),
                                     stop.allowed + GetParam().emptyStates));

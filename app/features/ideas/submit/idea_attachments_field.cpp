@@ -20,7 +20,6 @@ namespace {
 
 constexpr char32_t kPlusGlyph = 0xE3D4;
 constexpr char32_t kVideoGlyph = 0xE4DA;
-constexpr char32_t kImageGlyph = 0xE2CA;
 constexpr char32_t kWarningGlyph = 0xE4E0;
 constexpr double kTileRadius = 12;
 constexpr int kPerRow = 4;
@@ -72,8 +71,10 @@ class IdeaAttachmentsField::Tile : public QWidget {
     setFixedSize(IdeaAttachmentsField::kTile + 10, IdeaAttachmentsField::kTile + 10);
     if (!a.isVideo && decoder) {
       QPointer<Tile> self(this);
+      decoding_ = true;
       decoder(this, a.localPath, QSize(kDecodedSide, kDecodedSide), [self](QImage picture) {
         if (!self) return;
+        self->decoding_ = false;
         self->image_ = std::move(picture);
         self->update();
       });
@@ -103,9 +104,13 @@ class IdeaAttachmentsField::Tile : public QWidget {
                          scaled.width(), scaled.height()),
                   image_);
     } else {
+      // A photo not decoded yet shows the bare tile; one that cannot be shown, the video placeholder.
       p.fillRect(box, c.surfaceAlt);
-      paintIcon(p, box, draft_.isVideo ? kVideoGlyph : kImageGlyph, 28, c.textSecondary);
+      if (!decoding_) paintIcon(p, box, kVideoGlyph, 28, c.textSecondary);
     }
+    if (draft_.isVideo && !image_.isNull())
+      paintIcon(p, QRectF(box.left() + 6, box.bottom() - 26, 20, 20), kVideoGlyph, 18, Qt::white,
+                IconStyle::fill);
     if (draft_.status == IdeaAttachmentStatus::uploading) {
       p.fillRect(box, QColor(0, 0, 0, 110));
       const QRectF ring(box.center().x() - 14, box.center().y() - 14, 28, 28);
@@ -127,6 +132,7 @@ class IdeaAttachmentsField::Tile : public QWidget {
  private:
   IdeaAttachmentDraft draft_;
   QImage image_;
+  bool decoding_ = false;
 };
 
 IdeaAttachmentsField::IdeaAttachmentsField(LocalImageDecoder decoder, QWidget* parent)

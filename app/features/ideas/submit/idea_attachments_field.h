@@ -9,7 +9,8 @@
 // Each attachment keeps its one tile for as long as it is in the list: setAttachments (called on every change
 // of the form: each key typed, each progress report) adds tiles for new attachments, drops those of removed
 // ones and only repaints a tile whose status or progress changed. A photo is decoded once, at the tile's size,
-// by the decoder off the UI thread; the tile shows its placeholder until then.
+// by the decoder off the UI thread; its tile stays bare until then, and shows the video placeholder when the
+// file cannot be shown.
 //
 // Keys: "idea-submit-attachment-" + local id, "idea-submit-attachment-remove-" + local id,
 // "idea-submit-add-attachment". UI thread only.

@@ -6,9 +6,10 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/platform/clipboard_media.h"
 #include "app/core/platform/platform_providers.h"
+#include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/core/storage/media_cache/media_cache_keys.h"
 #include "app/core/uploads/upload_content_types.h"
-#include "app/core/uploads/upload_image_compression.h"
+#include "app/core/uploads/upload_image_compressor.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/chat/compose_bar/chat_compose_dialogs.h"
 #include "app/features/chat/file_preview/file_preview_args.h"
@@ -91,10 +92,12 @@ QCoro::Task<AnswerQuestionResult> sendAnswer(std::shared_ptr<AskQuestionReposito
   throw AnswerRefusedError(AnswerRefusedError::Reason::other, message);
 }
 
-QCoro::Task<qint64> uploadPick(std::shared_ptr<UploadController> uploads, AnswerPick pick, QString localId) {
+QCoro::Task<qint64> uploadPick(std::shared_ptr<UploadController> uploads, UploadImageCompressor compressor,
+                               AnswerPick pick, QString localId) {
   switch (pick.kind) {
     case AnswerAttachmentKind::image: {
-      const QByteArray prepared = compressUploadImage(pick.bytes.value_or(QByteArray()), kAnswerPhotoEdge);
+      auto compressing = compressor.bytes(pick.bytes.value_or(QByteArray()), kAnswerPhotoEdge);
+      const QByteArray prepared = co_await std::move(compressing);
       co_return co_await uploads->uploadChatImageFromBytes(localId, prepared,
                                                            uploadImageContentType(prepared));
     }
@@ -159,8 +162,9 @@ std::function<QCoro::Task<AnswerQuestionResult>(qint64, QString, QList<qint64>)>
 AnswerQuestionServices answerQuestionServices(foundation::ProviderContainer& container) {
   AnswerQuestionServices services;
   std::shared_ptr<UploadController> uploads = container.read(uploadControllerProvider);
-  services.upload = [uploads](AnswerPick pick, QString localId) {
-    return uploadPick(uploads, std::move(pick), std::move(localId));
+  const UploadImageCompressor compressor = container.read(uploadImageCompressorProvider);
+  services.upload = [uploads, compressor](AnswerPick pick, QString localId) {
+    return uploadPick(uploads, compressor, std::move(pick), std::move(localId));
   };
   services.cancelUpload = [uploads](const QString& localId) { uploads->cancel(localId); };
   services.pick = answerPicksThrough(container.read(chatComposeDialogsProvider));
@@ -169,6 +173,7 @@ AnswerQuestionServices answerQuestionServices(foundation::ProviderContainer& con
   services.writeImageToTempFile = [clip](ClipboardImageMedia image) {
     return clip->writeClipboardImageToTempFile(std::move(image));
   };
+  services.thumbnail = container.read(localImageDecoderProvider);
   services.answer = answerThroughRepository(container.read(askQuestionRepositoryProvider));
   return services;
 }

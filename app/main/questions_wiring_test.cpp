@@ -1,9 +1,14 @@
 // The chat's answer sheet answers through the questions repository: what goes to the server, and how each
 // refusal reaches the sheet (not a participant, question not found, otherwise the server's words); the
-// question's gallery for the media viewer; what the sheet's "Attach" picks.
+// question's gallery for the media viewer; what the sheet's "Attach" picks; the bytes a photo is uploaded as.
 #include "app/main/questions_wiring.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/uploads/upload_controller.h"
+#include "app/core/uploads/upload_image_compression.h"
+#include "app/core/uploads/upload_image_compressor.h"
+#include "app/core/uploads/upload_providers.h"
+#include "app/core/uploads/upload_repository.h"
 #include "app/features/chat/compose_bar/chat_compose_dialogs.h"
 #include "app/features/questions/data/ask_question_repository.h"
 #include "app/features/questions/my_questions/question_media.h"
@@ -17,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
@@ -196,6 +202,80 @@ TEST(AnswerPicksTest, AttachOpensTheAnswerSheetThenTheDialogItChoseAndKeepsToThe
     EXPECT_EQ(dialogs->modes.size(), k.sheetsOpened) << k.what;
     for (AttachSheetMode mode : dialogs->modes) EXPECT_EQ(mode, AttachSheetMode::answerQuestion) << k.what;
   }
+}
+
+// One slot for each upload, at once.
+class OpenSlots : public UploadRepository {
+ public:
+  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
+                                                 QString) override {
+    api::MediaUploadInitResponse reply;
+    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = 900,
+                                                        .kind = uploads.value(0).kind,
+                                                        .presignedUrl = u"https://storage.example.org/a"_s,
+                                                        .s3Key = u"k"_s,
+                                                        .contentType = uploads.value(0).contentType,
+                                                        .size = uploads.value(0).size});
+    co_return reply;
+  }
+  QCoro::Task<> confirm(QList<qint64>) override { co_return; }
+  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64) override {
+    co_return api::UserProfileResponse{};
+  }
+};
+
+class RecordingTransfer : public S3Uploader {
+ public:
+  QCoro::Task<> uploadFile(QUrl, QString, qint64, QString, Progress, foundation::CancelToken) override {
+    co_return;
+  }
+  QCoro::Task<> uploadBytes(QUrl, QByteArray bytes, QString contentType, Progress,
+                            foundation::CancelToken) override {
+    sent.append(bytes);
+    types.append(contentType);
+    co_return;
+  }
+  void cancelAll() override {}
+  QList<QByteArray> sent;
+  QStringList types;
+};
+
+TEST(AnswerUploadTest, APhotoIsUploadedAsTheCompressorPreparedItAtTheChatsBound) {
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto transfer = std::make_shared<RecordingTransfer>();
+  QList<int> edges;
+  // In step, as the real compressor answers from its workers.
+  const UploadImageCompressor compressor{
+      .bytes = [&edges](QByteArray bytes, int maxEdge) -> QCoro::Task<QByteArray> {
+        edges.append(maxEdge);
+        co_return compressUploadImage(bytes, maxEdge);
+      },
+      .file = {},
+  };
+  foundation::BaseOptions base;
+  base.baseUrl = u"https://api.example.com"_s;
+  foundation::ProviderContainer container(std::vector<foundation::Override>{
+      apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(
+          base, std::make_shared<foundation::FakeHttpTransport>(*clock))),
+      uploadControllerProvider.overrideWithValue(
+          std::make_shared<UploadController>(std::make_shared<OpenSlots>(), transfer, clock)),
+      uploadImageCompressorProvider.overrideWithValue(compressor),
+  });
+  const AnswerQuestionServices services = answerQuestionServices(container);
+  QImage screenshot(3200, 1600, QImage::Format_RGB32);
+  screenshot.fill(Qt::darkCyan);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  screenshot.save(&buffer, "PNG");
+  const AnswerPick pick{png, u"image/png"_s, AnswerAttachmentKind::image, std::nullopt, u"/tmp/shot.png"_s};
+
+  EXPECT_EQ(foundation::testing::runTask(*clock, services.upload(pick, u"local-1"_s)), 900);
+  EXPECT_EQ(edges, QList<int>{1600});
+  ASSERT_EQ(transfer->sent.size(), 1);
+  EXPECT_EQ(transfer->sent.first(), compressUploadImage(png, 1600));
+  EXPECT_EQ(QImage::fromData(transfer->sent.first()).size(), QSize(1600, 800));
+  EXPECT_EQ(transfer->types.first(), u"image/png"_s);
 }
 
 }  // namespace questions_wiring_test

@@ -1,6 +1,7 @@
 #include "app/core/uploads/upload_image_compression.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 
 namespace halvoren {
@@ -16,6 +17,12 @@ QByteArray compressUploadImage(const QByteArray& bytes, int maxEdge) {
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return bytes;
   return png;
+}
+
+std::optional<QByteArray> compressUploadImageFile(const QString& path, int maxEdge) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return compressUploadImage(file.readAll(), maxEdge);
 }
 
 }  // namespace halvoren

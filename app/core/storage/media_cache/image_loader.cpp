@@ -57,6 +57,17 @@ std::optional<QImage> ImageLoader::cached(const ImageSource& source, int maxSide
   return imageCache_->get({source.memoryKey(), maxSide});
 }
 
+QImage ImageLoader::decodeFileCovering(const QString& path, QSize box) {
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  const QSize natural = reader.size();
+  if (natural.isValid() && !box.isEmpty()) {
+    const QSize covering = natural.scaled(box, Qt::KeepAspectRatioByExpanding);
+    if (covering.width() < natural.width()) reader.setScaledSize(covering);
+  }
+  return reader.read();
+}
+
 QCoro::Task<QImage> ImageLoader::load(ImageSource source, int maxSide) {
   auto self = shared_from_this();
   const DecodedImageKey key{source.memoryKey(), std::max(0, maxSide)};

@@ -60,6 +60,9 @@ class ImageLoader : public std::enable_shared_from_this<ImageLoader> {
   // Decodes `bytes` with the longer side capped at `maxSide` (0: natural size); a null image when unreadable.
   static QImage decode(const QByteArray& bytes, int maxSide);
   static QImage decodeFile(const QString& path, int maxSide);
+  // Decodes the file at `path` just large enough to cover `box` (the shorter side fills it, proportions kept,
+  // never enlarged): what a square thumbnail cropped from the middle needs. A null image when unreadable.
+  static QImage decodeFileCovering(const QString& path, QSize box);
 
  private:
   QCoro::Task<QImage> fetchAndDecode(ImageSource source, int maxSide);

@@ -5,7 +5,8 @@
 
 #include "app/core/storage/media_cache/private_cache_directory.h"
 
-#include "foundation/async/worker_pool.h"
+#include "app/core/platform/image_workers.h"
+
 #include "foundation/ports/app_directories.h"
 
 #include <QtCore/QDir>
@@ -97,7 +98,7 @@ const foundation::Provider<std::shared_ptr<ImageLoader>> imageLoaderProvider =
         QStringLiteral("imageLoaderProvider"), [](foundation::Ref& ref) {
           return std::make_shared<ImageLoader>(ref.watch(decodedImageCacheProvider),
                                                makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
-                                               std::make_shared<foundation::WorkerPool>(2));
+                                               ref.watch(imageWorkersProvider));
         });
 
 }  // namespace halvoren

@@ -54,6 +54,7 @@ extern const foundation::Provider<std::shared_ptr<CacheManager>> storageThumbCac
 // Possibly null ("unavailable"): eviction helpers then skip the in-memory step.
 extern const foundation::Provider<std::shared_ptr<DecodedImageCache>> decodedImageCacheProvider;
 
+// Decodes on imageWorkersProvider's pool.
 extern const foundation::Provider<std::shared_ptr<ImageLoader>> imageLoaderProvider;
 
 }  // namespace halvoren

@@ -28,6 +28,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <any>
+#include <cmath>
 
 namespace halvoren {
 
@@ -60,31 +61,62 @@ class RemoveBadge : public TapTarget {
   }
 };
 
-class AttachmentTile : public TapTarget {
+}  // namespace
+
+// One attachment's tile, kept while the attachment is listed: its picture is decoded once, and a change of
+// state (uploaded, failed, retried, sending) only repaints it. The retry target covers the tile and the remove
+// badge sits on it as siblings: a disabled tile would disable the badge with it.
+class AnswerQuestionView::Tile : public QWidget {
  public:
-  AttachmentTile(const AnswerAttachment& a, QWidget* parent) : TapTarget(parent), a_(a) {
+  Tile(const AnswerAttachment& a, const LocalImageDecoder& thumbnail, QWidget* parent)
+      : QWidget(parent), a_(a) {
     setFixedSize(kTile, kTile);
-    if (a_.pick.kind == AnswerAttachmentKind::image && a_.pick.path && !a_.pick.path->isEmpty())
-      picture_ = QImage(*a_.pick.path);
-    if (a_.isUploading()) {
-      auto* spinner = new Spinner(this);
-      spinner->setStyle(kitColors(parent).onColor, 2);
-      spinner->setGeometry((kTile - 18) / 2, (kTile - 18) / 2, 18, 18);
+    retry_ = new TapTarget(this);
+    retry_->setGeometry(rect());
+    spinner_ = new Spinner(this);
+    spinner_->setStyle(kitColors(parent).onColor, 2);
+    spinner_->setGeometry((kTile - 18) / 2, (kTile - 18) / 2, 18, 18);
+    spinner_->setVisible(a_.isUploading());
+    remove_ = new RemoveBadge(this);
+    remove_->move(kTile - 20 - 2, 2);
+    if (a_.pick.kind == AnswerAttachmentKind::image && a_.pick.path && !a_.pick.path->isEmpty() &&
+        thumbnail) {
+      QPointer<Tile> self(this);
+      const int side = int(std::ceil(kTile * std::max(2.0, parent->devicePixelRatioF())));
+      thumbnail(this, *a_.pick.path, QSize(side, side), [self](QImage picture) {
+        if (!self) return;
+        self->picture_ = std::move(picture);
+        self->update();
+      });
     }
+  }
+
+  TapTarget* retryTarget() const { return retry_; }
+  TapTarget* removeBadge() const { return remove_; }
+
+  // The pick never changes under one local id; comparing only the state spares comparing a photo's bytes.
+  void setAttachment(const AnswerAttachment& a) {
+    if (a.mediaUploadId == a_.mediaUploadId && a.failed == a_.failed) return;
+    a_ = a;
+    spinner_->setVisible(a_.isUploading());
+    update();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box(rect());
     const QPainterPath shape = roundedRect(box, kTileRadius);
     p.fillPath(shape, kitColors(this).fillTertiary);
     if (!picture_.isNull()) {
       p.save();
       p.setClipPath(shape);
-      const QImage scaled = picture_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-      p.drawImage(QPointF((width() - scaled.width()) / 2.0, (height() - scaled.height()) / 2.0), scaled);
+      const QSizeF cover = QSizeF(picture_.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+      p.drawImage(QRectF(box.center().x() - cover.width() / 2, box.center().y() - cover.height() / 2,
+                         cover.width(), cover.height()),
+                  picture_);
       p.restore();
     } else {
       const char32_t glyph = a_.pick.kind == AnswerAttachmentKind::file    ? kFileGlyph
@@ -99,9 +131,10 @@ class AttachmentTile : public TapTarget {
  private:
   AnswerAttachment a_;
   QImage picture_;
+  TapTarget* retry_;
+  Spinner* spinner_;
+  TapTarget* remove_;
 };
-
-}  // namespace
 
 AnswerQuestionView::AnswerQuestionView(qint64 questionId, QString questionText,
                                        AnswerQuestionServices services, QWidget* parent)
@@ -127,7 +160,7 @@ AnswerQuestionView::AnswerQuestionView(qint64 questionId, QString questionText,
   field_->setLineRange(3, 6);
   field_->setMaxLength(kMaxAnswerLength);
   column->addWidget(field_);
-  connect(text_.get(), &TextEditingController::changed, this, [this] { refresh(); });
+  connect(text_.get(), &TextEditingController::changed, this, [this] { refreshControls(); });
   if (services_.readClipboard) {
     ClipboardPasteShortcut::install(
         field_->input()->editor(), [this](ClipboardMedia media) { paste(std::move(media)); },
@@ -136,9 +169,10 @@ AnswerQuestionView::AnswerQuestionView(qint64 questionId, QString questionText,
   strip_ = new QWidget(this);
   strip_->setObjectName(QStringLiteral("answer-question-attachments"));
   strip_->setFixedHeight(kTile);
-  tiles_ = new QHBoxLayout(strip_);
-  tiles_->setContentsMargins(0, 0, 0, 0);
-  tiles_->setSpacing(6);
+  stripLayout_ = new QHBoxLayout(strip_);
+  stripLayout_->setContentsMargins(0, 0, 0, 0);
+  stripLayout_->setSpacing(6);
+  stripLayout_->addStretch();
   column->addWidget(strip_);
   failedNote_ = new KitLabel(
       s.answerSheetFailedNote(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; },
@@ -163,32 +197,69 @@ AnswerQuestionView::~AnswerQuestionView() {
 }
 
 void AnswerQuestionView::refresh() {
-  const ChatMessageMenusStrings s = ChatMessageMenusStrings::of(this);
-  while (QLayoutItem* item = tiles_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  refreshTiles();
+  refreshControls();
+}
+
+int AnswerQuestionView::indexOf(const QString& localId) const {
   const QList<AnswerAttachment>& items = attachments_.items();
-  for (int i = 0; i < items.size(); ++i) {
-    auto* tile = new AttachmentTile(items[i], strip_);
-    if (items[i].failed && !sending_) {
-      tile->setObjectName(QStringLiteral("answer-attachment-retry-") + QString::number(i));
-      tile->setOnTap([this, i] { retry(i); });
+  for (int i = 0; i < items.size(); ++i)
+    if (items[i].localId == localId) return i;
+  return -1;
+}
+
+void AnswerQuestionView::refreshTiles() {
+  const QList<AnswerAttachment>& items = attachments_.items();
+  QStringList order;
+  for (const AnswerAttachment& a : items) order.append(a.localId);
+  for (auto it = tiles_.begin(); it != tiles_.end();) {
+    if (order.contains(it.key())) {
+      ++it;
+      continue;
     }
-    if (!sending_) {
-      auto* remove = new RemoveBadge(tile);
-      remove->setObjectName(QStringLiteral("answer-attachment-remove-") + QString::number(i));
-      remove->move(kTile - 20 - 2, 2);
-      remove->setOnTap([this, i] { this->remove(i); });
-    }
-    tiles_->addWidget(tile);
+    stripLayout_->removeWidget(it.value());
+    it.value()->hide();
+    it.value()->deleteLater();
+    it = tiles_.erase(it);
   }
-  tiles_->addStretch();
+  for (int i = 0; i < items.size(); ++i) {
+    const AnswerAttachment& a = items[i];
+    Tile* tile = tiles_.value(a.localId);
+    if (tile) {
+      tile->setAttachment(a);
+    } else {
+      tile = new Tile(a, services_.thumbnail, strip_);
+      const QString id = a.localId;
+      tile->removeBadge()->setOnTap([this, id] { remove(indexOf(id)); });
+      tiles_.insert(id, tile);
+    }
+    // Positions shift when an earlier attachment goes; the keys follow them.
+    const bool retryable = a.failed && !sending_;
+    TapTarget* retryTarget = tile->retryTarget();
+    retryTarget->setObjectName(retryable ? QStringLiteral("answer-attachment-retry-") + QString::number(i)
+                                         : QString());
+    if (retryable != retryTarget->hasOnTap()) {
+      const QString id = a.localId;
+      retryTarget->setOnTap(retryable ? std::function<void()>([this, id] { retry(indexOf(id)); })
+                                      : std::function<void()>());
+    }
+    TapTarget* remove = tile->removeBadge();
+    remove->setObjectName(sending_ ? QString()
+                                   : QStringLiteral("answer-attachment-remove-") + QString::number(i));
+    remove->setVisible(!sending_);
+  }
+  if (order != order_) {
+    order_ = order;
+    while (QLayoutItem* item = stripLayout_->takeAt(0)) delete item;
+    for (const QString& id : order_) stripLayout_->addWidget(tiles_.value(id));
+    stripLayout_->addStretch();
+  }
   strip_->setVisible(!items.isEmpty());
   failedNote_->setVisible(attachments_.anyFailed());
+}
+
+void AnswerQuestionView::refreshControls() {
+  const ChatMessageMenusStrings s = ChatMessageMenusStrings::of(this);
   field_->setEnabled(!sending_);
   attach_->setOnTap(sending_ ? std::function<void()>() : [this] { attach(); });
   switch (attachments_.sendLabel(sending_)) {

@@ -7,18 +7,23 @@
 //   std::optional<AnswerQuestionResult> r = co_await showAnswerQuestionSheet(this, container, args,
 //   services);
 //
+// Each attachment keeps one tile while it is listed: typing only updates the button, and an upload's end only
+// repaints its tile. A photo's thumbnail is decoded once, off the UI thread, by the services' thumbnail decoder.
+//
 // Keys: "answer-question-field", "answer-question-attachments", "answer-question-attach",
 // "answer-question-submit", "answer-attachment-retry-" + position, "answer-attachment-remove-" + position.
 // Closing the sheet before the answer was accepted cancels the uploads still running. UI thread only.
 #pragma once
 
 #include "app/core/platform/clipboard_media.h"
+#include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/features/chat/message_menus/answer_attachments.h"
 
 #include "foundation/async/error.h"
 #include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -66,6 +71,8 @@ struct AnswerQuestionServices {
   // temporary file (its path). Without them pasting adds nothing.
   std::function<QCoro::Task<std::optional<ClipboardMedia>>()> readClipboard;
   std::function<QCoro::Task<QString>(ClipboardImageMedia image)> writeImageToTempFile;
+  // The thumbnail of a photo from its file; without it the tiles show a photo glyph.
+  LocalImageDecoder thumbnail;
   // Sends the answer; throws AnswerRefusedError when refused.
   std::function<QCoro::Task<AnswerQuestionResult>(qint64 questionId, QString text, QList<qint64> mediaIds)>
       answer;
@@ -101,7 +108,12 @@ class AnswerQuestionView : public QWidget {
   QSize sizeHint() const override { return QSize(420, heightForWidth(420)); }
 
  private:
+  class Tile;
+  // The tiles, then the controls; typing needs only the controls.
   void refresh();
+  void refreshTiles();
+  void refreshControls();
+  int indexOf(const QString& localId) const;
   void startUpload(const QString& localId);
   static QCoro::Task<> uploadOne(QPointer<AnswerQuestionView> self, AnswerPick pick, QString localId);
   static QCoro::Task<> pickAndAdd(QPointer<AnswerQuestionView> self, int freePlaces);
@@ -117,7 +129,9 @@ class AnswerQuestionView : public QWidget {
   std::function<void(const AnswerQuestionResult&)> onAnswered_;
   BoxedTextField* field_;
   QWidget* strip_;
-  QHBoxLayout* tiles_;
+  QHBoxLayout* stripLayout_;
+  QHash<QString, Tile*> tiles_;
+  QStringList order_;
   KitLabel* failedNote_;
   IconTextButton* attach_;
   PrimaryButton* send_;

@@ -12,6 +12,7 @@
 #include "foundation/async/fake_clock.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -25,6 +26,12 @@ namespace {
 using namespace Qt::StringLiterals;
 
 AnswerPick photo() { return {QByteArray("jpeg"), u"image/jpeg"_s, AnswerAttachmentKind::image, {}, {}}; }
+AnswerPick photoAt(const QString& path) {
+  return {QByteArray("jpeg"), u"image/jpeg"_s, AnswerAttachmentKind::image, {}, path};
+}
+AnswerPick document() {
+  return {QByteArray("%PDF"), u"application/pdf"_s, AnswerAttachmentKind::file, u"a.pdf"_s, {}};
+}
 
 QList<AnswerPick> photos(int n) {
   QList<AnswerPick> out;
@@ -138,6 +145,11 @@ class AnswerQuestionViewTest : public ::testing::Test {
       co_return co_await future;
     };
     services_.cancelUpload = [this](const QString& localId) { cancelled_.append(localId); };
+    services_.thumbnail = [this](QObject* context, QString path, QSize box,
+                                 std::function<void(QImage)> done) {
+      thumbnails_.append(
+          std::make_shared<Thumbnail>(Thumbnail{context, std::move(path), box, std::move(done)}));
+    };
     services_.answer = [this](qint64, QString text, QList<qint64> ids) -> QCoro::Task<AnswerQuestionResult> {
       sentText_ = text;
       sentIds_ = ids;
@@ -161,9 +173,30 @@ class AnswerQuestionViewTest : public ::testing::Test {
   }
   void settle() {
     clock_.flushMicrotasks();
+    QCoreApplication::sendPostedEvents();  // a tile added to a shown strip is shown by a queued call
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QString label() const { return view_->sendButton()->label(); }
+  // The tiles in their order, found through their remove badges.
+  QList<QWidget*> tiles() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget*> out;
+    for (int i = 0;; ++i) {
+      auto* badge = view_->findChild<QWidget*>(u"answer-attachment-remove-"_s + QString::number(i));
+      if (!badge) return out;
+      out.append(badge->parentWidget());
+    }
+  }
+  QString idAt(int i) const { return view_->attachments().items().at(i).localId; }
+
+  // A thumbnail asked for, answered (as the real decoder would) only while its tile still exists.
+  struct Thumbnail {
+    QPointer<QObject> context;
+    QString path;
+    QSize box;
+    std::function<void(QImage)> done;
+  };
+  QList<std::shared_ptr<Thumbnail>> thumbnails_;
 
   foundation::FakeClock clock_;
   QWidget window_;
@@ -268,6 +301,73 @@ TEST_F(AnswerQuestionViewTest, AFailedUploadBlocksSendingUntilRetriedOrRemoved) 
   settle();
   EXPECT_EQ(cancelled_, QStringList{localId});
   EXPECT_TRUE(view_->sendButton()->isEnabled());
+}
+
+TEST_F(AnswerQuestionViewTest, TypingAndUploadEndsKeepEveryTileAndEachPhotoIsDecodedOnce) {
+  make();
+  view_->addPicks({photoAt(u"/picked/a.jpg"_s), document(), photoAt(u"/picked/b.jpg"_s)});
+  settle();
+  const QList<QWidget*> before = tiles();
+  ASSERT_EQ(before.size(), 3);
+  const QString typed = u"At ten, yes"_s;
+  for (int n = 1; n <= typed.size(); ++n) {
+    view_->textController()->setText(typed.left(n));
+    settle();
+  }
+  uploads_[idAt(1)].complete(41);
+  uploads_[idAt(0)].completeError(std::make_exception_ptr(std::runtime_error("upload failed")));
+  settle();
+  EXPECT_EQ(tiles(), before) << "keys and upload ends repaint the tiles, never replace them";
+  EXPECT_NE(view_->findChild<QWidget*>(u"answer-attachment-retry-0"_s), nullptr);
+  ASSERT_EQ(thumbnails_.size(), 2) << "one decode per photo, none for the document";
+  EXPECT_EQ(thumbnails_[0]->path, u"/picked/a.jpg"_s);
+  EXPECT_EQ(thumbnails_[1]->path, u"/picked/b.jpg"_s);
+  EXPECT_EQ(thumbnails_[0]->context.data(), static_cast<QObject*>(before[0]));
+  EXPECT_EQ(thumbnails_[0]->box.width(), thumbnails_[0]->box.height());
+  EXPECT_GE(thumbnails_[0]->box.width(), 128) << "at least twice the 64-pixel tile";
+}
+
+TEST_F(AnswerQuestionViewTest, TheBadgeOfAnUploadingTileRemovesItAndTheOthersMoveUpWithTheirKeys) {
+  make();
+  view_->addPicks({photoAt(u"/picked/a.jpg"_s), photoAt(u"/picked/b.jpg"_s), document()});
+  settle();
+  const QList<QWidget*> before = tiles();
+  const QString first = idAt(0);
+  uploads_[idAt(2)].completeError(std::make_exception_ptr(std::runtime_error("upload failed")));
+  settle();
+  ASSERT_NE(view_->findChild<QWidget*>(u"answer-attachment-retry-2"_s), nullptr);
+  QTest::mouseClick(view_->findChild<QWidget*>(u"answer-attachment-remove-0"_s), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(cancelled_, QStringList{first});
+  EXPECT_EQ(tiles(), (QList<QWidget*>{before[1], before[2]}));
+  EXPECT_NE(view_->findChild<QWidget*>(u"answer-attachment-retry-1"_s), nullptr) << "the failed one moved up";
+  EXPECT_EQ(view_->findChild<QWidget*>(u"answer-attachment-retry-2"_s), nullptr);
+  uploads_.erase(idAt(1));
+  QTest::mouseClick(view_->findChild<QWidget*>(u"answer-attachment-retry-1"_s), Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(view_->attachments().items()[1].isUploading());
+}
+
+TEST_F(AnswerQuestionViewTest, ThumbnailsLandOnlyOnTilesStillShown) {
+  make();
+  view_->addPicks({photoAt(u"/picked/a.jpg"_s), photoAt(u"/picked/b.jpg"_s)});
+  settle();
+  ASSERT_EQ(thumbnails_.size(), 2);
+  uploads_[idAt(1)].complete(7);
+  view_->remove(0);
+  settle();
+  ASSERT_EQ(tiles().size(), 1);
+  EXPECT_TRUE(thumbnails_[0]->context.isNull()) << "the removed tile was the one waiting";
+  QImage red(128, 128, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  thumbnails_[1]->done(red);
+  QWidget* shown = tiles().first();
+  EXPECT_EQ(shown->grab().toImage().pixelColor(shown->width() / 2, shown->height() / 2), QColor(Qt::red))
+      << "the ready tile shows its photo";
+  delete view_;
+  view_ = nullptr;
+  settle();
+  EXPECT_TRUE(thumbnails_[1]->context.isNull()) << "a closed sheet leaves no tile to land on";
 }
 
 }  // namespace

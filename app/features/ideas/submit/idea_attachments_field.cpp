@@ -5,7 +5,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/l10n/ideas_submit_strings.h"
 
-#include <QtGui/QImageReader>
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGridLayout>
@@ -23,6 +23,8 @@ constexpr char32_t kVideoGlyph = 0xE4DA;
 constexpr char32_t kWarningGlyph = 0xE4E0;
 constexpr double kTileRadius = 12;
 constexpr int kPerRow = 4;
+// Photos are decoded at twice the tile's side, so that they stay sharp on a high-density screen.
+constexpr int kDecodedSide = 2 * IdeaAttachmentsField::kTile;
 
 // A small round "x" at the tile's corner, reaching slightly outside it.
 class RemoveButton : public TapTarget {
@@ -40,23 +42,56 @@ class RemoveButton : public TapTarget {
   }
 };
 
-class AttachmentTile : public QWidget {
+class AddTile : public TapTarget {
  public:
-  AttachmentTile(const IdeaAttachmentDraft& a, QWidget* parent) : QWidget(parent), draft_(a) {
+  explicit AddTile(QWidget* parent) : TapTarget(parent) {
     setFixedSize(IdeaAttachmentsField::kTile + 10, IdeaAttachmentsField::kTile + 10);
-    if (!a.isVideo) {
-      QImageReader reader(a.localPath);
-      reader.setAutoTransform(true);
-      reader.setScaledSize(reader.size().scaled(QSize(168, 168), Qt::KeepAspectRatioByExpanding));
-      image_ = reader.read();
-    }
   }
-  RemoveButton* remove = nullptr;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const auto c = colors(this);
+    const QRectF box(0, 10, IdeaAttachmentsField::kTile, IdeaAttachmentsField::kTile);
+    QPainterPath path;
+    path.addRoundedRect(box, kTileRadius, kTileRadius);
+    p.fillPath(path, c.surfaceAlt);
+    paintIcon(p, box, kPlusGlyph, 28, c.accent, IconStyle::bold);
+  }
+};
+
+}  // namespace
+
+// One attachment's tile; kept while the attachment is listed, repainted when its status or progress changes.
+class IdeaAttachmentsField::Tile : public QWidget {
+ public:
+  Tile(const IdeaAttachmentDraft& a, const LocalImageDecoder& decoder, QWidget* parent)
+      : QWidget(parent), draft_(a) {
+    setFixedSize(IdeaAttachmentsField::kTile + 10, IdeaAttachmentsField::kTile + 10);
+    if (!a.isVideo && decoder) {
+      QPointer<Tile> self(this);
+      decoding_ = true;
+      decoder(this, a.localPath, QSize(kDecodedSide, kDecodedSide), [self](QImage picture) {
+        if (!self) return;
+        self->decoding_ = false;
+        self->image_ = std::move(picture);
+        self->update();
+      });
+    }
+  }
+
+  void setDraft(const IdeaAttachmentDraft& a) {
+    if (a == draft_) return;
+    draft_ = a;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const auto c = colors(this);
     const QRectF box(0, 10, IdeaAttachmentsField::kTile, IdeaAttachmentsField::kTile);
     QPainterPath clip;
@@ -69,8 +104,9 @@ class AttachmentTile : public QWidget {
                          scaled.width(), scaled.height()),
                   image_);
     } else {
+      // A photo not decoded yet shows the bare tile; one that cannot be shown, the video placeholder.
       p.fillRect(box, c.surfaceAlt);
-      paintIcon(p, box, kVideoGlyph, 28, c.textSecondary);
+      if (!decoding_) paintIcon(p, box, kVideoGlyph, 28, c.textSecondary);
     }
     if (draft_.isVideo && !image_.isNull())
       paintIcon(p, QRectF(box.left() + 6, box.bottom() - 26, 20, 20), kVideoGlyph, 18, Qt::white,
@@ -96,74 +132,71 @@ class AttachmentTile : public QWidget {
  private:
   IdeaAttachmentDraft draft_;
   QImage image_;
+  bool decoding_ = false;
 };
 
-class AddTile : public TapTarget {
- public:
-  explicit AddTile(QWidget* parent) : TapTarget(parent) {
-    setFixedSize(IdeaAttachmentsField::kTile + 10, IdeaAttachmentsField::kTile + 10);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const auto c = colors(this);
-    const QRectF box(0, 10, IdeaAttachmentsField::kTile, IdeaAttachmentsField::kTile);
-    QPainterPath path;
-    path.addRoundedRect(box, kTileRadius, kTileRadius);
-    p.fillPath(path, c.surfaceAlt);
-    paintIcon(p, box, kPlusGlyph, 28, c.accent, IconStyle::bold);
-  }
-};
-
-}  // namespace
-
-IdeaAttachmentsField::IdeaAttachmentsField(QWidget* parent) : QWidget(parent) {
+IdeaAttachmentsField::IdeaAttachmentsField(LocalImageDecoder decoder, QWidget* parent)
+    : QWidget(parent), decoder_(std::move(decoder)) {
   grid_ = new QGridLayout(this);
   grid_->setContentsMargins(0, 0, 0, 0);
   grid_->setHorizontalSpacing(kGap - 10);
   grid_->setVerticalSpacing(kGap - 10);
   grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* add = new AddTile(this);
+  add->setObjectName(u"idea-submit-add-attachment"_s);
+  add->setAccessibleName(IdeasSubmitStrings::of(this).ideasSubmitAddAttachment());
+  add->setOnTap([this] {
+    if (onAdd_) onAdd_();
+  });
+  add->hide();
+  add_ = add;
 }
 
 void IdeaAttachmentsField::setAttachments(const QList<IdeaAttachmentDraft>& attachments,
                                           std::function<void()> onAdd,
                                           std::function<void(const QString&)> onRemove) {
-  // Progress reports come often: only a change of what is drawn rebuilds the tiles.
-  const bool addShown = static_cast<bool>(onAdd);
-  bool same = addShown == addShown_ && attachments.size() == shown_.size();
-  for (int i = 0; same && i < attachments.size(); ++i) same = attachments.at(i) == shown_.at(i);
-  if (same && !findChildren<QWidget*>().isEmpty()) return;
-  shown_ = attachments;
-  addShown_ = addShown;
-  while (QLayoutItem* item = grid_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->hide(), w->deleteLater();
-    delete item;
+  onAdd_ = std::move(onAdd);
+  onRemove_ = std::move(onRemove);
+  QStringList order;
+  for (const IdeaAttachmentDraft& a : attachments) order.append(a.localId);
+  for (auto it = tiles_.begin(); it != tiles_.end();) {
+    if (order.contains(it.key())) {
+      ++it;
+      continue;
+    }
+    grid_->removeWidget(it.value());
+    it.value()->hide();
+    it.value()->deleteLater();
+    it = tiles_.erase(it);
   }
   const IdeasSubmitStrings s = IdeasSubmitStrings::of(this);
-  int index = 0;
   for (const IdeaAttachmentDraft& a : attachments) {
-    auto* tile = new AttachmentTile(a, this);
+    if (Tile* tile = tiles_.value(a.localId)) {
+      tile->setDraft(a);
+      continue;
+    }
+    auto* tile = new Tile(a, decoder_, this);
     tile->setObjectName(u"idea-submit-attachment-"_s + a.localId);
     auto* remove = new RemoveButton(tile);
     remove->setObjectName(u"idea-submit-attachment-remove-"_s + a.localId);
     remove->setAccessibleName(s.ideasSubmitRemoveAttachment());
     remove->move(kTile - 14, 0);
-    const QString id = a.localId;
-    remove->setOnTap([onRemove, id] {
-      if (onRemove) onRemove(id);
+    remove->setOnTap([this, id = a.localId] {
+      if (onRemove_) onRemove_(id);
     });
-    grid_->addWidget(tile, index / kPerRow, index % kPerRow);
+    tiles_.insert(a.localId, tile);
+  }
+  const bool addShown = static_cast<bool>(onAdd_);
+  if (order == order_ && addShown == !add_->isHidden()) return;
+  order_ = order;
+  while (QLayoutItem* item = grid_->takeAt(0)) delete item;
+  int index = 0;
+  for (const QString& id : order_) {
+    grid_->addWidget(tiles_.value(id), index / kPerRow, index % kPerRow);
     ++index;
   }
-  if (onAdd) {
-    auto* add = new AddTile(this);
-    add->setObjectName(u"idea-submit-add-attachment"_s);
-    add->setAccessibleName(s.ideasSubmitAddAttachment());
-    add->setOnTap(onAdd);
-    grid_->addWidget(add, index / kPerRow, index % kPerRow);
-  }
+  add_->setVisible(addShown);
+  if (addShown) grid_->addWidget(add_, index / kPerRow, index % kPerRow);
 }
 
 }  // namespace halvoren

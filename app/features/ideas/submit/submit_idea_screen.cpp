@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/responsive/adaptive_form_column.h"
+#include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -15,7 +16,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/uploads/upload_content_types.h"
-#include "app/core/uploads/upload_image_compression.h"
+#include "app/core/uploads/upload_image_compressor.h"
 #include "app/features/ideas/application/board_counts_provider.h"
 #include "app/features/ideas/application/submit_idea_controller.h"
 #include "app/features/ideas/data/board_repository.h"
@@ -32,7 +33,6 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -42,7 +42,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 
 namespace halvoren {
 
@@ -133,7 +132,7 @@ SubmitIdeaScreen::SubmitIdeaScreen(foundation::ProviderContainer& container, std
   descriptionField_->setShowCounter(true);
   column->addWidget(descriptionField_);
   column->addWidget(new KitLabel(s.ideasSubmitAttachments(), TextStyles::headline, primaryOf));
-  attachments_ = new IdeaAttachmentsField;
+  attachments_ = new IdeaAttachmentsField(scope_.read(localImageDecoderProvider));
   column->addWidget(attachments_);
   auto* hint = new QWidget;
   auto* hintRow = new QHBoxLayout(hint);
@@ -347,25 +346,28 @@ QCoro::Task<> SubmitIdeaScreen::pickPhotos() {
   const int room = SubmitIdeaState::kMaxAttachments - int(form_->state().attachments.size());
   const bool tooMany = paths.size() > room;
   std::shared_ptr<SubmitIdeaController> form = form_;
+  const UploadImageCompressor compressor = scope_.read(uploadImageCompressorProvider);
   for (int i = 0; i < std::max(0, room) && i < paths.size(); ++i) {
     const QString path = paths.at(i);
-    QByteArray prepared;
+    std::optional<QByteArray> prepared;
     try {
-      QFile file(path);
-      if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable");
-      prepared = compressUploadImage(file.readAll(), kPhotoLongestEdge);
-      if (prepared.isEmpty()) throw std::runtime_error("not an image");
+      auto compressing = compressor.file(path, kPhotoLongestEdge);
+      prepared = co_await std::move(compressing);
     } catch (...) {
+      prepared.reset();
+    }
+    if (!alive) co_return;
+    if (!prepared || prepared->isEmpty()) {
       mediaError();
       continue;
     }
-    if (prepared.size() > kPhotoLimitBytes) {
+    if (prepared->size() > kPhotoLimitBytes) {
       showAppToast(this, IdeasSubmitStrings::of(this).ideasSubmitPhotoTooLarge(),
                    {.kind = FeedbackKind::error});
       continue;
     }
-    if (!alive) co_return;
-    co_await form->addImage(prepared, uploadImageContentType(prepared), path);
+    const QString contentType = uploadImageContentType(*prepared);
+    co_await form->addImage(std::move(*prepared), contentType, path);
     if (!alive) co_return;
   }
   if (tooMany)

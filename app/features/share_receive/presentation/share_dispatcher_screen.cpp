@@ -3,6 +3,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_router.h"
+#include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -187,7 +188,7 @@ QWidget* ShareDispatcherScreen::buildActions(const SharedPayload& payload) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);
-  column->addWidget(new SharePreviewCard(payload, box));
+  column->addWidget(new SharePreviewCard(payload, scope_.read(localImageDecoderProvider), box));
 
   const bool blocked = !payload.oversizedFiles().isEmpty();
   if (blocked) {

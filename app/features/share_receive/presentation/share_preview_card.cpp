@@ -7,7 +7,7 @@
 #include "app/l10n/share_strings.h"
 
 #include <QtCore/QFileInfo>
-#include <QtGui/QImageReader>
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
@@ -70,17 +70,17 @@ class SharePreviewGlyph : public QWidget {
 // count of files not shown over the last one.
 class SharePreviewThumb : public QWidget {
  public:
-  SharePreviewThumb(const SharedFile& file, int hidden, QWidget* parent)
+  SharePreviewThumb(const SharedFile& file, int hidden, const LocalImageDecoder& decoder, QWidget* parent)
       : QWidget(parent), file_(file), hidden_(hidden) {
     setFixedSize(kSharePreviewThumbSize, kSharePreviewThumbSize);
-    if (file.kind == SharedFileKind::image) {
-      QImageReader reader(file.path);
-      const QSize size = reader.size();
-      if (size.isValid()) {
-        reader.setScaledSize(size.scaled(QSize(kSharePreviewThumbSize, kSharePreviewThumbSize) * 2,
-                                         Qt::KeepAspectRatioByExpanding));
-      }
-      picture_ = reader.read();
+    if (file.kind == SharedFileKind::image && decoder) {
+      QPointer<SharePreviewThumb> self(this);
+      decoder(this, file.path, QSize(kSharePreviewThumbSize, kSharePreviewThumbSize) * 2,
+              [self](QImage picture) {
+                if (!self) return;
+                self->picture_ = std::move(picture);
+                self->update();
+              });
     }
   }
 
@@ -94,8 +94,10 @@ class SharePreviewThumb : public QWidget {
     p.setClipPath(clip);
     p.fillRect(rect(), kitColors(this).fillTertiary);
     if (!picture_.isNull()) {
-      const QImage shown = picture_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-      p.drawImage(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+      const QSizeF cover = QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
+      p.drawImage(QRectF((width() - cover.width()) / 2, (height() - cover.height()) / 2, cover.width(),
+                         cover.height()),
+                  picture_);
     } else {
       p.setPen(kitColors(this).labelSecondary);
       p.setFont(iconFont(24));
@@ -149,7 +151,9 @@ QString sharePreviewCountText(const QList<SharedFile>& files, const ShareStrings
   return s.sharePreviewAttachments(count);
 }
 
-SharePreviewCard::SharePreviewCard(const SharedPayload& payload, QWidget* parent) : QWidget(parent) {
+SharePreviewCard::SharePreviewCard(const SharedPayload& payload, const LocalImageDecoder& decoder,
+                                   QWidget* parent)
+    : QWidget(parent) {
   setObjectName(u"share-preview"_s);
   const ShareStrings s = ShareStrings::of(parent ? parent : this);
   auto* column = new QVBoxLayout(this);
@@ -170,7 +174,7 @@ SharePreviewCard::SharePreviewCard(const SharedPayload& payload, QWidget* parent
       const int shown = std::min<int>(kSharePreviewThumbs, int(media.size()));
       const int hidden = int(payload.files.size()) - shown;
       for (int i = 0; i < shown; ++i) {
-        auto* thumb = new SharePreviewThumb(media[i], i == shown - 1 ? hidden : 0, this);
+        auto* thumb = new SharePreviewThumb(media[i], i == shown - 1 ? hidden : 0, decoder, this);
         thumb->setObjectName(u"share-preview-thumb-%1"_s.arg(i));
         strip->addWidget(thumb);
       }

@@ -3,13 +3,16 @@
 // carrying "+N" for the files not shown) and the summary, or a row for the files that are neither; a lone
 // link as its host and the whole link; otherwise the text in up to 3 lines.
 //
-//   auto* card = new SharePreviewCard(payload, this);
+//   auto* card = new SharePreviewCard(payload, container.read(localImageDecoderProvider), this);
 //
-// Keys: "share-preview", "share-preview-thumb-<i>", "share-preview-summary". UI thread only.
+// The thumbnails of images are decoded by `decoder`, off the UI thread, at twice their size; each shows its
+// placeholder until then. Keys: "share-preview", "share-preview-thumb-<i>", "share-preview-summary". UI thread
+// only.
 #pragma once
 
 #include "app/features/share_receive/domain/shared_payload.h"
 
+#include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/core/utils/byte_size_text.h"
 
 #include <QtWidgets/QWidget>
@@ -29,7 +32,7 @@ class SharePreviewCard : public QWidget {
   Q_OBJECT
 
  public:
-  SharePreviewCard(const SharedPayload& payload, QWidget* parent = nullptr);
+  SharePreviewCard(const SharedPayload& payload, const LocalImageDecoder& decoder, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

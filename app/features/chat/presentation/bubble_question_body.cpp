@@ -7,7 +7,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/questions/question_status_chip.h"
 #include "app/features/chat/presentation/bubble_body.h"
-#include "app/features/questions/domain/question_author.h"
+#include "app/features/chat/domain/question_author.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_strings.h"
 #include "app/l10n/questions_strings.h"

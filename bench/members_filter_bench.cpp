@@ -3,7 +3,7 @@
 // stays within 1.3 times the cost at 50 (both timed in the same run, fastest of ten rounds each). The absolute
 // figures of both sizes, and of a filter that folds every name again on each keystroke, are printed without
 // a target.
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 
 #include <benchmark/benchmark.h>
 

@@ -50,6 +50,16 @@ The rules:
    chat/outbox, or a feature kept in one folder) names its layer in a file LAYER beside its CMakeLists.txt
    (one word; lines starting with "#" are comments). A file of a feature module, tests included, never
    includes a module of a higher layer, of its own feature or of another.
+
+7. No loops of features. When a file of feature A includes feature B, no file of B (tests included) includes
+   A, directly or around a longer loop of features (A -> B -> C -> A), even where the modules themselves form
+   no loop: what two features share belongs in app/core, or in the feature that owns it, so that the features
+   stay in one order. A loop is reported with one include for each arrow.
+
+8. No widgets below presentation. A file of a feature module of the layer domain, data or application includes
+   neither QtWidgets (<QtWidgets/...>) nor the kit (app/core/ui/): widgets and the kit's controls belong in its
+   presentation modules. Tests are left out (a controller's test may build a screen to route to); the few
+   files that still do are listed in WIDGETS_ALLOWED with the reason.
 """
 
 import argparse
@@ -84,11 +94,22 @@ LAYER_FILE = "LAYER"
 PUBLIC_HEADER_SUFFIX = "_providers.h"
 PROVIDER_RE = re.compile(r"^\s*extern\s+const\s+foundation::\w*(Provider|Family)\b", re.M)
 TEST_SUFFIXES = ("_test.cpp", "_test_support.h", "_testing.h")
+WIDGET_FREE_LAYERS = ("domain", "data", "application")
+WIDGET_INCLUDE_PREFIXES = ("QtWidgets/", "app/core/ui/")
+WIDGETS_ALLOWED = {
+    # path: why it still includes widgets or the kit (rule 8); remove a line once its file no longer does.
+    "app/features/home/domain/home_module.h":
+        "a catalogue row's status and badge are the kit's ModuleTileStatus and ModuleTileBadge, which the kit "
+        "declares beside the tile widgets (module_tile.h, module_tag_badge.h)",
+    "app/features/contacts/application/person_profile_opener.cpp":
+        "the opener holds the screen it opens from as a QPointer<QWidget>, the context adaptivePush navigates "
+        "in; it stays in application because other features open people through its provider",
+}
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 SKIPPED_FOLDERS = {"node_modules", "__pycache__"}
 TESTING_MODULE = "foundation_testing"
 
-INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 COMMAND_RE = re.compile(r"\b(halvoren_module|halvoren_tests|add_library|target_link_libraries)\s*\(([^)]*)\)",
                         re.S)
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT", "MODULE"}
@@ -260,7 +281,7 @@ def closure(start, by_name):
 
 
 def read_includes(path):
-    """(line number, included path) of each quoted include, outside comments."""
+    """(line number, included path, whether in angle brackets) of each include, outside comments."""
     found = []
     in_block = False
     with open(path, encoding="utf-8", errors="replace") as f:
@@ -272,7 +293,7 @@ def read_includes(path):
                 in_block = False
             match = INCLUDE_RE.match(line)
             if match:
-                found.append((number, match.group(1)))
+                found.append((number, match.group(1) or match.group(2), match.group(1) is None))
             elif "/*" in line and "*/" not in line.split("/*", 1)[1] and "//" not in line.split("/*", 1)[0]:
                 in_block = True
     return found
@@ -334,10 +355,31 @@ def find_cycles(edges):
     return sorted(result)
 
 
+def feature_loop_faults(feature_edges):
+    """One fault for each arrow of a loop of features: the first include that makes it."""
+    faults = []
+    for component in find_cycles(feature_edges):
+        members = set(component)
+        for source in component:
+            for target in sorted(t for t in feature_edges[source] if t in members):
+                path, line, included = feature_edges[source][target]
+                if source in feature_edges.get(target, {}):
+                    back_path, back_line, _ = feature_edges[target][source]
+                    loop = f"and {target} includes {source} back ({back_path}:{back_line})"
+                else:
+                    loop = f'and they are in one loop of features: {", ".join(component)}'
+                faults.append(Fault(path, line, "feature-cycle",
+                                    f'feature {source} includes "{included}" of feature {target}, {loop}; move '
+                                    f'what both use to app/core or into the feature that owns it'))
+    return faults
+
+
 def check(root):
     by_folder, by_name = read_modules(root)
     faults = read_feature_layers(root, by_name)
     module_edges = defaultdict(dict)  # module -> {included module: (path, line)}
+    feature_edges = defaultdict(dict)  # feature -> {included feature: (path, line, included path)}
+    allowed_widgets = set()  # the files of WIDGETS_ALLOWED that still need their line
     allowed_cache = {}
 
     for path in source_files(root):
@@ -345,7 +387,18 @@ def check(root):
         layer = layer_of(path)
         feature = feature_of(path)
         module = module_of(path, by_folder)
-        for line, target in read_includes(os.path.join(root, path)):
+        widget_free = (not is_test and feature is not None and module is not None
+                       and module.layer in WIDGET_FREE_LAYERS)
+        for line, target, angled in read_includes(os.path.join(root, path)):
+            if widget_free and target.startswith(WIDGET_INCLUDE_PREFIXES):
+                if path in WIDGETS_ALLOWED:
+                    allowed_widgets.add(path)
+                else:
+                    faults.append(Fault(path, line, "widgets",
+                                        f'{module.name} ({module.layer}) includes "{target}": widgets and the '
+                                        f'kit belong in a presentation module'))
+            if angled:
+                continue  # the other rules are about our own files
             target_layer = layer_of(target)
             if layer is not None and target_layer is not None and target_layer[0] > layer[0]:
                 faults.append(Fault(path, line, "layer",
@@ -356,6 +409,8 @@ def check(root):
                     faults.append(Fault(path, line, "closed",
                                         f'{source_prefix} includes "{target}" of {target_prefix}: {why}'))
             target_feature = feature_of(target)
+            if feature is not None and target_feature is not None and target_feature != feature:
+                feature_edges[feature].setdefault(target_feature, (path, line, target))
             if (feature is not None and target_feature is not None and target_feature != feature
                     and not is_public_feature_header(root, target, by_folder)):
                 faults.append(Fault(path, line, "feature",
@@ -391,6 +446,13 @@ def check(root):
         for source, target, (path, line) in arrows:
             faults.append(Fault(path, line, "cycle",
                                 f'{source} includes {target}, and they are in one loop: {", ".join(component)}'))
+
+    faults.extend(feature_loop_faults(feature_edges))
+    for path in sorted(WIDGETS_ALLOWED):
+        if path not in allowed_widgets and os.path.isfile(os.path.join(root, path)):
+            faults.append(Fault(path, 1, "widgets",
+                                "includes no widget and nothing of the kit any more: remove it from "
+                                "WIDGETS_ALLOWED"))
 
     declared = {name: {dep for dep in module.deps if dep in by_name} for name, module in by_name.items()}
     for component in find_cycles(declared):

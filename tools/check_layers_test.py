@@ -239,6 +239,110 @@ class CheckLayersTest(unittest.TestCase):
         self.write("app/core/theme/palette_test.cpp", '#include "app/core/ui/button.h"\n')
         self.assertEqual(self.faults(), [])
 
+    def add_feature(self, name, domain_deps="", presentation_deps=""):
+        """A feature with a domain module (one header) and a presentation module (one source)."""
+        self.write(f"app/features/{name}/domain/CMakeLists.txt",
+                   f"halvoren_module(app_features_{name}_domain DEPS app_core_theme {domain_deps})\n")
+        self.write(f"app/features/{name}/domain/{name}_record.h", "#pragma once\n")
+        self.write(f"app/features/{name}/presentation/CMakeLists.txt",
+                   f"halvoren_module(app_features_{name}_presentation\n"
+                   f"  DEPS app_features_{name}_domain app_core_ui {presentation_deps})\n")
+        self.write(f"app/features/{name}/presentation/{name}_screen.cpp",
+                   f'#include "app/features/{name}/domain/{name}_record.h"\n')
+
+    def test_two_features_that_include_each_other_are_a_loop_though_their_modules_are_not(self):
+        # The calendar's records use the events' records and the events' screens the calendar's colours: the
+        # modules form no loop (events presentation -> calendar domain -> events domain), the features do.
+        self.add_feature("events", presentation_deps="app_features_calendar_domain")
+        self.add_feature("calendar", domain_deps="app_features_events_domain")
+        self.write("app/features/calendar/domain/calendar_event.h",
+                   '#pragma once\n#include "app/features/events/domain/events_record.h"\n')
+        self.assertEqual(self.faults(), [], "one arrow between two features is no loop")
+        self.write("app/features/events/presentation/schedule_marks.cpp",
+                   '#include "app/features/events/domain/events_record.h"\n'
+                   '#include "app/features/calendar/domain/calendar_record.h"\n')
+        self.assertEqual(sorted(self.faults()), [
+            'app/features/calendar/domain/calendar_event.h:2: feature-cycle: feature calendar includes '
+            '"app/features/events/domain/events_record.h" of feature events, and events includes calendar back '
+            '(app/features/events/presentation/schedule_marks.cpp:2); move what both use to app/core or into the '
+            'feature that owns it',
+            'app/features/events/presentation/schedule_marks.cpp:2: feature-cycle: feature events includes '
+            '"app/features/calendar/domain/calendar_record.h" of feature calendar, and calendar includes events '
+            'back (app/features/calendar/domain/calendar_event.h:2); move what both use to app/core or into the '
+            'feature that owns it',
+        ])
+        # A test that includes the other feature closes the loop as well: the features are ordered whole.
+        os.remove(os.path.join(self.root, "app/features/events/presentation/schedule_marks.cpp"))
+        self.write("app/features/events/presentation/events_screen_test.cpp",
+                   '#include "app/features/calendar/domain/calendar_record.h"\n')
+        self.assertEqual(len([f for f in self.faults() if ": feature-cycle: " in f]), 2, self.faults())
+
+    def test_a_longer_loop_of_features_names_every_arrow_and_the_loop(self):
+        self.add_feature("songs", presentation_deps="app_features_forms_domain")
+        self.add_feature("forms", presentation_deps="app_features_ideas_domain")
+        self.add_feature("ideas", presentation_deps="app_features_songs_domain")
+        arrows = [("songs", "forms"), ("forms", "ideas"), ("ideas", "songs")]
+        for source, target in arrows[:2]:
+            self.write(f"app/features/{source}/presentation/{source}_links.cpp",
+                       f'#include "app/features/{target}/domain/{target}_record.h"\n')
+        self.assertEqual(self.faults(), [])
+        self.write("app/features/ideas/presentation/ideas_links.cpp",
+                   '\n#include "app/features/songs/domain/songs_record.h"\n')
+        faults = sorted(self.faults())
+        self.assertEqual(len(faults), 3, faults)
+        for fault, (source, target) in zip(faults, sorted(arrows, key=lambda a: a[0])):
+            self.assertTrue(fault.startswith(f"app/features/{source}/presentation/{source}_links.cpp:"), fault)
+            self.assertIn(f"feature-cycle: feature {source} includes "
+                          f'"app/features/{target}/domain/{target}_record.h" of feature {target}', fault)
+            self.assertIn("in one loop of features: forms, ideas, songs", fault)
+
+    def test_widgets_and_the_kit_stay_out_of_domain_data_and_application(self):
+        self.write("app/features/chat/data/CMakeLists.txt",
+                   "halvoren_module(app_features_chat_data DEPS app_features_chat_domain app_core_ui)\n")
+        self.write("app/features/chat/domain/CMakeLists.txt",
+                   "halvoren_module(app_features_chat_domain DEPS app_core_theme app_core_ui)\n")
+        self.write("app/features/chat/application/CMakeLists.txt",
+                   "halvoren_module(app_features_chat_application DEPS app_features_chat_domain app_core_ui)\n")
+        self.write("app/features/chat/outbox/CMakeLists.txt",
+                   "halvoren_module(app_features_chat_outbox DEPS app_features_chat_application)\n")
+        self.write("app/features/chat/outbox/LAYER", "application\n")
+        cases = [
+            # (file, include line, fault expected)
+            ("app/features/chat/domain/message_kind.h", "#include <QtWidgets/QWidget>", True),
+            ("app/features/chat/domain/message_kind.h", '#include "app/core/ui/button.h"', True),
+            ("app/features/chat/data/chat_rows.cpp", "#include <QtWidgets/QLabel>", True),
+            ("app/features/chat/application/chat_controller.h", '#include "app/core/ui/button.h"', True),
+            ("app/features/chat/outbox/outbox.cpp", "#  include <QtWidgets/QApplication>", True),
+            ("app/features/chat/domain/message_kind.h", "#include <QtGui/QColor>", False),
+            ("app/features/chat/domain/message_kind.h", '#include "app/core/theme/palette.h"', False),
+            ("app/features/chat/domain/message_kind.h", "// #include <QtWidgets/QWidget>", False),
+            ("app/features/chat/presentation/chat_screen.cpp", "#include <QtWidgets/QWidget>", False),
+            ("app/features/chat/presentation/chat_screen.cpp", '#include "app/core/ui/button.h"', False),
+            ("app/features/chat/application/chat_controller_test.cpp", "#include <QtWidgets/QWidget>", False),
+            ("app/core/theme/look.h", "#include <QtWidgets/QWidget>", False),
+        ]
+        for path, include, expected in cases:
+            with self.subTest(path=path, include=include):
+                self.write(path, include + "\n")
+                faults = self.faults()
+                widget_faults = [f for f in faults if f.startswith(f"{path}:1: widgets:")]
+                self.assertEqual(bool(widget_faults), expected, faults)
+                self.assertEqual(len(faults), len(widget_faults), faults)
+                os.remove(os.path.join(self.root, path))
+        self.write("app/features/chat/domain/message_kind.h", '#pragma once\n#include "app/core/ui/button.h"\n')
+        self.assertOneFault("app/features/chat/domain/message_kind.h:2: widgets:",
+                            "app_features_chat_domain (domain)", '"app/core/ui/button.h"', "presentation module")
+        # A file of the allow-list is let through, and only that file.
+        self.addCleanup(setattr, layers, "WIDGETS_ALLOWED", layers.WIDGETS_ALLOWED)
+        layers.WIDGETS_ALLOWED = {"app/features/chat/domain/message_kind.h": "why"}
+        self.assertEqual(self.faults(), [])
+        self.write("app/features/chat/domain/message_tint.h", "#include <QtWidgets/QWidget>\n")
+        self.assertOneFault("app/features/chat/domain/message_tint.h:1: widgets:")
+        os.remove(os.path.join(self.root, "app/features/chat/domain/message_tint.h"))
+        # A line that is no longer needed is refused too, so that the list only shrinks.
+        self.write("app/features/chat/domain/message_kind.h", "#include <QtGui/QColor>\n")
+        self.assertOneFault("app/features/chat/domain/message_kind.h:1: widgets:", "WIDGETS_ALLOWED")
+
     def test_closed_arrows_inside_the_core_fail(self):
         self.write("app/core/ui/CMakeLists.txt", "halvoren_module(app_core_ui DEPS app_core_theme app_core_storage)\n")
         self.write("app/core/ui/avatar.cpp", '#include "app/core/storage/cache.h"\n')

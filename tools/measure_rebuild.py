@@ -45,7 +45,7 @@ SAMPLE = [
     "app/features/chat/domain/chat_message.h",
     "app/features/tasks/domain/task.h",
     "app/features/membership/domain/membership_status.h",
-    "app/features/contacts/domain/contact.h",
+    "app/core/people/contact.h",
     "app/features/home/domain/module_id.h",
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

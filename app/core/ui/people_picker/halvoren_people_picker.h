@@ -14,9 +14,9 @@
 // the empty notice "people-picker-empty". UI thread only; owns its search text and focus.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/ui/inputs/focus_node.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/core/ui/people_picker/picker_person.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QWidget>

@@ -10,7 +10,7 @@
 // in order, text forms "CalendarEventDetail(id: 1, …)" and "EventRecurrence(preset: WEEKLY, …)". Any thread.
 #pragma once
 
-#include "app/features/events/domain/event_registration.h"
+#include "app/features/calendar/domain/event_registration.h"
 
 #include "foundation/time/date_time.h"
 #include "halvoren_api/model/calendars_models.h"

@@ -1,5 +1,6 @@
 // ChatComposeBar: what attaches to the chat — the attach sheet and its results, the system pickers, pasted
 // pictures and files, dropped and handed-over files — and the toasts of failed attachments.
+#include "app/core/people/contact.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/focus_node.h"
@@ -12,7 +13,6 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/message_menus/poll_composer_form.h"
 #include "app/features/chat/outbox/attachment_send_kind.h"
-#include "app/features/contacts/domain/contact.h"
 #include "app/l10n/chat_compose_bar_strings.h"
 
 #include "foundation/async/clock.h"

@@ -1,12 +1,12 @@
 // ctest-label: realtime (the drafts go through the local database's own thread)
 #include "app/features/chat/compose_bar/chat_compose_bar.h"
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/compose_bar/attachment_file_read.h"
 #include "app/features/chat/compose_bar/compose_bar_test_support.h"
 #include "app/features/chat/composer/chat_composer.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/message_menus/poll_composer_form.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

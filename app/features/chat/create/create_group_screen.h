@@ -10,9 +10,9 @@
 // the screen.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/manage/create_group_state.h"
 #include "app/features/contacts/application/contact_picker_providers.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"

@@ -9,7 +9,7 @@
 // A plain value; any thread.
 #pragma once
 
-#include "app/features/chat/domain/contact_shared_content.h"
+#include "app/core/people/contact_shared_content.h"
 
 #include <QtCore/QString>
 

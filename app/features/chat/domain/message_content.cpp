@@ -53,13 +53,6 @@ PollContent PollContent::copyWith(QList<PollOption> newOptions, QSet<qint64> new
   return copy;
 }
 
-QString ContactSharedContent::displayName() const {
-  const QString first = firstName.value_or(QString()).trimmed();
-  if (first.isEmpty()) return QString();
-  const QString initial = lastNameInitial.value_or(QString()).trimmed();
-  return initial.isEmpty() ? first : first + u' ' + initial + u'.';
-}
-
 QString previewText(const MessageContent& content) {
   return std::visit(
       ContentVisitor{

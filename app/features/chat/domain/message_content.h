@@ -11,8 +11,8 @@
 // Values; any thread. Texts are never absent: a missing value reads as the empty text.
 #pragma once
 
+#include "app/core/people/contact_shared_content.h"
 #include "app/features/chat/domain/chat_message_people.h"
-#include "app/features/chat/domain/contact_shared_content.h"
 #include "app/features/chat/domain/system_message_meta.h"
 
 #include <QtCore/QList>

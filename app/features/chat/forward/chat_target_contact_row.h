@@ -7,8 +7,8 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/features/contacts/domain/contact.h"
 
 namespace halvoren {
 

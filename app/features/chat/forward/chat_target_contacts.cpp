@@ -1,8 +1,8 @@
 #include "app/features/chat/forward/chat_target_contacts.h"
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
-#include "app/features/contacts/domain/contact.h"
 
 namespace halvoren {
 

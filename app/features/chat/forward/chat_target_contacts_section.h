@@ -10,7 +10,7 @@
 // contacts. UI thread only.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QScrollArea>

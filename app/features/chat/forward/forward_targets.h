@@ -8,9 +8,9 @@
 // Pure; any thread.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -2,11 +2,11 @@
 
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/people/picker_person.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/people_picker/halvoren_people_picker.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"

@@ -17,8 +17,8 @@
 // container outlives the widgets.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/domain/chat_list_item.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"

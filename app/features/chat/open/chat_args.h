@@ -9,8 +9,8 @@
 // fields. A value; any thread.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/conversation/message_jump_target.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

@@ -11,7 +11,7 @@
 // creation shows a toast and keeps the text. UI thread only; the container outlives the screen.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"

@@ -9,9 +9,9 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/task.h"
 

@@ -15,10 +15,10 @@
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/people/contact.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/open/chat_args.h"
-#include "app/features/contacts/domain/contact.h"
 #include "app/features/home/application/home_pane_registry.h"
 
 #include "foundation/di/consumer_scope.h"

@@ -12,11 +12,11 @@
 // Pure; any thread.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display_prefs.h"
 #include "app/features/chat/folders/chat_folder_def.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

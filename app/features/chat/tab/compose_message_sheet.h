@@ -12,8 +12,8 @@
 // picker's keys. Without a registered picker only the action rows are shown. UI thread only.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/features/contacts/application/contact_picker_providers.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"

@@ -1,7 +1,6 @@
 #include "app/features/church/application/church_vitrine_providers.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/auth/auth_state_controller.h"
 #include "app/core/preferences/last_vitrine_store.h"
 
 #include "foundation/async/debug_print.h"
@@ -57,17 +56,6 @@ QCoro::Task<ChurchShowcase> loadChurchVitrine(foundation::Ref ref, QString slug)
   }
 }
 
-QCoro::Task<bool> loadChurchMembership(foundation::Ref ref, QString slug) {
-  // Only a session in a workspace asks: a guest and a user still without a church are not members.
-  const AuthState state = ref.watch(authStateControllerProvider);
-  if (state.kind() != AuthState::Kind::Authenticated) co_return false;
-  const WorkspaceList list = co_await ref.future(myWorkspacesProvider);
-  for (const api::WorkspaceListItemResponse& workspace : list) {
-    if (workspace.slug == slug) co_return true;
-  }
-  co_return false;
-}
-
 QCoro::Task<HandleResolution> resolveHandle(foundation::Ref ref, QString handle) {
   auto repo = ref.read(churchVitrineRepositoryProvider);
   try {
@@ -88,9 +76,6 @@ const foundation::Provider<std::shared_ptr<ChurchVitrineRepository>> churchVitri
 const foundation::FutureFamily<ChurchShowcase, QString> churchVitrineProvider =
     foundation::FutureFamily<ChurchShowcase, QString>::autoDispose(u"churchVitrineProvider"_s,
                                                                    loadChurchVitrine);
-
-const foundation::FutureFamily<bool, QString> churchMembershipProvider =
-    foundation::FutureFamily<bool, QString>::autoDispose(u"churchMembershipProvider"_s, loadChurchMembership);
 
 const foundation::FutureFamily<HandleResolution, QString> resolveHandleProvider =
     foundation::FutureFamily<HandleResolution, QString>::autoDispose(u"resolveHandleProvider"_s,

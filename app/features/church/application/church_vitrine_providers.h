@@ -4,12 +4,12 @@
 //   last watcher; retry buttons invalidate it. A loaded church becomes the last one opened (the start-up
 //   destination of a signed-out visitor); a church that no longer exists stops being it. Neither bookkeeping
 //   ever fails the load;
-// - churchMembershipProvider(slug): whether the signed-in user's workspace list holds that church, whatever
-//   the membership's status; false without asking while signed out or signed in without a workspace;
 // - resolveHandleProvider(handle): whether a public handle names a church (its showcase loads) or a person
 //   (the church is not found); any other failure is an error, not a person;
 // - currentWorkspaceSlugProvider (declared with the user's workspaces, re-exported here): the active
-//   workspace's slug.
+//   workspace's slug;
+// - churchMembershipProvider(slug) (declared with the membership, re-exported here): whether the signed-in
+//   user's workspace list holds that church.
 //
 //   scope_.watch(churchVitrineProvider(slug), [this](const foundation::AsyncValue<ChurchShowcase>& v) { … });
 //   container.invalidate(churchVitrineProvider(slug));   // Retry
@@ -27,6 +27,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/di/ref.h"
 
+#include "app/features/membership/application/church_membership_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 
 #include <memory>
@@ -38,9 +39,6 @@ extern const foundation::Provider<std::shared_ptr<ChurchVitrineRepository>> chur
 QCoro::Task<ChurchShowcase> loadChurchVitrine(foundation::Ref ref, QString slug);
 
 extern const foundation::FutureFamily<ChurchShowcase, QString> churchVitrineProvider;
-
-QCoro::Task<bool> loadChurchMembership(foundation::Ref ref, QString slug);
-extern const foundation::FutureFamily<bool, QString> churchMembershipProvider;
 
 // What a public handle ("/h/<handle>") names.
 enum class HandleResolution { church, user };

@@ -11,7 +11,7 @@
 // Keep-alive; UI thread only.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "foundation/di/provider.h"
 

@@ -12,7 +12,7 @@
 // Keep-alive; UI thread only. The container outlives the widget.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/core/lists/list_scope.h"
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -19,8 +19,8 @@
 #pragma once
 
 #include "app/core/offline/sync_retry_loop.h"
+#include "app/core/people/contact.h"
 #include "app/features/contacts/data/contacts_repository.h"
-#include "app/features/contacts/domain/contact.h"
 #include "app/features/contacts/domain/contacts_sort.h"
 
 #include "foundation/di/family.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/core/lists/list_scope.h"
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 #include "app/features/contacts/domain/contacts_sort.h"
 
 #include <QtCore/QList>

@@ -10,7 +10,7 @@
 // Auto-dispose; a request running when the last watcher goes still completes. UI thread only.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/notifier_provider.h"

@@ -8,8 +8,8 @@
 // user id, every other contact by its server id. Pure; any thread.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/core/storage/db/tables/app_contacts.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include "halvoren_api/model/contacts_models.h"
 

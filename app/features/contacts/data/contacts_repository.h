@@ -21,9 +21,9 @@
 
 #include "app/core/auth/session_stamp.h"
 #include "app/core/offline/capped_listing.h"
+#include "app/core/people/contact.h"
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/features/contacts/data/contacts_sync_token_store.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/task.h"

@@ -8,7 +8,7 @@
 // Values only; any thread.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>

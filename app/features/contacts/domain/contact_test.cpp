@@ -1,4 +1,4 @@
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 #include "app/features/contacts/domain/contacts_sort.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // Pure; any thread.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -9,7 +9,7 @@
 // A value; any thread.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

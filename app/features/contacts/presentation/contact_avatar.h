@@ -9,8 +9,8 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
-#include "app/features/contacts/domain/contact.h"
 
 namespace halvoren {
 

@@ -15,7 +15,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"

@@ -13,11 +13,11 @@
 // and theme at paint time. UI thread only.
 #pragma once
 
+#include "app/core/people/contact_detail_line.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/contacts/application/contacts_view.h"
-#include "app/features/contacts/domain/contact_detail_line.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>

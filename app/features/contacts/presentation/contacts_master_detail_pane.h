@@ -13,7 +13,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 #include "app/features/home/application/home_pane_registry.h"
 
 #include "foundation/di/consumer_scope.h"

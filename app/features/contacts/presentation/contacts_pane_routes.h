@@ -9,7 +9,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "foundation/di/ref.h"
 

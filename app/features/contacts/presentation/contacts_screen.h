@@ -15,8 +15,8 @@
 #pragma once
 
 #include "app/core/lists/list_scope.h"
+#include "app/core/people/contact.h"
 #include "app/features/contacts/application/contacts_view.h"
-#include "app/features/contacts/domain/contact.h"
 #include "app/features/contacts/domain/contacts_sort.h"
 
 #include "foundation/async/task.h"

@@ -10,9 +10,9 @@
 // "edit-contact-error-banner", "edit-contact-submit". UI thread only; the container outlives the screen.
 #pragma once
 
+#include "app/core/people/contact.h"
 #include "app/core/ui/inputs/country.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"

@@ -12,8 +12,8 @@
 // "shared-contact-done", "shared-contact-error-banner". UI thread only; the container outlives the screen.
 #pragma once
 
+#include "app/core/people/contact_shared_content.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/chat/domain/contact_shared_content.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"

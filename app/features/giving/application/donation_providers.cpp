@@ -1,7 +1,7 @@
 #include "app/features/giving/application/donation_providers.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/features/church/application/church_vitrine_providers.h"
+#include "app/features/membership/application/church_membership_providers.h"
 
 #include "foundation/di/ref.h"
 

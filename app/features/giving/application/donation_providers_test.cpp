@@ -4,7 +4,7 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_test_support.h"
-#include "app/features/church/application/church_vitrine_providers.h"
+#include "app/features/membership/application/church_membership_providers.h"
 
 #include "foundation/async/error.h"
 #include "foundation/di/provider_container.h"

@@ -1,12 +1,12 @@
 #include "app/features/groups/chats/create_group_chat_screen.h"
 
+#include "app/core/people/picker_person.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/people_picker/halvoren_people_picker.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/groups/application/group_detail_providers.h"
 #include "app/features/groups/chats/group_section_header.h"

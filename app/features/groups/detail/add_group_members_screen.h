@@ -13,7 +13,7 @@
 // pending search is dropped with the screen.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/groups/domain/group_member_candidate.h"
 #include "app/features/groups/domain/small_group.h"
 

@@ -12,7 +12,7 @@
 #include "app/features/groups/domain/group_member_candidate.h"
 #include "app/features/groups/domain/small_group.h"
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -10,7 +10,7 @@
 // stands in for the picker ("leaders-picker"). UI thread only; a reply after the screen has gone shows nothing.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/groups/domain/group_member.h"
 #include "app/features/groups/domain/group_member_candidate.h"
 

@@ -1,7 +1,7 @@
 // The four slots of the home shell — the church tab, contacts, chats and the module slot — and what each
 // slot (and each module in the module slot) means to its neighbours: the section location it publishes to
-// global search, the scroll-to-top list of its navigation item, whether its master list can be pinned beside
-// its detail, and the width of a centred module.
+// global search, whether its master list can be pinned beside its detail, and the width of a centred module.
+// The scroll-to-top list of its navigation item is the shell's (home_scroll_slot.h).
 //
 //   homeSectionLocation(HomeSlot::chats, std::nullopt);          // "/chat"
 //   homeSectionLocation(HomeSlot::module, ModuleId::tasks);      // "/tasks"
@@ -10,7 +10,6 @@
 // Pure; any thread.
 #pragma once
 
-#include "app/core/ui/toolbars/scroll_to_top_registry.h"
 #include "app/features/home/domain/module_id.h"
 
 #include <QtCore/QString>
@@ -26,8 +25,6 @@ inline constexpr int kDefaultHomeSlot = static_cast<int>(HomeSlot::chats);
 
 // The section location of a slot (for the module slot: of its module; none without one).
 std::optional<QString> homeSectionLocation(HomeSlot slot, std::optional<ModuleId> module);
-// The scroll-to-top list of a slot's navigation item (for the module slot: of its module).
-std::optional<HomeScrollSlot> homeScrollSlot(HomeSlot slot, std::optional<ModuleId> module);
 // Whether the module's pane is a master-detail pane whose list can be pinned.
 bool isPinnableModule(ModuleId id);
 // Whether the module has a pane of its own rather than the placeholder (every pinnable module and

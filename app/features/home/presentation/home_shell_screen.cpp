@@ -16,6 +16,7 @@
 #include "app/features/home/presentation/answer_module_tap.h"
 #include "app/features/home/presentation/home_module_visuals.h"
 #include "app/features/home/presentation/home_placeholder_tab.h"
+#include "app/features/home/presentation/home_scroll_slot.h"
 #include "app/features/home/presentation/home_shell_nav_rail.h"
 #include "app/features/home/presentation/home_shell_search.h"
 #include "app/l10n/home_strings.h"

@@ -7,7 +7,7 @@
 // A value; any thread.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "halvoren_api/model/workspaces_models.h"
 

@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // Joining a church as a guest from its join sheet, signed in (the join, the move into the church, the outcome;
 // refusals worded by reason and the sheet kept) and signed out (the ticks held for after sign-in, no join
-// sent); and the church join screen's church, missing church and failed load.
+// sent).
 #include "app/features/membership/presentation/church_join_sheet.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -16,7 +16,6 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/consent/document_consent.h"
 #include "app/features/membership/domain/registration_outcome_args.h"
-#include "app/features/membership/presentation/church_join_screen.h"
 
 #include "foundation/router/router.h"
 
@@ -81,7 +80,6 @@ class ChurchJoinSheetTest : public testing::SessionFixture {
   }
   void TearDown() override {
     sheet.reset();
-    screen.reset();
     container.reset();
     settleDatabase();
     clearApplicationTheme();
@@ -139,7 +137,6 @@ class ChurchJoinSheetTest : public testing::SessionFixture {
   QList<Json> joinBodies;
   QStringList calls;
   std::unique_ptr<ChurchJoinSheetView> sheet;
-  std::unique_ptr<ChurchJoinScreen> screen;
 };
 
 TEST_F(ChurchJoinSheetTest, SignedInTheTickedDocumentsJoinAndTheSessionMovesIntoTheChurch) {
@@ -234,48 +231,6 @@ TEST_F(ChurchJoinSheetTest, DocumentsThatFailToLoadOfferARetryAndNoJoin) {
   ASSERT_TRUE(foundation::testing::spinUntil(
       [this] { return sheet->findChild<QWidget*>(u"church-join-consent-pd"_s) != nullptr; }, 10s));
   EXPECT_EQ(calls.count(u"GET /api/v1/public/workspaces/riverside/join-documents"_s), 2);
-}
-
-TEST_F(ChurchJoinSheetTest, TheJoinScreenNamesTheChurchOrSaysWhyNot) {
-  struct Case {
-    FakeReply reply;
-    QString key;
-    QString text;
-    bool retry;
-  };
-  const std::vector<Case> cases = {
-      {church, u"church-join-screen-heading"_s, u"Join Riverside Fellowship"_s, false},
-      {joinRefusal(404, "WORKSPACE.NOT_FOUND"), u"church-join-screen-error"_s,
-       u"This church isn't available."_s, false},
-      {joinRefusal(500, "INTERNAL"), u"church-join-screen-error"_s,
-       u"Couldn't load the church. Please try again."_s, true},
-  };
-  for (const Case& c : cases) {
-    church = c.reply;
-    container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::unauthenticated()),
-                               appRouterProvider.overrideWithValue(router)});
-    screen = std::make_unique<ChurchJoinScreen>(*container, u"riverside"_s);
-    screen->resize(700, 800);
-    screen->show();
-    ASSERT_TRUE(
-        foundation::testing::spinUntil([&] { return screen->findChild<KitLabel*>(c.key) != nullptr; }, 10s))
-        << c.text.toStdString();
-    foundation::testing::settleUi();
-    EXPECT_EQ(screen->findChild<KitLabel*>(c.key)->text(), c.text);
-    EXPECT_EQ(screen->findChild<QWidget*>(u"church-join-screen-retry"_s) != nullptr, c.retry)
-        << c.text.toStdString();
-    screen.reset();
-    container.reset();
-    settleDatabase();
-  }
-  router->go(u"/c/riverside/join"_s);
-  church =
-      testing::envelopeReply({{"id", 2}, {"name", "Riverside"}, {"slug", "riverside"}, {"type", "CHURCH"}});
-  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::unauthenticated()),
-                             appRouterProvider.overrideWithValue(router)});
-  screen = std::make_unique<ChurchJoinScreen>(*container, u"riverside"_s);
-  screen->back();
-  EXPECT_EQ(router->location(), u"/market"_s) << "nothing below: a visitor goes to the start";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "app/features/membership/presentation/member_list_rows.h"
 
+#include "app/core/people/contact_detail_line.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/list_swipe.h"
-#include "app/features/contacts/domain/contact_detail_line.h"
 #include "app/features/membership/domain/member_contact_adapter.h"
 #include "app/features/membership/domain/membership_status.h"
 #include "app/l10n/membership_strings.h"

@@ -3,7 +3,6 @@
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/membership/presentation/announcement_gate_screen.h"
-#include "app/features/membership/presentation/church_join_screen.h"
 #include "app/features/membership/presentation/registration_outcome_screen.h"
 #include "app/features/membership/presentation/workspace_invite_accept_screen.h"
 
@@ -17,12 +16,6 @@ void registerMembershipJoinScreens(AppScreenRegistry& registry) {
                  const QString token = state.pathParameter(u"token"_s).value_or(QString());
                  if (token.isEmpty()) return nullptr;
                  return new WorkspaceInviteAcceptScreen(container, token);
-               });
-  registry.add(u"/c/:slug/join"_s,
-               [](foundation::ProviderContainer& container, const foundation::RouteState& state) -> QWidget* {
-                 const QString slug = state.pathParameter(u"slug"_s).value_or(QString());
-                 if (slug.isEmpty()) return nullptr;
-                 return new ChurchJoinScreen(container, slug);
                });
   registry.add(u"/announcements"_s,
                [](foundation::ProviderContainer& container, const foundation::RouteState&) -> QWidget* {

@@ -1,4 +1,4 @@
-// The screens of joining and of the announcements gate in the route table: "/invite/:token", "/c/:slug/join",
+// The screens of joining and of the announcements gate in the route table: "/invite/:token",
 // "/registration/outcome" (with its RegistrationOutcomeArgs extra) and "/announcements".
 //
 //   registerMembershipJoinScreens(*registry);   // start-up, with the other features' screens

@@ -1,6 +1,7 @@
 #include "app/features/ministries/chats/create_ministry_chat_screen.h"
 
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/people/picker_person.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/compact_adaptive_switch.h"
@@ -10,7 +11,6 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/people_picker/halvoren_people_picker.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"

@@ -11,7 +11,7 @@
 
 #include "app/features/ministries/domain/ministry.h"
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"

@@ -20,7 +20,7 @@
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/domain/ministry_people.h"
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "halvoren_api/model/ministries_models.h"
 
 #include <QtCore/QList>

@@ -1,8 +1,7 @@
-// The question records: the asker's display name, a question's trimmed topic and its answers, an answer's
-// grid and row media, which thumbnails count, and the status tests.
+// The question records: a question's trimmed topic and its answers, an answer's grid and row media, which
+// thumbnails count, and the status tests.
 #include "app/features/questions/domain/ask_question_exception.h"
 #include "app/features/questions/domain/my_question.h"
-#include "app/features/questions/domain/question_author.h"
 #include "app/features/questions/domain/question_status.h"
 
 #include "foundation/json/json.h"
@@ -31,24 +30,6 @@ Json attachmentJson(qint64 id, const char* kind, Json extra = Json::object()) {
   Json a = {{"mediaUploadId", id}, {"kind", kind}};
   for (auto it = extra.begin(); it != extra.end(); ++it) a[it.key()] = it.value();
   return a;
-}
-
-TEST(QuestionsDomainTest, TheAskerIsShownByNameElseUsername) {
-  using S = std::optional<QString>;
-  const struct {
-    S first, last, username;
-    const char16_t* shown;
-  } cases[] = {
-      {u"  Anna "_s, std::nullopt, u"anna"_s, u"Anna"},
-      {u"Anna"_s, u"Petrova"_s, u"anna"_s, u"Anna Petrova"},
-      {u" "_s, u"Petrova "_s, std::nullopt, u"Petrova"},
-      {u""_s, u"  "_s, u"  anna.p "_s, u"anna.p"},
-      {std::nullopt, std::nullopt, std::nullopt, u""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(questionAuthorDisplayName(QuestionAuthorSnapshot{c.first, c.last, c.username}),
-              QString::fromUtf16(c.shown));
-  }
 }
 
 TEST(QuestionsDomainTest, TheTopicIsTrimmedAndABlankOneIsAbsent) {

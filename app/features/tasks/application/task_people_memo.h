@@ -8,8 +8,8 @@
 // It keeps exactly the members of the last call: a member who left is forgotten. UI thread only.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/storage/db/tables/app_workspace_members.h"
-#include "app/core/ui/people_picker/picker_person.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -15,8 +15,8 @@
 // empty value at once. All auto-dispose. UI thread only.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/storage/db/tables/app_workspace_members.h"
-#include "app/core/ui/people_picker/picker_person.h"
 
 #include "foundation/di/provider.h"
 #include "foundation/di/stream_provider.h"

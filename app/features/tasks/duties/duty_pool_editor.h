@@ -13,7 +13,7 @@
 // "duty-pool-remove-<id>", "duty-pool-grip-<id>", "duty-pool-add". UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -10,7 +10,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/duty_template.h"
 #include "app/features/tasks/duties/duty_writes.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"

@@ -12,7 +12,7 @@
 // the card still exists.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/duty_template.h"
 
 #include "foundation/async/task.h"

@@ -13,8 +13,8 @@
 // UI thread only; every step after an await checks that the form still exists.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/application/duty_templates_controller.h"
 #include "app/features/tasks/domain/duty_template.h"
 

@@ -10,7 +10,7 @@
 // "duty-list-retry", "duty-paused-header". UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/duty_template.h"
 
 #include "foundation/di/consumer_scope.h"

@@ -9,7 +9,7 @@
 // Pure functions of their arguments (the formatters are cached per language); UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/duty_recurrence.h"
 
 #include "foundation/time/date_time.h"

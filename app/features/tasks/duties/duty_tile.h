@@ -8,8 +8,8 @@
 // Keyed "duty-tile-<id>". UI thread only.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/duty_template.h"
 
 #include <QtCore/QHash>

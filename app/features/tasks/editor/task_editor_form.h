@@ -12,8 +12,8 @@
 // thread.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/storage/db/tables/app_task_participants.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/data/task_creation.h"
 #include "app/features/tasks/domain/task_detail.h"
 #include "app/features/tasks/domain/task_editor_draft.h"

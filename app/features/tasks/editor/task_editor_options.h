@@ -13,7 +13,7 @@
 // "task-editor-save-preset". The form must outlive the widget. UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/editor/task_editor_form.h"
 
 #include "foundation/async/task.h"

@@ -12,9 +12,9 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/storage/db/tables/app_task_links.h"
 #include "app/core/storage/db/tables/app_task_participants.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/task.h"
 #include "app/features/tasks/domain/task_checklist_item.h"
 #include "app/features/tasks/domain/task_detail.h"

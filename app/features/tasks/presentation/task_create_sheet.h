@@ -20,8 +20,8 @@
 // create still running when the sheet closes finishes and still calls onCreated.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/task_editor_draft.h"
 #include "app/features/tasks/domain/task_preset.h"
 

@@ -10,8 +10,8 @@
 // "task-participants-save". UI thread only; every step after an await checks the screen still exists.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/storage/db/tables/app_task_participants.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/task_detail.h"
 
 #include "foundation/async/task.h"

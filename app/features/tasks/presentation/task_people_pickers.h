@@ -20,7 +20,7 @@
 // UI thread only; callers check their own lifetime after the await.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/task_detail.h"
 
 #include "foundation/async/task.h"

@@ -11,7 +11,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/data/task_templates_api.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 

@@ -15,8 +15,8 @@
 // UI thread only; every step after an await checks that the screen still exists.
 #pragma once
 
+#include "app/core/people/picker_person.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/task_preset.h"
 
 #include "foundation/async/task.h"

@@ -15,7 +15,7 @@
 // only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/application/task_ops_marker.h"
 #include "app/features/tasks/domain/kanban_board.h"
 

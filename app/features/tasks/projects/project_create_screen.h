@@ -14,7 +14,7 @@
 // nothing once the screen is gone.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"

@@ -8,7 +8,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/project_progress.h"
 
 #include <QtCore/QHash>

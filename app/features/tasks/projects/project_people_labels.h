@@ -12,7 +12,7 @@
 // Pure; UI thread (ICU formatters, plural rules).
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_strings.h"
 

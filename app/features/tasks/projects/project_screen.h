@@ -11,7 +11,7 @@
 // "project-unavailable". UI thread only.
 #pragma once
 
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/project_progress.h"
 
 #include "foundation/async/task.h"

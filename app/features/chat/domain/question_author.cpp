@@ -1,4 +1,4 @@
-#include "app/features/questions/domain/question_author.h"
+#include "app/features/chat/domain/question_author.h"
 
 #include <QtCore/QStringList>
 

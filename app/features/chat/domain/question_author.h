@@ -1,6 +1,6 @@
 // The asker of a question as the chat shows them. The record itself (QuestionAuthorSnapshot: first name, last
-// name, username) is the chat domain's, which fills it from a question message and from realtime events; this
-// is the name it is shown by.
+// name, username, in message_content.h) is filled from a question message and from realtime events; this is
+// the name it is shown by.
 //
 //   label->setText(questionAuthorDisplayName(*content.author));   // "Anna Petrova", else "anna.p", else ""
 //

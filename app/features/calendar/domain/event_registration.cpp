@@ -1,4 +1,4 @@
-#include "app/features/events/domain/event_registration.h"
+#include "app/features/calendar/domain/event_registration.h"
 
 #include "app/core/utils/record_text_form.h"
 

@@ -6,7 +6,7 @@
 // A pure function; any thread.
 #pragma once
 
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "app/features/membership/presentation/church_join_screen.h"
+#include "app/features/church/page/church_join_screen.h"
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/navigation/app_router.h"

@@ -1,4 +1,4 @@
-#include "app/features/contacts/domain/contact.h"
+#include "app/core/people/contact.h"
 
 #include "app/core/search/model/search_tokens.h"
 #include "app/core/utils/initials.h"

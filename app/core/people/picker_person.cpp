@@ -1,4 +1,4 @@
-#include "app/core/ui/people_picker/picker_person.h"
+#include "app/core/people/picker_person.h"
 
 namespace halvoren {
 

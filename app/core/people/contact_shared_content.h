@@ -1,6 +1,6 @@
 // ContactSharedContent: a contact card message's content, the person somebody shared in a chat, as the
-// bubble and the "/contact-intro" screen show it. Its own header so that a screen that shows a shared contact
-// does not depend on every kind of message content.
+// bubble and the "/contact-intro" screen show it. Its own header, beside the contact, so that the contacts'
+// screen that shows a shared contact depends neither on the chat nor on every kind of message content.
 //
 //   ContactSharedContent card{.userId = 42, .firstName = u"Ann"_s, .lastNameInitial = u"B"_s};
 //   card.displayName();   // "Ann B."

@@ -1,4 +1,4 @@
-#include "app/features/contacts/domain/contact_detail_line.h"
+#include "app/core/people/contact_detail_line.h"
 
 namespace halvoren {
 

@@ -1,0 +1,103 @@
+// ctest-label: realtime (the local database answers from its own thread)
+// The church join screen: the church it names, a missing church and a failed load, and the way back.
+#include "app/features/church/page/church_join_screen.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/session/session_test_support.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+
+#include "foundation/router/router.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using foundation::FakeReply;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+FakeReply joinRefusal(int status, const char* code) {
+  return FakeReply::json(status, {{"success", false},
+                                  {"data", nullptr},
+                                  {"error", {{"code", code}, {"message", "no"}}},
+                                  {"meta", {{"requestId", "r"}}}});
+}
+
+class ChurchJoinScreenTest : public testing::SessionFixture {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    std::vector<foundation::Route> pages;
+    for (const auto& p : {u"/home"_s, u"/market"_s, u"/c/:slug"_s, u"/c/:slug/join"_s}) {
+      pages.push_back(
+          foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
+    }
+    router = std::make_shared<foundation::Router>(foundation::Router::Options{
+        .routes = std::move(pages), .globalRedirect = {}, .initialLocation = u"/c/riverside"_s});
+    transport->setResponder([this](const foundation::TransportRequest& r) {
+      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
+      if (key == u"GET /api/v1/public/workspaces/riverside"_s) return church;
+      return joinRefusal(404, "ROUTE.NOT_FOUND");
+    });
+  }
+  void TearDown() override {
+    screen.reset();
+    container.reset();
+    settleDatabase();
+    clearApplicationTheme();
+  }
+
+  std::shared_ptr<foundation::Router> router;
+  FakeReply church = testing::envelopeReply(
+      {{"id", 2}, {"name", "Riverside Fellowship"}, {"slug", "riverside"}, {"type", "CHURCH"}});
+  std::unique_ptr<ChurchJoinScreen> screen;
+};
+
+TEST_F(ChurchJoinScreenTest, TheJoinScreenNamesTheChurchOrSaysWhyNot) {
+  struct Case {
+    FakeReply reply;
+    QString key;
+    QString text;
+    bool retry;
+  };
+  const std::vector<Case> cases = {
+      {church, u"church-join-screen-heading"_s, u"Join Riverside Fellowship"_s, false},
+      {joinRefusal(404, "WORKSPACE.NOT_FOUND"), u"church-join-screen-error"_s,
+       u"This church isn't available."_s, false},
+      {joinRefusal(500, "INTERNAL"), u"church-join-screen-error"_s,
+       u"Couldn't load the church. Please try again."_s, true},
+  };
+  for (const Case& c : cases) {
+    church = c.reply;
+    container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::unauthenticated()),
+                               appRouterProvider.overrideWithValue(router)});
+    screen = std::make_unique<ChurchJoinScreen>(*container, u"riverside"_s);
+    screen->resize(700, 800);
+    screen->show();
+    ASSERT_TRUE(
+        foundation::testing::spinUntil([&] { return screen->findChild<KitLabel*>(c.key) != nullptr; }, 10s))
+        << c.text.toStdString();
+    foundation::testing::settleUi();
+    EXPECT_EQ(screen->findChild<KitLabel*>(c.key)->text(), c.text);
+    EXPECT_EQ(screen->findChild<QWidget*>(u"church-join-screen-retry"_s) != nullptr, c.retry)
+        << c.text.toStdString();
+    screen.reset();
+    container.reset();
+    settleDatabase();
+  }
+  router->go(u"/c/riverside/join"_s);
+  church =
+      testing::envelopeReply({{"id", 2}, {"name", "Riverside"}, {"slug", "riverside"}, {"type", "CHURCH"}});
+  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::unauthenticated()),
+                             appRouterProvider.overrideWithValue(router)});
+  screen = std::make_unique<ChurchJoinScreen>(*container, u"riverside"_s);
+  screen->back();
+  EXPECT_EQ(router->location(), u"/market"_s) << "nothing below: a visitor goes to the start";
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -14,6 +14,8 @@
 #include "halvoren_api/api/group_directory_api.h"
 #include "tests/support/backend/groups_store.h"
 
+#include <QtCore/QUuid>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +23,9 @@
 namespace halvoren::testing {
 namespace groups_backend_test {
 namespace {
+
+// A new Idempotency-Key: each create below is its own attempt.
+QString freshKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 using namespace Qt::StringLiterals;
 using foundation::HttpException;
@@ -224,14 +229,16 @@ TEST_F(GroupsBackendTest, RefusalsCarryTheCodesTheClientMaps) {
        },
        403, u"GROUP.ACCESS_DENIED"_s},
       {"a member creating a group",
-       [&] { return refusalOf(member.groups->createGroup(api::CreateGroupRequest{.name = u"Mine"_s})); }, 403,
-       u"GROUP.ACCESS_DENIED"_s},
+       [&] {
+         return refusalOf(member.groups->createGroup(freshKey(), api::CreateGroupRequest{.name = u"Mine"_s}));
+       },
+       403, u"GROUP.ACCESS_DENIED"_s},
       {"a member removing members",
        [&] { return refusalOf(member.groups->removeGroupMember(kDemoGroup, otherLeader)); }, 403,
        u"GROUP.ACCESS_DENIED"_s},
       {"a meeting where attendance is off",
-       [&] { return refusalOf(manager.groups->createMeeting(noAttendance, u"2030-06-10"_s)); }, 409,
-       u"GROUP.ATTENDANCE_DISABLED"_s},
+       [&] { return refusalOf(manager.groups->createMeeting(noAttendance, freshKey(), u"2030-06-10"_s)); },
+       409, u"GROUP.ATTENDANCE_DISABLED"_s},
       {"an unknown meeting", [&] { return refusalOf(manager.groups->getMeeting(kDemoGroup, 99999)); }, 404,
        u"GROUP.MEETING_NOT_FOUND"_s},
       {"a card outside the catalogue",
@@ -240,13 +247,13 @@ TEST_F(GroupsBackendTest, RefusalsCarryTheCodesTheClientMaps) {
       {"writing to oneself as the leader",
        [&] {
          return refusalOf(manager.directory->contactGroupLeader(
-             kDemoGroup, api::GroupContactLeaderRequest{.message = u"Hello, my own group"_s}));
+             kDemoGroup, freshKey(), api::GroupContactLeaderRequest{.message = u"Hello, my own group"_s}));
        },
        409, u"GROUP.SELF_LEADER"_s},
       {"a message of nine characters",
        [&] {
          return refusalOf(member.directory->contactGroupLeader(
-             5 + 2, api::GroupContactLeaderRequest{.message = u"  123456789  "_s}));
+             5 + 2, freshKey(), api::GroupContactLeaderRequest{.message = u"  123456789  "_s}));
        },
        400, u"REQUEST.INVALID"_s},
   };
@@ -276,14 +283,14 @@ TEST_F(GroupsBackendTest, AMessageToTheLeadersLandsInAChatWithThemAndReusesIt) {
     const QString text = u"Hello! May I come on Wednesday?"_s;
     const api::GroupContactLeaderResponse first =
         runTask(member.directory->contactGroupLeader(
-                    groupId, api::GroupContactLeaderRequest{.message = u"  "_s + text}))
+                    groupId, freshKey(), api::GroupContactLeaderRequest{.message = u"  "_s + text}))
             .data.value()
             .data;
     EXPECT_EQ(first.message.content, text);
     EXPECT_EQ(first.message.senderId, TestBackend::demoSecondUserId);
     const api::GroupContactLeaderResponse second =
         runTask(member.directory->contactGroupLeader(
-                    groupId, api::GroupContactLeaderRequest{.message = u"And bring a friend?"_s}))
+                    groupId, freshKey(), api::GroupContactLeaderRequest{.message = u"And bring a friend?"_s}))
             .data.value()
             .data;
     EXPECT_EQ(second.chatId, first.chatId) << "a second chat for the same leaders";
@@ -301,14 +308,15 @@ TEST_F(GroupsBackendTest, AMessageToTheLeadersLandsInAChatWithThemAndReusesIt) {
 
 TEST_F(GroupsBackendTest, AGroupIsCreatedWithItsChatChangedAndArchived) {
   const Client manager = signIn(TestBackend::demoPhone());
-  const api::GroupResponse created = runTask(manager.groups->createGroup(api::CreateGroupRequest{
-                                                 .name = u"  Friday supper  "_s,
-                                                 .address = u"Arbat 1"_s,
-                                                 .dayOfWeek = 5,
-                                                 .meetingTime = u"19:30"_s,
-                                                 .attendanceEnabled = true,
-                                                 .autoCreateChat = true,
-                                             }))
+  const api::GroupResponse created = runTask(manager.groups->createGroup(freshKey(),
+                                                                         api::CreateGroupRequest{
+                                                                             .name = u"  Friday supper  "_s,
+                                                                             .address = u"Arbat 1"_s,
+                                                                             .dayOfWeek = 5,
+                                                                             .meetingTime = u"19:30"_s,
+                                                                             .attendanceEnabled = true,
+                                                                             .autoCreateChat = true,
+                                                                         }))
                                          .data.value()
                                          .data;
   EXPECT_EQ(created.name, u"Friday supper"_s);
@@ -387,14 +395,12 @@ TEST_F(GroupsBackendTest, TheRosterListsLeadersFirstAndFollowsAddsAndRemovals) {
 TEST_F(GroupsBackendTest, AChangeSentAgainWithItsIdempotencyKeyHappensOnce) {
   const Client manager = signIn(TestBackend::demoPhone());
   const std::size_t before = backend_.groups().groups.size();
-  manager.http->options().headers.set(u"Idempotency-Key"_s, u"create-1"_s);
   const api::CreateGroupRequest request{.name = u"Sunday lunch"_s};
-  const qint64 first = runTask(manager.groups->createGroup(request)).data.value().data.id;
-  const qint64 again = runTask(manager.groups->createGroup(request)).data.value().data.id;
+  const qint64 first = runTask(manager.groups->createGroup(u"create-1"_s, request)).data.value().data.id;
+  const qint64 again = runTask(manager.groups->createGroup(u"create-1"_s, request)).data.value().data.id;
   EXPECT_EQ(again, first);
   EXPECT_EQ(backend_.groups().groups.size(), before + 1);
-  manager.http->options().headers.set(u"Idempotency-Key"_s, u"create-2"_s);
-  EXPECT_NE(runTask(manager.groups->createGroup(request)).data.value().data.id, first);
+  EXPECT_NE(runTask(manager.groups->createGroup(u"create-2"_s, request)).data.value().data.id, first);
 }
 
 TEST_F(GroupsBackendTest, MeetingsSurveysAndAttendanceReadWithTheClientsModels) {
@@ -409,7 +415,7 @@ TEST_F(GroupsBackendTest, MeetingsSurveysAndAttendanceReadWithTheClientsModels) 
   ASSERT_FALSE(detail.roster.isEmpty());
   const api::MeetingResponse submitted =
       runTask(leader.groups->submitMeetingSurvey(
-                  kDemoGroup, mine->meetingId,
+                  kDemoGroup, mine->meetingId, freshKey(),
                   api::SubmitGroupSurveyRequest{
                       .didMeet = true,
                       .guestCount = 2,
@@ -433,7 +439,7 @@ TEST_F(GroupsBackendTest, MeetingsSurveysAndAttendanceReadWithTheClientsModels) 
   EXPECT_EQ(me.data.entries.size(), summary.data.meetings.size());
 
   const api::MeetingResponse made =
-      runTask(leader.groups->createMeeting(kDemoGroup, u"2030-06-14"_s)).data.value().data;
+      runTask(leader.groups->createMeeting(kDemoGroup, freshKey(), u"2030-06-14"_s)).data.value().data;
   EXPECT_EQ(made.scheduledDate.date(), QDate(2030, 6, 14));
   runTask(leader.groups->deleteMeeting(kDemoGroup, made.id));
   EXPECT_EQ(refusalOf(leader.groups->getMeeting(kDemoGroup, made.id)),

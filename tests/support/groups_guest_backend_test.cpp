@@ -19,6 +19,8 @@
 #include "tests/support/backend_session_testing.h"
 #include "tests/support/realtime_listener_testing.h"
 
+#include <QtCore/QUuid>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,9 @@
 namespace halvoren::testing {
 namespace groups_guest_backend_test {
 namespace {
+
+// A new Idempotency-Key: each request below is its own attempt.
+QString freshKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -208,62 +213,73 @@ TEST_F(GroupsGuestBackendTest, AJoinRequestIsRefusedWithTheCodesTheClientMaps) {
   const Case cases[] = {
       {"not signed in",
        [&] {
-         return refusalOf(api::GroupPublicApi(anonymous_)
-                              .requestGroupJoin(kSlug, kNevskyGroup, joinRequest(currentConsents())));
+         return refusalOf(
+             api::GroupPublicApi(anonymous_)
+                 .requestGroupJoin(kSlug, kNevskyGroup, freshKey(), joinRequest(currentConsents())));
        },
        {401, u"AUTH.UNAUTHORIZED"_s}},
       {"an unknown church",
-       [&] { return refusalOf(asGuest.requestGroupJoin(u"nowhere"_s, kNevskyGroup, joinRequest({}))); },
+       [&] {
+         return refusalOf(asGuest.requestGroupJoin(u"nowhere"_s, kNevskyGroup, freshKey(), joinRequest({})));
+       },
        {404, u"WORKSPACE.NOT_FOUND"_s}},
       {"another church's group",
        [&] {
-         return refusalOf(asGuest.requestGroupJoin(kSlug, kGraceGroup, joinRequest(currentConsents())));
+         return refusalOf(
+             asGuest.requestGroupJoin(kSlug, kGraceGroup, freshKey(), joinRequest(currentConsents())));
        },
        {404, u"GROUP.NOT_FOUND"_s}},
       {"a message of nine characters",
        [&] {
-         return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup,
+         return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, freshKey(),
                                                    joinRequest(currentConsents(), u"  123456789  "_s)));
        },
        {400, u"REQUEST.INVALID"_s}},
       {"no leader",
        [&] {
-         return refusalOf(asGuest.requestGroupJoin(kSlug, kLeaderless, joinRequest(currentConsents())));
+         return refusalOf(
+             asGuest.requestGroupJoin(kSlug, kLeaderless, freshKey(), joinRequest(currentConsents())));
        },
        {409, u"GROUP.NO_LEADER"_s}},
       {"the leader asking their own group",
        [&] {
-         return refusalOf(api::GroupPublicApi(leader.client)
-                              .requestGroupJoin(kSlug, kNevskyGroup, joinRequest(currentConsents())));
+         return refusalOf(
+             api::GroupPublicApi(leader.client)
+                 .requestGroupJoin(kSlug, kNevskyGroup, freshKey(), joinRequest(currentConsents())));
        },
        {409, u"GROUP.SELF_LEADER"_s}},
       {"a version that is not the current one",
-       [&] { return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, joinRequest(stale))); },
+       [&] {
+         return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, freshKey(), joinRequest(stale)));
+       },
        {409, u"CONSENT.STALE_VERSION"_s}},
       {"the required document left out",
-       [&] { return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, joinRequest({}))); },
+       [&] { return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, freshKey(), joinRequest({}))); },
        {409, u"CONSENT.SET_INCOMPLETE"_s}},
       {"the first request",
        [&] {
-         return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, joinRequest(currentConsents())));
+         return refusalOf(
+             asGuest.requestGroupJoin(kSlug, kNevskyGroup, freshKey(), joinRequest(currentConsents())));
        },
        {}},
       {"the same group again",
        [&] {
-         return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, joinRequest(currentConsents())));
+         return refusalOf(
+             asGuest.requestGroupJoin(kSlug, kNevskyGroup, freshKey(), joinRequest(currentConsents())));
        },
        {429, u"GROUP_JOIN_REQUEST.RATE_LIMIT"_s, u"pair"_s, u"30"_s}},
       {"the same group again, consents aside",
-       [&] { return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, joinRequest({}))); },
+       [&] { return refusalOf(asGuest.requestGroupJoin(kSlug, kNevskyGroup, freshKey(), joinRequest({}))); },
        {429, u"GROUP_JOIN_REQUEST.RATE_LIMIT"_s, u"pair"_s, u"30"_s}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.call(), c.expected) << c.name;
 
   // Signed once, the required document need not be sent again.
-  EXPECT_EQ(refusalOf(asGuest.requestGroupJoin(kSlug, kVasilievskyGroup, joinRequest({}))), Refusal{});
+  EXPECT_EQ(refusalOf(asGuest.requestGroupJoin(kSlug, kVasilievskyGroup, freshKey(), joinRequest({}))),
+            Refusal{});
   // A public page taken down refuses before anything else is looked at.
   backend_.groups().privateShowcases.insert(TestBackend::demoGuestWorkspaceId);
-  EXPECT_EQ(refusalOf(asGuest.requestGroupJoin(kSlug, 45, joinRequest(currentConsents()))),
+  EXPECT_EQ(refusalOf(asGuest.requestGroupJoin(kSlug, 45, freshKey(), joinRequest(currentConsents()))),
             (Refusal{403, u"WORKSPACE.NOT_PUBLIC"_s}));
 }
 
@@ -292,10 +308,11 @@ TEST_F(GroupsGuestBackendTest, ARequestOpensAChatWithTheLeadersAndMakesAStranger
   };
   for (const Case& c : cases) {
     const QString text = u"Hello, I would like to join (%1)"_s.arg(c.groupId);
-    const auto reply = runTask(api::GroupPublicApi(c.sender.client)
-                                   .requestGroupJoin(kSlug, c.groupId, joinRequest(currentConsents(), text)))
-                           .data.value()
-                           .data;
+    const auto reply =
+        runTask(api::GroupPublicApi(c.sender.client)
+                    .requestGroupJoin(kSlug, c.groupId, freshKey(), joinRequest(currentConsents(), text)))
+            .data.value()
+            .data;
     EXPECT_EQ(api::toWire(reply.membershipStatus), c.membershipStatus) << c.name;
     EXPECT_EQ(reply.message.content, text) << c.name;
     const Json messages = *backend_.inspect(u"messages %1"_s.arg(reply.chatId));
@@ -353,7 +370,7 @@ TEST_F(GroupsGuestBackendTest, AMeetingMadeOrFallingDueTellsTheGroupsPeopleItsSu
 
   // A meeting marked for a past day is open at once.
   const api::MeetingResponse made =
-      runTask(api::GroupCoreApi(leader.client).createMeeting(kNevskyGroup, u"2030-06-13"_s))
+      runTask(api::GroupCoreApi(leader.client).createMeeting(kNevskyGroup, freshKey(), u"2030-06-13"_s))
           .data.value()
           .data;
   for (const auto& [who, listener, channel] : {std::tuple("leader", &leaderHears, leaderChannel),
@@ -394,7 +411,9 @@ TEST_F(GroupsGuestBackendTest, AMeetingMadeOrFallingDueTellsTheGroupsPeopleItsSu
 
   // A meeting made ahead of its day waits for that day's meeting time.
   const api::MeetingResponse ahead =
-      runTask(api::GroupCoreApi(later.client).createMeeting(kNevskyGroup, u"2030-06-21"_s)).data.value().data;
+      runTask(api::GroupCoreApi(later.client).createMeeting(kNevskyGroup, freshKey(), u"2030-06-21"_s))
+          .data.value()
+          .data;
   clock_.advance(24h);
   EXPECT_FALSE(meetingOn(QDate(2030, 6, 21))->announced);
   clock_.advance(24h);

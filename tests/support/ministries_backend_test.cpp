@@ -15,6 +15,8 @@
 #include "halvoren_api/api/ministry_directory_api.h"
 #include "tests/support/backend/ministries_store.h"
 
+#include <QtCore/QUuid>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +24,9 @@
 namespace halvoren::testing {
 namespace ministries_backend_test {
 namespace {
+
+// A new Idempotency-Key: each create below is its own attempt.
+QString freshKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 using namespace Qt::StringLiterals;
 using foundation::HttpException;
@@ -155,24 +160,29 @@ TEST_F(MinistriesBackendTest, RefusalsCarryTheCodesTheClientMaps) {
        },
        409, u"MINISTRY.PARENT_ARCHIVED"_s},
       {"under one that does not exist",
-       [&] { return refusalOf(demo.ministries->createMinistry({.name = u"Ushers"_s, .parentId = 999})); },
+       [&] {
+         return refusalOf(
+             demo.ministries->createMinistry(freshKey(), {.name = u"Ushers"_s, .parentId = 999}));
+       },
        404, u"MINISTRY.PARENT_NOT_FOUND"_s},
       {"a ministry the viewer is not in", [&] { return refusalOf(demo.ministries->getMinistry(kPrayer)); },
        404, u"MINISTRY.NOT_FOUND"_s},
       {"a member may not create",
-       [&] { return refusalOf(second.ministries->createMinistry({.name = u"X"_s})); }, 403,
+       [&] { return refusalOf(second.ministries->createMinistry(freshKey(), {.name = u"X"_s})); }, 403,
        u"MINISTRY.ACCESS_DENIED"_s},
       {"a member may not pin", [&] { return refusalOf(second.ministries->pinMinistry(kYouth)); }, 403,
        u"MINISTRY.ACCESS_DENIED"_s},
       {"a leader writing to themself",
        [&] {
-         return refusalOf(
-             second.directory->contactMinistryLeader(kWorship, {.message = u"Hello, leaders!"_s}));
+         return refusalOf(second.directory->contactMinistryLeader(kWorship, freshKey(),
+                                                                  {.message = u"Hello, leaders!"_s}));
        },
        409, u"MINISTRY.SELF_LEADER"_s},
       {"a message too short",
-       [&] { return refusalOf(demo.directory->contactMinistryLeader(kPrayer, {.message = u"Hi"_s})); }, 400,
-       u"REQUEST.INVALID"_s},
+       [&] {
+         return refusalOf(demo.directory->contactMinistryLeader(kPrayer, freshKey(), {.message = u"Hi"_s}));
+       },
+       400, u"REQUEST.INVALID"_s},
       {"a card of an archived ministry",
        [&] { return refusalOf(demo.directory->getMinistryDirectoryCard(kPrisonVisits)); }, 404,
        u"MINISTRY.NOT_IN_DIRECTORY"_s},
@@ -204,10 +214,11 @@ TEST_F(MinistriesBackendTest, PinsAndTheTreeChangeAsTheClientAsks) {
 
 TEST_F(MinistriesBackendTest, AMinistryMadeUnderAParentGetsItsChatAfterAFewReads) {
   const Client demo = signIn(TestBackend::demoPhone());
-  const auto made = runTask(demo.ministries->createMinistry(
-                                {.name = u"  Ushers "_s, .parentId = kHospitality, .autoCreateChat = true}))
-                        .data.value()
-                        .data;
+  const auto made =
+      runTask(demo.ministries->createMinistry(
+                  freshKey(), {.name = u"  Ushers "_s, .parentId = kHospitality, .autoCreateChat = true}))
+          .data.value()
+          .data;
   EXPECT_EQ(made.name, u"Ushers"_s);
   EXPECT_EQ(made.parentId, kHospitality);
   EXPECT_EQ(made.leaderUserIds, QList<qint64>{TestBackend::demoUserId});
@@ -237,18 +248,18 @@ TEST_F(MinistriesBackendTest, SeededChatsAreRealChatsAndLeadersAreWrittenToInACh
   ASSERT_TRUE(messages);
   EXPECT_EQ(messages->size(), 2u);
 
-  const auto sent =
-      runTask(demo.directory->contactMinistryLeader(kPrayer, {.message = u"Please pray for my family."_s}))
-          .data.value()
-          .data;
+  const auto sent = runTask(demo.directory->contactMinistryLeader(
+                                kPrayer, freshKey(), {.message = u"Please pray for my family."_s}))
+                        .data.value()
+                        .data;
   const std::optional<Json> thread = backend_.inspect(u"messages "_s + QString::number(sent.chatId));
   ASSERT_TRUE(thread);
   ASSERT_EQ(thread->size(), 1u);
   // A second message goes into the same chat.
-  const auto again =
-      runTask(demo.directory->contactMinistryLeader(kPrayer, {.message = u"And for my neighbour too."_s}))
-          .data.value()
-          .data;
+  const auto again = runTask(demo.directory->contactMinistryLeader(
+                                 kPrayer, freshKey(), {.message = u"And for my neighbour too."_s}))
+                         .data.value()
+                         .data;
   EXPECT_EQ(again.chatId, sent.chatId);
 }
 

@@ -4,6 +4,8 @@
 
 namespace halvoren {
 
+using namespace Qt::StringLiterals;
+
 QString IdempotencyAttempts::keyFor(const QString& target, const foundation::Json& content) {
   const QByteArray text = QByteArray::fromStdString(content.dump());
   const auto open = open_.constFind(target);
@@ -22,5 +24,10 @@ void IdempotencyAttempts::finish(const QString& target,
   }
   open_.remove(target);
 }
+
+const foundation::Provider<std::shared_ptr<IdempotencyAttempts>> idempotencyAttemptsProvider =
+    foundation::Provider<std::shared_ptr<IdempotencyAttempts>>::keepAlive(
+        u"idempotencyAttemptsProvider"_s,
+        [](foundation::Ref&) { return std::make_shared<IdempotencyAttempts>(); });
 
 }  // namespace halvoren

@@ -110,7 +110,8 @@ TEST_F(EventCalendarApisTest, BuildsEachRequestAsItsOperationDeclares) {
                             12, {.participantId = 7, .sessionId = 5}));
        },
        "POST", api + u"/events/12/check-in/register"_s, QByteArray(R"({"participantId":7,"sessionId":5})")},
-      {"signing up", [&] { runTask(clock, EventsRegistrationApi(client).registerForEventSession(12, 5)); },
+      {"signing up",
+       [&] { runTask(clock, EventsRegistrationApi(client).registerForEventSession(12, 5, u"r-1"_s)); },
        "POST", api + u"/events/12/sessions/5/registration"_s, std::nullopt},
       {"cancelling on the same path",
        [&] { runTask(clock, EventsRegistrationApi(client).cancelEventSessionRegistration(12, 5)); }, "DELETE",

@@ -42,7 +42,8 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
     std::function<void()> send;
     const char* method;
     const char* url;
-    std::optional<QByteArray> body;  // none: no body and no content type
+    std::optional<QByteArray> body;        // none: no body and no content type
+    const char* idempotencyKey = nullptr;  // the creates carry the caller's key, nothing else does
   };
   const QString root = u"https://api.example.com/api/v1"_s;
   const Case cases[] = {
@@ -66,8 +67,8 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
       {"pinning posts without a body", [&] { runTask(clock, groups.pinGroup(12)); }, "POST", "/groups/12/pin",
        std::nullopt},
       {"a meeting's day in the query, no body",
-       [&] { runTask(clock, groups.createMeeting(12, u"2025-03-03"_s)); }, "POST",
-       "/groups/12/meetings?date=2025-03-03", std::nullopt},
+       [&] { runTask(clock, groups.createMeeting(12, u"m-1"_s, u"2025-03-03"_s)); }, "POST",
+       "/groups/12/meetings?date=2025-03-03", std::nullopt, "m-1"},
       {"member ids as a set",
        [&] {
          runTask(clock, groups.addGroupMembers(12, AddChatParticipantsRequest{{7, 9}}));
@@ -76,7 +77,7 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
       {"survey body with its marks",
        [&] {
          runTask(clock, groups.submitMeetingSurvey(
-                            12, 30,
+                            12, 30, u"s-1"_s,
                             SubmitGroupSurveyRequest{
                                 .didMeet = true,
                                 .guestCount = 2,
@@ -85,7 +86,8 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
        },
        "POST", "/groups/12/meetings/30/survey",
        QByteArray(
-           R"({"didMeet":true,"guestCount":2,"attendance":[{"userId":7,"status":"PRESENT"},{"userId":8,"status":"LATE"}]})")},
+           R"({"didMeet":true,"guestCount":2,"attendance":[{"userId":7,"status":"PRESENT"},{"userId":8,"status":"LATE"}]})"),
+       "s-1"},
       {"update carries only what it changes",
        [&] { runTask(clock, groups.updateGroup(12, UpdateGroupRequest{.name = u"B"_s})); }, "PATCH",
        "/groups/12", QByteArray(R"({"name":"B"})")},
@@ -105,11 +107,11 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
        [&] {
          runTask(clock,
                  publicGroups.requestGroupJoin(
-                     u"grace-church"_s, 4,
+                     u"grace-church"_s, 4, u"j-1"_s,
                      GroupJoinRequest{.message = u"Hi"_s, .consents = QList<JoinWorkspaceConsentItem>{}}));
        },
        "POST", "/public/workspaces/grace-church/groups/4/join-request",
-       QByteArray(R"({"message":"Hi","consents":[]})")},
+       QByteArray(R"({"message":"Hi","consents":[]})"), "j-1"},
       {"first ministry page", [&] { runTask(clock, ministries.listMinistries()); }, "GET",
        "/ministries?size=100", std::nullopt},
       {"next ministry page", [&] { runTask(clock, ministries.listMinistries(u"m2"_s)); }, "GET",
@@ -133,10 +135,10 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
        "/ministries/directory/12", std::nullopt},
       {"message to a ministry's leaders",
        [&] {
-         runTask(clock,
-                 ministryDirectory.contactMinistryLeader(12, MinistryContactLeaderRequest{u"Привет"_s}));
+         runTask(clock, ministryDirectory.contactMinistryLeader(12, u"c-1"_s,
+                                                                MinistryContactLeaderRequest{u"Привет"_s}));
        },
-       "POST", "/ministries/12/contact-leader", QByteArray(R"({"message":"Привет"})")},
+       "POST", "/ministries/12/contact-leader", QByteArray(R"({"message":"Привет"})"), "c-1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,7 +146,8 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
     c.send();
     expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
+    EXPECT_EQ(sent.headers.value(u"Idempotency-Key"_s),
+              c.idempotencyKey ? std::optional(QString::fromLatin1(c.idempotencyKey)) : std::nullopt);
   }
 }
 
@@ -153,7 +156,8 @@ TEST_F(GroupAndMinistryApisTest, OnlyTheGuestOperationsDeclareNoSecurity) {
   transport->enqueue(FakeReply::bytes(200, {}));
   EXPECT_EQ(security(runTask(clock, publicGroups.listPublicGroups(u"grace"_s))), ApiCall::SecurityList{});
   transport->enqueue(FakeReply::bytes(200, {}));
-  EXPECT_EQ(security(runTask(clock, publicGroups.requestGroupJoin(u"grace"_s, 4, GroupJoinRequest{u"Hi"_s}))),
+  EXPECT_EQ(security(runTask(
+                clock, publicGroups.requestGroupJoin(u"grace"_s, 4, u"k"_s, GroupJoinRequest{u"Hi"_s}))),
             ApiCall::SecurityList{});
   transport->enqueue(FakeReply::bytes(200, {}));
   EXPECT_EQ(security(runTask(clock, directory.listGroupsDirectory())), protectedList);
@@ -186,7 +190,7 @@ TEST_F(GroupAndMinistryApisTest, RepliesAreReadIntoTheirEnvelopes) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
   transport->enqueue(FakeReply::json(429, {{"error", {{"code", "CONTACT_LEADER.RATE_LIMIT"}}}}));
-  failure = httpFailure(clock, directory.contactGroupLeader(4, GroupContactLeaderRequest{u"Hi"_s}));
+  failure = httpFailure(clock, directory.contactGroupLeader(4, u"k"_s, GroupContactLeaderRequest{u"Hi"_s}));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->kind(), HttpErrorKind::badResponse);
   EXPECT_EQ(transport->requests().size(), 4);

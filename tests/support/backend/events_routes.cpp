@@ -20,7 +20,7 @@ std::optional<BackendReply> EventsRoutes::route(const BackendCall& call) {
     return state_.ok(store_.myScheduleJson(*event, call.userId()));
   }
   if (auto a = call.match("POST", "events/#/sessions/#/registration"))
-    return changeRegistration(call, a->id(0), a->id(1), false);
+    return store_.idempotent.once(call, [&] { return changeRegistration(call, a->id(0), a->id(1), false); });
   if (auto a = call.match("DELETE", "events/#/sessions/#/registration"))
     return changeRegistration(call, a->id(0), a->id(1), true);
   if (auto a = call.match("GET", "events/#/sessions/#/materials")) {

@@ -10,7 +10,8 @@
 // EVENTS.REGISTRATION_CLOSED (409), EVENTS.SESSION_FULL (409), EVENTS.REGISTRATION_NOT_FOUND (404) and
 // EVENTS.PARTICIPANT_NOT_FOUND (404, a badge for someone who does not take part). A change of a sign-up is
 // published on the user channel of every participant of the event ("event.session.registration"), so a
-// second client can tell that seats changed. eventsSearchHits answers the events section of the global
+// second client can tell that seats changed; a sign-up sent again with its Idempotency-Key gets the first
+// reply. eventsSearchHits answers the events section of the global
 // search. Test equipment; UI thread only; the store outlives it.
 #pragma once
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "tests/support/backend/backend_state.h"
+#include "tests/support/backend/idempotent_replies.h"
 
 #include "foundation/json/json.h"
 #include "foundation/time/date_time.h"
@@ -90,6 +91,8 @@ class EventsStore {
 
   std::map<qint64, BackendEvent> events;
   QList<BackendEventRegistration> registrations;
+  // Sign-ups sent again with the Idempotency-Key of an earlier one get its reply.
+  IdempotentReplies idempotent;
   qint64 nextParticipantId = 5000;
 
   // The published event of that workspace, or none.

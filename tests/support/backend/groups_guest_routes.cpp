@@ -17,7 +17,7 @@ constexpr int kJoinMessageMax = 2000;
 std::optional<BackendReply> GroupsGuestRoutes::publicRoute(const BackendRequest& request, qint64 callerId) {
   const BackendCall call(request, callerId, 0);
   if (auto a = call.match("POST", "public/workspaces/*/groups/#/join-request"))
-    return requestJoin(call, a->text(0), a->id(1));
+    return store_.once(call, [&] { return requestJoin(call, a->text(0), a->id(1)); });
   return std::nullopt;
 }
 

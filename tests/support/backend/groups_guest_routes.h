@@ -12,7 +12,8 @@
 // GROUP.SELF_LEADER, 409 GROUP.ALREADY_MEMBER, 429 GROUP_JOIN_REQUEST.RATE_LIMIT with payload kind "pair"
 // and Retry-After 30 (the sender asked this group before: the chat with its leaders is there already), 429
 // of kind "caller" with Retry-After 3600 (more than `callerLimit` requests within an hour), 409
-// CONSENT.STALE_VERSION and 409 CONSENT.SET_INCOMPLETE. Test equipment; UI thread only; the store and the
+// CONSENT.STALE_VERSION and 409 CONSENT.SET_INCOMPLETE. A request sent again with the Idempotency-Key of one
+// that went through gets its first reply and sends nothing. Test equipment; UI thread only; the store and the
 // join routes outlive it.
 #pragma once
 

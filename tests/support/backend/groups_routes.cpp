@@ -77,9 +77,11 @@ std::optional<BackendReply> GroupsRoutes::route(const BackendCall& call) {
     return unbindChat(call, a->id(0), a->id(1), true);
   if (auto a = call.match("POST", "groups/#/chats/#/default")) return defaultChat(call, a->id(0), a->id(1));
   if (auto a = call.match("GET", "groups/#/meetings/#")) return meeting(call, a->id(0), a->id(1));
-  if (auto a = call.match("POST", "groups/#/meetings")) return createMeeting(call, a->id(0));
+  if (auto a = call.match("POST", "groups/#/meetings"))
+    return store_.once(call, [&] { return createMeeting(call, a->id(0)); });
   if (auto a = call.match("DELETE", "groups/#/meetings/#")) return deleteMeeting(call, a->id(0), a->id(1));
-  if (auto a = call.match("POST", "groups/#/meetings/#/survey")) return survey(call, a->id(0), a->id(1));
+  if (auto a = call.match("POST", "groups/#/meetings/#/survey"))
+    return store_.once(call, [&] { return survey(call, a->id(0), a->id(1)); });
   if (auto a = call.match("GET", "groups/#/attendance/summary")) return summary(call, a->id(0));
   if (auto a = call.match("GET", "groups/#/attendance/me")) return mine(call, a->id(0));
   return std::nullopt;

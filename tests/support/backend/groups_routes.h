@@ -7,8 +7,8 @@
 //   GroupsRoutes groupRoutes(groups);
 //   if (auto reply = groupRoutes.route(call)) return *reply;
 //
-// Paging is by cursor (the offset as text), at most `pageLimit` groups a page; a creation sent again with
-// its Idempotency-Key gets the first reply. Refusals carry the codes the client maps: GROUP.MODULE_DISABLED
+// Paging is by cursor (the offset as text), at most `pageLimit` groups a page; a creation (a group, a chat, a
+// meeting) or a survey sent again with its Idempotency-Key gets the first reply. Refusals carry the codes the client maps: GROUP.MODULE_DISABLED
 // (403, a workspace whose module is off), GROUP.NOT_FOUND (404), GROUP.ACCESS_DENIED (403),
 // GROUP.LAST_LEADER, GROUP.MEMBER_IS_LEADER, GROUP.MEMBER_NOT_IN_WORKSPACE, GROUP.CHAT_NOT_FOUND,
 // GROUP.CHAT_ALREADY_BOUND, GROUP.CHAT_BIND_FORBIDDEN, GROUP.CHAT_BIND_OUTSIDER, GROUP.CHAT_NO_OWNER,

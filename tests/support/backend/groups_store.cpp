@@ -30,13 +30,7 @@ BackendGroup* GroupsStore::find(qint64 groupId) {
 }
 
 BackendReply GroupsStore::once(const BackendCall& call, const std::function<BackendReply()>& change) {
-  const std::optional<QString> key = call.header("Idempotency-Key");
-  if (!key || key->isEmpty()) return change();
-  const QString slot = QString::number(call.userId()) + u':' + *key;
-  if (const auto seen = idempotentReplies.constFind(slot); seen != idempotentReplies.constEnd()) return *seen;
-  BackendReply reply = change();
-  if (reply.status >= 200 && reply.status < 300) idempotentReplies.insert(slot, reply);
-  return reply;
+  return idempotent.once(call, change);
 }
 
 bool GroupsStore::isManager(qint64 userId, qint64 workspaceId) const {

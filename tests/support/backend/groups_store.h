@@ -18,6 +18,7 @@
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/backend_state.h"
 #include "tests/support/backend/chat_store.h"
+#include "tests/support/backend/idempotent_replies.h"
 #include "tests/support/backend/workspace_member_routes.h"
 
 #include "foundation/json/json.h"
@@ -117,8 +118,7 @@ class GroupsStore {
   QSet<qint64> privateShowcases;
   // (group, sender) → the chat that carries the sender's messages to the group's leaders
   QHash<std::pair<qint64, qint64>, qint64> leaderChats;
-  // "<user>:<Idempotency-Key>" → the first reply of a change sent with that key
-  QHash<QString, BackendReply> idempotentReplies;
+  IdempotentReplies idempotent;
   qint64 nextGroupId = 1;
   qint64 nextLinkId = 1;
   qint64 nextMeetingId = 1;

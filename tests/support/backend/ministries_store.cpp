@@ -25,13 +25,7 @@ BackendMinistry* MinistriesStore::find(qint64 ministryId) {
 }
 
 BackendReply MinistriesStore::once(const BackendCall& call, const std::function<BackendReply()>& change) {
-  const std::optional<QString> key = call.header("Idempotency-Key");
-  if (!key || key->isEmpty()) return change();
-  const QString slot = QString::number(call.userId()) + u':' + *key;
-  if (const auto seen = idempotentReplies.constFind(slot); seen != idempotentReplies.constEnd()) return *seen;
-  BackendReply reply = change();
-  if (reply.status >= 200 && reply.status < 300) idempotentReplies.insert(slot, reply);
-  return reply;
+  return idempotent.once(call, change);
 }
 
 bool MinistriesStore::isManager(qint64 userId, qint64 workspaceId) const {

@@ -17,6 +17,7 @@
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/backend_state.h"
 #include "tests/support/backend/chat_store.h"
+#include "tests/support/backend/idempotent_replies.h"
 #include "tests/support/backend/workspace_member_routes.h"
 
 #include "foundation/json/json.h"
@@ -77,7 +78,7 @@ class MinistriesStore {
   QSet<qint64> disabledWorkspaces;
   // (ministry, sender) → the chat that carries the sender's messages to the ministry's leaders
   QHash<std::pair<qint64, qint64>, qint64> leaderChats;
-  QHash<QString, BackendReply> idempotentReplies;
+  IdempotentReplies idempotent;
   qint64 nextMinistryId = 1;
   qint64 nextLinkId = 1;
 

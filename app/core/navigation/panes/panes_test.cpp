@@ -2,6 +2,7 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_item_drafts.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
@@ -387,6 +388,44 @@ TEST(PaneWidthHandoverTest, TheOpenItemGoesWhereTheNewWidthShowsIt) {
       EXPECT_EQ(*extra, 7);
     }
   }
+}
+
+// An item's draft comes from the newest other screen of it still there, else from the last one that went
+// holding one; a screen that goes empty takes the kept draft back; a dropped draft is handed to nobody.
+TEST(PaneItemDraftsTest, TheNewestOtherScreenOrTheLastOneThatWentGivesTheDraft) {
+  PaneItemDrafts drafts;
+  QString pane = u"Anna"_s;
+  QString page;
+  const auto textOf = [](const std::any& draft) {
+    const auto* text = std::any_cast<QString>(&draft);
+    return text ? *text : u"<none>"_s;
+  };
+  const auto source = [](const QString* typed) {
+    return [typed]() -> std::any { return typed->isEmpty() ? std::any() : std::any(*typed); };
+  };
+  const int inPane = drafts.attach(u"form:3"_s, source(&pane));
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s, inPane)), u"<none>"_s)
+      << "a screen's own draft is not handed to it";
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:4"_s)), u"<none>"_s) << "another item";
+  const int onPage = drafts.attach(u"form:3"_s, source(&page));
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s, onPage)), u"Anna"_s) << "the live screen that moves";
+  page = u"Anna Ivanova"_s;
+  drafts.detach(inPane, true);
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s)), u"Anna Ivanova"_s) << "the live screen before the kept one";
+  drafts.detach(onPage, true);
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s)), u"Anna Ivanova"_s) << "kept for the next screen";
+
+  QString emptied;
+  const int cleared = drafts.attach(u"form:3"_s, source(&emptied));
+  drafts.detach(cleared, true);
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s)), u"<none>"_s) << "the user took it back";
+
+  QString sent = u"Boris"_s;
+  const int sending = drafts.attach(u"form:3"_s, source(&sent));
+  drafts.drop(u"form:3"_s);
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s)), u"<none>"_s) << "sent: the live screen gives nothing more";
+  drafts.detach(sending, true);
+  EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s)), u"<none>"_s) << "nor when it goes";
 }
 
 }  // namespace

@@ -22,11 +22,15 @@ QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation
   if (failed) {
     showAppToast(context.data(), ShareStrings::of(context.data()).shareSheetFailed(),
                  {.kind = FeedbackKind::error});
-  } else if (outcome == foundation::ShareOutcome::copied) {
-    // Nothing else on screen shows that the text is on the clipboard.
-    showAppToast(context.data(), ShareStrings::of(context.data()).shareCopied(),
-                 {.kind = FeedbackKind::success});
+  } else {
+    confirmShareOutcome(context.data(), outcome);
   }
+}
+
+void confirmShareOutcome(QWidget* context, foundation::ShareOutcome outcome) {
+  // Nothing else on screen shows that the share is on the clipboard.
+  if (!context || outcome != foundation::ShareOutcome::copied) return;
+  showAppToast(context, ShareStrings::of(context).shareCopied(), {.kind = FeedbackKind::success});
 }
 
 }  // namespace halvoren

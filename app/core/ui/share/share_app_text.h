@@ -4,7 +4,11 @@
 //
 // Never fails: when the menu cannot open, an error toast "Couldn't open the share sheet" appears, and where
 // the text went to the clipboard for want of a menu (Linux), the toast "Copied" — unless the element is gone
-// by then. UI thread only.
+// by then. confirmShareOutcome gives any other share (a file) the same "Copied":
+//
+//   confirmShareOutcome(this, co_await system->shareFile(copy, anchor));
+//
+// UI thread only.
 #pragma once
 
 #include "foundation/ports/share_sheet.h"
@@ -20,5 +24,9 @@ namespace halvoren {
 
 QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation::ShareSheet> sheet,
                            QString text);
+
+// The toast "Copied" in `context`'s window when the share went to the clipboard; nothing when a share menu
+// took it, or without a context.
+void confirmShareOutcome(QWidget* context, foundation::ShareOutcome outcome);
 
 }  // namespace halvoren

@@ -18,6 +18,7 @@
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/calendar/application/calendar_occurrence_providers.h"
+#include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/application/event_form_controller.h"
 #include "app/features/calendar/application/upcoming_occurrences_controller.h"
@@ -227,6 +228,8 @@ void CalendarModuleScreen::watchUpcoming() {
 QCoro::Task<> CalendarModuleScreen::refresh(foundation::ProviderContainer* container) {
   container->invalidate(monthOccurrencesProvider);
   container->invalidate(upcomingOccurrencesControllerProvider);
+  // An event page open beside the list (or over it) shows what the list now shows.
+  container->invalidate(calendarEventProvider);
   co_await container->read(calendarsControllerProvider.notifier())->refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "app/features/chat/file_preview/desktop_file_preview_system.h"
 
+#include "app/core/platform/platform_providers.h"
 #include "app/features/chat/domain/chat_message_file_name.h"
 
 #include "foundation/async/error.h"
@@ -67,11 +68,13 @@ QString DesktopFilePreviewSystem::copyUnderName(const QString& path, const QStri
   return copy;
 }
 
-QCoro::Task<> DesktopFilePreviewSystem::shareFile(QString path, std::optional<QRect>) {
+QCoro::Task<foundation::ShareOutcome> DesktopFilePreviewSystem::shareFile(QString path,
+                                                                          std::optional<QRect>) {
   if (!clipboard_) throw Error(QStringLiteral("no clipboard"));
   const QStringList paths{path};
   const bool written = co_await clipboard_->writeFiles(paths);
   if (!written) throw Error(QStringLiteral("the clipboard refused the file"));
+  co_return foundation::ShareOutcome::copied;
 }
 
 bool DesktopFilePreviewSystem::openLocalFile(const QString& path) {
@@ -90,6 +93,17 @@ void DesktopFilePreviewSystem::removeTemporaryCopies() {
     QDir(folder).removeRecursively();
   }
   copies_.clear();
+}
+
+std::shared_ptr<DesktopFilePreviewSystem> desktopFilePreviewSystemFor(
+    QWidget* dialogParent, foundation::ProviderContainer& container) {
+  std::shared_ptr<foundation::Clipboard> clipboard;
+  try {
+    clipboard = container.read(clipboardProvider);
+  } catch (...) {
+    clipboard = nullptr;
+  }
+  return std::make_shared<DesktopFilePreviewSystem>(dialogParent, std::move(clipboard), QDir::tempPath());
 }
 
 }  // namespace halvoren

@@ -5,12 +5,14 @@
 //
 //   auto system = std::make_shared<DesktopFilePreviewSystem>(screen, clipboard,
 //   dirs->systemTemporaryDirectory());
+//   auto system = desktopFilePreviewSystemFor(screen, container);   // the container's clipboard, the temp dir
 //
 // UI thread only.
 #pragma once
 
 #include "app/features/chat/file_preview/file_preview_system.h"
 
+#include "foundation/di/provider_container.h"
 #include "foundation/ports/clipboard.h"
 
 #include <QtCore/QPointer>
@@ -30,7 +32,7 @@ class DesktopFilePreviewSystem final : public FilePreviewSystem {
   QCoro::Task<std::optional<QString>> chooseSaveLocation(QString suggestedName) override;
   void copyTo(const QString& from, const QString& to) override;
   QString copyUnderName(const QString& path, const QString& displayName) override;
-  QCoro::Task<> shareFile(QString path, std::optional<QRect> anchor) override;
+  QCoro::Task<foundation::ShareOutcome> shareFile(QString path, std::optional<QRect> anchor) override;
   bool openLocalFile(const QString& path) override;
   void removeTemporaryCopies() override;
 
@@ -40,5 +42,10 @@ class DesktopFilePreviewSystem final : public FilePreviewSystem {
   QString temporaryDirectory_;
   QStringList copies_;  // the folders made for copies
 };
+
+// The system of a screen of `container`: the container's clipboard (none when it has none, and then a share
+// fails as a menu that cannot open), copies under the system temporary directory.
+std::shared_ptr<DesktopFilePreviewSystem> desktopFilePreviewSystemFor(
+    QWidget* dialogParent, foundation::ProviderContainer& container);
 
 }  // namespace halvoren

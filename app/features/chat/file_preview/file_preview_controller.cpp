@@ -148,12 +148,15 @@ QCoro::Task<> FilePreviewController::perform(FilePreviewIntent intent) {
       if (!openable_) break;
       const std::optional<QRect> anchor = anchor_ ? anchor_() : std::nullopt;
       const QString name = args_.fileName;
+      bool copied = false;
       try {
         const QString copy = system->copyUnderName(local, name);
-        co_await system->shareFile(copy, anchor);
+        const foundation::ShareOutcome outcome = co_await system->shareFile(copy, anchor);
+        copied = outcome == foundation::ShareOutcome::copied;
       } catch (...) {
         // The share menu reports nothing of its own: a failure to open it leaves the preview as it was.
       }
+      if (copied && report && alive) report(FileActionOutcome::sharedToClipboard);
       break;
     }
     case FilePreviewIntent::openExternally: {

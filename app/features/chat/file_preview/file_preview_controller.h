@@ -33,7 +33,8 @@ inline constexpr qint64 kFilePreviewAutoDownloadLimit = 26214400;  // 25 MiB
 
 enum class FilePreviewStatus { card, loading, ready, error };
 enum class FilePreviewIntent { preview, save, share, openExternally };
-enum class FileActionOutcome { saved, saveFailed, openFailed };
+// sharedToClipboard: a share that went to the clipboard for want of a share menu (nothing else shows it).
+enum class FileActionOutcome { saved, saveFailed, openFailed, sharedToClipboard };
 
 // Downloads a file into the media cache; reports (received, total when known). Throws on failure.
 using FilePreviewFetch = std::function<QCoro::Task<QString>(

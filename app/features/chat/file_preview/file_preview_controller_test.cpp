@@ -26,6 +26,8 @@ class PreviewFakeSystem final : public FilePreviewSystem {
   QStringList shared;
   QStringList opened;
   bool openSucceeds = true;
+  // How a share leaves; none: the share menu cannot open.
+  std::optional<foundation::ShareOutcome> shareOutcome = foundation::ShareOutcome::shown;
   // Where copies under the display name go, as the desktop makes them; empty: the file itself.
   QString copiesFolder;
 
@@ -37,9 +39,10 @@ class PreviewFakeSystem final : public FilePreviewSystem {
   QString copyUnderName(const QString& path, const QString& name) override {
     return copiesFolder.isEmpty() ? path : fileUnderOriginalName(path, name, copiesFolder);
   }
-  QCoro::Task<> shareFile(QString path, std::optional<QRect>) override {
+  QCoro::Task<foundation::ShareOutcome> shareFile(QString path, std::optional<QRect>) override {
     shared.append(path);
-    co_return;
+    if (!shareOutcome) throw Error(QStringLiteral("no share menu"));
+    co_return *shareOutcome;
   }
   bool openLocalFile(const QString& path) override {
     opened.append(path);
@@ -322,6 +325,32 @@ TEST(FilePreviewControllerTest, ShareOnTheCardDownloadsThenReturnsToTheCardAndSh
   f.fetch.release();
   ASSERT_TRUE(f.settle([&] { return f.system->shared.size() == 1; }));
   EXPECT_EQ(preview->status(), FilePreviewStatus::card);
+}
+
+// A share that the desktop put on the clipboard is the one the screen must confirm: nothing else shows it.
+// A menu that opened, or one that could not, reports nothing.
+TEST(FilePreviewControllerTest, OnlyAShareThatWentToTheClipboardIsReported) {
+  struct Case {
+    const char* what;
+    std::optional<foundation::ShareOutcome> outcome;
+    QList<FileActionOutcome> reported;
+  };
+  const Case cases[] = {
+      {"on the clipboard", foundation::ShareOutcome::copied, {FileActionOutcome::sharedToClipboard}},
+      {"through a share menu", foundation::ShareOutcome::shown, {}},
+      {"no menu could open", std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PreviewFixture f;
+    f.fetch.serve("pdf");
+    f.system->shareOutcome = c.outcome;
+    auto preview = f.make(previewArgs(QStringLiteral("report.pdf"), QStringLiteral("application/pdf"), 3));
+    preview->run(FilePreviewIntent::share);
+    ASSERT_TRUE(f.settle([&] { return f.system->shared.size() == 1; }));
+    f.clock.flushMicrotasks();
+    EXPECT_EQ(f.outcomes, c.reported);
+  }
 }
 
 TEST(FilePreviewControllerTest, AFailedDownloadRetriedForSaveEndsOnTheCard) {

@@ -14,6 +14,7 @@
 #include "app/core/ui/feedback/halvoren_progress_bar.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/media/zoomable_photo_view.h"
+#include "app/core/ui/share/share_app_text.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -60,15 +61,7 @@ FilePreviewScreen::FilePreviewScreen(foundation::ProviderContainer& container, F
                                      FilePreviewServices services, QWidget* parent)
     : QWidget(parent), container_(container), services_(std::move(services)) {
   setObjectName(QStringLiteral("file-preview"));
-  if (!services_.system) {
-    std::shared_ptr<foundation::Clipboard> clipboard;
-    try {
-      clipboard = container_.read(clipboardProvider);
-    } catch (...) {
-      clipboard = nullptr;
-    }
-    services_.system = std::make_shared<DesktopFilePreviewSystem>(this, clipboard, QDir::tempPath());
-  }
+  if (!services_.system) services_.system = desktopFilePreviewSystemFor(this, container_);
   controller_ = std::make_unique<FilePreviewController>(std::move(args), services_.fetch, services_.system,
                                                         [this] { render(); });
   controller_->setOnOutcome([this](FileActionOutcome outcome) { showOutcome(outcome); });
@@ -336,6 +329,9 @@ void FilePreviewScreen::showOutcome(FileActionOutcome outcome) {
       break;
     case FileActionOutcome::openFailed:
       showAppToast(this, s.filePreviewOpenFailed(), {.kind = FeedbackKind::error});
+      break;
+    case FileActionOutcome::sharedToClipboard:
+      confirmShareOutcome(this, foundation::ShareOutcome::copied);
       break;
   }
 }

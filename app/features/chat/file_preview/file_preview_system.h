@@ -10,6 +10,7 @@
 #pragma once
 
 #include "foundation/async/task.h"
+#include "foundation/ports/share_sheet.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -30,8 +31,9 @@ class FilePreviewSystem {
   // A copy of `path` named `displayName` in a temporary folder of the preview's own (the file itself when it
   // is already so named); removed by removeTemporaryCopies.
   virtual QString copyUnderName(const QString& path, const QString& displayName) = 0;
-  // Hands one file to the system's share menu next to `anchor`; throws when it cannot.
-  virtual QCoro::Task<> shareFile(QString path, std::optional<QRect> anchor) = 0;
+  // Hands one file to the system's share menu next to `anchor` (or, where the desktop has none, to the
+  // clipboard, and says so); throws when it cannot.
+  virtual QCoro::Task<foundation::ShareOutcome> shareFile(QString path, std::optional<QRect> anchor) = 0;
   // Opens a document in its default application; false when the system refused.
   virtual bool openLocalFile(const QString& path) = 0;
   virtual void removeTemporaryCopies() = 0;

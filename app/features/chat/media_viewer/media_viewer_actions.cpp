@@ -3,6 +3,7 @@
 #include "app/core/storage/media_cache/cache_manager.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/share/share_app_text.h"
 #include "app/l10n/chat_media_viewer_strings.h"
 
 #include <QtCore/QFileInfo>
@@ -70,12 +71,14 @@ QCoro::Task<> MediaViewerActions::share(QPointer<QWidget> context, MediaItem ite
   std::optional<QRect> anchor;
   if (context && context->isVisible()) anchor = QRect(context->mapToGlobal(QPoint(0, 0)), context->size());
   std::shared_ptr<FilePreviewSystem> system = system_;
+  std::optional<foundation::ShareOutcome> outcome;
   try {
     const QString local = co_await localFile(item);
-    co_await system->shareFile(local, anchor);
+    outcome = co_await system->shareFile(local, anchor);
   } catch (...) {
     // Sharing says nothing when the menu cannot open.
   }
+  if (outcome) confirmShareOutcome(context.data(), *outcome);
 }
 
 }  // namespace halvoren

@@ -59,9 +59,8 @@ MediaViewerScreen::MediaViewerScreen(foundation::ProviderContainer& container, M
   setFocusPolicy(Qt::StrongFocus);
   videoHost_ = std::make_unique<ViewerVideoControllerHost>(services_.video);
   prefetcher_ = std::make_unique<ViewerPrefetcher>(ViewerPrefetcher::overCache(services_.cacheManager));
-  if (!services_.system) {
-    services_.system = std::make_shared<DesktopFilePreviewSystem>(this, nullptr, QDir::tempPath());
-  }
+  // The container's clipboard: where the desktop has no share menu, a shared photo goes there.
+  if (!services_.system) services_.system = desktopFilePreviewSystemFor(this, container_);
   actions_ = std::make_unique<MediaViewerActions>(services_.cacheManager, services_.system);
   images_ =
       std::make_shared<ViewerImages>(services_.imageLoader, services_.cacheManager, viewerDecodeEdgeOf(this));

@@ -1,8 +1,10 @@
 #include "app/features/chat/media_viewer/media_viewer_screen.h"
 #include "app/core/auth/media_auth_headers.h"
 #include "app/core/motion/widget_clock.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/media/zoomable_photo_view.h"
 #include "app/features/chat/media_viewer/media_viewer_photo_page.h"
 #include "app/features/chat/media_viewer/media_viewer_screens.h"
@@ -10,6 +12,7 @@
 #include "app/features/chat/media_viewer/viewer_glyph_button.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/ports/fake_clipboard.h"
 #include "foundation/ports/fake_video_player.h"
 #include "foundation/testing/run_async.h"
 
@@ -84,6 +87,7 @@ class MediaViewerScreenTest : public ::testing::Test {
         {.feed = std::make_shared<ScreenTestFeed>(chatFeed), .messageId = messageId, .mediaIndex = 0},
         std::move(services), &window_);
     screen_->resize(window_.size());
+    screen_->show();
     window_.show();
     settleUi();
   }
@@ -106,7 +110,9 @@ class MediaViewerScreenTest : public ::testing::Test {
   QString photoPath_;
   foundation::FakeClock clock_;
   QWidget window_;
-  foundation::ProviderContainer container_{std::vector<foundation::Override>{}};
+  std::shared_ptr<foundation::FakeClipboard> clipboard_ = std::make_shared<foundation::FakeClipboard>();
+  foundation::ProviderContainer container_{std::vector<foundation::Override>{
+      clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_))}};
   MediaViewerScreen* screen_ = nullptr;
   int closes_ = 0;
 };
@@ -177,6 +183,44 @@ TEST_F(MediaViewerScreenTest, TheTopBarOffersTheFeedsActions) {
   EXPECT_FALSE(offered("media-viewer-forward"));
   EXPECT_FALSE(offered("media-viewer-delete"));
   EXPECT_TRUE(offered("media-viewer-save"));
+}
+
+// Where the desktop has no share menu a shared photo goes to the clipboard, which nothing on screen shows: the
+// viewer says "Copied" in its language; a clipboard that refuses the file says nothing.
+TEST_F(MediaViewerScreenTest, APhotoSharedOntoTheClipboardConfirmsItWasCopied) {
+  struct Case {
+    const char* what;
+    const char* language;
+    bool clipboardTakesFiles;
+    std::optional<QString> toast;
+  };
+  const Case cases[] = {
+      {"English", "en", true, QStringLiteral("Copied")},
+      {"Russian", "ru", true, QStringLiteral("Скопировано")},
+      {"the clipboard refuses the file", "en", false, std::nullopt},
+  };
+  setItems({photo(1)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (AppToast* old : window_.findChildren<AppToast*>()) delete old;
+    clipboard_->filePaths.clear();
+    clipboard_->acceptFiles = c.clipboardTakesFiles;
+    window_.setLocale(QLocale(QString::fromLatin1(c.language)));
+    open(1);
+    ViewerGlyphButton* share = button("media-viewer-share");
+    ASSERT_TRUE(offered("media-viewer-share"));
+    QTest::mouseClick(share, Qt::LeftButton, {}, share->rect().center());
+    settleUi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<AppToast*> toasts = window_.findChildren<AppToast*>();
+    ASSERT_EQ(toasts.size(), c.toast ? 1 : 0);
+    if (c.toast) {
+      EXPECT_EQ(toasts.first()->message(), *c.toast);
+      EXPECT_EQ(clipboard_->filePaths, QStringList{photoPath_});
+    }
+    delete screen_;
+    screen_ = nullptr;
+  }
 }
 
 TEST_F(MediaViewerScreenTest, AVideoOpenedOnPlaysAndHidesItsChromeThreeSecondsLater) {

@@ -1,6 +1,7 @@
 #include "app/features/chat/open/draft_chat_screen.h"
 
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/panes/pane_item_drafts.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/focus_node.h"
@@ -28,6 +29,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kDraftArea = u"[DraftChat]"_s;
+
+QString draftKeyOf(const Contact& contact) {
+  return u"chat-draft:"_s + QString::number(contact.userId.value_or(0));
+}
 
 }  // namespace
 
@@ -72,13 +77,27 @@ DraftChatScreen::DraftChatScreen(foundation::ProviderContainer& container, Conta
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(background);
+
+  // Another draft screen of this contact (the pane's, or the page's before the window crossed the two-pane
+  // width) held typed text: this one goes on from it.
+  drafts_ = container.read(paneItemDraftsProvider);
+  QPointer<TextEditingController> text(text_);
+  draftHandle_ = drafts_->attach(draftKeyOf(contact_), [text]() -> std::any {
+    if (!text || text->text().isEmpty()) return {};
+    return text->text();
+  });
+  const std::any typed = drafts_->draftOf(draftKeyOf(contact_), draftHandle_);
+  if (const auto* typedText = std::any_cast<QString>(&typed)) text_->setText(*typedText);
   updateComposer();
 
   requestDesktopAutofocus(focus_, [self] { return self && self->isVisible(); });
   foundation::spawn(lookUpExisting(), kDraftArea);
 }
 
-DraftChatScreen::~DraftChatScreen() = default;
+DraftChatScreen::~DraftChatScreen() {
+  // What is typed waits for the next draft screen of this contact, unless it went into the chat.
+  drafts_->detach(draftHandle_, !handedOver_);
+}
 
 void DraftChatScreen::updateComposer() {
   const ChatComposerStrings cs = ChatComposerStrings::of(this);
@@ -105,6 +124,7 @@ QCoro::Task<> DraftChatScreen::lookUpExisting() {
   }
   if (!alive || !found || sending_ || handedOver_) co_return;
   handedOver_ = true;
+  drafts_->drop(draftKeyOf(contact_));  // the text goes on in the chat's own composer
   ChatArgs args;
   args.chatId = found->id;
   args.peer = contact_;
@@ -139,6 +159,7 @@ QCoro::Task<> DraftChatScreen::send() {
     co_return;
   }
   handedOver_ = true;
+  drafts_->drop(draftKeyOf(contact_));  // sent as the chat's first message
   ChatArgs args;
   args.chatId = chat->id;
   args.peer = contact_;

@@ -8,7 +8,10 @@
 //   auto* draft = new DraftChatScreen(container, contact);                        // "/chat/draft"
 //
 // Once handed over (or while the creation runs) neither the look-up nor another send acts again. A refused
-// creation shows a toast and keeps the text. UI thread only; the container outlives the screen.
+// creation shows a toast and keeps the text. What is typed is the draft of the chat with that contact
+// (PaneItemDrafts "chat-draft:<userId>") until it is sent or handed over: a draft screen built again for the
+// same contact (the window crossing the two-pane width moves it between the chats pane and its page) starts
+// from it. UI thread only; the container outlives the screen.
 #pragma once
 
 #include "app/core/people/contact.h"
@@ -20,11 +23,13 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace halvoren {
 
 class ChatComposer;
 class FocusNode;
+class PaneItemDrafts;
 class TextEditingController;
 
 class DraftChatScreen : public QWidget {
@@ -57,6 +62,8 @@ class DraftChatScreen : public QWidget {
   TextEditingController* text_;
   FocusNode* focus_;
   ChatComposer* composer_ = nullptr;
+  std::shared_ptr<PaneItemDrafts> drafts_;
+  int draftHandle_ = 0;
   foundation::Lifetime lifetime_;
 };
 

@@ -33,6 +33,7 @@ namespace {
 constexpr int kChatPaneMasterWidth = 360;
 constexpr int kChatPaneCollapsedBottom = 78;
 constexpr char32_t kChatPaneSelectGlyph = 0xE168;  // chat-circle
+const QString kDraftChatPath = u"/chat/draft"_s;
 
 bool chatPaneListHas(const foundation::AsyncValue<ChatRows>& value, qint64 chatId) {
   const ChatRows* rows = value.valueOrNull();
@@ -68,13 +69,23 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
 }
 
 std::optional<PaneItemPage> ChatMasterDetailPane::openItemPage() const {
-  // The page a narrow window's row opens, with the same extra; a draft stays in the pane.
+  // The page a narrow window's row opens, with the same extra; a chat being created opens its draft page,
+  // which goes on from the text typed here.
+  if (selectedDraft_) {
+    return PaneItemPage{kDraftChatPath, std::any(std::make_shared<const Contact>(*selectedDraft_))};
+  }
   if (!selectedArgs_) return std::nullopt;
   return PaneItemPage{AppRoutes::chatPath(selectedArgs_->chatId),
                       std::any(std::make_shared<const ChatArgs>(*selectedArgs_))};
 }
 
 bool ChatMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  if (page.path == kDraftChatPath) {
+    const std::optional<Contact> contact = contactOfExtra(page.extra);
+    if (!contact || !contact->userId) return false;
+    selectDraft(*contact);
+    return true;
+  }
   const auto* args = page.extraAs<std::shared_ptr<const ChatArgs>>();
   if (!args || !*args || page.path != AppRoutes::chatPath((*args)->chatId)) return false;
   select(**args);

@@ -9,9 +9,9 @@
 // A new chat or draft starts a fresh detail navigator; selecting the chat already shown keeps it. The
 // selection is cleared when a chat the list has shown leaves it (deleted, left), never for a chat the list
 // has not shown yet (just created). Back pops the detail's pages first, then clears the selection. Each
-// change of the collapsed flag is told to the home shell. An open chat follows the window across the two-pane
-// width (PaneWidthHandover): narrowing puts it on its own page, as a narrow window's row opens it, widening
-// takes that page back into the detail. UI thread only.
+// change of the collapsed flag is told to the home shell. An open chat, or a chat being created with the text
+// typed into it, follows the window across the two-pane width (PaneWidthHandover): narrowing puts it on its
+// own page, as a narrow window's row opens it, widening takes that page back into the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"

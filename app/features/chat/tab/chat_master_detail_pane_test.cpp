@@ -3,6 +3,9 @@
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/features/chat/open/draft_chat_screen.h"
+#include "app/features/chat/open/open_personal_chat.h"
 #include "app/features/chat/tab/chats_screen.h"
 #include "app/features/chat/tab/chats_tab_test_support.h"
 
@@ -152,6 +155,44 @@ TEST_F(ChatMasterDetailPaneTest, ASeedFromHomeSelectsItsArgumentsAndExpandsTheLi
   EXPECT_FALSE(pane->selectedArgs().has_value());
   ASSERT_TRUE(pane->selectedDraft().has_value());
   EXPECT_EQ(pane->paneKey(), u"chat-pane-draft-40"_s);
+}
+
+// A chat being created follows the window across the two-pane width with the text typed into it: narrowing
+// puts it on its draft page, which goes on from the text; widening takes the page back into the pane, with
+// what was typed on it meanwhile.
+TEST_F(ChatMasterDetailPaneTest, ADraftChatMovesAcrossTheTwoPaneWidthWithItsText) {
+  auto* pane = makePane();
+  const Contact ann{.id = 4, .userId = 40, .firstName = u"Ann"_s};
+  pane->selectDraft(ann);
+  settle();
+  auto* draft = window.findChild<DraftChatScreen*>(u"chat-pane-draft-40"_s);
+  ASSERT_TRUE(draft);
+  draft->text()->setText(u"Hello"_s);
+
+  window.resize(700, 800);
+  pane->resize(700, 800);
+  settle();
+  EXPECT_EQ(router->location(), u"/chat/draft"_s);
+  EXPECT_FALSE(pane->hasDetail());
+  const std::optional<Contact> carried = contactOfExtra(router->pages().last().state.extra);
+  ASSERT_TRUE(carried.has_value());
+  EXPECT_EQ(carried->userId, 40);
+  // The page the route builds for it.
+  auto* page = new DraftChatScreen(c(), *carried, {}, &window);
+  EXPECT_EQ(page->text()->text(), u"Hello"_s);
+  page->text()->setText(u"Hello, Ann"_s);
+
+  window.resize(1280, 800);
+  pane->resize(1280, 800);
+  settle();
+  EXPECT_EQ(router->location(), u"/home"_s);
+  ASSERT_TRUE(pane->selectedDraft().has_value());
+  EXPECT_EQ(pane->selectedDraft()->userId, 40);
+  delete page;  // popped by the router
+  settle();
+  auto* back = window.findChild<DraftChatScreen*>(u"chat-pane-draft-40"_s);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->text()->text(), u"Hello, Ann"_s);
 }
 
 TEST_F(ChatMasterDetailPaneTest, ANarrowWindowOpensChatsOverTheWholeWindow) {

@@ -76,12 +76,14 @@ QCoro::Task<EventSessionRegistrationResult> registrationOf(
 
 }  // namespace
 
-EventsRepository::EventsRepository(std::shared_ptr<foundation::HttpClient> client)
+EventsRepository::EventsRepository(std::shared_ptr<foundation::HttpClient> client,
+                                   std::shared_ptr<IdempotencyAttempts> attempts)
     : eventsApi_(std::make_shared<api::EventsApi>(client)),
       scheduleApi_(std::make_shared<api::EventsScheduleApi>(client)),
       registrationApi_(std::make_shared<api::EventsRegistrationApi>(client)),
       badgesApi_(std::make_shared<api::EventsBadgesApi>(client)),
-      materialsApi_(std::make_shared<api::EventsMaterialsApi>(std::move(client))) {}
+      materialsApi_(std::make_shared<api::EventsMaterialsApi>(std::move(client))),
+      attempts_(attempts ? std::move(attempts) : std::make_shared<IdempotencyAttempts>()) {}
 
 EventsRepository::~EventsRepository() = default;
 
@@ -107,7 +109,13 @@ QCoro::Task<EventBadge> EventsRepository::getMyBadge(qint64 eventId) {
 
 QCoro::Task<EventSessionRegistrationResult> EventsRepository::registerForSession(qint64 eventId,
                                                                                  qint64 sessionId) {
-  return registrationOf(registrationApi_->registerForEventSession(eventId, sessionId));
+  std::shared_ptr<api::EventsRegistrationApi> api = registrationApi_;
+  const QString target =
+      u"event-registration:"_s + QString::number(eventId) + u':' + QString::number(sessionId);
+  return registrationOf(
+      sendOnce(attempts_, target, foundation::Json::object(), [api, eventId, sessionId](const QString& key) {
+        return api->registerForEventSession(eventId, sessionId, key);
+      }));
 }
 
 QCoro::Task<EventSessionRegistrationResult> EventsRepository::cancelRegistration(qint64 eventId,
@@ -118,7 +126,8 @@ QCoro::Task<EventSessionRegistrationResult> EventsRepository::cancelRegistration
 const foundation::Provider<std::shared_ptr<EventsRepository>> eventsRepositoryProvider =
     foundation::Provider<std::shared_ptr<EventsRepository>>::autoDispose(
         u"eventsRepositoryProvider"_s, [](foundation::Ref& ref) {
-          return std::make_shared<EventsRepository>(ref.watch(apiClientProvider));
+          return std::make_shared<EventsRepository>(ref.watch(apiClientProvider),
+                                                    ref.watch(idempotencyAttemptsProvider));
         });
 
 }  // namespace halvoren

@@ -9,9 +9,12 @@
 //   EventSessionRegistrationResult r = co_await repo->registerForSession(eventId, sessionId);
 //
 // A success without its data fails with EventsException `unknown` (no message), except the list of
-// published events, which is then empty. Keeps no state between calls and never retries. UI thread only.
+// published events, which is then empty. Never retries; a session sign-up carries the Idempotency-Key of its
+// attempt (IdempotencyAttempts: the shared book when none is given), so a second press after a send without
+// a reply signs up once. UI thread only.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/features/events/domain/event.h"
 #include "app/features/events/domain/event_badge.h"
 #include "app/features/events/domain/event_my_schedule.h"
@@ -41,7 +44,8 @@ class EventsMaterialsApi;
 
 class EventsRepository {
  public:
-  explicit EventsRepository(std::shared_ptr<foundation::HttpClient> client);
+  explicit EventsRepository(std::shared_ptr<foundation::HttpClient> client,
+                            std::shared_ptr<IdempotencyAttempts> attempts = nullptr);
   ~EventsRepository();
 
   // Asks for status "PUBLISHED"; reply order.
@@ -59,6 +63,7 @@ class EventsRepository {
   std::shared_ptr<api::EventsRegistrationApi> registrationApi_;
   std::shared_ptr<api::EventsBadgesApi> badgesApi_;
   std::shared_ptr<api::EventsMaterialsApi> materialsApi_;
+  std::shared_ptr<IdempotencyAttempts> attempts_;
 };
 
 // Built over the session's shared HTTP client and rebuilt when it changes. Auto-dispose.

@@ -126,6 +126,35 @@ bool FormFieldsEditor::hasEdits() const {
   return false;
 }
 
+FormAnswers FormFieldsEditor::draft() const {
+  FormAnswers out;
+  for (const FormFillField& field : fields_) {
+    if (!isEditable(field) || field.type == u"file"_s) continue;
+    const auto text = controllers_.find(field.key);
+    if (text != controllers_.end() && text->second) {
+      out.insert(field.key, foundation::Json(text->second->text().toStdString()));
+    } else if (std::optional<foundation::Json> value = rawValue(field)) {
+      out.insert(field.key, std::move(*value));
+    }
+  }
+  return out;
+}
+
+void FormFieldsEditor::takeDraft(const FormAnswers& draft) {
+  for (const FormFillField& field : fields_) {
+    if (!isEditable(field) || field.type == u"file"_s) continue;
+    dates_.remove(field.key);
+    singleChoices_.remove(field.key);
+    multiChoices_.remove(field.key);
+    checks_.remove(field.key);
+    cities_.remove(field.key);
+    if (const auto text = controllers_.find(field.key); text != controllers_.end() && text->second)
+      text->second->setText(QString());
+  }
+  restoreAnswers(draft);
+  for (int i = 0; i < fields_.size(); ++i) refreshSlot(i);
+}
+
 FormFieldsEditor::~FormFieldsEditor() {
   lifetime_.end();
   // The text fields refer to the controllers: they go first.

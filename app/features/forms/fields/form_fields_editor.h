@@ -72,6 +72,11 @@ class FormFieldsEditor : public QWidget {
   std::optional<FormAnswers> collectAnswers(const FormsFieldsStrings& localizations);
   // Whether any answer differs from what the editor was given (a typed text, a pick, a finished file).
   bool hasEdits() const;
+  // Every answer as it stands, for another editor of the same form to take over: texts as typed (empty
+  // ones too), picks as restoreAnswers reads them; files are not in it (their uploads are the form's own).
+  FormAnswers draft() const;
+  // Replaces every answer with the draft's (a field the draft lacks is empty); they count as edits.
+  void takeDraft(const FormAnswers& draft);
 
   // Whether the field has a control (fillable, and a context choice with options).
   bool isEditable(const FormFillField& field) const;

@@ -124,6 +124,13 @@ bool FormFillBody::hasTypedAnswers() const {
   return false;
 }
 
+FormAnswers FormFillBody::draft() const { return editor_->draft(); }
+
+void FormFillBody::takeDraft(const FormAnswers& draft) {
+  editor_->takeDraft(draft);
+  updateButton();
+}
+
 void FormFillBody::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The editor, the file cards and the attendees follow the language themselves, keeping their answers.

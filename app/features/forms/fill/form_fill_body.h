@@ -68,6 +68,10 @@ class FormFillBody : public QWidget {
   QCoro::Task<> submit();
   // Whether leaving would throw away something the member entered: an edited answer or an attached file.
   bool hasTypedAnswers() const;
+  // The editor's answers as they stand, and taking over those of another body of the same form (a screen
+  // built again); the attached files are the form's uploads, which both bodies share.
+  FormAnswers draft() const;
+  void takeDraft(const FormAnswers& draft);
 
   FormFieldsEditor* editor() const { return editor_; }
   PrimaryButton* submitButton() const { return submit_; }

@@ -1,6 +1,7 @@
 #include "app/features/forms/fill/form_fill_screen.h"
 
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/navigation/panes/pane_item_drafts.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/secondary_button.h"
@@ -28,7 +29,10 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -50,6 +54,11 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
       args_(std::move(args)),
       value_(foundation::AsyncValue<FormFill>::loading()) {
   setObjectName(u"form-fill-screen"_s);
+  drafts_ = container.read(paneItemDraftsProvider);
+  // A click on the page itself takes the keyboard, so that Escape reaches it there too.
+  setFocusPolicy(Qt::ClickFocus);
+  // The mouse's back button is the desktop's back gesture wherever it is pressed over the screen.
+  qApp->installEventFilter(this);
   QPointer<FormFillScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   topBar_ = bar->topBar();
@@ -82,7 +91,29 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
   render();
 }
 
-FormFillScreen::~FormFillScreen() { lifetime_.end(); }
+FormFillScreen::~FormFillScreen() {
+  lifetime_.end();
+  qApp->removeEventFilter(this);
+  // What the member entered waits for the next screen of the form, unless it was sent or thrown away.
+  if (draftHandle_) drafts_->detach(draftHandle_, true);
+}
+
+QString FormFillScreen::draftKey() const { return u"form:"_s + QString::number(args_.formId); }
+
+void FormFillScreen::attachDraft() {
+  if (draftHandle_) drafts_->detach(draftHandle_, true);
+  QPointer<FormFillBody> body(body_);
+  draftHandle_ = drafts_->attach(draftKey(), [body]() -> std::any {
+    if (!body || !body->hasTypedAnswers()) return {};
+    return body->draft();
+  });
+  // Another screen of the form (the pane's, or the page's before the window crossed the two-pane width)
+  // held answers: this one goes on from them.
+  const std::any draft = drafts_->draftOf(draftKey(), draftHandle_);
+  if (const auto* answers = std::any_cast<FormAnswers>(&draft)) body_->takeDraft(*answers);
+}
+
+void FormFillScreen::discardDraft() { drafts_->drop(draftKey()); }
 
 void FormFillScreen::render() {
   const FormsFillStrings t = FormsFillStrings::of(this);
@@ -181,6 +212,7 @@ void FormFillScreen::showFill(const FormFill& fill) {
     body_ = new FormFillBody(scope_.container(), fill, std::move(options), page.column);
     if (errorText) body_->setErrorText(errorText);
     page.layout->addWidget(body_);
+    attachDraft();
   }
   page.layout->addStretch(1);
   pages_->setCurrentWidget(contentArea_);
@@ -192,6 +224,7 @@ void FormFillScreen::answerAgain() {
 }
 
 void FormFillScreen::onSubmitted() {
+  discardDraft();  // sent: nothing of it is handed on
   foundation::ProviderContainer& container = scope_.container();
   container.invalidate(myFormSubmissionsControllerProvider);
   container.invalidate(availableFormsProvider);
@@ -206,6 +239,7 @@ void FormFillScreen::onRefused(const FormsException& exception) {
       formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), exception);
   switch (refusal.effect) {
     case FormRefusalEffect::formGone:
+      discardDraft();
       showAppToast(this, refusal.text, {.kind = FeedbackKind::info});
       container.invalidate(availableFormsProvider);
       leave();
@@ -233,10 +267,22 @@ bool FormFillScreen::hasTypedAnswers() const {
   return shownMode_ == Mode::form && body_ && body_->hasTypedAnswers();
 }
 
+QCoro::Task<bool> FormFillScreen::confirmLeaving() {
+  if (!hasTypedAnswers()) co_return true;
+  if (asking_) co_return false;  // the question is on screen already
+  QPointer<FormFillScreen> self(this);
+  asking_ = true;
+  const bool discard = co_await confirmDiscardAnswers(this);
+  if (!self) co_return discard;
+  asking_ = false;
+  if (discard) discardDraft();
+  co_return discard;
+}
+
 QCoro::Task<> FormFillScreen::leaveAsking() {
   QPointer<FormFillScreen> self(this);
-  if (hasTypedAnswers() && !co_await confirmDiscardAnswers(this)) co_return;
-  if (self) self->leave();
+  const bool leaving = co_await confirmLeaving();
+  if (leaving && self) self->leave();
 }
 
 void FormFillScreen::leave() {
@@ -247,6 +293,28 @@ void FormFillScreen::leave() {
     return;
   }
   foundation::spawn(BackNavigation::popOrHome(scope_.container(), this), kFillScreenArea);
+}
+
+void FormFillScreen::keyPressEvent(QKeyEvent* event) {
+  // Escape (and a keyboard's Back key) is the back gesture here: what a field does not take comes up to it.
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
+    event->accept();
+    foundation::spawn(leaveAsking(), kFillScreenArea);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool FormFillScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && isVisible()) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (press->button() == Qt::BackButton && target && (target == this || isAncestorOf(target))) {
+      foundation::spawn(leaveAsking(), kFillScreenArea);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FormFillScreen::paintEvent(QPaintEvent*) {

@@ -3,8 +3,10 @@
 // already answered it, the already-submitted view with a way to answer again. A refused submission is
 // explained in the error banner (or, for a form that is gone, in a toast as the screen closes) and the data it
 // made stale is reloaded; a success shows "Submitted" and closes the screen. What the member entered survives
-// a language change, a reload and a failed reload (shown in the banner above the kept editor); Back asks
-// before throwing it away.
+// a language change, a reload and a failed reload (shown in the banner above the kept editor), and a screen of
+// the same form built again (the window crossing the two-pane width moves the form between the forms pane
+// and a page of its own): it is the form's draft in PaneItemDrafts until it is sent or thrown away. Back
+// (the top bar's, Escape, the mouse's back button) asks before throwing it away.
 //
 //   auto* screen = new FormFillScreen(container, {.formId = 12, .onClose = [this] { clear(); }});
 //
@@ -26,6 +28,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QScrollArea;
@@ -34,6 +37,7 @@ class QStackedLayout;
 namespace halvoren {
 
 class AuthTopBar;
+class PaneItemDrafts;
 class FormFillBody;
 class RebuiltScrollPage;
 
@@ -60,10 +64,17 @@ class FormFillScreen : public QWidget {
   void leave();
   // Back: asks first when leaving would throw away entered answers.
   QCoro::Task<> leaveAsking();
+  // Asks, when there are entered answers, whether to throw them away; true when there is nothing to keep or
+  // the member chose to discard (the draft is then over).
+  QCoro::Task<bool> confirmLeaving();
+  // The member's answers are thrown away: no later screen of the form starts from them.
+  void discardDraft();
 
  protected:
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   enum class Mode { loading, failed, form, alreadySubmitted };
@@ -75,6 +86,8 @@ class FormFillScreen : public QWidget {
   void onSubmitted();
   void onRefused(const FormsException& exception);
   void invalidateConsentDocuments();
+  void attachDraft();
+  QString draftKey() const;
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
@@ -88,6 +101,9 @@ class FormFillScreen : public QWidget {
   RebuiltScrollPage* centred_ = nullptr;
   QScrollArea* contentArea_ = nullptr;
   FormFillBody* body_ = nullptr;
+  std::shared_ptr<PaneItemDrafts> drafts_;
+  int draftHandle_ = 0;
+  bool asking_ = false;
 };
 
 }  // namespace halvoren

@@ -1,12 +1,15 @@
 #include "app/features/forms/module/forms_master_detail_pane.h"
 
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
-#include "app/features/forms/fill/form_discard_prompt.h"
+#include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/fill/form_fill_screen.h"
+#include "app/features/forms/fill/form_fill_screens.h"
 #include "app/features/forms/hub/forms_glyphs.h"
 #include "app/features/forms/hub/forms_hub_screen.h"
 #include "app/features/home/domain/module_id.h"
@@ -28,9 +31,71 @@ FormsMasterDetailPane::FormsMasterDetailPane(foundation::ProviderContainer& cont
 
   master_ = new FormsHubScreen(container, {}, pages_.framePage());
   master_->setObjectName(u"forms-pane-master"_s);
-  pages_.setMaster(master_, paneFrameOptions(this, u"forms-pane"_s, kMasterWidth, active_));
+  MasterDetailFrameOptions frame = paneFrameOptions(this, u"forms-pane"_s, kMasterWidth, active_);
+  QPointer<FormsMasterDetailPane> self(this);
+  frame.onCloseDetail = [self] {
+    if (self) self->clearAsking();
+  };
+  pages_.setMaster(master_, std::move(frame));
+  scope_.watch(availableFormsProvider,
+               [this](const foundation::AsyncValue<QList<AvailableForm>>& value) { onForms(value); });
   rebuildDetail();
   applyLayout();
+  handover_ = new PaneWidthHandover(
+      container, this,
+      paneWidthHandoverHooks(this, &FormsMasterDetailPane::openItemPage, &FormsMasterDetailPane::adoptPage,
+                             &FormsMasterDetailPane::clear));
+  handover_->setActive(active_);
+}
+
+std::optional<PaneItemPage> FormsMasterDetailPane::openItemPage() const {
+  // The page a narrow window's row opens; the fill screen there goes on from what was entered here.
+  if (!selected_) return std::nullopt;
+  return PaneItemPage{AppRoutes::formFillPath(selected_->id), std::any()};
+}
+
+bool FormsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
+  const std::optional<qint64> id = formIdSegment(page.pathParameter(u"formId"_s).value_or(QString()));
+  if (!id || page.path != AppRoutes::formFillPath(*id)) return false;
+  // Only a form of the list: its row is the one marked.
+  for (const AvailableForm& form : forms_) {
+    if (form.id != *id) continue;
+    showForm(form);
+    return true;
+  }
+  return false;
+}
+
+void FormsMasterDetailPane::onForms(const foundation::AsyncValue<QList<AvailableForm>>& value) {
+  const QList<AvailableForm>* forms = value.valueOrNull();
+  if (!forms) return;
+  forms_ = *forms;
+  if (!selected_) return;
+  for (const AvailableForm& form : forms_) {
+    if (form.id != selected_->id || form == *selected_) continue;
+    // The list brings a newer copy of the open form: the form is read again, and the fill screen keeps what
+    // the member entered.
+    selected_ = form;
+    scope_.container().invalidate(formFillViewProvider(form.id));
+    updateLists();
+    return;
+  }
+}
+
+void FormsMasterDetailPane::clearAsking() {
+  if (fill_ && fill_->hasTypedAnswers()) {
+    foundation::spawn(clearAfterAsking(), u"[Forms]"_s);
+    return;
+  }
+  clear();
+}
+
+QCoro::Task<> FormsMasterDetailPane::clearAfterAsking() {
+  QPointer<FormsMasterDetailPane> self(this);
+  QPointer<FormFillScreen> fill = fill_;
+  bool leave = true;
+  if (fill) leave = co_await fill->confirmLeaving();
+  if (self && leave) self->clear();
 }
 
 FormsMasterDetailPane::~FormsMasterDetailPane() = default;
@@ -38,6 +103,7 @@ FormsMasterDetailPane::~FormsMasterDetailPane() = default;
 void FormsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
   pages_.frame().back()->setActive(active_);
+  handover_->setActive(active_);
   updateLists();
 }
 
@@ -56,7 +122,9 @@ void FormsMasterDetailPane::select(const AvailableForm& form) {
 
 QCoro::Task<> FormsMasterDetailPane::selectAsking(AvailableForm form) {
   QPointer<FormsMasterDetailPane> self(this);
-  const bool discard = co_await confirmDiscardAnswers(fill_.data());
+  QPointer<FormFillScreen> fill = fill_;
+  bool discard = true;
+  if (fill) discard = co_await fill->confirmLeaving();
   if (!self) co_return;
   if (discard) {
     showForm(form);
@@ -141,7 +209,7 @@ void FormsMasterDetailPane::rebuildDetail() {
   std::function<void()> onCloseRoot;
   if (hasDetail) {
     onCloseRoot = [self] {
-      if (self) self->clear();
+      if (self) self->clearAsking();
     };
   }
   hostKey_ = key;

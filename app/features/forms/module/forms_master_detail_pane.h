@@ -9,8 +9,12 @@
 //
 // Each selection starts the detail with a fresh navigator ("forms-pane-<id>", "forms-pane-empty" without one)
 // and a fresh fill screen ("form-fill-<id>"); back pops the pane's pages, then clears the selection (which
-// also un-collapses the list), then passes to the shell. The fill screen clears the selection when the member
-// leaves the form. UI thread only.
+// also un-collapses the list), then passes to the shell; with entered answers it asks first, as another
+// form's row does. The fill screen clears the selection when the member leaves the form. When the list
+// brings a newer copy of the open form, the form is loaded again (what the member entered stays). The open
+// form follows the window across the two-pane width (PaneWidthHandover) with what the member entered:
+// narrowing puts it on its own page, as a narrow window's row opens it, widening takes that page back into
+// the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -20,6 +24,8 @@
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
+#include "foundation/router/route.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -31,6 +37,8 @@ namespace halvoren {
 
 class FormFillScreen;
 class FormsHubScreen;
+class PaneWidthHandover;
+struct PaneItemPage;
 
 class FormsMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -60,6 +68,7 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   FormsHubScreen* master() const { return master_; }
   PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
   PaneNavigatorController* paneController() const { return pages_.frame().pane(); }
+  PaneBackHandler* backHandler() const { return pages_.frame().back(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +77,12 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
  private:
   void showForm(const AvailableForm& form);
   QCoro::Task<> selectAsking(AvailableForm form);
+  // Back in the two-pane layout: clears the selection once the member agreed to lose what they entered.
+  void clearAsking();
+  QCoro::Task<> clearAfterAsking();
+  void onForms(const foundation::AsyncValue<QList<AvailableForm>>& value);
+  std::optional<PaneItemPage> openItemPage() const;
+  bool adoptPage(const foundation::RouteState& page);
   void applyLayout();
   void rebuildDetail();
   void updateLists();
@@ -84,6 +99,8 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   FormsHubScreen* master_ = nullptr;
   QString hostKey_;
   QPointer<FormFillScreen> fill_;
+  QList<AvailableForm> forms_;
+  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerFormsHomePane(HomePaneRegistry& registry);

@@ -4,8 +4,14 @@
 
 #include "app/features/forms/module/forms_master_detail_pane.h"
 
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/features/forms/application/form_providers.h"
+#include "app/features/forms/fields/form_fields_editor.h"
+#include "app/features/forms/fill/form_fill_body.h"
 #include "app/features/forms/fill/form_fill_screen.h"
 #include "app/features/forms/fill/form_fill_screens.h"
 #include "app/features/forms/hub/forms_hub_screen.h"
@@ -17,6 +23,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace halvoren {
 namespace {
@@ -43,6 +51,36 @@ class FormsPaneTest : public testing::FormsScreenFixture {
   bool rowSelected(qint64 id) {
     auto* row = find<PaneSelectableRow>(u"available-form-"_s + QString::number(id));
     return row && row->isSelected();
+  }
+  // The focusable input inside the "name" field of the shown form.
+  QWidget* nameInput(QWidget* within = nullptr) {
+    QWidget* name = within ? foundation::testing::findShownKey(*within, u"form-field-name"_s)
+                           : find(u"form-field-name"_s);
+    if (!name) return nullptr;
+    QWidget* input = name;
+    for (QWidget* child : name->findChildren<QWidget*>())
+      if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
+    return input;
+  }
+  void typeName(const QString& text, QWidget* within = nullptr) {
+    QWidget* input = nameInput(within);
+    ASSERT_TRUE(input);
+    input->setFocus();
+    QTest::keyClicks(input, text);
+    settle();
+  }
+  static QString typedName(FormFillScreen* screen) {
+    if (!screen || !screen->body()) return u"<no form>"_s;
+    return screen->body()->editor()->controllerFor(u"name"_s).text();
+  }
+  FormFillScreen* paneFill(FormsMasterDetailPane* pane) {
+    return pane->selected() ? find<FormFillScreen>(u"form-fill-"_s + QString::number(pane->selected()->id))
+                            : nullptr;
+  }
+  void resizeTo(FormsMasterDetailPane* pane, QSize size) {
+    window_->resize(size);
+    pane->resize(size);
+    settle();
   }
   QList<bool> reported_;
 };
@@ -97,6 +135,79 @@ TEST_F(FormsPaneTest, SwitchingFormsWithTypedAnswersAsksBeforeDiscardingThem) {
   settle();
   EXPECT_EQ(pane->paneKey(), u"forms-pane-4"_s);
   EXPECT_TRUE(shown(u"form-fill-4"_s));
+}
+
+// Every back gesture of the two-pane layout, with typed answers, asks before throwing them away: keeping them
+// leaves the form open as it was; discarding closes it, and the form opens empty again. Without typed answers
+// the gesture closes the form at once.
+TEST_F(FormsPaneTest, EveryBackGestureWithTypedAnswersAsksFirst) {
+  struct Case {
+    const char* what;
+    std::function<void(FormsMasterDetailPane*)> back;
+  };
+  const Case cases[] = {
+      {"the top bar's back", [this](FormsMasterDetailPane*) { click(u"top-bar-back"_s); }},
+      {"Escape in a field", [this](FormsMasterDetailPane*) { QTest::keyClick(nameInput(), Qt::Key_Escape); }},
+      {"the mouse's back button",
+       [this](FormsMasterDetailPane*) {
+         QWidget* input = nameInput();
+         QTest::mousePress(input, Qt::BackButton, {}, input->rect().center());
+       }},
+      {"the shell's back (the pane's back handler)",
+       [](FormsMasterDetailPane* pane) { pane->backHandler()->handleBackRequest(); }},
+      {"a page's back closing the pane's root",
+       [](FormsMasterDetailPane* pane) { pane->paneController()->closeRoot(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
+    click(u"available-form-3-row"_s);
+    typeName(u"Anna"_s);
+    c.back(pane);
+    settle();
+    ASSERT_TRUE(shown(u"form-fill-discard"_s));
+    click(u"halvoren-dialog-secondary"_s);
+    settle();
+    EXPECT_EQ(pane->paneKey(), u"forms-pane-3"_s) << "kept";
+    EXPECT_EQ(typedName(paneFill(pane)), u"Anna"_s);
+    c.back(pane);
+    settle();
+    click(u"form-fill-discard"_s);
+    settle();
+    EXPECT_EQ(pane->paneKey(), u"forms-pane-empty"_s) << "discarded";
+    click(u"available-form-3-row"_s);
+    EXPECT_EQ(typedName(paneFill(pane)), QString()) << "what was discarded does not come back";
+    c.back(pane);
+    settle();
+    EXPECT_FALSE(shown(u"form-fill-discard"_s)) << "nothing typed: nothing to ask";
+    EXPECT_EQ(pane->paneKey(), u"forms-pane-empty"_s);
+    stop();
+  }
+}
+
+// The open form follows the window across the two-pane width with what the member typed: narrowing puts it on
+// its own page, which goes on from the answers; widening takes that page back into the pane, with what was
+// typed on it meanwhile.
+TEST_F(FormsPaneTest, TypedAnswersMoveWithTheFormAcrossTheTwoPaneWidth) {
+  FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
+  click(u"available-form-3-row"_s);
+  typeName(u"Anna"_s);
+  resizeTo(pane, QSize(700, 800));
+  EXPECT_EQ(topLocation(), u"/forms/fill/3"_s);
+  EXPECT_FALSE(pane->selected().has_value());
+  // The page the route builds for it.
+  auto* page = place(new FormFillScreen(*container_, {.formId = 3}));
+  EXPECT_EQ(typedName(page), u"Anna"_s);
+  EXPECT_TRUE(page->hasTypedAnswers()) << "the answers still count as typed: Back asks";
+  typeName(u" Ivanova"_s, page);
+  resizeTo(pane, QSize(1280, 800));
+  EXPECT_EQ(topLocation(), u"/home"_s);
+  ASSERT_TRUE(pane->selected().has_value());
+  EXPECT_EQ(pane->selected()->id, 3);
+  delete page;  // popped by the router
+  settle();
+  EXPECT_EQ(typedName(paneFill(pane)), u"Anna Ivanova"_s);
+  EXPECT_TRUE(rowSelected(3));
 }
 
 TEST_F(FormsPaneTest, ASentFormClearsTheSelectionAndTheCollapsedList) {

@@ -191,12 +191,19 @@ QCoro::Task<GroupMeeting> meetingOf(QCoro::Task<api::ApiReply<Envelope>> call, c
 
 GroupsRepository::GroupsRepository(std::shared_ptr<api::GroupCoreApi> api,
                                    std::shared_ptr<SmallGroupsDao> dao, std::shared_ptr<KvDao> kv,
-                                   std::shared_ptr<foundation::Clock> clock, SessionSource session)
+                                   std::shared_ptr<foundation::Clock> clock, SessionSource session,
+                                   std::shared_ptr<IdempotencyAttempts> attempts)
     : api_(std::move(api)),
       dao_(std::move(dao)),
       kv_(std::move(kv)),
       clock_(std::move(clock)),
-      session_(std::move(session)) {}
+      session_(std::move(session)),
+      attempts_(attempts ? std::move(attempts) : std::make_shared<IdempotencyAttempts>()) {}
+
+QString GroupsRepository::target(QStringView what) const {
+  const QString workspace = session_ ? session_().workspaceId() : QString();
+  return what.toString() + u'@' + workspace;
+}
 
 AppSmallGroupsCompanion GroupsRepository::rowOf(const QString& workspaceId, const api::GroupResponse& reply,
                                                 qint64 syncedAtMs) {
@@ -235,7 +242,11 @@ QCoro::Task<SmallGroup> GroupsRepository::getGroup(qint64 groupId) {
 }
 
 QCoro::Task<SmallGroup> GroupsRepository::createGroup(api::CreateGroupRequest request) {
-  return createdGroupOf(api_->createGroup(std::move(request)));
+  std::shared_ptr<api::GroupCoreApi> api = api_;
+  const foundation::Json content = request.toJson();
+  return createdGroupOf(sendOnce(
+      attempts_, target(u"group-create"), content,
+      [api, request = std::move(request)](const QString& key) { return api->createGroup(key, request); }));
 }
 
 QCoro::Task<SmallGroup> GroupsRepository::updateGroup(qint64 groupId, api::UpdateGroupRequest request) {
@@ -287,7 +298,13 @@ QCoro::Task<GroupChatLink> GroupsRepository::createChat(qint64 groupId, std::opt
   request.title = std::move(title);
   request.participantUserIds = std::move(participantUserIds);
   request.includeSelf = includeSelf;
-  return chatLinkOf(api_->createGroupChat(groupId, std::move(request)), u"createGroupChat");
+  std::shared_ptr<api::GroupCoreApi> api = api_;
+  const foundation::Json content = request.toJson();
+  return chatLinkOf(sendOnce(attempts_, target(u"group-chat:"_s + QString::number(groupId)), content,
+                             [api, groupId, request = std::move(request)](const QString& key) {
+                               return api->createGroupChat(groupId, key, request);
+                             }),
+                    u"createGroupChat");
 }
 
 QCoro::Task<GroupChatLink> GroupsRepository::bindChat(qint64 groupId, qint64 chatId) {
@@ -317,7 +334,13 @@ QCoro::Task<MeetingSurveyDetail> GroupsRepository::getMeeting(qint64 groupId, qi
 }
 
 QCoro::Task<GroupMeeting> GroupsRepository::createMeeting(qint64 groupId, QDate date) {
-  return meetingOf(api_->createMeeting(groupId, formatAttendanceWireDate(date)), u"createMeeting");
+  std::shared_ptr<api::GroupCoreApi> api = api_;
+  const QString day = formatAttendanceWireDate(date);
+  return meetingOf(
+      sendOnce(attempts_, target(u"group-meeting:"_s + QString::number(groupId)),
+               foundation::Json(day.toStdString()),
+               [api, groupId, day](const QString& key) { return api->createMeeting(groupId, key, day); }),
+      u"createMeeting");
 }
 
 QCoro::Task<> GroupsRepository::deleteMeeting(qint64 groupId, qint64 meetingId) {
@@ -340,7 +363,16 @@ QCoro::Task<GroupMeeting> GroupsRepository::submitSurvey(qint64 groupId, qint64 
     attendance.append(std::move(entry));
   }
   request.attendance = std::move(attendance);
-  return meetingOf(api_->submitMeetingSurvey(groupId, meetingId, std::move(request)), u"submitMeetingSurvey");
+  std::shared_ptr<api::GroupCoreApi> api = api_;
+  const foundation::Json content = request.toJson();
+  return meetingOf(
+      sendOnce(attempts_,
+               target(u"group-survey:"_s + QString::number(groupId) + u':' + QString::number(meetingId)),
+               content,
+               [api, groupId, meetingId, request = std::move(request)](const QString& key) {
+                 return api->submitMeetingSurvey(groupId, meetingId, key, request);
+               }),
+      u"submitMeetingSurvey");
 }
 
 const foundation::Provider<std::shared_ptr<GroupsRepository>> groupsRepositoryProvider =
@@ -349,7 +381,8 @@ const foundation::Provider<std::shared_ptr<GroupsRepository>> groupsRepositoryPr
           return std::make_shared<GroupsRepository>(
               std::make_shared<api::GroupCoreApi>(ref.watch(apiClientProvider)),
               ref.watch(smallGroupsDaoProvider), ref.watch(kvDaoProvider),
-              ref.watch(foundation::clockProvider), sessionSourceOf(ref));
+              ref.watch(foundation::clockProvider), sessionSourceOf(ref),
+              ref.watch(idempotencyAttemptsProvider));
         });
 
 }  // namespace halvoren

@@ -15,10 +15,12 @@
 // removes the groups none of those passes listed (capped_listing.h); a sync that loses its cursor only adds
 // and updates. Nothing is written when a page fails, nor once the session or its workspace changed during
 // the sync (the pages name no workspace: the server answers for the session's). Every other operation maps an HTTP failure with
-// mapGroupsHttpException; other errors pass unchanged. The repository keeps no state between calls. UI thread;
-// the database work runs on its worker.
+// mapGroupsHttpException; other errors pass unchanged. A new group, chat or meeting and a meeting survey carry
+// the Idempotency-Key of their attempt (IdempotencyAttempts, the shared book of idempotencyAttemptsProvider);
+// nothing else is kept between calls. UI thread; the database work runs on its worker.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/core/auth/session_stamp.h"
 #include "app/features/groups/domain/attendance_status.h"
 #include "app/features/groups/domain/group_chat_link.h"
@@ -69,8 +71,8 @@ class GroupsRepository {
   static constexpr int kMaxSyncPages = 5;
 
   GroupsRepository(std::shared_ptr<api::GroupCoreApi> api, std::shared_ptr<SmallGroupsDao> dao,
-                   std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
-                   SessionSource session);
+                   std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock, SessionSource session,
+                   std::shared_ptr<IdempotencyAttempts> attempts = nullptr);
 
   // ---- the cached groups of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -123,6 +125,11 @@ class GroupsRepository {
   std::shared_ptr<KvDao> kv_;
   std::shared_ptr<foundation::Clock> clock_;
   SessionSource session_;
+  // The creates below carry the key of their attempt: a retry after no reply is stored once. Without a book
+  // given, the repository keeps its own.
+  std::shared_ptr<IdempotencyAttempts> attempts_;
+  // A target of the active workspace (the server answers for the token's).
+  QString target(QStringView what) const;
 };
 
 // Over the shared HTTP client and the live database's groups cache; rebuilt when either changes.

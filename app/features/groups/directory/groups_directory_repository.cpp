@@ -75,8 +75,13 @@ QCoro::Task<api::GroupContactLeaderResponse> GroupsDirectoryRepository::contactL
   api::GroupContactLeaderRequest request;
   request.message = std::move(message);
   std::optional<api::ApiReply<api::GroupContactLeaderApiResponse>> reply;
+  const foundation::Json content = request.toJson();
   try {
-    reply = co_await directoryApi->contactGroupLeader(groupId, std::move(request));
+    auto call = sendOnce(attempts_, u"group-contact:"_s + QString::number(groupId), content,
+                         [directoryApi, groupId, request = std::move(request)](const QString& key) {
+                           return directoryApi->contactGroupLeader(groupId, key, request);
+                         });
+    reply = co_await std::move(call);
   } catch (const foundation::HttpException& e) {
     throw mapGroupsDirectoryHttpException(e);
   }

@@ -8,10 +8,12 @@
 //   auto reply = co_await repository->contactLeader(12, u"Hello, may I join on Wednesday?"_s);
 //   reply.chatId;                      // the personal chat with the leaders
 //
-// Every page asks for 100 cards and sends a filter only when it is given. Holds only its API objects; may be
-// dropped while its calls run. UI thread only.
+// Every page asks for 100 cards and sends a filter only when it is given. A message to the leaders carries the
+// Idempotency-Key of its attempt (IdempotencyAttempts), so a retry after no reply sends it once. Holds its API
+// objects and its attempts; may be dropped while its calls run. UI thread only.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/features/groups/directory/groups_directory_exception.h"
 #include "app/features/groups/directory/groups_directory_page.h"
 
@@ -68,6 +70,8 @@ class GroupsDirectoryRepository {
  private:
   std::shared_ptr<api::GroupDirectoryApi> directoryApi_;
   std::shared_ptr<PublicGroupsRepository> publicGroups_;
+  // The message goes once, also when a retry follows a send that got no reply.
+  std::shared_ptr<IdempotencyAttempts> attempts_ = std::make_shared<IdempotencyAttempts>();
 };
 
 // Lives as long as the container; made again when the shared HTTP client changes.

@@ -40,8 +40,14 @@ QCoro::Task<api::GroupJoinRequestResponse> PublicGroupsRepository::requestJoin(Q
   request.message = std::move(message);
   request.consents = consentItemsOf(consents);
   std::optional<api::ApiReply<api::GroupJoinRequestApiResponse>> reply;
+  const foundation::Json content = request.toJson();
+  const QString target = u"group-join:"_s + slug + u':' + QString::number(groupId);
   try {
-    reply = co_await publicApi->requestGroupJoin(std::move(slug), groupId, std::move(request));
+    auto call = sendOnce(attempts_, target, content,
+                         [publicApi, slug, groupId, request = std::move(request)](const QString& key) {
+                           return publicApi->requestGroupJoin(slug, groupId, key, request);
+                         });
+    reply = co_await std::move(call);
   } catch (const foundation::HttpException& e) {
     throw mapGuestGroupsHttpException(e);
   }

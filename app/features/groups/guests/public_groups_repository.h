@@ -10,10 +10,12 @@
 //   reply.chatId;                         // the personal chat with the group's leaders
 //
 // Every page asks for 100 cards. The shared HTTP client sends the bearer token whenever one is stored, so a
-// signed-out guest asks without credentials. Holds only its API object; may be dropped while its calls run.
-// UI thread only.
+// signed-out guest asks without credentials. A join request carries the Idempotency-Key of its attempt
+// (IdempotencyAttempts): a second press after a send without a reply sends it once. Holds its API object and
+// its attempts; may be dropped while its calls run. UI thread only.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/features/groups/guests/guest_groups_exception.h"
 #include "app/features/groups/guests/guest_groups_page.h"
 #include "app/features/membership/domain/join_document.h"
@@ -50,6 +52,8 @@ class PublicGroupsRepository {
 
  private:
   std::shared_ptr<api::GroupPublicApi> api_;
+  // The message goes once, also when a retry follows a send that got no reply.
+  std::shared_ptr<IdempotencyAttempts> attempts_ = std::make_shared<IdempotencyAttempts>();
 };
 
 // Lives as long as the container; made again when the shared HTTP client changes.

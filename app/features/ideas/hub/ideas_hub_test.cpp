@@ -12,9 +12,12 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/features/ideas/application/board_feed_controller.h"
+
 #include "app/features/ideas/board_item/ideas_board_item_screens.h"
 #include "app/l10n/ideas_board_strings.h"
 #include "app/l10n/ideas_strings.h"
+#include "foundation/async/spawn.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +241,29 @@ TEST_F(IdeasHubTest, TwoPanesShowTheChosenCardBesideTheList) {
   EXPECT_EQ(collapsedReports, (std::vector<bool>{true, false}));
   EXPECT_TRUE(shown(u"idea-pane-empty"_s));
   EXPECT_FALSE(find<BoardItemRow>(u"board-row-4"_s)->isSelected());
+}
+
+// The votes in the board are the open card's own echo (a vote in the detail goes into the board): a board
+// that differs from the open card only in them reads nothing again. A newer copy of anything else is read
+// again (the table in app/main/pane_detail_follows_test.cpp).
+TEST_F(IdeasHubTest, VotesAloneInTheBoardDoNotReadTheOpenCardAgain) {
+  answer(u"GET /api/v1/ideas/board"_s, page(Json::array({cardJson(4, "OPEN", 1, false)})));
+  answer(u"GET /api/v1/ideas/board/4"_s, ok(cardJson(4, "OPEN", 1, false)));
+  startHub(QSize(1280, 800));
+  place(new IdeasMasterDetailPane(*container_));
+  click(u"board-row-4"_s);
+  ASSERT_TRUE(shown(u"board-item-detail-4"_s));
+  const int reads = hitsOf(u"GET /api/v1/ideas/board/4"_s);
+  answer(u"GET /api/v1/ideas/board"_s, page(Json::array({cardJson(4, "OPEN", 2, true)})));
+  foundation::spawn(container_->read(boardFeedControllerProvider.notifier())->refresh(), u"[Test]"_s);
+  settle();
+  EXPECT_EQ(hitsOf(u"GET /api/v1/ideas/board/4"_s), reads);
+  Json renamed = cardJson(4, "OPEN", 2, true);
+  renamed["title"] = "Card 4, renamed";
+  answer(u"GET /api/v1/ideas/board"_s, page(Json::array({renamed})));
+  foundation::spawn(container_->read(boardFeedControllerProvider.notifier())->refresh(), u"[Test]"_s);
+  settle();
+  EXPECT_EQ(hitsOf(u"GET /api/v1/ideas/board/4"_s), reads + 1) << "a new title is read";
 }
 
 TEST(IdeasPaneRoutesTest, SubmitComesBeforeTheSubmissionId) {

@@ -11,7 +11,11 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/features/home/domain/module_id.h"
+#include "app/features/ideas/application/board_feed_controller.h"
+#include "app/features/ideas/board_item/board_item_detail_controller.h"
 #include "app/features/ideas/hub/ideas_hub_screen.h"
+#include "app/features/ideas/my_ideas/idea_detail_controller.h"
+#include "app/features/ideas/my_ideas/my_ideas_controller.h"
 #include "app/features/ideas/widgets/ideas_glyphs.h"
 #include "app/l10n/ideas_board_strings.h"
 
@@ -64,6 +68,37 @@ IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& cont
       paneWidthHandoverHooks(this, &IdeasMasterDetailPane::openItemPage, &IdeasMasterDetailPane::adoptPage,
                              &IdeasMasterDetailPane::clear));
   handover_->setActive(active_);
+  scope_.watch(boardFeedControllerProvider,
+               [this](const foundation::AsyncValue<QList<BoardItem>>& value) { onBoard(value); });
+  scope_.watch(myIdeasControllerProvider,
+               [this](const foundation::AsyncValue<QList<Idea>>& value) { onMine(value); });
+}
+
+void IdeasMasterDetailPane::onBoard(const foundation::AsyncValue<QList<BoardItem>>& value) {
+  const QList<BoardItem>* cards = value.valueOrNull();
+  if (!selectedItem_ || !cards) return;
+  for (const BoardItem& card : *cards) {
+    if (card.id != selectedItem_->id) continue;
+    // The votes in the board are the detail's own echo: they change nothing to read.
+    BoardItem compared = card;
+    compared.voteCount = selectedItem_->voteCount;
+    compared.votedByMe = selectedItem_->votedByMe;
+    const bool changed = compared != *selectedItem_;
+    selectedItem_ = card;
+    if (changed) scope_.container().invalidate(boardItemDetailControllerProvider(card.id));
+    return;
+  }
+}
+
+void IdeasMasterDetailPane::onMine(const foundation::AsyncValue<QList<Idea>>& value) {
+  const QList<Idea>* ideas = value.valueOrNull();
+  if (!selectedIdea_ || !ideas) return;
+  for (const Idea& idea : *ideas) {
+    if (idea.id != selectedIdea_->id || idea == *selectedIdea_) continue;
+    selectedIdea_ = idea;
+    scope_.container().invalidate(ideaDetailControllerProvider(idea.id));
+    return;
+  }
 }
 
 IdeasMasterDetailPane::~IdeasMasterDetailPane() = default;

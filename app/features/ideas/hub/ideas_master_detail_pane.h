@@ -12,7 +12,9 @@
 // "idea-pane-board-<id>", "idea-pane-idea-<id>", "idea-pane-empty") starts a fresh detail navigator. Clearing
 // (a detail's close, Back, the form's close after sending) also un-collapses the list. An open card or idea
 // follows the window across the two-pane width (PaneWidthHandover): narrowing puts it on its own page, as a
-// narrow window's row opens it, widening takes that page back into the detail. UI thread only.
+// narrow window's row opens it, widening takes that page back into the detail. When the board or the user's
+// own list brings a newer copy of the open card or idea (a refresh, a change made elsewhere), the detail reads
+// it again; a vote, which the detail itself echoes into the board, reads nothing. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -22,6 +24,7 @@
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
 #include "foundation/router/route.h"
 
 #include <QtWidgets/QWidget>
@@ -74,6 +77,8 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   QWidget* buildRoot();
   std::optional<PaneItemPage> openItemPage() const;
   bool adoptPage(const foundation::RouteState& page);
+  void onBoard(const foundation::AsyncValue<QList<BoardItem>>& value);
+  void onMine(const foundation::AsyncValue<QList<Idea>>& value);
 
   foundation::ConsumerScope scope_;
   std::optional<BoardItem> selectedItem_;

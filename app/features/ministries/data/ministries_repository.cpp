@@ -171,12 +171,19 @@ QCoro::Task<std::optional<Ministry>> cachedOf(QCoro::Task<QList<MinistryEntity>>
 
 MinistriesRepository::MinistriesRepository(std::shared_ptr<api::MinistryCoreApi> api,
                                            std::shared_ptr<MinistriesDao> dao, std::shared_ptr<KvDao> kv,
-                                           std::shared_ptr<foundation::Clock> clock, SessionSource session)
+                                           std::shared_ptr<foundation::Clock> clock, SessionSource session,
+                                           std::shared_ptr<IdempotencyAttempts> attempts)
     : api_(std::move(api)),
       dao_(std::move(dao)),
       kv_(std::move(kv)),
       clock_(std::move(clock)),
-      session_(std::move(session)) {}
+      session_(std::move(session)),
+      attempts_(attempts ? std::move(attempts) : std::make_shared<IdempotencyAttempts>()) {}
+
+QString MinistriesRepository::target(QStringView what) const {
+  const QString workspace = session_ ? session_().workspaceId() : QString();
+  return what.toString() + u'@' + workspace;
+}
 
 AppMinistriesCompanion MinistriesRepository::rowOf(const QString& workspaceId,
                                                    const api::MinistryResponse& reply, qint64 syncedAtMs) {
@@ -216,7 +223,13 @@ QCoro::Task<Ministry> MinistriesRepository::getMinistry(qint64 ministryId) {
 }
 
 QCoro::Task<Ministry> MinistriesRepository::createMinistry(api::CreateMinistryRequest request) {
-  return ministryOf(api_->createMinistry(std::move(request)), u"createMinistry");
+  std::shared_ptr<api::MinistryCoreApi> api = api_;
+  const foundation::Json content = request.toJson();
+  return ministryOf(sendOnce(attempts_, target(u"ministry-create"), content,
+                             [api, request = std::move(request)](const QString& key) {
+                               return api->createMinistry(key, request);
+                             }),
+                    u"createMinistry");
 }
 
 QCoro::Task<Ministry> MinistriesRepository::updateMinistry(qint64 ministryId,
@@ -296,7 +309,13 @@ QCoro::Task<MinistryChatLink> MinistriesRepository::createChat(qint64 ministryId
   request.title = std::move(title);
   request.participantUserIds = std::move(participantUserIds);
   request.includeSelf = includeSelf;
-  return chatLinkOf(api_->createMinistryChat(ministryId, std::move(request)), u"createMinistryChat");
+  std::shared_ptr<api::MinistryCoreApi> api = api_;
+  const foundation::Json content = request.toJson();
+  return chatLinkOf(sendOnce(attempts_, target(u"ministry-chat:"_s + QString::number(ministryId)), content,
+                             [api, ministryId, request = std::move(request)](const QString& key) {
+                               return api->createMinistryChat(ministryId, key, request);
+                             }),
+                    u"createMinistryChat");
 }
 
 QCoro::Task<MinistryChatLink> MinistriesRepository::bindChat(qint64 ministryId, qint64 chatId) {
@@ -323,7 +342,8 @@ const foundation::Provider<std::shared_ptr<MinistriesRepository>> ministriesRepo
           return std::make_shared<MinistriesRepository>(
               std::make_shared<api::MinistryCoreApi>(ref.watch(apiClientProvider)),
               ref.watch(ministriesDaoProvider), ref.watch(kvDaoProvider),
-              ref.watch(foundation::clockProvider), sessionSourceOf(ref));
+              ref.watch(foundation::clockProvider), sessionSourceOf(ref),
+              ref.watch(idempotencyAttemptsProvider));
         });
 
 }  // namespace halvoren

@@ -17,10 +17,12 @@
 // fails, nor once the session or its workspace changed during the sync (the pages name no workspace). The repository
 // never writes a changed ministry itself: callers invalidate the list, whose rebuild syncs again. Every other
 // operation maps an HTTP failure; other errors pass unchanged; an operation that answers one record fails
-// with a plain Error when the reply has no body. Keeps no state between calls. UI thread; the database work
-// runs on its worker.
+// with a plain Error when the reply has no body. A new ministry or chat carries the Idempotency-Key of its
+// attempt (IdempotencyAttempts, the shared book of idempotencyAttemptsProvider); nothing else is kept between
+// calls. UI thread; the database work runs on its worker.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/core/auth/session_stamp.h"
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/domain/ministry_chat_link.h"
@@ -61,7 +63,7 @@ class MinistriesRepository {
 
   MinistriesRepository(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
                        std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
-                       SessionSource session);
+                       SessionSource session, std::shared_ptr<IdempotencyAttempts> attempts = nullptr);
 
   // ---- the mirrored ministries of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -112,6 +114,11 @@ class MinistriesRepository {
   std::shared_ptr<KvDao> kv_;
   std::shared_ptr<foundation::Clock> clock_;
   SessionSource session_;
+  // The creates carry the key of their attempt: a retry after no reply is stored once. Without a book given,
+  // the repository keeps its own.
+  std::shared_ptr<IdempotencyAttempts> attempts_;
+  // A target of the active workspace (the server answers for the token's).
+  QString target(QStringView what) const;
 };
 
 // Over the shared HTTP client and the live database's ministries table; rebuilt when either changes.

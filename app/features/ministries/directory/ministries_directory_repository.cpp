@@ -51,8 +51,13 @@ QCoro::Task<api::MinistryContactLeaderResponse> MinistriesDirectoryRepository::c
   api::MinistryContactLeaderRequest request;
   request.message = std::move(message);
   std::optional<api::ApiReply<api::MinistryContactLeaderApiResponse>> reply;
+  const foundation::Json content = request.toJson();
   try {
-    reply = co_await directoryApi->contactMinistryLeader(ministryId, std::move(request));
+    auto call = sendOnce(attempts_, u"ministry-contact:"_s + QString::number(ministryId), content,
+                         [directoryApi, ministryId, request = std::move(request)](const QString& key) {
+                           return directoryApi->contactMinistryLeader(ministryId, key, request);
+                         });
+    reply = co_await std::move(call);
   } catch (const foundation::HttpException& e) {
     throw mapMinistriesDirectoryHttpException(e);
   }

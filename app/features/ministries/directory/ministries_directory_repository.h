@@ -8,9 +8,12 @@
 //   auto reply = co_await repository->contactLeader(u"Hello, I'd like to sing in the choir"_s, 12);
 //   reply.chatId;                      // the chat with the leaders, where the talk goes on
 //
-// Every page asks for 100 cards. Holds only its API object; may be dropped while its calls run. UI thread only.
+// Every page asks for 100 cards. A message to the leaders carries the Idempotency-Key of its attempt
+// (IdempotencyAttempts), so a retry after no reply sends it once. Holds its API object and its attempts; may
+// be dropped while its calls run. UI thread only.
 #pragma once
 
+#include "app/core/api/idempotency_attempts.h"
 #include "app/features/ministries/directory/ministries_directory_exception.h"
 
 #include "foundation/async/task.h"
@@ -58,6 +61,8 @@ class MinistriesDirectoryRepository {
 
  private:
   std::shared_ptr<api::MinistryDirectoryApi> api_;
+  // The message goes once, also when a retry follows a send that got no reply.
+  std::shared_ptr<IdempotencyAttempts> attempts_ = std::make_shared<IdempotencyAttempts>();
 };
 
 // Lives as long as the container; made again when the shared HTTP client changes.

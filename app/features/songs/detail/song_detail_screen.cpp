@@ -197,6 +197,23 @@ QCoro::Task<> SongDetailScreen::editLyrics() {
   showAppToast(this, SongsEditorStrings::of(this).songsEditorSaved(), {.kind = FeedbackKind::success});
 }
 
+void SongDetailScreen::setSong(Song song) {
+  if (song.body.isEmpty()) song.body = song_.body;
+  if (song == song_) return;
+  const bool newSheet = song.body != song_.body || song.key != song_.key;
+  song_ = std::move(song);
+  bar_->topBar()->setTitle(song_.title);
+  if (resolving_) return;  // the song being found replaces this copy
+  if (newSheet && !song_.body.isEmpty()) {
+    source_ = song_.body;
+    fallbackKey_ = song_.key.trimmed();
+    base_.reset();
+    showSong();
+    return;
+  }
+  rebuild();
+}
+
 void SongDetailScreen::showRecordings(const QList<SongAudio>& recordings) {
   audio_->setRecordings(recordings, song_.title);
 }

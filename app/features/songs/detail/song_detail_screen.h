@@ -56,6 +56,11 @@ class SongDetailScreen : public QWidget {
   // The key after moving the song by `semitones` (what the settings sheet shows for an offset).
   QString keyFor(int semitones) const;
 
+  // A newer copy of the song (the list brought it): its title, author and, when it carries one, its sheet
+  // are shown; the key it was moved to stays. A copy without a sheet (a catalogue summary) keeps the sheet
+  // found for the song.
+  void setSong(Song song);
+
   // What the settings sheet's callbacks do.
   void setSemitones(int semitones);
   void applyPrefs(const SongPrefs& prefs);

@@ -8,6 +8,9 @@
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/home/domain/module_id.h"
+#include "app/features/songs/application/songs_local_search_controller.h"
+#include "app/features/songs/application/songs_search_controller.h"
+#include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/detail/song_detail_screen.h"
 #include "app/features/songs/list/songs_list_plan.h"
 #include "app/features/songs/list/songs_list_screen.h"
@@ -76,6 +79,36 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
   pages_.setMaster(master_, paneFrameOptions(this, u"songs-pane"_s, kMasterWidth, active_));
   rebuildDetail();
   applyLayout();
+  // The songs the list shows (the downloaded copy a sync rewrites, and the hits of a search): the open one
+  // follows them.
+  scope_ = std::make_unique<foundation::ConsumerScope>(*container_, this);
+  scope_->watch(offlineSongsProvider, [this](const foundation::AsyncValue<QList<Song>>& listed) {
+    if (const QList<Song>* songs = listed.valueOrNull()) follow(*songs);
+  });
+  const auto followHits = [this](const SongsSearchState& listed) {
+    QList<Song> songs;
+    for (const QList<SongSearchHit>* hits : {&listed.hits, &listed.beyondHits})
+      for (const SongSearchHit& hit : *hits) songs.append(hit.song);
+    follow(songs);
+  };
+  scope_->watch(songsLocalSearchProvider, followHits);
+  scope_->watch(songsSearchProvider, followHits);
+}
+
+void SongsMasterDetailPane::follow(const QList<Song>& listed) {
+  if (!selected_ || selectedSet_) return;
+  const QString key = songDedupKey(*selected_);
+  for (const Song& song : listed) {
+    if (songDedupKey(song) != key) continue;
+    // A catalogue summary carries no sheet: it is the same song when all else agrees.
+    Song compared = song;
+    if (compared.body.isEmpty()) compared.body = selected_->body;
+    if (compared == *selected_) return;
+    // A newer copy of the open song: shown in place, and the one a narrower window's page opens with.
+    selected_ = compared;
+    if (detail_) detail_->setSong(compared);
+    return;
+  }
 }
 
 void SongsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
@@ -201,12 +234,13 @@ QWidget* SongsMasterDetailPane::buildRoot() {
   frame->setObjectName(u"song-detail-"_s + QString::number(selected_->id));
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(new SongDetailScreen(
+  detail_ = new SongDetailScreen(
       *container_, *selected_,
       [self] {
         if (self) self->clear();
       },
-      frame));
+      frame);
+  column->addWidget(detail_);
   return frame;
 }
 

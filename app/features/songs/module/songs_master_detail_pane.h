@@ -14,7 +14,9 @@
 // "songs-pane-" + that section's name. Each song picked builds a fresh page ("song-detail-<id>"), so its key
 // offset starts at 0. The selection lives as long as the pane and follows the window across the two-pane
 // width (PaneWidthHandover): narrowing puts the open song or set on its own page, as a narrow list's row
-// opens it, and widening takes that page back into the detail. UI thread only.
+// opens it, and widening takes that page back into the detail. When the list (a search, a sync of the songs)
+// brings a newer copy of the open song, the song's page shows it in place, at the key it was moved to.
+// UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -23,17 +25,22 @@
 #include "app/features/songs/domain/song.h"
 #include "app/features/songs/domain/song_set.h"
 
+#include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/router/route.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
 
 class PaneWidthHandover;
+class SongDetailScreen;
 class SongsListScreen;
 struct PaneItemPage;
 
@@ -80,8 +87,11 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   QWidget* buildRoot();
   std::optional<PaneItemPage> openItemPage() const;
   bool adoptPage(const foundation::RouteState& page);
+  void follow(const QList<Song>& listed);
 
   foundation::ProviderContainer* container_;
+  std::unique_ptr<foundation::ConsumerScope> scope_;
+  QPointer<SongDetailScreen> detail_;
   SongsSectionTab initialTab_ = SongsSectionTab::catalog;
   bool built_ = false;
   std::optional<Song> selected_;

@@ -13,6 +13,7 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/data/song_prefs_store.h"
 #include "app/features/songs/detail/song_detail_screen.h"
 #include "app/features/songs/list/songs_catalog_rows.h"
@@ -21,6 +22,7 @@
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
+#include "foundation/reactive/stream.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +43,8 @@ Song song(qint64 id, const char* slug, const char* title) {
 
 class SongsPaneTest : public testing::ScreenFixture {
  protected:
-  SongsMasterDetailPane* open(QSize size, HomePaneInputs inputs = {.active = true}) {
-    std::vector<foundation::Override> o;
+  SongsMasterDetailPane* open(QSize size, HomePaneInputs inputs = {.active = true},
+                              std::vector<foundation::Override> o = {}) {
     o.push_back(apiClientProvider.overrideWithValue(server_.client()));
     o.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)));
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
@@ -206,6 +208,35 @@ TEST_F(SongsPaneTest, TheSelectionOutlivesANarrowWindow) {
   ASSERT_TRUE(pane->selected().has_value());
   EXPECT_EQ(pane->selected()->id, 1);
   EXPECT_TRUE(shown(u"song-detail-1"_s));
+}
+
+// A sync that rewrites the downloaded copy of the open song shows its new title and sheet on the open page
+// itself, at the key the reader moved it to.
+TEST_F(SongsPaneTest, ANewerDownloadedCopyShowsInPlaceAtTheKeyTheSongWasMovedTo) {
+  auto offline = std::make_shared<foundation::StreamController<QList<Song>>>();
+  std::vector<foundation::Override> o;
+  o.push_back(offlineSongsProvider.overrideWith([offline](foundation::Ref&) { return offline->stream(); }));
+  SongsMasterDetailPane* pane = open(QSize(1280, 800), {.active = true}, std::move(o));
+  const Song grace = song(1, "amazing-grace", "Amazing Grace");
+  offline->add({grace});
+  settle();
+  pane->select(grace);
+  settle();
+  auto* page = find<SongDetailScreen>(u"song-detail"_s);
+  ASSERT_TRUE(page);
+  page->setSemitones(2);
+
+  Song renamed = grace;
+  renamed.title = u"Amazing Grace (my chains are gone)"_s;
+  renamed.body = u"{key: G}\n[G]Line one\n[D]Line two"_s;
+  offline->add({renamed});
+  settle();
+  EXPECT_EQ(find<SongDetailScreen>(u"song-detail"_s), page) << "shown in place";
+  EXPECT_EQ(page->song().title, renamed.title);
+  EXPECT_EQ(page->song().body, renamed.body);
+  EXPECT_EQ(page->semitones(), 2) << "the key it was moved to stays";
+  ASSERT_TRUE(pane->selected().has_value());
+  EXPECT_EQ(pane->selected()->title, renamed.title) << "a narrower window's page opens the newer copy";
 }
 
 TEST_F(SongsPaneTest, ThePaneIsKeyedByTheSectionItStartsWith) {

@@ -17,6 +17,7 @@
 #include "app/core/ui/consent/document_consent.h"
 #include "app/features/membership/domain/registration_outcome_args.h"
 #include "app/features/membership/presentation/church_join_screen.h"
+#include "app/features/membership/presentation/registration_outcome_screen.h"
 
 #include "foundation/router/router.h"
 
@@ -276,6 +277,64 @@ TEST_F(ChurchJoinSheetTest, TheJoinScreenNamesTheChurchOrSaysWhyNot) {
   screen = std::make_unique<ChurchJoinScreen>(*container, u"riverside"_s);
   screen->back();
   EXPECT_EQ(router->location(), u"/market"_s) << "nothing below: a visitor goes to the start";
+}
+
+// The join screen and the registration outcome stand in the sign-in layout on a wide window and in their own
+// page on a narrow one, switching as the window is resized; the outcome's back arrow proceeds like its button.
+TEST_F(ChurchJoinSheetTest, TheJoinScreenAndTheOutcomeFollowTheWindowsSize) {
+  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)),
+                             appRouterProvider.overrideWithValue(router)});
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> make;
+    QString content;
+    QString phoneFrame;
+  };
+  const Case cases[] = {
+      {"the join screen", [&] { return new ChurchJoinScreen(*container, u"riverside"_s); },
+       u"church-join-screen-heading"_s, u"app-bar-phone-frame"_s},
+      {"the outcome",
+       [&] {
+         return new RegistrationOutcomeScreen(
+             *container,
+             RegistrationOutcomeArgs{RegistrationOutcomeKind::joinPending, u"Riverside Fellowship"_s,
+                                     u"riverside"_s, true, std::nullopt});
+       },
+       u"reg-outcome-primary"_s, u"centred-column-frame"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<QWidget> shown(c.make());
+    shown->resize(1280, 800);
+    shown->show();
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [&] { return shown->findChild<QWidget*>(c.content) != nullptr; }, 10s));
+    foundation::testing::settleUi();
+    auto* card = shown->findChild<QWidget*>(u"auth-form-card"_s);
+    ASSERT_NE(card, nullptr) << "a wide window: the sign-in layout";
+    EXPECT_TRUE(card->isAncestorOf(shown->findChild<QWidget*>(c.content)));
+
+    shown->resize(480, 800);
+    foundation::testing::settleUi();
+    EXPECT_EQ(shown->findChild<QWidget*>(u"auth-form-card"_s), nullptr);
+    ASSERT_NE(shown->findChild<QWidget*>(c.phoneFrame), nullptr) << "a narrow window: the screen's own page";
+    EXPECT_TRUE(
+        shown->findChild<QWidget*>(c.phoneFrame)->isAncestorOf(shown->findChild<QWidget*>(c.content)));
+    shown.reset();
+    foundation::testing::settleUi();
+  }
+
+  auto outcome = std::make_unique<RegistrationOutcomeScreen>(
+      *container, RegistrationOutcomeArgs{RegistrationOutcomeKind::joinFailed, u"Riverside Fellowship"_s,
+                                          u"riverside"_s, true, std::nullopt});
+  outcome->resize(1280, 800);
+  outcome->show();
+  foundation::testing::settleUi();
+  auto* back = outcome->findChild<QWidget*>(u"auth-layout-back"_s);
+  ASSERT_NE(back, nullptr);
+  QTest::mouseClick(back, Qt::LeftButton);
+  foundation::testing::settleUi();
+  EXPECT_EQ(router->location(), u"/c/riverside?join=1"_s) << "the back arrow tries again, as the button does";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kJoinLink = QStringLiteral("https://halvoren.app/c/grace-church/join");
+const QString kJoinLink = QStringLiteral("https://halvoren.app/grace-church/join");
 const QString kJoinLocation = QStringLiteral("/c/grace-church/join");
 const QString kUpdateBanner = QStringLiteral("update-banner-update");
 const QString kInviteBanner = QStringLiteral("pending-invite-banner");
@@ -116,17 +116,22 @@ class SwitcherE2ETest : public OneClientE2ETest {
   }
 
   QSize size_ = kWide;  // the window's, as the last resize left it
+  QString handoverConsole_;
 
   // A later start of the client hands it the join link, as a desktop does; back leaves the page.
   void joinPage(ClientRun& client, const Look& look, int handover) {
     {
       ClientRun link(home_.path(), QStringLiteral("link-%1").arg(handover), backend_, display_,
                      ClientRun::Keyring::none);
-      link.setLaunchArguments({kJoinLink});
+      // Each time another address: the client takes the same link twice in a row for a replay of the first.
+      link.setLaunchArguments({kJoinLink + QStringLiteral("?look=%1").arg(handover)});
       ASSERT_TRUE(link.start());
       ASSERT_TRUE(link.waitForExit(30000)) << "the later start did not hand the link over";
+      ASSERT_EQ(link.exitCode(), 0) << link.console().toStdString();
+      handoverConsole_ = link.console();
     }
-    ASSERT_TRUE(client.waitForScreen(kJoinLocation)) << E2ESteps::describe(client);
+    ASSERT_TRUE(client.waitForScreen(kJoinLocation))
+        << "the later start said: " << handoverConsole_.toStdString() << "\n" << E2ESteps::describe(client);
     ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-join-screen-heading")))
         << E2ESteps::describe(client);
     ASSERT_TRUE(client.widget(QStringLiteral("auth-form-card"))) << "the sign-in layout\n"

@@ -161,11 +161,12 @@ void WorkspaceSwitcherRow::paintEvent(QPaintEvent*) {
   drawText(p, QRectF(left, top + 24, textWidthMax, 17), subtitle_, subFont, k.labelSecondary);
 }
 
-WorkspaceSwitcherCreateRow::WorkspaceSwitcherCreateRow(QWidget* parent) : TapTarget(parent) {
+WorkspaceSwitcherCreateRow::WorkspaceSwitcherCreateRow(QWidget* parent)
+    : TapTarget(parent), label_(WorkspacesStrings::of(parent).workspaceSwitcherCreate()) {
   setObjectName(QStringLiteral("workspace-switcher-create"));
   setMinimumHeight(kRowHeight);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(WorkspacesStrings::of(this).workspaceSwitcherCreate());
+  setAccessibleName(label_);
 }
 
 QSize WorkspaceSwitcherCreateRow::sizeHint() const { return {360, kRowHeight}; }
@@ -185,8 +186,8 @@ void WorkspaceSwitcherCreateRow::paintEvent(QPaintEvent*) {
   p.fillPath(round, tint);
   paintIcon(p, circle, Icons::plus, kCreateGlyph, accent);
   const double left = circle.right() + 10;
-  drawText(p, QRectF(left, 0, std::max(0.0, width() - kRowInset - left), height()),
-           WorkspacesStrings::of(this).workspaceSwitcherCreate(), kitFont(this, TextStyles::body), accent,
+  drawText(p, QRectF(left, 0, std::max(0.0, width() - kRowInset - left), height()), label_,
+           kitFont(this, TextStyles::body), accent,
            {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
 }
 

@@ -61,16 +61,21 @@ class WorkspaceSwitcherRow : public TapTarget {
   Spinner* spinner_;
 };
 
-// The row under the divider: the accent plus in its tinted circle and "Create a space".
+// The row under the divider: the accent plus in its tinted circle and "Create a space", in the language of
+// the sheet when it was built (as its header is).
 class WorkspaceSwitcherCreateRow : public TapTarget {
   Q_OBJECT
 
  public:
   explicit WorkspaceSwitcherCreateRow(QWidget* parent);
   QSize sizeHint() const override;
+  QString label() const { return label_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString label_;
 };
 
 class WorkspaceSwitcherView : public QWidget {

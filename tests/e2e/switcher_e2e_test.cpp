@@ -131,7 +131,8 @@ class SwitcherE2ETest : public OneClientE2ETest {
       handoverConsole_ = link.console();
     }
     ASSERT_TRUE(client.waitForScreen(kJoinLocation))
-        << "the later start said: " << handoverConsole_.toStdString() << "\n" << E2ESteps::describe(client);
+        << "the later start said: " << handoverConsole_.toStdString() << "\n"
+        << E2ESteps::describe(client);
     ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-join-screen-heading")))
         << E2ESteps::describe(client);
     ASSERT_TRUE(client.widget(QStringLiteral("auth-form-card"))) << "the sign-in layout\n"

@@ -1,6 +1,7 @@
 #include "app/main/church_wiring.h"
 
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/app_update/update_banner_slot.h"
 #include "app/features/church/page/church_link_sheet.h"
 #include "app/features/church/page/church_page_screens.h"
 #include "app/features/church/page/church_page_slots.h"
@@ -9,7 +10,9 @@
 #include "app/features/giving/presentation/covenant_section.h"
 #include "app/features/giving/presentation/subscription_banner_card.h"
 #include "app/features/membership/presentation/church_join_sheet.h"
+#include "app/features/membership/presentation/pending_invite_banner_slot.h"
 #include "app/features/membership/presentation/workspace_brand_bar.h"
+#include "app/features/notifications/notifications_off_banner_slot.h"
 #include "app/features/onboarding/application/church_link_sheet.h"
 
 namespace halvoren {
@@ -31,6 +34,15 @@ std::vector<foundation::Override> churchOverrides() {
       ChurchTabBrandBarBuilder([](foundation::ProviderContainer& container, QWidget* parent) -> QWidget* {
         return new WorkspaceBrandBar(container, parent);
       })));
+  overrides.push_back(churchNotificationsBannerBuilderProvider.overrideWithValue(ChurchBannerSlotBuilder(
+      [](foundation::ProviderContainer& container, std::function<void()> onChanged, QWidget* parent)
+          -> QWidget* { return new NotificationsOffBannerSlot(container, std::move(onChanged), parent); })));
+  overrides.push_back(churchUpdateBannerBuilderProvider.overrideWithValue(ChurchBannerSlotBuilder(
+      [](foundation::ProviderContainer& container, std::function<void()> onChanged, QWidget* parent)
+          -> QWidget* { return new UpdateBannerSlot(container, std::move(onChanged), parent); })));
+  overrides.push_back(churchInviteBannerBuilderProvider.overrideWithValue(ChurchBannerSlotBuilder(
+      [](foundation::ProviderContainer& container, std::function<void()> onChanged, QWidget* parent)
+          -> QWidget* { return new PendingInviteBannerSlot(container, std::move(onChanged), parent); })));
   overrides.push_back(churchSubscriptionCardBuilderProvider.overrideWithValue(ChurchSubscriptionCardBuilder(
       [](const SubscriptionBanner& banner, std::function<void()> onDismiss, std::function<void()> onPay,
          std::function<void()> onOpenAdmin, QWidget* parent) -> QWidget* {

@@ -2,6 +2,7 @@
 
 #include "app/core/lists/workspace_scope_defaults.h"
 #include "app/core/notifications/notification_sources.h"
+#include "app/features/chat/data/chat_unread_providers.h"
 #include "app/features/chat/open/chat_scope_sources.h"
 #include "app/features/chat/tab/chats_tab_sources.h"
 #include "app/features/home/application/home_pane_registry.h"
@@ -9,6 +10,7 @@
 #include "app/features/home/presentation/home_shell_nav_rail.h"
 #include "app/features/membership/application/members_repository_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/membership/application/workspace_unread_counts.h"
 #include "app/features/membership/presentation/membership_module_screen.h"
 #include "app/features/membership/presentation/workspace_kind_logo.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
@@ -59,6 +61,15 @@ std::vector<foundation::Override> membershipOverrides() {
     return ChatsWorkspaceSwitcher(
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
   }));
+  // The switcher's unread pills: the chats' server counts per workspace, none while they are unknown.
+  overrides.push_back(workspaceUnreadCountsProvider.overrideWith(
+      [](foundation::Ref& ref) -> std::optional<WorkspaceUnreadCounts> {
+        const foundation::AsyncValue<std::optional<ChatUnreadBreakdown>> value =
+            ref.watch(chatUnreadBreakdownProvider);
+        const std::optional<ChatUnreadBreakdown>* breakdown = value.valueOrNull();
+        if (breakdown == nullptr || !*breakdown) return std::nullopt;
+        return (*breakdown)->byWorkspace;
+      }));
   overrides.push_back(workspaceLogoSourcesProvider.overrideWith(
       [](foundation::Ref& ref) -> std::optional<QList<WorkspaceLogoSource>> {
         const std::optional<WorkspaceList> list = currentWorkspaces(ref);

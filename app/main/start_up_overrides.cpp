@@ -44,6 +44,8 @@
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/secure/secure_storage_provider.h"
+#include "app/core/update/installed_update_channel.h"
+#include "app/core/update/update_providers.h"
 #include "app/features/chat/data/chat_folders_providers.h"
 #include "app/features/chat/media_viewer/media_viewer_providers.h"
 #include "app/features/chat/screen/chat_screens.h"
@@ -74,6 +76,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   overrides.push_back(apiClientProvider.overrideWithValue(o.apiClient));
   overrides.push_back(appEnvironmentProvider.overrideWithValue(o.environment));
   overrides.push_back(appDistributionProvider.overrideWithValue(o.distribution));
+  overrides.push_back(currentUpdateChannelProvider.overrideWithValue(installedUpdateChannel(o.environment)));
   overrides.push_back(appVersionProvider.overrideWithValue(o.version));
   overrides.push_back(initialLocaleProvider.overrideWithValue(o.initialLocale));
   overrides.push_back(initialAppearanceProvider.overrideWithValue(o.initialAppearance));

@@ -85,6 +85,10 @@ bool BackendProcess::setSongSetReordersRefused(bool refuse, int limitMs) {
       .has_value();
 }
 
+bool BackendProcess::announceRelease(const QString& version, int limitMs) {
+  return ask(QStringLiteral("release ") + version, QByteArrayLiteral("ok release"), limitMs).has_value();
+}
+
 std::optional<QByteArray> BackendProcess::inspect(const QString& what, int limitMs) {
   const auto line = ask(QStringLiteral("inspect ") + what, QByteArrayLiteral("inspect "), limitMs);
   if (!line || line->trimmed() == "inspect none") return std::nullopt;

@@ -38,6 +38,8 @@ class BackendProcess {
   bool setReachable(bool reachable, int limitMs = 10000);
   // Turns its switch for song set reorders: refused with a conflict while `refuse`, accepted again after.
   bool setSongSetReordersRefused(bool refuse, int limitMs = 10000);
+  // Has its release manifest announce `version` ("3.5.0"; "current": the client's own; "none": no release).
+  bool announceRelease(const QString& version, int limitMs = 10000);
   // Its records of `what` ("tasks", "messages <chatId>") as JSON text; none when it did not answer.
   std::optional<QByteArray> inspect(const QString& what, int limitMs = 10000);
 

@@ -94,6 +94,10 @@ bool ClientRun::start() {
   env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), backend_.restUrl());
   env.insert(QStringLiteral("HALVOREN_REALTIME_URL"), backend_.realtimeUrl());
   env.insert(QStringLiteral("HALVOREN_MAP_TILE_HOST"), backend_.restUrl() + QStringLiteral("/tiles"));
+  // The content paths (the release manifest among them) are the backend's too, and the client checks for
+  // updates as an AppImage would.
+  env.insert(QStringLiteral("HALVOREN_CDN_BASE_URL"), backend_.restUrl());
+  env.insert(QStringLiteral("HALVOREN_UPDATE_CHANNEL"), QStringLiteral("linux-appimage"));
   env.insert(QStringLiteral("HALVOREN_REALTIME_CA_FILE"), QStringLiteral(HALVOREN_TEST_CERT_PATH));
   env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"),
              QStringLiteral("halvoren-e2e-") + QFileInfo(home_).fileName());

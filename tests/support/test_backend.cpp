@@ -50,6 +50,7 @@
 #include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/questions_routes.h"
+#include "tests/support/backend/release_manifest_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
 #include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
@@ -149,6 +150,7 @@ struct TestBackend::State {
   ChurchShowcaseRoutes showcaseRoutes{core};
   GivingDonationRoutes donationRoutes{core};
   MapTileRoutes tileRoutes;
+  ReleaseManifestRoutes releaseRoutes{core};
   GroupsStore groups{core, chats, workspaceMemberRoutes};
   GroupsRoutes groupRoutes{groups};
   GroupsDirectoryRoutes groupDirectoryRoutes{groups};
@@ -258,6 +260,7 @@ struct TestBackend::State {
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
     if (auto reply = tileRoutes.publicRoute(request)) return *reply;
+    if (auto reply = releaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = calendarRoutes.publicRoute(request)) return *reply;
     if (auto reply = eventsPublicRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = eventsPictureRoutes.publicRoute(request)) return *reply;
@@ -634,6 +637,8 @@ CalendarStore& TestBackend::calendars() { return state_->calendars; }
 EventsStore& TestBackend::events() { return state_->events; }
 
 void TestBackend::setSongSetReorderRefused(bool refused) { state_->songSets.refuseReorder = refused; }
+
+ReleaseManifestRoutes& TestBackend::releases() { return state_->releaseRoutes; }
 
 bool TestBackend::setKeyEvent(qint64 eventId, bool isKeyEvent) {
   const auto it = state_->events.events.find(eventId);

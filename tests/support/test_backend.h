@@ -65,6 +65,7 @@ class ContactsScanRoutes;
 class SettingsAccountRoutes;
 class GroupsStore;
 class MinistriesStore;
+class ReleaseManifestRoutes;
 class CalendarStore;
 class EventsStore;
 class IdeasRoutes;
@@ -148,6 +149,8 @@ class TestBackend {
   bool setKeyEvent(qint64 eventId, bool isKeyEvent);
   // While on, every reorder of song set entries is refused (409 SONG_SET.ORDER_CONFLICT).
   void setSongSetReorderRefused(bool refused);
+  // The release manifest of the content paths: the version it announces.
+  ReleaseManifestRoutes& releases();
   // The idea board and every user's submissions.
   IdeasRoutes& ideas();
   // The questions to the churches' ministers, their answers and each church's questions chat.

@@ -28,6 +28,7 @@ inline constexpr char32_t copy = 0xE1CA;
 inline constexpr char32_t info = 0xE2CE;
 inline constexpr char32_t lock = 0xE2FA;
 inline constexpr char32_t magnifyingGlass = 0xE30C;
+inline constexpr char32_t plus = 0xE3D4;
 inline constexpr char32_t warning = 0xE4E0;
 inline constexpr char32_t warningCircle = 0xE4E2;
 inline constexpr char32_t wifiSlash = 0xE4F2;

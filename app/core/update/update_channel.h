@@ -2,7 +2,7 @@
 //
 //   for (UpdateChannel c : allUpdateChannels()) manifestKeyOf(c);   // "android-site", "linux-appimage"
 //
-// Plain values; any thread. This build has no channel (currentUpdateChannelProvider is always none).
+// Plain values; any thread. Which channel the running installation is on: installedUpdateChannel.
 #pragma once
 
 #include <QtCore/QList>

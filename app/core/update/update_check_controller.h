@@ -4,7 +4,7 @@
 //   auto state = container.read(updateCheckControllerProvider);          // UpdateCheckState
 //   co_await container.read(updateCheckControllerProvider.notifier())->check(/*force=*/true);
 //
-// Without an update channel (this build) the state is "unavailable: channelUnsupported" at once and nothing
+// Without an update channel (an install that is no AppImage) the state is "unavailable: channelUnsupported" at once and nothing
 // is scheduled. With one, it checks 15 s after it is built, every hour, and whenever the app comes back to
 // the front. UI thread only; lives as long as the container (rebuilt when the channel, source or version
 // change).

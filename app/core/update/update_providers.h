@@ -1,7 +1,7 @@
 // Providers of the update check: the channel of this installation, the manifest source, the controller and
 // the release it found.
 //
-//   auto release = ref.watch(availableUpdateReleaseProvider);   // none in this build
+//   auto release = ref.watch(availableUpdateReleaseProvider);   // none without a channel
 //   ProviderContainer c({currentUpdateChannelProvider.overrideWithValue(UpdateChannel::linuxAppImage),
 //                        releaseManifestSourceProvider.overrideWithValue(fakeSource)});   // tests
 //
@@ -23,7 +23,7 @@
 
 namespace halvoren {
 
-// The Windows build has no channel that can update itself; a build for another platform overrides this.
+// None unless start-up gives the installation's channel (installedUpdateChannel); the Windows build has none.
 extern const foundation::Provider<std::optional<UpdateChannel>> currentUpdateChannelProvider;
 
 extern const foundation::Provider<std::shared_ptr<ReleaseManifestSource>> releaseManifestSourceProvider;

@@ -3,7 +3,7 @@
 //
 //   updateReleaseKey(UpdateChannel::androidSite, entry);        // "58" (the build number), else the version
 //   co_await container.read(dismissedUpdateBannerProvider.notifier())->dismiss(key);
-//   auto release = container.read(updateBannerReleaseProvider);   // none in this build (no channel)
+//   auto release = container.read(updateBannerReleaseProvider);   // none without an update channel
 //
 // UI thread only.
 #pragma once

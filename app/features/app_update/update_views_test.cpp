@@ -1,4 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/core/navigation/app_router.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -9,7 +10,9 @@
 #include "app/core/update/update_test_support.h"
 #include "app/features/app_update/app_update_providers.h"
 #include "app/features/app_update/update_available_banner.h"
+#include "app/features/app_update/update_banner_slot.h"
 #include "foundation/async/fake_clock.h"
+#include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,60 @@ TEST_F(UpdateBannerReleaseTest, ADismissedReleaseStaysHiddenAcrossRestartsUntilA
   sub2.cancel();
   container.reset();
   closeDatabase(db);
+}
+
+// The church tab's slot: hidden until the check finds a newer release, then the banner, whose "Update" opens
+// the updates screen and whose close glyph hides it and remembers that release.
+TEST_F(UpdateBannerReleaseTest, TheSlotShowsTheBannerOpensTheUpdatesScreenAndForgetsADismissedRelease) {
+  setApplicationTheme(HalvorenTheme::light());
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto db = openDatabase();
+  auto source = std::make_shared<halvoren::testing::ScriptedManifestSource>(*clock);
+  source->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.0"_s));
+  std::vector<foundation::Route> routes;
+  for (const char* pattern : {"/home", "/settings/updates"})
+    routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
+                                               [](const foundation::RouteState&) { return new QWidget; }));
+  auto router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+  auto container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+      foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
+      appDatabaseProvider.overrideWithValue(db),
+      currentUpdateChannelProvider.overrideWithValue(
+          std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
+      releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
+      appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"2.0.0"_s, u"1"_s})),
+      appRouterProvider.overrideWithValue(router),
+  });
+  int changes = 0;
+  QWidget window;
+  window.resize(360, 200);
+  auto* slot = new UpdateBannerSlot(
+      *container, [&] { ++changes; }, &window);
+  window.show();
+  EXPECT_FALSE(slot->isVisible()) << "nothing found yet";
+
+  clock->advance(UpdateCheckController::kFirstCheckDelay);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return slot->banner() != nullptr; }, 5s));
+  EXPECT_TRUE(slot->isVisible());
+  EXPECT_EQ(slot->banner()->version(), u"2.3.0"_s);
+  EXPECT_EQ(changes, 1);
+
+  slot->banner()->findChild<PrimaryButton*>(u"update-banner-update"_s)->tap();
+  foundation::testing::settleUi();
+  EXPECT_EQ(router->location(), u"/settings/updates"_s);
+
+  slot->banner()->findChild<TapTarget*>(u"update-banner-dismiss"_s)->tap();
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return slot->banner() == nullptr; }, 5s));
+  EXPECT_FALSE(slot->isVisible());
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(foundation::testing::runAsync(
+                [&] { return container->read(updateBannerDismissalStoreProvider)->read(); }),
+            std::optional<QString>(u"2.3.0"_s));
+  delete slot;
+  container.reset();
+  closeDatabase(db);
+  clearApplicationTheme();
 }
 
 TEST(UpdateReleaseKeyTest, AndroidUsesTheBuildNumber) {

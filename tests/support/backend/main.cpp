@@ -14,10 +14,14 @@
 //   song-set-reorder refuse | accept → "ok song-set-reorder": song set reorders are refused, or no longer
 //   announce Title | Body → "ok announce <id>": an announcement every user must acknowledge (the title may
 //                      be left out: "announce Body")
+//   release 3.5.0      → "ok release 3.5.0": the release manifest announces that version (a newer one than
+//                      the client's makes it offer its update); "release current" goes back to the client's
+//                      own version, "release none" leaves the channel out; "failed release" for no version
 //   help               → "ok help <the commands>"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask_queue.h"
+#include "tests/support/backend/release_manifest_routes.h"
 #include "tests/support/test_backend.h"
 
 #include <QtCore/QCommandLineParser>
@@ -66,10 +70,23 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     } else {
       answer("ok announce " + QByteArray::number(backend.publishAnnouncement(title, body)));
     }
+  } else if (command.startsWith(QStringLiteral("release "))) {
+    const QString version = command.mid(8).trimmed();
+    halvoren::testing::ReleaseManifestRoutes& releases = backend.releases();
+    if (version == QStringLiteral("none")) {
+      releases.withdraw();
+      answer("ok release none");
+    } else if (releases.announce(version == QStringLiteral("current")
+                                     ? halvoren::testing::ReleaseManifestRoutes::builtVersion()
+                                     : version)) {
+      answer("ok release " + releases.announced()->toUtf8());
+    } else {
+      answer("failed release");
+    }
   } else if (command == QStringLiteral("help")) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | "
-        "song-set-reorder refuse|accept | announce [Title |] Body");
+        "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

@@ -10,6 +10,51 @@
 
 namespace halvoren {
 
+namespace {
+
+// The frame of makeCentredColumnFrame: the page's background behind its scroll page.
+class CentredColumnFrame : public QWidget {
+ public:
+  CentredColumnFrame(QWidget* column, CentredColumnOptions options, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("centred-column-frame"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const ScrollPage page = makeScrollPage(
+        this, {.maxWidth = options.maxWidth, .margins = {24, 24, 24, 24}, .spacing = options.spacing});
+    layout->addWidget(page.area);
+    column->setMaximumWidth(options.maxWidth);
+    page.layout->addStretch(1);
+    page.layout->addWidget(column);
+    page.layout->addStretch(2);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), colors(this).background);
+  }
+};
+
+}  // namespace
+
+KitLabel* centredColumnText(TextStyle style, bool secondary, const QString& key, const QString& text,
+                            QWidget* parent) {
+  auto* label = new KitLabel(
+      text, style,
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
+      parent);
+  label->setMaxLines(0);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setObjectName(key);
+  return label;
+}
+
+QWidget* makeCentredColumnFrame(QWidget* column, CentredColumnOptions options, QWidget* parent) {
+  return new CentredColumnFrame(column, options, parent);
+}
+
 CentredColumnPage::CentredColumnPage(CentredColumnOptions options, QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -25,16 +70,7 @@ void CentredColumnPage::closeColumn() { columnLayout_->addStretch(2); }
 
 KitLabel* CentredColumnPage::centredText(TextStyle style, bool secondary, const QString& key,
                                          const QString& text) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      column_);
-  label->setMaxLines(0);
-  label->setAlignment(Qt::AlignHCenter);
-  label->setObjectName(key);
-  return label;
+  return centredColumnText(style, secondary, key, text, column_);
 }
 
 void CentredColumnPage::paintEvent(QPaintEvent*) {

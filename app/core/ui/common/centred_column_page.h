@@ -9,6 +9,9 @@
 //     }
 //   };
 //
+// A screen that shows the same column in another frame too (the sign-in layout on wide windows) builds the
+// column itself with centredColumnText() and gives it to makeCentredColumnFrame() for the page's look.
+//
 // UI thread only.
 #pragma once
 
@@ -26,6 +29,13 @@ struct CentredColumnOptions {
   int maxWidth = QWIDGETSIZE_MAX;
   int spacing = 0;  // between the column's widgets
 };
+
+// A centred wrapping label in the primary (or secondary) label colour, keyed `key`.
+KitLabel* centredColumnText(TextStyle style, bool secondary, const QString& key, const QString& text,
+                            QWidget* parent);
+// The page's frame around a column built elsewhere: `column` at most `options.maxWidth` wide, a third of the
+// way down a scroll page with 24 around it, over the theme's background. Takes `column` as its child.
+QWidget* makeCentredColumnFrame(QWidget* column, CentredColumnOptions options, QWidget* parent);
 
 class CentredColumnPage : public QWidget {
   Q_OBJECT

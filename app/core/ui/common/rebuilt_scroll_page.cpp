@@ -17,12 +17,14 @@ ScrollPage RebuiltScrollPage::begin(bool centred) {
     content_->setParent(nullptr);
     content_->deleteLater();
   }
-  const ScrollPage page = makeScrollPage(this, options_);
-  content_ = page.area;
+  ScrollPageOptions options = options_;
+  if (!scrolls_) options.margins = {};
+  const ScrollPage page = scrolls_ ? makeScrollPage(this, options) : makeScrollColumn(options);
+  content_ = scrolls_ ? static_cast<QWidget*>(page.area) : page.page;
   column_ = page.layout;
-  centred_ = centred;
-  layout()->addWidget(page.area);
-  if (centred) column_->addStretch(1);
+  centred_ = centred && scrolls_;
+  layout()->addWidget(content_);
+  if (centred_) column_->addStretch(1);
   return page;
 }
 

@@ -9,7 +9,9 @@
 //   body_->end();
 //
 // begin() may run inside a handler of a widget on the old page: that page leaves the screen at once and is
-// deleted once the handler has returned. UI thread only.
+// deleted once the handler has returned. setScrolling(false) makes the next pages plain columns as tall as
+// their content, without margins of their own, for a frame that scrolls and pads them itself (the form card
+// of the sign-in layout). UI thread only.
 #pragma once
 
 #include "app/core/ui/common/scroll_page.h"
@@ -26,12 +28,16 @@ class RebuiltScrollPage : public QWidget {
 
   ScrollPage begin(bool centred);
   void end();
+  // From the next begin() on.
+  void setScrolling(bool scrolls) { scrolls_ = scrolls; }
+  bool scrolls() const { return scrolls_; }
 
  private:
   ScrollPageOptions options_;
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   bool centred_ = false;
+  bool scrolls_ = true;
 };
 
 }  // namespace halvoren

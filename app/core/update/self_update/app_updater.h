@@ -2,7 +2,7 @@
 //
 //   AppUpdateOutcome outcome = co_await container.read(appUpdaterProvider)->update();
 //
-// Without an update channel (this build) it opens the download page and answers fallbackOpened. With one it
+// Without an update channel (an install that is no AppImage) it opens the download page and answers fallbackOpened. With one it
 // runs self-update and maps its end; a failure self-update cannot get past (unsupported, not writable, no
 // release) or an exception opens the download page too. UI thread only; holds what it needs by shared_ptr.
 #pragma once

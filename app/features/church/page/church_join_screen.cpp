@@ -8,18 +8,16 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/toolbars/auth_top_bar.h"
-#include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/l10n/church_join_strings.h"
+#include "app/splash/auth_layout/adaptive_auth_switch.h"
 
 #include "foundation/router/router.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -29,6 +27,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kJoinColumnWidth = 480;
+// The form card of the sign-in layout on wide windows.
+constexpr int kJoinWideWidth = 460;
 
 KitLabel* centredText(const QString& text, TextStyle style, QWidget* parent) {
   auto* label = new KitLabel(
@@ -54,19 +54,28 @@ ChurchJoinScreen::ChurchJoinScreen(foundation::ProviderContainer& container, QSt
     : QWidget(parent), scope_(container, this), slug_(std::move(slug)) {
   setObjectName(u"church-join-screen"_s);
   QPointer<ChurchJoinScreen> self(this);
-  auto* bar = new HalvorenAppBar(this);
-  bar->topBar()->setTitle(ChurchJoinStrings::of(this).churchJoinScreenTitle());
-  bar->topBar()->setOnBack([self] {
+  const auto back = [self] {
     if (self) self->back();
-  });
-  body_ = new QWidget(this);
-  auto* bodyLayout = new QVBoxLayout(body_);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  };
+  body_ =
+      new RebuiltScrollPage({.maxWidth = kJoinColumnWidth, .margins = {16, 24, 16, 24}, .spacing = 16}, this);
+  // Wide windows show the body in the sign-in layout's card, which scrolls it; narrow ones under the top bar.
+  AdaptiveAuthSwitchOptions frame;
+  frame.onBack = back;
+  frame.formMaxWidth = kJoinWideWidth;
+  frame.makePhoneFrame = [back](QWidget* body, QWidget* parent) -> QWidget* {
+    return new AppBarPhoneFrame(
+        body, {.title = ChurchJoinStrings::of(parent).churchJoinScreenTitle(), .onBack = back}, parent);
+  };
+  frame.onFrameChanged = [self](bool authLayout) {
+    if (!self) return;
+    self->body_->setScrolling(!authLayout);
+    self->render();
+  };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(body_, 1);
+  layout->addWidget(new AdaptiveAuthSwitch(body_, std::move(frame), this));
   // The first call comes back at once, inside the constructor: render after it.
   scope_.watch(churchVitrineProvider(slug_), [self](const auto&) {
     if (self)
@@ -81,23 +90,16 @@ ChurchJoinScreen::ChurchJoinScreen(foundation::ProviderContainer& container, QSt
 }
 
 void ChurchJoinScreen::render() {
-  if (content_) {
-    // A rebuild may start inside a handler of the old content: it leaves now and is deleted afterwards.
-    content_->hide();
-    content_->setParent(nullptr);
-    content_->deleteLater();
-  }
   const ChurchJoinStrings s = ChurchJoinStrings::of(this);
   QPointer<ChurchJoinScreen> self(this);
   const foundation::AsyncValue<ChurchShowcase> church = scope_.read(churchVitrineProvider(slug_));
-  const ScrollPage page =
-      makeScrollPage(body_, {.maxWidth = kJoinColumnWidth, .margins = {16, 24, 16, 24}, .spacing = 16});
-  content_ = page.area;
-  body_->layout()->addWidget(page.area);
+  const ChurchShowcase* showcase = church.valueOrNull();
+  // A rebuild may start inside a handler of the old content: it leaves now and is deleted afterwards.
+  const ScrollPage page = body_->begin(showcase == nullptr);
   QVBoxLayout* column = page.layout;
   QWidget* parent = page.column;
 
-  if (const ChurchShowcase* showcase = church.valueOrNull()) {
+  if (showcase) {
     KitLabel* heading = centredText(s.churchJoinHeading(showcase->name), TextStyles::title, parent);
     heading->setObjectName(u"church-join-screen-heading"_s);
     column->addWidget(heading);
@@ -109,11 +111,7 @@ void ChurchJoinScreen::render() {
       if (self) self->scope_.read(appRouterProvider)->go(AppRoutes::churchVitrinePath(slug));
     });
     column->addWidget(open);
-    column->addStretch(1);
-    return;
-  }
-  column->addStretch(1);
-  if (church.hasError()) {
+  } else if (church.hasError()) {
     const bool missing = isMissingChurch(church.error());
     KitLabel* text =
         centredText(missing ? s.churchUnavailable() : s.churchLoadFailed(), TextStyles::body, parent);
@@ -131,9 +129,12 @@ void ChurchJoinScreen::render() {
     auto* spinner = new Spinner(parent);
     spinner->setObjectName(u"church-join-screen-loading"_s);
     spinner->setFixedSize(28, 28);
+    // In the card the spinner keeps 28 above and below; the phone page centres it.
+    if (!body_->scrolls()) column->addSpacing(28 - column->spacing());
     column->addWidget(spinner, 0, Qt::AlignHCenter);
+    if (!body_->scrolls()) column->addSpacing(28 - column->spacing());
   }
-  column->addStretch(2);
+  body_->end();
 }
 
 void ChurchJoinScreen::back() {

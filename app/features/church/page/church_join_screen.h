@@ -1,6 +1,7 @@
 // ChurchJoinScreen: "/c/:slug/join", open to signed-out visitors. For now it only names the church and points
 // to its page; joining itself goes through the page's join sheet. A church that does not exist says so with
-// no retry; any other failure to load it offers one.
+// no retry; any other failure to load it offers one. Wide windows show it in the sign-in layout (the card at
+// most 460 wide, its back arrow going back); narrow ones under the top bar "Join".
 //
 //   auto* screen = new ChurchJoinScreen(container, u"grace-church"_s);
 //
@@ -15,6 +16,8 @@
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
+
+class RebuiltScrollPage;
 
 class ChurchJoinScreen : public QWidget {
   Q_OBJECT
@@ -32,8 +35,7 @@ class ChurchJoinScreen : public QWidget {
 
   foundation::ConsumerScope scope_;
   QString slug_;
-  QWidget* body_;
-  QWidget* content_ = nullptr;
+  RebuiltScrollPage* body_;
 };
 
 }  // namespace halvoren

@@ -99,5 +99,29 @@ TEST_F(ChurchJoinScreenTest, TheJoinScreenNamesTheChurchOrSaysWhyNot) {
   EXPECT_EQ(router->location(), u"/market"_s) << "nothing below: a visitor goes to the start";
 }
 
+// The join screen stands in the sign-in layout on a wide window and under its top bar on a narrow one,
+// switching as the window is resized.
+TEST_F(ChurchJoinScreenTest, TheJoinScreenFollowsTheWindowsSize) {
+  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)),
+                             appRouterProvider.overrideWithValue(router)});
+  screen = std::make_unique<ChurchJoinScreen>(*container, u"riverside"_s);
+  screen->resize(1280, 800);
+  screen->show();
+  const QString heading = u"church-join-screen-heading"_s;
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return screen->findChild<QWidget*>(heading) != nullptr; }, 10s));
+  foundation::testing::settleUi();
+  auto* card = screen->findChild<QWidget*>(u"auth-form-card"_s);
+  ASSERT_NE(card, nullptr) << "a wide window: the sign-in layout";
+  EXPECT_TRUE(card->isAncestorOf(screen->findChild<QWidget*>(heading)));
+
+  screen->resize(480, 800);
+  foundation::testing::settleUi();
+  EXPECT_EQ(screen->findChild<QWidget*>(u"auth-form-card"_s), nullptr);
+  auto* frame = screen->findChild<QWidget*>(u"app-bar-phone-frame"_s);
+  ASSERT_NE(frame, nullptr) << "a narrow window: the screen's own page";
+  EXPECT_TRUE(frame->isAncestorOf(screen->findChild<QWidget*>(heading)));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -19,13 +19,27 @@ const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscriptionCard
         u"churchSubscriptionCardBuilderProvider"_s,
         u"churchSubscriptionCardBuilderProvider must be overridden with giving's banner card"_s);
 
+namespace {
+
+foundation::Provider<ChurchBannerSlotBuilder> emptyBannerSlot(const QString& name) {
+  return foundation::Provider<ChurchBannerSlotBuilder>::keepAlive(
+      name, [](foundation::Ref&) -> ChurchBannerSlotBuilder {
+        return [](foundation::ProviderContainer&, std::function<void()>, QWidget*) -> QWidget* {
+          return nullptr;
+        };
+      });
+}
+
+}  // namespace
+
+const foundation::Provider<ChurchBannerSlotBuilder> churchNotificationsBannerBuilderProvider =
+    emptyBannerSlot(u"churchNotificationsBannerBuilderProvider"_s);
+const foundation::Provider<ChurchBannerSlotBuilder> churchUpdateBannerBuilderProvider =
+    emptyBannerSlot(u"churchUpdateBannerBuilderProvider"_s);
 const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuilderProvider =
-    foundation::Provider<ChurchKeyEventBannerBuilder>::keepAlive(
-        u"churchKeyEventBannerBuilderProvider"_s, [](foundation::Ref&) -> ChurchKeyEventBannerBuilder {
-          return [](foundation::ProviderContainer&, std::function<void()>, QWidget*) -> QWidget* {
-            return nullptr;
-          };
-        });
+    emptyBannerSlot(u"churchKeyEventBannerBuilderProvider"_s);
+const foundation::Provider<ChurchBannerSlotBuilder> churchInviteBannerBuilderProvider =
+    emptyBannerSlot(u"churchInviteBannerBuilderProvider"_s);
 
 const foundation::Provider<ChurchCovenantSectionBuilder> churchCovenantSectionBuilderProvider =
     foundation::Provider<ChurchCovenantSectionBuilder>::keepAlive(

@@ -1,7 +1,8 @@
 // What the church's page shows from other features' screens, which it reaches only through these slots that
 // start-up fills: the church join sheet and the workspace brand bar of the membership feature, giving's
 // subscription banner card above the church tab's showcase, its donation sheet and covenant section, and the
-// events feature's key event banner.
+// self-following banners of the church tab: notifications off, a newer version, the key event running now
+// and a pending workspace invite.
 //
 //   container.read(churchJoinSheetOpenerProvider)(this, container, showcase.name, showcase.slug);
 //   QWidget* card = container.read(churchSubscriptionCardBuilderProvider)(banner, dismiss, pay, admin, parent);
@@ -38,11 +39,19 @@ using ChurchSubscriptionCardBuilder =
                            std::function<void()> onPay, std::function<void()> onOpenAdmin, QWidget* parent)>;
 extern const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscriptionCardBuilderProvider;
 
-// The banner of the key event running now, which follows the key event by itself: hidden while there is
-// none, and calling onChanged whenever it shows or hides. Without the events feature it builds nothing.
-using ChurchKeyEventBannerBuilder = std::function<QWidget*(foundation::ProviderContainer& container,
-                                                           std::function<void()> onChanged, QWidget* parent)>;
+// A banner of the church tab that follows its own condition: hidden while it does not apply, and calling
+// onChanged whenever it shows or hides. A slot that start-up does not fill builds nothing.
+using ChurchBannerSlotBuilder = std::function<QWidget*(foundation::ProviderContainer& container,
+                                                       std::function<void()> onChanged, QWidget* parent)>;
+// Notifications denied (the notifications feature).
+extern const foundation::Provider<ChurchBannerSlotBuilder> churchNotificationsBannerBuilderProvider;
+// A newer version of the client (the app update feature).
+extern const foundation::Provider<ChurchBannerSlotBuilder> churchUpdateBannerBuilderProvider;
+// The key event running now (the events feature).
+using ChurchKeyEventBannerBuilder = ChurchBannerSlotBuilder;
 extern const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuilderProvider;
+// The first pending workspace invite not dismissed (the membership feature).
+extern const foundation::Provider<ChurchBannerSlotBuilder> churchInviteBannerBuilderProvider;
 
 // Giving's covenant section for the church `slug`, after the question rows: it hides itself while it has
 // nothing to show. Without the giving feature it builds nothing.

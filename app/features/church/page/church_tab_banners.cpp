@@ -36,6 +36,17 @@ ChurchTabBanners::ChurchTabBanners(foundation::ProviderContainer& container, QSt
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(16);
   QPointer<ChurchTabBanners> self(this);
+  // The slots first: the banners rebuilt below go between them.
+  const auto follow = [self] {
+    if (self) self->followSlots();
+  };
+  for (auto [slot, builder] : {std::pair{&notifications_, &churchNotificationsBannerBuilderProvider},
+                               std::pair{&update_, &churchUpdateBannerBuilderProvider},
+                               std::pair{&keyEvent_, &churchKeyEventBannerBuilderProvider},
+                               std::pair{&invite_, &churchInviteBannerBuilderProvider}}) {
+    *slot = scope_.read(*builder)(container, follow, this);
+    if (*slot) layout->addWidget(*slot);
+  }
   scope_.watch(realtimeHealthProvider, [self](const RealtimeHealth& health) {
     if (!self) return;
     self->health_ = health;
@@ -57,19 +68,27 @@ ChurchTabBanners::ChurchTabBanners(foundation::ProviderContainer& container, QSt
                  self->banner_ = banner;
                  self->render();
                });
-  keyEvent_ = scope_.read(churchKeyEventBannerBuilderProvider)(
-      container,
-      [self] {
-        if (self) self->setVisible(!self->isEmpty());
-      },
-      this);
-  if (keyEvent_) layout->addWidget(keyEvent_);
-  setVisible(!isEmpty());
+  followSlots();
 }
 
-bool ChurchTabBanners::isEmpty() const {
-  return !realtime_ && !subscription_ && !(keyEvent_ && !keyEvent_->isHidden());
+bool ChurchTabBanners::isEmpty() const { return shownBanners().isEmpty(); }
+
+QList<QWidget*> ChurchTabBanners::shownBanners() const {
+  QList<QWidget*> shown;
+  const QLayout* column = layout();
+  for (int i = 0; i < column->count(); ++i) {
+    QWidget* w = column->itemAt(i)->widget();
+    if (w && !w->isHidden()) shown.append(w);
+  }
+  return shown;
 }
+
+int ChurchTabBanners::indexBefore(QWidget* nextSlot) const {
+  auto* column = static_cast<QVBoxLayout*>(layout());
+  return nextSlot ? column->indexOf(nextSlot) : column->count();
+}
+
+void ChurchTabBanners::followSlots() { setVisible(!isEmpty()); }
 
 void ChurchTabBanners::render() {
   for (QWidget** slot : {&realtime_, &subscription_}) {
@@ -83,7 +102,8 @@ void ChurchTabBanners::render() {
   if (down || std::holds_alternative<RealtimeDegraded>(health_)) {
     realtime_ = new RealtimeHealthBanner(down, this);
     realtime_->setObjectName(u"church-tab-realtime-banner"_s);
-    column->insertWidget(keyEvent_ ? column->indexOf(keyEvent_) : column->count(), realtime_);
+    QWidget* next = notifications_ ? notifications_ : update_ ? update_ : keyEvent_ ? keyEvent_ : invite_;
+    column->insertWidget(indexBefore(next), realtime_);
   }
   const std::optional<SubscriptionBanner>* loaded = banner_.hasError() ? nullptr : banner_.valueOrNull();
   if (loaded && *loaded) {
@@ -108,10 +128,10 @@ void ChurchTabBanners::render() {
           banner, [c, key] { c->read(dismissedSubscriptionBannerProvider.notifier())->dismiss(key); },
           std::move(onPay), std::move(onAdmin), this);
       subscription_->setObjectName(u"church-tab-subscription-banner"_s);
-      column->insertWidget(keyEvent_ ? column->indexOf(keyEvent_) : column->count(), subscription_);
+      column->insertWidget(indexBefore(update_ ? update_ : keyEvent_ ? keyEvent_ : invite_), subscription_);
     }
   }
-  setVisible(!isEmpty());
+  followSlots();
 }
 
 }  // namespace halvoren

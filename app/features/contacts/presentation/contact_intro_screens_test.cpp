@@ -278,6 +278,28 @@ TEST_F(IntroScreensTest, TheCardStepShowsThePersonAndItsFirstSendCarriesOnlyTheT
   EXPECT_EQ(opened_, (QList<std::pair<qint64, bool>>{{9, true}})) << "the chat replaces this screen";
 }
 
+// A wide window shows the shared contact in the sign-in layout's card; narrowing it keeps the step and its
+// message, now under the top bar.
+TEST_F(IntroScreensTest, TheSharedContactFollowsTheWindowBetweenTheSignInLayoutAndTheTopBar) {
+  replies_ = {FakeReply::json(200, introEnvelope({{"status", "CONSENT_REQUIRED"},
+                                                  {"connectWorkspaceId", 3},
+                                                  {"connectWorkspaceName", "Hope"}}))};
+  window_->resize(1280, 800);
+  openShared(ContactSharedContent{.userId = 42, .firstName = u"Anna"_s, .lastNameInitial = u"P"_s});
+  auto* card = findShownKey(*window_, u"auth-form-card"_s);
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isAncestorOf(findShownKey(*window_, u"shared-contact-name"_s)));
+  click(u"shared-contact-send"_s);
+  ASSERT_TRUE(waitFor([&] { return shown(u"shared-contact-consent-step"_s); }));
+
+  window_->resize(420, 800);
+  shared_->resize(window_->size());
+  settleUi();
+  EXPECT_EQ(findShownKey(*window_, u"auth-form-card"_s), nullptr);
+  EXPECT_NE(findShownKey(*window_, u"app-bar-phone-frame"_s), nullptr);
+  EXPECT_TRUE(shown(u"shared-contact-consent-step"_s)) << "the same step";
+}
+
 TEST_F(IntroScreensTest, TheConsentStepSendsTheHashOfWhatItShowedAndAStaleOneUnticksIt) {
   struct Case {
     const char* name;

@@ -35,6 +35,7 @@
 #include "app/l10n/contacts_scan_strings.h"
 #include "app/l10n/cross_church_consent_strings.h"
 #include "app/l10n/locale_resolution.h"
+#include "app/splash/auth_layout/adaptive_auth_switch.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -52,6 +53,8 @@ namespace {
 
 const QString kScannedContactArea = u"[ScannedContact]"_s;
 constexpr int kScannedContactColumnWidth = 460;
+// The form card of the sign-in layout on wide windows.
+constexpr int kScannedContactWideWidth = 460;
 
 KitLabel* scanCentredText(const QString& text, TextStyle style, QWidget* parent, bool secondary = false) {
   auto* label = new KitLabel(
@@ -79,19 +82,29 @@ ScannedContactScreen::ScannedContactScreen(foundation::ProviderContainer& contai
   setObjectName(u"scanned-contact-screen"_s);
   message_ = new TextEditingController(QString(), this);
   QPointer<ScannedContactScreen> self(this);
-  auto* bar = new HalvorenAppBar(this);
-  bar->topBar()->setTitle(ContactsScanStrings::of(this).scanContactTitle());
-  bar->topBar()->setOnBack([self] {
+  const auto back = [self] {
     if (self)
       foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kScannedContactArea);
-  });
+  };
   body_ = new RebuiltScrollPage(
       {.maxWidth = kScannedContactColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 12}, this);
+  // Wide windows show the body in the sign-in layout's card, which scrolls it; narrow ones under the top bar.
+  AdaptiveAuthSwitchOptions frame;
+  frame.onBack = back;
+  frame.formMaxWidth = kScannedContactWideWidth;
+  frame.makePhoneFrame = [back](QWidget* body, QWidget* parent) -> QWidget* {
+    return new AppBarPhoneFrame(
+        body, {.title = ContactsScanStrings::of(parent).scanContactTitle(), .onBack = back}, parent);
+  };
+  frame.onFrameChanged = [self](bool authLayout) {
+    if (!self) return;
+    self->body_->setScrolling(!authLayout);
+    self->render();
+  };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(body_, 1);
+  layout->addWidget(new AdaptiveAuthSwitch(body_, std::move(frame), this));
 
   const bool signedOut = scope_.read(authStateControllerProvider).kind() == AuthState::Kind::Unauthenticated;
   scope_.watch(authStateControllerProvider, [self](const auto&) {

@@ -253,6 +253,30 @@ TEST_F(ScannedContactScreenTest, AChangedDocumentSetClearsTheTicksAndLoadsTheDoc
   EXPECT_EQ(screen->step(), ScannedContactScreen::Step::consent);
 }
 
+// The window decides the frame and may change it at any time: the step and what it shows stay.
+TEST_F(ScannedContactScreenTest, AWideWindowShowsTheStepInTheSignInLayoutAndANarrowOneUnderTheTopBar) {
+  resolveReply = envelope(person(false, true, 1));
+  open(AuthState::authenticated(u"101"_s));
+  auto* card = find(u"auth-form-card"_s);
+  ASSERT_NE(card, nullptr) << "a window 700 wide shows the sign-in layout";
+  ASSERT_NE(find(u"scan-contact-name"_s), nullptr);
+  EXPECT_TRUE(card->isAncestorOf(find(u"scan-contact-name"_s)));
+
+  window.resize(420, 800);
+  screen->resize(window.size());
+  EXPECT_EQ(find(u"auth-form-card"_s), nullptr) << "a narrow window has the top bar instead";
+  ASSERT_NE(find(u"app-bar-phone-frame"_s), nullptr);
+  EXPECT_EQ(text(u"scan-contact-name"_s), u"Olga S."_s) << "the same card";
+  EXPECT_EQ(calls.count(u"POST /api/v1/scan-tokens/resolve"_s), 1) << "a new frame asks the server nothing";
+
+  window.resize(1280, 800);
+  screen->resize(window.size());
+  ASSERT_NE(find(u"auth-layout-back"_s), nullptr);
+  QTest::mouseClick(find(u"auth-layout-back"_s), Qt::LeftButton);
+  pump();
+  EXPECT_TRUE(pushed->isReady()) << "the card's back arrow leaves the screen";
+}
+
 TEST_F(ScannedContactScreenTest, ASignedOutVisitorIsSentToSignInAndNothingIsResolved) {
   open(AuthState::unauthenticated());
   EXPECT_TRUE(calls.isEmpty());

@@ -17,6 +17,7 @@
 #include "app/features/contacts/application/shared_contact_consent.h"
 #include "app/features/membership/domain/cross_church_consent.h"
 #include "app/l10n/contacts_intros_strings.h"
+#include "app/splash/auth_layout/adaptive_auth_switch.h"
 
 #include "foundation/async/spawn.h"
 
@@ -32,6 +33,8 @@ namespace {
 
 const QString kSharedContactArea = u"[SharedContact]"_s;
 constexpr int kSharedContactColumnWidth = 460;
+// The form card of the sign-in layout on wide windows.
+constexpr int kSharedContactWideWidth = 460;
 constexpr int kSharedAvatarSize = 96;
 constexpr int kSharedAvatarThumb = 240;
 constexpr int kPendingGlyphSize = 62;
@@ -98,18 +101,29 @@ SharedContactScreen::SharedContactScreen(foundation::ProviderContainer& containe
     : QWidget(parent), container_(container), content_(std::move(content)) {
   setObjectName(u"shared-contact-screen"_s);
   QPointer<SharedContactScreen> self(this);
-  auto* bar = new HalvorenAppBar(this);
-  bar->topBar()->setTitle(ContactsIntrosStrings::of(this).introContactFallbackName());
-  bar->topBar()->setOnBack([self] {
+  const auto back = [self] {
     if (self) foundation::spawn(BackNavigation::popOrHome(self->container_, self), kSharedContactArea);
-  });
+  };
   body_ = new RebuiltScrollPage(
       {.maxWidth = kSharedContactColumnWidth, .margins = {16, 16, 16, 16}, .spacing = 12}, this);
+  // Wide windows show the body in the sign-in layout's card, which scrolls it; narrow ones under the top bar.
+  AdaptiveAuthSwitchOptions frame;
+  frame.onBack = back;
+  frame.formMaxWidth = kSharedContactWideWidth;
+  frame.makePhoneFrame = [back](QWidget* body, QWidget* parent) -> QWidget* {
+    return new AppBarPhoneFrame(
+        body, {.title = ContactsIntrosStrings::of(parent).introContactFallbackName(), .onBack = back},
+        parent);
+  };
+  frame.onFrameChanged = [self](bool authLayout) {
+    if (!self) return;
+    self->body_->setScrolling(!authLayout);
+    self->rebuild();
+  };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(body_, 1);
+  layout->addWidget(new AdaptiveAuthSwitch(body_, std::move(frame), this));
   rebuild();
 }
 

@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // Joining a church as a guest from its join sheet, signed in (the join, the move into the church, the outcome;
 // refusals worded by reason and the sheet kept) and signed out (the ticks held for after sign-in, no join
-// sent).
+// sent); and the church join screen's church, missing church and failed load.
 #include "app/features/membership/presentation/church_join_sheet.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -16,6 +16,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/consent/document_consent.h"
 #include "app/features/membership/domain/registration_outcome_args.h"
+#include "app/features/membership/presentation/registration_outcome_screen.h"
 
 #include "foundation/router/router.h"
 
@@ -80,6 +81,7 @@ class ChurchJoinSheetTest : public testing::SessionFixture {
   }
   void TearDown() override {
     sheet.reset();
+    screen.reset();
     container.reset();
     settleDatabase();
     clearApplicationTheme();
@@ -137,6 +139,7 @@ class ChurchJoinSheetTest : public testing::SessionFixture {
   QList<Json> joinBodies;
   QStringList calls;
   std::unique_ptr<ChurchJoinSheetView> sheet;
+  std::unique_ptr<ChurchJoinScreen> screen;
 };
 
 TEST_F(ChurchJoinSheetTest, SignedInTheTickedDocumentsJoinAndTheSessionMovesIntoTheChurch) {
@@ -231,6 +234,62 @@ TEST_F(ChurchJoinSheetTest, DocumentsThatFailToLoadOfferARetryAndNoJoin) {
   ASSERT_TRUE(foundation::testing::spinUntil(
       [this] { return sheet->findChild<QWidget*>(u"church-join-consent-pd"_s) != nullptr; }, 10s));
   EXPECT_EQ(calls.count(u"GET /api/v1/public/workspaces/riverside/join-documents"_s), 2);
+}
+
+// The registration outcome stands in the sign-in layout on a wide window and in its own page on a narrow one,
+// switching as the window is resized; its back arrow proceeds like its button.
+TEST_F(ChurchJoinSheetTest, TheOutcomeFollowsTheWindowsSize) {
+  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)),
+                             appRouterProvider.overrideWithValue(router)});
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> make;
+    QString content;
+    QString phoneFrame;
+  };
+  const Case cases[] = {
+      {"the outcome",
+       [&] {
+         return new RegistrationOutcomeScreen(
+             *container,
+             RegistrationOutcomeArgs{RegistrationOutcomeKind::joinPending, u"Riverside Fellowship"_s,
+                                     u"riverside"_s, true, std::nullopt});
+       },
+       u"reg-outcome-primary"_s, u"centred-column-frame"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<QWidget> shown(c.make());
+    shown->resize(1280, 800);
+    shown->show();
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [&] { return shown->findChild<QWidget*>(c.content) != nullptr; }, 10s));
+    foundation::testing::settleUi();
+    auto* card = shown->findChild<QWidget*>(u"auth-form-card"_s);
+    ASSERT_NE(card, nullptr) << "a wide window: the sign-in layout";
+    EXPECT_TRUE(card->isAncestorOf(shown->findChild<QWidget*>(c.content)));
+
+    shown->resize(480, 800);
+    foundation::testing::settleUi();
+    EXPECT_EQ(shown->findChild<QWidget*>(u"auth-form-card"_s), nullptr);
+    ASSERT_NE(shown->findChild<QWidget*>(c.phoneFrame), nullptr) << "a narrow window: the screen's own page";
+    EXPECT_TRUE(
+        shown->findChild<QWidget*>(c.phoneFrame)->isAncestorOf(shown->findChild<QWidget*>(c.content)));
+    shown.reset();
+    foundation::testing::settleUi();
+  }
+
+  auto outcome = std::make_unique<RegistrationOutcomeScreen>(
+      *container, RegistrationOutcomeArgs{RegistrationOutcomeKind::joinFailed, u"Riverside Fellowship"_s,
+                                          u"riverside"_s, true, std::nullopt});
+  outcome->resize(1280, 800);
+  outcome->show();
+  foundation::testing::settleUi();
+  auto* back = outcome->findChild<QWidget*>(u"auth-layout-back"_s);
+  ASSERT_NE(back, nullptr);
+  QTest::mouseClick(back, Qt::LeftButton);
+  foundation::testing::settleUi();
+  EXPECT_EQ(router->location(), u"/c/riverside?join=1"_s) << "the back arrow tries again, as the button does";
 }
 
 }  // namespace

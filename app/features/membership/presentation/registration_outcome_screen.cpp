@@ -12,6 +12,7 @@
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/success_check_badge.h"
 #include "app/l10n/registration_outcome_strings.h"
+#include "app/splash/auth_layout/adaptive_auth_switch.h"
 
 #include "foundation/router/router.h"
 
@@ -112,14 +113,27 @@ QString RegistrationOutcomeScreen::proceedLocation(const RegistrationOutcomeArgs
 
 RegistrationOutcomeScreen::RegistrationOutcomeScreen(foundation::ProviderContainer& container,
                                                      RegistrationOutcomeArgs args, QWidget* parent)
-    : CentredColumnPage({.maxWidth = kOutcomeColumnWidth, .spacing = 0}, parent),
-      container_(&container),
-      args_(std::move(args)) {
+    : QWidget(parent), container_(&container), args_(std::move(args)) {
   setObjectName(u"reg-outcome-screen"_s);
+  column_ = new QWidget(this);
+  columnLayout_ = new QVBoxLayout(column_);
+  columnLayout_->setContentsMargins(0, 0, 0, 0);
+  columnLayout_->setSpacing(0);
   buildTexts();
   buildSteps();
   buildButtons();
-  closeColumn();
+  // Wide windows show the column in the sign-in layout, whose back arrow proceeds like the primary button;
+  // narrow ones a third of the way down the plain page.
+  const QString proceed = proceedLocation(args_);
+  AdaptiveAuthSwitchOptions frame;
+  frame.onBack = [this, proceed] { go(proceed); };
+  frame.formMaxWidth = kOutcomeColumnWidth;
+  frame.makePhoneFrame = [](QWidget* body, QWidget* parent) {
+    return makeCentredColumnFrame(body, {.maxWidth = kOutcomeColumnWidth, .spacing = 0}, parent);
+  };
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new AdaptiveAuthSwitch(column_, std::move(frame), this));
 }
 
 // The badge, the title and the message.
@@ -127,16 +141,17 @@ void RegistrationOutcomeScreen::buildTexts() {
   const RegistrationOutcomeStrings s = RegistrationOutcomeStrings::of(this);
   const bool joined = args_.kind == RegistrationOutcomeKind::joined;
   const QString& name = args_.churchName;
-  QWidget* box = column();
-  QVBoxLayout* column = columnLayout();
+  QWidget* box = column_;
+  QVBoxLayout* column = columnLayout_;
   if (args_.kind == RegistrationOutcomeKind::joinFailed) {
     column->addWidget(new FailureBadge(box), 0, Qt::AlignHCenter);
   } else {
     column->addWidget(new SuccessCheckBadge(kBadgeSize, box), 0, Qt::AlignHCenter);
   }
   column->addSpacing(20);
-  column->addWidget(centredText(kOutcomeTitleStyle, false, u"reg-outcome-title"_s,
-                                joined ? s.regOutcomeWelcome(name) : s.regOutcomeAccountCreated()));
+  column->addWidget(centredColumnText(kOutcomeTitleStyle, false, u"reg-outcome-title"_s,
+                                      joined ? s.regOutcomeWelcome(name) : s.regOutcomeAccountCreated(),
+                                      box));
   column->addSpacing(12);
   QString message;
   switch (args_.kind) {
@@ -150,7 +165,7 @@ void RegistrationOutcomeScreen::buildTexts() {
       message = churchJoinFailureText(args_.failureReason, this);
       break;
   }
-  column->addWidget(centredText(TextStyles::body, true, u"reg-outcome-message"_s, message));
+  column->addWidget(centredColumnText(TextStyles::body, true, u"reg-outcome-message"_s, message, box));
   column->addSpacing(24);
 }
 
@@ -159,8 +174,8 @@ void RegistrationOutcomeScreen::buildSteps() {
   const RegistrationOutcomeStrings s = RegistrationOutcomeStrings::of(this);
   const bool joined = args_.kind == RegistrationOutcomeKind::joined;
   const bool failed = args_.kind == RegistrationOutcomeKind::joinFailed;
-  QWidget* box = column();
-  QVBoxLayout* column = columnLayout();
+  QWidget* box = column_;
+  QVBoxLayout* column = columnLayout_;
   if (args_.accountCreated) column->addWidget(checklistRow(true, s.regOutcomeAccountCreated(), box));
   if (failed || joined) column->addWidget(checklistRow(true, s.regOutcomeConsentsSigned(), box));
   if (!joined) column->addWidget(checklistRow(false, s.regOutcomeJoiningStep(args_.churchName), box));
@@ -171,8 +186,8 @@ void RegistrationOutcomeScreen::buildButtons() {
   const RegistrationOutcomeStrings s = RegistrationOutcomeStrings::of(this);
   const bool joined = args_.kind == RegistrationOutcomeKind::joined;
   const bool failed = args_.kind == RegistrationOutcomeKind::joinFailed;
-  QWidget* box = column();
-  QVBoxLayout* column = columnLayout();
+  QWidget* box = column_;
+  QVBoxLayout* column = columnLayout_;
   QString primaryLabel = s.regOutcomeOpenSpace();
   if (failed) primaryLabel = s.regOutcomeTryAgain();
   if (args_.kind == RegistrationOutcomeKind::joinPending) primaryLabel = s.regOutcomeJoinAsGuest();

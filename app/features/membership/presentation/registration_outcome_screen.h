@@ -1,7 +1,9 @@
 // RegistrationOutcomeScreen: "/registration/outcome", what a registration, an accepted invite or a church
 // join ended in: the badge (a check, or an alert for a refused join), the title and message, the checklist of
 // what is done and what is left, the next step and, for a pending or refused join, a way back. It keeps no
-// state and leaves only by replacing the location, so the back stack never returns to it.
+// state and leaves only by replacing the location, so the back stack never returns to it. Wide windows show
+// the column in the sign-in layout (the card at most 460 wide, its back arrow doing what the primary button
+// does); narrow ones a third of the way down a plain page.
 //
 //   auto* screen = new RegistrationOutcomeScreen(container, args);
 //
@@ -17,9 +19,11 @@
 
 #include <QtWidgets/QWidget>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
-class RegistrationOutcomeScreen : public CentredColumnPage {
+class RegistrationOutcomeScreen : public QWidget {
   Q_OBJECT
 
  public:
@@ -37,6 +41,8 @@ class RegistrationOutcomeScreen : public CentredColumnPage {
 
   foundation::ProviderContainer* container_;
   RegistrationOutcomeArgs args_;
+  QWidget* column_;
+  QVBoxLayout* columnLayout_;
 };
 
 // The message of a refused join, by its reason (none: the general one).

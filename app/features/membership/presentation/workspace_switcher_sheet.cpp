@@ -11,16 +11,20 @@
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
 #include "app/features/membership/presentation/workspace_labels.h"
+#include "app/features/onboarding/application/create_space_links.h"
 #include "app/l10n/workspaces_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 namespace halvoren {
 namespace {
@@ -32,6 +36,28 @@ constexpr double kRowInset = 16;
 constexpr double kAvatarSize = 40;
 constexpr double kMarkBox = 24;
 constexpr double kSpinnerSize = 20;
+constexpr double kGap = 8;
+constexpr TextStyle kUnreadStyle{13, QFont::DemiBold};
+constexpr double kUnreadMinWidth = 20;
+constexpr double kUnreadPadH = 6;
+constexpr double kUnreadPadV = 2;
+constexpr double kCreateGlyph = 20;
+constexpr double kCreateTintOpacity = 0.12;
+
+// The hairline between the workspaces and the create row.
+class SwitcherDivider : public QWidget {
+ public:
+  explicit SwitcherDivider(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("workspace-switcher-divider"));
+    setFixedHeight(1);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), kitColors(this).separator);
+  }
+};
 
 QCoro::Task<> switchFromSheet(QPointer<WorkspaceSwitcherView> view, foundation::ProviderContainer* container,
                               qint64 workspaceId) {
@@ -82,6 +108,18 @@ void WorkspaceSwitcherRow::setState(bool active, bool busy) {
   update();
 }
 
+void WorkspaceSwitcherRow::setUnread(qint64 count) {
+  const qint64 next = std::max<qint64>(0, count);
+  if (next == unread_) return;
+  unread_ = next;
+  unreadText_ = unread_ > 0 ? QString::number(unread_) : QString();
+  unreadWidth_ =
+      unread_ > 0 ? std::max(kUnreadMinWidth,
+                             std::ceil(textWidth(unreadText_, kitFont(this, kUnreadStyle))) + 2 * kUnreadPadH)
+                  : 0;
+  update();
+}
+
 QSize WorkspaceSwitcherRow::sizeHint() const { return {360, kRowHeight}; }
 
 void WorkspaceSwitcherRow::resizeEvent(QResizeEvent*) {
@@ -104,8 +142,18 @@ void WorkspaceSwitcherRow::paintEvent(QPaintEvent*) {
     paintIcon(p, QRectF(markLeft, (height() - kMarkBox) / 2, kMarkBox, kMarkBox), Icons::check, kMarkBox,
               c.accent);
   }
+  double textRight = markLeft - kGap;
+  if (unread_ > 0) {
+    const QFont font = kitFont(this, kUnreadStyle);
+    const double pillHeight = std::ceil(QFontMetricsF(font).height()) + 2 * kUnreadPadV;
+    const QRectF pill(textRight - unreadWidth_, (height() - pillHeight) / 2, unreadWidth_, pillHeight);
+    p.fillPath(pillPath(pill), c.accent);
+    drawText(p, pill, unreadText_, font, k.onColor,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+    textRight = pill.left() - kGap;
+  }
   const double left = kRowInset + kAvatarSize + 10;
-  const double textWidthMax = std::max(0.0, markLeft - 8 - left);
+  const double textWidthMax = std::max(0.0, textRight - left);
   const QFont nameFont = kitFont(this, TextStyles::body);
   const QFont subFont = kitFont(this, TextStyles::footnote);
   const double top = (height() - 22 - 2 - 17) / 2;
@@ -113,12 +161,42 @@ void WorkspaceSwitcherRow::paintEvent(QPaintEvent*) {
   drawText(p, QRectF(left, top + 24, textWidthMax, 17), subtitle_, subFont, k.labelSecondary);
 }
 
+WorkspaceSwitcherCreateRow::WorkspaceSwitcherCreateRow(QWidget* parent)
+    : TapTarget(parent), label_(WorkspacesStrings::of(parent).workspaceSwitcherCreate()) {
+  setObjectName(QStringLiteral("workspace-switcher-create"));
+  setMinimumHeight(kRowHeight);
+  setCursor(Qt::PointingHandCursor);
+  setAccessibleName(label_);
+}
+
+QSize WorkspaceSwitcherCreateRow::sizeHint() const { return {360, kRowHeight}; }
+
+void WorkspaceSwitcherCreateRow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor accent = colors(this).accent;
+  QPainterPath shape;
+  shape.addRect(rect());
+  paintInk(p, shape);
+  const QRectF circle(kRowInset, (height() - kAvatarSize) / 2, kAvatarSize, kAvatarSize);
+  QColor tint = accent;
+  tint.setAlphaF(kCreateTintOpacity);
+  QPainterPath round;
+  round.addEllipse(circle);
+  p.fillPath(round, tint);
+  paintIcon(p, circle, Icons::plus, kCreateGlyph, accent);
+  const double left = circle.right() + 10;
+  drawText(p, QRectF(left, 0, std::max(0.0, width() - kRowInset - left), height()), label_,
+           kitFont(this, TextStyles::body), accent,
+           {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+}
+
 WorkspaceSwitcherView::WorkspaceSwitcherView(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this), rows_(new QVBoxLayout) {
   setObjectName(QStringLiteral("workspace-switcher"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 12);
-  column->setSpacing(8);
+  column->setSpacing(0);
   auto* subtitle = new QLabel(WorkspacesStrings::of(this).workspaceSwitcherSubtitle(), this);
   subtitle->setFont(kitFont(this, TextStyles::footnote));
   subtitle->setContentsMargins(int(kRowInset), 0, int(kRowInset), 0);
@@ -126,9 +204,14 @@ WorkspaceSwitcherView::WorkspaceSwitcherView(foundation::ProviderContainer& cont
   tone.setColor(QPalette::WindowText, kitColors(this).labelSecondary);
   subtitle->setPalette(tone);
   column->addWidget(subtitle);
+  column->addSpacing(kGap);
   rows_->setContentsMargins(0, 0, 0, 0);
   rows_->setSpacing(0);
   column->addLayout(rows_);
+  column->addWidget(new SwitcherDivider(this));
+  auto* create = new WorkspaceSwitcherCreateRow(this);
+  create->setOnTap([this] { openCreateSpace(); });
+  column->addWidget(create);
 
   scope_.watch(myWorkspacesProvider, [this](const foundation::AsyncValue<WorkspaceList>& value) {
     const WorkspaceList* list = value.valueOrNull();
@@ -139,6 +222,10 @@ WorkspaceSwitcherView::WorkspaceSwitcherView(foundation::ProviderContainer& cont
   });
   scope_.watch(activeWorkspaceIdProvider, [this](const std::optional<qint64>& id) {
     active_ = id;
+    restate();
+  });
+  scope_.watch(workspaceUnreadCountsProvider, [this](const std::optional<WorkspaceUnreadCounts>& counts) {
+    unread_ = counts;
     restate();
   });
   scope_.watch(workspaceSwitchControllerProvider, [this](const WorkspaceSwitchState& state) {
@@ -168,7 +255,15 @@ void WorkspaceSwitcherView::rebuild() {
 }
 
 void WorkspaceSwitcherView::restate() {
-  for (int i = 0; i < rowWidgets_.size(); ++i) rowWidgets_[i]->setState(rowIds_[i] == active_, switching_);
+  for (int i = 0; i < rowWidgets_.size(); ++i) {
+    rowWidgets_[i]->setState(rowIds_[i] == active_, switching_);
+    rowWidgets_[i]->setUnread(unread_ ? unread_->value(rowIds_[i], 0) : 0);
+  }
+}
+
+void WorkspaceSwitcherView::openCreateSpace() {
+  const CreateSpaceLinks links = scope_.read(createSpaceLinksProvider);
+  scope_.read(deepLinkExternalLinksProvider)->openWebPage(links.signupWizard);
 }
 
 void WorkspaceSwitcherView::pick(qint64 workspaceId) {

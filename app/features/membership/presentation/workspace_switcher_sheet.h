@@ -1,14 +1,18 @@
-// The workspace switcher: a sheet listing the user's workspaces (logo, name, kind and role), the active one
-// checked, that moves the session to the workspace tapped.
+// The workspace switcher: a sheet listing the user's workspaces (logo, name, kind and role, and a pill with
+// the workspace's unread chat messages when it has any), the active one checked, that moves the session to
+// the workspace tapped; below a divider, "Create a space" opens the sign-up wizard of the administration site
+// in the browser.
 //
 //   showWorkspaceSwitcherSheet(this, container);      // from the chats screen's "Other spaces" row
 //
 // While a switch runs every other row shows a spinner and none reacts; a success closes the sheet, a failure
-// shows the error toast and leaves the sheet open (and the session on its workspace). Row keys:
-// "workspace-switcher-row-<id>". UI thread only; the container must outlive the sheet.
+// shows the error toast and leaves the sheet open (and the session on its workspace). Keys:
+// "workspace-switcher-row-<id>", "workspace-switcher-divider", "workspace-switcher-create". UI thread only;
+// the container must outlive the sheet.
 #pragma once
 
 #include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/membership/application/workspace_unread_counts.h"
 
 #include "app/core/ui/common/tap_target.h"
 #include "foundation/di/consumer_scope.h"
@@ -36,6 +40,9 @@ class WorkspaceSwitcherRow : public TapTarget {
 
   // Active: the accent name and the check; busy: another switch runs (a spinner, no taps).
   void setState(bool active, bool busy);
+  // The unread messages of the workspace, shown in full (no cap) on the pill; none at 0.
+  void setUnread(qint64 count);
+  qint64 unread() const { return unread_; }
   QSize sizeHint() const override;
 
  protected:
@@ -47,8 +54,28 @@ class WorkspaceSwitcherRow : public TapTarget {
   QString subtitle_;
   bool active_ = false;
   bool busy_ = false;
+  qint64 unread_ = 0;
+  QString unreadText_;
+  double unreadWidth_ = 0;  // of the pill, kept with the count rather than measured on each paint
   HalvorenAvatar* avatar_;
   Spinner* spinner_;
+};
+
+// The row under the divider: the accent plus in its tinted circle and "Create a space", in the language of
+// the sheet when it was built (as its header is).
+class WorkspaceSwitcherCreateRow : public TapTarget {
+  Q_OBJECT
+
+ public:
+  explicit WorkspaceSwitcherCreateRow(QWidget* parent);
+  QSize sizeHint() const override;
+  QString label() const { return label_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString label_;
 };
 
 class WorkspaceSwitcherView : public QWidget {
@@ -61,11 +88,13 @@ class WorkspaceSwitcherView : public QWidget {
   void rebuild();
   void restate();
   void pick(qint64 workspaceId);
+  void openCreateSpace();
 
   foundation::ConsumerScope scope_;
   QVBoxLayout* rows_;
   WorkspaceList workspaces_;
   std::optional<qint64> active_;
+  std::optional<WorkspaceUnreadCounts> unread_;
   bool switching_ = false;
   QList<WorkspaceSwitcherRow*> rowWidgets_;
   QList<qint64> rowIds_;

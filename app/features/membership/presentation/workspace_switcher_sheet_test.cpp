@@ -1,10 +1,15 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
 
+#include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/session/session_test_support.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/utils/external_links.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
+#include "app/features/membership/application/workspace_unread_counts.h"
+
+#include "foundation/ports/fake_url_launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +48,11 @@ class WorkspaceSwitcherSheetTest : public testing::SessionFixture {
       }
       return FakeReply::json(404, {{"success", false}});
     });
-    container =
-        makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s))});
+    container = makeContainer(
+        {initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)),
+         deepLinkExternalLinksProvider.overrideWithValue(
+             std::make_shared<ExternalLinks>(launcher, QUrl(u"https://halvoren.app"_s))),
+         workspaceUnreadCountsProvider.overrideWith([this](foundation::Ref&) { return unread; })});
     view = std::make_unique<WorkspaceSwitcherView>(*container);
     view->resize(400, 300);
     view->show();
@@ -74,8 +82,36 @@ class WorkspaceSwitcherSheetTest : public testing::SessionFixture {
   }
 
   bool switchSucceeds = false;
+  // Riverside has more unread messages than a badge elsewhere would show.
+  std::optional<WorkspaceUnreadCounts> unread = WorkspaceUnreadCounts{{15, 120}};
+  std::shared_ptr<foundation::FakeUrlLauncher> launcher = std::make_shared<foundation::FakeUrlLauncher>();
   std::unique_ptr<WorkspaceSwitcherView> view;
 };
+
+TEST_F(WorkspaceSwitcherSheetTest, EachRowShowsItsUnreadCountUncappedAndNoneWhenUnknown) {
+  EXPECT_EQ(row(15)->unread(), 120) << "shown in full";
+  EXPECT_EQ(row(12)->unread(), 0) << "a workspace the counts leave out has none";
+
+  unread.reset();
+  container->invalidate(workspaceUnreadCountsProvider);
+  foundation::testing::settleUi();
+  EXPECT_EQ(row(15)->unread(), 0) << "unknown counts show no pill";
+}
+
+TEST_F(WorkspaceSwitcherSheetTest, TheCreateRowUnderTheDividerOpensTheSignUpWizard) {
+  auto* divider = view->findChild<QWidget*>(u"workspace-switcher-divider"_s);
+  auto* create = view->findChild<QWidget*>(u"workspace-switcher-create"_s);
+  ASSERT_TRUE(divider && create);
+  EXPECT_GE(divider->geometry().top(), row(15)->geometry().bottom()) << "below the last workspace";
+  EXPECT_GE(create->geometry().top(), divider->geometry().bottom());
+
+  QTest::mouseClick(create, Qt::LeftButton);
+  ASSERT_EQ(launcher->opened.size(), 1);
+  const QUrl opened = launcher->opened.first();
+  EXPECT_EQ(opened.path(), u"/signup"_s);
+  EXPECT_EQ(opened.query(), u"wizard=1"_s);
+  EXPECT_EQ(opened.scheme(), u"https"_s);
+}
 
 TEST_F(WorkspaceSwitcherSheetTest, OnlyAnotherWorkspaceCanBeTappedAndAFailureKeepsTheActiveOne) {
   EXPECT_FALSE(row(12)->isEnabled()) << "the active workspace";

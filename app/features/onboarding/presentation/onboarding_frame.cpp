@@ -4,9 +4,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/splash/auth_layout/adaptive_auth_layout.h"
 
-#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
@@ -64,55 +62,27 @@ class PhoneFrame : public QWidget {
 
 }  // namespace
 
+namespace {
+
+AdaptiveAuthSwitchOptions switchOptions(OnboardingFrameOptions options) {
+  AdaptiveAuthSwitchOptions out;
+  out.onBack = options.onBack;
+  if (options.makeEndButton)
+    out.makeTrailing = [make = options.makeEndButton]() -> QWidget* { return make(); };
+  out.formMaxWidth = options.formMaxWidth;
+  out.adaptive = options.adaptive;
+  out.onFrameChanged = options.onFrameChanged;
+  out.makePhoneFrame = [options](QWidget* body, QWidget* parent) -> QWidget* {
+    return new PhoneFrame(body, options, parent);
+  };
+  return out;
+}
+
+}  // namespace
+
 OnboardingFrame::OnboardingFrame(QWidget* body, OnboardingFrameOptions options, QWidget* parent)
-    : QWidget(parent), options_(std::move(options)), body_(body) {
+    : AdaptiveAuthSwitch(body, switchOptions(std::move(options)), parent) {
   setObjectName(QStringLiteral("onboarding-frame"));
-  body_->setParent(this);
-  body_->hide();
-}
-
-QWidget* OnboardingFrame::buildAuthLayout() {
-  body_->setMaximumWidth(QWIDGETSIZE_MAX);
-  AdaptiveAuthLayoutOptions options;
-  options.onBack = options_.onBack;
-  options.trailing = options_.makeEndButton ? options_.makeEndButton() : nullptr;
-  options.formMaxWidth = options_.formMaxWidth;
-  return new AdaptiveAuthLayout(body_, std::move(options), this);
-}
-
-QWidget* OnboardingFrame::buildPhoneFrame() { return new PhoneFrame(body_, options_, this); }
-
-void OnboardingFrame::rebuild(bool authLayout) {
-  if (built_ == authLayout) return;
-  built_ = authLayout;
-  authLayout_ = authLayout;
-  // The body survives the old frame: take it out before the frame goes.
-  body_->setParent(this);
-  if (frame_) {
-    frame_->hide();
-    frame_->deleteLater();
-  }
-  if (options_.onFrameChanged) options_.onFrameChanged(authLayout);
-  frame_ = authLayout ? buildAuthLayout() : buildPhoneFrame();
-  frame_->setGeometry(rect());
-  body_->show();
-  frame_->show();
-}
-
-void OnboardingFrame::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  rebuild(options_.adaptive && usesAdaptiveAuthLayout(QSizeF(window()->size())));
-  frame_->setGeometry(rect());
-}
-
-bool OnboardingFrame::event(QEvent* event) {
-  if (event->type() == QEvent::Show || event->type() == QEvent::LanguageChange ||
-      event->type() == QEvent::LocaleChange) {
-    if (event->type() != QEvent::Show) built_.reset();
-    rebuild(options_.adaptive && usesAdaptiveAuthLayout(QSizeF(window()->size())));
-    if (frame_) frame_->setGeometry(rect());
-  }
-  return QWidget::event(event);
 }
 
 }  // namespace halvoren

@@ -8,14 +8,15 @@
 //   options.makeEndButton = [this] { return makeLogoutButton(); };   // a new button for each frame
 //   auto* frame = new OnboardingFrame(body, std::move(options), this);
 //
-// The body moves between frames and is kept; the end button is made anew for each frame. UI thread only; owns
-// the body.
+// The body moves between frames and is kept; the end button is made anew for each frame (the switching is
+// AdaptiveAuthSwitch's). UI thread only; owns the body.
 #pragma once
+
+#include "app/splash/auth_layout/adaptive_auth_switch.h"
 
 #include <QtWidgets/QWidget>
 
 #include <functional>
-#include <optional>
 
 namespace halvoren {
 
@@ -33,31 +34,13 @@ struct OnboardingFrameOptions {
   std::function<void(bool authLayout)> onFrameChanged;
 };
 
-class OnboardingFrame : public QWidget {
+class OnboardingFrame : public AdaptiveAuthSwitch {
   Q_OBJECT
 
  public:
   static constexpr int kColumnMaxWidth = 480;
 
   OnboardingFrame(QWidget* body, OnboardingFrameOptions options, QWidget* parent = nullptr);
-
-  bool showsAuthLayout() const { return authLayout_; }
-  QWidget* body() const { return body_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool event(QEvent* event) override;
-
- private:
-  void rebuild(bool authLayout);
-  QWidget* buildAuthLayout();
-  QWidget* buildPhoneFrame();
-
-  OnboardingFrameOptions options_;
-  QWidget* body_;
-  QWidget* frame_ = nullptr;
-  std::optional<bool> built_;
-  bool authLayout_ = false;
 };
 
 }  // namespace halvoren

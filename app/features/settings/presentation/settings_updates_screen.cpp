@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -13,7 +14,9 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/update/self_update/self_update_providers.h"
+#include "app/core/update/self_update/self_update_status_view.h"
 #include "app/l10n/settings_shell_strings.h"
+#include "app/l10n/updates_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -24,6 +27,20 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kArea = u"[Settings]"_s;
+
+QCoro::Task<> runCheck(std::shared_ptr<UpdateCheckController> controller, bool force) {
+  co_await controller->check(force);
+}
+
+QCoro::Task<> runRelaunch(std::shared_ptr<SelfUpdateController> controller) {
+  co_await controller->relaunch();
+}
+
+}  // namespace
+
 SettingsUpdatesScreen::SettingsUpdatesScreen(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"settings-updates-screen"_s);
@@ -31,7 +48,7 @@ SettingsUpdatesScreen::SettingsUpdatesScreen(foundation::ProviderContainer& cont
   auto* bar = new HalvorenAppBar(this);
   bar->setObjectName(u"settings-updates-bar"_s);
   bar->topBar()->setOnBack([self] {
-    if (self) foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), u"[Settings]"_s);
+    if (self) foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kArea);
   });
   body_ = new RebuiltScrollPage({.maxWidth = 600, .margins = {16, 24, 16, 24}, .spacing = 0}, this);
   auto* layout = new QVBoxLayout(this);
@@ -39,12 +56,121 @@ SettingsUpdatesScreen::SettingsUpdatesScreen(foundation::ProviderContainer& cont
   layout->setSpacing(0);
   layout->addWidget(bar);
   layout->addWidget(body_, 1);
+  channel_ = scope_.read(currentUpdateChannelProvider);
+  if (channel_) {
+    scope_.watch(updateCheckControllerProvider, [this](const UpdateCheckState& state) {
+      check_ = state;
+      if (built_) render();
+    });
+    scope_.watch(selfUpdateControllerProvider, [this](const SelfUpdateState& state) {
+      selfUpdate_ = state;
+      if (built_) render();
+    });
+  }
   render();
+  built_ = true;
+  // A result younger than the checker's freshness comes back at once; otherwise the manifest is read now.
+  if (channel_ && !check_.checking) check(false);
 }
+
+SettingsUpdatesScreen::~SettingsUpdatesScreen() { lifetime_.end(); }
 
 void SettingsUpdatesScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) render();
+}
+
+void SettingsUpdatesScreen::check(bool force) {
+  foundation::spawn(runCheck(scope_.read(updateCheckControllerProvider.notifier()), force), kArea);
+}
+
+QCoro::Task<> SettingsUpdatesScreen::runUpdate() {
+  auto alive = lifetime_.token();
+  std::shared_ptr<AppUpdater> updater = scope_.read(appUpdaterProvider);
+  updating_ = true;
+  render();
+  std::exception_ptr failure;
+  try {
+    co_await updater->update();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive) {
+    updating_ = false;
+    render();
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout) {
+  const SettingsShellStrings s = SettingsShellStrings::of(this);
+  const UpdatesStrings u = UpdatesStrings::of(this);
+  auto* inner = new QWidget;
+  auto* innerLayout = new QVBoxLayout(inner);
+  innerLayout->setContentsMargins(16, 16, 16, 16);
+  innerLayout->setSpacing(16);
+
+  const std::optional<UpdateCheckResult>& result = check_.result;
+  QString status;
+  if (check_.checking || !result) {
+    status = u.selfUpdateChecking();
+  } else if (result->kind == UpdateCheckKind::available && result->release) {
+    status = u.updateBannerTitle(result->release->version);
+  } else if (result->kind == UpdateCheckKind::upToDate) {
+    status = s.settingsUpdatesUpToDate();
+  } else {
+    status = s.settingsUpdatesCheckFailed();
+  }
+  auto* line = new KitLabel(
+      status, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }, inner);
+  line->setObjectName(u"settings-updates-status"_s);
+  line->setMaxLines(0);
+  innerLayout->addWidget(line);
+
+  QPointer<SettingsUpdatesScreen> self(this);
+  if (!check_.checking && result && result->kind == UpdateCheckKind::available) {
+    auto* update = new PrimaryButton(u.updateActionUpdate(), inner);
+    update->setObjectName(u"settings-updates-update"_s);
+    if (updating_) {
+      update->setLoading(true);
+    } else {
+      update->setOnPressed([self] {
+        if (self && !self->updating_) foundation::spawn(self->runUpdate(), kArea);
+      });
+    }
+    innerLayout->addWidget(update);
+  }
+  if (selfUpdate_.kind != SelfUpdateStateKind::idle) {
+    foundation::ProviderContainer* c = &scope_.container();
+    SelfUpdateStatusActions actions;
+    actions.onRetry = [self, c] {
+      if (!self || self->updating_) return;
+      c->read(selfUpdateControllerProvider.notifier())->reset();
+      foundation::spawn(self->runUpdate(), kArea);
+    };
+    actions.onCancel = [c] { c->read(selfUpdateControllerProvider.notifier())->cancel(); };
+    actions.onRelaunch = [c] {
+      foundation::spawn(runRelaunch(c->read(selfUpdateControllerProvider.notifier())), kArea);
+    };
+    actions.onDownloadManually = [c] { c->read(appStoreLauncherProvider)->openDownloadPage(); };
+    actions.onOpenStore = [c] { c->read(appStoreLauncherProvider)->launchAppStore(); };
+    auto* view = new SelfUpdateStatusView(std::move(actions), inner);
+    view->setState(selfUpdate_);
+    innerLayout->addWidget(view);
+  }
+  auto* again = new SecondaryButton(u.maintenanceCheckNow(), inner);
+  again->setObjectName(u"settings-updates-check"_s);
+  if (!check_.checking && !updating_) {
+    again->setOnPressed([self] {
+      if (self) self->check(true);
+    });
+  }
+  innerLayout->addWidget(again);
+
+  auto* card = new HalvorenFormCard({inner}, column);
+  card->setObjectName(u"settings-updates-check-card"_s);
+  layout->addWidget(card);
+  layout->addSpacing(24);
 }
 
 void SettingsUpdatesScreen::render() {
@@ -60,10 +186,13 @@ void SettingsUpdatesScreen::render() {
   versionRow->setValue(version ? version->display() : u"\u2014"_s);
   auto* channelRow = new HalvorenFormRow(s.settingsUpdatesChannel());
   channelRow->setObjectName(u"settings-updates-channel"_s);
-  channelRow->setValue(s.settingsUpdatesDownloadPage());
+  channelRow->setValue(channel_ == UpdateChannel::linuxAppImage ? s.settingsUpdatesAppImage()
+                                                                : s.settingsUpdatesDownloadPage());
   channelRow->setFlexibleValue(true);
   page.layout->addWidget(new HalvorenFormCard({versionRow, channelRow}, page.column));
   page.layout->addSpacing(24);
+
+  if (channel_) buildCheckCard(page.column, page.layout);
 
   auto* inner = new QWidget;
   auto* innerLayout = new QVBoxLayout(inner);

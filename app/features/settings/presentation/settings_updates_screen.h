@@ -1,16 +1,34 @@
-// SettingsUpdatesScreen: which build runs and how this copy is updated. This install has no update channel,
-// so no update is ever offered here: the screen shows the version and "Download page" as the channel, and a
-// button that opens the product's download page in the browser.
+// SettingsUpdatesScreen: which build runs and how this copy is updated.
+// - Without an update channel (every Windows install, a Linux install that is no AppImage) no update is ever
+//   offered here: the build card names "Download page" as the channel, and the store-only card's button
+//   opens the product's download page in the browser.
+// - With a channel (an AppImage) the build card names it, and a card between the two says what the update
+//   check found: "Checking for updates…", "Version X is available" with "Update", the newest version, or that
+//   the check failed; "Check now" checks again at once. Opening the screen checks unless a recent result is
+//   known. "Update" hands over to self-update, whose state shows below it: this build carries no installer,
+//   so it ends on the download page.
 //
 //   adaptivePush(container, this, u"/settings/updates"_s);
 //
-// Keys: "settings-updates-version", "settings-updates-channel", "settings-updates-open". UI thread only.
+// Keys: "settings-updates-version", "settings-updates-channel", "settings-updates-check-card",
+// "settings-updates-status", "settings-updates-update", "settings-updates-check", the status view's
+// "self-update-…", "settings-updates-store-card", "settings-updates-open". UI thread only.
 #pragma once
 
+#include "app/core/update/self_update/self_update_state.h"
+#include "app/core/update/update_channel.h"
+#include "app/core/update/update_check_controller.h"
+
+#include "foundation/async/lifetime.h"
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtWidgets/QWidget>
+
+#include <optional>
+
+class QVBoxLayout;
 
 namespace halvoren {
 
@@ -21,14 +39,24 @@ class SettingsUpdatesScreen : public QWidget {
 
  public:
   explicit SettingsUpdatesScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~SettingsUpdatesScreen() override;
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   void render();
+  void buildCheckCard(QWidget* column, QVBoxLayout* layout);
+  void check(bool force);
+  QCoro::Task<> runUpdate();
 
   foundation::ConsumerScope scope_;
+  foundation::Lifetime lifetime_;
+  std::optional<UpdateChannel> channel_;
+  UpdateCheckState check_;
+  SelfUpdateState selfUpdate_;
+  bool updating_ = false;
+  bool built_ = false;
   RebuiltScrollPage* body_ = nullptr;
 };
 

@@ -1,0 +1,44 @@
+// UpdateBannerSlot: where the church tab announces a newer version of the client: the UpdateAvailableBanner
+// of the release updateBannerReleaseProvider gives, and nothing (hidden) while it gives none — no update
+// channel, no update found, the dismissal record still loading, or that release dismissed. "Update" opens
+// the updates screen ("/settings/updates"); the close glyph remembers the release as dismissed.
+//
+//   auto* slot = new UpdateBannerSlot(container, [this] { relayout(); }, this);
+//
+// onChanged is called after every change of what the slot shows. Key: "church-tab-update-slot" (the banner
+// has its own keys). UI thread only; the container outlives the slot.
+#pragma once
+
+#include "app/core/update/release_manifest.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace halvoren {
+
+class UpdateAvailableBanner;
+
+class UpdateBannerSlot : public QWidget {
+  Q_OBJECT
+
+ public:
+  UpdateBannerSlot(foundation::ProviderContainer& container, std::function<void()> onChanged,
+                   QWidget* parent = nullptr);
+
+  UpdateAvailableBanner* banner() const { return banner_; }
+
+ private:
+  void present(const std::optional<ReleaseChannelEntry>& release);
+
+  foundation::ConsumerScope scope_;
+  std::function<void()> onChanged_;
+  std::optional<ReleaseChannelEntry> shown_;
+  UpdateAvailableBanner* banner_ = nullptr;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,121 @@
+// The church tab's invite slot over a real database: the first pending invite shows once the dismissed
+// banners have loaded without its token, Accept opens the invite, dismissing hides it at once and for good
+// (a later slot of the same user stays empty), and without an invite nothing shows.
+// ctest-label: realtime (the database runs on its worker thread)
+#include "app/features/membership/presentation/pending_invite_banner_slot.h"
+
+#include "app/core/auth/current_user.h"
+#include "app/core/deeplink/pending_invite_discovery.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/db/db_test_support.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/features/membership/application/dismissed_invite_banners.h"
+#include "app/features/membership/presentation/pending_invite_home_banner.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/router/router.h"
+#include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using testing::settleDatabase;
+
+class PendingInviteBannerSlotTest : public testing::DbTestBase {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    db = openDatabase();
+    kv = std::make_shared<KvDao>(db, clock);
+  }
+  void TearDown() override {
+    slot.reset();
+    container.reset();
+    settleDatabase(*db);
+    closeDatabase(db);
+    clearApplicationTheme();
+  }
+  void open(std::optional<api::MyWorkspaceInviteResponse> invite) {
+    slot.reset();
+    container.reset();
+    std::vector<foundation::Route> routes;
+    for (const char* pattern : {"/home", "/invite/:token"})
+      routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
+                                                 [](const foundation::RouteState&) { return new QWidget; }));
+    router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        kvDaoProvider.overrideWithValue(kv),
+        currentUserIdProvider.overrideWithValue(std::optional<qint64>(7)),
+        homePendingInviteProvider.overrideWithValue(invite),
+        appRouterProvider.overrideWithValue(router),
+    });
+    changes = 0;
+    slot = std::make_unique<PendingInviteBannerSlot>(*container, [this] { ++changes; });
+    slot->resize(400, 200);
+    slot->show();
+  }
+  // Whether the banner shows, once the invite and the dismissed banners have been read.
+  bool settledShown() {
+    EXPECT_TRUE(foundation::testing::spinUntil(
+        [this] {
+          return container->read(dismissedInviteBannersProvider).hasValue() &&
+                 container->read(homePendingInviteProvider).hasValue();
+        },
+        5s));
+    foundation::testing::settleUi();
+    return slot->isVisible() && slot->banner() != nullptr;
+  }
+  static api::MyWorkspaceInviteResponse invite() {
+    api::MyWorkspaceInviteResponse i;
+    i.token = u"tok-riverside"_s;
+    i.workspaceId = 2;
+    i.workspaceSlug = u"riverside"_s;
+    i.workspaceName = u"Riverside Fellowship"_s;
+    return i;
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
+  std::shared_ptr<AppDatabase> db;
+  std::shared_ptr<KvDao> kv;
+  std::shared_ptr<foundation::Router> router;
+  std::unique_ptr<foundation::ProviderContainer> container;
+  std::unique_ptr<PendingInviteBannerSlot> slot;
+  int changes = 0;
+};
+
+TEST_F(PendingInviteBannerSlotTest, AcceptOpensTheInviteAndADismissedOneStaysHidden) {
+  open(invite());
+  ASSERT_TRUE(settledShown());
+  foundation::testing::clickCentre(
+      foundation::testing::findShownKey(*slot, u"pending-invite-banner-accept"_s), u"accept"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(router->location(), u"/invite/tok-riverside"_s);
+
+  const int before = changes;
+  foundation::testing::clickCentre(
+      foundation::testing::findShownKey(*slot, u"pending-invite-banner-dismiss"_s), u"dismiss"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !slot->isVisible(); }, 5s));
+  EXPECT_GT(changes, before) << "the tab is told";
+  settleDatabase(*db);
+
+  open(invite());
+  EXPECT_FALSE(settledShown()) << "dismissed for good";
+}
+
+TEST_F(PendingInviteBannerSlotTest, WithoutAnInviteNothingShows) {
+  open(std::nullopt);
+  EXPECT_FALSE(settledShown());
+  EXPECT_EQ(changes, 0) << "nothing shown, nothing to tell";
+}
+
+}  // namespace
+}  // namespace halvoren

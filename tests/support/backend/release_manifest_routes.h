@@ -1,0 +1,44 @@
+// ReleaseManifestRoutes: the release manifest of the content paths, "GET /downloads/release-manifest.json",
+// as the content-delivery host serves it: schema version 1 with one "linux-appimage" entry (version, the
+// download address on this backend, a SHA-256 digest, the release time and notes). It announces the version
+// the client is built with, so a client is up to date, until announce() names another one (a newer version
+// makes the client offer its update); withdraw() leaves the channel out of the manifest. No sign-in, like a
+// public file.
+//
+//   ReleaseManifestRoutes releases(core);
+//   releases.announce(u"3.5.0"_s);          // false for a text that is no version ("3.x")
+//   if (auto reply = releases.publicRoute(request)) return *reply;
+//
+// The download address is never served: the client only shows the update and opens the download page.
+// Test equipment; UI thread only.
+#pragma once
+
+#include "tests/support/backend/backend_state.h"
+#include "tests/support/backend_http_server.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace halvoren::testing {
+
+class ReleaseManifestRoutes {
+ public:
+  explicit ReleaseManifestRoutes(BackendState& core) : core_(core) {}
+
+  // The version of the client this backend was built with ("3.4.9" of "3.4.9+349").
+  static QString builtVersion();
+
+  std::optional<BackendReply> publicRoute(const BackendRequest& request);
+  // True when `version` is dot-separated numbers (a "+build" or "-pre" tail allowed).
+  bool announce(const QString& version);
+  void withdraw();
+  // The version announced, none when withdrawn.
+  const std::optional<QString>& announced() const { return version_; }
+
+ private:
+  BackendState& core_;
+  std::optional<QString> version_ = builtVersion();
+};
+
+}  // namespace halvoren::testing

@@ -8,7 +8,9 @@
 // with two more listeners of the chat's events beside the controller, as when the chat's info screen and its
 // content tabs are open (each publication is read once for all of them). Next to it, the time to parse the
 // same 1,000 publications alone.
+#include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
+#include "app/core/config/config_providers.h"
 #include "app/core/notifications/notification_sources.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/fake_network_interface_probe.h"
@@ -140,6 +142,7 @@ bool runUntil(const std::function<bool()>& done) {
 // One open chat with 50 messages shown, in its own container, database and transport.
 struct OpenChat {
   QTemporaryDir dir{benchDirectoryTemplate()};
+  const halvoren::AppEnvironment environment = halvoren::AppEnvironment::fromString(u"staging"_s);
   std::shared_ptr<halvoren::foundation::Clock> clock = std::make_shared<halvoren::foundation::SystemClock>();
   std::shared_ptr<halvoren::foundation::FakeHttpTransport> transport =
       std::make_shared<halvoren::foundation::FakeHttpTransport>(*clock);
@@ -185,7 +188,7 @@ struct OpenChat {
     });
     db = halvoren::AppDatabase::atFile({.supportDirectory = [path = dir.path()] { return path; }});
     halvoren::foundation::BaseOptions base;
-    base.baseUrl = u"https://api.example.com"_s;
+    base.baseUrl = environment.apiBaseUrl();
     auto client = std::make_shared<halvoren::foundation::HttpClient>(base, transport);
     repo = std::make_shared<halvoren::ChatRepository>(
         client, std::make_shared<halvoren::ChatsDao>(db), std::make_shared<halvoren::ChatMessagesDao>(db),
@@ -197,6 +200,11 @@ struct OpenChat {
     auto userStream = userEvents.stream();
     container =
         std::make_unique<halvoren::foundation::ProviderContainer>(std::vector<halvoren::foundation::Override>{
+            // The API client, the environment and the realtime configuration as start-up overrides them.
+            halvoren::apiClientProvider.overrideWithValue(client),
+            halvoren::appEnvironmentProvider.overrideWithValue(environment),
+            halvoren::centrifugoConfigProvider.overrideWithValue(
+                halvoren::CentrifugoConfig{environment.realtimeUrl(), {}}),
             halvoren::appDatabaseProvider.overrideWithValue(db),
             halvoren::appResumedProvider.overrideWithValue(true),
             halvoren::openChatIdProvider.overrideWithValue(std::optional<qint64>(kChat)),
@@ -235,11 +243,19 @@ struct OpenChat {
   ~OpenChat() {
     otherListeners.clear();
     stateSub.cancel();
+    // The chat closes (its controller goes with its last listener) before the client's container does.
+    runUntil([&] {
+      return !container->exists(halvoren::chatControllerProvider(halvoren::ChatKey{kChat, std::nullopt}));
+    });
     container.reset();
-    // The database's last answers come back before it goes.
+    // The writes the burst queued (the seen events of its 1,000 publications) reach the database, and its
+    // last answers come back, before the database and its folder go.
     QElapsedTimer drained;
     drained.start();
-    while (drained.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (drained.elapsed() < 100 || !db->connection().isIdle()) {
+      if (drained.elapsed() > 30'000) break;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
   }
 };
 

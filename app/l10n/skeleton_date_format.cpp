@@ -1,8 +1,12 @@
 #include "app/l10n/skeleton_date_format.h"
 
+#include <QtCore/QHash>
+
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+
+#include <utility>
 
 namespace halvoren {
 
@@ -23,6 +27,16 @@ class SkeletonDateFormat::Formatter {
 
 SkeletonDateFormat::SkeletonDateFormat(const QString& skeleton, const QString& localeName)
     : localeName_(localeName), skeleton_(skeleton) {
+  // Building a pattern reads the language's data (a fraction of a millisecond): each thread keeps the
+  // formatters it built, per skeleton and language, so that one made for each painted row costs a lookup.
+  // A language change asks for other keys; the few formatters of the language left stay for a way back.
+  thread_local QHash<std::pair<QString, QString>, std::shared_ptr<Formatter>> built;
+  const std::pair<QString, QString> key{skeleton, localeName};
+  if (const auto found = built.constFind(key); found != built.cend()) {
+    formatter_ = *found;
+    return;
+  }
+  built.insert(key, nullptr);  // ICU knows no pattern: ISO text from then on too
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale(localeName.toLatin1().constData());
   std::unique_ptr<icu::DateTimePatternGenerator> generator(
@@ -36,6 +50,7 @@ SkeletonDateFormat::SkeletonDateFormat(const QString& skeleton, const QString& l
   if (U_FAILURE(status)) return;
   format->adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
   formatter_ = std::make_shared<Formatter>(std::move(format));
+  built.insert(key, formatter_);
 }
 
 QString SkeletonDateFormat::format(const QDate& date) const {

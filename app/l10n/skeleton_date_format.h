@@ -5,9 +5,10 @@
 //   day.format(QDate(2024, 3, 5));                      // "5 марта"
 //   SkeletonDateFormat(u"Hm"_s, u"en"_s).format(QDateTime(QDate(2024, 3, 5), QTime(9, 5)));   // "09:05"
 //
-// Make one per skeleton and language and keep it (building the pattern is the costly part). The QDateTime's
-// own wall-clock fields are written, whatever its time zone. UI thread (one formatter is not shared between
-// threads); copies share the formatter.
+// Building the pattern is the costly part, so each thread keeps the formatters it built, per skeleton and
+// language: after the first, making one where it is used (a painted row, a layout pass) costs a lookup. The
+// QDateTime's own wall-clock fields are written, whatever its time zone. Use a formatter on the thread that
+// made it (one formatter is not shared between threads); copies share the formatter.
 #pragma once
 
 #include <QtCore/QDate>

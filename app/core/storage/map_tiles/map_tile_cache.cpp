@@ -11,12 +11,10 @@
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
+#include "foundation/async/worker_pool.h"
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-
-#include <algorithm>
 
 namespace halvoren {
 
@@ -82,31 +80,11 @@ QCoro::Task<> MapTileCache::runTrim(std::shared_ptr<MapTileCache> self) {
 
 QCoro::Task<qint64> MapTileCache::trim() {
   auto self = shared_from_this();
-  QList<CacheEntry> entries = co_await files_->config().index->getAllObjects();
-  const QDir directory(files_->directory());
-  struct Held {
-    QString key;
-    qint64 bytes;
-    qint64 storedAtUs;
-  };
-  QList<Held> held;
-  qint64 total = 0;
-  for (const CacheEntry& entry : entries) {
-    const qint64 bytes = entry.length.value_or(QFileInfo(directory.filePath(entry.relativePath)).size());
-    const qint64 storedAt = entry.touched ? entry.touched->microsecondsSinceEpoch() : 0;
-    held.append({entry.key, bytes, storedAt});
-    total += bytes;
-  }
-  if (total <= maxBytes_) co_return total;
-  std::stable_sort(held.begin(), held.end(),
-                   [](const Held& a, const Held& b) { return a.storedAtUs < b.storedAtUs; });
-  for (const Held& oldest : held) {
-    if (total <= maxBytes_) break;
-    co_await files_->removeFile(oldest.key);
-    images_->imageCache()->evictKey(oldest.key);
-    total -= oldest.bytes;
-  }
-  co_return total;
+  CacheEntriesOverBytes over = co_await files_->config().index->getObjectsOverBytes(maxBytes_);
+  if (over.entries.isEmpty()) co_return over.keptBytes;
+  co_await files_->removeEntries(over.entries);
+  for (const CacheEntry& dropped : over.entries) images_->imageCache()->evictKey(dropped.key);
+  co_return over.keptBytes;
 }
 
 std::shared_ptr<MapTileCache> makeMapTileCache(foundation::Ref& ref) {
@@ -130,8 +108,9 @@ std::shared_ptr<MapTileCache> makeMapTileCache(foundation::Ref& ref) {
       .fileService = service,
   };
   auto files = std::make_shared<CacheManager>(std::move(config), clock);
-  auto images =
-      std::make_shared<ImageLoader>(std::make_shared<DecodedImageCache>(kDecodedTileBytes), nullptr);
+  // Tiles are decoded on workers of their own: a pan asks for a row of them at once.
+  auto images = std::make_shared<ImageLoader>(std::make_shared<DecodedImageCache>(kDecodedTileBytes), nullptr,
+                                              std::make_shared<foundation::WorkerPool>(2));
   return std::make_shared<MapTileCache>(std::move(files), std::move(images), source,
                                         kDefaultMapTileCacheBytes, clock);
 }

@@ -1,7 +1,8 @@
 // MapTileCache: the map's raster tiles, fetched from the tile host with the configured User-Agent and no
 // bearer token (the host is a third party's), kept on disk in their own file cache and decoded in memory.
-// The disk cache holds at most a byte budget: after downloads it drops the least recently used tiles until
-// the rest fit.
+// The disk cache holds at most a byte budget: a little after a burst of downloads it drops the least
+// recently stored tiles until the rest fit, as its index names them oldest first, in one index write. Tiles
+// are decoded on workers of the cache's own.
 //
 //   auto tiles = container.read(mapTileCacheProvider);      // null when there is no cache folder
 //   if (auto image = tiles->cached(10, 619, 320)) draw(*image);
@@ -45,7 +46,8 @@ class MapTileCache : public std::enable_shared_from_this<MapTileCache> {
 
   std::optional<QImage> cached(int z, int x, int y) const;
   QCoro::Task<QImage> load(int z, int x, int y);
-  // Drops least recently used tiles until the files on disk fit the budget; gives the bytes that remain.
+  // Drops the least recently stored tiles until the rest fit the budget (by the lengths the index keeps);
+  // gives the bytes that remain.
   QCoro::Task<qint64> trim();
 
   const MapTileSource& source() const { return source_; }

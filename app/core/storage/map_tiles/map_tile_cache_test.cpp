@@ -1,3 +1,4 @@
+// ctest-label: realtime (the cache the client builds reads its index and decodes tiles on worker threads)
 #include "app/core/storage/map_tiles/map_tile_cache.h"
 
 #include "app/core/config/config_providers.h"
@@ -7,6 +8,7 @@
 #include "app/core/storage/media_cache/media_cache_test_support.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/http/fake_http_transport.h"
@@ -117,7 +119,7 @@ TEST_F(MapTileCacheBudgetTest, ATileIsFetchedOnceAndAFailureReachesTheCaller) {
 // The cache the client builds: what goes out on the wire.
 TEST(MapTileCacheProviderTest, TileRequestsCarryTheUserAgentAndNoToken) {
   QTemporaryDir dir;
-  auto clock = std::make_shared<FakeClock>();
+  auto clock = std::make_shared<foundation::SystemClock>();
   auto transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
   transport->setResponder([](const foundation::TransportRequest&) {
     return foundation::FakeReply::bytes(200, pngOf(Qt::white))
@@ -131,7 +133,7 @@ TEST(MapTileCacheProviderTest, TileRequestsCarryTheUserAgentAndNoToken) {
   });
   auto cache = container.read(mapTileCacheProvider);
   ASSERT_TRUE(cache);
-  const QImage image = runAsync(*clock, [&] { return cache->load(10, 619, 320); });
+  const QImage image = runAsync([&] { return cache->load(10, 619, 320); });
   EXPECT_FALSE(image.isNull());
 
   ASSERT_EQ(transport->requests().size(), 1);

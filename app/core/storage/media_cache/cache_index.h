@@ -4,6 +4,7 @@
 //
 //   auto entry = co_await index->get(key);                    // none: not cached
 //   auto stale = co_await index->getOldObjects(30 days);      // the manager deletes their files and rows
+//   auto over = co_await index->getObjectsOverBytes(64 MiB);  // a byte budget: the oldest to drop
 //
 // Implementations run on the UI thread; a failing query reaches the calling manager.
 #pragma once
@@ -21,6 +22,13 @@
 
 namespace halvoren {
 
+// What a byte budget leaves out of an index: the least recently touched entries to drop, oldest first, and
+// the bytes of the entries that stay.
+struct CacheEntriesOverBytes {
+  QList<CacheEntry> entries;
+  qint64 keptBytes = 0;
+};
+
 class CacheIndex {
  public:
   virtual ~CacheIndex() = default;
@@ -37,6 +45,10 @@ class CacheIndex {
   virtual QCoro::Task<QList<CacheEntry>> getObjectsOverCapacity(int capacity) = 0;
   // Entries untouched for longer than `maxAge` (an index may apply its own age instead).
   virtual QCoro::Task<QList<CacheEntry>> getOldObjects(std::chrono::seconds maxAge) = 0;
+  // The least recently touched entries whose removal leaves at most `maxBytes` in the others, counted by
+  // their lengths (an entry without a length counts as nothing). This default reads every entry; an index
+  // that keeps its entries in touch order answers from the oldest ones alone.
+  virtual QCoro::Task<CacheEntriesOverBytes> getObjectsOverBytes(qint64 maxBytes);
   virtual QCoro::Task<int> remove(qint64 id) = 0;
   virtual QCoro::Task<int> removeAll(QList<qint64> ids) = 0;
 };

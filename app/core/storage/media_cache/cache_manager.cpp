@@ -233,13 +233,13 @@ QCoro::Task<> CacheManager::removeFile(QString key) {
   if (!entry) co_return;
   QList<CacheEntry> doomed;
   doomed.append(*entry);
-  co_await deleteEntries(doomed);
+  co_await removeEntries(doomed);
 }
 
 QCoro::Task<> CacheManager::emptyCache() {
   auto self = shared_from_this();
   QList<CacheEntry> all = co_await config_.index->getAllObjects();
-  co_await deleteEntries(all);
+  co_await removeEntries(all);
   // Files no entry names (interrupted downloads, rows lost with a database reset) go too.
   QDir dir(directory());
   if (dir.exists()) {
@@ -261,10 +261,10 @@ QCoro::Task<> CacheManager::cleanup() {
     if (e.id) seen.insert(*e.id);
     doomed.append(e);
   }
-  co_await deleteEntries(doomed);
+  co_await removeEntries(doomed);
 }
 
-QCoro::Task<> CacheManager::deleteEntries(QList<CacheEntry> entries) {
+QCoro::Task<> CacheManager::removeEntries(QList<CacheEntry> entries) {
   auto self = shared_from_this();
   if (entries.isEmpty()) co_return;
   QList<qint64> ids;

@@ -88,6 +88,8 @@ class CacheManager : public std::enable_shared_from_this<CacheManager> {
   QCoro::Task<CachedFile> putFile(QString url, QString key, QByteArray bytes);
   // Deletes the file and the index entry of `key`; nothing when absent.
   QCoro::Task<> removeFile(QString key);
+  // Deletes the files and the index entries of `entries` (as the index gave them), in one index write.
+  QCoro::Task<> removeEntries(QList<CacheEntry> entries);
   // Deletes every file and index entry.
   QCoro::Task<> emptyCache();
   // Applies the object limit and the stale period now.
@@ -97,7 +99,6 @@ class CacheManager : public std::enable_shared_from_this<CacheManager> {
   static QCoro::Task<> runCleanup(std::shared_ptr<CacheManager> self);
   QCoro::Task<CachedFile> fetchAndStore(QString url, QString key, QMap<QString, QString> headers);
   QCoro::Task<CachedFile> store(CacheEntry entry, QString tempPath, qint64 length);
-  QCoro::Task<> deleteEntries(QList<CacheEntry> entries);
   void scheduleCleanup();
   // Makes the cache's folder (private to this user) and, once per manager, removes the ".part" files that
   // downloads cut short by an earlier crash or quit left behind. Throws when the folder is not private.

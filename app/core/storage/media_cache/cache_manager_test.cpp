@@ -281,7 +281,7 @@ TEST_F(CacheManagerTest, TheCacheIsReadableByTheUserOnlyAndAnOpenFolderIsNotUsed
       runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); });
   EXPECT_EQ(modeOf(cache_->directory()), 0700u);
   EXPECT_EQ(modeOf(path), 0600u);
-  EXPECT_EQ(modeOf(QDir(dir_.path()).filePath(u"halvorenMediaCache.index.json"_s)), 0600u);
+  EXPECT_EQ(modeOf(QDir(dir_.path()).filePath(u"halvorenMediaCache.index.journal"_s)), 0600u);
 
   // A folder that someone else could have filled: nothing is read from it or written into it.
   auto exposed = testing::makeTestCacheManager(dir_.path(), files_, clock_, u"openCache"_s);

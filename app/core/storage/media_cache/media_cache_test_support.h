@@ -1,5 +1,5 @@
 // Test support for the media cache's tests: a scripted file service and a cache manager on a temporary
-// directory with a file index.
+// directory with a file index that does its file work in step (no worker: fake clocks drive it all).
 //
 //   auto files = std::make_shared<testing::FakeFileService>();
 //   files->holdReplies = true;                        // each fetch waits until the test releases it
@@ -65,8 +65,8 @@ inline std::shared_ptr<CacheManager> makeTestCacheManager(const QString& base,
                                                           std::shared_ptr<foundation::Clock> clock,
                                                           const QString& name = QStringLiteral("testCache"),
                                                           int maxObjects = 100) {
-  auto index =
-      std::make_shared<JsonFileCacheIndex>(QDir(base).filePath(name + QStringLiteral(".index.json")), clock);
+  auto index = std::make_shared<JsonFileCacheIndex>(QDir(base).filePath(name + QStringLiteral(".index.json")),
+                                                    clock, JsonFileCacheIndex::Io::inStep);
   return std::make_shared<CacheManager>(CacheManagerConfig{.name = name,
                                                            .baseDirectory = base,
                                                            .stalePeriod = std::chrono::hours(24 * 30),

@@ -3,26 +3,54 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_strings.h"
 
+#include <QtCore/QHash>
+
 #include <unicode/numberformatter.h>
 
 #include <cmath>
+#include <memory>
 
 namespace halvoren {
 
 namespace {
 
-icu::Locale storageFormatLocale(const QString& localeName) {
-  return icu::Locale(localeName.isEmpty() ? "en" : localeName.toUtf8().constData());
+// The number writers of one language. Each is kept: ICU builds a formatter's rules at its first uses, and
+// the sizes are written for every painted row of the file list.
+struct StorageNumberFormats {
+  icu::number::LocalizedNumberFormatter integer;
+  icu::number::LocalizedNumberFormatter oneDecimal;
+  icu::number::LocalizedNumberFormatter wholeUnits;
+};
+
+const StorageNumberFormats& storageNumberFormats(const QString& localeName) {
+  thread_local QHash<QString, std::shared_ptr<const StorageNumberFormats>> built;
+  auto found = built.constFind(localeName);
+  if (found == built.cend()) {
+    const icu::Locale locale(localeName.isEmpty() ? "en" : localeName.toUtf8().constData());
+    const auto rounded = [&](int digits) {
+      return icu::number::NumberFormatter::withLocale(locale)
+          .precision(icu::number::Precision::maxFraction(digits))
+          .roundingMode(UNUM_ROUND_HALFUP);
+    };
+    found = built.insert(localeName,
+                         std::make_shared<const StorageNumberFormats>(StorageNumberFormats{
+                             icu::number::NumberFormatter::withLocale(locale), rounded(1), rounded(0)}));
+  }
+  return **found;
+}
+
+QString fromIcu(const icu::UnicodeString& text) {
+  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
 QString storageFormatNumber(double value, int maxFractionDigits, const QString& localeName) {
+  const StorageNumberFormats& formats = storageNumberFormats(localeName);
   UErrorCode status = U_ZERO_ERROR;
-  const auto formatter = icu::number::NumberFormatter::withLocale(storageFormatLocale(localeName))
-                             .precision(icu::number::Precision::maxFraction(maxFractionDigits))
-                             .roundingMode(UNUM_ROUND_HALFUP);
-  const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
+  const icu::UnicodeString text = (maxFractionDigits == 0 ? formats.wholeUnits : formats.oneDecimal)
+                                      .formatDouble(value, status)
+                                      .toString(status);
   if (U_FAILURE(status)) return QString::number(value, 'f', maxFractionDigits);
-  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+  return fromIcu(text);
 }
 
 }  // namespace
@@ -48,11 +76,10 @@ QString formatStorageSize(qint64 bytes, const AppLocalizations& texts) {
 
 QString formatStorageFileCount(qint64 count, const QString& localeName) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(storageFormatLocale(localeName))
-                                      .formatInt(count, status)
-                                      .toString(status);
+  const icu::UnicodeString text =
+      storageNumberFormats(localeName).integer.formatInt(count, status).toString(status);
   if (U_FAILURE(status)) return QString::number(count);
-  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+  return fromIcu(text);
 }
 
 }  // namespace halvoren

@@ -5,8 +5,9 @@
 //   formatStorageSize(1'048'064, texts);         // "1,024 KB": the unit is chosen before rounding
 //   formatStorageFileCount(1234, u"en"_s);       // "1,234"
 //
-// Unlike formatByteSize (app/core/utils/byte_size_text.h) these follow the language's separators. Pure;
-// UI thread (the texts are the catalogue's).
+// Unlike formatByteSize (app/core/utils/byte_size_text.h) these follow the language's separators. The ICU
+// number writers of each language are built at its first use and kept, so that a painted row writes its
+// size without building one. UI thread (the texts are the catalogue's).
 #pragma once
 
 #include <QtCore/QString>

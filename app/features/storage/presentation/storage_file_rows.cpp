@@ -4,7 +4,6 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/l10n/skeleton_date_format.h"
 
 #include <QtGui/QPainter>
 
@@ -23,7 +22,14 @@ bool storageRowPreviewable(const api::UserStorageFileResponse& file) {
 
 }  // namespace
 
-StorageFileRows::StorageFileRows(QObject* parent) : ListRowModel(parent) {}
+namespace {
+
+const QString kStorageRowDateSkeleton = u"yMMMd"_s;
+
+}  // namespace
+
+StorageFileRows::StorageFileRows(QObject* parent)
+    : ListRowModel(parent), dateFormat_(kStorageRowDateSkeleton, QString()) {}
 
 QString StorageFileRows::keyOf(qint64 mediaUploadId) {
   return u"storage-file-"_s + QString::number(mediaUploadId);
@@ -31,6 +37,7 @@ QString StorageFileRows::keyOf(qint64 mediaUploadId) {
 
 void StorageFileRows::setTexts(StorageFileRowTexts texts) {
   texts_ = std::move(texts);
+  dateFormat_ = SkeletonDateFormat(kStorageRowDateSkeleton, texts_.localeName);
   ++version_;
   emit modelReset();
 }
@@ -67,8 +74,7 @@ StorageFileRowFace StorageFileRows::faceOf(int index) const {
   face.kindGroup = file.kindGroup;
   face.title = texts_.kinds.of(file.kindGroup) + u" \u00B7 "_s +
                (texts_.size ? texts_.size(file.sizeBytes) : QString::number(file.sizeBytes));
-  face.subtitle =
-      SkeletonDateFormat(u"yMMMd"_s, texts_.localeName).format(file.createdAt.toLocal().toQDateTime().date());
+  face.subtitle = dateFormat_.format(file.createdAt.toLocal().toQDateTime().date());
   face.hasThumbnail = storageRowPreviewable(file) && file.thumbnailUrl && !file.thumbnailUrl->isEmpty();
   face.selected = selected_.contains(file.mediaUploadId);
   face.first = index == 0;

@@ -7,11 +7,13 @@
 //   rows.setSelection(checkedIds);
 //   connect(&list, &VirtualListView::rowClicked, …);   // part "select" on the selection target
 //
-// UI thread only. Texts and the size writer come from the screen.
+// UI thread only. Texts and the size writer come from the screen; the date writer of the texts' language is
+// made when the texts are set, never while painting.
 #pragma once
 
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/storage/presentation/storage_file_row.h"
+#include "app/l10n/skeleton_date_format.h"
 #include "halvoren_api/model/users_models.h"
 
 #include <QtCore/QHash>
@@ -72,6 +74,7 @@ class StorageFileRows : public ListRowModel {
   void paintFooter(QPainter& p, const QRectF& box, const QWidget* view) const;
 
   StorageFileRowTexts texts_;
+  SkeletonDateFormat dateFormat_;  // of texts_.localeName
   std::shared_ptr<StorageFileRowThumbnails> thumbnails_;
   QList<api::UserStorageFileResponse> files_;
   QHash<QString, int> indexByKey_;

@@ -376,11 +376,11 @@ QString mediaCaption(const MessageContent& content) {
 
 void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                     const QWidget* view) {
-  RowAvatar().paint(painter, box, name, seed, BubbleInk::of(view));
+  BubbleAvatar().paint(painter, box, name, seed, BubbleInk::of(view));
 }
 
-void RowAvatar::paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
-                      const BubbleInk& ink) {
+void BubbleAvatar::paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
+                         const BubbleInk& ink) {
   if (initials_.isNull() || name != name_) {
     // Shared by every row: the same members write most of a chat.
     static QHash<QString, QString> initialsByName;

@@ -77,7 +77,7 @@ void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, q
 
 // The same avatar held by a row: the initials laid out once for the name and size (the initials of a name
 // are found once for all rows, up to 512 names).
-class RowAvatar {
+class BubbleAvatar {
  public:
   void paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const BubbleInk& ink);
 

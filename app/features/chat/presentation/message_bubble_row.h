@@ -129,9 +129,9 @@ class MessageBubbleRow : public ListRowElement {
   QRectF avatar_;  // row coordinates
 
   // What painting draws again on every frame, laid out once (for the width, theme and text in force).
-  RowAvatar avatarPainter_;
-  RowAvatar senderAvatar_;  // a channel post's author beside the name
-  std::array<RowAvatar, 3> commenterAvatars_;
+  BubbleAvatar avatarPainter_;
+  BubbleAvatar senderAvatar_;  // a channel post's author beside the name
+  std::array<BubbleAvatar, 3> commenterAvatars_;
   KeptText quoteTitleText_;
   KeptText quoteBodyText_;
   KeptText senderText_;

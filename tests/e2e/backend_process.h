@@ -38,6 +38,10 @@ class BackendProcess {
   bool setReachable(bool reachable, int limitMs = 10000);
   // Turns its switch for song set reorders: refused with a conflict while `refuse`, accepted again after.
   bool setSongSetReordersRefused(bool refuse, int limitMs = 10000);
+  // Holds the next answer of the route (method and path, as "GET", "/api/v1/chats") for `delayMs`.
+  bool delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs = 10000);
+  // How many requests the route (method and path, query aside) has had; none when it did not answer.
+  std::optional<int> requestCount(const QString& method, const QString& path, int limitMs = 10000);
   // Its records of `what` ("tasks", "messages <chatId>") as JSON text; none when it did not answer.
   std::optional<QByteArray> inspect(const QString& what, int limitMs = 10000);
 

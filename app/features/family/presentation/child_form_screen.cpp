@@ -333,15 +333,19 @@ QCoro::Task<> ChildFormScreen::confirmDelete() {
   // Captured by reference: the frame outlives the dialog's answer, and the capture needs no destruction.
   bool confirmed = false;
   auto alive = lifetime_.token();
-  co_await showHalvorenDialog(this, FamilyGlyphs::trash, s.childDeleteTitle(), s.childDeleteMessage(),
-                              s.childDeleteConfirm(),
-                              {.destructivePrimary = true,
-                               .onPrimary =
-                                   [&confirmed](QWidget* dialog) {
-                                     confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = s.childDeleteCancel()});
+  // Named before the await: the options built inside the awaited call's arguments are destroyed twice by
+  // g++ 12.
+  HalvorenDialogOptions options{.destructivePrimary = true,
+                                .onPrimary =
+                                    [&confirmed](QWidget* dialog) {
+                                      confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = s.childDeleteCancel()};
+  const QString title = s.childDeleteTitle();
+  const QString message = s.childDeleteMessage();
+  const QString primary = s.childDeleteConfirm();
+  co_await showHalvorenDialog(this, FamilyGlyphs::trash, title, message, primary, std::move(options));
   if (!alive || !confirmed) co_return;
   busy_ = true;
   banner_.reset();

@@ -305,15 +305,18 @@ QCoro::Task<> SettingsSecurityScreen::cancelReset() {
   auto alive = lifetime_.token();
   // Captured by reference: the frame outlives the dialog's answer.
   bool confirmed = false;
-  co_await showHalvorenDialog(this, Icons::warningCircle, texts.settingsSecurityCancelResetTitle(),
-                              texts.settingsSecurityCancelResetMessage(),
-                              texts.settingsSecurityCancelResetConfirm(),
-                              {.onPrimary =
-                                   [&confirmed](QWidget* dialog) {
-                                     confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = texts.settingsSecurityCancelResetItWasMe()});
+  // Named before the await: the options built inside the awaited call's arguments are destroyed twice by
+  // g++ 12.
+  HalvorenDialogOptions options{.onPrimary =
+                                    [&confirmed](QWidget* dialog) {
+                                      confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = texts.settingsSecurityCancelResetItWasMe()};
+  const QString title = texts.settingsSecurityCancelResetTitle();
+  const QString message = texts.settingsSecurityCancelResetMessage();
+  const QString primary = texts.settingsSecurityCancelResetConfirm();
+  co_await showHalvorenDialog(this, Icons::warningCircle, title, message, primary, std::move(options));
   if (!alive || !confirmed) co_return;
   QPointer<AppOverlay> overlay = AppOverlay::of(this);
   const QString failedText = texts.settingsSecurityCancelFailed();
@@ -338,15 +341,17 @@ QCoro::Task<> SettingsSecurityScreen::recommendChange() {
   const auto& texts = SettingsPasswordStrings::of(this);
   auto alive = lifetime_.token();
   bool confirmed = false;
-  co_await showHalvorenDialog(this, kSecurityKeyGlyph, texts.settingsSecurityRecommendTitle(),
-                              texts.settingsSecurityRecommendMessage(),
-                              texts.settingsSecurityRecommendChange(),
-                              {.onPrimary =
-                                   [&confirmed](QWidget* dialog) {
-                                     confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = texts.settingsSecurityRecommendLater()});
+  // Named before the await, as above.
+  HalvorenDialogOptions options{.onPrimary =
+                                    [&confirmed](QWidget* dialog) {
+                                      confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = texts.settingsSecurityRecommendLater()};
+  const QString title = texts.settingsSecurityRecommendTitle();
+  const QString message = texts.settingsSecurityRecommendMessage();
+  const QString primary = texts.settingsSecurityRecommendChange();
+  co_await showHalvorenDialog(this, kSecurityKeyGlyph, title, message, primary, std::move(options));
   if (!alive || !confirmed) co_return;
   co_await openWizard(PasswordWizardMode::change);
 }

@@ -89,6 +89,21 @@ bool BackendProcess::announceRelease(const QString& version, int limitMs) {
   return ask(QStringLiteral("release ") + version, QByteArrayLiteral("ok release"), limitMs).has_value();
 }
 
+bool BackendProcess::delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs) {
+  return ask(QStringLiteral("delay %1 %2 %3").arg(method, path).arg(delayMs), QByteArrayLiteral("ok delay"),
+             limitMs)
+      .has_value();
+}
+
+std::optional<int> BackendProcess::requestCount(const QString& method, const QString& path, int limitMs) {
+  const std::optional<QByteArray> count =
+      inspect(QStringLiteral("requests %1 %2").arg(method, path), limitMs);
+  if (!count) return std::nullopt;
+  bool isNumber = false;
+  const int value = count->toInt(&isNumber);
+  return isNumber ? std::optional<int>(value) : std::nullopt;
+}
+
 std::optional<QByteArray> BackendProcess::inspect(const QString& what, int limitMs) {
   const auto line = ask(QStringLiteral("inspect ") + what, QByteArrayLiteral("inspect "), limitMs);
   if (!line || line->trimmed() == "inspect none") return std::nullopt;

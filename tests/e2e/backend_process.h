@@ -40,6 +40,10 @@ class BackendProcess {
   bool setSongSetReordersRefused(bool refuse, int limitMs = 10000);
   // Has its release manifest announce `version` ("3.5.0"; "current": the client's own; "none": no release).
   bool announceRelease(const QString& version, int limitMs = 10000);
+  // Holds the next answer of the route (method and path, as "GET", "/api/v1/chats") for `delayMs`.
+  bool delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs = 10000);
+  // How many requests the route (method and path, query aside) has had; none when it did not answer.
+  std::optional<int> requestCount(const QString& method, const QString& path, int limitMs = 10000);
   // Its records of `what` ("tasks", "messages <chatId>") as JSON text; none when it did not answer.
   std::optional<QByteArray> inspect(const QString& what, int limitMs = 10000);
 

@@ -669,6 +669,13 @@ bool TestBackend::setReachable(bool reachable) {
 
 std::optional<Json> TestBackend::inspect(const QString& what) const {
   const QStringList words = what.split(u' ', Qt::SkipEmptyParts);
+  if (words.size() == 3 && words[0] == QStringLiteral("requests")) {
+    qint64 count = 0;
+    for (const BackendRequest& request : state_->requests) {
+      if (request.method == words[1] && request.path == words[2]) ++count;
+    }
+    return Json(count);
+  }
   if (words == QStringList{QStringLiteral("tasks")}) {
     Json tasks = Json::array();
     for (const auto& [id, task] : state_->tasks.tasks()) tasks.push_back(state_->tasks.taskJson(task));

@@ -128,7 +128,8 @@ class TestBackend {
   // voters and every submission), "questions" (every question with its answers, asker, chat and message),
   // "events" (every event with its sessions' seats taken and every session sign-up with its user) and "songs"
   // (each workspace's song catalogue: settings, change number, songs with their arrangements), "song-sets"
-  // (every song set with its workspace, author, visibility and entries).
+  // (every song set with its workspace, author, visibility and entries), "requests <METHOD> <path>" (how
+  // many requests came to that route, its query aside, as a number).
   // None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.

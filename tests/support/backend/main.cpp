@@ -11,6 +11,7 @@
 //   inspect tasks      → "inspect <JSON>"  (see TestBackend::inspect), or "inspect none"
 //   inspect messages 1
 //   key-event 12 on    → "ok key-event" (or "failed key-event" for no such event); "off" makes it ordinary
+//   delay GET /api/v1/chats 2000 → "ok delay": the route's next answer comes that many milliseconds late
 //   song-set-reorder refuse | accept → "ok song-set-reorder": song set reorders are refused, or no longer
 //   announce Title | Body → "ok announce <id>": an announcement every user must acknowledge (the title may
 //                      be left out: "announce Body")
@@ -56,6 +57,17 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
                        (words[2] == QStringLiteral("on") || words[2] == QStringLiteral("off"));
     answer(valid && backend.setKeyEvent(eventId, words[2] == QStringLiteral("on")) ? "ok key-event"
                                                                                    : "failed key-event");
+  } else if (command.startsWith(QStringLiteral("delay "))) {
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    bool isNumber = false;
+    const int ms = words.value(3).toInt(&isNumber);
+    if (words.size() == 4 && isNumber && ms > 0 && words[2].startsWith(u'/')) {
+      backend.setFault(words[1], words[2],
+                       halvoren::testing::BackendFault{.delay = std::chrono::milliseconds(ms), .times = 1});
+      answer("ok delay");
+    } else {
+      answer("failed delay");
+    }
   } else if (command == QStringLiteral("song-set-reorder refuse") ||
              command == QStringLiteral("song-set-reorder accept")) {
     backend.setSongSetReorderRefused(command.endsWith(QStringLiteral("refuse")));
@@ -85,7 +97,7 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     }
   } else if (command == QStringLiteral("help")) {
     answer(
-        "ok help offline | online | inspect <what> | key-event <id> on|off | "
+        "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none");
   } else if (!command.isEmpty()) {
     answer("unknown command");

@@ -37,13 +37,18 @@ void Spinner::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const double side = std::min(width(), height()) - strokeWidth_;
   const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
-  const qint64 ms = clockOf(this).elapsed().count();
-  const double phase = static_cast<double>(ms % kTurnMs) / kTurnMs;
+  paintSpinnerArc(p, box, color_, strokeWidth_, clockOf(this).elapsed().count());
+}
+
+void paintSpinnerArc(QPainter& p, const QRectF& box, const QColor& color, double strokeWidth,
+                     qint64 elapsedMs) {
+  const double phase = static_cast<double>(elapsedMs % kTurnMs) / kTurnMs;
   // The arc breathes between a quarter and three quarters of the circle while it turns.
   const double sweep = 90 + 180 * (0.5 - 0.5 * std::cos(phase * 2 * M_PI));
-  QPen pen(color_, strokeWidth_);
+  QPen pen(color, strokeWidth);
   pen.setCapStyle(Qt::RoundCap);
   p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
   const int start = static_cast<int>((90 - phase * 360 * 2) * 16);
   p.drawArc(box, start, static_cast<int>(-sweep * 16));
 }

@@ -24,6 +24,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/settings_icon_tile.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
@@ -49,7 +50,6 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
@@ -215,7 +215,14 @@ EventDetailScreen::EventDetailScreen(foundation::ProviderContainer& container, E
   bar_ = new HalvorenAppBar(this);
   column->addWidget(bar_);
   area_ = makeTransparentScrollArea(this);
-  column->addWidget(area_, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(area_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  const qint64 eventId = args_.eventId;
+  pull->setOnRefresh(PullToRefresh::atOnce(
+      [pullContainer, eventId] { pullContainer->invalidate(calendarEventProvider(eventId)); }));
+  column->addWidget(pull, 1);
 
   QPointer<EventDetailScreen> self(this);
   scope_.watch(calendarEventProvider(args_.eventId),
@@ -241,15 +248,6 @@ EventDetailScreen::EventDetailScreen(foundation::ProviderContainer& container, E
 EventDetailScreen::~EventDetailScreen() = default;
 
 void EventDetailScreen::refresh() { scope_.container().invalidate(calendarEventProvider(args_.eventId)); }
-
-void EventDetailScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    refresh();
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
 
 void EventDetailScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -8,8 +8,8 @@
 //   new EventDetailScreen(container, {.eventId = 42, .occurrence = start});                // "/calendar/events/42"
 //   new EventDetailScreen(container, {.eventId = 42, .onClose = [pane] { pane->clear(); }});   // in the pane
 //
-// The screen keeps no event of its own: it watches calendarEventProvider(eventId); F5, Retry, a delete and a
-// save of the event's form read it again, and Edit and Duplicate start from what the provider holds then.
+// The screen keeps no event of its own: it watches calendarEventProvider(eventId); a pull, F5, Retry, a
+// delete and a save of the event's form read it again, and Edit and Duplicate start from what the provider holds then.
 // Keys: "calendar-event-detail", "calendar-event-edit", "event-open-map", "event-register-<formId>",
 // "event-duplicate", "event-delete", "event-delete-only-this", "event-delete-this-and-future",
 // "calendar-event-retry". UI thread only; what a request finishes after the screen has gone is dropped, except
@@ -48,11 +48,10 @@ class EventDetailScreen : public QWidget {
   ~EventDetailScreen() override;
 
   const EventDetailArgs& args() const { return args_; }
-  // What F5 runs: the event is read again.
+  // What Retry runs (a pull and F5 do the same): the event is read again.
   void refresh();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -16,6 +16,7 @@
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/glass/glass_icon_button_group.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/calendar/application/calendar_occurrence_providers.h"
 #include "app/features/calendar/application/calendar_providers.h"
@@ -93,6 +94,18 @@ CalendarModuleScreen::CalendarModuleScreen(foundation::ProviderContainer& contai
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
   buildTopBar();
+  // Every body (month, list, the centred states) lies in one pull-to-refresh that runs the refresh, as F5
+  // does.
+  bodyHost_ = new QWidget;
+  bodyLayout_ = new QVBoxLayout(bodyHost_);
+  bodyLayout_->setContentsMargins(0, 0, 0, 0);
+  bodyLayout_->setSpacing(0);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(bodyHost_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  pull->setOnRefresh([pullContainer] { return refresh(pullContainer); });
+  layout_->addWidget(pull, 1);
 
   rendering_ = true;
   scope_.watch(calendarsControllerProvider, [this](const foundation::AsyncValue<QList<Calendar>>& value) {
@@ -270,15 +283,6 @@ void CalendarModuleScreen::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), colors(this).background);
 }
 
-void CalendarModuleScreen::keyPressEvent(QKeyEvent* event) {
-  // F5 is the desktop's pull to refresh.
-  if (event->key() == Qt::Key_F5) {
-    foundation::spawn(refresh(&scope_.container()), kModuleArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
 bool CalendarModuleScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_.data()) {
     switch (event->type()) {
@@ -413,8 +417,8 @@ void CalendarModuleScreen::setBody(Body body, QWidget* content) {
     content_->deleteLater();
   }
   content_ = content;
-  content->setParent(this);
-  layout_->addWidget(content, 1);
+  content->setParent(bodyHost_);
+  bodyLayout_->addWidget(content, 1);
   content->show();
   if (scroll >= 0) {
     if (auto* area = qobject_cast<QScrollArea*>(content)) {

@@ -8,7 +8,8 @@
 //   screen->setSelection([pane](const CalendarOccurrence& o) { pane->select(o); }, selectedId);   // two panes
 //
 // A horizontal drag over the grid at 200 px/s or faster turns the month (to the right: the previous one).
-// Creating opens "/calendar/events/create" with the selected day; the screen itself changes no data. Keys:
+// Pulling the body down or F5 runs refresh(), the indicator waiting for the calendar list. Creating opens
+// "/calendar/events/create" with the selected day; the screen itself changes no data. Keys:
 // "calendar-module", "calendar-filter-button", "calendar-sync-button", "calendar-create-button" or
 // "calendar-create-slot-empty", "calendar-view-toggle", "calendar-month-swipe", "calendar-loading",
 // "calendar-module-error", "calendar-module-retry", "calendar-no-calendars", "calendar-day-header",
@@ -73,7 +74,6 @@ class CalendarModuleScreen : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -123,6 +123,9 @@ class CalendarModuleScreen : public QWidget {
   QPointer<HalvorenTopBar> topBar_;
   HalvorenSegmentedBar* toggle_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
+  // Where the shown body goes, inside the pull-to-refresh.
+  QWidget* bodyHost_ = nullptr;
+  QVBoxLayout* bodyLayout_ = nullptr;
   QPointer<QWidget> content_;
   QPointer<MonthGridCalendar> grid_;
   QPointer<QWidget> swipeArea_;

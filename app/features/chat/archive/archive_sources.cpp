@@ -10,6 +10,9 @@ namespace halvoren {
 
 namespace {
 
+QCoro::Task<> archiveRefresh(std::shared_ptr<ArchivedChatsController> archive) {
+  co_await archive->refresh();
+}
 QCoro::Task<> archiveLoadMore(std::shared_ptr<ArchivedChatsController> archive) {
   co_await archive->loadMore();
 }
@@ -35,6 +38,7 @@ ArchivedChatsOps archivedChatsControllerOps(foundation::Ref& ref) {
   foundation::ProviderContainer* c = &ref.container();
   const auto archive = [c] { return c->read(archivedChatsControllerProvider.notifier()); };
   ArchivedChatsOps ops;
+  ops.refresh = [archive] { return archiveRefresh(archive()); };
   ops.loadMore = [archive] { return archiveLoadMore(archive()); };
   ops.setMuted = [archive](qint64 id, bool muted) { return archiveSetMuted(archive(), id, muted); };
   ops.unarchive = [archive](qint64 id) { return archiveUnarchive(archive(), id); };

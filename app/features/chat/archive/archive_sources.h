@@ -26,6 +26,8 @@ foundation::AsyncValue<QList<ChatListItem>> watchArchivedChats(foundation::Ref& 
 extern const foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>> archivedChatsViewProvider;
 
 struct ArchivedChatsOps {
+  // The first page again (the screen's pull to refresh); completes when it has arrived or failed.
+  std::function<QCoro::Task<>()> refresh;
   std::function<QCoro::Task<>()> loadMore;
   std::function<QCoro::Task<ChatMembershipOutcome>(qint64, bool)> setMuted;
   std::function<QCoro::Task<ChatMembershipOutcome>(qint64)> unarchive;

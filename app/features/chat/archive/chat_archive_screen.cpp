@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -51,6 +52,10 @@ KitLabel* archiveText(const QString& text, QWidget* parent) {
   label->setAlignment(Qt::AlignHCenter);
   label->setMaxLines(0);
   return label;
+}
+
+QCoro::Task<> refreshArchive(ArchivedChatsOps ops) {
+  if (ops.refresh) co_await ops.refresh();
 }
 
 }  // namespace
@@ -121,7 +126,12 @@ ChatArchiveScreen::ChatArchiveScreen(foundation::ProviderContainer& container, Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(stack_, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &container;
+  pull->setOnRefresh([c] { return refreshArchive(c->read(archivedChatsOpsProvider)); });
+  layout->addWidget(pull, 1);
 
   const auto renderOnChange = [self](const auto&) {
     if (self) self->render();

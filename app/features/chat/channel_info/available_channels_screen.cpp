@@ -13,6 +13,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -25,6 +26,7 @@
 #include "app/l10n/chat_strings.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/reload_provider.h"
 #include "foundation/router/router.h"
 
 #include <QtCore/QPointer>
@@ -155,7 +157,13 @@ AvailableChannelsScreen::AvailableChannelsScreen(foundation::ProviderContainer& 
   error_ = infoMessage(s.availableChannelsLoadFailed(), u"available-channels-error"_s, QString(), {}, stack_);
   empty_ = infoMessage(s.availableChannelsEmpty(), u"available-channels-empty"_s, QString(), {}, stack_);
   list_ = makeTransparentScrollArea(stack_);
-  for (QWidget* w : {loading_, error_, empty_, static_cast<QWidget*>(list_)}) stack_->addWidget(w);
+  // Only a list on screen can be pulled: the provider loaded again, the indicator waiting for it.
+  listPull_ = new PullToRefresh(stack_);
+  listPull_->setBody(list_);
+  listPull_->setShortcutScope(this);
+  foundation::ProviderContainer* c = &container;
+  listPull_->setOnRefresh([c] { return foundation::reloadProvider(c, availableChannelsControllerProvider); });
+  for (QWidget* w : {loading_, error_, empty_, static_cast<QWidget*>(listPull_)}) stack_->addWidget(w);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -229,7 +237,7 @@ void AvailableChannelsScreen::render() {
   delete list_->takeWidget();
   setScrollPageWidget(list_, body.page);
   list_->verticalScrollBar()->setValue(scroll);
-  stack_->setCurrentWidget(list_);
+  stack_->setCurrentWidget(listPull_);
 }
 
 QCoro::Task<> AvailableChannelsScreen::join(qint64 chatId) {

@@ -2,7 +2,8 @@
 // ("/channels/available"), in the server's order, each with its photo, name, kind and size (or description),
 // and a Join button, or "Member" once joined, when the whole row opens the chat. Joining subscribes the user
 // and opens the chat; a refusal is told as an error toast, and for the audience refusals the list is loaded
-// again. Each row guards its own join: a second tap while it runs does nothing.
+// again. Each row guards its own join: a second tap while it runs does nothing. A list on screen can be
+// pulled down (or F5) to load it again.
 //
 //   auto* screen = new AvailableChannelsScreen(container);
 //
@@ -26,6 +27,7 @@ class QStackedWidget;
 namespace halvoren {
 
 class AppLocalizations;
+class PullToRefresh;
 
 // The row's second line after the kind word: the member or subscriber count when the server gives one, else
 // the description (or nothing).
@@ -54,6 +56,7 @@ class AvailableChannelsScreen : public QWidget {
   QWidget* error_ = nullptr;
   QWidget* empty_ = nullptr;
   QScrollArea* list_ = nullptr;
+  PullToRefresh* listPull_ = nullptr;
 };
 
 }  // namespace halvoren

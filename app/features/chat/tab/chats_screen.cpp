@@ -13,6 +13,7 @@
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -45,7 +46,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -130,13 +130,13 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
   bannerSlot_->setContentsMargins(16, 0, 16, 0);
   layout->addLayout(bannerSlot_);
   layout->addWidget(entriesBox_);
-  layout->addWidget(stack_, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [self] {
-    if (self) foundation::spawn(self->scope_.read(chatsTabOpsProvider).refresh(), kChatsTabArea);
-  });
+  // Pulling the body or F5 anywhere on the tab refreshes the list.
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  pull->setOnRefresh([c] { return c->read(chatsTabOpsProvider).refresh(); });
+  layout->addWidget(pull, 1);
   connect(&search_, &ListSearchController::changed, this, [self] {
     if (!self) return;
     self->scope_.read(chatsTabOpsProvider).noteSearchActive(!self->search_.query().trimmed().isEmpty());

@@ -11,8 +11,8 @@
 // Keys: "chats-loading", "chats-error", "chats-scope-filter", "chats-new-chat", "chats-archive-entry",
 // "chats-intro-requests-entry", "chats-other-workspaces", the empty notices' keys ("chats-folder-empty", …),
 // "chat-row-<id>" on the rows and, while searching, "chats-contacts-header" and "chats-contact-<user id>" on
-// the contacts offered as new chats (under the chats). F5 refreshes (the desktop's pull-to-refresh). UI thread only; the
-// container outlives the screen.
+// the contacts offered as new chats (under the chats). Pulling the body down (wheel, touchpad, touch) or F5
+// refreshes the list. UI thread only; the container outlives the screen.
 #pragma once
 
 #include "app/core/ui/inputs/list_search_controller.h"

@@ -5,12 +5,15 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/features/church/page/church_page_slots.h"
 #include "app/features/church/page/church_tab_banners.h"
 #include "app/features/church/page/church_vitrine_body.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/l10n/app_localizations.h"
+
+#include "foundation/di/reload_provider.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -24,7 +27,8 @@ namespace {
 
 constexpr int kTabMaxWidth = 720;
 // The workspace bar's 54 pixels and 16 more above the list, the tab bar's 78 and 16 below it.
-constexpr int kTabTopInset = 54 + 16;
+constexpr int kTabBrandBarHeight = 54;
+constexpr int kTabTopInset = kTabBrandBarHeight + 16;
 constexpr int kTabBottomInset = 78 + 16;
 
 QWidget* tabCentred(QWidget* child, QWidget* parent) {
@@ -126,8 +130,16 @@ void ChurchTabView::render() {
     content_ = new QWidget(this);
     auto* row = new QHBoxLayout(content_);
     row->setContentsMargins(0, 0, 0, 0);
-    body->setParent(content_);
-    row->addWidget(body, 1);
+    // Pulling the showcase (or F5) loads it again; the indicator comes out below the brand bar and stays
+    // until the new load has finished, whatever its outcome.
+    auto* pull = new PullToRefresh(content_);
+    pull->setBody(body);
+    pull->setTopInset(kTabBrandBarHeight);
+    pull->setShortcutScope(this);
+    foundation::ProviderContainer* c = &scope_.container();
+    const QString slug = *slug_;
+    pull->setOnRefresh([c, slug] { return foundation::reloadProvider(c, churchVitrineProvider(slug)); });
+    row->addWidget(pull, 1);
     content_->setObjectName(u"church-tab-body"_s);
   } else {
     auto* spinner = new Spinner;
@@ -156,7 +168,7 @@ void ChurchTabView::resizeEvent(QResizeEvent* event) {
   // Centred over the column, 54 pixels tall at the top.
   const QSize hint = brand_->sizeHint();
   const int w = std::min(hint.width(), width() - 32);
-  brand_->setGeometry((width() - w) / 2, 0, w, 54);
+  brand_->setGeometry((width() - w) / 2, 0, w, kTabBrandBarHeight);
   brand_->raise();
 }
 

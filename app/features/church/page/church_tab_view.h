@@ -5,7 +5,7 @@
 // - Either failing: "Couldn't load the church. Please try again." with Retry ("church-tab-error",
 //   "church-tab-retry"), which asks again for what failed; the tab never says a church is unavailable.
 // - Loaded: the showcase body without a way to join ("church-tab-body"); refresh() loads it again and keeps it
-//   on screen meanwhile.
+//   on screen meanwhile; so do pulling the body down and F5, the indicator waiting for the new load.
 //
 //   registry.add(HomePaneKey::church(), [](ProviderContainer& c, HomePaneHost&) { return new ChurchTabView(c); });
 //

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/contacts/application/contact_intro_providers.h"
@@ -24,7 +25,6 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -102,6 +102,14 @@ QString inboundIntroActionError(const ContactIntroException& failure, const QWid
   return s.introRequestFailed();
 }
 
+namespace {
+
+QCoro::Task<> refreshInboundIntros(foundation::ProviderContainer* container) {
+  co_await container->read(inboundIntrosControllerProvider.notifier())->refresh();
+}
+
+}  // namespace
+
 InboundIntrosScreen::InboundIntrosScreen(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"intro-requests-screen"_s);
@@ -116,12 +124,12 @@ InboundIntrosScreen::InboundIntrosScreen(foundation::ProviderContainer& containe
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(body_, 1);
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [self] {
-    if (self) foundation::spawn(self->refresh(), kIntrosArea);
-  });
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(body_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &container;
+  pull->setOnRefresh([c] { return refreshInboundIntros(c); });
+  layout->addWidget(pull, 1);
   scope_.watch(inboundIntrosControllerProvider, [self](const auto&) {
     if (self) self->render();
   });
@@ -135,9 +143,7 @@ void InboundIntrosScreen::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), colors(this).background);
 }
 
-QCoro::Task<> InboundIntrosScreen::refresh() {
-  co_await scope_.container().read(inboundIntrosControllerProvider.notifier())->refresh();
-}
+QCoro::Task<> InboundIntrosScreen::refresh() { co_await refreshInboundIntros(&scope_.container()); }
 
 void InboundIntrosScreen::render() {
   const foundation::AsyncValue<InboundIntros> value = scope_.read(inboundIntrosControllerProvider);

@@ -1,7 +1,7 @@
 // InboundIntrosScreen: "/contact-intros", the acquaintance requests that other users sent to the signed-in
 // user, each with Decline and Confirm. Confirming opens the chat the server makes for the two; either action
-// takes the card off at once and the controller puts it back when the refusal was only passing. F5 refreshes
-// (the desktop's pull to refresh), also on the empty and the error view.
+// takes the card off at once and the controller puts it back when the refusal was only passing. Pulling the
+// screen down or F5 refreshes, also on the empty and the error view.
 //
 //   auto* screen = new InboundIntrosScreen(container);
 //

@@ -17,6 +17,7 @@
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/share/share_app_text.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -184,7 +185,12 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
   layout->setSpacing(0);
   layout->addWidget(searchBar);
   layout->addWidget(searchRowBox_);
-  layout->addWidget(stack_, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  pull->setOnRefresh([pullContainer] { return refreshContacts(pullContainer); });
+  layout->addWidget(pull, 1);
   // Back closes an open search first; a second tap on the contacts tab brings the list to its top.
   auto* back = new ListSearchBackHandler(search_, body);
   auto* binding =

@@ -1,6 +1,7 @@
 // ContactsScreen: the contacts tab — the address book from the local table at once, refreshed in the
 // background, searched in place as the user types, sorted alphabetically or online first, scoped to the
 // active workspace when the user belongs to several, with the invite row and the scan action in its bar.
+// Pulling the body down or F5 runs the contacts' refresh; the indicator stays until the pass has ended.
 //
 //   auto* screen = new ContactsScreen(container, parent);
 //   screen->setActive(true);                       // leaving the tab (false) closes the search

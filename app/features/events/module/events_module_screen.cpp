@@ -11,6 +11,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/events/application/events_providers.h"
 #include "app/features/events/application/schedule_clock.h"
@@ -19,11 +20,11 @@
 #include "app/l10n/events_module_strings.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/reload_provider.h"
 #include "foundation/router/router.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
@@ -64,7 +65,13 @@ EventsModuleScreen::EventsModuleScreen(foundation::ProviderContainer& container,
   listArea_ = makeTransparentScrollArea(pagesHost);
   listArea_->setObjectName(u"events-list"_s);
   pages_->addWidget(listArea_);
-  column->addWidget(pagesHost, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(pagesHost);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  // The list again, complete once its new value is in; a failed reload is the list's own error state.
+  pull->setOnRefresh([c] { return foundation::reloadProvider(c, publishedEventsProvider); });
+  column->addWidget(pull, 1);
 
   scope_.watch(publishedEventsProvider, [this](const foundation::AsyncValue<QList<Event>>& value) {
     events_ = value;
@@ -270,19 +277,6 @@ void EventsModuleScreen::open(const Event& event) {
   // The event rides along so that the page can move into the pane when the window widens.
   if (router)
     foundation::spawn(router->push(AppRoutes::eventPagePath(event.id), std::any(event)), kModuleArea);
-}
-
-void EventsModuleScreen::refresh() {
-  // The list shows a failed reload itself.
-  scope_.container().invalidate(publishedEventsProvider);
-}
-
-void EventsModuleScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    refresh();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void EventsModuleScreen::changeEvent(QEvent* event) {

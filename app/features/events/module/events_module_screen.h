@@ -8,9 +8,9 @@
 //   auto* list = new EventsModuleScreen(container, std::move(args), this);
 //
 // The partition follows the schedule clock, so an event moves to Past at the first tick after the midnight
-// that ends its last day. F5 reloads the list. Keys: "events-segment-bar", "events-list-loading",
-// "events-list-error" (+ "-retry"), "events-empty-title", "events-upcoming-empty-title", "events-list", rows
-// "event-row-<id>". UI thread only.
+// that ends its last day. Pulling the body down or F5 reloads the list. Keys: "events-segment-bar",
+// "events-list-loading", "events-list-error" (+ "-retry"), "events-empty-title", "events-upcoming-empty-title",
+// "events-list", rows "event-row-<id>". UI thread only.
 #pragma once
 
 #include "app/features/events/domain/event.h"
@@ -57,13 +57,11 @@ class EventsModuleScreen : public QWidget {
   void setAutoOpen(bool autoOpenSingle, std::function<void()> onAutoOpened);
   // Whether the screen is the one the user sees (its home slot is current); an automatic opening waits for it.
   void setActive(bool active);
-  void refresh();
 
   EventsModuleTab tab() const;
   bool autoOpened() const { return autoOpened_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

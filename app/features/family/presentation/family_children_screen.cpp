@@ -15,6 +15,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/halvoren_info_row.h"
 #include "app/core/ui/form/settings_icon_tile.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/family/application/my_family_controller.h"
@@ -68,7 +69,14 @@ FamilyChildrenScreen::FamilyChildrenScreen(foundation::ProviderContainer& contai
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(body_, 1);
+  // A pull (or F5) asks the server again and is done at once: the family stays until the answer comes.
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(body_);
+  pull->setShortcutScope(this);
+  pull->setOnRefresh(PullToRefresh::atOnce([self] {
+    if (self) self->reload();
+  }));
+  layout->addWidget(pull, 1);
   scope_.watch(myFamilyControllerProvider, [self](const auto&) {
     if (self) self->render();
   });

@@ -2,7 +2,7 @@
 // children and the dependents, each child that the user may change opening its form; "Add a child" opens an
 // empty form. It shows whatever myFamilyControllerProvider holds and follows it: after a save in the form the
 // roster changes without a request. A reload started here keeps the family (or the error) on screen until
-// the new answer; a reload for another signed-in user shows the spinner.
+// the new answer; a reload for another signed-in user shows the spinner. Pulling the page down or F5 reloads.
 //
 //   auto* screen = new FamilyChildrenScreen(container);
 //

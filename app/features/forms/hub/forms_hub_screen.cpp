@@ -13,6 +13,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/forms/application/form_providers.h"
@@ -29,7 +30,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
@@ -96,7 +96,12 @@ FormsHubScreen::FormsHubScreen(foundation::ProviderContainer& container, FormsHu
   listArea_ = makeTransparentScrollArea(pagesHost);
   listArea_->setObjectName(u"forms-list"_s);
   pages_->addWidget(listArea_);
-  column->addWidget(pagesHost, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(pagesHost);
+  pull->setShortcutScope(this);
+  // Called only while the control, and so the screen, is there.
+  pull->setOnRefresh([this] { return refresh(); });
+  column->addWidget(pull, 1);
   QPointer<FormsHubScreen> self(this);
   connect(listArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, [self] {
     if (self) self->onScroll();
@@ -393,14 +398,6 @@ QCoro::Task<> FormsHubScreen::showAnswers(MyFormSubmission submission) {
     return box;
   };
   co_await showHalvorenSheet<int>(this, content, title);
-}
-
-void FormsHubScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    foundation::spawn(refresh(), kHubArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void FormsHubScreen::changeEvent(QEvent* event) {

@@ -2,7 +2,7 @@
 // chosen tab's list, or its loading, failure and empty states. A form row opens the member fill screen:
 // through onSelect in the pane's two-pane layout, else by pushing "/forms/fill/<id>" on the app router. A
 // submission row opens a sheet with its answers. The mine tab loads its next page when the member scrolls to
-// within 200 px of its end; F5 (or refresh()) reloads the current tab.
+// within 200 px of its end; pulling the body down, F5 (or refresh()) reloads the current tab.
 //
 //   FormsHubArgs args{.onSelect = [this](const AvailableForm& f) { select(f); }, .selectedId = 42};
 //   auto* hub = new FormsHubScreen(container, std::move(args), this);
@@ -63,7 +63,6 @@ class FormsHubScreen : public QWidget {
   QScrollArea* listArea() const { return listArea_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

@@ -12,6 +12,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/halvoren_info_row.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/ui/toolbars/top_bar_text_pill.h"
@@ -32,7 +33,6 @@
 
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -92,7 +92,13 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
   bar_ = new HalvorenAppBar(this);
   column->addWidget(bar_);
   area_ = makeTransparentScrollArea(this);
-  column->addWidget(area_, 1);
+  pull_ = new PullToRefresh(this);
+  pull_->setBody(area_);
+  pull_->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  const qint64 groupId = group_->id;
+  pull_->setOnRefresh([pullContainer, groupId] { return refreshGroupDetail(*pullContainer, groupId); });
+  column->addWidget(pull_, 1);
 
   ScrollPage page =
       makeScrollColumn({.maxWidth = kGroupDetailColumn, .margins = {0, 12, 0, 16}, .spacing = 12});
@@ -391,26 +397,9 @@ void GroupDetailBody::openPerson(qint64 userId, const QString& name, const std::
                                 .subtitle = subtitle})();
 }
 
-void GroupDetailBody::refresh() {
-  if (refreshing_) return;
-  refreshing_ = true;
-  foundation::spawn(runRefresh(this, &scope_.container(), group_->id), kGroupDetailArea);
-}
+void GroupDetailBody::refresh() { pull_->refresh(); }
 
-QCoro::Task<> GroupDetailBody::runRefresh(QPointer<GroupDetailBody> self,
-                                          foundation::ProviderContainer* container, qint64 groupId) {
-  co_await refreshGroupDetail(*container, groupId);
-  if (self) self->refreshing_ = false;
-}
-
-void GroupDetailBody::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    refresh();
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
+bool GroupDetailBody::isRefreshing() const { return pull_->isRefreshing(); }
 
 void GroupDetailBody::paintEvent(QPaintEvent*) {
   QPainter p(this);

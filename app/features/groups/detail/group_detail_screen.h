@@ -10,8 +10,8 @@
 //   auto* only = new GroupDetailBody(container, group, {.onShowList = [module] { module->showList(); }});
 //
 // GroupDetailScreen keeps the latest copy the edit form returned and shows it; the body shown in a pane or the
-// module gives no onGroupUpdated and relies on the list that feeds it. F5 refreshes the page's people, chats and
-// attendance (the desktop's pull to refresh); the group record itself is not read again. Keys: "group-detail",
+// module gives no onGroupUpdated and relies on the list that feeds it. Pulling the page down or F5 refreshes
+// the page's people, chats and attendance; the group record itself is not read again. Keys: "group-detail",
 // "group-detail-edit", "group-show-list", "group-detail-description", "group-info-address",
 // "group-info-schedule", "group-info-reminders", "group-info-members", "group-people-district",
 // "group-people-leaders", "group-contact-leader-button", "group-build-route-button". UI thread only; what an
@@ -38,6 +38,7 @@ struct SmallGroup;
 using SmallGroupPtr = std::shared_ptr<const SmallGroup>;
 
 class HalvorenAppBar;
+class PullToRefresh;
 
 class GroupDetailBody : public QWidget {
   Q_OBJECT
@@ -62,13 +63,12 @@ class GroupDetailBody : public QWidget {
   const SmallGroupPtr& group() const { return group_; }
   // Shows another copy of the group (the same id, newer fields).
   void setGroup(SmallGroupPtr group);
-  // What F5 runs: reloads the roster, responsibles, chats and attendance; completes when the pending
-  // attendance is read again.
+  // What a pull and F5 run: reloads the roster, responsibles, chats and attendance; the indicator stays until
+  // the pending attendance is read again. Ignored while one runs.
   void refresh();
-  bool isRefreshing() const { return refreshing_; }
+  bool isRefreshing() const;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -87,14 +87,12 @@ class GroupDetailBody : public QWidget {
                   const std::optional<QString>& username, const QString& subtitle);
   static QCoro::Task<> runEdit(QPointer<GroupDetailBody> self, foundation::ProviderContainer* container,
                                SmallGroupPtr group);
-  static QCoro::Task<> runRefresh(QPointer<GroupDetailBody> self, foundation::ProviderContainer* container,
-                                  qint64 groupId);
 
   foundation::ConsumerScope scope_;
   SmallGroupPtr group_;
   Options options_;
-  bool refreshing_ = false;
   bool started_ = false;
+  PullToRefresh* pull_ = nullptr;
   HalvorenAppBar* bar_ = nullptr;
   QScrollArea* area_ = nullptr;
   // One holder per section, filled anew when its data changes; the chats and tasks sections are built once.

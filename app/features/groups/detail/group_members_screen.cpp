@@ -11,6 +11,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -27,7 +28,6 @@
 
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -108,7 +108,14 @@ GroupMembersScreen::GroupMembersScreen(foundation::ProviderContainer& container,
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
   stack_->addWidget(list_);
-  column->addWidget(stack_, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  const qint64 groupId = group_->id;
+  pull->setOnRefresh(PullToRefresh::atOnce(
+      [pullContainer, groupId] { pullContainer->invalidate(groupRosterProvider(groupId)); }));
+  column->addWidget(pull, 1);
 
   const auto rerender = [self](const auto&) {
     if (self && self->started_) self->render();
@@ -216,15 +223,6 @@ QCoro::Task<> GroupMembersScreen::confirmRemove(GroupMember member) {
   } else {
     showAppToast(self, s.groupDetailMemberRemoved());
   }
-}
-
-void GroupMembersScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    scope_.container().invalidate(groupRosterProvider(group_->id));
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void GroupMembersScreen::paintEvent(QPaintEvent*) {

@@ -1,7 +1,8 @@
 // GroupMembersScreen: the roster of a group ("/groups/:groupId/members", the group as extra): one row per
 // member with its role in the group; for a viewer who may manage the group's members an "Add members" button
 // in the top bar and, on every row but a leader's, a remove action that asks first, then removes the member
-// from the group and all its chats and tells the outcome in a toast. F5 loads the roster again.
+// from the group and all its chats and tells the outcome in a toast. Pulling the list down or F5 loads the
+// roster again.
 //
 //   auto* screen = new GroupMembersScreen(container, group);
 //
@@ -47,7 +48,6 @@ class GroupMembersScreen : public QWidget {
   QCoro::Task<> confirmRemove(GroupMember member);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -17,6 +17,7 @@
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/list_swipe.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
@@ -44,6 +45,7 @@
 #include "app/l10n/groups_map_strings.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/reload_provider.h"
 #include "foundation/reactive/async_value.h"
 
 #include <QtCore/QTimer>
@@ -74,6 +76,16 @@ QString emptyTextOf(GroupsEmptyText which, const GroupsListStrings& s) {
       return s.groupsListNotInAnyGroup();
   }
   return s.groupsListNothingFound();
+}
+
+// The own groups: one pass of the list's sync. The directory: its first page read again (a failure is the
+// directory's error state).
+QCoro::Task<> refreshGroupsList(foundation::ProviderContainer* container, bool directory) {
+  if (!directory) {
+    co_await container->read(groupsListControllerProvider.notifier())->refresh();
+    co_return;
+  }
+  co_await foundation::reloadProvider(container, groupsDirectoryControllerProvider);
 }
 
 // A page that replaces its message widget when the text changes (the kit's empty view takes it once).
@@ -272,7 +284,13 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   column->setSpacing(0);
   column->addWidget(searchBar);
   column->addWidget(searchRowBox_);
-  column->addWidget(stack_, 1);
+  // Pulling either list, its empty or error state, or F5 refreshes what the screen shows.
+  auto* pull = new PullToRefresh(body);
+  pull->setBody(stack_);
+  pull->setShortcutScope(q);
+  foundation::ProviderContainer* pullContainer = &scope.container();
+  pull->setOnRefresh([this, pullContainer] { return refreshGroupsList(pullContainer, directoryMode()); });
+  column->addWidget(pull, 1);
   // Back closes an open search first; a second tap on the groups tab brings the list to its top.
   search_.setScrollController(ownList_);
   auto* back = new ListSearchBackHandler(&search_, body);

@@ -1,7 +1,8 @@
 // GroupsListScreen: the master list of the groups module: the user's own groups, or the church's group
 // directory (directory mode), with the in-list search, the district and metro facets of the filter sheet (one
 // GroupsDirectoryQuery narrows both lists), the List/Map toggle and, for those who may manage groups, the
-// create action. Rows are painted in the kit's virtualized list, so thousands of groups stay cheap.
+// create action. Rows are painted in the kit's virtualized list, so thousands of groups stay cheap. Pulling
+// the body down or F5 refreshes it: the own groups by a pass of their sync, the directory by its first page.
 //
 // The host decides what opening does. On a narrow window the module screen gives no tab and no card callback:
 // an own group goes to onSelect, a card is pushed as "/groups/<id>". Inside the master-detail pane the host

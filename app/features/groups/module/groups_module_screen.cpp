@@ -10,6 +10,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/groups/application/groups_list_controller.h"
 #include "app/features/groups/application/groups_permissions.h"
@@ -23,7 +24,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
@@ -94,15 +94,6 @@ QCoro::Task<> GroupsModuleScreen::retry(foundation::ProviderContainer* container
   co_await container->read(groupsListControllerProvider.notifier())->refresh();
 }
 
-void GroupsModuleScreen::keyPressEvent(QKeyEvent* event) {
-  // The desktop's pull to refresh of the empty and error states.
-  if (event->key() == Qt::Key_F5 && (shown_ == Shown::empty || shown_ == Shown::error)) {
-    foundation::spawn(retry(&scope_.container()), kArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
 void GroupsModuleScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), colors(this).background);
@@ -129,11 +120,11 @@ void GroupsModuleScreen::render() {
       return;
     }
     if (groups_.hasError() && (!groups || groups->isEmpty())) {
-      show(Shown::error, buildHeaded(buildError(groups_.error())));
+      show(Shown::error, buildHeaded(buildError(groups_.error()), true));
     } else if (!groups) {
-      if (shown_ != Shown::loading || !content_) show(Shown::loading, buildHeaded(buildLoading()));
+      if (shown_ != Shown::loading || !content_) show(Shown::loading, buildHeaded(buildLoading(), false));
     } else if (shown_ != Shown::empty) {
-      show(Shown::empty, buildHeaded(buildEmpty()));
+      show(Shown::empty, buildHeaded(buildEmpty(), true));
     }
     updateSubtitle();
     return;
@@ -173,15 +164,24 @@ void GroupsModuleScreen::show(Shown shown, QWidget* content) {
   content_->show();
 }
 
-QWidget* GroupsModuleScreen::buildHeaded(QWidget* body) {
+QWidget* GroupsModuleScreen::buildHeaded(QWidget* body, bool pullable) {
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   topBar_ = new HalvorenTopBar(GroupsModuleStrings::of(this).groupsModuleTitle(), page);
   column->addWidget(topBar_);
-  body->setParent(page);
-  column->addWidget(body, 1);
+  if (!pullable) {
+    body->setParent(page);
+    column->addWidget(body, 1);
+    return page;
+  }
+  auto* pull = new PullToRefresh(page);
+  pull->setBody(body);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  pull->setOnRefresh([pullContainer] { return retry(pullContainer); });
+  column->addWidget(pull, 1);
   return page;
 }
 

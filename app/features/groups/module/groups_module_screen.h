@@ -8,7 +8,8 @@
 //
 // Once the user asks for the list (from the single group's page, or the catalogue from the empty state) the
 // list stays. A guest of the church without groups gets the church's groups catalogue at once. The retry of
-// the empty and error states (its button, or F5) reads the membership again and refreshes the list. Keys:
+// the empty and error states (its button, pulling the state down, or F5) reads the membership again and
+// refreshes the list. Keys:
 // "groups-module", "groups-loading", "groups-module-error", "groups-module-retry", "groups-empty",
 // "groups-empty-create", "groups-empty-open-directory", the single group's page ("group-detail") and the list's
 // ("groups-list-screen"). UI thread only; the container must outlive the screen.
@@ -53,13 +54,13 @@ class GroupsModuleScreen : public QWidget {
   static QCoro::Task<> retry(foundation::ProviderContainer* container);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void render();
   void show(Shown shown, QWidget* content);
-  QWidget* buildHeaded(QWidget* body);
+  // The top bar over `body`; a pullable body refreshes as the retry does.
+  QWidget* buildHeaded(QWidget* body, bool pullable);
   QWidget* buildLoading();
   QWidget* buildError(std::exception_ptr error);
   QWidget* buildEmpty();

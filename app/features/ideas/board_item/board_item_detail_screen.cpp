@@ -10,6 +10,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/ideas/board_item/board_item_detail_controller.h"
@@ -29,7 +30,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -247,7 +247,15 @@ BoardItemDetailScreen::BoardItemDetailScreen(foundation::ProviderContainer& cont
   bar_->topBar()->setOnBack([this] { back(); });
   column->addWidget(bar_);
   body_ = new RebuiltScrollPage({.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 14}, this);
-  column->addWidget(body_, 1);
+  // Pulling the card down (or F5) reads it again; a failure leaves the shown card as it was.
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(body_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  pull->setOnRefresh([c, id = itemId_] {
+    return refreshQuietly(c->read(boardItemDetailControllerProvider(id).notifier()));
+  });
+  column->addWidget(pull, 1);
 
   scope_.watch(currentAppVersionProvider, [this](const std::optional<QString>& version) {
     runningVersion_ = version;
@@ -288,15 +296,6 @@ void BoardItemDetailScreen::vote() {
   std::shared_ptr<BoardItemDetailController> controller =
       scope_.read(boardItemDetailControllerProvider(itemId_).notifier());
   foundation::spawn(voteAndTell(std::move(controller), QPointer<QWidget>(this)), kBoardDetailArea);
-}
-
-void BoardItemDetailScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    foundation::spawn(refreshQuietly(scope_.read(boardItemDetailControllerProvider(itemId_).notifier())),
-                      kBoardDetailArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void BoardItemDetailScreen::render() {

@@ -2,7 +2,8 @@
 // the three-step stage stepper, the vote button, the description, the attachments and the release banner.
 // Opened with the card already known it shows it at once and hands it to the controller after its first
 // frame, so that a vote cast before the first read acts on it; without one it shows a spinner
-// ("board-detail-loading") or "Couldn't load submissions" until the card is read. F5 reads it again.
+// ("board-detail-loading") or "Couldn't load submissions" until the card is read. Pulling the card down or
+// F5 reads it again.
 //
 //   auto* page = new BoardItemDetailScreen(container, 42, knownCard, [this] { clear(); });
 //
@@ -41,9 +42,6 @@ class BoardItemDetailScreen : public QWidget {
   std::optional<BoardItem> shownCard() const;
   // What the vote button does.
   void vote();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void render();

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/ideas/application/board_counts_provider.h"
 #include "app/features/ideas/application/board_feed_controller.h"
@@ -30,7 +31,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -151,7 +151,21 @@ IdeasHubScreen::IdeasHubScreen(foundation::ProviderContainer& container, IdeasHu
   listLayout_ = listPage.layout;
   pages_->addWidget(listArea_);
   connect(listArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { onScrolled(); });
-  column->addWidget(pagesHost, 1);
+  // Pulling the body or F5: the counts again, then the side shown; the indicator waits for that side.
+  pull_ = new PullToRefresh(this);
+  pull_->setBody(pagesHost);
+  pull_->setShortcutScope(this);
+  QPointer<IdeasHubScreen> hub(this);
+  pull_->setOnRefresh([hub, c] {
+    bool mine = false;
+    if (hub) {
+      c->invalidate(boardCountsProvider);
+      hub->lastAutoPullLength_ = -1;
+      mine = hub->folder_ == BoardFolder::mine;
+    }
+    return refreshSide(c, mine);
+  });
+  column->addWidget(pull_, 1);
 
   scope_.watch(selectedBoardScopeProvider, [this](BoardScope scope) {
     scopeFilter_ = scope;
@@ -429,19 +443,7 @@ void IdeasHubScreen::onScrolled() {
     foundation::spawn(scope_.read(boardFeedControllerProvider.notifier())->loadMore(), kHubArea);
 }
 
-void IdeasHubScreen::refresh() {
-  scope_.container().invalidate(boardCountsProvider);
-  lastAutoPullLength_ = -1;
-  foundation::spawn(refreshSide(&scope_.container(), folder_ == BoardFolder::mine), kHubArea);
-}
-
-void IdeasHubScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    refresh();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
+void IdeasHubScreen::refresh() { pull_->refresh(); }
 
 void IdeasHubScreen::openCard(const BoardItem& card) {
   if (args_.onBoardItemSelected) {

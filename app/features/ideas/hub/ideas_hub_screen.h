@@ -2,7 +2,7 @@
 // scope and sorted) or, in the folder "Mine", the user's own submissions. The top bar holds the scope button,
 // the "Suggest an idea" button and the folders bar; under "Mine" it says "Connecting…" while the list of
 // "ideas" syncs. A card's vote pill votes from the list; a refused vote says why in a toast. Scrolling near
-// the end loads the next page; F5 refreshes (counts, then the shown side).
+// the end loads the next page; pulling the body down or F5 refreshes (counts, then the shown side).
 //
 //   IdeasHubScreenArgs args{.onBoardItemSelected = [this](const BoardItem& c) { select(c); }};
 //   auto* hub = new IdeasHubScreen(container, std::move(args), this);
@@ -39,6 +39,7 @@ namespace halvoren {
 class BoardScopeButton;
 class HalvorenTopBar;
 class IdeaFoldersBar;
+class PullToRefresh;
 class RebuiltScrollPage;
 
 struct IdeasHubScreenArgs {
@@ -58,14 +59,11 @@ class IdeasHubScreen : public QWidget {
   ~IdeasHubScreen() override;
 
   void setSelection(std::optional<qint64> ideaId, std::optional<qint64> boardItemId);
-  // The pull to refresh.
+  // What a pull and F5 do: the indicator shows until the shown side is read again.
   void refresh();
   BoardFolder folder() const { return folder_; }
   // Rebuilds the body after the current change.
   void scheduleRender();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void setFolderWatch();
@@ -100,6 +98,7 @@ class IdeasHubScreen : public QWidget {
   BoardScopeButton* scopeButton_ = nullptr;
   IdeaFoldersBar* folders_ = nullptr;
   QStackedLayout* pages_ = nullptr;
+  PullToRefresh* pull_ = nullptr;
   RebuiltScrollPage* centred_ = nullptr;
   QScrollArea* listArea_ = nullptr;
   QVBoxLayout* listLayout_ = nullptr;

@@ -14,6 +14,7 @@
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/list_swipe.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
@@ -43,6 +44,10 @@ namespace {
 const QString kMembershipArea = QStringLiteral("[Membership]");
 
 constexpr double kMemberInset = 16;
+
+QCoro::Task<> refreshMembers(foundation::ProviderContainer* container) {
+  co_await container->read(membersListControllerProvider.notifier())->refresh();
+}
 
 QCoro::Task<> editRolesOf(QPointer<MembershipModuleScreen> screen, foundation::ProviderContainer* container,
                           api::WorkspaceMemberResponse member) {
@@ -206,7 +211,13 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
             showActionSheet(key);
           });
   listView_->installEventFilter(this);
-  for (QWidget* page : {loading_, error_, empty_, static_cast<QWidget*>(listView_)}) stack_->addWidget(page);
+  // Only the list of members can be pulled (or refreshed with F5); the other bodies have their Retry.
+  listPull_ = new PullToRefresh(stack_);
+  listPull_->setBody(listView_);
+  listPull_->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  listPull_->setOnRefresh([pullContainer] { return refreshMembers(pullContainer); });
+  for (QWidget* page : {loading_, error_, empty_, static_cast<QWidget*>(listPull_)}) stack_->addWidget(page);
   column->addWidget(stack_, 1);
 
   // A second tap on the membership item of the rail brings the list back to its top.
@@ -290,7 +301,7 @@ void MembershipModuleScreen::render() {
     stack_->setCurrentWidget(empty_);
     return;
   }
-  stack_->setCurrentWidget(listView_);
+  stack_->setCurrentWidget(listPull_);
 }
 
 void MembershipModuleScreen::onRowClicked(const QString& key, const QString& part) {

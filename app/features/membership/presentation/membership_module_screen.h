@@ -12,7 +12,8 @@
 //                [](ProviderContainer& c, HomePaneHost&) { return new MembershipModuleScreen(c); });
 //
 // A refused action shows one error toast ("membership-action-failed"); a success shows nothing, the row
-// changes with the synchronisation the action starts. Keys: "members-list" (its rows "member-row-<id>", their
+// changes with the synchronisation the action starts. Pulling the list of members down or F5 runs the list's
+// refresh, the indicator waiting for its pass. Keys: "members-list" (its rows "member-row-<id>", their
 // actions "member-action-accept-<id>" and "member-action-edit-<id>"), "members-loading", "members-error",
 // "members-retry", "members-empty", "members-search", "members-filter". UI thread only; the container must
 // outlive the screen.
@@ -42,6 +43,7 @@ class HalvorenTopBar;
 class KitLabel;
 class ListSwipe;
 class MembershipStrings;
+class PullToRefresh;
 class VirtualListView;
 
 // The toast text of a refused action: the reason's own text, else the server's message, else `fallback`.
@@ -94,6 +96,7 @@ class MembershipModuleScreen : public QWidget {
   KitLabel* emptyTitle_ = nullptr;
   KitLabel* emptyText_ = nullptr;
   VirtualListView* listView_ = nullptr;
+  PullToRefresh* listPull_ = nullptr;
   MemberListRows* rows_ = nullptr;
   ListSwipe* swipe_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/ui/toolbars/top_bar_text_pill.h"
@@ -25,7 +26,6 @@
 
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -63,8 +63,14 @@ MinistryDetailBody::MinistryDetailBody(foundation::ProviderContainer& container,
   bar_ = new HalvorenAppBar(this);
   column->addWidget(bar_);
   area_ = makeTransparentScrollArea(this);
-  column->addWidget(area_, 1);
   QPointer<MinistryDetailBody> self(this);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(area_);
+  pull->setShortcutScope(this);
+  pull->setOnRefresh(PullToRefresh::atOnce([self] {
+    if (self) self->refresh();
+  }));
+  column->addWidget(pull, 1);
   scope_.watch(ministriesListControllerProvider, [self](const auto&) {
     if (self && self->started_) self->renderChildren();
   });
@@ -220,15 +226,6 @@ void MinistryDetailBody::refresh() {
   c.invalidate(ministryRosterProvider(ministry_.id));
   c.invalidate(ministryResponsiblesProvider(ministry_.id));
   c.invalidate(ministryChatsProvider(ministry_.id));
-}
-
-void MinistryDetailBody::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    refresh();
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void MinistryDetailBody::paintEvent(QPaintEvent*) {

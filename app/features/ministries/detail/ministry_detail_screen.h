@@ -7,7 +7,7 @@
 //   auto* body = new MinistryDetailBody(container, ministry, {.onClose = [pane] { pane->clear(); }});
 //
 // MinistryDetailScreen keeps its own copy of the ministry and replaces it with the one the edit form returns;
-// it does not follow other changes while open. F5 (the desktop's pull to refresh) reloads the members,
+// it does not follow other changes while open. Pulling the page down or F5 reloads the members,
 // responsible ministers and chats; the ministry itself and its tasks are not read again. Keys:
 // "ministry-detail", "ministry-detail-edit", "ministry-detail-description", "ministry-children-header",
 // "ministry-children", "ministry-child-<id>". UI thread only; what an action opens after the page has gone is
@@ -50,11 +50,10 @@ class MinistryDetailBody : public QWidget {
   const Ministry& ministry() const { return ministry_; }
   // Shows another copy of the ministry (the same id, newer fields).
   void setMinistry(Ministry ministry);
-  // What F5 runs: the members, responsible ministers and chats are read again.
+  // What a pull and F5 run: the members, responsible ministers and chats are read again.
   void refresh();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -13,6 +13,7 @@
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -28,7 +29,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
@@ -103,7 +103,14 @@ MinistryMembersScreen::MinistryMembersScreen(foundation::ProviderContainer& cont
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
   stack_->addWidget(listPage_);
-  column->addWidget(stack_, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  const qint64 ministryId = ministry_->id;
+  pull->setOnRefresh(PullToRefresh::atOnce(
+      [pullContainer, ministryId] { pullContainer->invalidate(ministryRosterProvider(ministryId)); }));
+  column->addWidget(pull, 1);
 
   const auto rerender = [self](const auto&) {
     if (self && self->started_) self->render();
@@ -231,15 +238,6 @@ QCoro::Task<> MinistryMembersScreen::confirmRemove(MinistryMember member) {
   } else {
     showAppToast(self, s.ministriesDetailRemoved());
   }
-}
-
-void MinistryMembersScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    scope_.container().invalidate(ministryRosterProvider(ministry_->id));
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void MinistryMembersScreen::paintEvent(QPaintEvent*) {

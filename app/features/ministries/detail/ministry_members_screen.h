@@ -5,7 +5,7 @@
 //   auto* screen = new MinistryMembersScreen(container, ministry);   // "/ministries/:id/members" with the extra
 //
 // While the roster first loads a centred progress indicator; when it fails "Couldn't load ministries" with
-// "Retry"; F5 (the desktop's pull to refresh) reads the roster again, the old rows staying until the new ones
+// "Retry"; pulling the screen down or F5 reads the roster again, the old rows staying until the new ones
 // come. Keys: "ministry-members", "ministry-members-add", "ministry-members-loading", "ministry-members-error",
 // "ministry-members-retry", "ministry-members-list", "ministry-member-<user id>" (its remove button
 // "ministry-member-<user id>-action"), "ministry-member-remove-confirm". UI thread only.
@@ -39,7 +39,6 @@ class MinistryMembersScreen : public QWidget {
   QCoro::Task<> confirmRemove(MinistryMember member);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -19,6 +19,7 @@
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/list_swipe.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -39,7 +40,6 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/reactive/async_value.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -241,7 +241,12 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
   column->setSpacing(0);
   column->addWidget(searchBar);
   column->addWidget(searchRowBox_);
-  column->addWidget(stack_, 1);
+  auto* pull = new PullToRefresh(body);
+  pull->setBody(stack_);
+  pull->setShortcutScope(q);
+  foundation::ProviderContainer* pullContainer = &scope.container();
+  pull->setOnRefresh([pullContainer] { return MinistriesListScreen::refresh(pullContainer); });
+  column->addWidget(pull, 1);
   // Back closes an open search first; a second tap on the tab brings the list to its top.
   search_.setScrollController(list_);
   auto* back = new ListSearchBackHandler(&search_, body);
@@ -469,14 +474,6 @@ QCoro::Task<> MinistriesListScreen::refresh(foundation::ProviderContainer* conta
   } catch (...) {
     // The directory's failure is the section's inline error; the refresh itself is done.
   }
-}
-
-void MinistriesListScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    foundation::spawn(refresh(&impl_->scope.container()), kArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 ListSearchController* MinistriesListScreen::search() const { return &impl_->search_; }

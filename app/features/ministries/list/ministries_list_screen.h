@@ -71,12 +71,9 @@ class MinistriesListScreen : public QWidget {
   VirtualListView* list() const;
   MinistryListRows* rows() const;
 
-  // The desktop's pull to refresh (F5): one sync of the list and the directory's first page read again (its
-  // failure is shown inline, as ever); completes when both are done.
+  // What pulling the list down and F5 run: one sync of the list and the directory's first page read again
+  // (its failure is shown inline, as ever); completes when both are done.
   static QCoro::Task<> refresh(foundation::ProviderContainer* container);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Impl;

@@ -10,6 +10,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
@@ -20,7 +21,6 @@
 
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
@@ -91,14 +91,6 @@ QCoro::Task<> MinistriesModuleScreen::retry(foundation::ProviderContainer* conta
   co_await container->read(ministriesListControllerProvider.notifier())->refresh();
 }
 
-void MinistriesModuleScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5 && shown_ == Shown::error) {
-    foundation::spawn(retry(&scope_.container()), kArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
 void MinistriesModuleScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), colors(this).background);
@@ -124,9 +116,9 @@ void MinistriesModuleScreen::render() {
     return;
   }
   if (ministries_.hasError()) {
-    show(Shown::error, buildHeaded(buildError(ministries_.error())));
+    show(Shown::error, buildHeaded(buildError(ministries_.error()), true));
   } else if (shown_ != Shown::loading || !content_) {
-    show(Shown::loading, buildHeaded(buildLoading()));
+    show(Shown::loading, buildHeaded(buildLoading(), false));
   }
   updateSubtitle();
 }
@@ -144,15 +136,24 @@ void MinistriesModuleScreen::show(Shown shown, QWidget* content) {
   content->show();
 }
 
-QWidget* MinistriesModuleScreen::buildHeaded(QWidget* body) {
+QWidget* MinistriesModuleScreen::buildHeaded(QWidget* body, bool pullable) {
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   topBar_ = new HalvorenTopBar(MinistriesListStrings::of(this).ministriesListTitle(), page);
   column->addWidget(topBar_);
-  body->setParent(page);
-  column->addWidget(body, 1);
+  if (!pullable) {
+    body->setParent(page);
+    column->addWidget(body, 1);
+    return page;
+  }
+  auto* pull = new PullToRefresh(page);
+  pull->setBody(body);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  pull->setOnRefresh([pullContainer] { return retry(pullContainer); });
+  column->addWidget(pull, 1);
   return page;
 }
 

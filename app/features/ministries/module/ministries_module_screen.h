@@ -3,8 +3,8 @@
 // the list screen, where a tapped ministry opens its page over the window ("/ministries/<id>" with the
 // ministry); otherwise the "Ministries" top bar over a spinner or the error state: "Module not enabled" when
 // the module is off (final: no button), else "Couldn't load ministries" with the failure's message and
-// "Retry", which reads the membership again and refreshes the list (F5 does the same: the desktop's pull to
-// refresh).
+// "Retry", which reads the membership again and refreshes the list (pulling the error state down and F5 do
+// the same).
 //
 //   auto* module = new MinistriesModuleScreen(container, this);
 //   module->setActive(isCurrentTab);
@@ -47,13 +47,13 @@ class MinistriesModuleScreen : public QWidget {
   static QCoro::Task<> retry(foundation::ProviderContainer* container);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void render();
   void show(Shown shown, QWidget* content);
-  QWidget* buildHeaded(QWidget* body);
+  // The top bar over `body`; a pullable body refreshes as the retry does.
+  QWidget* buildHeaded(QWidget* body, bool pullable);
   QWidget* buildLoading();
   QWidget* buildError(std::exception_ptr error);
   void updateSubtitle();

@@ -14,6 +14,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/settings_icon_tile.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/questions/question_status_chip.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -45,6 +46,10 @@ constexpr char32_t kPlusGlyph = 0xE3D4;
 constexpr char32_t kChatsGlyph = 0xE17E;
 constexpr int kLoadMoreDistance = 200;
 constexpr int kShortList = 3;
+
+QCoro::Task<> refreshMyQuestions(foundation::ProviderContainer* container, QString slug) {
+  co_await container->read(myQuestionsControllerProvider(slug).notifier())->refresh();
+}
 
 QWidget* centred(QWidget* parent, const QList<QWidget*>& parts) {
   auto* box = new QWidget(parent);
@@ -102,9 +107,16 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
   ScrollPage page = makeScrollPage(stack_, {.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 12});
   area_ = page.area;
   column_ = page.layout;
+  // The list (and the empty view in its place) can be pulled down, or refreshed with F5.
+  listPull_ = new PullToRefresh(stack_);
+  listPull_->setBody(area_);
+  listPull_->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  listPull_->setOnRefresh(
+      [pullContainer, churchSlug = slug_] { return refreshMyQuestions(pullContainer, churchSlug); });
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
-  stack_->addWidget(area_);
+  stack_->addWidget(listPull_);
   column->addWidget(stack_, 1);
   connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { maybeLoadMore(); });
 
@@ -146,7 +158,7 @@ void MyQuestionsScreen::render(const foundation::AsyncValue<MyQuestionsState>& v
     renderEmpty();
   else
     renderList(*state);
-  stack_->setCurrentWidget(area_);
+  stack_->setCurrentWidget(listPull_);
   if (!state->items.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { maybeLoadMore(); }, Qt::QueuedConnection);

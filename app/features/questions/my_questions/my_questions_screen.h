@@ -1,6 +1,7 @@
 // MyQuestionsScreen: the signed-in user's questions to one church, newest first as the server lists them,
 // each row with its status plate, its text, the topic, the answer count and the time; "Ask a question" in
-// the top bar, under a short list and in the empty view. Scrolling near the end loads the next page.
+// the top bar, under a short list and in the empty view. Scrolling near the end loads the next page; pulling
+// the list (or the empty view) down, or F5, refreshes it.
 //
 //   auto* screen = new MyQuestionsScreen(container, u"grace"_s, /*topicId=*/std::nullopt);
 //
@@ -23,6 +24,8 @@ class QStackedWidget;
 class QVBoxLayout;
 
 namespace halvoren {
+
+class PullToRefresh;
 
 class MyQuestionsScreen : public QWidget {
   Q_OBJECT
@@ -49,6 +52,7 @@ class MyQuestionsScreen : public QWidget {
   QWidget* loading_ = nullptr;
   QWidget* error_ = nullptr;
   QScrollArea* area_ = nullptr;
+  PullToRefresh* listPull_ = nullptr;
   QVBoxLayout* column_ = nullptr;
 };
 

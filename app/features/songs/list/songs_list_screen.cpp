@@ -16,6 +16,7 @@
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
@@ -52,7 +53,6 @@
 #include "foundation/reactive/async_value.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -209,7 +209,13 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
   column->setSpacing(0);
   column->addWidget(searchBar);
   column->addWidget(searchRowBox_);
-  column->addWidget(stack_, 1);
+  // The catalogue's pull (and F5); the sets tab inside has a pull of its own.
+  auto* pull = new PullToRefresh(body);
+  pull->setBody(stack_);
+  pull->setShortcutScope(q);
+  foundation::ProviderContainer* pullContainer = &scope.container();
+  pull->setOnRefresh([pullContainer] { return SongsListScreen::refresh(pullContainer); });
+  column->addWidget(pull, 1);
   // Back closes an open search first; a second tap on the tab brings the list to its top.
   search_.setScrollController(list_);
   auto* back = new ListSearchBackHandler(&search_, body);
@@ -664,14 +670,6 @@ void SongsListScreen::rebuildForLocale() {
 void SongsListScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), colors(this).background);
-}
-
-void SongsListScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    foundation::spawn(refresh(&impl_->scope.container()), kSongsArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace halvoren

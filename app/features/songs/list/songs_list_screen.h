@@ -1,7 +1,7 @@
 // SongsListScreen: the songs tab, in two sections (a segmented bar under the top bar): the catalogue — the songs of the list view (downloaded copy, the server's
 // catalogue or the built-in songs) with the in-list search (titles here, lyrics through the search
 // controllers, with snippets and the hits beyond the filters), the filter sheet, the offline-download sheet
-// and a refresh (F5 or the screen's refresh action: the desktop's pull to refresh); and the song sets, with
+// and a refresh (pulling the list down, or F5); and the song sets, with
 // their scope sheet and the new-set button, searched by title with the same search field.
 //
 // The route "/songs" shows it alone; the songs pane hosts it with its callbacks and the selected song:
@@ -80,12 +80,11 @@ class SongsListScreen : public QWidget {
   VirtualListView* list() const;
   SongsCatalogRows* rows() const;
 
-  // The desktop's pull to refresh: a downloaded catalogue syncs once; otherwise the catalogue settings and
-  // every online catalogue are read again. Completes when the new list is there.
+  // What a pull and F5 run: a downloaded catalogue syncs once; otherwise the catalogue settings and every
+  // online catalogue are read again. Completes when the new list is there.
   static QCoro::Task<> refresh(foundation::ProviderContainer* container);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

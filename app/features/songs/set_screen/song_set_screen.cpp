@@ -25,6 +25,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -36,7 +37,6 @@
 #include "foundation/router/router.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
@@ -127,7 +127,14 @@ SongSetScreen::SongSetScreen(foundation::ProviderContainer& container, qint64 se
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->viewport()->setAutoFillBackground(false);
-  pages_->addWidget(list_);
+  // The list (with its entries, or the empty composition) is pulled down from below the bar, as F5 and Retry
+  // refresh: the indicator waits for the set to be read again.
+  listPull_ = new PullToRefresh(this);
+  listPull_->setBody(list_);
+  listPull_->setShortcutScope(this);
+  // Called only while the control, and so the screen, is there.
+  listPull_->setOnRefresh([this] { return refresh(); });
+  pages_->addWidget(listPull_);
 
   bar_ = new HalvorenAppBar(this);
   bar_->topBar()->setOnBack([this] { back(); });
@@ -235,7 +242,7 @@ void SongSetScreen::rebuild() {
     pages_->setCurrentWidget(loading_);
   } else {
     rebuildList();
-    pages_->setCurrentWidget(list_);
+    pages_->setCurrentWidget(listPull_);
   }
   bar_->raise();
 }
@@ -589,16 +596,9 @@ void SongSetScreen::openFields() {
 void SongSetScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+  listPull_->setTopInset(bar_->height());
   applySideInsets();
   bar_->raise();
-}
-
-void SongSetScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    foundation::spawn(refresh(), kSongSetArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void SongSetScreen::changeEvent(QEvent* event) {

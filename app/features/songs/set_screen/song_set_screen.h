@@ -6,9 +6,9 @@
 //   auto* screen = new SongSetScreen(container, 12, initialSet, [this] { clearSelection(); });  // in the pane
 //   auto* page = new SongSetScreen(container, 12, std::nullopt);                     // as "/song-sets/detail"
 //
-// The cache shows at once and a refresh from the server starts after the first turn (F5 and Retry run it
-// again). A set the server no longer has shows "Set not found" for the rest of the screen's life. A drop
-// shows the new order at once while it is saved; a refusal shows the cached order again with a toast.
+// The cache shows at once and a refresh from the server starts after the first turn (pulling the list down,
+// F5 and Retry run it again). A set the server no longer has shows "Set not found" for the rest of the
+// screen's life. A drop shows the new order at once while it is saved; a refusal shows the cached order again with a toast.
 // Keys: "song-set-screen", "song-set-list", "song-set-play", "song-set-add-songs", "song-set-add-break",
 // "song-set-edit", "song-set-share", "song-set-not-found", "song-set-load-error", "song-set-retry",
 // "song-set-loading", "song-set-empty". UI thread only; the container outlives the screen.
@@ -38,6 +38,7 @@ namespace halvoren {
 class HalvorenAppBar;
 class KitLabel;
 class PrimaryButton;
+class PullToRefresh;
 class SongSetRowActions;
 
 class SongSetScreen : public QWidget {
@@ -70,7 +71,6 @@ class SongSetScreen : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -119,6 +119,7 @@ class SongSetScreen : public QWidget {
   KitLabel* failureText_ = nullptr;
   QWidget* loading_ = nullptr;
   QScrollArea* list_ = nullptr;
+  PullToRefresh* listPull_ = nullptr;
   QWidget* listContent_ = nullptr;
   QWidget* listContentParent_ = nullptr;
   QVBoxLayout* contentColumn_ = nullptr;

@@ -12,13 +12,13 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/l10n/songs_set_sheets_strings.h"
 
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -93,6 +93,11 @@ QWidget* setsListCentredPage(QWidget* parent, double topInset, double bottomInse
   return page;
 }
 
+QCoro::Task<> refreshSongSets(foundation::ProviderContainer* container) {
+  auto refresh = container->read(songSetsRefreshProvider.notifier());
+  co_await refresh->refresh();
+}
+
 }  // namespace
 
 SongSetsListView::SongSetsListView(foundation::ProviderContainer& container, Options options, QWidget* parent)
@@ -102,7 +107,18 @@ SongSetsListView::SongSetsListView(foundation::ProviderContainer& container, Opt
       rows_(std::make_unique<SongSetRows>()) {
   setFocusPolicy(Qt::StrongFocus);
   const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent ? parent : this);
-  stack_ = new QStackedLayout(this);
+  // Every state lies in a pull-to-refresh (from the list's top inset) that refreshes the sets, as F5 does.
+  auto* pages = new QWidget;
+  stack_ = new QStackedLayout(pages);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(pages);
+  pull->setTopInset(static_cast<int>(options_.topInset));
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &container;
+  pull->setOnRefresh([c] { return refreshSongSets(c); });
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(pull);
 
   loading_ = new QWidget(this);
   loading_->setObjectName(u"song-sets-loading"_s);
@@ -241,18 +257,7 @@ void SongSetsListView::open(const QString& key) {
       kSetsListArea);
 }
 
-QCoro::Task<> SongSetsListView::refresh() {
-  auto refresh = scope_.read(songSetsRefreshProvider.notifier());
-  co_await refresh->refresh();
-}
-
-void SongSetsListView::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F5) {
-    foundation::spawn(refresh(), kSetsListArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
+QCoro::Task<> SongSetsListView::refresh() { co_await refreshSongSets(&scope_.container()); }
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SongSetsListView: the sets tab of the songs list: the sets the user may see, narrowed by the scope (all,
 // mine, shared) and the screen's search text, newest first, with loading, failure and empty states. Its
-// first showing starts a refresh of the cached list; F5 (the desktop's pull to refresh) refreshes again.
+// first showing starts a refresh of the cached list; pulling the view down or F5 refreshes again.
 //
 //   SongSetsListView::Options o;
 //   o.query = search.text();
@@ -64,9 +64,6 @@ class SongSetsListView : public QWidget {
 
   // Reads the sets from the server again; completes when the refresh is over.
   QCoro::Task<> refresh();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void watchQuery();

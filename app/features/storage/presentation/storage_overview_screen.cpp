@@ -8,6 +8,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/storage/application/storage_cleanup_controller.h"
@@ -19,7 +20,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -73,14 +73,14 @@ StorageScreen::StorageScreen(foundation::ProviderContainer& container, QWidget* 
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(page.area, 1);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(page.area);
+  pull->setShortcutScope(this);
+  // Called only while the control, and so the screen, is there.
+  pull->setOnRefresh([this] { return refresh(); });
+  layout->addWidget(pull, 1);
   scope_.watch(userStorageControllerProvider, [self](const auto&) {
     if (self) self->render();
-  });
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [self] {
-    if (self) foundation::spawn(self->refresh(), u"[Storage]"_s);
   });
 }
 

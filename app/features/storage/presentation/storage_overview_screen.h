@@ -5,7 +5,7 @@
 //   auto* screen = new StorageScreen(container);   // "/settings/storage"
 //
 // The overview loads when the screen first shows and is discarded with it; its failure shows a retry, the
-// device block stays usable. F5 (the desktop's pull to refresh) loads the figures and the presets' counts
+// device block stays usable. Pulling the page down or F5 loads the figures and the presets' counts
 // again. The back action pops, or goes home when nothing is below. UI thread only; the container outlives the
 // screen.
 #pragma once

@@ -72,6 +72,11 @@ const foundation::Provider<std::shared_ptr<TasksSyncService>> tasksSyncServicePr
     foundation::Provider<std::shared_ptr<TasksSyncService>>::keepAlive(
         QStringLiteral("tasksSyncServiceProvider"), buildTasksSyncService);
 
+QCoro::Task<> refreshTasksSync(foundation::ProviderContainer* container) {
+  const std::shared_ptr<TasksSyncService> sync = container->read(tasksSyncServiceProvider);
+  if (sync) co_await sync->refresh();
+}
+
 const foundation::Provider<std::shared_ptr<TasksRealtime>> tasksRealtimeProvider =
     foundation::Provider<std::shared_ptr<TasksRealtime>>::keepAlive(QStringLiteral("tasksRealtimeProvider"),
                                                                     buildTasksRealtime);

@@ -9,6 +9,7 @@
 //   ref.watch(tasksSyncServiceProvider);   // a task screen: the sync runs while the session lasts
 //   ref.watch(tasksRealtimeProvider);
 //   const bool* stale = ref.watch(tasksSyncStaleProvider).valueOrNull();   // none while it reads
+//   pull->setOnRefresh([c] { return refreshTasksSync(c); });   // a task list's pull to refresh
 //
 // UI thread only.
 #pragma once
@@ -16,15 +17,22 @@
 #include "app/features/tasks/application/tasks_realtime.h"
 #include "app/features/tasks/application/tasks_sync_service.h"
 
+#include "foundation/async/task.h"
 #include "foundation/di/future_provider.h"
 #include "foundation/di/provider.h"
 
 #include <memory>
 
+namespace halvoren::foundation {
+class ProviderContainer;
+}  // namespace halvoren::foundation
+
 namespace halvoren {
 
 std::shared_ptr<TasksSyncService> buildTasksSyncService(foundation::Ref& ref);
 extern const foundation::Provider<std::shared_ptr<TasksSyncService>> tasksSyncServiceProvider;
+// One pass of the session's task pull sync now (nothing without a session); completes when it has ended.
+QCoro::Task<> refreshTasksSync(foundation::ProviderContainer* container);
 
 std::shared_ptr<TasksRealtime> buildTasksRealtime(foundation::Ref& ref);
 extern const foundation::Provider<std::shared_ptr<TasksRealtime>> tasksRealtimeProvider;

@@ -8,6 +8,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/task_people_providers.h"
@@ -24,7 +25,6 @@
 #include "foundation/router/router.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -102,11 +102,13 @@ DutyTemplatesScreen::DutyTemplatesScreen(foundation::ProviderContainer& containe
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(topBar);
-  layout->addWidget(stack_, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [this] { refresh(); });
+  // Pulling (or F5) reads the list again; the indicator goes back at once, the list following its provider.
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  pull->setOnRefresh(PullToRefresh::atOnce([c] { c->invalidate(dutyTemplatesProvider); }));
+  layout->addWidget(pull, 1);
 
   scope_.watch(taskAssigneeCandidatesProvider, [this](const foundation::AsyncValue<QList<PickerPerson>>& v) {
     people_.clear();

@@ -1,7 +1,7 @@
 // DutyTemplatesScreen: the workspace's serving rotations ("/tasks/duty"): the active ones in the server's
 // order, then under "Paused" the paused ones; each row names who serves next and when. A progress spinner
 // while loading, "Couldn't load rotations" with Retry when the load failed, the empty state with "New
-// rotation" when there are none. F5 (the desktop's pull-to-refresh) and Retry load the list again.
+// rotation" when there are none. Pulling the list down, F5 and Retry load it again.
 //
 //   auto* screen = new DutyTemplatesScreen(container, this);
 //

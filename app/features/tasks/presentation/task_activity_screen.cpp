@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/presentation/task_card_sections.h"
@@ -22,7 +23,6 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
@@ -87,20 +87,23 @@ TaskActivityScreen::TaskActivityScreen(foundation::ProviderContainer& container,
                                      card.taskCardHistoryEmpty(), std::nullopt, {}, stack_);
   unavailable_->setObjectName(u"task-activity-unavailable"_s);
   buildList();
+  // Only loaded entries can be pulled down (F5 too): the history starts over, the indicator waiting for its
+  // first page.
+  listPull_ = new PullToRefresh(stack_);
+  listPull_->setBody(scroll_);
+  listPull_->setShortcutScope(this);
+  // Called only while the control, and so the screen, is there.
+  listPull_->setOnRefresh([this] { return refresh(); });
   stack_->addWidget(empty_);
   stack_->addWidget(spinnerPage_);
   stack_->addWidget(unavailable_);
-  stack_->addWidget(scroll_);
+  stack_->addWidget(listPull_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(topBar);
   layout->addWidget(stack_, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [this] { foundation::spawn(refresh(), kTasksUiArea); });
   render();
 }
 
@@ -170,7 +173,7 @@ QCoro::Task<> TaskActivityScreen::refresh() {
 
 void TaskActivityScreen::onScroll() {
   QScrollBar* bar = scroll_->verticalScrollBar();
-  if (stack_->currentWidget() != scroll_ || bar->maximum() <= 0) return;
+  if (stack_->currentWidget() != listPull_ || bar->maximum() <= 0) return;
   if (bar->value() >= bar->maximum() - kActivityLoadAheadPx) foundation::spawn(loadMore(), kTasksUiArea);
 }
 
@@ -209,7 +212,7 @@ void TaskActivityScreen::render() {
   }
   footerSpinner_->setVisible(pager_->loading());
   footerFailed_->setVisible(pager_->failed());
-  stack_->setCurrentWidget(scroll_);
+  stack_->setCurrentWidget(listPull_);
 }
 
 }  // namespace halvoren

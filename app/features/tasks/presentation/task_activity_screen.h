@@ -1,6 +1,6 @@
 // TaskActivityScreen: the full history of one task ("/tasks/:taskId/activity"), read from the server page by
 // page: the first page when the screen first shows, the next when the list is scrolled to within 200 px of
-// its end, until the history ends. F5 starts over (the desktop's pull-to-refresh). Nothing is kept once the
+// its end, until the history ends. Pulling the entries down or F5 starts over. Nothing is kept once the
 // screen goes.
 //
 //   auto* history = new TaskActivityScreen(container, 42, this);
@@ -24,6 +24,8 @@ class QStackedWidget;
 class QVBoxLayout;
 
 namespace halvoren {
+
+class PullToRefresh;
 
 class TaskActivityScreen : public QWidget {
   Q_OBJECT
@@ -57,6 +59,7 @@ class TaskActivityScreen : public QWidget {
   QWidget* unavailable_ = nullptr;
   QWidget* empty_ = nullptr;
   QScrollArea* scroll_ = nullptr;
+  PullToRefresh* listPull_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
   QWidget* card_ = nullptr;
   QWidget* footerSpinner_ = nullptr;

@@ -12,6 +12,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -39,7 +40,6 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
@@ -103,11 +103,15 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(topBar_);
-  layout->addWidget(stack_, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [this] { refresh(); });
+  // A pull (or F5) reads the history again and is done at once: the rest of the card is live.
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  QPointer<TaskCardScreen> self(this);
+  pull->setOnRefresh(PullToRefresh::atOnce([self] {
+    if (self) self->refresh();
+  }));
+  layout->addWidget(pull, 1);
   watchSources();
   render();
 }

@@ -2,8 +2,8 @@
 // shown), then a progress indicator while the task loads, "Task unavailable" when it is not stored (or its
 // stream failed), or the card: header, primary status action, due, people, description, checklist,
 // subtasks, discussion, where, result, history and the footer line. Everything comes from the local task
-// store and follows it live; every change goes through taskScreenWritesProvider. F5 reloads the history (the
-// desktop's pull-to-refresh).
+// store and follows it live; every change goes through taskScreenWritesProvider. Pulling the card down or F5
+// reloads the history.
 //
 //   auto* card = new TaskCardScreen(container, 42, this);      // "/tasks/42"
 //   card->menuItems();                                          // what the task menu offers now

@@ -1,6 +1,7 @@
 #include "app/features/tasks/presentation/task_list_page.h"
 
 #include "app/core/navigation/app_router.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/features/tasks/application/task_clock_providers.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
@@ -26,17 +27,25 @@ TaskListPage::TaskListPage(foundation::ProviderContainer& container, QWidget* pa
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
-  auto* body = new QWidget(this);
-  stack_ = new QStackedLayout(body);
-  list_ = new TaskListView(body);
+  body_ = new QWidget(this);
+  stack_ = new QStackedLayout(body_);
+  list_ = new TaskListView(body_);
   stack_->addWidget(list_);
-  layout_->addWidget(body, 1);
+  layout_->addWidget(body_, 1);
   connect(list_, &TaskListView::taskOpened, this, &TaskListPage::openTask);
   connect(list_, &TaskListView::actionRequested, this, &TaskListPage::runAction);
   connect(list_, &TaskListView::failedMarkerClicked, this, &TaskListPage::openFailedChange);
 }
 
 TaskListPage::~TaskListPage() = default;
+
+void TaskListPage::wrapInPullToRefresh(std::function<QCoro::Task<>()> refresh) {
+  auto* pull = new PullToRefresh(this);
+  delete layout_->replaceWidget(body_, pull);
+  pull->setBody(body_);
+  pull->setShortcutScope(this);
+  pull->setOnRefresh(std::move(refresh));
+}
 
 void TaskListPage::startCommonWatches() {
   scope_.watch(taskOpsMarkersProvider,

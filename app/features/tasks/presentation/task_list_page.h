@@ -63,6 +63,9 @@ class TaskListPage : public QWidget {
   foundation::DateTime now() const;
   // The quick create sheet, without initial values.
   void openCreateSheet();
+  // Puts the list and its empty state in a pull-to-refresh (with F5 on the page) running `refresh`; for a
+  // page that is not inside another one (the hub pulls its views as a whole).
+  void wrapInPullToRefresh(std::function<QCoro::Task<>()> refresh);
 
  private:
   void openTask(const Task& task);
@@ -71,6 +74,7 @@ class TaskListPage : public QWidget {
 
   foundation::ConsumerScope scope_;
   QVBoxLayout* layout_ = nullptr;
+  QWidget* body_ = nullptr;
   QStackedLayout* stack_ = nullptr;
   TaskListView* list_ = nullptr;
   QWidget* empty_ = nullptr;

@@ -9,6 +9,7 @@
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -27,7 +28,6 @@
 
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -91,13 +91,12 @@ TasksHubScreen::TasksHubScreen(foundation::ProviderContainer& container, TasksSe
   searchRowLayout->addWidget(searchRow_);
   layout->addWidget(searchRowBox);
   layout->addWidget(banner_);
-  layout->addWidget(stack_, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [self] {
-    if (self) foundation::spawn(self->refresh(), kTasksUiArea);
-  });
+  pull_ = new PullToRefresh(this);
+  pull_->setBody(stack_);
+  pull_->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  pull_->setOnRefresh([c] { return refreshTasksSync(c); });
+  layout->addWidget(pull_, 1);
   connect(search_, &ListSearchController::changed, this, &TasksHubScreen::onSearchChanged);
   // Opening the search brings the All list to its top.
   search_->setScrollController(all_->list()->listView());
@@ -140,7 +139,7 @@ void TasksHubScreen::buildTopBar() {
   refreshButton->setObjectName(u"tasks-refresh-button"_s);
   QPointer<TasksHubScreen> self(this);
   refreshButton->setOnTap([self] {
-    if (self) foundation::spawn(self->refresh(), kTasksUiArea);
+    if (self && self->pull_) self->pull_->refresh();
   });
   auto* projects = new AuthTopBarIconButton(TaskGlyphs::projects, s.tasksHubProjects(), trailing);
   projects->setObjectName(u"tasks-projects-button"_s);
@@ -204,10 +203,7 @@ void TasksHubScreen::setSelectedTaskId(std::optional<qint64> taskId) {
     view(segment)->setSelectedTaskId(taskId);
 }
 
-QCoro::Task<> TasksHubScreen::refresh() {
-  std::shared_ptr<TasksSyncService> sync = scope_.read(tasksSyncServiceProvider);
-  if (sync) co_await sync->refresh();
-}
+QCoro::Task<> TasksHubScreen::refresh() { co_await refreshTasksSync(&scope_.container()); }
 
 void TasksHubScreen::onSearchChanged() {
   if (search_->isActive() != lastOpen_ || search_->query() != lastQuery_) {

@@ -2,7 +2,8 @@
 // Day / Mine / All / Due with an attention dot on Mine, the in-list search, the staleness banner and the
 // chosen view. Opening the search or typing shows All, which filters by the query; a segment tapped during
 // a search is shown until the query changes; closing the search returns to the segment tapped last.
-// F5 and the refresh button run the task pull sync (there is no pull gesture on the desktop).
+// Pulling the chosen view down, F5 and the refresh button run the task pull sync, the indicator turning until
+// it ends.
 //
 //   auto* hub = new TasksHubScreen(container, TasksSegment::day, this);
 //   hub->setOnTaskSelected([this](qint64 id) { select(id); });   // the two-pane tasks pane
@@ -32,6 +33,7 @@ class HalvorenSegmentedBar;
 class HalvorenTopBar;
 class ListSearchController;
 class ListSearchRow;
+class PullToRefresh;
 class MyDayView;
 class MyTasksView;
 class TaskListPage;
@@ -85,6 +87,7 @@ class TasksHubScreen : public QWidget {
   ListSearchRow* searchRow_ = nullptr;
   TasksStalenessBanner* banner_ = nullptr;
   QStackedWidget* stack_ = nullptr;
+  PullToRefresh* pull_ = nullptr;
   MyDayView* day_ = nullptr;
   MyTasksView* mine_ = nullptr;
   AllTasksView* all_ = nullptr;

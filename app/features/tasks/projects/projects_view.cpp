@@ -12,6 +12,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/core/ui/toolbars/top_bar_back_button.h"
 #include "app/features/tasks/application/project_read_providers.h"
@@ -32,7 +33,6 @@
 #include "foundation/router/router.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedLayout>
@@ -193,11 +193,12 @@ ProjectsView::ProjectsView(foundation::ProviderContainer& container, QWidget* pa
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   stack_->addWidget(scroll);
-  layout->addWidget(content, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [this] { refresh(); });
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(content);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  pull->setOnRefresh([c] { return refreshTasksSync(c); });
+  layout->addWidget(pull, 1);
 
   scope_.watch(projectsTreeProvider, [this](const foundation::AsyncValue<QList<ProjectTreeNode>>& v) {
     if (!v.hasValue()) return;  // a failure keeps what was shown

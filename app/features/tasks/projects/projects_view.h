@@ -6,9 +6,9 @@
 //   auto* screen = new TaskProjectsScreen(container, this);       // "/tasks/projects"
 //   screen->view()->toggle(7);                                     // collapse or expand project 7
 //
-// Which projects are collapsed lives only as long as the view. F5 runs the task sync (the desktop's
-// pull-to-refresh). Keys: "projects-duty-entry", "projects-tree-list", "projects-new-button",
-// "project-row-<id>", "project-toggle-<id>", "tasks-projects-back-button". UI thread only.
+// Which projects are collapsed lives only as long as the view. Pulling the tree down or F5 runs the task
+// sync, the indicator waiting for it. Keys: "projects-duty-entry", "projects-tree-list",
+// "projects-new-button", "project-row-<id>", "project-toggle-<id>", "tasks-projects-back-button". UI thread only.
 #pragma once
 
 #include "app/features/tasks/domain/project_tree.h"

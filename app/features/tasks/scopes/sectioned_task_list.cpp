@@ -16,7 +16,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -100,11 +99,8 @@ SectionedTaskList::SectionedTaskList(foundation::ProviderContainer& container, S
   connect(list(), &TaskListView::sectionToggled, this, [this](const QString& id) {
     if (id == doneSectionId) toggleDone();
   });
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [self] {
-    if (self) foundation::spawn(self->refresh(), kTasksUiArea);
-  });
+  foundation::ProviderContainer* c = &container;
+  wrapInPullToRefresh([c] { return refreshTasksSync(c); });
   scope().watch(tasksSyncStaleProvider, [this](const foundation::AsyncValue<bool>& stale) {
     banner_->setStale(stale.hasValue() && *stale.value());
   });
@@ -131,10 +127,7 @@ void SectionedTaskList::toggleDone() {
   render();
 }
 
-QCoro::Task<> SectionedTaskList::refresh() {
-  std::shared_ptr<TasksSyncService> sync = scope().read(tasksSyncServiceProvider);
-  if (sync) co_await sync->refresh();
-}
+QCoro::Task<> SectionedTaskList::refresh() { co_await refreshTasksSync(&scope().container()); }
 
 QCoro::Task<> SectionedTaskList::openTaskCard(foundation::ProviderContainer* container,
                                               QPointer<QWidget> context, qint64 taskId) {

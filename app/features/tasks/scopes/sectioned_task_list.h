@@ -2,8 +2,8 @@
 // banner, an optional note, the open tasks, then a "Done (n)" header that folds the done tasks (folded when
 // the list is made, and kept while the list lives). Without any task it shows its empty state under the
 // banner, and no note. A task opens by the adaptive push (beside the list in the tasks pane); one created on
-// this device and not yet confirmed does not open. F5 runs the task pull sync (the desktop's pull to
-// refresh).
+// this device and not yet confirmed does not open. Pulling the list down or F5 runs the task pull sync, the
+// indicator waiting for it.
 //
 //   SectionedTaskListConfig config{.emptyIcon = 0xE73C, .emptyTitle = s.tasksPersonEmptyTitle(), …};
 //   auto* list = new SectionedTaskList(container, config, this);

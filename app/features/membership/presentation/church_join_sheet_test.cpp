@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // Joining a church as a guest from its join sheet, signed in (the join, the move into the church, the outcome;
 // refusals worded by reason and the sheet kept) and signed out (the ticks held for after sign-in, no join
-// sent); and the church join screen's church, missing church and failed load.
+// sent).
 #include "app/features/membership/presentation/church_join_sheet.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -23,6 +23,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace halvoren {
 namespace {
@@ -81,7 +83,6 @@ class ChurchJoinSheetTest : public testing::SessionFixture {
   }
   void TearDown() override {
     sheet.reset();
-    screen.reset();
     container.reset();
     settleDatabase();
     clearApplicationTheme();
@@ -139,7 +140,6 @@ class ChurchJoinSheetTest : public testing::SessionFixture {
   QList<Json> joinBodies;
   QStringList calls;
   std::unique_ptr<ChurchJoinSheetView> sheet;
-  std::unique_ptr<ChurchJoinScreen> screen;
 };
 
 TEST_F(ChurchJoinSheetTest, SignedInTheTickedDocumentsJoinAndTheSessionMovesIntoTheChurch) {

@@ -19,9 +19,3 @@ if(HALVOREN_FAST_LINK AND NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATC
   add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
 endif()
 
-# Static libraries are thin archives: they name their objects instead of holding a copy, which saves a third
-# of a build folder (the archives are only linked into the application library and the tests, here).
-if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
-  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
-endif()

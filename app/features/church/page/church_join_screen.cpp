@@ -12,7 +12,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/l10n/church_join_strings.h"
-#include "app/splash/auth_layout/adaptive_auth_switch.h"
+#include "app/splash/auth_layout/scroll_page_auth_switch.h"
 
 #include "foundation/router/router.h"
 
@@ -60,22 +60,15 @@ ChurchJoinScreen::ChurchJoinScreen(foundation::ProviderContainer& container, QSt
   body_ =
       new RebuiltScrollPage({.maxWidth = kJoinColumnWidth, .margins = {16, 24, 16, 24}, .spacing = 16}, this);
   // Wide windows show the body in the sign-in layout's card, which scrolls it; narrow ones under the top bar.
-  AdaptiveAuthSwitchOptions frame;
-  frame.onBack = back;
-  frame.formMaxWidth = kJoinWideWidth;
-  frame.makePhoneFrame = [back](QWidget* body, QWidget* parent) -> QWidget* {
-    return new AppBarPhoneFrame(
-        body, {.title = ChurchJoinStrings::of(parent).churchJoinScreenTitle(), .onBack = back}, parent);
-  };
-  frame.onFrameChanged = [self](bool authLayout) {
-    if (!self) return;
-    self->body_->setScrolling(!authLayout);
-    self->render();
-  };
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(new AdaptiveAuthSwitch(body_, std::move(frame), this));
+  addScrollPageAuthSwitch(
+      this, body_,
+      {.onBack = back,
+       .formMaxWidth = kJoinWideWidth,
+       .title = [](QWidget* parent) { return ChurchJoinStrings::of(parent).churchJoinScreenTitle(); },
+       .rebuild =
+           [self] {
+             if (self) self->render();
+           }});
   // The first call comes back at once, inside the constructor: render after it.
   scope_.watch(churchVitrineProvider(slug_), [self](const auto&) {
     if (self)

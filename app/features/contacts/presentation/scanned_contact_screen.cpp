@@ -35,7 +35,7 @@
 #include "app/l10n/contacts_scan_strings.h"
 #include "app/l10n/cross_church_consent_strings.h"
 #include "app/l10n/locale_resolution.h"
-#include "app/splash/auth_layout/adaptive_auth_switch.h"
+#include "app/splash/auth_layout/scroll_page_auth_switch.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -89,22 +89,15 @@ ScannedContactScreen::ScannedContactScreen(foundation::ProviderContainer& contai
   body_ = new RebuiltScrollPage(
       {.maxWidth = kScannedContactColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 12}, this);
   // Wide windows show the body in the sign-in layout's card, which scrolls it; narrow ones under the top bar.
-  AdaptiveAuthSwitchOptions frame;
-  frame.onBack = back;
-  frame.formMaxWidth = kScannedContactWideWidth;
-  frame.makePhoneFrame = [back](QWidget* body, QWidget* parent) -> QWidget* {
-    return new AppBarPhoneFrame(
-        body, {.title = ContactsScanStrings::of(parent).scanContactTitle(), .onBack = back}, parent);
-  };
-  frame.onFrameChanged = [self](bool authLayout) {
-    if (!self) return;
-    self->body_->setScrolling(!authLayout);
-    self->render();
-  };
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(new AdaptiveAuthSwitch(body_, std::move(frame), this));
+  addScrollPageAuthSwitch(
+      this, body_,
+      {.onBack = back,
+       .formMaxWidth = kScannedContactWideWidth,
+       .title = [](QWidget* parent) { return ContactsScanStrings::of(parent).scanContactTitle(); },
+       .rebuild =
+           [self] {
+             if (self) self->render();
+           }});
 
   const bool signedOut = scope_.read(authStateControllerProvider).kind() == AuthState::Kind::Unauthenticated;
   scope_.watch(authStateControllerProvider, [self](const auto&) {

@@ -17,7 +17,7 @@
 #include "app/features/contacts/application/shared_contact_consent.h"
 #include "app/features/membership/domain/cross_church_consent.h"
 #include "app/l10n/contacts_intros_strings.h"
-#include "app/splash/auth_layout/adaptive_auth_switch.h"
+#include "app/splash/auth_layout/scroll_page_auth_switch.h"
 
 #include "foundation/async/spawn.h"
 
@@ -107,23 +107,15 @@ SharedContactScreen::SharedContactScreen(foundation::ProviderContainer& containe
   body_ = new RebuiltScrollPage(
       {.maxWidth = kSharedContactColumnWidth, .margins = {16, 16, 16, 16}, .spacing = 12}, this);
   // Wide windows show the body in the sign-in layout's card, which scrolls it; narrow ones under the top bar.
-  AdaptiveAuthSwitchOptions frame;
-  frame.onBack = back;
-  frame.formMaxWidth = kSharedContactWideWidth;
-  frame.makePhoneFrame = [back](QWidget* body, QWidget* parent) -> QWidget* {
-    return new AppBarPhoneFrame(
-        body, {.title = ContactsIntrosStrings::of(parent).introContactFallbackName(), .onBack = back},
-        parent);
-  };
-  frame.onFrameChanged = [self](bool authLayout) {
-    if (!self) return;
-    self->body_->setScrolling(!authLayout);
-    self->rebuild();
-  };
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(new AdaptiveAuthSwitch(body_, std::move(frame), this));
+  addScrollPageAuthSwitch(
+      this, body_,
+      {.onBack = back,
+       .formMaxWidth = kSharedContactWideWidth,
+       .title = [](QWidget* parent) { return ContactsIntrosStrings::of(parent).introContactFallbackName(); },
+       .rebuild =
+           [self] {
+             if (self) self->rebuild();
+           }});
   rebuild();
 }
 

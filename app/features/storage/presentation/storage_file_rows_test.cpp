@@ -35,7 +35,7 @@ TEST(StorageFileRowsTest, ARowsDateAndSizeFollowTheLanguageOfTheTexts) {
   };
   const Case cases[] = {
       {"en", u"Photos \u00B7 1.5 KB"_s, u"Mar 5, 2026"_s},
-      {"ru", u"Photos \u00B7 1,5 КБ"_s, u"5 мар. 2026 г."_s},
+      {"ru", u"Photos \u00B7 1,5 КБ"_s, u"5 мар. 2026\u202Fг."_s},
       {"en", u"Photos \u00B7 1.5 KB"_s, u"Mar 5, 2026"_s},
   };
   for (const Case& c : cases) {

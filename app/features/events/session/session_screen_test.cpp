@@ -193,6 +193,9 @@ TEST_F(SessionScreenTest, AHallPhotoIsTheOriginalDecodedAtThePixelRatioTimes128)
   ASSERT_EQ(images->requested, QStringList{u"https://api.test/api/v1/media/event/6:3:hall.jpg/original"_s});
   EXPECT_EQ(images->cacheKeys.value(0), u"event:6:3:hall.jpg:original"_s);
   EXPECT_EQ(images->caps.value(0), int(std::ceil(gallery->devicePixelRatioF() * 128)));
+  // Answered, so that no load is left waiting when the test ends.
+  images->fail(images->requested.value(0));
+  settle();
 }
 
 TEST_F(SessionScreenTest, TheBodyShowsPartsHostsSpeakersInTheirOrderAndTheHallWithItsDetails) {

@@ -85,10 +85,14 @@ TEST_F(EventsE2ETest, DragToTheNextDaySignUpAndPickTheParallelSeminarInstead) {
   ASSERT_TRUE(firstDay.has_value()) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("2-page"));
 
-  // 3. Dragging the programme 200 px to the left, slowly, shows the next day.
+  // 3. Dragging the programme 200 px to the left, slowly, shows the next day. Before the event has begun
+  //    the page holds more above the programme, so its first row is scrolled into view to be grabbed.
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("event-session-row-*"),
+                                    QStringLiteral("event-page-body")));
   const std::optional<QRect> area = client.widget(QStringLiteral("event-schedule-day-swipe"));
-  ASSERT_TRUE(area.has_value());
-  const QPoint from(area->center().x() + 100, area->top() + std::min(area->height() / 2, 120));
+  const std::optional<QRect> firstRow = client.widget(QStringLiteral("event-session-row-*"));
+  ASSERT_TRUE(area.has_value() && firstRow.has_value());
+  const QPoint from(area->center().x() + 100, firstRow->center().y());
   ASSERT_TRUE(display_.drag(from, from - QPoint(200, 0)));
   std::optional<QString> secondDay;
   ASSERT_TRUE(eventually(

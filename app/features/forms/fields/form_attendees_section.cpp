@@ -20,6 +20,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -56,8 +58,31 @@ FormAttendeesSection::FormAttendeesSection(foundation::ProviderContainer& contai
   });
   scope_.watch(myFamilyControllerProvider, [this](const foundation::AsyncValue<MyFamily>& value) {
     family_ = value.value();
+    const bool taken = !childIds_.isEmpty();
+    keepEligibleTicks();
     render();
+    // Ticks taken over before the family was known are reported now that they can be checked.
+    if (taken && family_) emitSelection();
   });
+}
+
+void FormAttendeesSection::takeTicks(const QList<qint64>& childIds, bool consentGiven) {
+  childIds_ = childIds.mid(0, kMaxChildren);
+  consentGiven_ = consentGiven;
+  keepEligibleTicks();
+  render();
+  if (family_) emitSelection();
+}
+
+void FormAttendeesSection::keepEligibleTicks() {
+  if (family_) {
+    childIds_.removeIf([this](qint64 id) {
+      return std::none_of(family_->members.begin(), family_->members.end(), [id](const FamilyMember& member) {
+        return member.personId == id && attendeesEligibleChild(member);
+      });
+    });
+  }
+  if (childIds_.isEmpty()) consentGiven_ = false;
 }
 
 void FormAttendeesSection::changeEvent(QEvent* event) {

@@ -38,6 +38,10 @@ class FormAttendeesSection : public QWidget {
 
   const QList<qint64>& childIds() const { return childIds_; }
   bool consentGiven() const { return consentGiven_; }
+  // Goes on from the ticks of another section of the same form (a screen built again across the two-pane
+  // width): members who cannot be ticked on this family card are left out, the consent only with a tick.
+  // Reported at once when the family is known, else when it arrives.
+  void takeTicks(const QList<qint64>& childIds, bool consentGiven);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -47,6 +51,7 @@ class FormAttendeesSection : public QWidget {
   void toggleChild(qint64 personId, bool ticked);
   void setConsent(bool given);
   void emitSelection();
+  void keepEligibleTicks();
   void openConsent(const QString& renderPath);
   std::optional<JoinDocument> consentDocument() const;
 

@@ -143,6 +143,41 @@ TEST_F(FormAttendeesSectionTest, TickingOrderIsKeptAndNineMembersAreTheMost) {
   EXPECT_TRUE(row(u"form-attendee-child-20"_s)->isEnabled());
 }
 
+// Ticks handed over by another screen of the form keep only the members this family card lets the member tick,
+// and the consent only while someone is ticked; they are reported as if ticked here.
+TEST_F(FormAttendeesSectionTest, TakenTicksKeepOnlyEligibleMembersAndTheirConsent) {
+  struct Case {
+    const char* name;
+    QList<qint64> taken;
+    bool consent;
+    QList<qint64> kept;
+    bool consentKept;
+  };
+  const Case cases[] = {
+      {"eligible ticks and consent", {9, 7}, true, {9, 7}, true},
+      {"not editable, self and unknown left out", {8, 7, 1, 42}, true, {7}, true},
+      {"nobody left: no consent", {8, 42}, true, {}, false},
+  };
+  FormAttendeesSection* section = open(Json::array(
+      {attendeesMember(1, "Me", nullptr, true, true), attendeesMember(7, "Ann", nullptr, false, true),
+       attendeesMember(8, "Boris", nullptr, false, false), attendeesMember(9, "Vera", nullptr, false, true)}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports_.clear();
+    section->takeTicks(c.taken, c.consent);
+    settle();
+    EXPECT_EQ(section->childIds(), c.kept);
+    ASSERT_FALSE(reports_.isEmpty());
+    EXPECT_EQ(reports_.last().childPersonIds, c.kept);
+    EXPECT_EQ(reports_.last().consentGiven, c.consentKept);
+    for (qint64 id : {7, 9})
+      EXPECT_EQ(row(u"form-attendee-child-"_s + QString::number(id))->isChecked(), c.kept.contains(id));
+    if (c.consentKept) {
+      EXPECT_TRUE(row(u"form-attendees-consent"_s)->isChecked());
+    }
+  }
+}
+
 TEST_F(FormAttendeesSectionTest, NoChildrenOnTheCardAndNoConsentDocument) {
   documents_ = {};
   open(Json::array(

@@ -117,6 +117,8 @@ FormFillBody::~FormFillBody() { lifetime_.end(); }
 
 bool FormFillBody::hasTypedAnswers() const {
   if (editor_->hasEdits()) return true;
+  if (auto* section = qobject_cast<FormAttendeesSection*>(attendees_); section && !section->childIds().isEmpty())
+    return true;
   std::shared_ptr<FormFileUploadsController> uploads =
       scope_.container().read(formFileUploadsControllerProvider(options_.formId).notifier());
   for (const QList<FormFileDraft>& drafts : uploads->state())
@@ -124,10 +126,21 @@ bool FormFillBody::hasTypedAnswers() const {
   return false;
 }
 
-FormAnswers FormFillBody::draft() const { return editor_->draft(); }
+FormFillDraft FormFillBody::draft() const {
+  FormFillDraft draft{.answers = editor_->draft(), .childPersonIds = takenChildIds_, .consentGiven = takenConsent_};
+  if (auto* section = qobject_cast<FormAttendeesSection*>(attendees_)) {
+    draft.childPersonIds = section->childIds();
+    draft.consentGiven = section->consentGiven();
+  }
+  return draft;
+}
 
-void FormFillBody::takeDraft(const FormAnswers& draft) {
-  editor_->takeDraft(draft);
+void FormFillBody::takeDraft(const FormFillDraft& draft) {
+  editor_->takeDraft(draft.answers);
+  takenChildIds_ = draft.childPersonIds;
+  takenConsent_ = draft.consentGiven;
+  if (auto* section = qobject_cast<FormAttendeesSection*>(attendees_))
+    section->takeTicks(takenChildIds_, takenConsent_);
   updateButton();
 }
 
@@ -176,6 +189,7 @@ void FormFillBody::updateAttendees() {
       attendeesSlot_);
   attendeesLayout_->addWidget(section);
   attendees_ = section;
+  if (!takenChildIds_.isEmpty()) section->takeTicks(takenChildIds_, takenConsent_);
 }
 
 void FormFillBody::setFill(FormFill fill) {

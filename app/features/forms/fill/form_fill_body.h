@@ -53,6 +53,14 @@ struct FormFillBodyOptions {
   std::function<void(const FormsException&)> onRefused;
 };
 
+// What a member entered into a form, as one body hands it to another of the same form: the answers and, on a
+// form that admits family members, who was ticked in "Who is registering" with the consent box.
+struct FormFillDraft {
+  FormAnswers answers;
+  QList<qint64> childPersonIds;
+  bool consentGiven = false;
+};
+
 class FormFillBody : public QWidget {
   Q_OBJECT
 
@@ -66,12 +74,13 @@ class FormFillBody : public QWidget {
   void setErrorText(std::optional<QString> text);
   const std::optional<QString>& errorText() const { return errorText_; }
   QCoro::Task<> submit();
-  // Whether leaving would throw away something the member entered: an edited answer or an attached file.
+  // Whether leaving would throw away something the member entered: an edited answer, an attached file or a
+  // ticked family member.
   bool hasTypedAnswers() const;
-  // The editor's answers as they stand, and taking over those of another body of the same form (a screen
-  // built again); the attached files are the form's uploads, which both bodies share.
-  FormAnswers draft() const;
-  void takeDraft(const FormAnswers& draft);
+  // The editor's answers and the ticked attendees as they stand, and taking over those of another body of the
+  // same form (a screen built again); the attached files are the form's uploads, which both bodies share.
+  FormFillDraft draft() const;
+  void takeDraft(const FormFillDraft& draft);
 
   FormFieldsEditor* editor() const { return editor_; }
   PrimaryButton* submitButton() const { return submit_; }
@@ -93,6 +102,9 @@ class FormFillBody : public QWidget {
   std::optional<QString> errorText_;
   std::optional<AttendeesSelection> selection_;
   std::optional<QString> attendeesSlug_;
+  // Ticks taken over from another body, for the attendees section while it is not built yet.
+  QList<qint64> takenChildIds_;
+  bool takenConsent_ = false;
   bool submitting_ = false;
   QVBoxLayout* column_ = nullptr;
   FeedbackInline* blocked_ = nullptr;

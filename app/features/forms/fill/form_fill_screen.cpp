@@ -110,7 +110,7 @@ void FormFillScreen::attachDraft() {
   // Another screen of the form (the pane's, or the page's before the window crossed the two-pane width)
   // held answers: this one goes on from them.
   const std::any draft = drafts_->draftOf(draftKey(), draftHandle_);
-  if (const auto* answers = std::any_cast<FormAnswers>(&draft)) body_->takeDraft(*answers);
+  if (const auto* taken = std::any_cast<FormFillDraft>(&draft)) body_->takeDraft(*taken);
 }
 
 void FormFillScreen::discardDraft() { drafts_->drop(draftKey()); }

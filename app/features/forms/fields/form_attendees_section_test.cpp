@@ -158,9 +158,10 @@ TEST_F(FormAttendeesSectionTest, TakenTicksKeepOnlyEligibleMembersAndTheirConsen
       {"not editable, self and unknown left out", {8, 7, 1, 42}, true, {7}, true},
       {"nobody left: no consent", {8, 42}, true, {}, false},
   };
-  FormAttendeesSection* section = open(Json::array(
-      {attendeesMember(1, "Me", nullptr, true, true), attendeesMember(7, "Ann", nullptr, false, true),
-       attendeesMember(8, "Boris", nullptr, false, false), attendeesMember(9, "Vera", nullptr, false, true)}));
+  FormAttendeesSection* section = open(Json::array({attendeesMember(1, "Me", nullptr, true, true),
+                                                    attendeesMember(7, "Ann", nullptr, false, true),
+                                                    attendeesMember(8, "Boris", nullptr, false, false),
+                                                    attendeesMember(9, "Vera", nullptr, false, true)}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reports_.clear();

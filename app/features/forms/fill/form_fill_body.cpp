@@ -117,7 +117,8 @@ FormFillBody::~FormFillBody() { lifetime_.end(); }
 
 bool FormFillBody::hasTypedAnswers() const {
   if (editor_->hasEdits()) return true;
-  if (auto* section = qobject_cast<FormAttendeesSection*>(attendees_); section && !section->childIds().isEmpty())
+  if (auto* section = qobject_cast<FormAttendeesSection*>(attendees_);
+      section && !section->childIds().isEmpty())
     return true;
   std::shared_ptr<FormFileUploadsController> uploads =
       scope_.container().read(formFileUploadsControllerProvider(options_.formId).notifier());
@@ -127,7 +128,8 @@ bool FormFillBody::hasTypedAnswers() const {
 }
 
 FormFillDraft FormFillBody::draft() const {
-  FormFillDraft draft{.answers = editor_->draft(), .childPersonIds = takenChildIds_, .consentGiven = takenConsent_};
+  FormFillDraft draft{
+      .answers = editor_->draft(), .childPersonIds = takenChildIds_, .consentGiven = takenConsent_};
   if (auto* section = qobject_cast<FormAttendeesSection*>(attendees_)) {
     draft.childPersonIds = section->childIds();
     draft.consentGiven = section->consentGiven();

@@ -1,5 +1,6 @@
 #include "app/features/chat/compose_bar/chat_compose_dialogs.h"
 
+#include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/features/chat/message_menus/poll_composer_form.h"
 #include "app/features/contacts/application/contact_picker_providers.h"
 #include "app/l10n/chat_composer_strings.h"
@@ -42,7 +43,9 @@ class SystemComposeDialogs final : public ChatComposeDialogs {
 
   QCoro::Task<std::optional<QString>> askCaption(QWidget* context, QString initialCaption,
                                                  QList<CaptionItem> items) override {
-    return showMediaCaptionSheet(context, std::move(initialCaption), std::move(items));
+    // Picture tiles decode on the image workers; dialogs made without a container show them empty.
+    LocalImageDecoder decode = container_ ? container_->read(localImageDecoderProvider) : LocalImageDecoder{};
+    return showMediaCaptionSheet(context, std::move(initialCaption), std::move(items), std::move(decode));
   }
 
   QCoro::Task<std::optional<QString>> pickFile(QWidget* context) override {

@@ -29,6 +29,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -239,6 +240,44 @@ TEST_F(ComposerWidgetsTest, CaptionSheetTrimsTheCaptionAndSizesItsTiles) {
   ASSERT_TRUE(result.isReady());
   ASSERT_TRUE(result.result().has_value()) << "an empty caption still means send";
   EXPECT_EQ(*result.result(), QString());
+}
+
+// A picture tile asks the decoder for its picture at twice the tile's size and shows what comes back; it reads
+// no file itself.
+TEST_F(ComposerWidgetsTest, CaptionSheetPictureTilesShowWhatTheDecoderHandsBack) {
+  struct Asked {
+    QPointer<QObject> context;
+    QString path;
+    QSize box;
+    std::function<void(QImage)> done;
+  };
+  QList<Asked> asked;
+  LocalImageDecoder decode = [&asked](QObject* context, QString path, QSize box,
+                                      std::function<void(QImage)> done) {
+    asked.append({context, std::move(path), box, std::move(done)});
+  };
+  foundation::SharedFuture<std::optional<QString>> result(showMediaCaptionSheet(
+      &window, QString(), {CaptionImageFileItem{u"/nowhere/a.png"_s}, CaptionVideoFileItem{}}, decode));
+  settle();
+  auto* sheet = window.findChild<MediaCaptionSheet*>();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(asked.size(), 1) << "only the picture is decoded";
+  EXPECT_EQ(asked[0].path, u"/nowhere/a.png"_s);
+  EXPECT_EQ(asked[0].box, QSize(192, 192));
+  QWidget* tile = sheet->tiles()[0];
+  EXPECT_EQ(asked[0].context, tile);
+  const QPoint centre = tile->rect().center();
+  const QColor before = tile->grab().toImage().pixelColor(centre);
+  QImage red(192, 192, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  asked[0].done(red);
+  settle();
+  const QColor after = tile->grab().toImage().pixelColor(centre);
+  EXPECT_NE(after, before);
+  EXPECT_GT(after.red(), 200);
+  EXPECT_LT(after.green(), 60);
+  QTest::keyClick(window.findChild<ModalRoute*>(), Qt::Key_Escape);
+  settle();
 }
 
 TEST_F(ComposerWidgetsTest, DismissingTheCaptionSheetGivesNothingEvenWithText) {

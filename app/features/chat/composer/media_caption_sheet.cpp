@@ -17,7 +17,6 @@
 #include "app/l10n/chat_composer_strings.h"
 #include "app/l10n/chat_message_views_strings.h"
 
-#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QPlainTextEdit>
@@ -41,13 +40,15 @@ void paintPlayGlyph(QPainter& p, const QWidget* w) {
 
 class ImageTile : public QWidget {
  public:
-  ImageTile(const QString& path, QWidget* parent) : QWidget(parent) {
+  // The picture is decoded on the image workers at twice the tile's size; the tile stays empty until then
+  // (and without a decoder).
+  ImageTile(const QString& path, const LocalImageDecoder& decode, QWidget* parent) : QWidget(parent) {
     setFixedSize(kTile, kTile);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid()) reader.setScaledSize(full.scaled(QSize(kTile * 2, kTile * 2), Qt::KeepAspectRatio));
-    image_ = reader.read();
+    if (!decode) return;
+    decode(this, path, QSize(kTile * 2, kTile * 2), [this](QImage picture) {
+      image_ = std::move(picture);
+      update();
+    });
   }
 
  protected:
@@ -164,7 +165,8 @@ class Strip : public QWidget {
 
 }  // namespace
 
-MediaCaptionSheet::MediaCaptionSheet(const QString& initialCaption, QList<CaptionItem> items, QWidget* parent)
+MediaCaptionSheet::MediaCaptionSheet(const QString& initialCaption, QList<CaptionItem> items,
+                                     LocalImageDecoder decode, QWidget* parent)
     : QWidget(parent),
       caption_(std::make_unique<TextEditingController>(initialCaption)),
       focus_(std::make_unique<FocusNode>()),
@@ -178,7 +180,7 @@ MediaCaptionSheet::MediaCaptionSheet(const QString& initialCaption, QList<Captio
   for (const CaptionItem& item : items) {
     QWidget* tile = nullptr;
     if (const auto* image = std::get_if<CaptionImageFileItem>(&item)) {
-      tile = new ImageTile(image->path, stripContent_);
+      tile = new ImageTile(image->path, decode, stripContent_);
     } else if (std::holds_alternative<CaptionVideoFileItem>(item)) {
       tile = new VideoTile(stripContent_);
     } else {
@@ -249,10 +251,11 @@ void MediaCaptionSheet::paintEvent(QPaintEvent*) {
 }
 
 QCoro::Task<std::optional<QString>> showMediaCaptionSheet(QWidget* context, QString initialCaption,
-                                                          QList<CaptionItem> items) {
+                                                          QList<CaptionItem> items,
+                                                          LocalImageDecoder decode) {
   if (!context) co_return std::nullopt;
   // Built inside the window, so that it speaks the window's language from the start.
-  auto* sheet = new MediaCaptionSheet(initialCaption, std::move(items), context->window());
+  auto* sheet = new MediaCaptionSheet(initialCaption, std::move(items), std::move(decode), context->window());
   auto* route = new ModalRoute(sheet, [sheet](QWidget*, QSize area) {
     const int h = std::min(area.height(), sheet->sizeHint().height());
     sheet->setGeometry(0, area.height() - h, area.width(), h);

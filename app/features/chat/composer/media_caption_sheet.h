@@ -1,12 +1,16 @@
 // The caption sheet: the last step before pasted, dropped or picked media go into a chat. It previews the
 // items in a sideways strip and takes one caption; send closes it with the caption, trimmed (an empty text
-// still means "send"), and dismissing it closes it with none. It never sends or changes the items.
+// still means "send"), and dismissing it closes it with none. It never sends or changes the items. Picture
+// tiles are decoded by `decode` (localImageDecoderProvider: off the UI thread); without one they stay empty.
 //
-//   std::optional<QString> caption = co_await showMediaCaptionSheet(this, text.trimmed(), items);
+//   std::optional<QString> caption =
+//       co_await showMediaCaptionSheet(this, text.trimmed(), items, container.read(localImageDecoderProvider));
 //   if (caption) sendAll(*caption, items);
 //
 // UI thread only.
 #pragma once
+
+#include "app/core/storage/media_cache/local_image_decoder.h"
 
 #include "foundation/async/task.h"
 
@@ -41,7 +45,8 @@ class MediaCaptionSheet : public QWidget {
   Q_OBJECT
 
  public:
-  MediaCaptionSheet(const QString& initialCaption, QList<CaptionItem> items, QWidget* parent = nullptr);
+  MediaCaptionSheet(const QString& initialCaption, QList<CaptionItem> items, LocalImageDecoder decode = {},
+                    QWidget* parent = nullptr);
   ~MediaCaptionSheet() override;
 
   void setOnSend(std::function<void(QString)> onSend) { onSend_ = std::move(onSend); }
@@ -74,6 +79,7 @@ class MediaCaptionSheet : public QWidget {
 };
 
 QCoro::Task<std::optional<QString>> showMediaCaptionSheet(QWidget* context, QString initialCaption,
-                                                          QList<CaptionItem> items);
+                                                          QList<CaptionItem> items,
+                                                          LocalImageDecoder decode = {});
 
 }  // namespace halvoren

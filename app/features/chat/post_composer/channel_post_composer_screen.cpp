@@ -3,6 +3,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/platform/clipboard_paste_shortcut.h"
+#include "app/core/platform/image_workers.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
@@ -123,6 +124,17 @@ class PostAttachRow : public TapTarget {
     paintInk(p, whole);
   }
 };
+
+// What a tile of the media strip shows: the same list keeps the strip as it is.
+QStringList stripKeysOf(const QList<PendingMedia>& media) {
+  QStringList keys;
+  for (const PendingMedia& item : media) {
+    keys.append(QString::number(item.isVideo) + u'|' + item.path + u'|' +
+                item.posterPath.value_or(QString()) + u'|' +
+                QString::number(item.bytes ? item.bytes->size() : -1));
+  }
+  return keys;
+}
 
 }  // namespace
 
@@ -329,6 +341,9 @@ void ChannelPostComposerScreen::renderPollCard() {
 
 void ChannelPostComposerScreen::renderMediaStrip() {
   QPointer<ChannelPostComposerScreen> self(this);
+  const QStringList keys = stripKeysOf(draft_.media());
+  if (keys == stripMedia_) return;
+  stripMedia_ = keys;
   clearSlot(mediaSlot_);
   mediaSlot_->setVisible(!draft_.media().isEmpty());
   if (!draft_.media().isEmpty()) {
@@ -344,7 +359,8 @@ void ChannelPostComposerScreen::renderMediaStrip() {
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(8);
     for (int i = 0; i < draft_.media().size(); ++i) {
-      auto* tile = new PostMediaTile(draft_.media().at(i), QSize(kPostStripTile, kPostStripTile), row);
+      auto* tile = new PostMediaTile(draft_.media().at(i), QSize(kPostStripTile, kPostStripTile),
+                                     scope_.read(imageWorkersProvider), row);
       tile->setObjectName(u"post-media-"_s + QString::number(i));
       tile->setOnRemove([self, i] {
         if (!self) return;
@@ -400,7 +416,7 @@ void ChannelPostComposerScreen::renderFileChip() {
 
 void ChannelPostComposerScreen::renderPreview() {
   clearSlot(bubbleSlot_);
-  auto* bubble = new ChannelPostPreviewBubble(draft_, title_, bubbleSlot_);
+  auto* bubble = new ChannelPostPreviewBubble(draft_, title_, scope_.read(imageWorkersProvider), bubbleSlot_);
   bubbleSlot_->layout()->addWidget(bubble);
   bubbleSlot_->layout()->setAlignment(bubble, Qt::AlignLeft);
 }

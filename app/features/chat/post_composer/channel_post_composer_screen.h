@@ -92,6 +92,7 @@ class ChannelPostComposerScreen : public QWidget {
   KitTextInput* input_ = nullptr;
   QWidget* pollSlot_ = nullptr;
   QWidget* mediaSlot_ = nullptr;
+  QStringList stripMedia_;  // what the media strip shows, so that typing keeps its decoded tiles
   QWidget* fileSlot_ = nullptr;
   PrimaryButton* previewButton_ = nullptr;
   QWidget* bubbleSlot_ = nullptr;

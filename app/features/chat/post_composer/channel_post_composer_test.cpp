@@ -3,7 +3,9 @@
 // channel's chat (once) and that it closes, pasting and picking, and the file size texts.
 #include "app/features/chat/post_composer/channel_post_composer_screen.h"
 #include "app/features/chat/post_composer/channel_post_draft.h"
+#include "app/features/chat/post_composer/channel_post_preview_bubble.h"
 #include "app/features/chat/post_composer/post_file_size.h"
+#include "app/features/chat/post_composer/post_media_tile.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_router.h"
@@ -17,11 +19,15 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/run_async.h"
 #include "foundation/testing/settle_ui.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +327,50 @@ TEST_F(ChannelPostComposerTest, PickedPhotosFillOnlyTheRoomLeft) {
   pumpFor(std::chrono::milliseconds(350));
   ASSERT_EQ(screen->draft().media().size(), 10);
   EXPECT_EQ(screen->draft().media().at(9).path, picked.at(1));
+}
+
+// The strip's photos are decoded once, off the UI thread: typing keeps the very tiles, and each tile shows its
+// picture when the image workers hand it back; the preview's single photo takes the picture's proportions.
+TEST_F(ChannelPostComposerTest, TypingKeepsTheDecodedStripTilesAndThePreviewTakesThePicturesShape) {
+  QImage wide(400, 100, QImage::Format_RGB32);
+  wide.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  wide.save(&buffer, "PNG");
+  screen->addMedia({PendingMedia{.isVideo = false, .path = u"/pics/wide.png"_s, .bytes = png},
+                    PendingMedia{.isVideo = false, .path = u"/pics/other.png"_s, .bytes = png}});
+  pump();
+  QPointer<PostMediaTile> first = window.findChild<PostMediaTile*>(u"post-media-0"_s);
+  QPointer<PostMediaTile> second = window.findChild<PostMediaTile*>(u"post-media-1"_s);
+  ASSERT_TRUE(first && second);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return first->aspect() && second->aspect(); },
+                                             std::chrono::seconds(20)));
+  EXPECT_DOUBLE_EQ(*first->aspect(), 0.25);
+  screen->text()->setText(u"A caption"_s);
+  pump();
+  EXPECT_EQ(window.findChild<PostMediaTile*>(u"post-media-0"_s), first.data()) << "typing rebuilt the strip";
+  EXPECT_EQ(window.findChild<PostMediaTile*>(u"post-media-1"_s), second.data());
+  EXPECT_TRUE(first->aspect().has_value());
+
+  // One photo left: the preview shows it over the bubble's width (300) at its own shape, 300 x 75, which the
+  // smallest height (80) bounds; before its picture arrives it stands at 4:3 (225).
+  auto* remove = second->findChild<QWidget*>(u"post-media-1-remove"_s);
+  ASSERT_NE(remove, nullptr);
+  QTest::mouseClick(remove, Qt::LeftButton, {}, remove->rect().center());
+  pump();
+  ASSERT_EQ(screen->draft().media().size(), 1);
+  screen->showPreview();
+  pump();
+  QPointer<PostMediaTile> shown = window.findChild<PostMediaTile*>(u"post-preview-media-0"_s);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return shown && shown->height() == 80; },
+                                             std::chrono::seconds(20)))
+      << (shown ? shown->height() : -1);
+  auto* bubble = window.findChild<QWidget*>(u"post-preview-bubble"_s);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_GE(bubble->height(), 80 + 2 * ChannelPostPreviewBubble::kPadding);
+  EXPECT_LT(bubble->height(), 225) << "the bubble shrank with its photo";
 }
 
 TEST_F(ChannelPostComposerTest, BackFromThePreviewKeepsTheDraftAndBackFromTheEditorLeaves) {

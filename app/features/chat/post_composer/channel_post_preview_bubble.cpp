@@ -18,6 +18,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -31,16 +34,25 @@ constexpr int kPreviewGridGap = 4;
 constexpr int kPreviewVideoHeight = 180;
 constexpr double kPreviewRadius = 18;
 
-QWidget* previewMedia(const QList<PendingMedia>& media, QWidget* parent) {
+int previewPhotoHeight(double aspect) { return int(std::clamp(kPreviewInnerWidth * aspect, 80.0, 480.0)); }
+
+QWidget* previewMedia(const QList<PendingMedia>& media,
+                      const std::shared_ptr<foundation::WorkerPool>& workers, std::function<void()> resized,
+                      QWidget* parent) {
   if (media.size() == 1) {
     const PendingMedia& item = media.first();
-    auto* tile = new PostMediaTile(item, QSize(kPreviewInnerWidth, kPreviewVideoHeight), parent);
+    auto* tile = new PostMediaTile(item, QSize(kPreviewInnerWidth, kPreviewVideoHeight), workers, parent);
     tile->setObjectName(u"post-preview-media-0"_s);
     if (!item.isVideo) {
-      // A photo at its natural aspect over the bubble's width.
-      double aspect = tile->aspect().value_or(0.75);
-      if (item.width && item.height && *item.width > 0) aspect = double(*item.height) / double(*item.width);
-      tile->setFixedHeight(int(std::clamp(kPreviewInnerWidth * aspect, 80.0, 480.0)));
+      // A photo at its natural aspect over the bubble's width: the stored size, else the decoded picture's.
+      const bool sized = item.width && item.height && *item.width > 0;
+      tile->setFixedHeight(previewPhotoHeight(sized ? double(*item.height) / double(*item.width) : 0.75));
+      if (!sized) {
+        tile->setOnPicture([tile, resized = std::move(resized)] {
+          tile->setFixedHeight(previewPhotoHeight(tile->aspect().value_or(0.75)));
+          resized();
+        });
+      }
     }
     return tile;
   }
@@ -51,7 +63,7 @@ QWidget* previewMedia(const QList<PendingMedia>& media, QWidget* parent) {
   const int columns =
       std::max(1, (kPreviewInnerWidth + kPreviewGridGap) / (kPreviewGridTile + kPreviewGridGap));
   for (int i = 0; i < media.size(); ++i) {
-    auto* tile = new PostMediaTile(media.at(i), QSize(kPreviewGridTile, kPreviewGridTile), grid);
+    auto* tile = new PostMediaTile(media.at(i), QSize(kPreviewGridTile, kPreviewGridTile), workers, grid);
     tile->setObjectName(u"post-preview-media-"_s + QString::number(i));
     layout->addWidget(tile, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
   }
@@ -85,7 +97,9 @@ QWidget* previewFile(const ChannelPostFile& file, QWidget* parent) {
 }  // namespace
 
 ChannelPostPreviewBubble::ChannelPostPreviewBubble(const ChannelPostDraft& draft,
-                                                   const std::optional<QString>& title, QWidget* parent)
+                                                   const std::optional<QString>& title,
+                                                   std::shared_ptr<foundation::WorkerPool> workers,
+                                                   QWidget* parent)
     : QWidget(parent) {
   setObjectName(u"post-preview-bubble"_s);
   setFixedWidth(kMaxWidth);
@@ -104,17 +118,23 @@ ChannelPostPreviewBubble::ChannelPostPreviewBubble(const ChannelPostDraft& draft
     poll->setObjectName(u"post-preview-poll"_s);
     layout->addWidget(poll);
   } else {
-    addContent(draft);
+    addContent(draft, workers);
   }
-  // A fixed width: the bubble is as tall as its content at that width.
-  setFixedHeight(layout->totalHeightForWidth(kMaxWidth));
+  fitHeight();
 }
 
-void ChannelPostPreviewBubble::addContent(const ChannelPostDraft& draft) {
+void ChannelPostPreviewBubble::fitHeight() {
+  // A fixed width: the bubble is as tall as its content at that width.
+  setFixedHeight(layout()->totalHeightForWidth(kMaxWidth));
+}
+
+void ChannelPostPreviewBubble::addContent(const ChannelPostDraft& draft,
+                                          const std::shared_ptr<foundation::WorkerPool>& workers) {
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
   bool payloadShown = false;
   if (!draft.media().isEmpty()) {
-    layout->addWidget(previewMedia(draft.media(), this));
+    layout->addWidget(previewMedia(
+        draft.media(), workers, [this] { fitHeight(); }, this));
     payloadShown = true;
   } else if (draft.file()) {
     layout->addWidget(previewFile(*draft.file(), this));

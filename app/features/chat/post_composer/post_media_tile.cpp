@@ -1,5 +1,6 @@
 #include "app/features/chat/post_composer/post_media_tile.h"
 
+#include "app/core/storage/media_cache/image_loader.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
@@ -7,8 +8,12 @@
 #include "app/features/chat/composer/composer_glyphs.h"
 #include "app/l10n/chat_post_composer_strings.h"
 
+#include "foundation/async/worker_pool.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -40,23 +45,27 @@ class PostRemoveBadge : public TapTarget {
 
 }  // namespace
 
-PostMediaTile::PostMediaTile(const PendingMedia& item, QSize size, QWidget* parent)
+PostMediaTile::PostMediaTile(const PendingMedia& item, QSize size,
+                             std::shared_ptr<foundation::WorkerPool> workers, QWidget* parent)
     : QWidget(parent), video_(item.isVideo) {
   setFixedSize(size);
-  if (video_) {
-    if (item.posterPath) image_.load(*item.posterPath);
-  } else if (item.bytes && !item.bytes->isEmpty()) {
-    image_.loadFromData(*item.bytes);
-  } else {
-    image_.load(item.path);
-  }
+  if (!workers || (video_ && !item.posterPath)) return;
   // Only a tile's worth of pixels is kept.
-  if (!image_.isNull()) {
-    const QSize cap(std::max(size.width(), 320) * 2, std::max(size.height(), 320) * 2);
-    if (image_.width() > cap.width() || image_.height() > cap.height()) {
-      image_ = image_.scaled(cap, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
+  const int maxSide = 2 * std::max({size.width(), size.height(), 320});
+  std::function<QImage()> work;
+  if (video_) {
+    work = [path = *item.posterPath, maxSide] { return ImageLoader::decodeFile(path, maxSide); };
+  } else if (item.bytes && !item.bytes->isEmpty()) {
+    work = [bytes = *item.bytes, maxSide] { return ImageLoader::decode(bytes, maxSide); };
+  } else {
+    work = [path = item.path, maxSide] { return ImageLoader::decodeFile(path, maxSide); };
   }
+  workers->post<QImage>(this, std::move(work), [this](foundation::WorkerResult<QImage> result) {
+    if (!result.value || result.value->isNull()) return;
+    image_ = std::move(*result.value);
+    update();
+    if (onPicture_) onPicture_();
+  });
 }
 
 std::optional<double> PostMediaTile::aspect() const {

@@ -81,4 +81,36 @@ QList<qint64> listingIds(const QStringList& keys) {
   return ids;
 }
 
+QCoro::Task<> syncCappedListing(std::shared_ptr<KvDao> kv, QString key, ListingFetch fetch, int maxPages,
+                                SessionStamp stamp, QString workspaceId, std::function<ListingRead()> collect,
+                                std::function<void(ListingPass&)> adjust) {
+  // GCC 12 miscompiles a co_await inside a conditional expression.
+  ListingProgress before;
+  if (kv) before = co_await ListingProgress::read(*kv, key);
+  ListingPass pass;
+  std::exception_ptr failure;
+  try {
+    pass = co_await readListingPass(std::move(fetch), maxPages, before.resumeAt, stamp, workspaceId);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // A page that fails where the last pass stopped may never work again: the next pass starts over.
+    if (kv && before.resumeAt && stamp.holdsFor(workspaceId)) co_await kv->remove(key);
+    std::rethrow_exception(failure);
+  }
+  if (pass.end == ListingEnd::stale) co_return;
+  // Without a place to keep the progress a capped pass cannot go on later: it proves nothing.
+  if (!kv && pass.end == ListingEnd::capped) pass.end = ListingEnd::lost;
+  if (adjust) adjust(pass);
+  ListingRead read = collect();
+  const ListingOutcome outcome = listingOutcome(pass, before, read.seen);
+  if (!stamp.holdsFor(workspaceId)) co_return;
+  std::optional<QStringList> keep;
+  if (outcome.reconcile) keep = outcome.keep;
+  QCoro::Task<> storing = read.store(std::move(keep));
+  co_await std::move(storing);
+  if (kv && stamp.holdsFor(workspaceId)) co_await ListingProgress::write(*kv, key, outcome.progress);
+}
+
 }  // namespace halvoren

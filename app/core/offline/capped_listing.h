@@ -24,6 +24,7 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
@@ -89,5 +90,25 @@ ListingOutcome listingOutcome(const ListingPass& pass, const ListingProgress& be
 
 // Keys that are decimal ids, as ids.
 QList<qint64> listingIds(const QStringList& keys);
+
+// What one pass read, as the mirror that runs it turns it into its rows: the keys of the rows, and how they
+// are stored. `store` gets `keep` when the listing has been seen whole (then it also deletes the rows that are
+// neither among these nor in `keep`), else none (it only adds and updates). It is called only while the
+// session holds.
+struct ListingRead {
+  QStringList seen;
+  std::function<QCoro::Task<>(std::optional<QStringList> keep)> store;
+};
+
+// A whole pass of a mirror over a capped workspace listing: its progress read from `key` of `kv` (none: every
+// pass starts at the beginning, and a capped one reconciles nothing), the pages read, `collect` asked for the
+// rows of what they held, the rows stored and the progress written. A failing page's error passes to the
+// caller, and the next pass then starts over; a session that changed stops it with nothing written. `adjust`
+// may move where a capped pass goes on (a listing by page numbers reads its last page again).
+//
+//   co_await syncCappedListing(kv, u"groups:listing:"_s + ws, fetch, 5, stamp, ws, [&] { return read; });
+QCoro::Task<> syncCappedListing(std::shared_ptr<KvDao> kv, QString key, ListingFetch fetch, int maxPages,
+                                SessionStamp stamp, QString workspaceId, std::function<ListingRead()> collect,
+                                std::function<void(ListingPass&)> adjust = {});
 
 }  // namespace halvoren

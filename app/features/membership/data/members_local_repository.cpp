@@ -76,6 +76,16 @@ QCoro::Task<ListingPage> membersPage(std::shared_ptr<MembershipRepository> remot
   co_return out;
 }
 
+// Stores one pass's members: with `keep`, the listing was seen whole and the others go.
+QCoro::Task<> storeMembers(std::shared_ptr<WorkspaceMembersDao> dao, QString workspaceId,
+                           QList<AppWorkspaceMembersCompanion> rows, std::optional<QStringList> keep) {
+  if (keep) {
+    co_await dao->reconcile(workspaceId, std::move(rows), listingIds(*keep));
+  } else if (!rows.isEmpty()) {
+    co_await dao->upsertAll(std::move(rows));
+  }
+}
+
 }  // namespace
 
 QCoro::Task<> MembersLocalRepository::syncAll(QString workspaceId) {
@@ -86,43 +96,27 @@ QCoro::Task<> MembersLocalRepository::syncAll(QString workspaceId) {
   auto clock = clock_;
   auto kv = kv_;
   const SessionStamp stamp = SessionStamp::take(session_);
-  const QString key = progressKey(workspaceId);
-  // GCC 12 miscompiles a co_await inside a conditional expression.
-  ListingProgress before;
-  if (kv) before = co_await ListingProgress::read(*kv, key);
   auto members = std::make_shared<QList<WorkspaceMemberResponse>>();
   ListingFetch fetch = [remote, members](std::optional<QString> from) {
     return membersPage(remote, members, std::move(from));
   };
-  ListingPass pass;
-  std::exception_ptr failure;
-  try {
-    pass = co_await readListingPass(std::move(fetch), kMaxPages, before.resumeAt, stamp, workspaceId);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    // A page that cannot be read from where the last pass stopped may never be: the next one starts over.
-    if (kv && before.resumeAt && stamp.holdsFor(workspaceId)) co_await kv->remove(key);
-    std::rethrow_exception(failure);
-  }
-  if (pass.end == ListingEnd::stale) co_return;
-  QStringList seen;
-  seen.reserve(members->size());
-  for (const WorkspaceMemberResponse& m : *members) seen.append(QString::number(m.userId));
-  if (!kv && pass.end == ListingEnd::capped) pass.end = ListingEnd::lost;
+  std::function<ListingRead()> collect = [members, dao, clock, workspaceId] {
+    ListingRead read;
+    read.seen.reserve(members->size());
+    for (const WorkspaceMemberResponse& m : *members) read.seen.append(QString::number(m.userId));
+    read.store = [dao, workspaceId,
+                  rows = rowsOf(workspaceId, *members, clock->nowMs())](std::optional<QStringList> keep) {
+      return storeMembers(dao, workspaceId, rows, std::move(keep));
+    };
+    return read;
+  };
   // Page numbers shift when members leave between passes: the next pass reads the last page again, so that
   // nobody moves past where it starts.
-  if (pass.end == ListingEnd::capped) pass.resumeAt = QString::number(pass.resumeAt->toLongLong() - 1);
-  const ListingOutcome outcome = listingOutcome(pass, before, seen);
-  QList<AppWorkspaceMembersCompanion> rows = rowsOf(workspaceId, *members, clock->nowMs());
-  if (!stamp.holdsFor(workspaceId)) co_return;
-  if (outcome.reconcile) {
-    co_await dao->reconcile(workspaceId, std::move(rows), listingIds(outcome.keep));
-  } else if (!rows.isEmpty()) {
-    co_await dao->upsertAll(std::move(rows));
-  }
-  if (kv && stamp.holdsFor(workspaceId)) co_await ListingProgress::write(*kv, key, outcome.progress);
+  std::function<void(ListingPass&)> adjust = [](ListingPass& pass) {
+    if (pass.end == ListingEnd::capped) pass.resumeAt = QString::number(pass.resumeAt->toLongLong() - 1);
+  };
+  co_await syncCappedListing(std::move(kv), progressKey(workspaceId), std::move(fetch), kMaxPages, stamp,
+                             workspaceId, std::move(collect), std::move(adjust));
 }
 
 foundation::Stream<QList<WorkspaceMemberResponse>> MembersLocalRepository::watch(QString workspaceId) const {

@@ -5,6 +5,7 @@
 #include "app/core/auth/session_stamp.h"
 #include "app/core/errors/classify_error.h"
 #include "app/core/offline/capped_listing.h"
+#include "app/core/offline/workspace_listing_read.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/ministries_dao.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
@@ -101,45 +102,19 @@ QCoro::Task<ListingPage> ministriesPage(std::shared_ptr<api::MinistryCoreApi> ap
 QCoro::Task<> syncMinistries(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
                              std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
                              SessionStamp stamp, QString workspaceId) {
-  const QString key = u"ministries:listing:"_s + workspaceId;
-  // GCC 12 miscompiles a co_await inside a conditional expression.
-  ListingProgress before;
-  if (kv) before = co_await ListingProgress::read(*kv, key);
   auto ministries = std::make_shared<QList<api::MinistryResponse>>();
   ListingFetch fetch = [api, ministries](std::optional<QString> cursor) {
     return ministriesPage(api, ministries, std::move(cursor));
   };
-  ListingPass pass;
-  std::exception_ptr failure;
-  try {
-    pass = co_await readListingPass(std::move(fetch), MinistriesRepository::kMaxSyncPages, before.resumeAt,
-                                    stamp, workspaceId);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    // A cursor that fails where the last pass stopped may never work again: the next pass starts over.
-    if (kv && before.resumeAt && stamp.holdsFor(workspaceId)) co_await kv->remove(key);
-    std::rethrow_exception(failure);
-  }
-  if (pass.end == ListingEnd::stale) co_return;
-  if (!kv && pass.end == ListingEnd::capped) pass.end = ListingEnd::lost;
-  const qint64 now = clock->nowMs();
-  QList<AppMinistriesCompanion> rows;
-  QStringList seen;
-  rows.reserve(ministries->size());
-  for (const api::MinistryResponse& ministry : *ministries) {
-    rows.append(MinistriesRepository::rowOf(workspaceId, ministry, now));
-    seen.append(QString::number(ministry.id));
-  }
-  const ListingOutcome outcome = listingOutcome(pass, before, seen);
-  if (!stamp.holdsFor(workspaceId)) co_return;
-  if (outcome.reconcile) {
-    co_await dao->reconcile(workspaceId, std::move(rows), listingIds(outcome.keep));
-  } else if (!rows.isEmpty()) {
-    co_await dao->upsertAll(workspaceId, std::move(rows));
-  }
-  if (kv && stamp.holdsFor(workspaceId)) co_await ListingProgress::write(*kv, key, outcome.progress);
+  std::function<ListingRead()> collect = [ministries, dao, clock, workspaceId] {
+    const qint64 now = clock->nowMs();
+    return workspaceListingRead(dao, workspaceId, *ministries, [&](const api::MinistryResponse& ministry) {
+      return MinistriesRepository::rowOf(workspaceId, ministry, now);
+    });
+  };
+  const QString key = u"ministries:listing:"_s + workspaceId;
+  co_await syncCappedListing(std::move(kv), key, std::move(fetch), MinistriesRepository::kMaxSyncPages, stamp,
+                             workspaceId, std::move(collect));
 }
 
 Ministry ministryOfRow(const MinistryEntity& row) {

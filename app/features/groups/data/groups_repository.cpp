@@ -5,6 +5,7 @@
 #include "app/core/auth/session_stamp.h"
 #include "app/core/errors/classify_error.h"
 #include "app/core/offline/capped_listing.h"
+#include "app/core/offline/cursor_listing_page.h"
 #include "app/core/offline/workspace_listing_read.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"
@@ -44,13 +45,6 @@ QCoro::Task<> voidCall(QCoro::Task<Reply> call) {
   co_await mapped(std::move(call));
 }
 
-// An outage is what the sync loops back off from; a reply that came but could not be read is a server
-// fault, never an outage, or the list would show "offline" and retry without end.
-bool isOutage(const foundation::HttpException& failure) {
-  if (failure.response()) return false;
-  return std::holds_alternative<NetworkUiError>(classifyHttpError(failure));
-}
-
 template <typename Record, typename Response>
 QList<Record> listOf(const std::optional<QList<Response>>& items) {
   QList<Record> out;
@@ -66,34 +60,12 @@ QList<Record> listOf(const api::ApiReply<Envelope>& reply) {
   return listOf<Record>(std::optional(reply.data->data));
 }
 
-// One page of the listing, its groups appended to `groups`.
-QCoro::Task<ListingPage> groupsPage(std::shared_ptr<api::GroupCoreApi> api,
-                                    std::shared_ptr<QList<api::GroupResponse>> groups,
-                                    std::optional<QString> cursor) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<api::ApiReply<api::ListGroupsApiResponse>> reply;
-  try {
-    reply = co_await api->listGroups(cursor);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) {
-    if (isOutage(*failure)) throw *failure;
-    throw mapGroupsHttpException(*failure);
-  }
-  // A reply without a body ends the listing, but is no proof of what the server no longer has.
-  if (!reply->data) co_return ListingPage{};
-  groups->append(reply->data->data);
-  const api::CursorOffsetPagination& pagination = reply->data->pagination;
-  co_return ListingPage{!pagination.hasMore, pagination.hasMore ? pagination.cursor : std::nullopt};
-}
-
 QCoro::Task<> syncGroups(std::shared_ptr<api::GroupCoreApi> api, std::shared_ptr<SmallGroupsDao> dao,
                          std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
                          SessionStamp stamp, QString workspaceId) {
   auto groups = std::make_shared<QList<api::GroupResponse>>();
   ListingFetch fetch = [api, groups](std::optional<QString> cursor) {
-    return groupsPage(api, groups, std::move(cursor));
+    return cursorListingPage(api->listGroups(cursor), groups, mapGroupsHttpException);
   };
   std::function<ListingRead()> collect = [groups, dao, clock, workspaceId] {
     const qint64 now = clock->nowMs();

@@ -5,6 +5,7 @@
 #include "app/core/auth/session_stamp.h"
 #include "app/core/errors/classify_error.h"
 #include "app/core/offline/capped_listing.h"
+#include "app/core/offline/cursor_listing_page.h"
 #include "app/core/offline/workspace_listing_read.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/ministries_dao.h"
@@ -42,13 +43,6 @@ QCoro::Task<> voidCall(QCoro::Task<Reply> call) {
   co_await mapped(std::move(call));
 }
 
-// An outage is what the sync loops back off from; a reply that came but could not be read is a server
-// fault, never an outage, or the list would show "offline" and retry without end.
-bool isOutage(const foundation::HttpException& failure) {
-  if (failure.response()) return false;
-  return std::holds_alternative<NetworkUiError>(classifyHttpError(failure));
-}
-
 template <typename Record, typename Envelope>
 QCoro::Task<QList<Record>> recordsOf(QCoro::Task<api::ApiReply<Envelope>> call) {
   const auto reply = co_await mapped(std::move(call));
@@ -77,34 +71,12 @@ QCoro::Task<QList<qint64>> addedOf(QCoro::Task<api::ApiReply<api::AddMinistryMem
   co_return reply.data->data.addedUserIds;
 }
 
-// One page of the listing, its ministries appended to `ministries`.
-QCoro::Task<ListingPage> ministriesPage(std::shared_ptr<api::MinistryCoreApi> api,
-                                        std::shared_ptr<QList<api::MinistryResponse>> ministries,
-                                        std::optional<QString> cursor) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<api::ApiReply<api::ListMinistriesApiResponse>> reply;
-  try {
-    reply = co_await api->listMinistries(cursor);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) {
-    if (isOutage(*failure)) throw *failure;
-    throw mapMinistriesHttpFailure(*failure);
-  }
-  // A reply without a body ends the listing, but is no proof of what the server no longer has.
-  if (!reply->data) co_return ListingPage{};
-  ministries->append(reply->data->data);
-  const api::CursorOffsetPagination& pagination = reply->data->pagination;
-  co_return ListingPage{!pagination.hasMore, pagination.hasMore ? pagination.cursor : std::nullopt};
-}
-
 QCoro::Task<> syncMinistries(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
                              std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
                              SessionStamp stamp, QString workspaceId) {
   auto ministries = std::make_shared<QList<api::MinistryResponse>>();
   ListingFetch fetch = [api, ministries](std::optional<QString> cursor) {
-    return ministriesPage(api, ministries, std::move(cursor));
+    return cursorListingPage(api->listMinistries(cursor), ministries, mapMinistriesHttpFailure);
   };
   std::function<ListingRead()> collect = [ministries, dao, clock, workspaceId] {
     const qint64 now = clock->nowMs();

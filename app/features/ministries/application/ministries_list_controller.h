@@ -16,10 +16,9 @@
 // only.
 #pragma once
 
-#include "app/core/offline/sync_retry_loop.h"
+#include "app/core/offline/local_first_list_notifier.h"
 #include "app/features/ministries/domain/ministry.h"
 
-#include "foundation/async/completer.h"
 #include "foundation/async/task.h"
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
@@ -42,37 +41,14 @@ inline constexpr char16_t kMinistriesListKey[] = u"ministries";
 // (the interim order while the server is told). Pure.
 QList<Ministry> withMinistryPin(const QList<Ministry>& ministries, qint64 ministryId, bool pinned);
 
-class MinistriesListController : public foundation::AsyncNotifier<QList<Ministry>> {
+class MinistriesListController : public LocalFirstListNotifier<Ministry, MinistriesRepository> {
  public:
   explicit MinistriesListController(foundation::Ref& ref);
-
-  QCoro::Task<QList<Ministry>> build() override;
-
-  // One pass of the list's sync loop now; completes when it ends (at once when not signed in, or when a
-  // pass is already running: that pass then goes once more).
-  QCoro::Task<> refresh();
 
   // True when the server took the change. False, with the pin put back, when it was refused (a
   // MinistriesException); false without any call while no list is loaded. Other failures propagate and leave
   // the shown pin as it is.
   QCoro::Task<bool> setPinned(Ministry ministry, bool pinned);
-
- private:
-  void cacheDelivered(QList<Ministry> ministries);
-  void cacheFailed(std::exception_ptr error);
-  void syncFailed(std::exception_ptr error);
-  void syncSucceeded();
-  void publish();
-
-  std::optional<QString> workspaceId_;
-  std::shared_ptr<MinistriesRepository> repository_;
-  std::shared_ptr<SyncRetryLoop> loop_;
-  foundation::Completer<> firstAnswer_;
-  QList<Ministry> latest_;
-  std::exception_ptr cacheError_;
-  std::exception_ptr syncError_;
-  bool cacheAnswered_ = false;
-  bool delivered_ = false;
 };
 
 extern const foundation::AsyncNotifierProvider<MinistriesListController> ministriesListControllerProvider;

@@ -27,12 +27,7 @@ class EmptyIcon : public QWidget {
 };
 
 KitLabel* centred(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(4);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;

@@ -4,7 +4,6 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/responsive/pane_selectable_row.h"
 #include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/my_submission_badge.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
@@ -44,12 +43,7 @@ namespace {
 const QString kHubArea = u"[FormsHub]"_s;
 
 KitLabel* hubRowText(const QString& text, TextStyle style, bool secondary, int lines, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(lines);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;

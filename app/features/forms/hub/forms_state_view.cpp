@@ -34,12 +34,7 @@ class FormsStateIcon : public QWidget {
 };
 
 KitLabel* formsStateText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(4);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;

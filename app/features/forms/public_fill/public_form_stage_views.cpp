@@ -30,12 +30,7 @@ constexpr int kStageColumnWidth = 480;
 constexpr double kBriefCardRadius = 16;
 
 KitLabel* stageText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;

@@ -1,7 +1,6 @@
 #include "app/features/songs/set_link/song_set_link_views.h"
 
 #include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
@@ -20,12 +19,7 @@ constexpr int kSetLinkColumnWidth = 480;
 constexpr int kSetLinkEdge = 24;
 
 KitLabel* setLinkText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;

@@ -9,6 +9,7 @@
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
@@ -18,7 +19,7 @@
 #include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/hub/form_answer_text.h"
 #include "app/features/forms/hub/form_submission_status_chip.h"
-#include "app/features/forms/hub/forms_state_view.h"
+#include "app/features/forms/hub/forms_glyphs.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_hub_strings.h"
 #include "app/l10n/forms_strings.h"
@@ -223,17 +224,27 @@ void FormsHubScreen::showCentred(const QString& key, bool spinner, const QString
     box->setObjectName(key);
     page.layout->addWidget(box, 0, Qt::AlignHCenter);
   } else if (!title.isEmpty()) {
-    page.layout->addWidget(new FormsStateView(
-        title, text, key, tab_ == FormsHubTab::mine ? FormsGlyphs::tray : FormsGlyphs::clipboardText,
+    page.layout->addWidget(new CentredMessage(
+        {.key = key,
+         .title = title,
+         .body = text,
+         .icon = tab_ == FormsHubTab::mine ? FormsGlyphs::tray : FormsGlyphs::clipboardText,
+         .bodyStyle = TextStyles::callout},
         page.column));
   } else if (retry) {
     QPointer<FormsHubScreen> self(this);
-    page.layout->addWidget(new FormsErrorView(
-        text, key, FormsHubStrings::of(this).formsHubRetry(),
-        [self] {
-          if (self) self->retry();
-        },
-        page.column));
+    page.layout->addWidget(
+        new CentredMessage({.key = key,
+                            .body = text,
+                            .action = MessageAction{.key = key + u"-retry"_s,
+                                                    .label = FormsHubStrings::of(this).formsHubRetry(),
+                                                    .look = MessageAction::Look::text,
+                                                    .onPressed =
+                                                        [self] {
+                                                          if (self) self->retry();
+                                                        }},
+                            .bodyStyle = TextStyles::callout},
+                           page.column));
   }
   centred_->end();
   pages_->setCurrentWidget(centred_);

@@ -1,14 +1,12 @@
 #include "app/core/ui/feedback/centred_message.h"
 
-#include "app/core/theme/icons.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/kit_glyph.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -24,23 +22,6 @@ constexpr int kSpinner = 28;
 constexpr int kBelowTop = 16;  // below the glyph or the spinner
 constexpr int kBelowTitle = 8;
 constexpr int kAboveAction = 20;
-
-class MessageGlyph : public QWidget {
- public:
-  MessageGlyph(char32_t glyph, int size, QWidget* parent) : QWidget(parent), glyph_(glyph), size_(size) {
-    setFixedSize(size + 8, size + 8);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    paintIcon(p, QRectF(rect()), glyph_, size_, kitColors(this).labelTertiary);
-  }
-
- private:
-  char32_t glyph_;
-  int size_;
-};
 
 KitLabel* messageText(const QString& text, TextStyle style, bool secondary, const QString& key,
                       QWidget* parent) {
@@ -102,7 +83,7 @@ CentredMessage::CentredMessage(CentredMessageArgs args, QWidget* parent) : QWidg
     add(spinner, 0, Qt::AlignHCenter);
     belowTop = kBelowTop;
   } else if (args.icon != 0) {
-    add(new MessageGlyph(args.icon, args.iconSize, host), 0, Qt::AlignHCenter);
+    add(new KitGlyph(args.icon, args.iconSize, host, args.iconSize + 8), 0, Qt::AlignHCenter);
     belowTop = kBelowTop;
   }
   if (!args.title.isEmpty()) {

@@ -1,5 +1,5 @@
-// AdaptiveCenterColumn: centred content in the tablet layout, at most maxWidth wide and full height. Below
-// the tablet layout the child fills the area.
+// AdaptiveCenterColumn: centred content in the tablet layout (a module's page, a form), maxWidth wide (less
+// when the area is narrower) and full height. Below the tablet layout the child fills the area.
 //
 //   new AdaptiveCenterColumn(content, 880, this);
 //

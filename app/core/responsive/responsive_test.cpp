@@ -1,4 +1,4 @@
-#include "app/core/responsive/adaptive_form_column.h"
+#include "app/core/responsive/adaptive_center_column.h"
 #include "app/core/responsive/adaptive_page_clamp.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/elevated_pane_surface.h"
@@ -90,10 +90,10 @@ TEST_F(ResponsiveWidgetTest, PageClampCentresAtTheCapOnlyInTabletLayout) {
   EXPECT_EQ(page->geometry(), QRect(0, 0, 1200, 500));
 }
 
-TEST_F(ResponsiveWidgetTest, FormColumnIsExactlyItsWidthInTabletLayout) {
+TEST_F(ResponsiveWidgetTest, CenterColumnIsItsMaxWidthInTabletLayout) {
   QWidget window;
   auto* form = new QWidget;
-  auto* column = new AdaptiveFormColumn(form, 480, &window);
+  auto* column = new AdaptiveCenterColumn(form, 480, &window);
   window.resize(1000, 700);
   window.show();
   column->resize(window.size());

@@ -1,5 +1,7 @@
 #include "app/core/navigation/panes/module_pane_pages.h"
 
+#include "app/core/responsive/adaptive_two_pane.h"
+
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QWidget>
@@ -29,6 +31,28 @@ void ModulePanePages::setMaster(QWidget* master, MasterDetailFrameOptions option
 void ModulePanePages::showTwoPane(bool twoPane) {
   QWidget* page = twoPane ? framePage_ : narrowPage_;
   if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+}
+
+void ModulePanePages::showDetail(ModulePaneDetail detail) {
+  frame_.showDetail({.root = detail.root,
+                     .onCloseRoot = detail.hasDetail ? std::move(detail.onClose) : std::function<void()>(),
+                     .elevateRoot = detail.elevateRoot,
+                     .name = std::move(detail.name)},
+                    detail.hasDetail);
+  frame_.panes()->setCollapsible(detail.collapsible);
+  frame_.panes()->setCollapsed(collapsed_);
+}
+
+void ModulePanePages::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  frame_.panes()->setCollapsed(collapsed_);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void ModulePanePages::expand() {
+  collapsed_ = false;
+  frame_.panes()->setCollapsed(false);
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
 }
 
 }  // namespace halvoren

@@ -1,12 +1,15 @@
 // ModulePanePages: the two pages of a module's pane in the home shell, built into `owner`: on a narrow window
 // the module's screen alone, centred and at most a given width; in the two-pane layout the master list beside
 // the detail of buildMasterDetailFrame. The owner makes its screens with narrowPage() and framePage() as their
-// parents, hands them over, and shows each selection's detail through showDetail().
+// parents, hands them over, and shows each selection's detail through showDetail(). The pages also keep
+// whether the list is folded away beside the detail, and tell the owner's callback (the home shell) of each
+// change.
 //
 //   pages_.setNarrowScreen(new FormsHubScreen(container, {}, pages_.narrowPage()), 600);
 //   pages_.setMaster(master, {.keyPrefix = u"forms-pane"_s, .onCloseDetail = [self] { … }});
 //   pages_.showTwoPane(isTwoPaneLayout(this));
-//   pages_.frame().showDetail({.root = root, .onCloseRoot = close, .elevateRoot = true, .name = key}, true);
+//   pages_.showDetail({.root = root, .name = key, .elevateRoot = true, .hasDetail = true,
+//                      .collapsible = true, .onClose = [self] { … }});
 //
 // A member of the owner, declared after what the detail's screens use (its frame is an
 // OwnedMasterDetailFrame). UI thread only.
@@ -16,9 +19,22 @@
 
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 class QStackedLayout;
 
 namespace halvoren {
+
+struct ModulePaneDetail {
+  QWidget* root = nullptr;  // a child of frame().detail()
+  QString name;             // the host's
+  bool elevateRoot = false;
+  // Whether it is an item's detail (back and the close button run onClose) or the empty one.
+  bool hasDetail = false;
+  // Whether the list may fold away beside it.
+  bool collapsible = false;
+  std::function<void()> onClose;
+};
 
 class ModulePanePages {
  public:
@@ -34,6 +50,18 @@ class ModulePanePages {
   void setMaster(QWidget* master, MasterDetailFrameOptions options);
   // Shows the two-pane page or the narrow one.
   void showTwoPane(bool twoPane);
+  // A new host around `detail.root` (the pages pushed over the old root leave with it), the list folded away
+  // beside it as collapsed() says where it may be.
+  void showDetail(ModulePaneDetail detail);
+
+  bool collapsed() const { return collapsed_; }
+  void setOnCollapsedChanged(std::function<void(bool)> onChanged) {
+    onCollapsedChanged_ = std::move(onChanged);
+  }
+  // Folds the list away or back, and says so.
+  void toggleCollapsed();
+  // Brings the list back, and says so.
+  void expand();
 
   OwnedMasterDetailFrame& frame() { return frame_; }
   const OwnedMasterDetailFrame& frame() const { return frame_; }
@@ -43,6 +71,8 @@ class ModulePanePages {
   QWidget* narrowPage_;
   QWidget* framePage_;
   OwnedMasterDetailFrame frame_;
+  bool collapsed_ = false;
+  std::function<void(bool)> onCollapsedChanged_;
 };
 
 }  // namespace halvoren

@@ -39,12 +39,7 @@ class CentredColumnFrame : public QWidget {
 
 KitLabel* centredColumnText(TextStyle style, bool secondary, const QString& key, const QString& text,
                             QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   label->setAlignment(Qt::AlignHCenter);
   label->setObjectName(key);

@@ -1,5 +1,6 @@
 #include "app/core/ui/common/kit_label.h"
 
+#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 
 #include <QtGui/QFontMetricsF>
@@ -92,6 +93,11 @@ void KitLabel::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   lines_.draw(p, QRectF(rect()), text_, currentFont(), color_(this),
               {.maxLines = maxLines_, .alignment = alignment_, .wrap = maxLines_ != 1});
+}
+
+KitLabel::ColorOf labelColor(bool secondary) {
+  if (secondary) return [](const QWidget* w) { return kitColors(w).labelSecondary; };
+  return [](const QWidget* w) { return kitColors(w).labelPrimary; };
 }
 
 }  // namespace halvoren

@@ -71,4 +71,9 @@ class KitLabel : public QWidget {
   KeptText lines_;
 };
 
+// The kit's label colour of the theme in force: labelSecondary for a secondary text, else labelPrimary.
+//
+//   new KitLabel(hint, TextStyles::footnote, labelColor(/*secondary=*/true), parent);
+KitLabel::ColorOf labelColor(bool secondary);
+
 }  // namespace halvoren

@@ -1,6 +1,6 @@
 #include "app/features/auth/reset/recovery_form_page.h"
 
-#include "app/core/responsive/adaptive_form_column.h"
+#include "app/core/responsive/adaptive_center_column.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 
@@ -26,7 +26,7 @@ RecoveryFormPage::RecoveryFormPage(int maxWidth, QWidget* parent) : QWidget(pare
   body_ = new QVBoxLayout(form);
   body_->setContentsMargins(kSideInset, kBarHeight + kTopGap, kSideInset, kTopGap);
   body_->setSpacing(0);
-  auto* column = new AdaptiveFormColumn(form, maxWidth);
+  auto* column = new AdaptiveCenterColumn(form, maxWidth);
   column->setAutoFillBackground(false);
   scroll_->setWidget(column);
 

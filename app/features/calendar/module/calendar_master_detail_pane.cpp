@@ -84,16 +84,11 @@ void CalendarMasterDetailPane::select(const CalendarOccurrence& occurrence) {
 
 void CalendarMasterDetailPane::clear() {
   selected_.reset();
-  collapsed_ = false;
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
+  pages_.expand();
 }
 
-void CalendarMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  pages_.frame().panes()->setCollapsed(collapsed_);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
-}
+void CalendarMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void CalendarMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -137,17 +132,15 @@ void CalendarMasterDetailPane::rebuildDetail() {
   QWidget* root = buildRoot();
   const bool hasDetail = selected_.has_value();
   QPointer<CalendarMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (hasDetail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
   hostKey_ = key;
-  pages_.frame().showDetail(
-      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key + u"-host"_s}, hasDetail);
-  pages_.frame().panes()->setCollapsible(hasDetail);
-  pages_.frame().panes()->setCollapsed(collapsed_);
+  pages_.showDetail({.root = root,
+                     .name = key + u"-host"_s,
+                     .elevateRoot = true,
+                     .hasDetail = hasDetail,
+                     .collapsible = hasDetail,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   master_->setSelection(
       [self](const CalendarOccurrence& occurrence) {
         if (self) self->select(occurrence);

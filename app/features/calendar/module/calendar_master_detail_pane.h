@@ -47,7 +47,7 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void select(const CalendarOccurrence& occurrence);
@@ -55,7 +55,7 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   void toggleCollapsed();
 
   const std::optional<CalendarOccurrence>& selected() const { return selected_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   QString paneKey() const;
   bool showsPanes() const { return twoPane_; }
   CalendarModuleScreen* narrowScreen() const { return single_; }
@@ -76,10 +76,8 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
 
   foundation::ConsumerScope scope_;
   std::optional<CalendarOccurrence> selected_;
-  bool collapsed_ = false;
   bool active_ = true;
   bool twoPane_ = false;
-  std::function<void(bool)> onCollapsedChanged_;
   CalendarModuleScreen* single_ = nullptr;
   CalendarModuleScreen* master_ = nullptr;
   ModulePanePages pages_;

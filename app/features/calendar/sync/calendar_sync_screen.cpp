@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/kit_glyph.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/scroll_page.h"
@@ -101,21 +102,6 @@ class DestructiveAction : public TapTarget {
   QString text_;
   bool busy_;
   QWidget* spinner_ = nullptr;
-};
-
-class GlyphBox : public QWidget {
- public:
-  GlyphBox(char32_t glyph, int size) : glyph_(glyph), size_(size) { setFixedSize(size, size); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    paintIcon(p, QRectF(rect()), glyph_, size_, kitColors(this).labelTertiary);
-  }
-
- private:
-  char32_t glyph_;
-  int size_;
 };
 
 }  // namespace
@@ -323,7 +309,7 @@ void CalendarSyncScreen::render() {
     });
     page.column->setObjectName(u"calendar-feed-error-view"_s);
     page.layout->addStretch(1);
-    page.layout->addWidget(new GlyphBox(CalendarGlyphs::error, 48), 0, Qt::AlignHCenter);
+    page.layout->addWidget(new KitGlyph(CalendarGlyphs::error, 48), 0, Qt::AlignHCenter);
     page.layout->addSpacing(12);
     page.layout->addWidget(text);
     page.layout->addSpacing(16);

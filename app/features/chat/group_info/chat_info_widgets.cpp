@@ -61,12 +61,8 @@ void InfoOverhang::resizeEvent(QResizeEvent*) {
 }
 
 KitLabel* infoText(const QString& text, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, secondary ? TextStyles::footnote : TextStyles::callout,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, secondary ? TextStyles::footnote : TextStyles::callout,
+                             labelColor(secondary), parent);
   label->setMaxLines(0);
   return label;
 }

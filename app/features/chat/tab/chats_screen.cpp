@@ -518,11 +518,7 @@ QWidget* ChatsScreen::buildEmptyNotice() {
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(8);
   const auto addText = [&](const QString& text, const TextStyle& style, bool secondary) {
-    auto* label = new KitLabel(
-        text, style,
-        secondary ? KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelSecondary; })
-                  : KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelPrimary; }),
-        notice);
+    auto* label = new KitLabel(text, style, labelColor(secondary), notice);
     label->setMaxLines(0);
     label->setAlignment(Qt::AlignHCenter);
     box->addWidget(label);

@@ -8,6 +8,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/kit_glyph.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
@@ -53,24 +54,6 @@ class IntroCardBox : public QWidget {
     path.addRoundedRect(QRectF(rect()), kIntroCardBoxRadius, kIntroCardBoxRadius);
     p.fillPath(path, colors(this).card);
   }
-};
-
-// One glyph of the icon font, centred in a square.
-class IntrosGlyphView : public QWidget {
- public:
-  IntrosGlyphView(char32_t glyph, int size, QWidget* parent) : QWidget(parent), glyph_(glyph), size_(size) {
-    setFixedSize(size, size);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    paintIcon(p, QRectF(rect()), glyph_, size_, kitColors(this).labelTertiary);
-  }
-
- private:
-  char32_t glyph_;
-  int size_;
 };
 
 KitLabel* introText(const QString& value, TextStyle style, KitLabel::ColorOf color, QWidget* parent) {
@@ -181,7 +164,7 @@ void InboundIntrosScreen::showMessage(bool error) {
     });
     column->addWidget(retry, 0, Qt::AlignHCenter);
   } else {
-    column->addWidget(new IntrosGlyphView(kHandshakeGlyph, kIntroAvatarSize, box), 0, Qt::AlignHCenter);
+    column->addWidget(new KitGlyph(kHandshakeGlyph, kIntroAvatarSize, box), 0, Qt::AlignHCenter);
     auto* title = introText(
         s.introRequestsEmptyTitle(), TextStyles::headline,
         [](const QWidget* w) { return kitColors(w).labelPrimary; }, box);

@@ -30,7 +30,6 @@ namespace halvoren {
 class PaneWidthHandover;
 struct PaneItemPage;
 
-class AdaptiveCenterColumn;
 class ContactsScreen;
 
 class ContactsMasterDetailPane : public QWidget, public HomePane {

@@ -107,12 +107,7 @@ QWidget* PersonProfileScreen::buildProfile(bool showUsername, bool inBook, std::
   body.layout->addSpacing(12);
   const auto line = [&body](const QString& key, const QString& text, TextStyle style, bool secondary,
                             int lines) {
-    auto* label = new KitLabel(
-        text, style,
-        [secondary](const QWidget* w) {
-          return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-        },
-        body.column);
+    auto* label = new KitLabel(text, style, labelColor(secondary), body.column);
     label->setObjectName(key);
     label->setAlignment(Qt::AlignHCenter);
     label->setMaxLines(lines);

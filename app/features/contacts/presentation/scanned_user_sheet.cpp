@@ -40,12 +40,7 @@ constexpr char32_t kScannedChatGlyph = 0xE15C;  // chat-circle
 constexpr char32_t kScannedAddGlyph = 0xE4D4;   // user-plus
 
 KitLabel* scannedLine(const QString& text, TextStyle style, bool secondary, int lines, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setAlignment(Qt::AlignHCenter);
   label->setMaxLines(lines);
   return label;

@@ -72,16 +72,11 @@ void EventsMasterDetailPane::select(const Event& event) {
 
 void EventsMasterDetailPane::clear() {
   selected_.reset();
-  collapsed_ = false;
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
+  pages_.expand();
 }
 
-void EventsMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  pages_.frame().panes()->setCollapsed(collapsed_);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
-}
+void EventsMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void EventsMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -137,17 +132,15 @@ void EventsMasterDetailPane::rebuildDetail() {
   QWidget* root = buildRoot();
   const bool hasDetail = selected_.has_value();
   QPointer<EventsMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (hasDetail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
   hostKey_ = key;
-  pages_.frame().showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key},
-                            hasDetail);
-  pages_.frame().panes()->setCollapsible(hasDetail);
-  pages_.frame().panes()->setCollapsed(collapsed_);
+  pages_.showDetail({.root = root,
+                     .name = key,
+                     .elevateRoot = true,
+                     .hasDetail = hasDetail,
+                     .collapsible = hasDetail,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   updateLists();
 }
 

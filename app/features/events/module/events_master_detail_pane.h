@@ -46,7 +46,7 @@ class EventsMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void select(const Event& event);
@@ -54,7 +54,7 @@ class EventsMasterDetailPane : public QWidget, public HomePane {
   void toggleCollapsed();
 
   const std::optional<Event>& selected() const { return selected_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   bool autoOpenConsumed() const { return autoOpenConsumed_; }
   QString paneKey() const;
   bool showsPanes() const { return twoPane_; }
@@ -76,11 +76,9 @@ class EventsMasterDetailPane : public QWidget, public HomePane {
 
   foundation::ConsumerScope scope_;
   std::optional<Event> selected_;
-  bool collapsed_ = false;
   bool autoOpenConsumed_ = false;
   bool active_ = true;
   bool twoPane_ = false;
-  std::function<void(bool)> onCollapsedChanged_;
   EventsModuleScreen* single_ = nullptr;
   EventsModuleScreen* master_ = nullptr;
   ModulePanePages pages_;

@@ -3,12 +3,10 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/list/pull_to_refresh.h"
@@ -16,7 +14,7 @@
 #include "app/features/events/application/events_providers.h"
 #include "app/features/events/application/schedule_clock.h"
 #include "app/features/events/widgets/event_row.h"
-#include "app/features/events/widgets/events_empty_state.h"
+#include "app/features/events/widgets/events_glyphs.h"
 #include "app/l10n/events_module_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -181,22 +179,24 @@ void EventsModuleScreen::showCentred(const QString& key, bool spinner, const QSt
     box->setObjectName(key);
     page.layout->addWidget(box, 0, Qt::AlignHCenter);
   } else if (!title.isEmpty()) {
-    page.layout->addWidget(new EventsEmptyState(title, text, key, page.column));
+    page.layout->addWidget(new CentredMessage({.key = key,
+                                               .title = title,
+                                               .body = text,
+                                               .icon = EventsGlyphs::ticket,
+                                               .bodyStyle = TextStyles::callout},
+                                              page.column));
   } else {
-    auto* message = new KitLabel(
-        text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, page.column);
-    message->setObjectName(key);
-    message->setMaxLines(4);
-    message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    page.layout->addWidget(message);
+    std::optional<MessageAction> action;
     if (retry) {
-      auto* button = new KitTextButton(page.column);
-      button->setText(EventsModuleStrings::of(this).eventsModuleRetry());
-      button->setObjectName(key + u"-retry"_s);
       foundation::ProviderContainer* c = &scope_.container();
-      button->setOnTap([c] { c->invalidate(publishedEventsProvider); });
-      page.layout->addWidget(button, 0, Qt::AlignHCenter);
+      action = MessageAction{.key = key + u"-retry"_s,
+                             .label = EventsModuleStrings::of(this).eventsModuleRetry(),
+                             .look = MessageAction::Look::text,
+                             .onPressed = [c] { c->invalidate(publishedEventsProvider); }};
     }
+    page.layout->addWidget(new CentredMessage(
+        {.key = key, .body = text, .action = std::move(action), .bodyStyle = TextStyles::callout},
+        page.column));
   }
   centred_->end();
   pages_->setCurrentWidget(centred_);

@@ -23,12 +23,7 @@ constexpr int kHeaderLogoSize = 62;
 constexpr int kHeaderLogoThumb = 240;
 
 KitLabel* headerLabel(const QString& text, TextStyle style, bool secondary, int lines, QWidget* parent) {
-  auto* l = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* l = new KitLabel(text, style, labelColor(secondary), parent);
   l->setMaxLines(lines);
   return l;
 }

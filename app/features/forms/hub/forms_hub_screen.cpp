@@ -4,12 +4,12 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/responsive/pane_selectable_row.h"
 #include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/my_submission_badge.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
@@ -19,7 +19,7 @@
 #include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/hub/form_answer_text.h"
 #include "app/features/forms/hub/form_submission_status_chip.h"
-#include "app/features/forms/hub/forms_state_view.h"
+#include "app/features/forms/hub/forms_glyphs.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_hub_strings.h"
 #include "app/l10n/forms_strings.h"
@@ -44,12 +44,7 @@ namespace {
 const QString kHubArea = u"[FormsHub]"_s;
 
 KitLabel* hubRowText(const QString& text, TextStyle style, bool secondary, int lines, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(lines);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
@@ -229,17 +224,27 @@ void FormsHubScreen::showCentred(const QString& key, bool spinner, const QString
     box->setObjectName(key);
     page.layout->addWidget(box, 0, Qt::AlignHCenter);
   } else if (!title.isEmpty()) {
-    page.layout->addWidget(new FormsStateView(
-        title, text, key, tab_ == FormsHubTab::mine ? FormsGlyphs::tray : FormsGlyphs::clipboardText,
+    page.layout->addWidget(new CentredMessage(
+        {.key = key,
+         .title = title,
+         .body = text,
+         .icon = tab_ == FormsHubTab::mine ? FormsGlyphs::tray : FormsGlyphs::clipboardText,
+         .bodyStyle = TextStyles::callout},
         page.column));
   } else if (retry) {
     QPointer<FormsHubScreen> self(this);
-    page.layout->addWidget(new FormsErrorView(
-        text, key, FormsHubStrings::of(this).formsHubRetry(),
-        [self] {
-          if (self) self->retry();
-        },
-        page.column));
+    page.layout->addWidget(
+        new CentredMessage({.key = key,
+                            .body = text,
+                            .action = MessageAction{.key = key + u"-retry"_s,
+                                                    .label = FormsHubStrings::of(this).formsHubRetry(),
+                                                    .look = MessageAction::Look::text,
+                                                    .onPressed =
+                                                        [self] {
+                                                          if (self) self->retry();
+                                                        }},
+                            .bodyStyle = TextStyles::callout},
+                           page.column));
   }
   centred_->end();
   pages_->setCurrentWidget(centred_);

@@ -141,16 +141,11 @@ void FormsMasterDetailPane::showForm(const AvailableForm& form) {
 
 void FormsMasterDetailPane::clear() {
   selected_.reset();
-  collapsed_ = false;
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
+  pages_.expand();
 }
 
-void FormsMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  pages_.frame().panes()->setCollapsed(collapsed_);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
-}
+void FormsMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void FormsMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -206,17 +201,15 @@ void FormsMasterDetailPane::rebuildDetail() {
   QWidget* root = buildRoot();
   const bool hasDetail = selected_.has_value();
   QPointer<FormsMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (hasDetail) {
-    onCloseRoot = [self] {
-      if (self) self->clearAsking();
-    };
-  }
   hostKey_ = key;
-  pages_.frame().showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key},
-                            hasDetail);
-  pages_.frame().panes()->setCollapsible(hasDetail);
-  pages_.frame().panes()->setCollapsed(collapsed_);
+  pages_.showDetail({.root = root,
+                     .name = key,
+                     .elevateRoot = true,
+                     .hasDetail = hasDetail,
+                     .collapsible = hasDetail,
+                     .onClose = [self] {
+                       if (self) self->clearAsking();
+                     }});
   updateLists();
 }
 

@@ -52,7 +52,7 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   // Another form while the open one holds entered answers asks first; the same form changes nothing.
@@ -61,7 +61,7 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   void toggleCollapsed();
 
   const std::optional<AvailableForm>& selected() const { return selected_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   QString paneKey() const;
   bool showsPanes() const { return twoPane_; }
   FormsHubScreen* narrowScreen() const { return single_; }
@@ -90,10 +90,8 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
 
   foundation::ConsumerScope scope_;
   std::optional<AvailableForm> selected_;
-  bool collapsed_ = false;
   bool active_ = true;
   bool twoPane_ = false;
-  std::function<void(bool)> onCollapsedChanged_;
   ModulePanePages pages_;
   FormsHubScreen* single_ = nullptr;
   FormsHubScreen* master_ = nullptr;

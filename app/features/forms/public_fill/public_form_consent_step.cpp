@@ -4,7 +4,6 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/cards/documents_card.h"
@@ -35,12 +34,7 @@ namespace {
 const QString kConsentArea = u"[PublicFormConsent]"_s;
 
 KitLabel* consentText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   return label;
 }

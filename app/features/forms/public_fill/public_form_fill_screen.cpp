@@ -7,8 +7,8 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
-#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/forms/application/form_providers.h"
@@ -37,12 +37,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 KitLabel* publicScreenText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   return label;
 }
@@ -159,7 +154,7 @@ void PublicFormFillScreen::showStage(Stage stage, const std::optional<PublicForm
       content_ = buildLoadError(shownError_);
       break;
     case Stage::loading:
-      content_ = publicFormSpinner(this);
+      content_ = new CentredMessage({.key = u"public-form"_s, .loading = true, .fillsArea = true}, this);
       break;
     case Stage::gate:
       content_ = buildGate(*view);
@@ -168,23 +163,27 @@ void PublicFormFillScreen::showStage(Stage stage, const std::optional<PublicForm
       content_ = buildAuthIntro(view);
       break;
     case Stage::membershipError:
-      content_ = new PublicFormCenteredMessage(
+      content_ = new CentredMessage(
           {.key = u"public-form-membership-error"_s,
            .title = t.publicFormMembershipError(),
-           .action = t.formFillRetry(),
-           .onAction = [c, slug] { c->invalidate(myWorkspaceMembershipIdForSlugProvider(slug)); }},
+           .action =
+               MessageAction{
+                   .label = t.formFillRetry(),
+                   .onPressed = [c, slug] { c->invalidate(myWorkspaceMembershipIdForSlugProvider(slug)); }},
+           .fillsArea = true},
           this);
       break;
     case Stage::membersOnly:
-      content_ = new PublicFormCenteredMessage({.key = u"public-form-members-only"_s,
-                                                .title = t.publicFormMembersOnly(),
-                                                .subtitle = t.publicFormMembersOnlyHint(),
-                                                .action = t.publicFormBackToShowcase(),
-                                                .onAction =
-                                                    [self] {
-                                                      if (self) self->goToShowcase();
-                                                    }},
-                                               this);
+      content_ = new CentredMessage({.key = u"public-form-members-only"_s,
+                                     .title = t.publicFormMembersOnly(),
+                                     .body = t.publicFormMembersOnlyHint(),
+                                     .action = MessageAction{.label = t.publicFormBackToShowcase(),
+                                                             .onPressed =
+                                                                 [self] {
+                                                                   if (self) self->goToShowcase();
+                                                                 }},
+                                     .fillsArea = true},
+                                    this);
       break;
     case Stage::consent:
       content_ = new PublicFormConsentStep(*c,
@@ -290,35 +289,27 @@ QWidget* PublicFormFillScreen::buildAuthIntro(const std::optional<PublicFormView
 QWidget* PublicFormFillScreen::buildLoadError(std::exception_ptr error) {
   const FormsFillStrings t = FormsFillStrings::of(this);
   const bool gone = publicFormFailureReason(error) == std::optional(PublicFormErrorReason::showcaseGone);
-  auto* box = new QWidget(this);
-  auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->addStretch(1);
-  KitLabel* text = publicScreenText(gone ? t.publicFormUnavailable() : t.publicFormLoadFailed(),
-                                    TextStyles::body, false, box);
-  text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  text->setObjectName(u"public-form-error"_s);
-  column->addWidget(text);
-  column->addSpacing(12);
-  auto* button = new SecondaryButton(gone ? t.publicFormBackToShowcase() : t.formFillRetry(), box);
   QPointer<PublicFormFillScreen> self(this);
   foundation::ProviderContainer* c = &scope_.container();
   const QString slug = slug_;
   const qint64 formId = formId_;
-  if (gone) {
-    button->setObjectName(u"public-form-error-to-showcase"_s);
-    button->setOnPressed([self] {
-      if (self) self->goToShowcase();
-    });
-  } else {
-    button->setObjectName(u"public-form-error-retry"_s);
-    button->setOnPressed([c, slug, formId] {
-      c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId}));
-    });
-  }
-  column->addWidget(button);
-  column->addStretch(2);
-  return box;
+  MessageAction action =
+      gone ? MessageAction{.key = u"public-form-error-to-showcase"_s,
+                           .label = t.publicFormBackToShowcase(),
+                           .onPressed =
+                               [self] {
+                                 if (self) self->goToShowcase();
+                               }}
+           : MessageAction{.key = u"public-form-error-retry"_s,
+                           .label = t.formFillRetry(),
+                           .onPressed = [c, slug, formId] {
+                             c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId}));
+                           }};
+  return new CentredMessage({.key = u"public-form-error"_s,
+                             .title = gone ? t.publicFormUnavailable() : t.publicFormLoadFailed(),
+                             .action = std::move(action),
+                             .fillsArea = true},
+                            this);
 }
 
 void PublicFormFillScreen::signIn() {

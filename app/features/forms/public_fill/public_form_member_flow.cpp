@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/application/my_form_submissions_controller.h"
@@ -146,25 +147,27 @@ void PublicFormMemberFlow::showView(View view, const FormFill* fill) {
   switch (view) {
     case View::switching:
     case View::loading:
-      content_ = publicFormSpinner(this);
+      content_ = new CentredMessage({.key = u"public-form"_s, .loading = true, .fillsArea = true}, this);
       break;
     case View::switchFailed:
-      content_ = new PublicFormCenteredMessage({.key = u"public-form-switch-error"_s,
-                                                .title = t.publicFormMembershipError(),
-                                                .action = t.formFillRetry(),
-                                                .onAction =
-                                                    [self] {
-                                                      if (self) self->retrySwitch();
-                                                    }},
-                                               this);
+      content_ = new CentredMessage({.key = u"public-form-switch-error"_s,
+                                     .title = t.publicFormMembershipError(),
+                                     .action = MessageAction{.label = t.formFillRetry(),
+                                                             .onPressed =
+                                                                 [self] {
+                                                                   if (self) self->retrySwitch();
+                                                                 }},
+                                     .fillsArea = true},
+                                    this);
       break;
     case View::failed: {
       const foundation::AsyncValue<FormFill> value = c->read(formFillViewProvider(formId));
-      content_ = new PublicFormCenteredMessage(
+      content_ = new CentredMessage(
           {.key = u"public-form-fill-error"_s,
            .title = formLoadErrorText(t, ErrorsStrings::of(this), value.error(), t.publicFormLoadFailed()),
-           .action = t.formFillRetry(),
-           .onAction = [c, formId] { c->invalidate(formFillViewProvider(formId)); }},
+           .action = MessageAction{.label = t.formFillRetry(),
+                                   .onPressed = [c, formId] { c->invalidate(formFillViewProvider(formId)); }},
+           .fillsArea = true},
           this);
       break;
     }

@@ -31,12 +31,7 @@ namespace {
 const QString kNextStepsArea = u"[PublicFormNext]"_s;
 
 KitLabel* nextRowText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(2);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;

@@ -4,10 +4,8 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
-#include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/forms/fill/form_banner.h"
 #include "app/l10n/forms_fill_strings.h"
@@ -30,12 +28,7 @@ constexpr int kStageColumnWidth = 480;
 constexpr double kBriefCardRadius = 16;
 
 KitLabel* stageText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
@@ -154,41 +147,6 @@ void PublicFormEventBriefCard::paintEvent(QPaintEvent*) {
   p.setPen(Qt::NoPen);
   p.setBrush(kitColors(this).fillTertiary);
   p.drawRoundedRect(QRectF(rect()), kBriefCardRadius, kBriefCardRadius);
-}
-
-PublicFormCenteredMessage::PublicFormCenteredMessage(PublicFormMessageArgs args, QWidget* parent)
-    : QWidget(parent) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->setSpacing(0);
-  column->addStretch(1);
-  KitLabel* title = stageText(args.title, TextStyles::headline, false, this);
-  title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  title->setObjectName(args.key);
-  column->addWidget(title);
-  if (args.subtitle) {
-    column->addSpacing(8);
-    KitLabel* subtitle = stageText(*args.subtitle, TextStyles::body, true, this);
-    subtitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    column->addWidget(subtitle);
-  }
-  column->addSpacing(16);
-  auto* button = new SecondaryButton(args.action, this);
-  button->setObjectName(args.key + u"-action"_s);
-  button->setOnPressed(std::move(args.onAction));
-  column->addWidget(button);
-  column->addStretch(2);
-}
-
-QWidget* publicFormSpinner(QWidget* parent) {
-  auto* box = new QWidget(parent);
-  auto* column = new QVBoxLayout(box);
-  column->addStretch(1);
-  auto* spinner = new Spinner(box);
-  spinner->setObjectName(u"public-form-loading"_s);
-  column->addWidget(spinner, 0, Qt::AlignHCenter);
-  column->addStretch(2);
-  return box;
 }
 
 }  // namespace halvoren

@@ -1,13 +1,11 @@
 // The small views that frame the stages of a public form: PublicFormStageList (the scrolling column every
-// stage is laid out in, headed by the form's banner and the event card), PublicFormEventBriefCard (the event
-// the form registers for; tapping it opens the event's public poster) and PublicFormCenteredMessage (a title,
-// an optional subtitle and one button, centred). Also the texts of the registration gate and the dates of an
-// event brief.
+// stage is laid out in, headed by the form's banner and the event card) and PublicFormEventBriefCard (the
+// event the form registers for; tapping it opens the event's public poster). Also the texts of the
+// registration gate and the dates of an event brief. The stages' centred messages are the kit's
+// CentredMessage.
 //
 //   auto* list = new PublicFormStageList(container, {.slug = slug, .eventBrief = brief, .bannerUrl = banner});
 //   list->column()->addWidget(stageTitle);
-//   new PublicFormCenteredMessage({.key = u"public-form-members-only"_s, .title = t, .action = label,
-//                                  .onAction = back});
 //
 // UI thread only (the text functions are pure).
 #pragma once
@@ -21,7 +19,6 @@
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
-#include <functional>
 #include <optional>
 
 class QScrollArea;
@@ -84,23 +81,5 @@ class PublicFormEventBriefCard : public QWidget {
  private:
   QWidget* tap_ = nullptr;
 };
-
-struct PublicFormMessageArgs {
-  QString key;
-  QString title;
-  std::optional<QString> subtitle;
-  QString action;
-  std::function<void()> onAction;
-};
-
-class PublicFormCenteredMessage : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit PublicFormCenteredMessage(PublicFormMessageArgs args, QWidget* parent = nullptr);
-};
-
-// A centred progress indicator keyed "public-form-loading".
-QWidget* publicFormSpinner(QWidget* parent);
 
 }  // namespace halvoren

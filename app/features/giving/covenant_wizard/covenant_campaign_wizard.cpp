@@ -200,22 +200,9 @@ void CovenantCampaignWizard::setBusy(bool busy) {
 QCoro::Task<> CovenantCampaignWizard::agree(QList<CommitmentItem> items, int index) {
   auto alive = lifetime_.token();
   const QString key = items[index].key;
-  std::shared_ptr<CommitmentMutations> mutations = scope_.read(commitmentMutationsProvider.notifier());
-  setBusy(true);
-  std::optional<CommitmentException> refused;
-  std::exception_ptr failure;
-  try {
-    refused = co_await mutations->agree(campaignId_, key);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!alive) co_return;
-  walk_.busy = false;
-  if (refused || failure) {
-    render();
-    showFailure(refused, failure);
-    co_return;
-  }
+  const bool done =
+      co_await change([this, key](CommitmentMutations& m) { return m.agree(campaignId_, key); });
+  if (!alive || !done) co_return;
   covenantAdvanceAfterAnswer(walk_, items, index);
   render();
 }
@@ -232,22 +219,9 @@ QCoro::Task<> CovenantCampaignWizard::askQuestion(QList<CommitmentItem> items, i
   const std::optional<QString> text = co_await promptCovenantText(this, prompt);
   if (!alive || !text) co_return;
   const QString key = items[index].key;
-  std::shared_ptr<CommitmentMutations> mutations = scope_.read(commitmentMutationsProvider.notifier());
-  setBusy(true);
-  std::optional<CommitmentException> refused;
-  std::exception_ptr failure;
-  try {
-    refused = co_await mutations->question(campaignId_, key, *text);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!alive) co_return;
-  walk_.busy = false;
-  if (refused || failure) {
-    render();
-    showFailure(refused, failure);
-    co_return;
-  }
+  const bool done = co_await change(
+      [this, key, text = *text](CommitmentMutations& m) { return m.question(campaignId_, key, text); });
+  if (!alive || !done) co_return;
   showAppToast(this, t.covenantWizardQuestionSent(), {.kind = FeedbackKind::info});
   covenantAdvanceAfterAnswer(walk_, items, index);
   render();
@@ -276,36 +250,34 @@ QCoro::Task<> CovenantCampaignWizard::decline() {
   // Closing the reason's sheet without sending still declines, without a reason.
   const std::optional<QString> reason = co_await promptCovenantText(this, prompt);
   if (!alive) co_return;
-  std::shared_ptr<CommitmentMutations> mutations = scope_.read(commitmentMutationsProvider.notifier());
-  setBusy(true);
-  std::optional<CommitmentException> refused;
-  std::exception_ptr failure;
-  try {
-    refused = co_await mutations->decline(campaignId_, reason);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!alive) co_return;
-  walk_.busy = false;
-  render();
-  if (refused || failure) showFailure(refused, failure);
+  const bool done =
+      co_await change([this, reason](CommitmentMutations& m) { return m.decline(campaignId_, reason); });
+  if (alive && done) render();
 }
 
 QCoro::Task<> CovenantCampaignWizard::resume() {
+  auto alive = lifetime_.token();
+  const bool done = co_await change([this](CommitmentMutations& m) { return m.resume(campaignId_); });
+  if (alive && done) render();
+}
+
+QCoro::Task<bool> CovenantCampaignWizard::change(Mutation mutation) {
   auto alive = lifetime_.token();
   std::shared_ptr<CommitmentMutations> mutations = scope_.read(commitmentMutationsProvider.notifier());
   setBusy(true);
   std::optional<CommitmentException> refused;
   std::exception_ptr failure;
   try {
-    refused = co_await mutations->resume(campaignId_);
+    refused = co_await mutation(*mutations);
   } catch (...) {
     failure = std::current_exception();
   }
-  if (!alive) co_return;
+  if (!alive) co_return false;
   walk_.busy = false;
+  if (!refused && !failure) co_return true;
   render();
-  if (refused || failure) showFailure(refused, failure);
+  showFailure(refused, failure);
+  co_return false;
 }
 
 void CovenantCampaignWizard::showFailure(const std::optional<CommitmentException>& refused,

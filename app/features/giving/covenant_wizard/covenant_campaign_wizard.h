@@ -28,6 +28,8 @@
 
 namespace halvoren {
 
+class CommitmentMutations;
+
 class CovenantCampaignWizard : public QWidget {
   Q_OBJECT
 
@@ -57,6 +59,11 @@ class CovenantCampaignWizard : public QWidget {
   QCoro::Task<> askQuestion(QList<CommitmentItem> items, int index);
   QCoro::Task<> decline();
   QCoro::Task<> resume();
+  using Mutation = std::function<QCoro::Task<std::optional<CommitmentException>>(CommitmentMutations&)>;
+  // Runs one of the four changes with the wizard busy and answers whether it went through. A refusal or a
+  // failure is rendered and shown before it answers false; after a change that went through, rendering is the
+  // caller's (which may move the walk first). False too when the wizard is gone.
+  QCoro::Task<bool> change(Mutation mutation);
   // After a change failed: the reason's toast for a refusal, the generic one for anything else.
   void showFailure(const std::optional<CommitmentException>& refused, std::exception_ptr failure);
 

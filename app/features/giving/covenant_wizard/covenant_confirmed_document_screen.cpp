@@ -2,7 +2,6 @@
 
 #include "app/core/theme/feedback_kind.h"
 #include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
@@ -22,12 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 KitLabel* readScreenLabel(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   return label;
 }

@@ -26,12 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 KitLabel* resultScreenLabel(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(0);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;

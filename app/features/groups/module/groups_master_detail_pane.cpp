@@ -193,27 +193,22 @@ void GroupsMasterDetailPane::clear() {
   composing_ = false;
   map_ = false;
   card_.reset();
-  collapsed_ = false;
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
+  pages_.expand();
 }
 
 void GroupsMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  pages_.frame().panes()->setCollapsed(collapsed_);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+  pages_.toggleCollapsed();
   expandIfNothingSelected();
 }
 
 void GroupsMasterDetailPane::expandIfNothingSelected() {
-  if (!collapsed_ || matchedGroup()) return;
+  if (!pages_.collapsed() || matchedGroup()) return;
   // After the change that caused it, never inside it; and only when it still holds then.
   QPointer<GroupsMasterDetailPane> self(this);
   QTimer::singleShot(0, this, [self] {
-    if (!self || !self->collapsed_ || self->matchedGroup()) return;
-    self->collapsed_ = false;
-    self->pages_.frame().panes()->setCollapsed(false);
-    if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
+    if (!self || !self->pages_.collapsed() || self->matchedGroup()) return;
+    self->pages_.expand();
   });
 }
 
@@ -277,21 +272,16 @@ void GroupsMasterDetailPane::rebuildDetail() {
   QWidget* root = buildRoot(key);
   const bool hasDetail = composing_ || map_ || card_ || matchedGroup();
   QPointer<GroupsMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (hasDetail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
-  hostKey_ = key;
-  pages_.frame().showDetail({.root = root,
-                             .onCloseRoot = onCloseRoot,
-                             .elevateRoot = false,
-                             .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key},
-                            hasDetail);
   const bool matched = matchedGroup() != nullptr;
-  pages_.frame().panes()->setCollapsible(matched);
-  pages_.frame().panes()->setCollapsed(collapsed_);
+  hostKey_ = key;
+  pages_.showDetail({.root = root,
+                     .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key,
+                     .elevateRoot = false,
+                     .hasDetail = hasDetail,
+                     .collapsible = matched,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   master_->setSelectedGroupId(matched ? selected_ : std::nullopt);
   master_->setSelectedCardId(card_ ? std::optional<qint64>(card_->id) : std::nullopt);
   master_->setTab(map_ ? GroupsTab::map : GroupsTab::list);

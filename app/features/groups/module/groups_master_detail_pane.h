@@ -54,7 +54,7 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void select(qint64 groupId);
@@ -71,7 +71,7 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   std::optional<qint64> matchedGroupId() const;
   bool composing() const { return composing_; }
   bool showsMap() const { return map_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   const QString& lastQuery() const { return lastQuery_; }
   // Whether the master-detail layout is shown (else the module screen alone).
   bool showsPanes() const;
@@ -101,11 +101,9 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   bool composing_ = false;
   bool map_ = false;
   std::shared_ptr<const api::GroupPublicCard> card_;
-  bool collapsed_ = false;
   bool active_ = true;
   QString lastQuery_;
   std::optional<bool> twoPane_;
-  std::function<void(bool)> onCollapsedChanged_;
 
   GroupsModuleScreen* module_ = nullptr;
   GroupsListScreen* master_ = nullptr;

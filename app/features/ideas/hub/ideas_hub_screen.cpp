@@ -64,12 +64,7 @@ class BigIcon : public QWidget {
 };
 
 KitLabel* centredLabel(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(6);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;

@@ -171,16 +171,11 @@ void IdeasMasterDetailPane::clear() {
   selectedItem_.reset();
   selectedIdea_.reset();
   composing_ = false;
-  collapsed_ = false;
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
+  pages_.expand();
 }
 
-void IdeasMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  pages_.frame().panes()->setCollapsed(collapsed_);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
-}
+void IdeasMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void IdeasMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -239,20 +234,15 @@ void IdeasMasterDetailPane::rebuildDetail() {
   QWidget* root = buildRoot();
   const bool hasDetail = key != kIdeasEmptyKey;
   QPointer<IdeasMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (hasDetail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
   hostKey_ = key;
-  pages_.frame().showDetail({.root = root,
-                             .onCloseRoot = onCloseRoot,
-                             .elevateRoot = false,
-                             .name = key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key},
-                            hasDetail);
-  pages_.frame().panes()->setCollapsible(hasDetail);
-  pages_.frame().panes()->setCollapsed(collapsed_);
+  pages_.showDetail({.root = root,
+                     .name = key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key,
+                     .elevateRoot = false,
+                     .hasDetail = hasDetail,
+                     .collapsible = hasDetail,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   master_->setSelection(selectedIdeaId(), selectedItemId());
 }
 

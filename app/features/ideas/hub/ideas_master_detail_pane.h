@@ -49,7 +49,7 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void selectCard(const BoardItem& card);
@@ -61,7 +61,7 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   std::optional<qint64> selectedItemId() const;
   std::optional<qint64> selectedIdeaId() const;
   bool composing() const { return composing_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   QString paneKey() const;
   bool showsPanes() const { return twoPane_.value_or(false); }
   IdeasHubScreen* singleHub() const { return single_; }
@@ -84,10 +84,8 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   std::optional<BoardItem> selectedItem_;
   std::optional<Idea> selectedIdea_;
   bool composing_ = false;
-  bool collapsed_ = false;
   bool active_ = true;
   std::optional<bool> twoPane_;
-  std::function<void(bool)> onCollapsedChanged_;
   IdeasHubScreen* single_ = nullptr;
   IdeasHubScreen* master_ = nullptr;
   ModulePanePages pages_;

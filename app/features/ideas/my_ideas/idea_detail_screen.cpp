@@ -73,12 +73,7 @@ class BoardLink : public TapTarget {
 };
 
 KitLabel* wrapped(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(1000);
   return label;
 }

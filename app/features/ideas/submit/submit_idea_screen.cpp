@@ -1,7 +1,6 @@
 #include "app/features/ideas/submit/submit_idea_screen.h"
 
 #include "app/core/navigation/back_stack/back_navigation.h"
-#include "app/core/responsive/adaptive_form_column.h"
 #include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"

@@ -84,11 +84,7 @@ QCoro::Task<> acceptMember(QPointer<MembershipModuleScreen> screen, foundation::
 }
 
 KitLabel* memberCentredText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label =
-      new KitLabel(text, style,
-                   secondary ? KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelSecondary; })
-                             : KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelPrimary; }),
-                   parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setMaxLines(3);
   return label;

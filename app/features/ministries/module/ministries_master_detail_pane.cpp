@@ -157,27 +157,22 @@ void MinistriesMasterDetailPane::clear() {
   selected_.reset();
   composing_ = false;
   card_.reset();
-  collapsed_ = false;
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
+  pages_.expand();
 }
 
 void MinistriesMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  pages_.frame().panes()->setCollapsed(collapsed_);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+  pages_.toggleCollapsed();
   expandIfNothingSelected();
 }
 
 void MinistriesMasterDetailPane::expandIfNothingSelected() {
-  if (!collapsed_ || matched()) return;
+  if (!pages_.collapsed() || matched()) return;
   // After the current change, and only when it still holds then.
   QPointer<MinistriesMasterDetailPane> self(this);
   QTimer::singleShot(0, this, [self] {
-    if (!self || !self->collapsed_ || self->matched()) return;
-    self->collapsed_ = false;
-    self->pages_.frame().panes()->setCollapsed(false);
-    if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
+    if (!self || !self->pages_.collapsed() || self->matched()) return;
+    self->pages_.expand();
   });
 }
 
@@ -237,21 +232,16 @@ void MinistriesMasterDetailPane::rebuildDetail() {
   QWidget* root = buildRoot();
   const bool hasDetail = key != kEmptyKey;
   QPointer<MinistriesMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (hasDetail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
-  hostKey_ = key;
-  pages_.frame().showDetail({.root = root,
-                             .onCloseRoot = onCloseRoot,
-                             .elevateRoot = false,
-                             .name = key == kEmptyKey ? u"ministries-pane-empty-host"_s : key},
-                            hasDetail);
   const bool listed = matched() != nullptr;
-  pages_.frame().panes()->setCollapsible(listed);
-  pages_.frame().panes()->setCollapsed(collapsed_);
+  hostKey_ = key;
+  pages_.showDetail({.root = root,
+                     .name = key == kEmptyKey ? u"ministries-pane-empty-host"_s : key,
+                     .elevateRoot = false,
+                     .hasDetail = hasDetail,
+                     .collapsible = listed,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   master_->setSelected(listed ? selected_ : std::nullopt,
                        card_ ? std::optional<qint64>(card_->id) : std::nullopt);
 }

@@ -52,7 +52,7 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void select(qint64 ministryId);
@@ -65,7 +65,7 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   // The selected ministry when it is in the current list.
   std::optional<qint64> matchedId() const;
   bool composing() const { return composing_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   // The detail's slot key.
   QString paneKey() const;
   bool showsPanes() const;
@@ -93,10 +93,8 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   std::optional<qint64> selected_;
   bool composing_ = false;
   std::shared_ptr<const api::MinistryDirectoryCard> card_;
-  bool collapsed_ = false;
   bool active_ = true;
   std::optional<bool> twoPane_;
-  std::function<void(bool)> onCollapsedChanged_;
   MinistriesModuleScreen* module_ = nullptr;
   MinistriesListScreen* master_ = nullptr;
   ModulePanePages pages_;

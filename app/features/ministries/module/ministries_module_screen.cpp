@@ -50,11 +50,7 @@ class StateIcon : public QWidget {
 };
 
 KitLabel* centred(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label =
-      new KitLabel(text, style,
-                   secondary ? KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelSecondary; })
-                             : KitLabel::ColorOf([](const QWidget* w) { return kitColors(w).labelPrimary; }),
-                   parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setAlignment(Qt::AlignHCenter);
   label->setMaxLines(6);
   return label;

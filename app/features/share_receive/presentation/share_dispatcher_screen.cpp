@@ -86,12 +86,7 @@ class ShareDispatcherSheet : public QWidget {
 };
 
 KitLabel* shareLabel(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(6);
   return label;
 }

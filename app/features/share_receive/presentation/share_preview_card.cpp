@@ -33,12 +33,7 @@ bool sharePreviewIsMedia(const SharedFile& file) {
 
 KitLabel* sharePreviewLabel(const QString& text, TextStyle style, bool secondary, int lines,
                             QWidget* parent) {
-  auto* label = new KitLabel(
-      text, style,
-      [secondary](const QWidget* w) {
-        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
-      },
-      parent);
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
   label->setMaxLines(lines);
   return label;
 }

@@ -179,16 +179,11 @@ bool SongsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
 void SongsMasterDetailPane::clear() {
   selected_.reset();
   selectedSet_.reset();
-  collapsed_ = false;
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
+  pages_.expand();
 }
 
-void SongsMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  pages_.frame().panes()->setCollapsed(collapsed_);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
-}
+void SongsMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void SongsMasterDetailPane::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -249,19 +244,16 @@ void SongsMasterDetailPane::rebuildDetail() {
   QWidget* root = buildRoot();
   const bool hasDetail = selected_.has_value() || selectedSet_.has_value();
   QPointer<SongsMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (hasDetail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
-  pages_.frame().showDetail(
-      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = u"songs-pane-host"_s},
-      hasDetail);
   // Only a song's page folds the list away.
   const bool collapsible = selected_.has_value();
-  pages_.frame().panes()->setCollapsible(collapsible);
-  pages_.frame().panes()->setCollapsed(collapsible && collapsed_);
+  pages_.showDetail({.root = root,
+                     .name = u"songs-pane-host"_s,
+                     .elevateRoot = true,
+                     .hasDetail = hasDetail,
+                     .collapsible = collapsible,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   master_->setSelectedSongKey(listSelectionOf(selected_));
   master_->setSelectedSetId(selectedSet_ ? std::optional<qint64>(selectedSet_->id) : std::nullopt);
 }

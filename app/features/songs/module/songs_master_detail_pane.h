@@ -56,7 +56,7 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void select(const Song& song);
@@ -66,7 +66,7 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
 
   const std::optional<Song>& selected() const { return selected_; }
   const std::optional<SongSet>& selectedSet() const { return selectedSet_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   bool showsPanes() const { return twoPane_; }
   SongsSectionTab initialTab() const { return initialTab_; }
   SongsListScreen* narrowList() const { return single_; }
@@ -96,10 +96,8 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   bool built_ = false;
   std::optional<Song> selected_;
   std::optional<SongSet> selectedSet_;
-  bool collapsed_ = false;
   bool active_ = false;
   bool twoPane_ = false;
-  std::function<void(bool)> onCollapsedChanged_;
   SongsListScreen* single_ = nullptr;
   SongsListScreen* master_ = nullptr;
   ModulePanePages pages_;

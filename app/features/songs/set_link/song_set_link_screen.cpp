@@ -3,7 +3,6 @@
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
-#include "app/features/songs/set_link/song_set_link_views.h"
 #include "app/features/songs/set_screen/song_set_screen.h"
 #include "app/l10n/songs_set_link_strings.h"
 
@@ -13,6 +12,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 
@@ -133,8 +133,9 @@ void SongSetLinkScreen::showDecision(const SongSetLinkDecision& decision) {
     content_ = new SongSetScreen(scope_.container(), setId_, std::nullopt, {}, this);
   } else {
     bar_->show();
-    content_ =
-        decision.view == SongSetLinkView::loading ? songSetLinkLoading(this) : buildMessage(decision.view);
+    content_ = decision.view == SongSetLinkView::loading
+                   ? new CentredMessage({.key = u"song-set-link"_s, .loading = true, .fillsArea = true}, this)
+                   : buildMessage(decision.view);
   }
   layout_->addWidget(content_, 1);
   content_->show();
@@ -144,22 +145,24 @@ QWidget* SongSetLinkScreen::buildMessage(SongSetLinkView view) {
   const SongsSetLinkStrings t = SongsSetLinkStrings::of(this);
   QPointer<SongSetLinkScreen> self(this);
   foundation::ProviderContainer* c = &scope_.container();
-  SongSetLinkMessageArgs args;
+  CentredMessageArgs args;
   switch (view) {
     case SongSetLinkView::signIn:
       args = {.key = u"song-set-link-sign-in"_s,
               .title = t.songSetLinkSignInTitle(),
               .body = t.songSetLinkSignInBody(),
-              .action = SongSetLinkAction{t.songSetLinkSignIn(), true, [self] {
-                                            if (self) self->signIn();
-                                          }}};
+              .action = MessageAction{
+                  .label = t.songSetLinkSignIn(), .look = MessageAction::Look::primary, .onPressed = [self] {
+                    if (self) self->signIn();
+                  }}};
       break;
     case SongSetLinkView::membershipError:
       // The lookup reads the user's workspaces: fetching them again runs it again.
       args = {.key = u"song-set-link-membership-error"_s,
               .title = t.songSetLinkMembershipError(),
-              .action = SongSetLinkAction{t.songSetLinkRetry(), false,
-                                          [c] { c->invalidate(myWorkspacesProvider); }}};
+              .action = MessageAction{.label = t.songSetLinkRetry(),
+                                      .look = MessageAction::Look::secondary,
+                                      .onPressed = [c] { c->invalidate(myWorkspacesProvider); }}};
       break;
     case SongSetLinkView::organisationGone:
       args = {.key = u"song-set-link-org-gone"_s,
@@ -170,22 +173,26 @@ QWidget* SongSetLinkScreen::buildMessage(SongSetLinkView view) {
       args = {.key = u"song-set-link-no-access"_s,
               .title = t.songSetLinkMembersOnlyTitle(),
               .body = t.songSetLinkMembersOnlyBody(),
-              .action = SongSetLinkAction{t.songSetLinkChurchPage(), false, [self] {
-                                            if (self) self->goToChurch();
-                                          }}};
+              .action = MessageAction{.label = t.songSetLinkChurchPage(),
+                                      .look = MessageAction::Look::secondary,
+                                      .onPressed = [self] {
+                                        if (self) self->goToChurch();
+                                      }}};
       break;
     case SongSetLinkView::switchError:
       args = {.key = u"song-set-link-switch-error"_s,
               .title = t.songSetLinkSwitchError(),
-              .action = SongSetLinkAction{t.songSetLinkRetry(), false, [self] {
-                                            if (self) self->retrySwitch();
-                                          }}};
+              .action = MessageAction{
+                  .label = t.songSetLinkRetry(), .look = MessageAction::Look::secondary, .onPressed = [self] {
+                    if (self) self->retrySwitch();
+                  }}};
       break;
     case SongSetLinkView::loading:
     case SongSetLinkView::set:
       break;
   }
-  return new SongSetLinkMessage(std::move(args), this);
+  args.fillsArea = true;
+  return new CentredMessage(std::move(args), this);
 }
 
 void SongSetLinkScreen::startSwitch(qint64 workspaceId) {

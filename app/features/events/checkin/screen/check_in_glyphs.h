@@ -17,4 +17,7 @@ inline constexpr char32_t warningCircle = 0xE4E2;
 inline constexpr char32_t clock = 0xE19A;
 inline constexpr char32_t signIn = 0xE428;
 
+// The size of the glyph above a desk message.
+inline constexpr int messageSize = 62;
+
 }  // namespace halvoren::CheckInGlyphs

@@ -9,6 +9,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
@@ -16,7 +17,6 @@
 #include "app/features/events/checkin/application/event_check_in_controller.h"
 #include "app/features/events/checkin/data/event_check_in_repository.h"
 #include "app/features/events/checkin/screen/check_in_glyphs.h"
-#include "app/features/events/checkin/screen/check_in_message_view.h"
 #include "app/features/events/checkin/screen/check_in_texts.h"
 #include "app/features/events/domain/events_exception.h"
 #include "app/l10n/app_localizations.h"
@@ -273,9 +273,8 @@ void CheckInManualSearch::renderBody() {
   }
   const EventsCheckinStrings t = EventsCheckinStrings::of(this);
   const auto hint = [this](const QString& text, const QString& key, char32_t icon) {
-    auto* message = new CheckInMessageView(icon, text, body_);
-    if (auto* label = message->findChild<KitLabel*>(u"event-checkin-message-text"_s))
-      label->setObjectName(key);
+    auto* message = new CentredMessage(
+        {.key = key, .body = text, .icon = icon, .iconSize = CheckInGlyphs::messageSize}, body_);
     bodyColumn_->addSpacing(32);
     bodyColumn_->addWidget(message);
   };

@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -22,7 +23,6 @@
 #include "app/features/events/checkin/screen/check_in_glyphs.h"
 #include "app/features/events/checkin/screen/check_in_hold_and_swipe.h"
 #include "app/features/events/checkin/screen/check_in_manual_search.h"
-#include "app/features/events/checkin/screen/check_in_message_view.h"
 #include "app/features/events/checkin/screen/check_in_scope_picker.h"
 #include "app/features/events/checkin/screen/check_in_target_choice_card.h"
 #include "app/features/events/checkin/screen/check_in_texts.h"
@@ -64,6 +64,18 @@ bool checkInContextNotFound(const foundation::AsyncValue<EventCheckInContext>& v
   } catch (...) {
     return false;
   }
+}
+
+// What the desk says it cannot do: the glyph above the text, keyed "event-checkin-message" (+ "-text").
+CentredMessage* checkInMessage(char32_t icon, const QString& text, bool fillsArea, QWidget* parent) {
+  auto* message = new CentredMessage({.key = u"event-checkin-message-text"_s,
+                                      .body = text,
+                                      .icon = icon,
+                                      .iconSize = CheckInGlyphs::messageSize,
+                                      .fillsArea = fillsArea},
+                                     parent);
+  message->setObjectName(u"event-checkin-message"_s);
+  return message;
 }
 
 }  // namespace
@@ -264,11 +276,7 @@ void EventCheckInScreen::showMessage(char32_t icon, const QString& text) {
   clearContent();
   mode_ = Mode::message;
   modeKey_ = text;
-  content_ = new QWidget(host_);
-  auto* column = new QVBoxLayout(content_);
-  column->addStretch(1);
-  column->addWidget(new CheckInMessageView(icon, text, content_));
-  column->addStretch(2);
+  content_ = checkInMessage(icon, text, /*fillsArea=*/true, host_);
   content_->show();
 }
 
@@ -312,7 +320,8 @@ void EventCheckInScreen::showDesk(const EventCheckInContext& context) {
   post->setMaxLines(2);
   post->setObjectName(u"event-checkin-scope-banner"_s);
   column->addWidget(post);
-  column->addWidget(new CheckInMessageView(CheckInGlyphs::deviceMobile, t.checkInUseMobileApp(), content_));
+  column->addWidget(
+      checkInMessage(CheckInGlyphs::deviceMobile, t.checkInUseMobileApp(), /*fillsArea=*/false, content_));
   column->addStretch(1);
   content_->show();
 }

@@ -200,8 +200,9 @@ void CovenantCampaignWizard::setBusy(bool busy) {
 QCoro::Task<> CovenantCampaignWizard::agree(QList<CommitmentItem> items, int index) {
   auto alive = lifetime_.token();
   const QString key = items[index].key;
-  const bool done =
-      co_await change([this, key](CommitmentMutations& m) { return m.agree(campaignId_, key); });
+  // Named before the co_await: g++ 12 destroys a co_await expression's temporaries twice.
+  Mutation agreeing = [this, key](CommitmentMutations& m) { return m.agree(campaignId_, key); };
+  const bool done = co_await change(std::move(agreeing));
   if (!alive || !done) co_return;
   covenantAdvanceAfterAnswer(walk_, items, index);
   render();
@@ -219,8 +220,10 @@ QCoro::Task<> CovenantCampaignWizard::askQuestion(QList<CommitmentItem> items, i
   const std::optional<QString> text = co_await promptCovenantText(this, prompt);
   if (!alive || !text) co_return;
   const QString key = items[index].key;
-  const bool done = co_await change(
-      [this, key, text = *text](CommitmentMutations& m) { return m.question(campaignId_, key, text); });
+  Mutation asking = [this, key, text = *text](CommitmentMutations& m) {
+    return m.question(campaignId_, key, text);
+  };
+  const bool done = co_await change(std::move(asking));
   if (!alive || !done) co_return;
   showAppToast(this, t.covenantWizardQuestionSent(), {.kind = FeedbackKind::info});
   covenantAdvanceAfterAnswer(walk_, items, index);
@@ -250,14 +253,15 @@ QCoro::Task<> CovenantCampaignWizard::decline() {
   // Closing the reason's sheet without sending still declines, without a reason.
   const std::optional<QString> reason = co_await promptCovenantText(this, prompt);
   if (!alive) co_return;
-  const bool done =
-      co_await change([this, reason](CommitmentMutations& m) { return m.decline(campaignId_, reason); });
+  Mutation declining = [this, reason](CommitmentMutations& m) { return m.decline(campaignId_, reason); };
+  const bool done = co_await change(std::move(declining));
   if (alive && done) render();
 }
 
 QCoro::Task<> CovenantCampaignWizard::resume() {
   auto alive = lifetime_.token();
-  const bool done = co_await change([this](CommitmentMutations& m) { return m.resume(campaignId_); });
+  Mutation resuming = [this](CommitmentMutations& m) { return m.resume(campaignId_); };
+  const bool done = co_await change(std::move(resuming));
   if (alive && done) render();
 }
 

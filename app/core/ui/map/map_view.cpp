@@ -42,6 +42,7 @@ constexpr int kFallbackLevels = 3;
 constexpr int kMaxLoadsInFlight = 6;
 constexpr double kWheelZoomPerNotch = 1.0;
 constexpr double kDoubleClickZoomStep = 1.0;
+constexpr double kRotationThreshold = 20.0;
 constexpr int kAttributionMargin = 4;
 constexpr double kZoomEpsilon = 1e-6;
 constexpr foundation::Duration kClusterTransition = 500ms;
@@ -52,6 +53,14 @@ struct Tile {
   QImage image;
   foundation::Duration arrivedAt{0};
 };
+
+// Degrees brought into -180 .. 180 (180 itself reads -180).
+double normalizedRotation(double degrees) {
+  if (degrees >= -180 && degrees < 180) return degrees;
+  double wrapped = std::fmod(degrees + 180.0, 360.0);
+  if (wrapped < 0) wrapped += 360.0;
+  return wrapped - 180.0;
+}
 
 double normalizedLongitude(double longitude) {
   if (longitude >= -180 && longitude < 180) return longitude;
@@ -132,6 +141,9 @@ struct MapView::Private {
   QPointF lastDragPos;
   // The scale a touchpad pinch has reached since it began: the platforms report each step as its change.
   double pinchScale = 1;
+  // How far the fingers have turned in this gesture, and whether the map turns with them yet.
+  double pinchTurn = 0;
+  bool turning = false;
 };
 
 MapView::MapView(QWidget* parent) : QWidget(parent), d_(std::make_unique<Private>()) {
@@ -151,7 +163,8 @@ void MapView::setCamera(const MapCamera& camera) {
   d_->fit.reset();
   MapCamera next{{std::clamp(camera.center.latitude, -kMaxMercatorLatitude, kMaxMercatorLatitude),
                   normalizedLongitude(camera.center.longitude)},
-                 std::clamp(camera.zoom, minZoom_, maxZoom_)};
+                 std::clamp(camera.zoom, minZoom_, maxZoom_),
+                 normalizedRotation(camera.rotation)};
   if (next == camera_) return;
   const MapCamera before = camera_;
   camera_ = next;
@@ -165,7 +178,7 @@ void MapView::fitBounds(const GeoBounds& bounds, QMargins padding, double maxZoo
     d_->fit = fit;
     return;
   }
-  setCamera(fitCamera(bounds, size(), padding, minZoom_, std::min(maxZoom, maxZoom_)));
+  setCamera(fitCamera(bounds, size(), padding, minZoom_, std::min(maxZoom, maxZoom_), camera_.rotation));
   d_->fit = fit;
 }
 
@@ -182,8 +195,17 @@ void MapView::zoomAround(double newZoom, QPointF anchor) {
   if (std::abs(newZoom - camera_.zoom) < kZoomEpsilon) return;
   const GeoPoint under = geoPointAt(anchor);
   const QPointF half(width() / 2.0, height() / 2.0);
-  const QPointF center = worldPixelOf(under, newZoom) - (anchor - half);
-  setCamera({geoPointOfWorldPixel(center, newZoom), newZoom});
+  const QPointF center = worldPixelOf(under, newZoom) - turnedBy(anchor - half, -camera_.rotation);
+  setCamera({geoPointOfWorldPixel(center, newZoom), newZoom, camera_.rotation});
+}
+
+void MapView::rotateAround(double degrees, QPointF anchor) {
+  if (std::abs(degrees) < kZoomEpsilon) return;
+  const GeoPoint under = geoPointAt(anchor);
+  const double rotation = camera_.rotation + degrees;
+  const QPointF half(width() / 2.0, height() / 2.0);
+  const QPointF center = worldPixelOf(under, camera_.zoom) - turnedBy(anchor - half, -rotation);
+  setCamera({geoPointOfWorldPixel(center, camera_.zoom), camera_.zoom, rotation});
 }
 
 void MapView::cameraMoved(const MapCamera& before) {
@@ -539,8 +561,8 @@ void MapView::activateCluster(const QList<qint64>& ids) {
   d_->fit.reset();
   if (!bounds->isPoint() && !size().isEmpty()) {
     const int p = kMapClusterFitPadding;
-    const MapCamera target =
-        fitCamera(*bounds, size(), QMargins(p, p, p, p), minZoom_, std::min(kMapClusterFitMaxZoom, maxZoom_));
+    const MapCamera target = fitCamera(*bounds, size(), QMargins(p, p, p, p), minZoom_,
+                                       std::min(kMapClusterFitMaxZoom, maxZoom_), camera_.rotation);
     if (target.zoom > camera_.zoom + kZoomEpsilon) {
       setCamera(target);
       return;
@@ -735,6 +757,14 @@ void MapView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kBackground);
   if (size().isEmpty()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (camera_.rotation != 0) {
+    // The tiles are laid out north up and turned as a whole about the centre; the range below covers the
+    // turned view.
+    const QPointF half(width() / 2.0, height() / 2.0);
+    painter.translate(half);
+    painter.rotate(camera_.rotation);
+    painter.translate(-half);
+  }
 
   const MapTileRange range = visibleTileRange(camera_, size(), 0);
   const double scale = std::exp2(camera_.zoom - range.z);
@@ -814,7 +844,22 @@ bool MapView::handleGesture(const QNativeGestureEvent& gesture, QPointF at) {
     case Qt::BeginNativeGesture:
     case Qt::EndNativeGesture:
       d_->pinchScale = 1;
+      d_->pinchTurn = 0;
+      d_->turning = false;
       return true;
+    case Qt::RotateNativeGesture: {
+      // Fingers that pinch always turn a little: the map turns only once they have turned 20° in one gesture,
+      // and from there on follows them.
+      double degrees = gesture.value();
+      if (!d_->turning) {
+        d_->pinchTurn += degrees;
+        if (std::abs(d_->pinchTurn) < kRotationThreshold) return true;
+        d_->turning = true;
+        degrees = std::copysign(std::abs(d_->pinchTurn) - kRotationThreshold, d_->pinchTurn);
+      }
+      rotateAround(degrees, at);
+      return true;
+    }
     case Qt::ZoomNativeGesture: {
       // Each step is the change of the pinch's scale; the map zooms by the ratio of the scale after it to the
       // scale before, so a pinch held on past a zoom limit answers at once when it turns back.
@@ -840,8 +885,9 @@ bool MapView::handleGesture(const QNativeGestureEvent& gesture, QPointF at) {
 
 void MapView::panBy(QPointF screenDelta) {
   if (screenDelta.isNull()) return;
-  const QPointF center = worldPixelOf(camera_.center, camera_.zoom) - screenDelta;
-  setCamera({geoPointOfWorldPixel(center, camera_.zoom), camera_.zoom});
+  const QPointF center =
+      worldPixelOf(camera_.center, camera_.zoom) - turnedBy(screenDelta, -camera_.rotation);
+  setCamera({geoPointOfWorldPixel(center, camera_.zoom), camera_.zoom, camera_.rotation});
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 // MapView: a slippy map of raster tiles with markers: drag to pan, wheel to zoom at the cursor, double-click
 // to zoom in one level at the cursor (with Shift: out), a touchpad pinch to zoom at the cursor while the
 // fingers' movement pans, the touchpad's smart zoom (a two-finger double tap) to zoom a level in or back out,
-// the +/- keys to zoom and the arrow keys to pan. The map always faces north: a two-finger rotation is left to
-// the window's other handlers.
+// the +/- keys to zoom and the arrow keys to pan. A two-finger turn on the touchpad turns the map about the
+// pointer once the fingers have turned 20° in one gesture; tiles turn with it, pins and bubbles stay upright.
 //
 // Markers are widgets that the caller's factory makes; markers closer than the cluster radius (45 px) on
 // screen merge into a cluster bubble made by the cluster factory. Clicking a bubble zooms to fit its markers
@@ -149,6 +149,7 @@ class MapView : public QWidget {
 
   void zoomAround(double newZoom, QPointF screenAnchor);
   void panBy(QPointF screenDelta);
+  void rotateAround(double degrees, QPointF screenAnchor);
   // A touchpad gesture at `at` (in the view's pixels); false for one the map does not take.
   bool handleGesture(const QNativeGestureEvent& gesture, QPointF at);
   void cameraMoved(const MapCamera& before);

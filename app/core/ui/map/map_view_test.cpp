@@ -305,6 +305,81 @@ TEST_F(MapViewTest, ADoubleClickZoomsOneLevelInUpToTheCeiling) {
   }
 }
 
+TEST_F(MapViewTest, ATwoFingerTurnRotatesTheMapAboutThePointerOnceItPassesTwentyDegrees) {
+  show();
+  struct Case {
+    const char* name;
+    std::initializer_list<double> steps;  // the turns of the fingers, clockwise, as the platform sends them
+    double rotation;
+  };
+  const Case cases[] = {
+      {"a turn of 15 degrees leaves north up", {5, 5, 5}, 0},
+      {"past 20 degrees the map follows the fingers", {10, 15, 5}, 10},
+      {"anticlockwise", {-12, -18}, -10},
+      {"past half a turn it reads the other way round", {200, 30}, -150},
+  };
+  for (const Case& c : cases) {
+    map_->setCamera({{55.75, 37.62}, 10, 0});
+    const QPointF at(290, 70);
+    const GeoPoint under = map_->geoPointAt(at);
+    gesture(map_, Qt::BeginNativeGesture, at);
+    for (double step : c.steps) gesture(map_, Qt::RotateNativeGesture, at, step);
+    gesture(map_, Qt::EndNativeGesture, at);
+    EXPECT_NEAR(map_->camera().rotation, c.rotation, 1e-9) << c.name;
+    expectSamePlace(map_->geoPointAt(at), under, c.name);
+    EXPECT_DOUBLE_EQ(map_->camera().zoom, 10) << c.name;
+  }
+}
+
+TEST_F(MapViewTest, ATurnedMapPlacesItsPinsAndPansAndZoomsUnderThePointer) {
+  show();
+  map_->setCamera({{55.75, 37.62}, 10, 90});
+  // Turned a quarter clockwise, north points to the right.
+  const QPointF middle = worldPixelOf(map_->camera().center, 10);
+  map_->setMarkers({{1, geoPointOfWorldPixel(middle + QPointF(0, -60), 10), {40, 40}}});
+  ASSERT_TRUE(map_->pinWidget(1));
+  EXPECT_EQ(map_->pinWidget(1)->geometry(), QRect(260 - 20, 150 - 20, 40, 40))
+      << "upright, north of the centre";
+
+  const GeoPoint grabbed = map_->geoPointAt(QPointF(200, 150));
+  QTest::mousePress(map_, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+  QTest::mouseMove(map_, QPoint(150, 190));
+  QTest::mouseRelease(map_, Qt::LeftButton, Qt::NoModifier, QPoint(150, 190));
+  expectSamePlace(map_->geoPointAt(QPointF(150, 190)), grabbed,
+                  "a drag keeps the grabbed place under the pointer");
+
+  const QPointF at(320, 60);
+  const GeoPoint under = map_->geoPointAt(at);
+  pinch(at, {1.0});
+  EXPECT_DOUBLE_EQ(map_->camera().zoom, 11);
+  expectSamePlace(map_->geoPointAt(at), under, "a pinch zooms about the pointer");
+  EXPECT_DOUBLE_EQ(map_->camera().rotation, 90) << "zooming keeps the turn";
+
+  // The tiles asked for cover the turned view: at 45 degrees its corners reach beyond the upright one.
+  const MapCamera upright{map_->camera().center, 11, 0};
+  const MapCamera turned{map_->camera().center, 11, 45};
+  const MapTileRange straight = visibleTileRange(upright, {400, 300});
+  const MapTileRange slanted = visibleTileRange(turned, {400, 300});
+  EXPECT_GE(slanted.count(), straight.count());
+  for (QPointF corner : {QPointF(0, 0), QPointF(399, 0), QPointF(0, 299), QPointF(399, 299)}) {
+    const MapTileId tile = tileOf(geoPointAtScreen(turned, {400, 300}, corner), 11);
+    EXPECT_TRUE(slanted.contains(tile)) << corner.x() << "," << corner.y();
+  }
+}
+
+TEST_F(MapViewTest, AFitOnATurnedMapKeepsTheTurnAndTheBoxInsideThePadding) {
+  show();
+  map_->setCamera({{55.75, 37.62}, 10, 30});
+  const GeoBounds box{55.80, 55.70, 37.70, 37.50};
+  map_->fitBounds(box, QMargins(48, 60, 48, 48), 16);
+  EXPECT_DOUBLE_EQ(map_->camera().rotation, 30);
+  const QRectF padded = QRectF(0, 0, 400, 300).adjusted(48 - 1, 60 - 1, -48 + 1, -48 + 1);
+  for (GeoPoint corner : {GeoPoint{box.north, box.west}, GeoPoint{box.north, box.east},
+                          GeoPoint{box.south, box.west}, GeoPoint{box.south, box.east}}) {
+    EXPECT_TRUE(padded.contains(map_->screenPointOf(corner))) << corner.latitude << "," << corner.longitude;
+  }
+}
+
 TEST_F(MapViewTest, TheCameraKeepsItsZoomWithinTheLimitsAndTellsWhenItMoves) {
   int changes = 0;
   QObject::connect(map_, &MapView::cameraChanged, [&] { ++changes; });

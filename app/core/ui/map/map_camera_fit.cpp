@@ -6,14 +6,25 @@
 
 namespace halvoren {
 
-MapCamera fitCamera(const GeoBounds& bounds, QSize viewport, QMargins padding, double minZoom,
-                    double maxZoom) {
+MapCamera fitCamera(const GeoBounds& bounds, QSize viewport, QMargins padding, double minZoom, double maxZoom,
+                    double rotation) {
   const double upper = std::max(minZoom, maxZoom);
   // Extents at zoom 0; at zoom z they are 2^z times larger.
   const QPointF northWest = worldPixelOf({bounds.north, bounds.west}, 0);
   const QPointF southEast = worldPixelOf({bounds.south, bounds.east}, 0);
-  const double width = std::abs(southEast.x() - northWest.x());
-  const double height = std::abs(southEast.y() - northWest.y());
+  // The box's outline as drawn, turned with the map.
+  double left = 0, right = 0, top = 0, bottom = 0;
+  const QPointF middle = (northWest + southEast) / 2.0;
+  for (const QPointF corner :
+       {northWest, southEast, QPointF(northWest.x(), southEast.y()), QPointF(southEast.x(), northWest.y())}) {
+    const QPointF turned = turnedBy(corner - middle, rotation);
+    left = std::min(left, turned.x());
+    right = std::max(right, turned.x());
+    top = std::min(top, turned.y());
+    bottom = std::max(bottom, turned.y());
+  }
+  const double width = right - left;
+  const double height = bottom - top;
   const double roomX = viewport.width() - padding.left() - padding.right();
   const double roomY = viewport.height() - padding.top() - padding.bottom();
 
@@ -31,7 +42,7 @@ MapCamera fitCamera(const GeoBounds& bounds, QSize viewport, QMargins padding, d
       (worldPixelOf({bounds.north, bounds.west}, zoom) + worldPixelOf({bounds.south, bounds.east}, zoom)) /
       2.0;
   const QPointF shift((padding.left() - padding.right()) / 2.0, (padding.top() - padding.bottom()) / 2.0);
-  return {geoPointOfWorldPixel(boxCenter - shift, zoom), zoom};
+  return {geoPointOfWorldPixel(boxCenter - turnedBy(shift, -rotation), zoom), zoom, rotation};
 }
 
 }  // namespace halvoren

@@ -1,5 +1,7 @@
 #include "app/core/ui/map/map_view.h"
 
+#include "app/core/motion/clock_animation.h"
+#include "app/core/motion/curves.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/map/map_attribution.h"
 #include "app/core/ui/map/map_camera_fit.h"
@@ -14,6 +16,7 @@
 #include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QNativeGestureEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 
@@ -38,13 +41,26 @@ constexpr int kKeepRing = 2;
 constexpr int kFallbackLevels = 3;
 constexpr int kMaxLoadsInFlight = 6;
 constexpr double kWheelZoomPerNotch = 1.0;
+constexpr double kDoubleClickZoomStep = 1.0;
+constexpr double kRotationThreshold = 20.0;
 constexpr int kAttributionMargin = 4;
 constexpr double kZoomEpsilon = 1e-6;
+constexpr foundation::Duration kClusterTransition = 500ms;
+// A marker whose place moved less than this between two clusterings just stands at its new place.
+constexpr double kStillDistance = 0.5;
 
 struct Tile {
   QImage image;
   foundation::Duration arrivedAt{0};
 };
+
+// Degrees brought into -180 .. 180 (180 itself reads -180).
+double normalizedRotation(double degrees) {
+  if (degrees >= -180 && degrees < 180) return degrees;
+  double wrapped = std::fmod(degrees + 180.0, 360.0);
+  if (wrapped < 0) wrapped += 360.0;
+  return wrapped - 180.0;
+}
 
 double normalizedLongitude(double longitude) {
   if (longitude >= -180 && longitude < 180) return longitude;
@@ -87,6 +103,25 @@ struct MapView::Private {
   std::optional<GeoPoint> overlayAt;
   MapAttribution* attribution = nullptr;
 
+  // Where each marker widget was last drawn (its centre in view pixels) and the camera and size it was drawn
+  // with: the start of a cluster transition.
+  QHash<const QWidget*, QPointF> drawnAt;
+  MapCamera drawnWith;
+  QSize drawnIn;
+
+  // A cluster transition: widgets on their way from where they were drawn. An arriving widget goes to its
+  // own place (wherever that is by now); a leaving one (a pin or a bubble that joined a bigger bubble) goes
+  // to `to` and is then hidden (a pin) or deleted (a bubble).
+  struct Move {
+    QPointer<QWidget> widget;
+    GeoPoint from;
+    std::optional<GeoPoint> to;
+    QSize size;
+    bool deleteAtEnd = false;
+  };
+  QList<Move> moves;
+  std::unique_ptr<ClockAnimation> transition;
+
   // The last fit asked for, applied again on every resize until the camera is moved in another way.
   struct Fit {
     GeoBounds bounds;
@@ -104,6 +139,11 @@ struct MapView::Private {
 
   bool dragging = false;
   QPointF lastDragPos;
+  // The scale a touchpad pinch has reached since it began: the platforms report each step as its change.
+  double pinchScale = 1;
+  // How far the fingers have turned in this gesture, and whether the map turns with them yet.
+  double pinchTurn = 0;
+  bool turning = false;
 };
 
 MapView::MapView(QWidget* parent) : QWidget(parent), d_(std::make_unique<Private>()) {
@@ -123,7 +163,8 @@ void MapView::setCamera(const MapCamera& camera) {
   d_->fit.reset();
   MapCamera next{{std::clamp(camera.center.latitude, -kMaxMercatorLatitude, kMaxMercatorLatitude),
                   normalizedLongitude(camera.center.longitude)},
-                 std::clamp(camera.zoom, minZoom_, maxZoom_)};
+                 std::clamp(camera.zoom, minZoom_, maxZoom_),
+                 normalizedRotation(camera.rotation)};
   if (next == camera_) return;
   const MapCamera before = camera_;
   camera_ = next;
@@ -137,7 +178,7 @@ void MapView::fitBounds(const GeoBounds& bounds, QMargins padding, double maxZoo
     d_->fit = fit;
     return;
   }
-  setCamera(fitCamera(bounds, size(), padding, minZoom_, std::min(maxZoom, maxZoom_)));
+  setCamera(fitCamera(bounds, size(), padding, minZoom_, std::min(maxZoom, maxZoom_), camera_.rotation));
   d_->fit = fit;
 }
 
@@ -154,14 +195,25 @@ void MapView::zoomAround(double newZoom, QPointF anchor) {
   if (std::abs(newZoom - camera_.zoom) < kZoomEpsilon) return;
   const GeoPoint under = geoPointAt(anchor);
   const QPointF half(width() / 2.0, height() / 2.0);
-  const QPointF center = worldPixelOf(under, newZoom) - (anchor - half);
-  setCamera({geoPointOfWorldPixel(center, newZoom), newZoom});
+  const QPointF center = worldPixelOf(under, newZoom) - turnedBy(anchor - half, -camera_.rotation);
+  setCamera({geoPointOfWorldPixel(center, newZoom), newZoom, camera_.rotation});
+}
+
+void MapView::rotateAround(double degrees, QPointF anchor) {
+  if (std::abs(degrees) < kZoomEpsilon) return;
+  const GeoPoint under = geoPointAt(anchor);
+  const double rotation = camera_.rotation + degrees;
+  const QPointF half(width() / 2.0, height() / 2.0);
+  const QPointF center = worldPixelOf(under, camera_.zoom) - turnedBy(anchor - half, -rotation);
+  setCamera({geoPointOfWorldPixel(center, camera_.zoom), camera_.zoom, rotation});
 }
 
 void MapView::cameraMoved(const MapCamera& before) {
   if (std::abs(before.zoom - camera_.zoom) > kZoomEpsilon) {
+    // A zoom closes a fan: its pins go back to their places or into bubbles.
+    const bool fanClosed = d_->fan.has_value();
     d_->fan.reset();
-    recluster();
+    recluster(/*animate=*/true, fanClosed);
   }
   placeMarkers();
   requestTiles();
@@ -229,7 +281,19 @@ QList<MapView::ShownCluster> MapView::shownClusters() const {
   return shown;
 }
 
-void MapView::recluster() {
+bool MapView::clusterTransitionRunning() const { return !d_->moves.isEmpty(); }
+
+void MapView::finishClusterTransition() {
+  if (d_->transition) d_->transition->stop();
+  for (const auto& move : std::as_const(d_->moves)) {
+    if (!move.deleteAtEnd || !move.widget) continue;
+    d_->drawnAt.remove(move.widget.data());
+    delete move.widget.data();
+  }
+  d_->moves.clear();
+}
+
+void MapView::recluster(bool animate, bool layoutChanged) {
   // Which markers are fanned out stays as it is; the rest are clustered at the current zoom. Clustering in
   // world pixels makes the result independent of panning.
   QSet<qint64> fanned;
@@ -244,30 +308,98 @@ void MapView::recluster() {
   const QList<MarkerCluster> found = clusterMarkers(points, d_->clusterRadius);
 
   QList<Private::Cluster> next;
-  d_->clustered.clear();
+  QSet<qint64> clustered;
   for (const MarkerCluster& c : found) {
     if (c.members.size() < 2) continue;
     Private::Cluster cluster;
     for (int member : c.members) {
       const qint64 id = markers_[indexOf[member]].id;
       cluster.ids.append(id);
-      d_->clustered.insert(id);
+      clustered.insert(id);
     }
     cluster.at = geoPointOfWorldPixel(c.center, camera_.zoom);
     next.append(cluster);
   }
+
+  const auto sameIds = [](const Private::Cluster& a, const Private::Cluster& b) { return a.ids == b.ids; };
+  const bool changed = layoutChanged || next.size() != d_->clusters.size() ||
+                       !std::equal(next.cbegin(), next.cend(), d_->clusters.cbegin(), sameIds) ||
+                       clustered != d_->clustered;
+  // Only a change of the clusters starts a transition; one under way runs on while the zoom merely moves.
+  if (!changed && animate) return;
+  finishClusterTransition();
+  animate = animate && changed && isVisible() && d_->drawnIn == size() && !size().isEmpty();
+
+  // Where the old bubbles stood, before they go.
+  const auto drawnGeo = [this](const QWidget* widget) -> std::optional<GeoPoint> {
+    const auto found = d_->drawnAt.constFind(widget);
+    if (found == d_->drawnAt.cend()) return std::nullopt;
+    return geoPointAtScreen(d_->drawnWith, d_->drawnIn, found.value());
+  };
+  struct OldBubble {
+    QList<qint64> ids;
+    GeoPoint at;
+    QWidget* widget;
+  };
+  QList<OldBubble> oldBubbles;
+  for (const auto& old : d_->clusters) {
+    oldBubbles.append({old.ids, drawnGeo(old.widget).value_or(old.at), old.widget.data()});
+  }
+  const QSet<qint64> wasClustered = d_->clustered;
+
   // Keep the bubble of a cluster whose members did not change; make new ones for the others.
+  QSet<QWidget*> kept;
   for (auto& cluster : next) {
     for (auto& old : d_->clusters) {
       if (old.widget && old.ids == cluster.ids) {
         cluster.widget = old.widget;
+        kept.insert(old.widget);
         old.widget = nullptr;
         break;
       }
     }
   }
-  for (auto& old : d_->clusters) delete old.widget;
+  QList<Private::Move> moves;
+  const auto contains = [](const QList<qint64>& whole, const QList<qint64>& part) {
+    return std::all_of(part.cbegin(), part.cend(), [&](qint64 id) { return whole.contains(id); });
+  };
+  if (animate) {
+    // Bubbles and pins that merge into a new bubble travel into it.
+    for (const auto& cluster : next) {
+      if (cluster.widget) continue;
+      const bool split = std::any_of(oldBubbles.cbegin(), oldBubbles.cend(),
+                                     [&](const OldBubble& old) { return contains(old.ids, cluster.ids); });
+      if (split) continue;
+      for (const OldBubble& old : oldBubbles) {
+        if (!old.widget || kept.contains(old.widget) || !contains(cluster.ids, old.ids)) continue;
+        moves.append({old.widget, old.at, cluster.at, placedSizeOf(old.widget), true});
+        old.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        old.widget->lower();
+        kept.insert(old.widget);
+      }
+      for (qint64 id : cluster.ids) {
+        QWidget* pin = d_->pins.value(id, nullptr);
+        if (!pin || wasClustered.contains(id)) continue;
+        const auto from = drawnGeo(pin);
+        if (!from) continue;
+        const auto marker =
+            std::find_if(markers_.cbegin(), markers_.cend(), [id](const MapMarker& m) { return m.id == id; });
+        moves.append({pin, *from, cluster.at, marker != markers_.cend() ? marker->size : pin->size(), false});
+        pin->lower();
+      }
+    }
+  }
+  for (auto& old : d_->clusters) {
+    if (!old.widget || kept.contains(old.widget)) continue;
+    // A bubble made next may take the same address: nothing of this one may be found again.
+    for (OldBubble& gone : oldBubbles) {
+      if (gone.widget == old.widget) gone.widget = nullptr;
+    }
+    d_->drawnAt.remove(old.widget);
+    delete old.widget;
+  }
   d_->clusters = std::move(next);
+  d_->clustered = std::move(clustered);
   for (auto& cluster : d_->clusters) {
     if (cluster.widget || !d_->clusterFactory) continue;
     QWidget* bubble = d_->clusterFactory(static_cast<int>(cluster.ids.size()), this);
@@ -283,19 +415,64 @@ void MapView::recluster() {
     QWidget* pin = d_->pinFactory(marker.id, this);
     if (!pin) continue;
     pin->setParent(this);
+    pin->installEventFilter(this);
     d_->pins.insert(marker.id, pin);
   }
+
+  if (animate) {
+    // What splits out of a bubble starts where the bubble stood; a pin or bubble already on its way goes on
+    // from where it is drawn now.
+    const auto originOf = [&](const QList<qint64>& ids, const QWidget* widget) -> std::optional<GeoPoint> {
+      for (const OldBubble& old : oldBubbles) {
+        if (old.widget != widget && contains(old.ids, ids)) return old.at;
+      }
+      return drawnGeo(widget);
+    };
+    for (const auto& cluster : d_->clusters) {
+      if (!cluster.widget) continue;
+      if (const auto from = originOf(cluster.ids, cluster.widget))
+        moves.append({cluster.widget, *from, std::nullopt, placedSizeOf(cluster.widget), false});
+    }
+    for (const MapMarker& marker : markers_) {
+      QWidget* pin = d_->pins.value(marker.id, nullptr);
+      if (!pin || d_->clustered.contains(marker.id)) continue;
+      const auto from = wasClustered.contains(marker.id) ? originOf({marker.id}, pin) : drawnGeo(pin);
+      if (from) moves.append({pin, *from, std::nullopt, marker.size, false});
+    }
+  }
+  d_->moves = std::move(moves);
+  startClusterTransition();
 }
 
-void MapView::placeMarkers() {
-  const QRect area = rect();
-  const auto place = [&area](QWidget* widget, QPointF center, QSize size) {
-    if (!widget) return;
-    const QRect box(QPoint(qRound(center.x() - size.width() / 2.0), qRound(center.y() - size.height() / 2.0)),
-                    size);
-    widget->setGeometry(box);
-    widget->setVisible(box.intersects(area));
-  };
+void MapView::startClusterTransition() {
+  // Only what actually travels takes part.
+  const QHash<const QWidget*, QPointF> places = placesNow();
+  auto& moves = d_->moves;
+  moves.erase(std::remove_if(moves.begin(), moves.end(),
+                             [&](const Private::Move& move) {
+                               if (!move.widget) return true;
+                               if (move.to) return false;
+                               const auto place = places.constFind(move.widget.data());
+                               if (place == places.cend()) return true;
+                               const QPointF start = screenPointOf(move.from);
+                               return std::hypot(place->x() - start.x(), place->y() - start.y()) <
+                                      kStillDistance;
+                             }),
+              moves.end());
+  if (moves.isEmpty()) return;
+  d_->transition = std::make_unique<ClockAnimation>(clockOf(this), kClusterTransition);
+  d_->transition->setCurves(easeOutCubic, easeOutCubic);
+  d_->transition->setOnTick([this] { placeMarkers(); });
+  d_->transition->setOnStatus([this](ClockAnimation::Status status) {
+    if (status != ClockAnimation::Status::completed) return;
+    finishClusterTransition();
+    placeMarkers();
+  });
+  d_->transition->forward();
+}
+
+QHash<const QWidget*, QPointF> MapView::placesNow() const {
+  QHash<const QWidget*, QPointF> places;
   QHash<qint64, QPointF> fanPositions;
   if (d_->fan) {
     const QPointF center = screenPointOf(d_->fan->center);
@@ -303,21 +480,66 @@ void MapView::placeMarkers() {
       fanPositions.insert(d_->fan->ids[i], center + d_->fan->offsets.value(i));
   }
   for (const MapMarker& marker : markers_) {
+    const QWidget* pin = d_->pins.value(marker.id, nullptr);
+    if (!pin || d_->clustered.contains(marker.id)) continue;
+    places.insert(pin, fanPositions.value(marker.id, screenPointOf(marker.at)));
+  }
+  for (const auto& cluster : d_->clusters) {
+    if (cluster.widget) places.insert(cluster.widget.data(), screenPointOf(cluster.at));
+  }
+  return places;
+}
+
+void MapView::placeMarkers() {
+  const QRect area = rect();
+  d_->drawnAt.clear();
+  d_->drawnWith = camera_;
+  d_->drawnIn = size();
+  const auto place = [this, &area](QWidget* widget, QPointF center, QSize size) {
+    if (!widget) return;
+    const QRect box(QPoint(qRound(center.x() - size.width() / 2.0), qRound(center.y() - size.height() / 2.0)),
+                    size);
+    widget->setGeometry(box);
+    widget->setVisible(box.intersects(area));
+    d_->drawnAt.insert(widget, center);
+  };
+  const QHash<const QWidget*, QPointF> places = placesNow();
+  // A widget in a cluster transition stands between where it started and where it is going.
+  const double progress = d_->transition ? d_->transition->curvedValue() : 1.0;
+  QHash<const QWidget*, const Private::Move*> moving;
+  for (const auto& move : std::as_const(d_->moves)) {
+    if (move.widget) moving.insert(move.widget.data(), &move);
+  }
+  const auto drawn = [&](const QWidget* widget, QPointF target) {
+    const Private::Move* move = moving.value(widget, nullptr);
+    if (!move) return target;
+    const QPointF start = screenPointOf(move->from);
+    const QPointF end = move->to ? screenPointOf(*move->to) : target;
+    return start + (end - start) * progress;
+  };
+  for (const MapMarker& marker : markers_) {
     QWidget* pin = d_->pins.value(marker.id, nullptr);
     if (!pin) continue;
-    if (d_->clustered.contains(marker.id)) {
+    if (const auto found = places.constFind(pin); found != places.cend()) {
+      place(pin, drawn(pin, found.value()), marker.size);
+    } else if (moving.contains(pin)) {
+      place(pin, drawn(pin, {}), marker.size);  // on its way into a bubble
+    } else {
       pin->hide();
-      continue;
     }
-    place(pin, fanPositions.value(marker.id, screenPointOf(marker.at)), marker.size);
   }
   for (const auto& cluster : d_->clusters) {
     if (!cluster.widget) continue;
-    place(cluster.widget, screenPointOf(cluster.at), placedSizeOf(cluster.widget));
+    place(cluster.widget, drawn(cluster.widget, places.value(cluster.widget.data())),
+          placedSizeOf(cluster.widget));
+  }
+  for (const auto& move : std::as_const(d_->moves)) {
+    if (move.deleteAtEnd && move.widget) place(move.widget, drawn(move.widget, {}), move.size);
   }
   if (overlay_) {
     if (d_->overlayAt) {
       place(overlay_, screenPointOf(*d_->overlayAt), placedSizeOf(overlay_));
+      d_->drawnAt.remove(overlay_);
       overlay_->raise();
     } else {
       overlay_->hide();
@@ -339,8 +561,8 @@ void MapView::activateCluster(const QList<qint64>& ids) {
   d_->fit.reset();
   if (!bounds->isPoint() && !size().isEmpty()) {
     const int p = kMapClusterFitPadding;
-    const MapCamera target =
-        fitCamera(*bounds, size(), QMargins(p, p, p, p), minZoom_, std::min(kMapClusterFitMaxZoom, maxZoom_));
+    const MapCamera target = fitCamera(*bounds, size(), QMargins(p, p, p, p), minZoom_,
+                                       std::min(kMapClusterFitMaxZoom, maxZoom_), camera_.rotation);
     if (target.zoom > camera_.zoom + kZoomEpsilon) {
       setCamera(target);
       return;
@@ -356,7 +578,7 @@ void MapView::activateCluster(const QList<qint64>& ids) {
   fan.center = geoPointOfWorldPixel(sum / double(points.size()), camera_.zoom);
   fan.offsets = fanOutOffsets(static_cast<int>(fan.ids.size()), markerSize > 0 ? markerSize : 40);
   d_->fan = fan;
-  recluster();
+  recluster(/*animate=*/true, /*layoutChanged=*/true);
   placeMarkers();
 }
 
@@ -391,6 +613,14 @@ void MapView::placeAttribution() {
 
 bool MapView::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  if (type == QEvent::NativeGesture && watched != this && watched->isWidgetType()) {
+    // A pinch over a pin or a bubble works the map as anywhere else.
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (!handleGesture(*gesture, static_cast<QWidget*>(watched)->mapTo(this, gesture->position())))
+      return QWidget::eventFilter(watched, event);
+    event->accept();
+    return true;
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
       type != QEvent::MouseButtonDblClick)
     return QWidget::eventFilter(watched, event);
@@ -527,6 +757,14 @@ void MapView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kBackground);
   if (size().isEmpty()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (camera_.rotation != 0) {
+    // The tiles are laid out north up and turned as a whole about the centre; the range below covers the
+    // turned view.
+    const QPointF half(width() / 2.0, height() / 2.0);
+    painter.translate(half);
+    painter.rotate(camera_.rotation);
+    painter.translate(-half);
+  }
 
   const MapTileRange range = visibleTileRange(camera_, size(), 0);
   const double scale = std::exp2(camera_.zoom - range.z);
@@ -590,6 +828,68 @@ void MapView::showEvent(QShowEvent* event) {
   requestTiles();
 }
 
+bool MapView::event(QEvent* event) {
+  if (event->type() == QEvent::NativeGesture) {
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (handleGesture(*gesture, gesture->position())) {
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+bool MapView::handleGesture(const QNativeGestureEvent& gesture, QPointF at) {
+  switch (gesture.gestureType()) {
+    case Qt::BeginNativeGesture:
+    case Qt::EndNativeGesture:
+      d_->pinchScale = 1;
+      d_->pinchTurn = 0;
+      d_->turning = false;
+      return true;
+    case Qt::RotateNativeGesture: {
+      // Fingers that pinch always turn a little: the map turns only once they have turned 20° in one gesture,
+      // and from there on follows them.
+      double degrees = gesture.value();
+      if (!d_->turning) {
+        d_->pinchTurn += degrees;
+        if (std::abs(d_->pinchTurn) < kRotationThreshold) return true;
+        d_->turning = true;
+        degrees = std::copysign(std::abs(d_->pinchTurn) - kRotationThreshold, d_->pinchTurn);
+      }
+      rotateAround(degrees, at);
+      return true;
+    }
+    case Qt::ZoomNativeGesture: {
+      // Each step is the change of the pinch's scale; the map zooms by the ratio of the scale after it to the
+      // scale before, so a pinch held on past a zoom limit answers at once when it turns back.
+      const double before = d_->pinchScale;
+      const double after = before + gesture.value();
+      if (!(after > 0) || !std::isfinite(after)) return true;
+      d_->pinchScale = after;
+      zoomAround(camera_.zoom + std::log2(after / before), at);
+      return true;
+    }
+    case Qt::SmartZoomNativeGesture:
+      // The platform says whether this one zooms in (non-zero) or back out.
+      zoomAround(camera_.zoom + (gesture.value() != 0 ? kDoubleClickZoomStep : -kDoubleClickZoomStep), at);
+      return true;
+    case Qt::PanNativeGesture:
+      // The fingers moving while they pinch carry the map along.
+      panBy(gesture.delta());
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MapView::panBy(QPointF screenDelta) {
+  if (screenDelta.isNull()) return;
+  const QPointF center =
+      worldPixelOf(camera_.center, camera_.zoom) - turnedBy(screenDelta, -camera_.rotation);
+  setCamera({geoPointOfWorldPixel(center, camera_.zoom), camera_.zoom, camera_.rotation});
+}
+
 void MapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   d_->dragging = true;
@@ -602,8 +902,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
   if (!d_->dragging) return QWidget::mouseMoveEvent(event);
   const QPointF delta = event->position() - d_->lastDragPos;
   d_->lastDragPos = event->position();
-  const QPointF center = worldPixelOf(camera_.center, camera_.zoom) - delta;
-  setCamera({geoPointOfWorldPixel(center, camera_.zoom), camera_.zoom});
+  panBy(delta);
   event->accept();
 }
 
@@ -616,7 +915,8 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
-  const double step = event->modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+  const double step =
+      event->modifiers().testFlag(Qt::ShiftModifier) ? -kDoubleClickZoomStep : kDoubleClickZoomStep;
   zoomAround(camera_.zoom + step, event->position());
   event->accept();
 }
@@ -655,8 +955,7 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     default:
       return QWidget::keyPressEvent(event);
   }
-  const QPointF world = worldPixelOf(camera_.center, camera_.zoom) + pan;
-  setCamera({geoPointOfWorldPixel(world, camera_.zoom), camera_.zoom});
+  panBy(-pan);
   event->accept();
 }
 

@@ -1,10 +1,17 @@
 // MapView: a slippy map of raster tiles with markers: drag to pan, wheel to zoom at the cursor, double-click
-// to zoom in (with Shift: out), the +/- keys to zoom and the arrow keys to pan. Markers are widgets that the
-// caller's factory makes; markers closer than the cluster radius (45 px) on screen merge into a cluster
-// bubble made by the cluster factory. Clicking a bubble zooms to fit its markers (50 px of padding, at most
-// zoom 17); when that would not zoom in any further, or its markers share one position, the bubble fans its
-// markers out around its centre instead. One more widget, the overlay (the viewer's own position), is never
-// clustered and takes no clicks. The attribution text sits in the bottom right corner.
+// to zoom in one level at the cursor (with Shift: out), a touchpad pinch to zoom at the cursor while the
+// fingers' movement pans, the touchpad's smart zoom (a two-finger double tap) to zoom a level in or back out,
+// the +/- keys to zoom and the arrow keys to pan. A two-finger turn on the touchpad turns the map about the
+// pointer once the fingers have turned 20° in one gesture; tiles turn with it, pins and bubbles stay upright.
+//
+// Markers are widgets that the caller's factory makes; markers closer than the cluster radius (45 px) on
+// screen merge into a cluster bubble made by the cluster factory. Clicking a bubble zooms to fit its markers
+// (50 px of padding, at most zoom 17); when that would not zoom in any further, or its markers share one
+// position, the bubble fans its markers out around its centre instead. When a zoom or a fan changes the
+// clusters, the pins and bubbles travel from where they were drawn to their new places over 500 ms (easing
+// out): pins come out of the bubble they leave, and pins or bubbles that merge slide into their new bubble
+// before they go. One more widget, the overlay (the viewer's own position), is never clustered and takes no
+// clicks. The attribution text sits in the bottom right corner.
 //
 //   auto* map = new MapView(parent);
 //   map->setObjectName(u"guest-groups-map"_s);
@@ -15,9 +22,10 @@
 //   map->setAttribution(u"OpenStreetMap contributors"_s, [] { openLicence(); });
 //
 // Tiles come from the MapTileLoader installed on an ancestor (mapTileLoaderOf) unless one is given with
-// setTileLoader; they fade in over 100 ms on the widget's clock (clockOf). The view loads the visible tiles
-// plus one ring around them and keeps two rings in memory. Where no tile is drawn the background is #E0E0E0;
-// the map itself looks the same in both themes, the attribution box follows the theme.
+// setTileLoader; they fade in over 100 ms on the widget's clock (clockOf), which the cluster transitions run
+// on too. The view loads the visible tiles plus one ring around them and keeps two rings in memory. Where no
+// tile is drawn the background is #E0E0E0; the map itself looks the same in both themes, the attribution box
+// follows the theme.
 //
 // UI thread only. The view owns its marker, cluster and overlay widgets; pin widgets are made once per
 // marker id and kept while the id stays among the markers.
@@ -37,6 +45,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QNativeGestureEvent;
 
 namespace halvoren {
 
@@ -89,6 +99,8 @@ class MapView : public QWidget {
     QList<qint64> ids;
   };
   QList<ShownCluster> shownClusters() const;
+  // Whether pins and bubbles are still on their way after the clusters changed.
+  bool clusterTransitionRunning() const;
   // What a click on a cluster bubble does (zoom to fit or fan out), callable without a click.
   void activateCluster(const QList<qint64>& ids);
 
@@ -114,6 +126,7 @@ class MapView : public QWidget {
   void cameraChanged();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -135,8 +148,19 @@ class MapView : public QWidget {
   QWidget* overlay_ = nullptr;
 
   void zoomAround(double newZoom, QPointF screenAnchor);
+  void panBy(QPointF screenDelta);
+  void rotateAround(double degrees, QPointF screenAnchor);
+  // A touchpad gesture at `at` (in the view's pixels); false for one the map does not take.
+  bool handleGesture(const QNativeGestureEvent& gesture, QPointF at);
   void cameraMoved(const MapCamera& before);
-  void recluster();
+  // Clusters the markers at the current zoom; with `animate`, a change of the clusters (or of the places of
+  // the pins, `layoutChanged`) moves the pins and bubbles from where they were drawn to their new places over
+  // 500 ms.
+  void recluster(bool animate = false, bool layoutChanged = false);
+  void startClusterTransition();
+  void finishClusterTransition();
+  // Where each pin drawn on its own and each bubble belongs now, in view pixels.
+  QHash<const QWidget*, QPointF> placesNow() const;
   void placeMarkers();
   void requestTiles();
   QCoro::Task<> loadTile(std::shared_ptr<MapTileLoader> loader, MapTileId id);

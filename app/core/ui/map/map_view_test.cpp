@@ -5,17 +5,21 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/map/map_camera_fit.h"
 #include "app/core/ui/map/map_tile_loader.h"
+#include "app/core/ui/map/marker_clustering.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/settle_ui.h"
 
+#include <QtGui/QNativeGestureEvent>
+#include <QtGui/QPointingDevice>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -111,6 +115,20 @@ class MapViewTest : public ::testing::Test {
     QCoreApplication::sendEvent(map_, &event);
   }
 
+  // A touchpad gesture event as the platform sends it to the widget under the pointer.
+  void gesture(QWidget* target, Qt::NativeGestureType type, QPointF at, double value = 0,
+               QPointF delta = {}) {
+    QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, at,
+                              target->mapTo(&window_, at), target->mapToGlobal(at), value, delta);
+    QCoreApplication::sendEvent(target, &event);
+  }
+  // A whole pinch at `at`: begin, one step per scale change, end.
+  void pinch(QPointF at, std::initializer_list<double> steps) {
+    gesture(map_, Qt::BeginNativeGesture, at);
+    for (double step : steps) gesture(map_, Qt::ZoomNativeGesture, at, step);
+    gesture(map_, Qt::EndNativeGesture, at);
+  }
+
   foundation::FakeClock clock_;
   QWidget window_;
   MapView* map_ = nullptr;
@@ -177,6 +195,189 @@ TEST_F(MapViewTest, DoubleClicksAndKeysZoomAndPan) {
   const GeoPoint east = offCentre(100, 0);
   QTest::keyClick(map_, Qt::Key_Right);
   expectSamePlace(map_->camera().center, east, "the right arrow pans a quarter of the width east");
+}
+
+TEST_F(MapViewTest, APinchZoomsAroundItsPointByTheScaleItReaches) {
+  show();
+  struct Case {
+    const char* name;
+    double startZoom;
+    QPointF at;
+    std::initializer_list<double> steps;  // the changes of the pinch's scale, as the platform sends them
+    double zoom;
+  };
+  const Case cases[] = {
+      {"fingers apart to twice the scale zoom in one level", 10, {300, 80}, {0.25, 0.5, 0.25}, 11},
+      {"fingers together to half the scale zoom out one level", 10, {60, 240}, {-0.25, -0.25}, 9},
+      {"out and back in again ends where it began", 10, {150, 120}, {0.5, 0.5, -1.0}, 10},
+      {"far together stops at zoom 3", 5, {200, 150}, {-0.99}, 3},
+      {"far apart stops at zoom 18", 16, {320, 40}, {30}, 18},
+      {"turning back after the floor answers at once", 4, {100, 200}, {-0.75, 0.25}, 4},
+      {"turning back after the ceiling answers at once", 17, {250, 220}, {3, -2}, 17},
+      {"a step that would take the scale to nothing is left out", 10, {200, 150}, {-1.0, 1.0}, 11},
+  };
+  for (const Case& c : cases) {
+    map_->setCamera({{55.75, 37.62}, c.startZoom});
+    const GeoPoint under = map_->geoPointAt(c.at);
+    pinch(c.at, c.steps);
+    EXPECT_NEAR(map_->camera().zoom, c.zoom, 1e-9) << c.name;
+    expectSamePlace(map_->geoPointAt(c.at), under, c.name);
+  }
+}
+
+TEST_F(MapViewTest, APinchAtAZoomLimitDoesNothing) {
+  show();
+  struct Case {
+    const char* name;
+    double zoom;
+    double step;
+  };
+  const Case cases[] = {{"apart at the ceiling", 18, 0.5}, {"together at the floor", 3, -0.5}};
+  for (const Case& c : cases) {
+    map_->setCamera({{55.75, 37.62}, c.zoom});
+    const MapCamera before = map_->camera();
+    int changes = 0;
+    const auto connection = QObject::connect(map_, &MapView::cameraChanged, [&] { ++changes; });
+    pinch({310, 70}, {c.step, c.step});
+    QObject::disconnect(connection);
+    EXPECT_EQ(map_->camera(), before) << c.name;
+    EXPECT_EQ(changes, 0) << c.name;
+  }
+}
+
+TEST_F(MapViewTest, SmartZoomAndThePinchesMovementWorkTheMapAtThePointer) {
+  show();
+  const QPointF at(90, 210);
+  const GeoPoint under = map_->geoPointAt(at);
+  gesture(map_, Qt::SmartZoomNativeGesture, at, 1);
+  EXPECT_DOUBLE_EQ(map_->camera().zoom, 11) << "smart zoom zooms in a level";
+  expectSamePlace(map_->geoPointAt(at), under, "smart zoom in keeps the point under the pointer");
+  gesture(map_, Qt::SmartZoomNativeGesture, at, 0);
+  EXPECT_DOUBLE_EQ(map_->camera().zoom, 10) << "the next one zooms back out";
+  expectSamePlace(map_->geoPointAt(at), under, "smart zoom out keeps the point under the pointer");
+
+  // Fingers moving while they pinch carry the map with them.
+  const GeoPoint grabbed = map_->geoPointAt(QPointF(200, 150));
+  gesture(map_, Qt::BeginNativeGesture, at);
+  gesture(map_, Qt::PanNativeGesture, at, 0, QPointF(-30, 12));
+  gesture(map_, Qt::PanNativeGesture, at, 0, QPointF(-20, 8));
+  gesture(map_, Qt::EndNativeGesture, at);
+  expectSamePlace(map_->geoPointAt(QPointF(150, 170)), grabbed, "the map moved with the fingers");
+  EXPECT_DOUBLE_EQ(map_->camera().zoom, 10);
+}
+
+TEST_F(MapViewTest, APinchOverAPinWorksTheMap) {
+  show();
+  map_->setMarkers({{1, offCentre(60, -40), {40, 40}}});
+  QWidget* pin = map_->pinWidget(1);
+  ASSERT_TRUE(pin && pin->isVisible());
+  const QPointF inPin(30, 25);
+  const QPointF inMap = pin->mapTo(map_, inPin);
+  const GeoPoint under = map_->geoPointAt(inMap);
+  gesture(pin, Qt::BeginNativeGesture, inPin);
+  gesture(pin, Qt::ZoomNativeGesture, inPin, 1.0);
+  gesture(pin, Qt::EndNativeGesture, inPin);
+  EXPECT_DOUBLE_EQ(map_->camera().zoom, 11);
+  expectSamePlace(map_->geoPointAt(inMap), under, "zoomed around the pointer, taken in the map's pixels");
+}
+
+TEST_F(MapViewTest, ADoubleClickZoomsOneLevelInUpToTheCeiling) {
+  show();
+  struct Case {
+    const char* name;
+    double zoom;
+    Qt::KeyboardModifiers modifiers;
+    double after;
+  };
+  const Case cases[] = {
+      {"one level in", 12.25, Qt::NoModifier, 13.25},
+      {"just below the ceiling stops at it", 17.5, Qt::NoModifier, 18},
+      {"at the ceiling nothing happens", 18, Qt::NoModifier, 18},
+      {"with Shift at the floor nothing happens", 3, Qt::ShiftModifier, 3},
+  };
+  for (const Case& c : cases) {
+    map_->setCamera({{55.75, 37.62}, c.zoom});
+    const QPoint at(330, 230);
+    const GeoPoint under = map_->geoPointAt(QPointF(at));
+    QTest::mouseDClick(map_, Qt::LeftButton, c.modifiers, at);
+    EXPECT_NEAR(map_->camera().zoom, c.after, 1e-9) << c.name;
+    expectSamePlace(map_->geoPointAt(QPointF(at)), under, c.name);
+  }
+}
+
+TEST_F(MapViewTest, ATwoFingerTurnRotatesTheMapAboutThePointerOnceItPassesTwentyDegrees) {
+  show();
+  struct Case {
+    const char* name;
+    std::initializer_list<double> steps;  // the turns of the fingers, clockwise, as the platform sends them
+    double rotation;
+  };
+  const Case cases[] = {
+      {"a turn of 15 degrees leaves north up", {5, 5, 5}, 0},
+      {"past 20 degrees the map follows the fingers", {10, 15, 5}, 10},
+      {"anticlockwise", {-12, -18}, -10},
+      {"past half a turn it reads the other way round", {200, 30}, -150},
+  };
+  for (const Case& c : cases) {
+    map_->setCamera({{55.75, 37.62}, 10, 0});
+    const QPointF at(290, 70);
+    const GeoPoint under = map_->geoPointAt(at);
+    gesture(map_, Qt::BeginNativeGesture, at);
+    for (double step : c.steps) gesture(map_, Qt::RotateNativeGesture, at, step);
+    gesture(map_, Qt::EndNativeGesture, at);
+    EXPECT_NEAR(map_->camera().rotation, c.rotation, 1e-9) << c.name;
+    expectSamePlace(map_->geoPointAt(at), under, c.name);
+    EXPECT_DOUBLE_EQ(map_->camera().zoom, 10) << c.name;
+  }
+}
+
+TEST_F(MapViewTest, ATurnedMapPlacesItsPinsAndPansAndZoomsUnderThePointer) {
+  show();
+  map_->setCamera({{55.75, 37.62}, 10, 90});
+  // Turned a quarter clockwise, north points to the right.
+  const QPointF middle = worldPixelOf(map_->camera().center, 10);
+  map_->setMarkers({{1, geoPointOfWorldPixel(middle + QPointF(0, -60), 10), {40, 40}}});
+  ASSERT_TRUE(map_->pinWidget(1));
+  EXPECT_EQ(map_->pinWidget(1)->geometry(), QRect(260 - 20, 150 - 20, 40, 40))
+      << "upright, north of the centre";
+
+  const GeoPoint grabbed = map_->geoPointAt(QPointF(200, 150));
+  QTest::mousePress(map_, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+  QTest::mouseMove(map_, QPoint(150, 190));
+  QTest::mouseRelease(map_, Qt::LeftButton, Qt::NoModifier, QPoint(150, 190));
+  expectSamePlace(map_->geoPointAt(QPointF(150, 190)), grabbed,
+                  "a drag keeps the grabbed place under the pointer");
+
+  const QPointF at(320, 60);
+  const GeoPoint under = map_->geoPointAt(at);
+  pinch(at, {1.0});
+  EXPECT_DOUBLE_EQ(map_->camera().zoom, 11);
+  expectSamePlace(map_->geoPointAt(at), under, "a pinch zooms about the pointer");
+  EXPECT_DOUBLE_EQ(map_->camera().rotation, 90) << "zooming keeps the turn";
+
+  // The tiles asked for cover the turned view: at 45 degrees its corners reach beyond the upright one.
+  const MapCamera upright{map_->camera().center, 11, 0};
+  const MapCamera turned{map_->camera().center, 11, 45};
+  const MapTileRange straight = visibleTileRange(upright, {400, 300});
+  const MapTileRange slanted = visibleTileRange(turned, {400, 300});
+  EXPECT_GE(slanted.count(), straight.count());
+  for (QPointF corner : {QPointF(0, 0), QPointF(399, 0), QPointF(0, 299), QPointF(399, 299)}) {
+    const MapTileId tile = tileOf(geoPointAtScreen(turned, {400, 300}, corner), 11);
+    EXPECT_TRUE(slanted.contains(tile)) << corner.x() << "," << corner.y();
+  }
+}
+
+TEST_F(MapViewTest, AFitOnATurnedMapKeepsTheTurnAndTheBoxInsideThePadding) {
+  show();
+  map_->setCamera({{55.75, 37.62}, 10, 30});
+  const GeoBounds box{55.80, 55.70, 37.70, 37.50};
+  map_->fitBounds(box, QMargins(48, 60, 48, 48), 16);
+  EXPECT_DOUBLE_EQ(map_->camera().rotation, 30);
+  const QRectF padded = QRectF(0, 0, 400, 300).adjusted(48 - 1, 60 - 1, -48 + 1, -48 + 1);
+  for (GeoPoint corner : {GeoPoint{box.north, box.west}, GeoPoint{box.north, box.east},
+                          GeoPoint{box.south, box.west}, GeoPoint{box.south, box.east}}) {
+    EXPECT_TRUE(padded.contains(map_->screenPointOf(corner))) << corner.latitude << "," << corner.longitude;
+  }
 }
 
 TEST_F(MapViewTest, TheCameraKeepsItsZoomWithinTheLimitsAndTellsWhenItMoves) {
@@ -265,6 +466,7 @@ TEST_F(MapViewTest, ABubbleThatCannotZoomFurtherFansItsMarkersOut) {
     const MapCamera before = map_->camera();
     map_->activateCluster(map_->shownClusters().front().ids);
     EXPECT_EQ(map_->camera(), before) << c.name << ": the camera stays";
+    clock_.advance(500ms);  // the pins' way out of the bubble
     ASSERT_TRUE(map_->pinWidget(1) && map_->pinWidget(2)) << c.name;
     const QRect a = map_->pinWidget(1)->geometry();
     const QRect b = map_->pinWidget(2)->geometry();
@@ -274,6 +476,111 @@ TEST_F(MapViewTest, ABubbleThatCannotZoomFurtherFansItsMarkersOut) {
   // Zooming away closes the fan: the markers cluster again.
   wheel({200, 150}, -120);
   EXPECT_EQ(map_->shownClusters().size(), 1);
+}
+
+TEST_F(MapViewTest, ClusterChangesMoveThePinsToTheirNewPlacesOver500Milliseconds) {
+  show();
+  const QPointF centre(200, 150);
+  const QList<QPointF> fanned = fanOutOffsets(2, 40);
+  struct Travel {
+    const char* pin;
+    QPointF from;
+    QPointF to;
+    bool shownAfter;
+  };
+  struct Case {
+    const char* name;
+    QList<QPointF> offsets;  // of the markers from the centre at zoom 10
+    std::function<void()> act;
+    QList<Travel> travels;
+    int bubblesAfter;
+  };
+  const Case cases[] = {
+      {"zooming in splits a bubble: its pins come out of it",
+       {{-15, 0}, {15, 0}},
+       [&] {
+         wheel({200, 150}, 120);
+       },
+       {{"pin-1", centre, {170, 150}, true}, {"pin-2", centre, {230, 150}, true}},
+       0},
+      {"zooming out merges pins: from their places they travel into the new bubble",
+       {{-30, 0}, {30, 0}},
+       [&] {
+         wheel({200, 150}, -120);
+       },
+       {{"pin-1", {185, 150}, centre, false}, {"pin-2", {215, 150}, centre, false}},
+       1},
+      {"a bubble that cannot zoom fans its pins out from itself",
+       {{0, 0}, {0, 0}},
+       [&] {
+         map_->activateCluster({1, 2});
+       },
+       {{"pin-1", centre, centre + fanned[0], true}, {"pin-2", centre, centre + fanned[1], true}},
+       0},
+  };
+  for (const Case& c : cases) {
+    map_->setCamera({{55.75, 37.62}, 10});
+    QList<MapMarker> markers;
+    for (int i = 0; i < c.offsets.size(); ++i)
+      markers.append({i + 1, offCentre(c.offsets[i].x(), c.offsets[i].y()), {40, 40}});
+    map_->setMarkers(markers);
+    c.act();
+    ASSERT_TRUE(map_->clusterTransitionRunning()) << c.name;
+    EXPECT_EQ(map_->shownClusters().size(), c.bubblesAfter) << c.name << ": the new bubbles stand at once";
+    const auto at = [&](const Travel& t) {
+      auto* pin = map_->findChild<QWidget*>(QString::fromLatin1(t.pin));
+      EXPECT_TRUE(pin) << c.name << " " << t.pin;
+      return pin ? QRectF(pin->geometry()).center() : QPointF();
+    };
+    for (const Travel& t : c.travels) {
+      EXPECT_NEAR(at(t).x(), t.from.x(), 1) << c.name << " " << t.pin << ": starts where it was";
+      EXPECT_NEAR(at(t).y(), t.from.y(), 1) << c.name << " " << t.pin << ": starts where it was";
+    }
+    clock_.advance(250ms);
+    for (const Travel& t : c.travels) {
+      // Half the time, and more than half the way: the move slows down towards its end.
+      const QPointF way = t.to - t.from;
+      const double share = QPointF::dotProduct(at(t) - t.from, way) / QPointF::dotProduct(way, way);
+      EXPECT_GT(share, 0.5) << c.name << " " << t.pin;
+      EXPECT_LT(share, 0.95) << c.name << " " << t.pin;
+      auto* pin = map_->findChild<QWidget*>(QString::fromLatin1(t.pin));
+      EXPECT_TRUE(pin && pin->isVisible()) << c.name << " " << t.pin << ": shown on its way";
+    }
+    clock_.advance(249ms);
+    EXPECT_TRUE(map_->clusterTransitionRunning()) << c.name << ": still moving just before 500 ms";
+    clock_.advance(1ms);
+    EXPECT_FALSE(map_->clusterTransitionRunning()) << c.name;
+    for (const Travel& t : c.travels) {
+      auto* pin = map_->findChild<QWidget*>(QString::fromLatin1(t.pin));
+      ASSERT_TRUE(pin) << c.name;
+      EXPECT_EQ(pin->isVisible(), t.shownAfter) << c.name << " " << t.pin;
+      if (t.shownAfter) {
+        EXPECT_NEAR(at(t).x(), t.to.x(), 1) << c.name << " " << t.pin << ": arrived";
+        EXPECT_NEAR(at(t).y(), t.to.y(), 1) << c.name << " " << t.pin << ": arrived";
+      }
+    }
+  }
+}
+
+TEST_F(MapViewTest, AZoomThatLeavesTheClustersAsTheyAreMovesNothing) {
+  show();
+  map_->setMarkers(
+      {{1, offCentre(-15, 0), {40, 40}}, {2, offCentre(15, 0), {40, 40}}, {3, offCentre(120, 90), {40, 40}}});
+  ASSERT_EQ(map_->shownClusters().size(), 1);
+  wheel({200, 150}, 30);  // a quarter level: the pair stays together, the lone pin stays alone
+  EXPECT_FALSE(map_->clusterTransitionRunning());
+  EXPECT_EQ(map_->shownClusters().size(), 1);
+
+  // A transition under way runs on while the zoom moves without changing the clusters, and new markers end it.
+  wheel({200, 150}, 120);
+  ASSERT_TRUE(map_->clusterTransitionRunning());
+  clock_.advance(100ms);
+  wheel({200, 150}, 10);
+  EXPECT_TRUE(map_->clusterTransitionRunning());
+  map_->setMarkers({{1, offCentre(-15, 0), {40, 40}}});
+  EXPECT_FALSE(map_->clusterTransitionRunning());
+  ASSERT_TRUE(map_->pinWidget(1));
+  EXPECT_NEAR(QRectF(map_->pinWidget(1)->geometry()).center().x(), 185, 1) << "at its place at once";
 }
 
 TEST_F(MapViewTest, TheOverlayIsNeverClusteredAndTakesNoClicks) {

@@ -68,10 +68,23 @@ int tileZoomFor(double zoom) {
   return std::clamp(static_cast<int>(std::lround(zoom)), kMapMinTileZoom, kMapMaxTileZoom);
 }
 
+QPointF turnedBy(QPointF offset, double degrees) {
+  if (degrees == 0) return offset;
+  const double radians = degrees * std::numbers::pi / 180.0;
+  const double c = std::cos(radians), s = std::sin(radians);
+  return {offset.x() * c - offset.y() * s, offset.x() * s + offset.y() * c};
+}
+
 QRectF visibleWorldRect(const MapCamera& camera, QSize viewport) {
   const QPointF center = worldPixelOf(camera.center, camera.zoom);
-  return QRectF(center.x() - viewport.width() / 2.0, center.y() - viewport.height() / 2.0, viewport.width(),
-                viewport.height());
+  double width = viewport.width(), height = viewport.height();
+  if (camera.rotation != 0) {
+    const double radians = camera.rotation * std::numbers::pi / 180.0;
+    const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    width = viewport.width() * c + viewport.height() * s;
+    height = viewport.width() * s + viewport.height() * c;
+  }
+  return QRectF(center.x() - width / 2.0, center.y() - height / 2.0, width, height);
 }
 
 MapTileRange visibleTileRange(const MapCamera& camera, QSize viewport, int ring) {
@@ -99,13 +112,13 @@ MapTileRange visibleTileRange(const MapCamera& camera, QSize viewport, int ring)
 QPointF screenPointOf(const MapCamera& camera, QSize viewport, GeoPoint point) {
   const QPointF p = worldPixelOf(point, camera.zoom);
   const QPointF c = worldPixelOf(camera.center, camera.zoom);
-  return p - c + QPointF(viewport.width() / 2.0, viewport.height() / 2.0);
+  return turnedBy(p - c, camera.rotation) + QPointF(viewport.width() / 2.0, viewport.height() / 2.0);
 }
 
 GeoPoint geoPointAtScreen(const MapCamera& camera, QSize viewport, QPointF screen) {
   const QPointF c = worldPixelOf(camera.center, camera.zoom);
-  return geoPointOfWorldPixel(c + screen - QPointF(viewport.width() / 2.0, viewport.height() / 2.0),
-                              camera.zoom);
+  const QPointF offset = screen - QPointF(viewport.width() / 2.0, viewport.height() / 2.0);
+  return geoPointOfWorldPixel(c + turnedBy(offset, -camera.rotation), camera.zoom);
 }
 
 }  // namespace halvoren

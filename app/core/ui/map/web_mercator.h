@@ -25,10 +25,12 @@ inline constexpr int kMapMinTileZoom = 0;
 inline constexpr int kMapMaxTileZoom = 19;
 inline constexpr double kMaxMercatorLatitude = 85.05112877980659;
 
-// Where the map looks: the point shown at the centre of the view and the zoom.
+// Where the map looks: the point shown at the centre of the view, the zoom, and how far the map is turned
+// about the centre of the view, in degrees clockwise (0: north up; -180 .. 180).
 struct MapCamera {
   GeoPoint center;
   double zoom = 0;
+  double rotation = 0;
 
   bool operator==(const MapCamera&) const = default;
 };
@@ -75,7 +77,10 @@ GeoPoint tileOrigin(const MapTileId& id);
 
 // The tile level drawn at a camera zoom: the nearest whole level, within kMapMinTileZoom .. kMapMaxTileZoom.
 int tileZoomFor(double zoom);
-// The world-pixel rectangle (at the camera's zoom) that a view of `viewport` shows.
+// `offset` turned clockwise on screen by `degrees`.
+QPointF turnedBy(QPointF offset, double degrees);
+// The world-pixel rectangle (at the camera's zoom) that a view of `viewport` shows: with the map turned, the
+// rectangle around the turned view.
 QRectF visibleWorldRect(const MapCamera& camera, QSize viewport);
 // The tiles of level tileZoomFor(camera.zoom) that the view touches, grown by `ring` tiles on every side.
 MapTileRange visibleTileRange(const MapCamera& camera, QSize viewport, int ring = 0);

@@ -1,8 +1,10 @@
-// The event form's sheets driving the form's own controller, and the words the form shows for its repeat and
-// reminder values.
+// The event form's sheets driving the form's own controller, the repeat panels' 280 ms size animation on the
+// fake clock, and the words the form shows for its repeat and reminder values.
+#include "app/core/motion/widget_clock.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/core/utils/easing.h"
 #include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/event_form_controller.h"
 #include "app/features/calendar/domain/calendar.h"
@@ -171,6 +173,8 @@ class EventFormSheetsTest : public testing::ScreenFixture {
                                                                               lists.groupsFail);
     }));
     start(std::move(o));
+    // The repeat sheet's panels open and close on the fake clock.
+    setWidgetClock(window_.get(), &clock_);
     keep_ = container_->listen(eventFormControllerProvider(args_), [](const auto&, const auto&) {});
     controller_ = container_->read(eventFormControllerProvider(args_).notifier());
   }
@@ -186,6 +190,11 @@ class EventFormSheetsTest : public testing::ScreenFixture {
     click(key);
   }
   EventSheetOptionRow* row(const QString& key) const { return find<EventSheetOptionRow>(key); }
+  // The repeat sheet's panels open and close in 280 ms; a user waits for them before tapping inside.
+  void letPanelsMove() {
+    clock_.advance(RepeatPanelReveal::kDuration);
+    settle();
+  }
 
   const EventFormArgs args_{};
   foundation::Subscription keep_;
@@ -256,6 +265,7 @@ TEST_F(EventFormSheetsTest, RepeatSheetDrivesTheFormAndStaysOpen) {
   EXPECT_FALSE(find(u"calendar-repeat-end-never"_s)) << "no end section without a repeat";
 
   tap(u"calendar-repeat-weekly"_s);
+  letPanelsMove();
   EXPECT_EQ(state().recurrence, RecurrenceOption::weekly);
   tap(u"calendar-weekday-FRIDAY"_s);
   EXPECT_TRUE(state().weekdays.contains(u"FRIDAY"_s));
@@ -264,6 +274,7 @@ TEST_F(EventFormSheetsTest, RepeatSheetDrivesTheFormAndStaysOpen) {
   EXPECT_TRUE(friday->isSelected()) << "the sheet follows the form's state";
 
   tap(u"calendar-repeat-monthlyDate"_s);
+  letPanelsMove();
   int days = 0;
   for (int day = 1; day <= 31; ++day) days += find(u"calendar-monthday-"_s + QString::number(day)) ? 1 : 0;
   EXPECT_EQ(days, 31);
@@ -272,21 +283,104 @@ TEST_F(EventFormSheetsTest, RepeatSheetDrivesTheFormAndStaysOpen) {
   EXPECT_EQ(state().byMonthDay, 31);
 
   tap(u"calendar-repeat-monthly"_s);
+  letPanelsMove();
   tap(u"calendar-monthweek-last"_s);
   EXPECT_EQ(state().monthWeek, -1);
   tap(u"calendar-weekday-SUNDAY"_s);
   EXPECT_EQ(state().monthlyWeekday, u"SUNDAY"_s);
 
   tap(u"calendar-repeat-customWeekly"_s);
+  letPanelsMove();
   for (int i = 0; i < 60; ++i) tap(u"calendar-repeat-interval-inc"_s);
   EXPECT_EQ(state().customWeeks, 52);
   for (int i = 0; i < 60; ++i) tap(u"calendar-repeat-interval-dec"_s);
   EXPECT_EQ(state().customWeeks, 2) << "the interval stepper stops at 2";
 
   tap(u"calendar-repeat-end-count"_s);
+  letPanelsMove();
   EXPECT_EQ(state().recurrenceEnd, RecurrenceEnd::count);
   for (int i = 0; i < 20; ++i) tap(u"calendar-repeat-count-dec"_s);
   EXPECT_EQ(state().count, 1);
+  EXPECT_TRUE(modalOpen());
+}
+
+TEST_F(EventFormSheetsTest, RepeatPanelsOpenAndCloseWithA280msSizeAnimation) {
+  using namespace std::chrono_literals;
+  startWith();
+  foundation::spawn(showEventRepeatSheet(*container_, window_.get(), args_), u"[test]"_s);
+  settle();
+  auto* weekly = find<RepeatPanelReveal>(u"calendar-repeat-panel-weekly"_s);
+  auto* monthlyDate = find<RepeatPanelReveal>(u"calendar-repeat-panel-monthlyDate"_s);
+  auto* ends = find<RepeatPanelReveal>(u"calendar-repeat-ends"_s);
+  auto* count = find<RepeatPanelReveal>(u"calendar-repeat-count-panel"_s);
+  QWidget* sheet = find(u"halvoren-sheet"_s);
+  ASSERT_TRUE(weekly && monthlyDate && ends && count && sheet);
+  EXPECT_EQ(weekly->height(), 0);
+  EXPECT_EQ(ends->height(), 0);
+  const int closedSheet = sheet->height();
+
+  // Opening: from nothing to the panel's height over 280 ms, ease-out cubic, the panel anchored at the top.
+  tap(u"calendar-repeat-weekly"_s);
+  ASSERT_TRUE(weekly->content());
+  const int open = weekly->content()->height();
+  ASSERT_GT(open, 0);
+  EXPECT_EQ(weekly->content()->y(), 0);
+  EXPECT_EQ(weekly->height(), 0) << "the panel starts closed";
+  EXPECT_TRUE(weekly->isAnimating());
+  clock_.advance(112ms);  // seven frames, 0.4 of the way
+  settle();
+  EXPECT_NEAR(weekly->height(), open * easeOutCubic(0.4), 1.0);
+  EXPECT_GT(ends->height(), 0) << "the end section opens with it";
+  EXPECT_LT(ends->height(), ends->content()->height());
+  const int midSheet = sheet->height();
+  EXPECT_GT(midSheet, closedSheet) << "the sheet follows the panels frame by frame";
+  clock_.advance(167ms);
+  settle();
+  EXPECT_TRUE(weekly->isAnimating()) << "1 ms before the end";
+  clock_.advance(1ms);
+  settle();
+  EXPECT_EQ(weekly->height(), open);
+  EXPECT_FALSE(weekly->isAnimating());
+  EXPECT_EQ(ends->height(), ends->content()->height());
+  EXPECT_GT(sheet->height(), midSheet);
+
+  // Another option: the weekly panel's content goes at once and its place closes while the new one opens.
+  tap(u"calendar-repeat-monthlyDate"_s);
+  EXPECT_FALSE(weekly->content());
+  EXPECT_FALSE(find(u"calendar-weekday-MONDAY"_s));
+  EXPECT_EQ(weekly->height(), open) << "the closing place starts at its full height";
+  ASSERT_TRUE(monthlyDate->content());
+  const int grid = monthlyDate->content()->height();
+  EXPECT_EQ(monthlyDate->height(), 0);
+  clock_.advance(112ms);
+  settle();
+  EXPECT_NEAR(weekly->height(), open * (1 - easeOutCubic(0.4)), 1.0);
+  EXPECT_NEAR(monthlyDate->height(), grid * easeOutCubic(0.4), 1.0);
+  clock_.advance(168ms);
+  settle();
+  EXPECT_EQ(weekly->height(), 0);
+  EXPECT_EQ(monthlyDate->height(), grid);
+
+  // The occurrences panel of "after N times" opens the same way.
+  tap(u"calendar-repeat-end-count"_s);
+  ASSERT_TRUE(count->content());
+  const int stepper = count->content()->height();
+  EXPECT_EQ(count->height(), 0);
+  clock_.advance(112ms);
+  settle();
+  EXPECT_NEAR(count->height(), stepper * easeOutCubic(0.4), 1.0);
+  clock_.advance(168ms);
+  settle();
+  EXPECT_EQ(count->height(), stepper);
+
+  // Back to "Never": everything under the options closes.
+  tap(u"calendar-repeat-none"_s);
+  clock_.advance(280ms);
+  settle();
+  EXPECT_EQ(monthlyDate->height(), 0);
+  EXPECT_EQ(ends->height(), 0);
+  EXPECT_EQ(count->height(), 0);
+  EXPECT_EQ(sheet->height(), closedSheet);
   EXPECT_TRUE(modalOpen());
 }
 

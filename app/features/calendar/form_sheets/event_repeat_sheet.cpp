@@ -24,6 +24,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/consumer_scope.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -137,6 +138,10 @@ class RepeatSheetBody : public EventSheetBody {
 
  private:
   void render(const EventFormState& state) {
+    // The sheet opens with its panels in place; from then on they open and close with their animation.
+    const bool animate = rendered_;
+    rendered_ = true;
+    filling_ = true;
     rebuild([&](QVBoxLayout* column) {
       const CalendarSheetsStrings s = CalendarSheetsStrings::of(this);
       for (const OptionSpec& spec : kOptions) {
@@ -146,12 +151,34 @@ class RepeatSheetBody : public EventSheetBody {
         const RecurrenceOption option = spec.option;
         row->setOnTap([c = controller_, option] { c->setRecurrence(option); });
         column->addWidget(row);
+        QWidget* panel = nullptr;
         if (state.recurrence == spec.option) {
-          if (QWidget* panel = optionPanel(state)) column->addWidget(new RepeatInsetPanel(panel, true));
+          if (QWidget* content = optionPanel(state)) panel = new RepeatInsetPanel(content, true);
         }
+        place(column, u"calendar-repeat-panel-"_s + QString::fromLatin1(spec.key), panel, animate);
       }
-      if (state.recurrence != RecurrenceOption::none) addEnds(column, state);
+      const bool repeats = state.recurrence != RecurrenceOption::none;
+      place(column, u"calendar-repeat-ends"_s, repeats ? endsSection(state) : nullptr, animate);
+      place(column, u"calendar-repeat-count-panel"_s,
+            repeats && state.recurrenceEnd == RecurrenceEnd::count ? countPanel(state) : nullptr, animate);
     });
+    filling_ = false;
+  }
+
+  // The panel's place under its row: the same reveal on every page, so that it animates from what it showed.
+  void place(QVBoxLayout* column, const QString& key, QWidget* content, bool animate) {
+    QPointer<RepeatPanelReveal>& reveal = reveals_[key];
+    if (!reveal) {
+      auto* made = new RepeatPanelReveal(this);
+      made->setObjectName(key);
+      made->setOnHeightChanged([this, made] {
+        if (!filling_) contentResized(made);
+      });
+      reveal = made;
+    }
+    column->addWidget(reveal);
+    reveal->show();
+    reveal->setContent(content, animate);
   }
 
   QWidget* weekdayPicker(const EventFormState& state) {
@@ -204,8 +231,13 @@ class RepeatSheetBody : public EventSheetBody {
     return nullptr;
   }
 
-  void addEnds(QVBoxLayout* column, const EventFormState& state) {
+  // The end-of-repeat section: the header and the three ends.
+  QWidget* endsSection(const EventFormState& state) {
     const CalendarSheetsStrings s = CalendarSheetsStrings::of(this);
+    auto* section = new QWidget;
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     column->addWidget(new EndsHeader(s.calendarSheetsEndRepeat()));
     auto* never =
         new EventSheetOptionRow(s.calendarSheetsEndNever(), state.recurrenceEnd == RecurrenceEnd::never);
@@ -233,19 +265,22 @@ class RepeatSheetBody : public EventSheetBody {
     count->setObjectName(u"calendar-repeat-end-count"_s);
     count->setOnTap([c = controller_] { c->setRecurrenceEnd(RecurrenceEnd::count); });
     column->addWidget(count);
+    return section;
+  }
 
-    if (state.recurrenceEnd == RecurrenceEnd::count) {
-      auto* row = new QWidget;
-      auto* line = new QHBoxLayout(row);
-      line->setContentsMargins(2, 0, 0, 0);
-      line->addWidget(new KitLabel(s.calendarSheetsOccurrences(), TextStyles::body,
-                                   [](const QWidget* w) { return kitColors(w).labelPrimary; }),
-                      1);
-      line->addWidget(new EventSheetStepper(
-          state.count, kCountMin, kCountMax, [c = controller_](int n) { c->setCount(n); },
-          u"calendar-repeat-count-dec"_s, u"calendar-repeat-count-inc"_s, this));
-      column->addWidget(new RepeatInsetPanel(row, false));
-    }
+  // The occurrences stepper of the "after N times" end.
+  QWidget* countPanel(const EventFormState& state) {
+    const CalendarSheetsStrings s = CalendarSheetsStrings::of(this);
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(2, 0, 0, 0);
+    line->addWidget(new KitLabel(s.calendarSheetsOccurrences(), TextStyles::body,
+                                 [](const QWidget* w) { return kitColors(w).labelPrimary; }),
+                    1);
+    line->addWidget(new EventSheetStepper(
+        state.count, kCountMin, kCountMax, [c = controller_](int n) { c->setCount(n); },
+        u"calendar-repeat-count-dec"_s, u"calendar-repeat-count-inc"_s, this));
+    return new RepeatInsetPanel(row, false);
   }
 
   void pickUntil() {
@@ -271,6 +306,9 @@ class RepeatSheetBody : public EventSheetBody {
   foundation::ConsumerScope scope_;
   EventFormArgs args_;
   std::shared_ptr<EventFormController> controller_;
+  QHash<QString, QPointer<RepeatPanelReveal>> reveals_;
+  bool rendered_ = false;
+  bool filling_ = false;
 };
 
 }  // namespace

@@ -38,6 +38,21 @@ void EventSheetBody::rebuild(const std::function<void(QVBoxLayout*)>& fill) {
   page_ = page.page;
   setScrollPageWidget(area_, page_);
   area_->verticalScrollBar()->setValue(scrolled);
+  contentResized();
+}
+
+void EventSheetBody::contentResized(QWidget* changed) {
+  // The layouts from the change up to the page are brought up to date now (each one tells the next), so that
+  // the page's size hint already holds it.
+  if (changed && page_ && page_->isAncestorOf(changed)) {
+    for (QWidget* w = changed->parentWidget(); w; w = w->parentWidget()) {
+      if (w->layout()) w->layout()->activate();
+      if (w == page_) break;
+    }
+    // The area fits its page to the new height now, also while the sheet stands at its cap and keeps its
+    // size.
+    area_->setWidgetResizable(true);
+  }
   updateGeometry();
   // The sheet grows and shrinks with its content (a repeat option's panel opening), up to its cap.
   if (ModalRoute* route = ModalRoute::of(this)) route->relayoutContent();

@@ -25,6 +25,9 @@ class EventSheetBody : public QWidget {
 
   // Replaces the column's content with what `fill` adds.
   void rebuild(const std::function<void(QVBoxLayout* column)>& fill);
+  // Follows a change of height of `changed` in the column (a panel opening frame by frame): the layouts up to
+  // the page take it at once, then the body and the sheet resize.
+  void contentResized(QWidget* changed = nullptr);
   QWidget* page() const { return page_; }
 
   QSize sizeHint() const override;

@@ -1,5 +1,8 @@
 #include "app/features/calendar/form_sheets/repeat_panels.h"
 
+#include "app/core/motion/clock_animation.h"
+#include "app/core/motion/curves.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -9,6 +12,7 @@
 #include "app/features/calendar/widgets/calendar_recurrence_texts.h"
 #include "app/l10n/calendar_sheets_strings.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -201,5 +205,87 @@ QSize RepeatMonthWeekChips::minimumSizeHint() const {
 }
 
 void RepeatMonthWeekChips::resizeEvent(QResizeEvent*) { place(width(), true); }
+
+RepeatPanelReveal::RepeatPanelReveal(QWidget* clockScope, QWidget* parent)
+    : QWidget(parent), clockScope_(clockScope) {
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+RepeatPanelReveal::~RepeatPanelReveal() = default;
+
+void RepeatPanelReveal::setContent(QWidget* content, bool animate) {
+  const int shown = shownHeight(width());
+  if (content_ && content_ != content) {
+    content_->hide();
+    content_->deleteLater();
+  }
+  content_ = content;
+  if (content_) {
+    content_->setParent(this);
+    placeContent();
+    content_->show();
+  }
+  if (animate && shown != contentHeight(width())) {
+    // Made on first use: by then the scope sits in the window whose clock it runs on.
+    if (!animation_) {
+      animation_ =
+          std::make_unique<ClockAnimation>(clockOf(clockScope_ ? clockScope_.data() : this), kDuration);
+      animation_->setCurves(easeOutCubic, easeOutCubic);
+      animation_->setOnTick([this] { heightChanged(); });
+    }
+    from_ = shown;
+    animation_->setValue(0);
+    animation_->forward();
+    return;
+  }
+  if (animation_) animation_->setValue(1);
+  heightChanged();
+}
+
+bool RepeatPanelReveal::isAnimating() const { return animation_ && animation_->isAnimating(); }
+
+int RepeatPanelReveal::contentHeight(int width) const {
+  if (!content_) return 0;
+  return content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+}
+
+int RepeatPanelReveal::shownHeight(int width) const {
+  const int to = contentHeight(width);
+  if (!animation_) return to;
+  return qRound(from_ + (to - from_) * animation_->curvedValue());
+}
+
+QSize RepeatPanelReveal::sizeHint() const {
+  const int w = content_ ? content_->sizeHint().width() : 0;
+  return QSize(w, shownHeight(width() > 0 ? width() : w));
+}
+
+QSize RepeatPanelReveal::minimumSizeHint() const { return QSize(0, sizeHint().height()); }
+
+bool RepeatPanelReveal::event(QEvent* event) {
+  // The content is placed by hand, not by a layout: its own changes of size reach here as a request.
+  if (event->type() == QEvent::LayoutRequest) {
+    placeContent();
+    heightChanged();
+  }
+  return QWidget::event(event);
+}
+
+void RepeatPanelReveal::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeContent();
+}
+
+void RepeatPanelReveal::placeContent() {
+  // Full height from the top: the reveal's own height clips it while it opens or closes.
+  if (content_) content_->setGeometry(0, 0, width(), contentHeight(width()));
+}
+
+void RepeatPanelReveal::heightChanged() {
+  updateGeometry();
+  if (onHeightChanged_) onHeightChanged_();
+}
 
 }  // namespace halvoren

@@ -5,6 +5,7 @@
 //   RepeatWeekdayCells    seven round cells, Monday to Sunday, spread over the width
 //   RepeatMonthDayGrid    the days 1 to 31 in five rows of seven (the last row: 29, 30, 31 and four gaps)
 //   RepeatMonthWeekChips  the weeks of the month 1st, 2nd, 3rd, 4th and Last as wrapping chips
+//   RepeatPanelReveal     the place of a panel that opens and closes with a 280 ms size animation
 //
 //   auto* cells = new RepeatWeekdayCells({u"MONDAY"_s}, u"en"_s,
 //                                        [controller](const QString& code) { controller->toggleWeekday(code); });
@@ -18,14 +19,18 @@
 #include "app/core/ui/common/tap_target.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtGui/QColor>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
 
+class ClockAnimation;
 class KitLabel;
 
 // The glyph colour on a selected cell: the accent's own contrast colour in each theme.
@@ -124,6 +129,59 @@ class RepeatMonthWeekChips : public QWidget {
   int place(int width, bool apply) const;
 
   QList<RepeatRoundCell*> chips_;
+};
+
+// The place of a panel under a repeat option (or of the end-of-repeat section): when its content comes, goes
+// or changes height, its height runs from the one shown to the new content's over 280 ms, ease-out cubic,
+// the content anchored at the top and clipped below. Content that goes is gone at once; the space it took
+// closes. Without content it is 0 high. Runs on the clock of `clockScope` (a FakeClock in tests): the sheet's
+// body, which stays in the window while the reveal moves to pages that join it only once they are filled.
+//
+//   auto* reveal = new RepeatPanelReveal(body);
+//   reveal->setContent(new RepeatInsetPanel(cells, true), /*animate=*/false);   // shown as it opens
+//   reveal->setContent(nullptr);                                                 // closes in 280 ms
+class RepeatPanelReveal : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::milliseconds kDuration{280};
+
+  explicit RepeatPanelReveal(QWidget* clockScope, QWidget* parent = nullptr);
+  ~RepeatPanelReveal() override;
+
+  // Puts `content` (owned from now on; none for nothing) in place of the current one, which goes at once
+  // (later, as a tap inside it may be running). The height animates from the one shown to the content's;
+  // without `animate` it jumps there.
+  void setContent(QWidget* content, bool animate = true);
+  QWidget* content() const { return content_; }
+  // Runs whenever the shown height changes, each frame while animating.
+  void setOnHeightChanged(std::function<void()> onHeightChanged) {
+    onHeightChanged_ = std::move(onHeightChanged);
+  }
+
+  // The height shown at `width`: the content's, or, while animating, between the one it started from and it.
+  int shownHeight(int width) const;
+  bool isAnimating() const;
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return shownHeight(width); }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int contentHeight(int width) const;
+  void placeContent();
+  void heightChanged();
+
+  QPointer<QWidget> clockScope_;
+  QPointer<QWidget> content_;
+  int from_ = 0;
+  std::unique_ptr<ClockAnimation> animation_;
+  std::function<void()> onHeightChanged_;
 };
 
 }  // namespace halvoren

@@ -12,7 +12,8 @@
 //   auto* tabs = new ContactChatTabs(container, contact, this);
 //   auto* mute = new ContactMuteTile(container, contact, this);
 //
-// Keys: the segments "contact-tab-<groups|media|files|links|voice>", the rows "common-group-<chat id>",
+// Keys: the segments "contact-tab-<groups|media|files|links|voice>", the groups in common
+// "contact-common-groups" (the contact detail's entrance fades it in) and their rows "common-group-<chat id>",
 // "contact-<media|files|links|voice>-<loading|empty>", the tile "contact-detail-mute". UI thread only; the
 // container outlives the widgets.
 #pragma once

@@ -139,8 +139,12 @@ void ContactDetailScreen::render() {
   renderTrailing(contact, handles);
   ScrollPage page = makeScrollColumn({.maxWidth = 720, .margins = {16, 16, 16, 24}, .spacing = 16});
   page.layout->addWidget(buildHeader(contact, page.column));
-  page.layout->addWidget(buildTiles(contact, page.column));
-  if (QWidget* info = buildInfo(contact, handles, page.column)) page.layout->addWidget(info);
+  QWidget* tiles = buildTiles(contact, page.column);
+  entrance_.add(tiles, ContactEntrancePart::tiles);
+  page.layout->addWidget(tiles);
+  // The card draws its shadow through an effect of its own: it enters in a wrapper.
+  if (QWidget* info = buildInfo(contact, handles, page.column))
+    page.layout->addWidget(entrance_.wrap(info, ContactEntrancePart::info));
   // The chat tabs are built once: a tab keeps what it loaded while the contact's details change.
   if (!chatTabs_) {
     const ContactDetailChatOps ops = scope_.read(contactDetailChatOpsProvider);
@@ -149,6 +153,9 @@ void ContactDetailScreen::render() {
   if (chatTabs_) {
     chatTabs_->setParent(page.column);
     page.layout->addWidget(chatTabs_);
+    // Of the chat area's tabs only the groups in common enter; the bar and the chat tabs stand still.
+    if (QWidget* groups = chatTabs_->findChild<QWidget*>(u"contact-common-groups"_s))
+      entrance_.add(chatTabs_, ContactEntrancePart::commonGroups, groups);
   }
   page.layout->addStretch(1);
   const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
@@ -187,6 +194,7 @@ void ContactDetailScreen::renderTrailing(const Contact& contact, bool showUserna
 QWidget* ContactDetailScreen::buildHeader(const Contact& contact, QWidget* parent) {
   const ContactsDetailStrings s = ContactsDetailStrings::of(this);
   auto* header = new QWidget(parent);
+  header->setObjectName(u"contact-detail-header"_s);
   auto* column = new QVBoxLayout(header);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -199,11 +207,19 @@ QWidget* ContactDetailScreen::buildHeader(const Contact& contact, QWidget* paren
   avatar->setHeroTag(contact.heroTag());
   column->addWidget(avatar, 0, Qt::AlignHCenter);
   column->addSpacing(12);
+  // The texts enter under the avatar, which stands still.
+  auto* texts = new QWidget(header);
+  texts->setObjectName(u"contact-detail-header-texts"_s);
+  auto* lines = new QVBoxLayout(texts);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(0);
+  column->addWidget(texts);
+  entrance_.add(header, ContactEntrancePart::headerTexts, texts);
   auto* name = detailCentred(
       contact.shownName(), TextStyle{26, QFont::Bold},
-      [](const QWidget* w) { return kitColors(w).labelPrimary; }, 2, header);
+      [](const QWidget* w) { return kitColors(w).labelPrimary; }, 2, texts);
   name->setObjectName(u"contact-detail-name"_s);
-  column->addWidget(name);
+  lines->addWidget(name);
   QString subtitle;
   switch (contactSubtitleKind(contact)) {
     case ContactSubtitleKind::title:
@@ -220,16 +236,16 @@ QWidget* ContactDetailScreen::buildHeader(const Contact& contact, QWidget* paren
   }
   const auto secondary = [](const QWidget* w) { return kitColors(w).labelSecondary; };
   if (!subtitle.isEmpty()) {
-    column->addSpacing(4);
-    auto* line = detailCentred(subtitle, TextStyles::callout, secondary, 1, header);
+    lines->addSpacing(4);
+    auto* line = detailCentred(subtitle, TextStyles::callout, secondary, 1, texts);
     line->setObjectName(u"contact-detail-subtitle"_s);
-    column->addWidget(line);
+    lines->addWidget(line);
   }
   if (const QString bio = detailTrimmed(contact.bio); !bio.isEmpty()) {
-    column->addSpacing(6);
-    auto* text = detailCentred(bio, TextStyles::callout, secondary, 3, header);
+    lines->addSpacing(6);
+    auto* text = detailCentred(bio, TextStyles::callout, secondary, 3, texts);
     text->setObjectName(u"contact-detail-bio"_s);
-    column->addWidget(text);
+    lines->addWidget(text);
   }
   return header;
 }
@@ -237,6 +253,7 @@ QWidget* ContactDetailScreen::buildHeader(const Contact& contact, QWidget* paren
 QWidget* ContactDetailScreen::buildTiles(const Contact& contact, QWidget* parent) {
   const ContactsDetailStrings s = ContactsDetailStrings::of(this);
   auto* row = new QWidget(parent);
+  row->setObjectName(u"contact-detail-tiles"_s);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(8);
@@ -490,6 +507,12 @@ QCoro::Task<> showContactMoreSheet(QWidget* context, bool isFavorite, std::funct
 void ContactDetailScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), colors(this).background);
+}
+
+void ContactDetailScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Once, when it first shows: by then the screen sits in the window whose clock the entrance runs on.
+  entrance_.start(this);
 }
 
 }  // namespace halvoren

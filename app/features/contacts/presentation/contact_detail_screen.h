@@ -12,10 +12,13 @@
 // handles and shares none. Keys: "contact-detail-<message|call|mute|more|edit|share>", the info rows
 // "contact-detail-<phone|username|birthday|ministry>", the sheet rows "contact-more-<favorite|delete|cancel>".
 // Outcome toasts go through the root overlay taken before the request, so they show when the screen is gone.
-// UI thread only.
+// When it first shows, its texts and sections fade in and rise into place over 480 ms
+// (contact_detail_entrance.h); the header is "contact-detail-header", its texts
+// "contact-detail-header-texts", the tiles "contact-detail-tiles". UI thread only.
 #pragma once
 
 #include "app/core/people/contact.h"
+#include "app/features/contacts/presentation/contact_detail_entrance.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
@@ -54,6 +57,7 @@ class ContactDetailScreen : public QWidget {
  protected:
   // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void render();
@@ -81,6 +85,7 @@ class ContactDetailScreen : public QWidget {
   // The chat area's views of the person, moved into each new page.
   QPointer<QWidget> muteTile_;
   QPointer<QWidget> chatTabs_;
+  ContactDetailEntrance entrance_;
 };
 
 // The sheet of further actions of a personal contact: the favourite row worded by `isFavorite`, delete, and

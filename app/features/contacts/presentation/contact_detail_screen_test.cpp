@@ -1,23 +1,31 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // The contact detail over the real repository and a scripted server: which controls a personal contact, a
 // co-member and a guest's view get; the information rows and birthdays; the shared text; the favourite
-// sent as the value the user aimed at, also after two quick taps; deleting, and a refused delete.
+// sent as the value the user aimed at, also after two quick taps; deleting, and a refused delete; the 480 ms
+// entrance on the fake clock.
 #include "app/features/contacts/presentation/contact_detail_screen.h"
 
 #include "app/core/deeplink/halvoren_link.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_info_row.h"
+#include "app/features/contacts/presentation/contact_detail_entrance.h"
 #include "app/features/contacts/presentation/contact_detail_test_support.h"
 
 #include "foundation/testing/widget_keys.h"
 
+#include <QtWidgets/QVBoxLayout>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 Contact personal(qint64 id, QString first, std::optional<QString> last = std::nullopt) {
   Contact c;
@@ -270,6 +278,101 @@ TEST_F(ContactDetailScreenTest, DeletingClosesTheDetailAndARefusalKeepsItOpenWit
   foundation::testing::clickKey(*window_, u"contact-delete-confirm"_s);
   ASSERT_TRUE(until([&] { return closed == 1; })) << "inside the pane the detail closes";
   EXPECT_EQ(count(u"DELETE /api/v1/contacts/8"_s), 2);
+}
+
+TEST(ContactEntranceFrameTest, EachSectionFadesAndRisesOverItsOwnPartOfTheRun) {
+  const struct {
+    ContactEntrancePart part;
+    double t;
+    double opacity;
+  } cases[] = {
+      {ContactEntrancePart::headerTexts, 0.0, 0.0},   {ContactEntrancePart::headerTexts, 0.1, 0.0},
+      {ContactEntrancePart::headerTexts, 0.4, 0.875}, {ContactEntrancePart::headerTexts, 0.7, 1.0},
+      {ContactEntrancePart::tiles, 0.25, 0.0},        {ContactEntrancePart::tiles, 0.55, 0.875},
+      {ContactEntrancePart::tiles, 0.85, 1.0},        {ContactEntrancePart::info, 0.4, 0.0},
+      {ContactEntrancePart::info, 0.7, 0.875},        {ContactEntrancePart::info, 1.0, 1.0},
+      {ContactEntrancePart::commonGroups, 0.5, 0.0},  {ContactEntrancePart::commonGroups, 0.75, 0.875},
+      {ContactEntrancePart::commonGroups, 1.0, 1.0},
+  };
+  for (const auto& c : cases) {
+    const ContactEntranceFrame f = contactEntranceFrame(c.part, c.t);
+    EXPECT_NEAR(f.opacity, c.opacity, 1e-9) << int(c.part) << " at " << c.t;
+    EXPECT_NEAR(f.offset, (1 - c.opacity) * 16, 1e-9) << int(c.part) << " at " << c.t;
+  }
+}
+
+TEST_F(ContactDetailScreenTest, TextsTilesCardAndGroupsFadeInAndRiseOver480ms) {
+  Contact anna = personal(1, u"Anna"_s);
+  anna.phone = u"+7 900 111"_s;
+  anna.title = u"Choir"_s;
+  chatTabsBuilder_ = [](foundation::ProviderContainer&, const Contact&, QWidget* parent) -> QWidget* {
+    auto* tabs = new QWidget(parent);
+    auto* column = new QVBoxLayout(tabs);
+    auto* groups = new QWidget(tabs);
+    groups->setObjectName(u"contact-common-groups"_s);
+    groups->setMinimumHeight(40);
+    column->addWidget(groups);
+    return tabs;
+  };
+  open(anna);
+  QWidget* header = find(u"contact-detail-header"_s);
+  QWidget* texts = find(u"contact-detail-header-texts"_s);
+  QWidget* tiles = find(u"contact-detail-tiles"_s);
+  QWidget* card = find(u"contact-detail-info"_s);
+  QWidget* groups = find(u"contact-common-groups"_s);
+  ASSERT_TRUE(header && texts && tiles && card && groups);
+  QWidget* cardSlot = card->parentWidget();
+  QWidget* chatTabs = groups->parentWidget();
+  const auto effect = [](QWidget* w) { return qobject_cast<ContactEntranceEffect*>(w->graphicsEffect()); };
+  const auto expectFrame = [&](QWidget* w, double opacity, const char* what) {
+    const ContactEntranceEffect* e = effect(w);
+    ASSERT_TRUE(e) << what;
+    EXPECT_NEAR(e->frame().opacity, opacity, 1e-3) << what;
+    EXPECT_NEAR(e->frame().offset, (1 - opacity) * 16, 1e-2) << what;
+  };
+
+  // Shown: every section waits, invisible and 16 px low. Of the header only its texts move, not the avatar;
+  // of the chat area's tabs only the groups in common.
+  expectFrame(header, 0, "texts");
+  EXPECT_EQ(effect(header)->moving(), texts);
+  expectFrame(tiles, 0, "tiles");
+  EXPECT_EQ(effect(tiles)->moving(), nullptr);
+  expectFrame(cardSlot, 0, "card");
+  expectFrame(chatTabs, 0, "groups");
+  EXPECT_EQ(effect(chatTabs)->moving(), groups);
+  EXPECT_FALSE(find(u"contact-detail-avatar"_s)->graphicsEffect());
+
+  // Half way (240 ms): each at its own point of its ease-out cubic.
+  clock_->advance(240ms);
+  settle();
+  expectFrame(header, 1 - std::pow(1 - 0.4 / 0.6, 3), "texts half way");
+  expectFrame(tiles, 1 - std::pow(1 - 0.25 / 0.6, 3), "tiles half way");
+  expectFrame(cardSlot, 1 - std::pow(1 - 0.1 / 0.6, 3), "card half way");
+  expectFrame(chatTabs, 0, "groups half way");
+  // Drawn as the frame says (a picture of the screen runs the effects).
+  EXPECT_FALSE(window_->grab().isNull());
+
+  clock_->advance(239ms);
+  settle();
+  ASSERT_TRUE(effect(chatTabs));
+  EXPECT_LT(effect(chatTabs)->frame().opacity, 1.0) << "still entering 1 ms before the end";
+  EXPECT_GT(effect(chatTabs)->frame().offset, 0.0);
+
+  // At 480 ms all stand in place, drawn plainly; the card is back in the column with its own shadow.
+  clock_->advance(1ms);
+  settle();
+  for (QWidget* w : {header, tiles, chatTabs}) EXPECT_FALSE(effect(w)) << w->objectName().toStdString();
+  EXPECT_FALSE(effect(card));
+  EXPECT_TRUE(card->graphicsEffect()) << "the card's shadow";
+  EXPECT_EQ(card->parentWidget(), tiles->parentWidget()) << "the card takes its wrapper's place";
+  EXPECT_TRUE(card->isVisible());
+
+  // A change after the entrance builds the sections plainly.
+  Contact listed = anna;
+  listed.bio = u"Sings"_s;
+  publish({listed});
+  EXPECT_FALSE(effect(find(u"contact-detail-header"_s)));
+  EXPECT_FALSE(effect(find(u"contact-detail-info"_s)->parentWidget()));
 }
 
 }  // namespace

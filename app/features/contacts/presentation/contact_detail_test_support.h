@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/deeplink/deep_link_sources.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/storage/db/db_test_support.h"
@@ -171,6 +172,8 @@ class ContactDetailBench : public DbTestBase {
   W* show(W* screen) {
     window_ = std::make_unique<QWidget>();
     window_->resize(420, 800);
+    // Entrances and toasts run on the fake clock.
+    setWidgetClock(window_.get(), clock_.get());
     screen->setParent(window_.get());
     screen->resize(window_->size());
     window_->show();

@@ -1,10 +1,13 @@
-// An event's public page: the programme grouped on the event's clock, by track in the reply's order; the
-// page's formats, media addresses and registration states; and which failures offer a retry.
+// An event's public page: the programme grouped on the event's clock, by track in the reply's order, and its
+// day tabs' fill changing over 200 ms; the page's formats, media addresses and registration states; and which
+// failures offer a retry.
 #include "app/features/events/page/events_screen_testing.h"
+#include "app/features/events/public_page/public_event_poster.h"
 #include "app/features/events/public_page/public_event_rules.h"
 #include "app/features/events/public_page/public_event_screen.h"
 
 #include "app/core/config/config_providers.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/l10n/events_public_strings.h"
 
@@ -129,6 +132,45 @@ TEST(PublicEventRegistrationTest, TheBlockStateAndTheClosedNote) {
 }
 
 class PublicEventScreenTest : public testing::EventsScreenFixture {};
+
+TEST_F(PublicEventScreenTest, ADayTabsFillChangesOver200ms) {
+  using namespace std::chrono_literals;
+  start({});
+  setWidgetClock(window_.get(), &clock_);
+  auto* schedule = place(new PublicEventSchedule(
+      {publicSession(1, "2026-06-11T07:00:00Z"), publicSession(2, "2026-06-12T07:00:00Z"),
+       publicSession(3, "2026-06-13T07:00:00Z")},
+      {}, PublicEventTimeFormat(u"Europe/Moscow"_s, u"en"_s)));
+  ASSERT_EQ(schedule->days().size(), 3);
+  EXPECT_DOUBLE_EQ(schedule->tabFill(0), 1.0) << "the first day is shown at once";
+  EXPECT_DOUBLE_EQ(schedule->tabFill(1), 0.0);
+
+  click(u"public-event-day-tab-1"_s);
+  EXPECT_TRUE(shown(u"public-session-2"_s)) << "the programme switches at once";
+  EXPECT_DOUBLE_EQ(schedule->tabFill(0), 1.0) << "the fills start where they were";
+  EXPECT_DOUBLE_EQ(schedule->tabFill(1), 0.0);
+  clock_.advance(96ms);  // six frames, 0.48 of the way
+  settle();
+  EXPECT_NEAR(schedule->tabFill(0), 0.52, 1e-9);
+  EXPECT_NEAR(schedule->tabFill(1), 0.48, 1e-9);
+  EXPECT_DOUBLE_EQ(schedule->tabFill(2), 0.0) << "a tab that neither leaves nor comes stays";
+
+  // A second change on the way starts from where the fills stand, for a whole 200 ms.
+  click(u"public-event-day-tab-2"_s);
+  clock_.advance(96ms);
+  settle();
+  EXPECT_NEAR(schedule->tabFill(0), 0.52 * 0.52, 1e-9);
+  EXPECT_NEAR(schedule->tabFill(1), 0.48 * 0.52, 1e-9);
+  EXPECT_NEAR(schedule->tabFill(2), 0.48, 1e-9);
+  clock_.advance(103ms);
+  settle();
+  EXPECT_LT(schedule->tabFill(2), 1.0);
+  clock_.advance(1ms);
+  settle();
+  EXPECT_DOUBLE_EQ(schedule->tabFill(0), 0.0);
+  EXPECT_DOUBLE_EQ(schedule->tabFill(1), 0.0);
+  EXPECT_DOUBLE_EQ(schedule->tabFill(2), 1.0);
+}
 
 TEST_F(PublicEventScreenTest, NotFoundOffersNoRetryARateLimitDoesAndRetryFetchesAgain) {
   const QString path = u"GET /api/v1/public/workspaces/grace/events/summer"_s;

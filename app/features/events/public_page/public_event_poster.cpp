@@ -1,7 +1,10 @@
 #include "app/features/events/public_page/public_event_poster.h"
 
+#include "app/core/motion/clock_animation.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -159,22 +162,23 @@ class PublicAvatarCircle : public QWidget {
   }
 };
 
-// A day of the programme: the accent fill when it is the shown day, the neutral one otherwise.
+// A day of the programme: the accent fill when it is the shown day, the neutral one otherwise, and between
+// the two (`fill` from 0 to 1) while the shown day changes.
 class PublicDayTab : public TapTarget {
  public:
-  PublicDayTab(bool selected, QWidget* parent) : TapTarget(parent), selected_(selected) {}
+  PublicDayTab(std::function<double()> fill, QWidget* parent) : TapTarget(parent), fill_(std::move(fill)) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = roundedRect(QRectF(rect()), height() / 2.0);
-    p.fillPath(shape, selected_ ? colors(this).accent : kitColors(this).fillTertiary);
+    p.fillPath(shape, lerpColor(kitColors(this).fillTertiary, colors(this).accent, fill_()));
     paintInk(p, shape);
   }
 
  private:
-  bool selected_;
+  std::function<double()> fill_;
 };
 
 KitLabel* publicLabel(const QString& text, TextStyle style, KitLabel::ColorOf color, QWidget* parent,
@@ -416,6 +420,8 @@ PublicEventSpeakers::PublicEventSpeakers(const QList<events::PublicEventSpeaker>
   column->addWidget(area);
 }
 
+PublicEventSchedule::~PublicEventSchedule() = default;
+
 PublicEventSchedule::PublicEventSchedule(QList<events::PublicEventSession> sessions,
                                          QList<events::PublicEventSpeaker> speakers,
                                          PublicEventTimeFormat format, QWidget* parent)
@@ -434,6 +440,38 @@ void PublicEventSchedule::selectDay(int index) {
   if (index < 0 || index >= days_.size()) return;
   selected_ = days_[index].day;
   render();
+}
+
+double PublicEventSchedule::tabFill(int index) const {
+  if (index < 0 || index >= fillTo_.size()) return 0;
+  const double t = fill_ ? fill_->value() : 1.0;
+  return fillFrom_[index] + (fillTo_[index] - fillFrom_[index]) * t;
+}
+
+void PublicEventSchedule::changeFills(int shown) {
+  QList<double> target(days_.size(), 0.0);
+  if (shown >= 0 && shown < target.size()) target[shown] = 1.0;
+  // The first tabs, and tabs of a new programme, start as they are.
+  if (fillTo_.size() != target.size()) {
+    fillFrom_ = target;
+    fillTo_ = target;
+    if (fill_) fill_->setValue(1);
+    return;
+  }
+  if (target == fillTo_) return;
+  QList<double> from(target.size());
+  for (int i = 0; i < target.size(); ++i) from[i] = tabFill(i);
+  fillFrom_ = from;
+  fillTo_ = target;
+  // Made on first use: by then the schedule sits in the window whose clock it runs on.
+  if (!fill_) {
+    fill_ = std::make_unique<ClockAnimation>(clockOf(this), kTabFillDuration);
+    fill_->setOnTick([this] {
+      for (QWidget* tab : std::as_const(tabs_)) tab->update();
+    });
+  }
+  fill_->setValue(0);
+  fill_->forward();
 }
 
 void PublicEventSchedule::render() {
@@ -464,18 +502,23 @@ void PublicEventSchedule::render() {
   for (int i = 0; i < days_.size(); ++i) {
     if (selected_ && days_[i].day == *selected_) shown = i;
   }
+  changeFills(shown);
+  tabs_.clear();
   if (days_.size() >= 2) {
     auto* tabs = new QHBoxLayout();
     tabs->setSpacing(6);
     for (int i = 0; i < days_.size(); ++i) {
-      const bool selected = i == shown;
-      auto* tab = new PublicDayTab(selected, this);
+      const auto fill = [this, i] { return tabFill(i); };
+      auto* tab = new PublicDayTab(fill, this);
       tab->setObjectName(u"public-event-day-tab-"_s + QString::number(i));
+      tabs_.append(tab);
       auto* inner = new QHBoxLayout(tab);
       inner->setContentsMargins(14, 6, 14, 6);
       inner->addWidget(publicLabel(
           format_.dayTab(days_[i].firstStart), TextStyles::footnoteMedium,
-          [selected](const QWidget* w) { return selected ? colors(w).onAccent : kitColors(w).labelPrimary; },
+          [fill](const QWidget* w) {
+            return lerpColor(kitColors(w).labelPrimary, colors(w).onAccent, fill());
+          },
           tab, 1));
       tab->setOnTap([this, i] {
         QMetaObject::invokeMethod(

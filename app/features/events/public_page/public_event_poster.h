@@ -11,18 +11,25 @@
 // "public-event-description", "public-event-register-cta", "public-event-register-done",
 // "public-event-register-again", "public-event-register-closed", "public-event-speakers",
 // "public-event-speaker-<id>", "public-event-schedule", "public-event-schedule-empty",
-// "public-event-day-tab-<n>", "public-session-<id>". UI thread only.
+// "public-event-day-tab-<n>", "public-session-<id>". A day tab's fill changes to and from the accent over
+// 200 ms, on the widget's clock (a FakeClock in tests). UI thread only.
 #pragma once
 
 #include "app/features/events/public_page/public_event_rules.h"
 
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QList>
 #include <QtWidgets/QWidget>
+
+#include <chrono>
+#include <memory>
 
 class QVBoxLayout;
 
 namespace halvoren {
+
+class ClockAnimation;
 
 class PublicEventHeader : public QWidget {
   Q_OBJECT
@@ -56,11 +63,20 @@ class PublicEventSchedule : public QWidget {
   PublicEventSchedule(QList<events::PublicEventSession> sessions, QList<events::PublicEventSpeaker> speakers,
                       PublicEventTimeFormat format, QWidget* parent = nullptr);
 
+  static constexpr std::chrono::milliseconds kTabFillDuration{200};
+
+  ~PublicEventSchedule() override;
+
   const QList<PublicScheduleDay>& days() const { return days_; }
   void selectDay(int index);
+  // How much of the accent the day tab `index` shows: 1 for the shown day, 0 for the others, between while
+  // the fill changes.
+  double tabFill(int index) const;
 
  private:
   void render();
+  // Starts the fills' change towards the day `shown`.
+  void changeFills(int shown);
 
   QList<events::PublicEventSession> sessions_;
   QList<events::PublicEventSpeaker> speakers_;
@@ -68,6 +84,11 @@ class PublicEventSchedule : public QWidget {
   QList<PublicScheduleDay> days_;
   std::optional<QDate> selected_;
   QVBoxLayout* layout_;
+  // The tabs' fills: where the running change started and where it goes.
+  QList<double> fillFrom_;
+  QList<double> fillTo_;
+  std::unique_ptr<ClockAnimation> fill_;
+  QList<QWidget*> tabs_;
 };
 
 }  // namespace halvoren

@@ -12,6 +12,7 @@
 #include "app/features/songs/sets/song_sets_providers.h"
 #include "app/features/songs/sheet/transposer.h"
 #include "app/features/songs/sheet_view/song_sheet_body.h"
+#include "app/features/songs/viewer/song_set_page_slide.h"
 #include "app/features/songs/viewer/song_set_pager.h"
 #include "app/features/songs/viewer/song_set_viewer_page.h"
 #include "app/features/songs/viewer/song_set_viewer_rules.h"
@@ -308,6 +309,14 @@ void SongSetViewerScreen::goTo(int index) {
   changePage(target);
 }
 
+void SongSetViewerScreen::slideTo(int index) {
+  if (pages_.isEmpty()) return;
+  const int target = std::clamp(index, 0, static_cast<int>(pages_.size()) - 1);
+  if (target != currentIndex())
+    SongSetPageSlide::start(stack_, stack_->currentWidget(), target > currentIndex() ? 1 : -1);
+  goTo(target);
+}
+
 void SongSetViewerScreen::changePage(int index) {
   const QList<qint64> leaving = leavingAudioIds(audioIds_, pages_, currentIndex());
   if (!leaving.isEmpty()) {
@@ -331,11 +340,11 @@ void SongSetViewerScreen::layOut() {
   QPointer<SongSetViewerScreen> self(this);
   pager_->setPages(index, count,
                    index > 0 ? std::function<void()>([self, index] {
-                     if (self) self->goTo(index - 1);
+                     if (self) self->slideTo(index - 1);
                    })
                              : std::function<void()>(),
                    index < count - 1 ? std::function<void()>([self, index] {
-                     if (self) self->goTo(index + 1);
+                     if (self) self->slideTo(index + 1);
                    })
                                      : std::function<void()>());
   pager_->setGeometry(16, pagerTop, std::max(0, width() - 32), 44);

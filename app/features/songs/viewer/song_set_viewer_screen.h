@@ -7,7 +7,8 @@
 //
 // The set comes from the cache and is refreshed from the server once; a set the server reports missing says
 // so. Moving off a page stops its recording; closing stops any recording of the set. Swipes (a horizontal
-// drag), the arrows and the Left/Right keys move between pages. Keys: "song-set-pager" (the page stack),
+// drag), the arrows and the Left/Right keys move between pages; through the arrows the pages slide over
+// 260 ms (song_set_page_slide.h). Keys: "song-set-pager" (the page stack),
 // "song-set-viewer-empty", "song-set-viewer-settings". UI thread only; the container outlives the screen.
 #pragma once
 
@@ -72,6 +73,8 @@ class SongSetViewerScreen : public QWidget {
   void rebuild();
   void showCurrent();
   void changePage(int index);
+  // goTo through the pager's arrows: the pages slide.
+  void slideTo(int index);
   void layOut();
   void updatePageInputs();
   void back();

@@ -1,6 +1,8 @@
 // The set viewer: the pager's dots and count, the swipe hint, the pages of a set (songs that open, breaks and
-// unknown entries), titles, the set's key with the note on the original, and moving between pages; the
-// cached set comes from a stream the test feeds, the songs from a scripted server.
+// unknown entries), titles, the set's key with the note on the original, and moving between pages (the
+// pager's 260 ms slide on the fake clock); the cached set comes from a stream the test feeds, the songs from
+// a scripted server.
+#include "app/features/songs/viewer/song_set_page_slide.h"
 #include "app/features/songs/viewer/song_set_pager.h"
 #include "app/features/songs/viewer/song_set_viewer_page.h"
 #include "app/features/songs/viewer/song_set_viewer_rules.h"
@@ -15,8 +17,10 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/audio/audio_providers.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/core/utils/easing.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/ports/fake_audio_player.h"
@@ -183,6 +187,48 @@ TEST_F(SongSetViewerTest, AStartBeyondTheEndShowsTheLastPageAndTheHintGoesAfterT
   QTest::keyClick(screen, Qt::Key_Right);
   settle();
   EXPECT_EQ(screen->currentIndex(), 1);
+}
+
+TEST_F(SongSetViewerTest, ThePagersArrowsSlideThePagesOver260ms) {
+  using namespace std::chrono_literals;
+  open(0, {songItem(1, "grace", "Amazing Grace"), breakItem(2, u"Offering"_s)});
+  setWidgetClock(window_.get(), &clock_);
+  click(u"song-set-pager-next"_s);
+  EXPECT_EQ(screen->currentIndex(), 1) << "the new page is the current one at once";
+  auto* slide = find<SongSetPageSlide>(u"song-set-page-slide"_s);
+  ASSERT_TRUE(slide);
+  const double width = slide->width();
+  ASSERT_GT(width, 0);
+  EXPECT_DOUBLE_EQ(slide->leavingX(), 0);
+  EXPECT_DOUBLE_EQ(slide->arrivingX(), width) << "a later page comes from the right";
+
+  clock_.advance(128ms);  // eight frames
+  settle();
+  const double c = easeOutCubic(128.0 / 260.0);
+  EXPECT_NEAR(slide->leavingX(), -width * c, 1e-6);
+  EXPECT_NEAR(slide->arrivingX(), width * (1 - c), 1e-6);
+  clock_.advance(131ms);
+  settle();
+  ASSERT_TRUE(find<SongSetPageSlide>(u"song-set-page-slide"_s)) << "1 ms before the end";
+  EXPECT_GT(slide->arrivingX(), 0);
+  clock_.advance(1ms);
+  settle();
+  EXPECT_FALSE(find<SongSetPageSlide>(u"song-set-page-slide"_s)) << "gone once the page stands in place";
+
+  click(u"song-set-pager-prev"_s);
+  EXPECT_EQ(screen->currentIndex(), 0);
+  slide = find<SongSetPageSlide>(u"song-set-page-slide"_s);
+  ASSERT_TRUE(slide);
+  EXPECT_DOUBLE_EQ(slide->arrivingX(), -width) << "an earlier page comes from the left";
+  clock_.advance(260ms);
+  settle();
+  EXPECT_FALSE(find<SongSetPageSlide>(u"song-set-page-slide"_s));
+
+  // The keys (and swipes) turn the page without the pager's slide.
+  QTest::keyClick(screen, Qt::Key_Right);
+  settle();
+  EXPECT_EQ(screen->currentIndex(), 1);
+  EXPECT_FALSE(find<SongSetPageSlide>(u"song-set-page-slide"_s));
 }
 
 TEST_F(SongSetViewerTest, ANegativeStartOpensTheFirstPage) {

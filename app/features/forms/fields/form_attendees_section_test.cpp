@@ -17,6 +17,8 @@
 #include "foundation/http/http_client.h"
 #include "foundation/ports/fake_url_launcher.h"
 
+#include <vector>
+
 namespace halvoren {
 namespace {
 
@@ -167,9 +169,11 @@ TEST_F(FormAttendeesSectionTest, TakenTicksKeepOnlyEligibleMembersAndTheirConsen
     reports_.clear();
     section->takeTicks(c.taken, c.consent);
     settle();
-    EXPECT_EQ(section->childIds(), c.kept);
+    // As vectors: Qt compares two empty lists through memcmp of null pointers, which the sanitizer refuses.
+    const auto ids = [](const QList<qint64>& list) { return std::vector<qint64>(list.begin(), list.end()); };
+    EXPECT_EQ(ids(section->childIds()), ids(c.kept));
     ASSERT_FALSE(reports_.isEmpty());
-    EXPECT_EQ(reports_.last().childPersonIds, c.kept);
+    EXPECT_EQ(ids(reports_.last().childPersonIds), ids(c.kept));
     EXPECT_EQ(reports_.last().consentGiven, c.consentKept);
     for (qint64 id : {7, 9})
       EXPECT_EQ(row(u"form-attendee-child-"_s + QString::number(id))->isChecked(), c.kept.contains(id));

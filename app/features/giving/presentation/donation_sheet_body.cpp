@@ -72,6 +72,19 @@ KitLabel* donationText(const QString& text, const QString& key, QWidget* parent,
   return label;
 }
 
+// A titled group of the sheet: its parts one under the other, 8 apart.
+void addDonationSection(QVBoxLayout* layout, QWidget* page, const QList<QWidget*>& parts) {
+  auto* holder = new QWidget(page);
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  for (QWidget* part : parts) {
+    part->setParent(holder);
+    column->addWidget(part);
+  }
+  layout->addWidget(holder);
+}
+
 }  // namespace
 
 QWidget* makeDonationCaption(const QString& text, QWidget* parent) {
@@ -227,34 +240,70 @@ QCoro::Task<> DonationSheetBody::saveQr() {
 
 void DonationSheetBody::rebuild() {
   settle_->cancel();
-  const GivingStrings t = GivingStrings::of(this);
-  const QLocale numbers(AppLocalizations::of(this).localeName());
   const int scrolled = verticalScrollBar()->value();
-  QPointer<DonationSheetBody> self(this);
-
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(16, 8, 16, 24);
   layout->setSpacing(16);
-  const auto section = [layout, page](const QList<QWidget*>& parts) {
-    auto* holder = new QWidget(page);
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    for (QWidget* part : parts) {
-      part->setParent(holder);
-      column->addWidget(part);
-    }
-    layout->addWidget(holder);
-  };
   const DonationMethod* bank = block_.requisitesMethod();
-  const DonationPurpose* purpose = selectedPurpose();
-
-  // 1. Description.
   if (const auto description = donationVisibleText(block_.description))
     layout->addWidget(donationText(*description, u"donation-description"_s, page));
+  addPurposes(layout, page);
+  qrCard_ = nullptr;
+  if (bank) addAmountAndQr(layout, page);
+  addPaymentPurpose(layout, page);
+  if (bank) addRequisites(layout, page, *bank);
+  addInfoAndThanks(layout, page);
+  addActions(layout, page);
+  layout->addStretch(1);
+  showPage(page, scrolled);
+}
 
-  // 2-3. Purposes.
+// The amount pills, the typed amount and the QR card (a bank transfer only).
+void DonationSheetBody::addAmountAndQr(QVBoxLayout* layout, QWidget* page) {
+  const GivingStrings t = GivingStrings::of(this);
+  QPointer<DonationSheetBody> self(this);
+  const QLocale numbers(AppLocalizations::of(this).localeName());
+  QList<ChoicePill> options{{kDonationAmountNone, t.givingDonationAmountNone(), u"donation-amount-none"_s}};
+  for (const int roubles : donationAmountPresets()) {
+    options.append({QString::number(roubles), t.givingDonationAmountPreset(numbers.toString(qint64(roubles))),
+                    u"donation-amount-"_s + QString::number(roubles)});
+  }
+  options.append({kDonationAmountCustom, t.givingDonationAmountCustom(), u"donation-amount-custom"_s});
+  auto* pills = new HalvorenChoicePills(options, page);
+  pills->setSingleChoice(donationAmountValue(choice_), [self](const QString& value) {
+    if (!self) return;
+    if (value == kDonationAmountNone)
+      self->chooseAmount(DonationAmountChoice::none());
+    else if (value == kDonationAmountCustom)
+      self->chooseAmount(DonationAmountChoice::custom());
+    else
+      self->chooseAmount(DonationAmountChoice::preset(value.toInt()));
+  });
+  QList<QWidget*> parts{makeDonationCaption(t.givingDonationAmountCaption(), page), pills};
+  if (choice_.kind == DonationAmountChoice::Kind::custom) {
+    auto* field = new HalvorenTextField(t.givingDonationAmountField(), &amountText_, page);
+    field->setObjectName(u"donation-amount-field"_s);
+    field->setKeyboardType(KeyboardKind::number);
+    field->setInputFormatters({donationDigitsOnly});
+    field->setMaxLength(kDonationAmountFieldMaxLength);
+    field->setMaxLines(1);
+    field->setShowCounter(false);
+    field->setAutofocus(false);
+    field->setOnChanged([self](const QString&) {
+      if (self) self->amountEdited();
+    });
+    parts.append(field);
+  }
+  addDonationSection(layout, page, parts);
+  qrCard_ = new DonationQrCard(container_, currentQrKey(), page);
+  layout->addWidget(qrCard_, 0, Qt::AlignHCenter);
+}
+
+// The purpose pills (two purposes or more) and the chosen purpose's description.
+void DonationSheetBody::addPurposes(QVBoxLayout* layout, QWidget* page) {
+  const GivingStrings t = GivingStrings::of(this);
+  QPointer<DonationSheetBody> self(this);
   if (block_.purposes.size() >= 2) {
     QList<ChoicePill> options;
     for (const DonationPurpose& p : block_.purposes) {
@@ -265,114 +314,87 @@ void DonationSheetBody::rebuild() {
                            [self](const QString& value) {
                              if (self) self->choosePurpose(value.toLongLong());
                            });
-    section({makeDonationCaption(t.givingDonationPurposeCaption(), page), pills});
+    addDonationSection(layout, page, {makeDonationCaption(t.givingDonationPurposeCaption(), page), pills});
   }
+  const DonationPurpose* purpose = selectedPurpose();
   if (purpose && purpose->description && !purpose->description->trimmed().isEmpty()) {
     layout->addWidget(donationText(*purpose->description, u"donation-purpose-description"_s, page,
                                    TextStyles::footnote, true));
   }
+}
 
-  // 4-6. Amount, typed amount and the QR card.
-  qrCard_ = nullptr;
-  if (bank) {
-    QList<ChoicePill> options{{kDonationAmountNone, t.givingDonationAmountNone(), u"donation-amount-none"_s}};
-    for (const int roubles : donationAmountPresets()) {
-      options.append({QString::number(roubles),
-                      t.givingDonationAmountPreset(numbers.toString(qint64(roubles))),
-                      u"donation-amount-"_s + QString::number(roubles)});
-    }
-    options.append({kDonationAmountCustom, t.givingDonationAmountCustom(), u"donation-amount-custom"_s});
-    auto* pills = new HalvorenChoicePills(options, page);
-    pills->setSingleChoice(donationAmountValue(choice_), [self](const QString& value) {
-      if (!self) return;
-      if (value == kDonationAmountNone)
-        self->chooseAmount(DonationAmountChoice::none());
-      else if (value == kDonationAmountCustom)
-        self->chooseAmount(DonationAmountChoice::custom());
-      else
-        self->chooseAmount(DonationAmountChoice::preset(value.toInt()));
-    });
-    QList<QWidget*> parts{makeDonationCaption(t.givingDonationAmountCaption(), page), pills};
-    if (choice_.kind == DonationAmountChoice::Kind::custom) {
-      auto* field = new HalvorenTextField(t.givingDonationAmountField(), &amountText_, page);
-      field->setObjectName(u"donation-amount-field"_s);
-      field->setKeyboardType(KeyboardKind::number);
-      field->setInputFormatters({donationDigitsOnly});
-      field->setMaxLength(kDonationAmountFieldMaxLength);
-      field->setMaxLines(1);
-      field->setShowCounter(false);
-      field->setAutofocus(false);
-      field->setOnChanged([self](const QString&) {
-        if (self) self->amountEdited();
-      });
-      parts.append(field);
-    }
-    section(parts);
-    qrCard_ = new DonationQrCard(container_, currentQrKey(), page);
-    layout->addWidget(qrCard_, 0, Qt::AlignHCenter);
-  }
+// The chosen purpose's payment text with its copy button.
+void DonationSheetBody::addPaymentPurpose(QVBoxLayout* layout, QWidget* page) {
+  const GivingStrings t = GivingStrings::of(this);
+  QPointer<DonationSheetBody> self(this);
+  const DonationPurpose* purpose = selectedPurpose();
+  if (!purpose) return;
+  auto* row = new HalvorenInfoRow(t.givingDonationPaymentPurpose(), purpose->purposeText);
+  row->setObjectName(u"donation-purpose-text"_s);
+  row->setValueMaxLines(3);
+  auto* copyButton = new InputGlyphButton(kDonationCopyGlyph, IconStyle::regular, 20);
+  copyButton->setObjectName(u"donation-purpose-text-copy"_s);
+  copyButton->setToolTip(t.givingDonationCopyPurposeTooltip());
+  copyButton->setAccessibleName(t.givingDonationCopyPurposeTooltip());
+  copyButton->setColor([](const QWidget* w) { return colors(w).accent; });
+  const QString text = purpose->purposeText;
+  copyButton->setOnTap([self, text] {
+    if (self) self->copy(text, GivingStrings::of(self).givingDonationPurposeCopied());
+  });
+  row->setTrailing(copyButton);
+  auto* card = new HalvorenFormCard({row}, page);
+  card->setOnSheet(true);
+  layout->addWidget(card);
+}
 
-  // 7. Payment purpose.
-  if (purpose) {
-    auto* row = new HalvorenInfoRow(t.givingDonationPaymentPurpose(), purpose->purposeText);
-    row->setObjectName(u"donation-purpose-text"_s);
-    row->setValueMaxLines(3);
+// The bank requisites, each with its copy button.
+void DonationSheetBody::addRequisites(QVBoxLayout* layout, QWidget* page, const DonationMethod& bank) {
+  const GivingStrings t = GivingStrings::of(this);
+  QPointer<DonationSheetBody> self(this);
+  QList<QWidget*> rows;
+  for (const DonationRequisiteLine& line : donationRequisiteLines(*bank.requisites, labels())) {
+    auto* row = new HalvorenInfoRow(line.label, line.value);
+    row->setObjectName(u"donation-requisite-"_s + line.label);
+    row->setValueMaxLines(line.maxLines);
     auto* copyButton = new InputGlyphButton(kDonationCopyGlyph, IconStyle::regular, 20);
-    copyButton->setObjectName(u"donation-purpose-text-copy"_s);
-    copyButton->setToolTip(t.givingDonationCopyPurposeTooltip());
-    copyButton->setAccessibleName(t.givingDonationCopyPurposeTooltip());
+    copyButton->setToolTip(t.givingDonationCopyTooltip(line.label));
+    copyButton->setAccessibleName(t.givingDonationCopyTooltip(line.label));
     copyButton->setColor([](const QWidget* w) { return colors(w).accent; });
-    const QString text = purpose->purposeText;
-    copyButton->setOnTap([self, text] {
-      if (self) self->copy(text, GivingStrings::of(self).givingDonationPurposeCopied());
+    const QString value = line.value;
+    copyButton->setOnTap([self, value] {
+      if (self) self->copy(value, GivingStrings::of(self).givingDonationCopied());
     });
     row->setTrailing(copyButton);
-    auto* card = new HalvorenFormCard({row}, page);
-    card->setOnSheet(true);
-    layout->addWidget(card);
+    rows.append(row);
   }
+  auto* card = new HalvorenFormCard(rows, page);
+  card->setObjectName(u"donation-requisites"_s);
+  card->setOnSheet(true);
+  addDonationSection(layout, page, {makeDonationCaption(t.givingDonationRequisitesCaption(), page), card});
+}
 
-  // 8. Requisites.
-  if (bank) {
-    QList<QWidget*> rows;
-    for (const DonationRequisiteLine& line : donationRequisiteLines(*bank->requisites, labels())) {
-      auto* row = new HalvorenInfoRow(line.label, line.value);
-      row->setObjectName(u"donation-requisite-"_s + line.label);
-      row->setValueMaxLines(line.maxLines);
-      auto* copyButton = new InputGlyphButton(kDonationCopyGlyph, IconStyle::regular, 20);
-      copyButton->setToolTip(t.givingDonationCopyTooltip(line.label));
-      copyButton->setAccessibleName(t.givingDonationCopyTooltip(line.label));
-      copyButton->setColor([](const QWidget* w) { return colors(w).accent; });
-      const QString value = line.value;
-      copyButton->setOnTap([self, value] {
-        if (self) self->copy(value, GivingStrings::of(self).givingDonationCopied());
-      });
-      row->setTrailing(copyButton);
-      rows.append(row);
-    }
-    auto* card = new HalvorenFormCard(rows, page);
-    card->setObjectName(u"donation-requisites"_s);
-    card->setOnSheet(true);
-    section({makeDonationCaption(t.givingDonationRequisitesCaption(), page), card});
-  }
-
-  // 9. Information blocks.
+// The methods' information blocks, the thanks and the disclaimer.
+void DonationSheetBody::addInfoAndThanks(QVBoxLayout* layout, QWidget* page) {
   for (const DonationMethod& method : block_.infoMethods()) {
     const auto info = donationVisibleText(method.infoText);
     if (!info) continue;
     QList<QWidget*> parts;
     if (const auto title = donationVisibleText(method.title)) parts.append(makeDonationCaption(*title, page));
     parts.append(donationText(*info, u"donation-info-"_s + QString::number(method.id), page));
-    section(parts);
+    addDonationSection(layout, page, parts);
   }
 
-  // 10-11. Thanks and disclaimer.
   if (const auto thanks = donationVisibleText(block_.thanksText))
     layout->addWidget(donationText(*thanks, u"donation-thanks"_s, page));
   layout->addWidget(
       donationText(block_.disclaimer, u"donation-disclaimer"_s, page, TextStyles::footnote, true));
+}
 
-  // 12-15. Actions.
+// The transfer links, copying the requisites, sharing and saving the QR code.
+void DonationSheetBody::addActions(QVBoxLayout* layout, QWidget* page) {
+  const GivingStrings t = GivingStrings::of(this);
+  QPointer<DonationSheetBody> self(this);
+  const bool bank = block_.requisitesMethod() != nullptr;
   auto* actions = new QWidget(page);
   auto* actionColumn = new QVBoxLayout(actions);
   actionColumn->setContentsMargins(0, 0, 0, 0);
@@ -414,15 +436,17 @@ void DonationSheetBody::rebuild() {
     actionColumn->addWidget(save);
   }
   layout->addWidget(actions);
-  layout->addStretch(1);
+}
 
+void DonationSheetBody::showPage(QWidget* page, int scrolled) {
+  QPointer<DonationSheetBody> self(this);
   // A pill's tap rebuilds from inside the pill: the old page goes on a later turn.
   if (QWidget* old = takeWidget()) {
     old->hide();
     old->deleteLater();
     retired_.append(old);
   }
-  retired_.removeIf([](const QPointer<QWidget>& page) { return page.isNull(); });
+  retired_.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
   setWidget(page);
   page->setAutoFillBackground(false);
   page_ = page;

@@ -71,6 +71,14 @@ class DonationSheetBody : public QScrollArea {
   DonationQrKey currentQrKey() const;
   DonationTextLabels labels() const;
   void rebuild();
+  void addPurposes(QVBoxLayout* layout, QWidget* page);
+  void addAmountAndQr(QVBoxLayout* layout, QWidget* page);
+  void addPaymentPurpose(QVBoxLayout* layout, QWidget* page);
+  void addRequisites(QVBoxLayout* layout, QWidget* page, const DonationMethod& bank);
+  void addInfoAndThanks(QVBoxLayout* layout, QWidget* page);
+  void addActions(QVBoxLayout* layout, QWidget* page);
+  // Puts the rebuilt page in place of the last one, at the place the giver had scrolled to.
+  void showPage(QWidget* page, int scrolled);
   void choosePurpose(qint64 id);
   void chooseAmount(DonationAmountChoice choice);
   void amountEdited();

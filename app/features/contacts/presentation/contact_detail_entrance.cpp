@@ -133,7 +133,10 @@ void ContactDetailEntrance::end() {
     if (!s.wrapped) continue;
     // The wrapped section takes its wrapper's place, where it draws its own effect again.
     QWidget* holder = s.widget->parentWidget();
-    if (holder && holder->layout() && holder->layout()->replaceWidget(s.widget, s.wrapped)) {
+    QLayoutItem* replaced =
+        holder && holder->layout() ? holder->layout()->replaceWidget(s.widget, s.wrapped) : nullptr;
+    if (replaced) {
+      delete replaced;  // the layout hands back the wrapper's item: it is the caller's
       s.wrapped->show();
       s.widget->hide();
       s.widget->deleteLater();

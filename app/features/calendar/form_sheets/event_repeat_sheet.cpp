@@ -43,13 +43,13 @@ constexpr int kCountMin = 1;
 constexpr int kCountMax = 1000;
 constexpr int kLatestUntilYears = 5;
 
-struct OptionSpec {
+struct RepeatOptionEntry {
   RecurrenceOption option;
   const char* key;
   char32_t glyph;
 };
 
-const OptionSpec kOptions[] = {
+const RepeatOptionEntry kOptions[] = {
     {RecurrenceOption::none, "none", CalendarGlyphs::never},
     {RecurrenceOption::weekly, "weekly", CalendarGlyphs::repeat},
     {RecurrenceOption::monthlyDate, "monthlyDate", CalendarGlyphs::calendarBlank},
@@ -144,18 +144,18 @@ class RepeatSheetBody : public EventSheetBody {
     filling_ = true;
     rebuild([&](QVBoxLayout* column) {
       const CalendarSheetsStrings s = CalendarSheetsStrings::of(this);
-      for (const OptionSpec& spec : kOptions) {
-        auto* row = new EventSheetOptionRow(optionLabel(s, spec.option), state.recurrence == spec.option);
-        row->setObjectName(u"calendar-repeat-"_s + QString::fromLatin1(spec.key));
-        row->setLeadingIcon(spec.glyph);
-        const RecurrenceOption option = spec.option;
+      for (const RepeatOptionEntry& entry : kOptions) {
+        auto* row = new EventSheetOptionRow(optionLabel(s, entry.option), state.recurrence == entry.option);
+        row->setObjectName(u"calendar-repeat-"_s + QString::fromLatin1(entry.key));
+        row->setLeadingIcon(entry.glyph);
+        const RecurrenceOption option = entry.option;
         row->setOnTap([c = controller_, option] { c->setRecurrence(option); });
         column->addWidget(row);
         QWidget* panel = nullptr;
-        if (state.recurrence == spec.option) {
+        if (state.recurrence == entry.option) {
           if (QWidget* content = optionPanel(state)) panel = new RepeatInsetPanel(content, true);
         }
-        place(column, u"calendar-repeat-panel-"_s + QString::fromLatin1(spec.key), panel, animate);
+        place(column, u"calendar-repeat-panel-"_s + QString::fromLatin1(entry.key), panel, animate);
       }
       const bool repeats = state.recurrence != RecurrenceOption::none;
       place(column, u"calendar-repeat-ends"_s, repeats ? endsSection(state) : nullptr, animate);

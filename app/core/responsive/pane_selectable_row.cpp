@@ -1,5 +1,7 @@
 #include "app/core/responsive/pane_selectable_row.h"
 
+#include "app/core/responsive/pane_selection_tint.h"
+
 #include "app/core/motion/clock_animation.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/theme_lookup.h"
@@ -7,10 +9,6 @@
 #include <QtGui/QPainter>
 
 namespace halvoren {
-
-namespace {
-constexpr foundation::Duration kFade{200};
-}
 
 QColor paneSelectedRowColor(const QWidget* widget) { return withOpacity(colors(widget).accent, 0.16); }
 
@@ -24,7 +22,7 @@ void PaneSelectableRow::setSelected(bool selected) {
   if (selected == selected_) return;
   selected_ = selected;
   if (!fade_) {
-    fade_ = std::make_unique<ClockAnimation>(clockOf(this), kFade);
+    fade_ = std::make_unique<ClockAnimation>(clockOf(this), PaneSelectionTint::kFade);
     fade_->setOnTick([this] { update(); });
   }
   selected ? fade_->forward() : fade_->reverse();

@@ -73,6 +73,8 @@ class ListRowModel : public QObject {
   void modelReset();
   // Only the look changed (an animation step): repaint without measuring.
   void repaintRequested();
+  // The same for one row, while it is in view (the pane selection tint's fades).
+  void rowRepaintRequested(const QString& key);
 };
 
 }  // namespace halvoren

@@ -60,6 +60,7 @@ void VirtualListView::connectModel() {
       connect(model_, &ListRowModel::rowsChanged, this, &VirtualListView::onRowsChanged),
       connect(model_, &ListRowModel::modelReset, this, &VirtualListView::onModelReset),
       connect(model_, &ListRowModel::repaintRequested, viewport(), qOverload<>(&QWidget::update)),
+      connect(model_, &ListRowModel::rowRepaintRequested, this, &VirtualListView::repaintRow),
       connect(model_, &QObject::destroyed, this,
               [this] {
                 // The model is gone (model_ already reads null): forget its rows.
@@ -419,6 +420,17 @@ std::optional<QRectF> VirtualListView::rowRect(const QString& key) {
   const auto index = model_->indexOfKey(key);
   if (!index || *index < firstVisible_ || *index > lastVisible_) return std::nullopt;
   return rectOf(*index);
+}
+
+void VirtualListView::repaintRow(const QString& key) {
+  // A pending layout repaints the whole viewport anyway.
+  if (layoutScheduled_ || topsDirty_) {
+    viewport()->update();
+    return;
+  }
+  const auto index = model_ ? model_->indexOfKey(key) : std::nullopt;
+  if (!index || *index < firstVisible_ || *index > lastVisible_) return;
+  viewport()->update(rectOf(*index).toAlignedRect());
 }
 
 QStringList VirtualListView::visibleKeys() {

@@ -132,6 +132,7 @@ class VirtualListView : public QAbstractScrollArea {
   void onRowsChanged(int first, int count);
   void onModelReset();
   void scheduleLayout();
+  void repaintRow(const QString& key);
   void invalidateTops() { topsDirty_ = true; }
 
   double contentWidth() const;

@@ -7,11 +7,6 @@
 
 namespace halvoren {
 
-namespace {
-// About one frame at 60 Hz.
-constexpr foundation::Duration kFrame{16};
-}  // namespace
-
 ClockAnimation::ClockAnimation(foundation::Clock& clock, foundation::Duration duration,
                                std::optional<foundation::Duration> reverseDuration)
     : clock_(clock), duration_(duration), reverseDuration_(reverseDuration.value_or(duration)) {}

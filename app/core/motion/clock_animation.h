@@ -29,6 +29,8 @@ namespace halvoren {
 class ClockAnimation {
  public:
   enum class Status { dismissed, forward, reverse, completed };
+  // How often a running animation ticks: about one frame at 60 Hz.
+  static constexpr foundation::Duration kFrame{16};
 
   ClockAnimation(foundation::Clock& clock, foundation::Duration duration,
                  std::optional<foundation::Duration> reverseDuration = std::nullopt);

@@ -1,5 +1,6 @@
 // PaneSelectableRow: a master-list row that marks the item the detail pane shows with the accent at 16 %
-// behind it; the tint fades in and out over 200 ms.
+// behind it; the tint fades in and out over 200 ms. Painted lists, which have no widget per row, fade it
+// through PaneSelectionTint (pane_selection_tint.h).
 //
 //   auto* row = new PaneSelectableRow(chatTile, this);
 //   row->setSelected(chat.id == selectedChatId);

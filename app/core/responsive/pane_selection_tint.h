@@ -8,8 +8,9 @@
 //   tint_.select(rowKey);                                            // when the detail pane shows another item
 //   paintPaneSelection(p, box, tint_.strength(rowKey(i), view), view);  // in the row painter
 //
-// The keys are the model's own (row keys, so that only the two rows that change are repainted); the
-// callback asks for a row to be repainted on every step. The clock is the one of the view the rows were
+// The keys are the model's own; the callback asks for a key's row to be repainted on every step. Row keys
+// let the list repaint only the two rows that change (ListRowModel::rowRepaintRequested); a model whose
+// selection covers several rows (a song listed twice) keys the tint by the item and repaints its view. The clock is the one of the view the rows were
 // last painted in (strength(key, view) remembers it, or setView): until a row has been painted nothing is on
 // screen, so a selection made before then shows at once. No timer runs while nothing fades.
 //

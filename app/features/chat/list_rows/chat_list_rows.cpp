@@ -1,6 +1,6 @@
 #include "app/features/chat/list_rows/chat_list_rows.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/count_badge.h"
@@ -102,7 +102,7 @@ void ChatListRows::setOnlineUsers(QSet<qint64> userIds) {
 void ChatListRows::setSelectedChat(std::optional<qint64> chatId) {
   if (chatId == selected_) return;
   selected_ = chatId;
-  emit repaintRequested();
+  tint_.select(chatId ? std::optional<QString>(keyOf(*chatId)) : std::nullopt);
 }
 
 void ChatListRows::setNoticeWorkspaces(QHash<qint64, NoticeWorkspace> workspaces) {
@@ -187,8 +187,9 @@ void ChatListRows::paint(int index, QPainter& p, const ListRowPaint& row) const 
   const QRectF box = row.rect;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  if (selected_ == item.id) p.fillRect(box, paneSelectedRowColor(view));
-  if (!focusKey_.isEmpty() && focusKey_ == keyOf(item.id)) p.fillRect(box, k.fillQuaternary);
+  const QString key = keyOf(item.id);
+  paintPaneSelection(p, box, tint_.strength(key, view), view);
+  if (!focusKey_.isEmpty() && focusKey_ == key) p.fillRect(box, k.fillQuaternary);
 
   const QRectF avatar(box.left() + kRowsLeadingPad, box.top() + (box.height() - kAvatarSize) / 2, kAvatarSize,
                       kAvatarSize);

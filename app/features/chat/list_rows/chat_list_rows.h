@@ -13,6 +13,7 @@
 // Texts and colours come from the view's language and theme at paint time. UI thread only.
 #pragma once
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/chat/domain/chat_list_item.h"
@@ -79,6 +80,7 @@ class ChatListRows : public ListRowModel {
   foundation::DateTime now_;
   QString focusKey_;
   RowPictures pictures_;
+  PaneSelectionTint tint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 
 }  // namespace halvoren

@@ -1,6 +1,6 @@
 #include "app/features/contacts/presentation/contact_list_rows.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -50,7 +50,9 @@ QString ContactListRows::keyOf(const Contact& contact) {
 }
 
 ContactListRows::ContactListRows(QObject* parent)
-    : ListRowModel(parent), pictures_(ContactRow::kThumbSize, [this] { emit repaintRequested(); }) {}
+    : ListRowModel(parent),
+      pictures_(ContactRow::kThumbSize, [this] { emit repaintRequested(); }),
+      tint_([this](const QString& key) { emit rowRepaintRequested(key); }) {}
 
 void ContactListRows::setView(const ContactsView& view) {
   // Keys are made once per contact of a book; a new book starts them again.
@@ -72,13 +74,22 @@ void ContactListRows::setView(const ContactsView& view) {
   if (view.inviteRow) rows_.append(Row{Kind::invite, -1, version_});
   for (int i : view.visibleIndex) rows_.append(Row{Kind::contact, i, version_});
   if (view.hiddenScopeRow) rows_.append(Row{Kind::hiddenScope, -1, version_});
+  tint_.select(selectedKey());
   emit modelReset();
 }
 
 void ContactListRows::setSelectedId(std::optional<qint64> id) {
   if (selected_ == id) return;
   selected_ = id;
-  emit repaintRequested();
+  tint_.select(selectedKey());
+}
+
+std::optional<QString> ContactListRows::selectedKey() const {
+  if (!selected_) return std::nullopt;
+  for (const Contact& contact : contacts_) {
+    if (contactSelectionId(contact) == selected_) return keyOf(contact);
+  }
+  return std::nullopt;
 }
 
 void ContactListRows::setOnlineUsers(QSet<qint64> userIds) {
@@ -168,7 +179,7 @@ void ContactListRows::paint(int index, QPainter& p, const ListRowPaint& row) con
 
 void ContactListRows::paintContact(QPainter& p, const QRectF& box, int index, const Contact& contact,
                                    const QWidget* view) const {
-  if (selected_ && contactSelectionId(contact) == selected_) p.fillRect(box, paneSelectedRowColor(view));
+  paintPaneSelection(p, box, tint_.strength(rowKey(index), view), view);
   const ContactRowFace face{.name = contact.shownName(),
                             .initials = contact.initials(),
                             .seed = contact.accent(),

@@ -2,7 +2,8 @@
 // "Other spaces" row while the list is scoped, the invite row, one row per contact (the kit's ContactRow:
 // the picture or the initials with the online dot, the name with the favourite mark, the detail line:
 // title, else @handle, else phone) and, while the scope hides matches, the hidden-scope row at the end. The
-// selected contact's row is tinted; a row shows the initials until its picture has loaded.
+// selected contact's row is tinted, the tint fading from row to row (pane_selection_tint.h); a row shows
+// the initials until its picture has loaded.
 //
 //   ContactListRows rows;
 //   rows.setView(view);                      // ContactsView of the screen
@@ -14,6 +15,7 @@
 #pragma once
 
 #include "app/core/people/contact_detail_line.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/list_row_model.h"
@@ -43,6 +45,8 @@ class ContactListRows : public ListRowModel {
 
   void setView(const ContactsView& view);
   void setSelectedId(std::optional<qint64> id);
+  // The tint of the selected row, fading from the row selected before.
+  const PaneSelectionTint& selectionTint() const { return tint_; }
   void setOnlineUsers(QSet<qint64> userIds);
 
   Kind kindOf(int index) const { return rows_[index].kind; }
@@ -64,6 +68,8 @@ class ContactListRows : public ListRowModel {
     int contact = -1;  // position in contacts_
     quint64 version = 0;
   };
+  // The row key of the selected contact while the book holds it.
+  std::optional<QString> selectedKey() const;
   void paintContact(QPainter& p, const QRectF& box, int index, const Contact& contact,
                     const QWidget* view) const;
 
@@ -77,6 +83,7 @@ class ContactListRows : public ListRowModel {
   QSet<qint64> online_;
   quint64 version_ = 0;
   RowPictures pictures_;
+  PaneSelectionTint tint_;
 };
 
 }  // namespace halvoren

@@ -12,7 +12,9 @@
 namespace halvoren {
 
 GroupListRows::GroupListRows(QObject* parent)
-    : ListRowModel(parent), pictures_(GroupListTile::kThumbSize, [this] { emit repaintRequested(); }) {}
+    : ListRowModel(parent),
+      pictures_(GroupListTile::kThumbSize, [this] { emit repaintRequested(); }),
+      tint_([this](const QString& key) { emit rowRepaintRequested(key); }) {}
 
 bool GroupListRows::setRows(QList<Row> rows) {
   QList<Row> unique;
@@ -58,9 +60,7 @@ bool GroupListRows::setRows(QList<Row> rows) {
 }
 
 void GroupListRows::setSelectedKey(const QString& key) {
-  if (selectedKey_ == key) return;
-  selectedKey_ = key;
-  emit repaintRequested();
+  tint_.select(key.isEmpty() ? std::nullopt : std::optional<QString>(key));
 }
 
 void GroupListRows::setSwipe(ListSwipe* swipe) { swipe_ = swipe; }
@@ -112,8 +112,9 @@ void GroupListRows::paint(int index, QPainter& p, const ListRowPaint& paint) con
     p.setClipRect(QRectF(box.left(), box.top(), box.width() - offset, box.height()));
     p.translate(-offset, 0);
   }
-  GroupListTile::paint(p, box, row.data, {.showDivider = index > 0, .selected = row.key == selectedKey_},
-                       pictures_, view);
+  GroupListTile::paint(p, box, row.data,
+                       {.showDivider = index > 0, .selection = tint_.strength(row.key, view)}, pictures_,
+                       view);
   p.restore();
 }
 

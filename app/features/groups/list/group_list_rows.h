@@ -12,6 +12,7 @@
 // A row whose tile data is unchanged keeps its measured height. UI thread only.
 #pragma once
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/groups/list/group_tile_data.h"
@@ -75,9 +76,9 @@ class GroupListRows : public ListRowModel {
   QList<Row> rows_;
   QHash<QString, int> indexByKey_;
   quint64 nextVersion_ = 1;
-  QString selectedKey_;
   QPointer<ListSwipe> swipe_;
   RowPictures pictures_;
+  PaneSelectionTint tint_;
 };
 
 }  // namespace halvoren

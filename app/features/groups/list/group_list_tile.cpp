@@ -1,6 +1,6 @@
 #include "app/features/groups/list/group_list_tile.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -191,7 +191,7 @@ void GroupListTile::paint(QPainter& p, const QRectF& box, const GroupTileData& d
   const Fonts fonts = fontsOf(view);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  if (options.selected) p.fillRect(box, paneSelectedRowColor(view));
+  paintPaneSelection(p, box, options.selection, view);
   const QRectF avatar = avatarBox(box);
   paintAvatar(p, avatar, data, fonts, view);
 

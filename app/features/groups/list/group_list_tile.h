@@ -5,7 +5,8 @@
 // and the pin mark. At least 68 high; a hairline above the text column when the row is not the first.
 //
 //   const double h = GroupListTile::measure(data, width, view);
-//   GroupListTile::paint(p, box, data, {.showDivider = index > 0, .selected = id == selectedId}, pictures, view);
+//   GroupListTile::paint(p, box, data, {.showDivider = index > 0, .selection = tint.strength(key, view)},
+//                        pictures, view);
 //
 // Texts come from the view's language, colours and fonts from its theme, at paint time. UI thread only.
 #pragma once
@@ -23,7 +24,8 @@ class RowPictures;
 
 struct GroupListTileOptions {
   bool showDivider = false;
-  bool selected = false;
+  // The pane selection tint's strength, 0..1 (PaneSelectionTint).
+  double selection = 0;
 };
 
 class GroupListTile {

@@ -94,7 +94,8 @@ void MinistryListRows::setSelected(std::optional<qint64> ministryId, std::option
   if (selectedMinistry_ == ministryId && selectedCard_ == cardId) return;
   selectedMinistry_ = ministryId;
   selectedCard_ = cardId;
-  emit repaintRequested();
+  ministryTint_.select(ministryId ? std::optional<QString>(ministryKeyOf(*ministryId)) : std::nullopt);
+  cardTint_.select(cardId ? std::optional<QString>(cardKeyOf(*cardId)) : std::nullopt);
 }
 
 void MinistryListRows::setSwipe(ListSwipe* swipe) { swipe_ = swipe; }
@@ -173,8 +174,8 @@ void MinistryListRows::paint(int index, QPainter& p, const ListRowPaint& paint) 
   }
   if (const auto* card = std::get_if<CardRow>(&row)) {
     MinistryDirectoryListTile::paint(
-        p, box, card->card, {.showDivider = card->divider, .selected = selectedCard_ == card->card.id},
-        pictures_, view);
+        p, box, card->card,
+        {.showDivider = card->divider, .selection = cardTint_.strength(keys_[index], view)}, pictures_, view);
     return;
   }
   const MinistryRow& ministry = std::get<MinistryRow>(row);
@@ -196,10 +197,11 @@ void MinistryListRows::paint(int index, QPainter& p, const ListRowPaint& paint) 
     p.setClipRect(QRectF(box.left(), box.top(), box.width() - offset, box.height()));
     p.translate(-offset, 0);
   }
-  MinistryListTile::paint(
-      p, box, m,
-      {.depth = ministry.row.depth, .showDivider = ministry.divider, .selected = selectedMinistry_ == m.id},
-      pictures_, view);
+  MinistryListTile::paint(p, box, m,
+                          {.depth = ministry.row.depth,
+                           .showDivider = ministry.divider,
+                           .selection = ministryTint_.strength(keys_[index], view)},
+                          pictures_, view);
   p.restore();
 }
 

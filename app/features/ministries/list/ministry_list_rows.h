@@ -14,6 +14,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/ministries/list/ministries_list_rules.h"
@@ -93,6 +94,8 @@ class MinistryListRows : public ListRowModel {
   std::optional<qint64> selectedCard_;
   QPointer<ListSwipe> swipe_;
   RowPictures pictures_;
+  PaneSelectionTint ministryTint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
+  PaneSelectionTint cardTint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 
 }  // namespace halvoren

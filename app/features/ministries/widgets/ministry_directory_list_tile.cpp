@@ -57,7 +57,7 @@ void MinistryDirectoryListTile::paint(QPainter& p, const QRectF& box, const api:
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF column = frame::paintFrame(p, box, box, card.id, card.name, options.showDivider,
-                                          options.selected, MinistryListTile::kTrailingPad, fonts, view);
+                                          options.selection, MinistryListTile::kTrailingPad, fonts, view);
   if (column.width() > 0) {
     double y = column.top() + (column.height() - bandsHeight(card, fonts)) / 2;
     frame::paintLine(p, QRectF(column.left(), y, column.width(), frame::lineHeight(fonts.name)), card.name,

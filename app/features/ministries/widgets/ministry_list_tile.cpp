@@ -143,7 +143,7 @@ void MinistryListTile::paint(QPainter& p, const QRectF& box, const Ministry& min
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF tile = box.adjusted(std::max(0, options.depth) * kIndentStep, 0, 0, 0);
   const QRectF column = frame::paintFrame(p, tile, box, ministry.id, ministry.name, options.showDivider,
-                                          options.selected, kTrailingPad, fonts, view);
+                                          options.selection, kTrailingPad, fonts, view);
   const double trailing = trailingWidth(ministry, fonts);
   const double bandsRight = column.right() - trailing - kTrailingGap;
   const MinistryTileText text = textOf(ministry, options.depth);

@@ -29,7 +29,8 @@ class RowPictures;
 struct MinistryListTileOptions {
   int depth = 0;
   bool showDivider = false;
-  bool selected = false;
+  // The pane selection tint's strength, 0..1 (PaneSelectionTint).
+  double selection = 0;
 };
 
 // What a tile's text bands say (no layout): the second line, and the leaders line of a root.

@@ -1,6 +1,6 @@
 #include "app/features/ministries/widgets/ministry_tile_frame.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
@@ -32,10 +32,10 @@ double leadersLineHeight(const MinistryTileFonts& fonts) {
 }
 
 QRectF paintFrame(QPainter& p, const QRectF& tile, const QRectF& row, qint64 seed, const QString& name,
-                  bool showDivider, bool selected, double trailingPad, const MinistryTileFonts& fonts,
+                  bool showDivider, double selection, double trailingPad, const MinistryTileFonts& fonts,
                   const QWidget* view) {
   const auto k = kitColors(view);
-  if (selected) p.fillRect(row, paneSelectedRowColor(view));
+  paintPaneSelection(p, row, selection, view);
   const QRectF avatar(tile.left() + MinistryListTile::kLeadingPad,
                       tile.top() + (tile.height() - MinistryListTile::kAvatarSize) / 2,
                       MinistryListTile::kAvatarSize, MinistryListTile::kAvatarSize);

@@ -31,7 +31,7 @@ double leadersLineHeight(const MinistryTileFonts& fonts);
 // Paints the selection tint, the avatar (initials of `name` on the colour of `seed`) and the hairline;
 // returns the text column's box (below the 1 px line).
 QRectF paintFrame(QPainter& p, const QRectF& tile, const QRectF& row, qint64 seed, const QString& name,
-                  bool showDivider, bool selected, double trailingPad, const MinistryTileFonts& fonts,
+                  bool showDivider, double selection, double trailingPad, const MinistryTileFonts& fonts,
                   const QWidget* view);
 void paintLeadersLine(QPainter& p, const QRectF& line, const QList<FacepileMember>& faces,
                       const QString& text, const MinistryTileFonts& fonts, const RowPictures& pictures,

@@ -30,7 +30,9 @@ QString SongsCatalogRows::songKeyOf(const Song& song, bool beyond) {
   return (beyond ? u"song-beyond-"_s : u"song-row-"_s) + songDedupKey(song);
 }
 
-SongsCatalogRows::SongsCatalogRows(QObject* parent) : ListRowModel(parent) {}
+// A song may show in more than one row: the tint goes by the selected song, and its fade repaints the list.
+SongsCatalogRows::SongsCatalogRows(QObject* parent)
+    : ListRowModel(parent), tint_([this](const QString&) { emit repaintRequested(); }) {}
 
 bool SongsCatalogRows::setContent(Content content) {
   if (content == content_ && !rows_.isEmpty()) return false;
@@ -95,7 +97,7 @@ bool SongsCatalogRows::setContent(Content content) {
 void SongsCatalogRows::setSelectedSongKey(std::optional<QString> key) {
   if (selectedSongKey_ == key) return;
   selectedSongKey_ = std::move(key);
-  emit repaintRequested();
+  tint_.select(selectedSongKey_);
 }
 
 bool SongsCatalogRows::isSelected(int index) const {
@@ -169,10 +171,11 @@ void SongsCatalogRows::paint(int index, QPainter& p, const ListRowPaint& paint) 
   const SongsListStrings s = SongsListStrings::of(view);
   switch (row.kind) {
     case Kind::song:
-      SongsCatalogRow::paint(
-          p, box, row.song.song, row.song.snippet,
-          {.divider = row.divider, .selected = isSelected(index), .busy = busy_.contains(keys_[index])},
-          view);
+      SongsCatalogRow::paint(p, box, row.song.song, row.song.snippet,
+                             {.divider = row.divider,
+                              .selection = tint_.strength(songDedupKey(row.song.song), view),
+                              .busy = busy_.contains(keys_[index])},
+                             view);
       return;
     case Kind::lyricsHeader:
       SongsSearchSectionHeader::paint(p, box, s.songsListFoundInLyrics(), std::nullopt, view);

@@ -11,6 +11,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/songs/list/songs_list_plan.h"
 
@@ -85,6 +86,7 @@ class SongsCatalogRows : public ListRowModel {
   quint64 nextVersion_ = 1;
   std::optional<QString> selectedSongKey_;
   QSet<QString> busy_;
+  PaneSelectionTint tint_;
 };
 
 }  // namespace halvoren

@@ -2,7 +2,7 @@
 
 #include "app/features/songs/set_sheets/song_set_glyphs.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -75,7 +75,7 @@ void SongSetRow::paint(QPainter& p, const QRectF& box, const SongSet& set, const
   p.setRenderHint(QPainter::Antialiasing);
   const HalvorenColors c = colors(view);
   const KitPalette k = kitColors(view);
-  if (options.selected) p.fillRect(box, paneSelectedRowColor(view));
+  paintPaneSelection(p, box, options.selection, view);
   const double indent = kSetRowSide + kTileSize + kSetRowTileGap;
   if (options.divider)
     p.fillRect(QRectF(box.left() + indent, box.top(), box.width() - indent, 0.5), k.separator);

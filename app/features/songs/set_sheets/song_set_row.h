@@ -5,7 +5,7 @@
 //
 //   songSetSubtitle(set, this);                        // "5 Mar · 3 songs · Anna Smith"
 //   const double h = SongSetRow::measure(set, view);
-//   SongSetRow::paint(p, box, set, {.divider = true, .selected = false}, view);
+//   SongSetRow::paint(p, box, set, {.divider = true, .selection = 0}, view);
 //
 // UI thread only (fonts, palette and language of `view`).
 #pragma once
@@ -39,7 +39,8 @@ class SongSetRow {
 
   struct Options {
     bool divider = false;
-    bool selected = false;
+    // The pane selection tint's strength, 0..1 (PaneSelectionTint).
+    double selection = 0;
   };
 
   static double measure(const SongSet& set, const QWidget* view);

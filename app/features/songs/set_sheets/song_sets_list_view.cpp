@@ -5,6 +5,7 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -34,18 +35,17 @@ class SongSetRows : public ListRowModel {
     const bool sameSets = sets == sets_;
     sets_ = std::move(sets);
     selected_ = selected;
-    if (sameSets) {
-      emit repaintRequested();
-      return;
-    }
+    tint_.select(selected ? std::optional<QString>(keyOf(*selected)) : std::nullopt);
+    if (sameSets) return;
     keys_.clear();
     index_.clear();
     for (int i = 0; i < sets_.size(); ++i) {
-      keys_.append(u"song-set-row-"_s + QString::number(sets_[i].id));
+      keys_.append(keyOf(sets_[i].id));
       index_.insert(keys_.back(), i);
     }
     emit modelReset();
   }
+  static QString keyOf(qint64 id) { return u"song-set-row-"_s + QString::number(id); }
   const SongSet* setOfKey(const QString& key) const {
     const auto i = indexOfKey(key);
     return i ? &sets_[*i] : nullptr;
@@ -62,8 +62,7 @@ class SongSetRows : public ListRowModel {
   }
   void paint(int index, QPainter& p, const ListRowPaint& row) const override {
     SongSetRow::paint(p, row.rect, sets_[index],
-                      {.divider = index > 0, .selected = selected_ && *selected_ == sets_[index].id},
-                      row.view);
+                      {.divider = index > 0, .selection = tint_.strength(keys_[index], row.view)}, row.view);
   }
 
  private:
@@ -71,6 +70,7 @@ class SongSetRows : public ListRowModel {
   std::optional<qint64> selected_;
   QStringList keys_;
   QHash<QString, int> index_;
+  PaneSelectionTint tint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 
 namespace {

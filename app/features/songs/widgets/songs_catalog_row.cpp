@@ -1,6 +1,6 @@
 #include "app/features/songs/widgets/songs_catalog_row.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -95,7 +95,7 @@ void SongsCatalogRow::paint(QPainter& p, const QRectF& box, const Song& song,
                             const QWidget* view) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  if (options.selected) p.fillRect(box, paneSelectedRowColor(view));
+  paintPaneSelection(p, box, options.selection, view);
   if (options.divider) {
     p.fillRect(QRectF(box.left() + kDividerIndent, box.top(), box.width() - kDividerIndent, 0.5),
                kitColors(view).separator);

@@ -5,7 +5,7 @@
 // tinted; a divider 64 px from the left edge sits above a song that follows another song.
 //
 //   const double h = SongsCatalogRow::measure(song, snippet, view);
-//   SongsCatalogRow::paint(p, box, song, snippet, {.divider = true, .selected = false, .busy = false}, view);
+//   SongsCatalogRow::paint(p, box, song, snippet, {.divider = true, .selection = 0, .busy = false}, view);
 //
 // UI thread only (fonts and palette of `view`).
 #pragma once
@@ -31,7 +31,8 @@ class SongsCatalogRow {
 
   struct Options {
     bool divider = false;
-    bool selected = false;
+    // The pane selection tint's strength, 0..1 (PaneSelectionTint).
+    double selection = 0;
     bool busy = false;
   };
 

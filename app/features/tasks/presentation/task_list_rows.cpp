@@ -1,5 +1,6 @@
 #include "app/features/tasks/presentation/task_list_rows.h"
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
@@ -24,7 +25,6 @@ constexpr double kMetaGap = 2;
 constexpr double kRowMinHeight = 56;
 constexpr double kSectionHeight = 40;
 constexpr double kCaretSize = 16;
-constexpr double kSelectedTintOpacity = 0.16;
 
 double titleWidthOf(const TaskRowData& row, double width) {
   const double trailing = row.mark == TaskOpsMark::none ? 0 : kMarkerSize + kIconGap;
@@ -60,13 +60,16 @@ void TaskListRows::setItems(QList<TaskListItem> items, foundation::DateTime now)
   now_ = now;
   indexByKey_.clear();
   versions_.clear();
+  std::optional<QString> selected;
   for (int i = 0; i < items_.size(); ++i) {
     const QString key = items_[i].key();
     indexByKey_.insert(key, i);
+    if (items_[i].row && items_[i].row->selected) selected = key;
     const auto old = oldItems.constFind(key);
     const bool same = old != oldItems.cend() && *old == items_[i] && !dayChanged;
     versions_.append(same ? oldVersions.value(key) : nextVersion_++);
   }
+  tint_.select(selected);
   emit modelReset();
 }
 
@@ -173,7 +176,7 @@ void TaskListRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   }
 
   const TaskRowData& row = *item.row;
-  if (row.selected) p.fillRect(box, withOpacity(c.accent, kSelectedTintOpacity));
+  paintPaneSelection(p, box, tint_.strength(items_[index].key(), view), view);
   if (!focusKey_.isEmpty() && focusKey_ == item.key()) p.fillRect(box, k.fillQuaternary);
 
   const bool overdue = row.task.isOverdue(now_);

@@ -12,6 +12,7 @@
 // Texts and colours come from the view's language and theme at paint time. UI thread only.
 #pragma once
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/tasks/presentation/task_list_item.h"
 
@@ -76,6 +77,8 @@ class TaskListRows : public ListRowModel {
   quint64 nextVersion_ = 1;
   foundation::DateTime now_;
   QString focusKey_;
+  // Follows the row whose task the detail pane shows (TaskRowData::selected).
+  PaneSelectionTint tint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 
 }  // namespace halvoren

@@ -49,7 +49,6 @@ HeroFlight* HeroFlight::launch(const HeroTakeOff& takeOff) {
   if (!source || takeOff.box.isEmpty() || !source->isVisible()) return nullptr;
   if (!source->visibleRegion().boundingRect().contains(takeOff.box)) return nullptr;
   QWidget* window = source->window();
-  if (window == source) return nullptr;
   if (HeroFlight* earlier = waitingFlight(window, takeOff.tag)) earlier->finish();
   const QRect from(source->mapTo(window, takeOff.box.topLeft()), takeOff.box.size());
   return new HeroFlight(window, takeOff.tag, roundSnapshot(source, takeOff.box), from);

@@ -1,7 +1,9 @@
 // The contact detail's entrance: for 480 ms after the screen first shows, the header's texts, the action
 // tiles, the information card and the groups in common fade in and rise 16 px into place, each over its own
 // part of the run with an ease-out cubic curve (texts 0.1–0.7, tiles 0.25–0.85, card 0.4–1.0, groups
-// 0.5–1.0). The avatar does not move.
+// 0.5–1.0). The avatar does not move: opened from the list's row, it is the landing of the row avatar's
+// hero flight (hero_flight.h, landed in the screen's first show), which ends 200 ms in, while the sections
+// still enter.
 //
 //   ContactDetailEntrance entrance;                          // a member of the screen
 //   entrance.add(tiles, ContactEntrancePart::tiles);         // each time the section is built anew

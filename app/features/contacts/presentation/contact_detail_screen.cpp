@@ -2,6 +2,7 @@
 
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/deeplink/halvoren_link.h"
+#include "app/core/motion/hero_flight.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/platform/platform_providers.h"
@@ -511,7 +512,9 @@ void ContactDetailScreen::paintEvent(QPaintEvent*) {
 
 void ContactDetailScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Once, when it first shows: by then the screen sits in the window whose clock the entrance runs on.
+  // Once, when it first shows: by then the screen sits in the window whose clock the entrance runs on, and
+  // where the avatar flight from the list's row waits; it lands 200 ms in, while the sections still enter.
+  HeroFlight::land(findChild<HalvorenAvatar*>(u"contact-detail-avatar"_s), shownContact().heroTag());
   entrance_.start(this);
 }
 

@@ -6,6 +6,9 @@
 #include "app/features/contacts/presentation/contact_detail_screen.h"
 
 #include "app/core/deeplink/halvoren_link.h"
+#include "app/core/motion/hero_flight.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_info_row.h"
@@ -278,6 +281,42 @@ TEST_F(ContactDetailScreenTest, DeletingClosesTheDetailAndARefusalKeepsItOpenWit
   foundation::testing::clickKey(*window_, u"contact-delete-confirm"_s);
   ASSERT_TRUE(until([&] { return closed == 1; })) << "inside the pane the detail closes";
   EXPECT_EQ(count(u"DELETE /api/v1/contacts/8"_s), 2);
+}
+
+// The row's avatar, launched as the row opened the detail, flies into the detail's avatar and lands 200 ms
+// in, while the texts under it still enter.
+TEST_F(ContactDetailScreenTest, TheAvatarFromTheListLandsWhileTheSectionsEnter) {
+  makeContainer();
+  const Contact anna = personal(1, u"Anna"_s);
+  window_ = std::make_unique<QWidget>();
+  window_->resize(420, 800);
+  setWidgetClock(window_.get(), clock_.get());
+  auto* list = new QWidget(window_.get());
+  list->resize(window_->size());
+  window_->show();
+  settle();
+  const QRect rowAvatar(16, 300, 42, 42);
+  QPointer<HeroFlight> flight = HeroFlight::launch({.source = list, .box = rowAvatar, .tag = anna.heroTag()});
+  ASSERT_TRUE(flight);
+
+  auto* screen = new ContactDetailScreen(*container_, anna);
+  screen->setParent(window_.get());
+  screen->resize(window_->size());
+  screen->show();
+  settle();
+  auto* avatar = find<HalvorenAvatar>(u"contact-detail-avatar"_s);
+  QWidget* header = find(u"contact-detail-header"_s);
+  ASSERT_TRUE(avatar && header);
+  EXPECT_TRUE(flight->isVisible());
+  EXPECT_TRUE(avatar->isHidden()) << "the flight stands in for the avatar";
+
+  clock_->advance(std::chrono::milliseconds(210));
+  EXPECT_TRUE(!flight || flight->isHidden());
+  EXPECT_TRUE(avatar->isVisible());
+  const auto* texts = qobject_cast<ContactEntranceEffect*>(header->graphicsEffect());
+  ASSERT_TRUE(texts) << "the entrance still runs";
+  EXPECT_GT(texts->frame().opacity, 0);
+  EXPECT_LT(texts->frame().opacity, 1);
 }
 
 TEST(ContactEntranceFrameTest, EachSectionFadesAndRisesOverItsOwnPartOfTheRun) {

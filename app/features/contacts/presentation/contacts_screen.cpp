@@ -3,6 +3,7 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/deeplink/halvoren_link.h"
 #include "app/core/lists/effective_chat_scope.h"
+#include "app/core/motion/hero_flight.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
@@ -361,6 +362,12 @@ void ContactsScreen::onRowClicked(const QString& key) {
 }
 
 void ContactsScreen::openContact(const Contact& contact) {
+  // Before the detail is built: its avatar lands the flight when it shows.
+  if (const auto row = list_->rowRect(ContactListRows::keyOf(contact))) {
+    HeroFlight::launch({.source = list_->viewport(),
+                        .box = ContactRow::avatarBox(*row).toAlignedRect(),
+                        .tag = contact.heroTag()});
+  }
   if (onSelect_) {
     onSelect_(contact);
     return;

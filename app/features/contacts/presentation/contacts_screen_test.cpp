@@ -3,12 +3,15 @@
 #include "app/features/contacts/presentation/contacts_screen.h"
 
 #include "app/core/lists/effective_chat_scope.h"
+#include "app/core/motion/hero_flight.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/list_search_controller.h"
+#include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
@@ -273,6 +276,55 @@ TEST_F(ContactsScreenTest, AContactWithAPictureShowsItAndTheOthersTheirInitials)
   images->arrive(thumb, Qt::red);
   settle();
   EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::thumbnail);
+}
+
+// The selected row's tint fades in as the pane opens it and out as another row is opened; the row's avatar
+// takes off towards the detail as it opens.
+TEST_F(ContactsScreenTest, OpeningARowFadesItsTintInAndLaunchesItsAvatar) {
+  withDetail_ = true;
+  pane_ = std::make_unique<ContactsMasterDetailPane>(*container_);
+  setWidgetClock(pane_.get(), clock_);
+  pane_->resize(1280, 800);
+  pane_->show();
+  settle();
+  const Contact bo = person(2, u"Bo"_s);
+  publish({person(1, u"Ann"_s), bo});
+  VirtualListView* list = pane_->contacts()->list();
+  list->layoutNow();
+  const std::optional<QRectF> annBox = list->rowRect(u"contact-row-p1"_s);
+  const std::optional<QRectF> boBox = list->rowRect(u"contact-row-p2"_s);
+  ASSERT_TRUE(annBox && boBox);
+  // The row's background, past its texts.
+  const auto shade = [list](const QRectF& box) {
+    return list->viewport()->grab().toImage().pixelColor(QPoint(int(box.right()) - 3, int(box.center().y())));
+  };
+  const QColor plain = shade(*boBox);
+
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, boBox->center().toPoint());
+  settle();
+  EXPECT_EQ(shade(*boBox), plain) << "the tint starts from nothing";
+  auto flights = pane_->findChildren<HeroFlight*>();
+  ASSERT_EQ(flights.size(), 1) << "the row's avatar waits for the detail's";
+  EXPECT_EQ(flights[0]->tag(), bo.heroTag());
+  const QRect avatar = ContactRow::avatarBox(*boBox).toAlignedRect();
+  EXPECT_EQ(flights[0]->geometry(),
+            QRect(list->viewport()->mapTo(pane_.get(), avatar.topLeft()), avatar.size()));
+
+  clock_->advance(std::chrono::milliseconds(100));
+  const QColor mid = shade(*boBox);
+  clock_->advance(std::chrono::milliseconds(100));
+  const QColor full = shade(*boBox);
+  EXPECT_NE(full, plain);
+  EXPECT_LT(std::abs(mid.red() - plain.red()), std::abs(full.red() - plain.red())) << "half way at 100 ms";
+  EXPECT_GT(std::abs(mid.red() - plain.red()), 0);
+
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, annBox->center().toPoint());
+  settle();
+  EXPECT_EQ(shade(*boBox), full) << "the old row fades out, not at once";
+  EXPECT_EQ(shade(*annBox), plain);
+  clock_->advance(std::chrono::milliseconds(200));
+  EXPECT_EQ(shade(*boBox), plain);
+  EXPECT_EQ(shade(*annBox), full);
 }
 
 }  // namespace

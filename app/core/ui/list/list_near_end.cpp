@@ -44,10 +44,9 @@ int ListNearEnd::itemCount() const {
 }
 
 bool ListNearEnd::isNearEnd() const {
-  const QScrollBar* bar = list_->verticalScrollBar();
-  const int distance = distance_.value_or(list_->viewport()->height());
-  const int left = list_->isReversed() ? bar->value() - bar->minimum() : bar->maximum() - bar->value();
-  return left <= distance;
+  // Read from the list, which lays out first: rows that came since the last pass count.
+  const double left = list_->maxScrollOffset() - list_->scrollOffset();
+  return left <= distance_.value_or(list_->viewport()->height());
 }
 
 void ListNearEnd::evaluate() {

@@ -200,7 +200,8 @@ TEST_F(QuestionsE2ETest, AQuestionToTheLeadersIsAnsweredFromTheChatAndShowsInMyQ
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("ask-question-submit")));
   ASSERT_TRUE(a.waitForWidget(QStringLiteral("ask-question-success"))) << E2ESteps::describe(a);
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("ask-question-success-to-list")));
-  ASSERT_TRUE(a.waitForWidget(QStringLiteral("my-question-card-*"))) << E2ESteps::describe(a);
+  ASSERT_TRUE(a.waitForWidget(QStringLiteral("my-questions-list/row-my-question-card-*")))
+      << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("2-my-questions"));
 
   // 2. The leader opens the church's questions chat; the question is its newest message.
@@ -270,7 +271,7 @@ TEST_F(QuestionsE2ETest, AQuestionToTheLeadersIsAnsweredFromTheChatAndShowsInMyQ
   stepsB_.keep(b, QStringLiteral("5-answered"));
 
   // 4. The asker's list follows the answer; the question's page shows it.
-  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("my-question-card-*")));
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("my-questions-list/row-my-question-card-*")));
   ASSERT_TRUE(a.waitForWidget(QStringLiteral("question-detail-screen"))) << E2ESteps::describe(a);
   ASSERT_TRUE(eventually(
       [&] {

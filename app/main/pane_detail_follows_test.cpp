@@ -13,6 +13,7 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/testing/list_rows_testing.h"
 #include "app/features/calendar/filter/calendar_screen_testing.h"
 #include "app/features/calendar/module/calendar_master_detail_pane.h"
 #include "app/features/calendar/module/calendar_module_screen.h"
@@ -154,7 +155,8 @@ TEST_F(PaneDetailFollowsTest, TheOpenDetailShowsTheNewerCopyTheListBrings) {
                 ok(testing::fillJson(3, {.title = "Camp", .fields = {testing::formField("name", "text")}})));
          start(signedIn(routerOverride({"/home", "/forms/fill/:formId"})), QSize(1280, 800));
          forms = place(new FormsMasterDetailPane(*container_));
-         click(u"available-form-3-row"_s);
+         testing::clickListRow(*window_, u"forms-list"_s, u"available-form-3"_s);
+         settle();
          return forms;
        },
        [&](const char* title) { return reads(u"form-fill-3"_s, title); },
@@ -181,7 +183,8 @@ TEST_F(PaneDetailFollowsTest, TheOpenDetailShowsTheNewerCopyTheListBrings) {
          }));
          start(std::move(o), QSize(1280, 800));
          ideas = place(new IdeasMasterDetailPane(*container_));
-         click(u"board-row-4"_s);
+         testing::clickListRow(*window_, u"ideas-list"_s, u"board-row-4"_s);
+         settle();
          return ideas;
        },
        [&](const char* title) { return reads(u"board-item-detail-4"_s, title); },

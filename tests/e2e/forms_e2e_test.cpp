@@ -138,7 +138,7 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItOnRe
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-forms"),
                                     QStringLiteral("home-rail"), 0));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-forms")));
-  const QString row = QStringLiteral("available-form-%1-row").arg(kRetreat);
+  const QString row = QStringLiteral("forms-list/row-available-form-%1").arg(kRetreat);
   ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-hub"));
 
@@ -247,8 +247,8 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItOnRe
       20000))
       << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("forms-segment-mine")));
-  const QString mine =
-      QStringLiteral("my-submission-%1").arg(files.first().value(QStringLiteral("submissionId")).toInteger());
+  const QString mine = QStringLiteral("forms-list/row-my-submission-%1")
+                           .arg(files.first().value(QStringLiteral("submissionId")).toInteger());
   ASSERT_TRUE(client.waitForWidget(mine)) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, mine));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-answer-insurance"))) << E2ESteps::describe(client);

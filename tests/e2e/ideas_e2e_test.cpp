@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -21,22 +24,25 @@
 
 namespace {
 
-// "board-row-<id>-vote" → the id.
-std::optional<qint64> cardOfPill(const QString& path) {
-  static const QRegularExpression pill(QStringLiteral("board-row-(\\d+)-vote$"));
-  const QRegularExpressionMatch m = pill.match(path);
+// "…/row-board-row-<id>" → the id.
+std::optional<qint64> cardOfRow(const QString& path) {
+  static const QRegularExpression row(QStringLiteral("row-board-row-(\\d+)$"));
+  const QRegularExpressionMatch m = row.match(path);
   if (!m.hasMatch()) return std::nullopt;
   return m.captured(1).toLongLong();
 }
 
-// The count a pill reads aloud ("Votes: 12").
-std::optional<qint64> spokenCount(const ClientRun& client, const QString& pill) {
-  const std::optional<QString> spoken = client.spokenName(pill);
-  if (!spoken) return std::nullopt;
-  static const QRegularExpression number(QStringLiteral("(\\d+)$"));
-  const QRegularExpressionMatch m = number.match(*spoken);
-  if (!m.hasMatch()) return std::nullopt;
-  return m.captured(1).toLongLong();
+// The votes the backend holds for the card.
+std::optional<qint64> votesOf(BackendProcess& backend, qint64 cardId) {
+  const std::optional<QByteArray> records = backend.inspect(QStringLiteral("ideas"));
+  if (!records) return std::nullopt;
+  const QJsonObject root = QJsonDocument::fromJson(*records).object();
+  for (const QJsonValue& card : root.value(QStringLiteral("board")).toArray()) {
+    const QJsonObject c = card.toObject();
+    if (c.value(QStringLiteral("id")).toInteger() == cardId)
+      return c.value(QStringLiteral("voteCount")).toInteger();
+  }
+  return std::nullopt;
 }
 
 class IdeasE2ETest : public OneClientE2ETest {
@@ -52,30 +58,32 @@ TEST_F(IdeasE2ETest, VoteForACardFromTheBoardAndSeeTheVoteOnItsPage) {
   // 1. Ideas: the open cards of the board.
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail"))) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-idea")));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("board-row-*"))) << E2ESteps::describe(client);
+  const QString rowsPath = QStringLiteral("ideas-list/row-board-row-*");
+  ASSERT_TRUE(client.waitForWidget(rowsPath)) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-board"));
-  // The first pill of a card that the window shows whole.
-  const QStringList rows = client.widgets(QStringLiteral("board-row-*"));
+  // The first card that the window shows whole.
+  const QStringList rows = client.widgets(rowsPath);
   std::optional<qint64> cardId;
+  std::optional<QRect> cardRow;
   for (const QString& path : rows) {
-    const std::optional<qint64> id = cardOfPill(path);
+    const std::optional<qint64> id = cardOfRow(path);
     const std::optional<QRect> box = client.widget(path);
     if (id && box && box->bottom() < 700) {
       cardId = id;
+      cardRow = box;
       break;
     }
   }
   ASSERT_TRUE(cardId) << rows.join(u' ').toStdString();
-  const QString pill = QStringLiteral("board-row-%1-vote").arg(*cardId);
-  const std::optional<qint64> before = spokenCount(client, pill);
+  const std::optional<qint64> before = votesOf(backend_, *cardId);
   ASSERT_TRUE(before) << E2ESteps::describe(client);
 
-  // 2. A vote from the list: one more than before once the server has answered.
-  ASSERT_TRUE(steps_.clickOn(client, pill));
+  // 2. A vote from the list, on the pill painted at the row's end: one more once the server has answered.
+  ASSERT_TRUE(display_.click(QPoint(cardRow->right() - 30, cardRow->center().y())));
   ASSERT_TRUE(eventually(
       [&] {
         client.waitForNextListing(2000);
-        const std::optional<qint64> now = spokenCount(client, pill);
+        const std::optional<qint64> now = votesOf(backend_, *cardId);
         return now && *now == *before + 1;
       },
       30000))
@@ -83,7 +91,7 @@ TEST_F(IdeasE2ETest, VoteForACardFromTheBoardAndSeeTheVoteOnItsPage) {
   steps_.keep(client, QStringLiteral("2-voted"));
 
   // 3. The card's page shows the vote cast.
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("board-row-%1").arg(*cardId)));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ideas-list/row-board-row-%1").arg(*cardId)));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("board-detail-vote"))) << E2ESteps::describe(client);
   EXPECT_EQ(client.spokenName(QStringLiteral("board-detail-vote")),
             QStringLiteral("Upvoted · %1").arg(*before + 1));
@@ -192,7 +200,8 @@ TEST_F(QuestionsE2ETest, AQuestionToTheLeadersIsAnsweredFromTheChatAndShowsInMyQ
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("ask-question-submit")));
   ASSERT_TRUE(a.waitForWidget(QStringLiteral("ask-question-success"))) << E2ESteps::describe(a);
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("ask-question-success-to-list")));
-  ASSERT_TRUE(a.waitForWidget(QStringLiteral("my-question-card-*"))) << E2ESteps::describe(a);
+  ASSERT_TRUE(a.waitForWidget(QStringLiteral("my-questions-list/row-my-question-card-*")))
+      << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("2-my-questions"));
 
   // 2. The leader opens the church's questions chat; the question is its newest message.
@@ -262,7 +271,7 @@ TEST_F(QuestionsE2ETest, AQuestionToTheLeadersIsAnsweredFromTheChatAndShowsInMyQ
   stepsB_.keep(b, QStringLiteral("5-answered"));
 
   // 4. The asker's list follows the answer; the question's page shows it.
-  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("my-question-card-*")));
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("my-questions-list/row-my-question-card-*")));
   ASSERT_TRUE(a.waitForWidget(QStringLiteral("question-detail-screen"))) << E2ESteps::describe(a);
   ASSERT_TRUE(eventually(
       [&] {

@@ -53,10 +53,10 @@ const QList<TourStop>& tourStops() {
        QStringLiteral("members-list/row-member-row-*"),
        {},
        {}},
-      {QStringLiteral("home-rail-module-idea"), QStringLiteral("ideas-list"), QStringLiteral("board-row-*"),
-       QStringLiteral("board-detail-title")},
+      {QStringLiteral("home-rail-module-idea"), QStringLiteral("ideas-list"),
+       QStringLiteral("ideas-list/row-board-row-*"), QStringLiteral("board-detail-title")},
       {QStringLiteral("home-rail-module-forms"), QStringLiteral("forms-list"),
-       QStringLiteral("available-form-*"), QStringLiteral("form-fill-body")},
+       QStringLiteral("forms-list/row-available-form-*"), QStringLiteral("form-fill-body")},
       // A month has days without events.
       {QStringLiteral("home-rail-module-calendar"),
        QStringLiteral("calendar-month-grid"),

@@ -21,20 +21,29 @@ HalvorenStatusChip::HalvorenStatusChip(QString label, StatusChipTone tone, QWidg
   setFixedSize(sizeHint());
 }
 
-QSize HalvorenStatusChip::sizeHint() const {
-  const QFont font = kitFont(this, TextStyles::caption);
-  return QSize(static_cast<int>(std::ceil(textWidth(label_, font) + 2 * kPadH)),
-               static_cast<int>(std::ceil(QFontMetricsF(font).height() + 2 * kPadV)));
+QSize HalvorenStatusChip::sizeHint() const { return sizeFor(label_, this).toSize(); }
+
+QSizeF HalvorenStatusChip::sizeFor(const QString& label, const QWidget* view) {
+  const QFont font = kitFont(view, TextStyles::caption);
+  return QSizeF(std::ceil(textWidth(label, font) + 2 * kPadH),
+                std::ceil(QFontMetricsF(font).height() + 2 * kPadV));
+}
+
+void HalvorenStatusChip::paint(QPainter& p, const QRectF& box, const QString& label, StatusChipTone tone,
+                               const QWidget* view) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto c = colors(view);
+  const bool accent = tone == StatusChipTone::accent;
+  p.fillPath(pillPath(box), accent ? withOpacity(c.accent, 0.12) : c.surfaceAlt);
+  drawText(p, box, label, kitFont(view, TextStyles::caption), accent ? c.accent : c.textSecondary,
+           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  p.restore();
 }
 
 void HalvorenStatusChip::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const auto c = colors(this);
-  const bool accent = tone_ == StatusChipTone::accent;
-  p.fillPath(pillPath(rect()), accent ? withOpacity(c.accent, 0.12) : c.surfaceAlt);
-  drawText(p, QRectF(rect()), label_, kitFont(this, TextStyles::caption), accent ? c.accent : c.textSecondary,
-           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  paint(p, QRectF(rect()), label_, tone_, this);
 }
 
 }  // namespace halvoren

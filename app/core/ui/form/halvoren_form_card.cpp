@@ -10,7 +10,7 @@
 namespace halvoren {
 
 namespace {
-constexpr int kDivider = 1;
+constexpr int kDivider = HalvorenFormCard::kDividerWidth;
 const KitShadow kFormCardShadow{QColor(0, 0, 0, 10), {0, 2}, 4};
 }  // namespace
 

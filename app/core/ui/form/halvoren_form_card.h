@@ -21,6 +21,10 @@ class HalvorenFormCard : public QWidget {
   Q_OBJECT
 
  public:
+  // The card's look, which painted rows of a card share.
+  static constexpr double kDefaultRadius = 26;
+  static constexpr int kDividerWidth = 1;
+
   explicit HalvorenFormCard(const QList<QWidget*>& children, QWidget* parent = nullptr);
 
   void setDividerColor(std::optional<QColor> color);
@@ -42,7 +46,7 @@ class HalvorenFormCard : public QWidget {
   std::optional<QColor> dividerColor_;
   double indent_ = 16;
   double endIndent_ = 0;
-  double radius_ = 26;
+  double radius_ = kDefaultRadius;
   bool onSheet_ = false;
 };
 

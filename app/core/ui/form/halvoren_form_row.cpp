@@ -10,12 +10,8 @@
 namespace halvoren {
 
 namespace {
-constexpr double kMinHeight = 52;
-constexpr double kPadH = 16;
-constexpr double kPadV = 12;
 constexpr double kLeadingGap = 10;
 constexpr double kValueGap = 8;
-constexpr double kChevron = 20;
 
 int naturalWidthOf(const QWidget* widget) {
   if (auto* label = qobject_cast<const KitLabel*>(widget)) return label->naturalWidth();

@@ -32,6 +32,12 @@ class HalvorenFormRow : public TapTarget {
   Q_OBJECT
 
  public:
+  // The row's metrics, which painted rows of a form card share.
+  static constexpr double kMinHeight = 52;
+  static constexpr double kPadH = 16;
+  static constexpr double kPadV = 12;
+  static constexpr double kChevron = 20;
+
   explicit HalvorenFormRow(const QString& title = {}, QWidget* parent = nullptr);
 
   void setTitle(const QString& title);

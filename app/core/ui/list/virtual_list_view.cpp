@@ -303,6 +303,7 @@ void VirtualListView::scrollContentsBy(int, int) {
   stopAnimation();
   const int value = verticalScrollBar()->value();
   setOffsetAndAnchor(reversed_ ? verticalScrollBar()->maximum() - value : value);
+  emit movedByUser();
 }
 
 void VirtualListView::setOffsetAndAnchor(double offset) {
@@ -403,6 +404,7 @@ void VirtualListView::stopAnimation() {
 void VirtualListView::scrollByScreen(double up) {
   stopAnimation();
   setOffsetAndAnchor(scrollOffset() + (reversed_ ? up : -up));
+  emit movedByUser();
 }
 
 // --- queries -----------------------------------------------------------------------------------------------
@@ -499,10 +501,14 @@ void VirtualListView::keyPressEvent(QKeyEvent* event) {
       return scrollByScreen(-page);
     case Qt::Key_Home:
       stopAnimation();
-      return setOffsetAndAnchor(reversed_ ? maxScrollOffset() : 0);
+      setOffsetAndAnchor(reversed_ ? maxScrollOffset() : 0);
+      emit movedByUser();
+      return;
     case Qt::Key_End:
       stopAnimation();
-      return setOffsetAndAnchor(reversed_ ? 0 : maxScrollOffset());
+      setOffsetAndAnchor(reversed_ ? 0 : maxScrollOffset());
+      emit movedByUser();
+      return;
     default:
       QAbstractScrollArea::keyPressEvent(event);
   }

@@ -96,6 +96,8 @@ class VirtualListView : public QAbstractScrollArea {
  signals:
   void layoutDone();
   void scrolled(double offset);
+  // The person moved the list: the scroll bar (dragged, clicked, the wheel) or the keys.
+  void movedByUser();
   void rowClicked(const QString& key, const QString& part);
   // On the secondary button's press, as the context menus of the rows want it.
   void rowContextMenuRequested(const QString& key, const QString& part, QPoint globalPos);

@@ -30,11 +30,15 @@ QuestionStatusChip::QuestionStatusChip(const QString& status, QWidget* parent)
   setObjectName(u"question-status-chip"_s);
 }
 
+QuestionStatusPlateLook questionStatusPlateLook(const QString& status, const QWidget* widget) {
+  if (isAnsweredStatus(status)) return {kCheckGlyph, colors(widget).success, colors(widget).onAccent};
+  return {kClockGlyph, colors(widget).surfaceAlt, colors(widget).textSecondary};
+}
+
 QuestionStatusPlate::QuestionStatusPlate(const QString& status, QWidget* parent)
-    : SettingsIconTile(isAnsweredStatus(status) ? kCheckGlyph : kClockGlyph,
-                       isAnsweredStatus(status) ? colors(parent).success : colors(parent).surfaceAlt,
-                       isAnsweredStatus(status) ? colors(parent).onAccent : colors(parent).textSecondary, 30,
-                       parent),
+    : SettingsIconTile(questionStatusPlateLook(status, parent).icon,
+                       questionStatusPlateLook(status, parent).fill,
+                       questionStatusPlateLook(status, parent).ink, 30, parent),
       answered_(isAnsweredStatus(status)) {
   setObjectName(u"question-status-plate"_s);
 }

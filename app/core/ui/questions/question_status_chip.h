@@ -5,6 +5,7 @@
 // question messages).
 //
 //   row->setLeading(new QuestionStatusPlate(question.status, this));
+//   const QuestionStatusPlateLook plate = questionStatusPlateLook(question.status, this);  // a painted row's
 //   auto* chip = new QuestionStatusChip(u"ANSWERED"_s, this);         // key "question-status-chip"
 //
 // UI thread only.
@@ -27,6 +28,14 @@ struct QuestionStatusChipLook {
 };
 
 QuestionStatusChipLook questionStatusChipLook(const AppLocalizations& l10n, const QString& status);
+
+// The plate's icon and colours in the theme of `widget`, for rows that paint it themselves.
+struct QuestionStatusPlateLook {
+  char32_t icon = 0;
+  QColor fill;
+  QColor ink;
+};
+QuestionStatusPlateLook questionStatusPlateLook(const QString& status, const QWidget* widget);
 
 class QuestionStatusChip : public HalvorenStatusChip {
   Q_OBJECT

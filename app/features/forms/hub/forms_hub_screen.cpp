@@ -2,18 +2,18 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
-#include "app/core/responsive/pane_selectable_row.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/badges/my_submission_badge.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
-#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/centred_message.h"
-#include "app/core/ui/form/halvoren_form_card.h"
-#include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/list_key_focus.h"
+#include "app/core/ui/list/list_near_end.h"
+#include "app/core/ui/list/list_row_overlay.h"
 #include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/forms/application/form_providers.h"
@@ -30,10 +30,9 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 namespace halvoren {
 
@@ -50,24 +49,7 @@ KitLabel* hubRowText(const QString& text, TextStyle style, bool secondary, int l
   return label;
 }
 
-QWidget* hubRowTexts(const QString& title, const std::optional<QString>& subtitle, QWidget* parent,
-                     QWidget* badge = nullptr) {
-  auto* box = new QWidget(parent);
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(0, 10, 0, 10);
-  column->setSpacing(2);
-  column->addWidget(hubRowText(title, TextStyles::body, false, 2, box));
-  if (subtitle && !subtitle->isEmpty())
-    column->addWidget(hubRowText(*subtitle, TextStyles::footnote, true, 2, box));
-  // Under the texts rather than beside them: a 360 px list leaves the title too little room otherwise.
-  if (badge) {
-    column->addSpacing(4);
-    badge->setParent(box);
-    column->addWidget(badge, 0, Qt::AlignLeft);
-  }
-  return box;
-}
+constexpr int kSpinnerSize = 24;
 
 }  // namespace
 
@@ -88,22 +70,40 @@ FormsHubScreen::FormsHubScreen(foundation::ProviderContainer& container, FormsHu
   pages_ = new QStackedLayout(pagesHost);
   centred_ = new RebuiltScrollPage({.maxWidth = 520, .margins = {16, 28, 16, 16}, .spacing = 8}, pagesHost);
   pages_->addWidget(centred_);
-  listArea_ = makeTransparentScrollArea(pagesHost);
-  listArea_->setObjectName(u"forms-list"_s);
-  pages_->addWidget(listArea_);
+  list_ = new VirtualListView(pagesHost);
+  list_->setObjectName(u"forms-list"_s);
+  list_->setPadding(QMarginsF(16, 8, 16, 24));
+  rows_ = new FormCardRows(this);
+  list_->setModel(rows_);
+  focus_ = new ListKeyFocus(list_, {.takesFocus = [this](int index) { return rows_->isCardRow(index); },
+                                    .changed = [this](const QString& key) { rows_->setFocusKey(key); },
+                                    .activate = [this](const QString& key) { activate(key); }});
+  loadingMore_ = new Spinner(list_->viewport());
+  loadingMore_->setObjectName(u"forms-mine-loading-more"_s);
+  loadingMore_->resize(kSpinnerSize, kSpinnerSize);
+  new ListRowOverlay(list_, loadingMore_, loadingMoreKey());
+  pages_->addWidget(list_);
   auto* pull = new PullToRefresh(this);
   pull->setBody(pagesHost);
   pull->setShortcutScope(this);
   // Called only while the control, and so the screen, is there.
   pull->setOnRefresh([this] { return refresh(); });
   column->addWidget(pull, 1);
-  QPointer<FormsHubScreen> self(this);
-  connect(listArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, [self] {
-    if (self) self->onScroll();
-  });
-  connect(listArea_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [self] {
-    if (self) self->onScroll();
-  });
+  connect(list_, &VirtualListView::rowClicked, this, [this](const QString& key) { activate(key); });
+  // The list and its trigger end with the screen, so they never reach a screen that is gone.
+  nearEnd_ = new ListNearEnd(
+      list_,
+      {.hasMore = [this] { return mineHasMore(); },
+       .loadMore =
+           [this] {
+             return scope_.container().read(myFormSubmissionsControllerProvider.notifier())->loadMore();
+           },
+       .itemCount =
+           [this] {
+             const MyFormSubmissionsState* state = mine_.valueOrNull();
+             return state ? int(state->items.size()) : 0;
+           }},
+      kLoadMoreDistance);
   watchTab();
   render();
 }
@@ -261,93 +261,72 @@ void FormsHubScreen::retry() {
 
 void FormsHubScreen::showAvailable(const QList<AvailableForm>& forms) {
   const std::optional<qint64> selected = args_.onSelect ? args_.selectedId : std::nullopt;
-  if (shownForms_ == forms && shownSelectedId_ == selected && pages_->currentWidget() == listArea_) {
-    return;
-  }
-  const int scroll = shownForms_ ? listArea_->verticalScrollBar()->value() : 0;
+  if (shownForms_ == forms && shownSelectedId_ == selected && pages_->currentWidget() == list_) return;
+  const bool fresh = !shownForms_;
   shownForms_ = forms;
   shownSelectedId_ = selected;
-  const ScrollPage page =
-      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
-  page.page->setObjectName(u"forms-list-available"_s);
-  setScrollPageWidget(listArea_, page.page);
   const AppLocalizations& texts = AppLocalizations::of(this);
-  QPointer<FormsHubScreen> self(this);
-  QList<QWidget*> rows;
+  QList<FormCardRows::Row> rows;
+  rows.reserve(forms.size());
   for (const AvailableForm& form : forms) {
-    auto* row = new HalvorenFormRow;
-    QWidget* badge = form.mySubmission ? new MySubmissionBadge(texts, form.kind) : nullptr;
-    row->setTitleWidget(hubRowTexts(form.title, form.description, row, badge));
-    row->setChevron(true);
-    row->setOnTap([self, form] {
-      if (self) self->open(form);
-    });
-    auto* selectable = new PaneSelectableRow(row);
-    selectable->setObjectName(u"available-form-"_s + QString::number(form.id));
-    row->setObjectName(u"available-form-"_s + QString::number(form.id) + u"-row"_s);
-    selectable->setSelected(selected && *selected == form.id);
-    rows.append(selectable);
+    rows.append({.key = formRowKey(form.id),
+                 .title = form.title,
+                 .detail = form.description.value_or(QString()),
+                 .chip = form.mySubmission ? mySubmissionBadgeText(texts, form.kind) : QString(),
+                 .selected = selected && *selected == form.id});
   }
-  auto* card = new HalvorenFormCard(rows, page.column);
-  card->setObjectName(u"forms-available-card"_s);
-  page.layout->addWidget(card);
-  page.layout->addStretch(1);
-  pages_->setCurrentWidget(listArea_);
-  listArea_->verticalScrollBar()->setValue(scroll);
+  showRows(std::move(rows), false, fresh);
 }
 
 void FormsHubScreen::showMine(const MyFormSubmissionsState& state) {
-  if (shownMine_ == state && pages_->currentWidget() == listArea_) return;
-  const int scroll = shownMine_ ? listArea_->verticalScrollBar()->value() : 0;
+  if (shownMine_ == state && pages_->currentWidget() == list_) return;
+  const bool fresh = !shownMine_;
   shownMine_ = state;
-  const ScrollPage page =
-      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
-  page.page->setObjectName(u"forms-list-mine"_s);
-  setScrollPageWidget(listArea_, page.page);
   const FormsHubStrings t = FormsHubStrings::of(this);
   const SkeletonDateFormat dates(u"yMMMd"_s, AppLocalizations::of(this).localeName());
-  QPointer<FormsHubScreen> self(this);
-  QList<QWidget*> rows;
+  QList<FormCardRows::Row> rows;
+  rows.reserve(state.items.size());
   for (const MyFormSubmission& submission : state.items) {
-    auto* row = new HalvorenFormRow;
-    row->setObjectName(u"my-submission-"_s + QString::number(submission.id));
-    auto* texts = new QWidget(row);
-    texts->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* column = new QVBoxLayout(texts);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->setSpacing(2);
-    column->addWidget(hubRowText(submission.formTitle, TextStyles::body, false, 2, texts));
-    column->addWidget(hubRowText(dates.format(submission.createdAt.toLocal().toQDateTime()),
-                                 TextStyles::footnote, true, 1, texts));
-    row->setTitleWidget(texts);
-    row->setValueWidget(new FormSubmissionStatusChip(t, submission.status));
-    row->setChevron(true);
-    row->setOnTap([self, submission] {
-      if (self) foundation::spawn(self->showAnswers(submission), kHubArea);
-    });
-    rows.append(row);
+    rows.append({.key = submissionRowKey(submission.id),
+                 .title = submission.formTitle,
+                 .detail = dates.format(submission.createdAt.toLocal().toQDateTime()),
+                 .detailLines = 1,
+                 .chip = formSubmissionStatusLabel(t, submission.status),
+                 .chipTone = formSubmissionStatusTone(submission.status),
+                 .chipAtEnd = true});
   }
-  auto* card = new HalvorenFormCard(rows, page.column);
-  card->setObjectName(u"forms-mine-card"_s);
-  page.layout->addWidget(card);
-  if (state.isLoadingMore) {
-    auto* more = new Spinner(page.column);
-    more->setObjectName(u"forms-mine-loading-more"_s);
-    page.layout->addSpacing(12);
-    page.layout->addWidget(more, 0, Qt::AlignHCenter);
-  }
-  page.layout->addStretch(1);
-  pages_->setCurrentWidget(listArea_);
-  listArea_->verticalScrollBar()->setValue(scroll);
+  showRows(std::move(rows), state.isLoadingMore, fresh);
 }
 
-void FormsHubScreen::onScroll() {
-  if (tab_ != FormsHubTab::mine || pages_->currentWidget() != listArea_ || !shownMine_) return;
-  const QScrollBar* bar = listArea_->verticalScrollBar();
-  if (bar->maximum() - bar->value() > kLoadMoreDistance) return;
-  // The controller ignores the call while a page loads or when there is none left.
-  foundation::spawn(scope_.container().read(myFormSubmissionsControllerProvider.notifier())->loadMore(),
-                    kHubArea);
+void FormsHubScreen::showRows(QList<FormCardRows::Row> rows, bool loadingMore, bool fresh) {
+  // The spinner's 24 px with 12 above and below.
+  rows_->setRows(std::move(rows), loadingMore
+                                      ? QList<FormCardRows::Footer>{{.key = loadingMoreKey(), .height = 48}}
+                                      : QList<FormCardRows::Footer>{});
+  focus_->dropIfGone();
+  pages_->setCurrentWidget(list_);
+  // Another tab's list, or the list after a centred state, starts at its top.
+  if (fresh) list_->jumpToOffset(0);
+  nearEnd_->check();
+}
+
+bool FormsHubScreen::mineHasMore() const {
+  const MyFormSubmissionsState* state = mine_.valueOrNull();
+  return tab_ == FormsHubTab::mine && pages_->currentWidget() == list_ && shownMine_ && state &&
+         state->hasMore && !state->isLoadingMore;
+}
+
+void FormsHubScreen::activate(const QString& key) {
+  if (key == loadingMoreKey()) return;
+  focus_->setKey(key);
+  if (tab_ == FormsHubTab::available && shownForms_) {
+    for (const AvailableForm& form : *shownForms_)
+      if (formRowKey(form.id) == key) return open(form);
+  }
+  if (tab_ == FormsHubTab::mine && shownMine_) {
+    for (const MyFormSubmission& submission : shownMine_->items)
+      if (submissionRowKey(submission.id) == key) return foundation::spawn(showAnswers(submission), kHubArea);
+  }
 }
 
 void FormsHubScreen::open(const AvailableForm& form) {

@@ -13,6 +13,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/config/app_environment.h"
 #include "app/core/config/config_providers.h"
+#include "app/core/ui/testing/list_rows_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 
 #include "foundation/di/clock_provider.h"
@@ -108,6 +109,23 @@ class FormsScreenFixture : public ScreenFixture {
         appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(QStringLiteral("staging"))));
     for (auto& e : extra) o.push_back(std::move(e));
     start(std::move(o), size, QLocale(QString::fromLatin1(language)));
+  }
+
+  // The hub's list of painted rows, and its rows found, tapped and scrolled to as a person does.
+  VirtualListView* formsList() const { return shownList(*window_, QStringLiteral("forms-list")); }
+  std::optional<QRectF> formsRow(const QString& key) {
+    const std::optional<QRectF> box = shownListRow(*window_, QStringLiteral("forms-list"), key);
+    settle();
+    return box;
+  }
+  bool formsRowShown(const QString& key) { return formsRow(key).has_value(); }
+  void clickFormsRow(const QString& key) {
+    clickListRow(*window_, QStringLiteral("forms-list"), key);
+    settle();
+  }
+  void scrollFormsListToEnd() {
+    scrollListToEnd(*window_, QStringLiteral("forms-list"));
+    settle();
   }
 };
 

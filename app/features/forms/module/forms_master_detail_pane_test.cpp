@@ -7,8 +7,8 @@
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/responsive/pane_selectable_row.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/form/form_card_rows.h"
 #include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/fields/form_fields_editor.h"
 #include "app/features/forms/fill/form_fill_body.h"
@@ -49,8 +49,11 @@ class FormsPaneTest : public testing::FormsScreenFixture {
     return pane;
   }
   bool rowSelected(qint64 id) {
-    auto* row = find<PaneSelectableRow>(u"available-form-"_s + QString::number(id));
-    return row && row->isSelected();
+    // The row as the shown list has it (the pane keeps a second, hidden hub for the narrow layout).
+    VirtualListView* list = formsList();
+    auto* rows = list ? qobject_cast<FormCardRows*>(list->model()) : nullptr;
+    const FormCardRows::Row* row = rows ? rows->rowOfKey(FormsHubScreen::formRowKey(id)) : nullptr;
+    return row && row->selected;
   }
   // The focusable input inside the "name" field of the shown form.
   QWidget* nameInput(QWidget* within = nullptr) {
@@ -88,7 +91,7 @@ class FormsPaneTest : public testing::FormsScreenFixture {
 TEST_F(FormsPaneTest, ANarrowWindowShowsTheHubAloneAndPushesAForm) {
   FormsMasterDetailPane* pane = openPane(QSize(420, 900));
   EXPECT_FALSE(pane->showsPanes());
-  click(u"available-form-3-row"_s);
+  clickFormsRow(u"available-form-3"_s);
   EXPECT_EQ(topLocation(), u"/forms/fill/3"_s);
   EXPECT_FALSE(pane->selected().has_value());
 }
@@ -97,10 +100,10 @@ TEST_F(FormsPaneTest, EachChosenFormGetsAFreshScreenAndOnlyItsRowIsMarked) {
   FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
   ASSERT_TRUE(pane->showsPanes());
   EXPECT_EQ(pane->paneKey(), u"forms-pane-empty"_s);
-  click(u"available-form-3-row"_s);
+  clickFormsRow(u"available-form-3"_s);
   EXPECT_EQ(pane->paneKey(), u"forms-pane-3"_s);
   EXPECT_TRUE(shown(u"form-fill-3"_s));
-  click(u"available-form-4-row"_s);
+  clickFormsRow(u"available-form-4"_s);
   EXPECT_EQ(pane->paneKey(), u"forms-pane-4"_s);
   EXPECT_TRUE(shown(u"form-fill-4"_s));
   EXPECT_FALSE(shown(u"form-fill-3"_s));
@@ -112,7 +115,7 @@ TEST_F(FormsPaneTest, EachChosenFormGetsAFreshScreenAndOnlyItsRowIsMarked) {
 // Typed answers make another form's row ask first: keeping them leaves the open form as it was.
 TEST_F(FormsPaneTest, SwitchingFormsWithTypedAnswersAsksBeforeDiscardingThem) {
   FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
-  click(u"available-form-3-row"_s);
+  clickFormsRow(u"available-form-3"_s);
   QWidget* name = find(u"form-field-name"_s);
   ASSERT_TRUE(name);
   QWidget* input = name;
@@ -121,7 +124,7 @@ TEST_F(FormsPaneTest, SwitchingFormsWithTypedAnswersAsksBeforeDiscardingThem) {
   input->setFocus();
   QTest::keyClicks(input, u"Anna"_s);
   settle();
-  click(u"available-form-4-row"_s);
+  clickFormsRow(u"available-form-4"_s);
   settle();
   ASSERT_TRUE(shown(u"form-fill-discard"_s));
   click(u"halvoren-dialog-secondary"_s);
@@ -129,7 +132,7 @@ TEST_F(FormsPaneTest, SwitchingFormsWithTypedAnswersAsksBeforeDiscardingThem) {
   EXPECT_EQ(pane->paneKey(), u"forms-pane-3"_s);
   EXPECT_TRUE(rowSelected(3));
   EXPECT_FALSE(rowSelected(4));
-  click(u"available-form-4-row"_s);
+  clickFormsRow(u"available-form-4"_s);
   settle();
   click(u"form-fill-discard"_s);
   settle();
@@ -161,7 +164,7 @@ TEST_F(FormsPaneTest, EveryBackGestureWithTypedAnswersAsksFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
-    click(u"available-form-3-row"_s);
+    clickFormsRow(u"available-form-3"_s);
     typeName(u"Anna"_s);
     c.back(pane);
     settle();
@@ -175,7 +178,7 @@ TEST_F(FormsPaneTest, EveryBackGestureWithTypedAnswersAsksFirst) {
     click(u"form-fill-discard"_s);
     settle();
     EXPECT_EQ(pane->paneKey(), u"forms-pane-empty"_s) << "discarded";
-    click(u"available-form-3-row"_s);
+    clickFormsRow(u"available-form-3"_s);
     EXPECT_EQ(typedName(paneFill(pane)), QString()) << "what was discarded does not come back";
     c.back(pane);
     settle();
@@ -190,7 +193,7 @@ TEST_F(FormsPaneTest, EveryBackGestureWithTypedAnswersAsksFirst) {
 // typed on it meanwhile.
 TEST_F(FormsPaneTest, TypedAnswersMoveWithTheFormAcrossTheTwoPaneWidth) {
   FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
-  click(u"available-form-3-row"_s);
+  clickFormsRow(u"available-form-3"_s);
   typeName(u"Anna"_s);
   resizeTo(pane, QSize(700, 800));
   EXPECT_EQ(topLocation(), u"/forms/fill/3"_s);
@@ -213,7 +216,7 @@ TEST_F(FormsPaneTest, TypedAnswersMoveWithTheFormAcrossTheTwoPaneWidth) {
 TEST_F(FormsPaneTest, ASentFormClearsTheSelectionAndTheCollapsedList) {
   FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
   answer(u"POST /api/v1/forms/3/submissions"_s, ok(testing::submissionRecordJson(3)));
-  click(u"available-form-3-row"_s);
+  clickFormsRow(u"available-form-3"_s);
   pane->toggleCollapsed();
   EXPECT_TRUE(pane->collapsed());
   click(u"form-fill-submit"_s);
@@ -252,9 +255,10 @@ TEST_F(FormsPaneTest, TheHubReadsInBothThemesAndLanguagesAndWidths) {
         startForms(size, std::move(extra), language);
         auto* pane = place(new FormsMasterDetailPane(*container_));
         for (const char* key : {"available-form-3", "available-form-4", "available-form-5"}) {
-          QWidget* row = find(QString::fromLatin1(key));
-          ASSERT_TRUE(row && row->isVisible()) << key;
-          EXPECT_LE(row->mapTo(pane, QPoint(row->width(), 0)).x(), pane->width()) << key << " clipped";
+          const std::optional<QRectF> row = formsRow(QString::fromLatin1(key));
+          ASSERT_TRUE(row.has_value()) << key;
+          EXPECT_LE(formsList()->viewport()->mapTo(pane, row->topRight().toPoint()).x(), pane->width())
+              << key << " clipped";
         }
         const QString name = QStringLiteral("/forms_hub_%1_%2_%3.png")
                                  .arg(QString::fromLatin1(language), dark ? u"dark"_s : u"light"_s)

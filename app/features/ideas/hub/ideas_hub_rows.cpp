@@ -5,13 +5,9 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/features/ideas/hub/ideas_hub_rules.h"
 #include "app/features/ideas/widgets/idea_status_chip.h"
 #include "app/features/ideas/widgets/ideas_glyphs.h"
 #include "app/features/ideas/widgets/vote_pill.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/ideas_board_strings.h"
-#include "app/l10n/ideas_strings.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -20,146 +16,120 @@
 
 namespace halvoren {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-constexpr int kRowInset = 16;
-constexpr int kSquare = 40;
-constexpr int kRowGap = 12;
+constexpr double kRowInset = 16;
+constexpr double kSquare = 40;
+constexpr double kRowGap = 12;
+// The pill's touch target reaches 6 px into the row's inset.
+constexpr double kPillReach = 6;
+// The spinner's 24 px with 12 above and below.
+constexpr double kMoreHeight = 12 + 24 + 12;
 
 QColor typeColor(const QWidget* w, IdeaType type) {
   const KitPalette k = kitColors(w);
   return type == IdeaType::bug ? k.red : k.orange;
 }
 
-// The title over the details, between the square and the trailing control.
-void paintRowTexts(QPainter& p, const QWidget* row, const QString& title, const QString& details,
-                   int trailing) {
-  const KitPalette k = kitColors(row);
-  const QFont titleFont = kitFont(row, TextStyles::bodyMedium);
-  const QFont detailFont = kitFont(row, TextStyles::footnote);
-  const double titleH = QFontMetricsF(titleFont).height();
-  const double detailH = QFontMetricsF(detailFont).height();
-  const double left = kRowInset + kSquare + kRowGap;
-  const double room = std::max(0.0, double(row->width() - left - trailing - kRowGap));
-  const double top = (row->height() - titleH - 2 - detailH) / 2;
-  drawText(p, QRectF(left, top, room, titleH + 1),
-           QFontMetricsF(titleFont).elidedText(title, Qt::ElideRight, room), titleFont, k.labelPrimary,
-           {.maxLines = 1, .wrap = false});
-  drawText(p, QRectF(left, top + titleH + 2, room, detailH + 1),
-           QFontMetricsF(detailFont).elidedText(details, Qt::ElideRight, room), detailFont, k.labelSecondary,
-           {.maxLines = 1, .wrap = false});
-}
-
-void paintRowBackground(QPainter& p, const QWidget* row, bool selected) {
-  if (selected) p.fillRect(row->rect(), paneSelectedRowColor(row));
-  p.fillRect(QRectF(kRowInset + kSquare + kRowGap, row->height() - 0.5, row->width(), 0.5),
-             kitColors(row).separator);
+// Where the pill's touch target stands in a row `width` wide (row coordinates).
+QRectF pillTarget(const IdeasHubRows::Vote& vote, double width, const QWidget* view) {
+  const QSizeF size = VotePill::targetSizeFor(vote.count, view);
+  return QRectF(width - kRowInset + kPillReach - size.width(), (IdeasHubRows::kRowHeight - size.height()) / 2,
+                size.width(), size.height());
 }
 
 }  // namespace
 
-IdeaTypeSquare::IdeaTypeSquare(IdeaType type, QWidget* parent) : QWidget(parent), type_(type) {
-  setFixedSize(kSquare, kSquare);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+void IdeasHubRows::setRows(QList<Row> rows, bool more) {
+  bool sameKeys = rows.size() == rows_.size();
+  for (int i = 0; sameKeys && i < rows.size(); ++i) sameKeys = rows[i].key == rows_[i].key;
+  const bool changed = rows != rows_;
+  const bool hadMore = more_;
+  rows_ = std::move(rows);
+  more_ = more;
+  indexByKey_.clear();
+  for (int i = 0; i < rows_.size(); ++i) indexByKey_.insert(rows_[i].key, i);
+  if (!sameKeys) return emit modelReset();
+  if (changed && !rows_.isEmpty()) emit rowsChanged(0, int(rows_.size()));
+  if (more_ && !hadMore) emit rowsInserted(int(rows_.size()), 1);
+  if (!more_ && hadMore) emit rowsRemoved(int(rows_.size()), 1);
 }
 
-void IdeaTypeSquare::setType(IdeaType type) {
-  type_ = type;
-  update();
+const IdeasHubRows::Row* IdeasHubRows::rowOfKey(const QString& key) const {
+  const auto it = indexByKey_.constFind(key);
+  return it == indexByKey_.cend() ? nullptr : &rows_[*it];
 }
 
-void IdeaTypeSquare::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void IdeasHubRows::setFocusKey(const QString& key) {
+  if (focusKey_ == key) return;
+  focusKey_ = key;
+  emit repaintRequested();
+}
+
+std::optional<int> IdeasHubRows::indexOfKey(const QString& key) const {
+  if (more_ && key == moreKey()) return int(rows_.size());
+  const auto it = indexByKey_.constFind(key);
+  if (it == indexByKey_.cend()) return std::nullopt;
+  return *it;
+}
+
+double IdeasHubRows::estimatedHeight(int index) const {
+  return index < rows_.size() ? kRowHeight : kMoreHeight;
+}
+
+double IdeasHubRows::measure(int index, double, const QWidget*) const { return estimatedHeight(index); }
+
+QString IdeasHubRows::hitTest(int index, QPointF pos, double width, const QWidget* view) const {
+  if (index >= rows_.size() || !rows_[index].vote || !rows_[index].vote->open) return {};
+  if (!pillTarget(*rows_[index].vote, width, view).contains(pos)) return {};
+  return rows_[index].key + QStringLiteral("-vote");
+}
+
+void IdeasHubRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {
+  if (index >= rows_.size()) return;  // the screen's spinner stands over it
+  const Row& row = rows_[index];
+  const QWidget* view = paint.view;
+  const QRectF box = paint.rect;
+  const KitPalette k = kitColors(view);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor tone = typeColor(this, type_);
-  p.fillPath(roundedRect(QRectF(rect()), 10), withOpacity(tone, 0.16));
-  paintIcon(p, QRectF(rect()), type_ == IdeaType::bug ? IdeasGlyphs::bug : IdeasGlyphs::lightbulb, 22, tone);
-}
+  if (row.selected) p.fillRect(box, paneSelectedRowColor(view));
+  if (!focusKey_.isEmpty() && focusKey_ == row.key) p.fillRect(box, k.fillQuaternary);
+  const double left = kRowInset + kSquare + kRowGap;
+  p.fillRect(QRectF(box.left() + left, box.bottom() - 0.5, box.width() - left, 0.5), k.separator);
 
-BoardItemRow::BoardItemRow(BoardItem card, std::function<void()> onOpen, std::function<void()> onVote,
-                           QWidget* parent)
-    : TapTarget(parent), card_(std::move(card)) {
-  setObjectName(u"board-row-"_s + QString::number(card_.id));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setCursor(Qt::PointingHandCursor);
-  square_ = new IdeaTypeSquare(card_.type, this);
-  pill_ = new VotePill(card_.voteCount, card_.votedByMe, card_.isVotingOpen(), std::move(onVote), this);
-  pill_->setObjectName(objectName() + u"-vote"_s);
-  setOnTap(std::move(onOpen));
-  setAccessibleName(card_.title);
-}
+  const QRectF square(box.left() + kRowInset, box.top() + (box.height() - kSquare) / 2, kSquare, kSquare);
+  const QColor tone = typeColor(view, row.type);
+  p.fillPath(roundedRect(square, 10), withOpacity(tone, 0.16));
+  paintIcon(p, square, row.type == IdeaType::bug ? IdeasGlyphs::bug : IdeasGlyphs::lightbulb, 22, tone);
 
-void BoardItemRow::setCard(BoardItem card) {
-  card_ = std::move(card);
-  square_->setType(card_.type);
-  pill_->setState(card_.voteCount, card_.votedByMe, card_.isVotingOpen());
-  setAccessibleName(card_.title);
-  resizeEvent(nullptr);
-  update();
-}
+  double trailing = kRowInset;
+  if (row.vote) {
+    const QRectF target = pillTarget(*row.vote, box.width(), view).translated(box.topLeft());
+    VotePill::paintPill(p, target, row.vote->count, row.vote->voted, row.vote->open, view);
+    trailing += target.width() - kPillReach;
+  } else {
+    const QSizeF chip = IdeaStatusChip::sizeFor(row.status, view);
+    IdeaStatusChip::paint(p,
+                          QRectF(QPointF(box.right() - kRowInset - chip.width(),
+                                         box.top() + (box.height() - chip.height()) / 2),
+                                 chip),
+                          row.status, view);
+    trailing += chip.width();
+  }
 
-void BoardItemRow::setSelected(bool selected) {
-  if (selected_ == selected) return;
-  selected_ = selected;
-  update();
-}
-
-QString BoardItemRow::details() const {
-  return boardRowDetails(card_, IdeasBoardStrings::of(this), AppLocalizations::of(this).localeName());
-}
-
-void BoardItemRow::resizeEvent(QResizeEvent*) {
-  square_->move(kRowInset, (height() - kSquare) / 2);
-  const QSize pill = pill_->sizeHint();
-  pill_->setGeometry(width() - kRowInset + 6 - pill.width(), (height() - pill.height()) / 2, pill.width(),
-                     pill.height());
-}
-
-void BoardItemRow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  paintRowBackground(p, this, selected_);
-  paintRowTexts(p, this, card_.title, details(), kRowInset + pill_->width() - 6);
-  paintInk(p, roundedRect(QRectF(rect()), 0));
-}
-
-IdeaRow::IdeaRow(Idea idea, std::function<void()> onOpen, QWidget* parent)
-    : TapTarget(parent), idea_(std::move(idea)) {
-  setObjectName(u"idea-row-"_s + QString::number(idea_.id));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setCursor(Qt::PointingHandCursor);
-  square_ = new IdeaTypeSquare(idea_.type, this);
-  chip_ = new IdeaStatusChip(idea_.status, IdeaStatusChip::Kind::submission, this);
-  chip_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  setOnTap(std::move(onOpen));
-  setAccessibleName(idea_.title);
-}
-
-void IdeaRow::setSelected(bool selected) {
-  if (selected_ == selected) return;
-  selected_ = selected;
-  update();
-}
-
-QString IdeaRow::details() const {
-  return ideaRowDetails(idea_, IdeasStrings::of(this), AppLocalizations::of(this).localeName());
-}
-
-void IdeaRow::resizeEvent(QResizeEvent*) {
-  square_->move(kRowInset, (height() - kSquare) / 2);
-  const QSize chip = chip_->sizeHint();
-  chip_->setGeometry(width() - kRowInset - chip.width(), (height() - chip.height()) / 2, chip.width(),
-                     chip.height());
-}
-
-void IdeaRow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  paintRowBackground(p, this, selected_);
-  paintRowTexts(p, this, idea_.title, details(), kRowInset + chip_->sizeHint().width());
-  paintInk(p, roundedRect(QRectF(rect()), 0));
+  // The title over the details, between the square and the trailing control.
+  const QFont titleFont = kitFont(view, TextStyles::bodyMedium);
+  const QFont detailFont = kitFont(view, TextStyles::footnote);
+  const double titleH = QFontMetricsF(titleFont).height();
+  const double detailH = QFontMetricsF(detailFont).height();
+  const double room = std::max(0.0, box.width() - left - trailing - kRowGap);
+  const double top = box.top() + (box.height() - titleH - 2 - detailH) / 2;
+  drawText(p, QRectF(box.left() + left, top, room, titleH + 1),
+           QFontMetricsF(titleFont).elidedText(row.title, Qt::ElideRight, room), titleFont, k.labelPrimary,
+           {.maxLines = 1, .wrap = false});
+  drawText(p, QRectF(box.left() + left, top + titleH + 2, room, detailH + 1),
+           QFontMetricsF(detailFont).elidedText(row.details, Qt::ElideRight, room), detailFont,
+           k.labelSecondary, {.maxLines = 1, .wrap = false});
 }
 
 }  // namespace halvoren

@@ -1,89 +1,80 @@
-// The rows of the ideas hub. BoardItemRow: a card with its type square, title, details line and vote pill;
-// IdeaRow: one of the user's submissions with its type square, title, details line and status chip. A tap
-// on the row opens it; a selected row (the detail pane shows it) is tinted.
+// IdeasHubRows: the ideas hub's rows for VirtualListView, painted without a widget per row. A board card shows
+// its type square (the bug symbol for bugs, the idea symbol otherwise), its title, its details line and its
+// vote pill; one of the user's submissions the same with its status chip in place of the pill. Every row has
+// the hairline under its texts; the row the detail pane shows and the row of the keyboard focus are tinted.
+// While a further page can come, a row for its spinner follows the rows (the screen places the spinner).
 //
-//   auto* row = new BoardItemRow(card, [=] { open(card); }, [=] { vote(card.id); }, this);
-//   row->setCard(votedCard);                   // in place, after a vote
+//   IdeasHubRows rows;
+//   rows.setRows({{.key = IdeasHubRows::boardKeyOf(7), .title = card.title, .vote = {{5, false, true}}}}, more);
+//   list->setModel(&rows);
+//   // rowClicked(key, part): part == IdeasHubRows::voteKeyOf(7) for a tap on an open card's pill
 //
-// Keys: "board-row-<id>" with its pill "board-row-<id>-vote", "idea-row-<id>". UI thread only.
+// Keys: "board-row-<id>", "idea-row-<id>", the spinner's row "ideas-list-more"; the pill's part
+// "board-row-<id>-vote" (only while voting is open). The screen gives the texts in the view's language. UI
+// thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
-#include "app/features/ideas/domain/board_item.h"
-#include "app/features/ideas/domain/idea.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/features/ideas/domain/idea_type.h"
+#include "app/features/ideas/widgets/idea_status_words.h"
 
-#include <functional>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+
+#include <optional>
 
 namespace halvoren {
 
-class IdeaStatusChip;
-class VotePill;
-
-// The tinted square of a card or a submission: the bug symbol for bugs, the idea symbol otherwise.
-class IdeaTypeSquare : public QWidget {
+class IdeasHubRows : public ListRowModel {
   Q_OBJECT
 
  public:
-  IdeaTypeSquare(IdeaType type, QWidget* parent = nullptr);
-  void setType(IdeaType type);
-  QSize sizeHint() const override { return QSize(40, 40); }
+  static constexpr double kRowHeight = 68;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  struct Vote {
+    qint64 count = 0;
+    bool voted = false;
+    bool open = false;  // voting is open: the pill takes taps
+    bool operator==(const Vote&) const = default;
+  };
+  struct Row {
+    QString key;
+    IdeaType type = IdeaType::idea;
+    QString title;
+    QString details;
+    std::optional<Vote> vote;  // a board card's pill; none for a submission
+    IdeaStatusView status;     // a submission's chip
+    bool selected = false;
+    bool operator==(const Row&) const = default;
+  };
 
- private:
-  IdeaType type_;
-};
+  static QString boardKeyOf(qint64 id) { return QStringLiteral("board-row-") + QString::number(id); }
+  static QString ideaKeyOf(qint64 id) { return QStringLiteral("idea-row-") + QString::number(id); }
+  static QString voteKeyOf(qint64 id) { return boardKeyOf(id) + QStringLiteral("-vote"); }
+  static QString moreKey() { return QStringLiteral("ideas-list-more"); }
 
-class BoardItemRow : public TapTarget {
-  Q_OBJECT
+  using ListRowModel::ListRowModel;
 
- public:
-  BoardItemRow(BoardItem card, std::function<void()> onOpen, std::function<void()> onVote,
-               QWidget* parent = nullptr);
+  // The rows, then the spinner's row when `more`. The same keys in the same order only repaint (a vote);
+  // other keys reset the model.
+  void setRows(QList<Row> rows, bool more);
+  const QList<Row>& rows() const { return rows_; }
+  const Row* rowOfKey(const QString& key) const;
+  void setFocusKey(const QString& key);
 
-  void setCard(BoardItem card);
-  const BoardItem& card() const { return card_; }
-  void setSelected(bool selected);
-  bool isSelected() const { return selected_; }
-  VotePill* pill() const { return pill_; }
-  QString details() const;
-
-  QSize sizeHint() const override { return QSize(360, 68); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  BoardItem card_;
-  bool selected_ = false;
-  IdeaTypeSquare* square_;
-  VotePill* pill_;
-};
-
-class IdeaRow : public TapTarget {
-  Q_OBJECT
-
- public:
-  IdeaRow(Idea idea, std::function<void()> onOpen, QWidget* parent = nullptr);
-
-  const Idea& idea() const { return idea_; }
-  void setSelected(bool selected);
-  bool isSelected() const { return selected_; }
-  QString details() const;
-
-  QSize sizeHint() const override { return QSize(360, 68); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  int rowCount() const override { return int(rows_.size()) + (more_ ? 1 : 0); }
+  QString rowKey(int index) const override { return index < rows_.size() ? rows_[index].key : moreKey(); }
+  std::optional<int> indexOfKey(const QString& key) const override;
+  double estimatedHeight(int index) const override;
+  double measure(int index, double width, const QWidget* view) const override;
+  void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
+  QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
 
  private:
-  Idea idea_;
-  bool selected_ = false;
-  IdeaTypeSquare* square_;
-  IdeaStatusChip* chip_;
+  QList<Row> rows_;
+  bool more_ = false;
+  QHash<QString, int> indexByKey_;
+  QString focusKey_;
 };
 
 }  // namespace halvoren

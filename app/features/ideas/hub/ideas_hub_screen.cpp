@@ -13,7 +13,11 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/list/list_key_focus.h"
+#include "app/core/ui/list/list_near_end.h"
+#include "app/core/ui/list/list_row_overlay.h"
 #include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/ideas/application/board_counts_provider.h"
 #include "app/features/ideas/application/board_feed_controller.h"
@@ -24,7 +28,9 @@
 #include "app/features/ideas/my_ideas/my_ideas_controller.h"
 #include "app/features/ideas/widgets/idea_vote_failure.h"
 #include "app/features/ideas/widgets/ideas_glyphs.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_board_strings.h"
+#include "app/l10n/ideas_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -32,8 +38,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -137,15 +141,27 @@ IdeasHubScreen::IdeasHubScreen(foundation::ProviderContainer& container, IdeasHu
   pages_ = new QStackedLayout(pagesHost);
   centred_ = new RebuiltScrollPage({.maxWidth = 520, .margins = {24, 24, 24, 24}, .spacing = 12}, pagesHost);
   pages_->addWidget(centred_);
-  listArea_ = makeTransparentScrollArea(pagesHost);
-  listArea_->setObjectName(u"ideas-list"_s);
-  const ScrollPage listPage =
-      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {0, 0, 0, 16}, .spacing = 0});
-  setScrollPageWidget(listArea_, listPage.page);
-  listColumn_ = listPage.column;
-  listLayout_ = listPage.layout;
-  pages_->addWidget(listArea_);
-  connect(listArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { onScrolled(); });
+  list_ = new VirtualListView(pagesHost);
+  list_->setObjectName(u"ideas-list"_s);
+  list_->setPadding(QMarginsF(0, 0, 0, 16));
+  rows_ = new IdeasHubRows(this);
+  list_->setModel(rows_);
+  auto* more = new Spinner(list_->viewport());
+  more->setObjectName(u"ideas-list-more"_s);
+  more->resize(24, 24);
+  new ListRowOverlay(list_, more, IdeasHubRows::moreKey());
+  connect(list_, &VirtualListView::rowClicked, this,
+          [this](const QString& key, const QString& part) { activate(key, part); });
+  focus_ = new ListKeyFocus(list_, {.takesFocus = [this](int index) { return index < rows_->rows().size(); },
+                                    .changed = [this](const QString& key) { rows_->setFocusKey(key); },
+                                    .activate = [this](const QString& key) { activate(key, {}); }});
+  // The list and its trigger end with the screen, so they never reach a screen that is gone.
+  nearEnd_ = new ListNearEnd(list_,
+                             {.hasMore = [this] { return sideHasMore(); },
+                              .loadMore = [this] { return loadNextPage(); },
+                              .itemCount = [this] { return sideItemCount(); }},
+                             kLoadMoreDistance);
+  pages_->addWidget(list_);
   // Pulling the body or F5: the counts again, then the side shown; the indicator waits for that side.
   pull_ = new PullToRefresh(this);
   pull_->setBody(pagesHost);
@@ -217,10 +233,12 @@ void IdeasHubScreen::setFolderWatch() {
 void IdeasHubScreen::setSelection(std::optional<qint64> ideaId, std::optional<qint64> boardItemId) {
   args_.selectedIdeaId = ideaId;
   args_.selectedBoardItemId = boardItemId;
-  for (BoardItemRow* row : listColumn_->findChildren<BoardItemRow*>())
-    row->setSelected(boardItemId && row->card().id == *boardItemId);
-  for (IdeaRow* row : listColumn_->findChildren<IdeaRow*>())
-    row->setSelected(ideaId && row->idea().id == *ideaId);
+  QList<IdeasHubRows::Row> rows = rows_->rows();
+  for (IdeasHubRows::Row& row : rows) {
+    row.selected = (boardItemId && row.key == IdeasHubRows::boardKeyOf(*boardItemId)) ||
+                   (ideaId && row.key == IdeasHubRows::ideaKeyOf(*ideaId));
+  }
+  rows_->setRows(std::move(rows), rows_->rowCount() > rows_->rows().size());
 }
 
 void IdeasHubScreen::scheduleRender() {
@@ -303,6 +321,8 @@ void IdeasHubScreen::showCentred(const QString& key, bool spinner, const QString
                                  bool suggest, bool releasedIcon) {
   listKind_.clear();
   listIds_.clear();
+  shownCards_.clear();
+  shownIdeas_.clear();
   const ScrollPage page = centred_->begin(/*centred=*/true);
   auto* box = new QWidget(page.column);
   box->setObjectName(key);
@@ -335,107 +355,90 @@ void IdeasHubScreen::showCentred(const QString& key, bool spinner, const QString
 }
 
 void IdeasHubScreen::showBoardList(const QList<BoardItem>& cards, bool more) {
+  const IdeasBoardStrings t = IdeasBoardStrings::of(this);
+  const QString locale = AppLocalizations::of(this).localeName();
+  QList<IdeasHubRows::Row> rows;
   QList<qint64> ids;
-  for (const BoardItem& card : cards) ids.append(card.id);
-  if (listKind_ == u"board"_s && ids == listIds_ && more == listHasMoreRow_) {
-    // The same cards: votes and echoes update the rows in place.
-    const QList<BoardItemRow*> rows = listColumn_->findChildren<BoardItemRow*>(Qt::FindDirectChildrenOnly);
-    for (BoardItemRow* row : rows) {
-      for (const BoardItem& card : cards) {
-        if (card.id == row->card().id && !(card == row->card())) row->setCard(card);
-      }
-    }
-    pages_->setCurrentWidget(listArea_);
-    return;
-  }
-  const int scroll = listKind_ == u"board"_s ? listArea_->verticalScrollBar()->value() : 0;
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
-    delete item;
-  }
-  QPointer<IdeasHubScreen> self(this);
+  rows.reserve(cards.size());
   for (const BoardItem& card : cards) {
-    auto* row = new BoardItemRow(
-        card,
-        [self, card] {
-          if (self) self->openCard(card);
-        },
-        [self, id = card.id] {
-          if (self) self->vote(id);
-        },
-        listColumn_);
-    row->setSelected(args_.selectedBoardItemId && card.id == *args_.selectedBoardItemId);
-    listLayout_->addWidget(row);
+    ids.append(card.id);
+    rows.append({.key = IdeasHubRows::boardKeyOf(card.id),
+                 .type = card.type,
+                 .title = card.title,
+                 .details = boardRowDetails(card, t, locale),
+                 .vote = IdeasHubRows::Vote{card.voteCount, card.votedByMe, card.isVotingOpen()},
+                 .selected = args_.selectedBoardItemId && card.id == *args_.selectedBoardItemId});
   }
-  if (more) {
-    auto* loading = new QWidget(listColumn_);
-    loading->setObjectName(u"ideas-list-more"_s);
-    auto* l = new QVBoxLayout(loading);
-    l->setContentsMargins(0, 12, 0, 12);
-    l->addWidget(new Spinner(loading), 0, Qt::AlignHCenter);
-    listLayout_->addWidget(loading);
-  }
-  listLayout_->addStretch(1);
-  listKind_ = u"board"_s;
-  listIds_ = ids;
-  listHasMoreRow_ = more;
-  pages_->setCurrentWidget(listArea_);
-  listArea_->verticalScrollBar()->setValue(scroll);
+  shownCards_ = cards;
+  shownIdeas_.clear();
+  rows_->setRows(std::move(rows), more);
+  showRows(u"board"_s, std::move(ids));
 }
 
 void IdeasHubScreen::showMineList(const QList<Idea>& ideas, bool more) {
+  const IdeasBoardStrings t = IdeasBoardStrings::of(this);
+  const IdeasStrings counts = IdeasStrings::of(this);
+  const QString locale = AppLocalizations::of(this).localeName();
+  QList<IdeasHubRows::Row> rows;
   QList<qint64> ids;
-  for (const Idea& idea : ideas) ids.append(idea.id);
-  const int scroll = listKind_ == u"mine"_s ? listArea_->verticalScrollBar()->value() : 0;
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
-    delete item;
-  }
-  QPointer<IdeasHubScreen> self(this);
+  rows.reserve(ideas.size());
   for (const Idea& idea : ideas) {
-    auto* row = new IdeaRow(
-        idea,
-        [self, idea] {
-          if (self) self->openIdea(idea);
-        },
-        listColumn_);
-    row->setSelected(args_.selectedIdeaId && idea.id == *args_.selectedIdeaId);
-    listLayout_->addWidget(row);
+    ids.append(idea.id);
+    rows.append({.key = IdeasHubRows::ideaKeyOf(idea.id),
+                 .type = idea.type,
+                 .title = idea.title,
+                 .details = ideaRowDetails(idea, counts, locale),
+                 .status = ideaStatusView(idea.status, t),
+                 .selected = args_.selectedIdeaId && idea.id == *args_.selectedIdeaId});
   }
-  if (more) {
-    auto* loading = new QWidget(listColumn_);
-    loading->setObjectName(u"ideas-list-more"_s);
-    auto* l = new QVBoxLayout(loading);
-    l->setContentsMargins(0, 12, 0, 12);
-    l->addWidget(new Spinner(loading), 0, Qt::AlignHCenter);
-    listLayout_->addWidget(loading);
-  }
-  listLayout_->addStretch(1);
-  listKind_ = u"mine"_s;
-  listIds_ = ids;
-  listHasMoreRow_ = more;
-  pages_->setCurrentWidget(listArea_);
-  listArea_->verticalScrollBar()->setValue(scroll);
+  shownIdeas_ = ideas;
+  shownCards_.clear();
+  rows_->setRows(std::move(rows), more);
+  showRows(u"mine"_s, std::move(ids));
 }
 
-void IdeasHubScreen::onScrolled() {
-  if (pages_->currentWidget() != listArea_) return;
-  QScrollBar* bar = listArea_->verticalScrollBar();
-  if (bar->value() < bar->maximum() - kLoadMoreDistance) return;
+void IdeasHubScreen::showRows(const QString& kind, QList<qint64> ids) {
+  const bool fresh = listKind_ != kind;
+  listKind_ = kind;
+  listIds_ = std::move(ids);
+  focus_->dropIfGone();
+  pages_->setCurrentWidget(list_);
+  // The other side's list, or the list after a centred state, starts at its top.
+  if (fresh) list_->jumpToOffset(0);
+  nearEnd_->check();
+}
+
+void IdeasHubScreen::activate(const QString& key, const QString& part) {
+  if (key == IdeasHubRows::moreKey()) return;
+  focus_->setKey(key);
+  for (const BoardItem& card : shownCards_) {
+    if (IdeasHubRows::boardKeyOf(card.id) != key) continue;
+    if (part == IdeasHubRows::voteKeyOf(card.id)) return vote(card.id);
+    return openCard(card);
+  }
+  for (const Idea& idea : shownIdeas_)
+    if (IdeasHubRows::ideaKeyOf(idea.id) == key) return openIdea(idea);
+}
+
+bool IdeasHubScreen::sideHasMore() const {
+  if (pages_->currentWidget() != list_ || listKind_.isEmpty()) return false;
+  if (folder_ == BoardFolder::mine) {
+    const std::shared_ptr<MyIdeasController> mine = scope_.read(myIdeasControllerProvider.notifier());
+    return mine->hasMore() && !mine->isLoadingMore();
+  }
+  const std::shared_ptr<BoardFeedController> feed = scope_.read(boardFeedControllerProvider.notifier());
+  return feed->hasMore() && !feed->isLoadingMore();
+}
+
+int IdeasHubScreen::sideItemCount() const {
+  if (folder_ == BoardFolder::mine) return mine_.valueOrNull() ? int(mine_.valueOrNull()->size()) : 0;
+  return board_.valueOrNull() ? int(board_.valueOrNull()->size()) : 0;
+}
+
+QCoro::Task<> IdeasHubScreen::loadNextPage() {
   if (folder_ == BoardFolder::mine)
-    foundation::spawn(
-        pullMine(scope_.read(myIdeasControllerProvider.notifier()), QPointer<IdeasHubScreen>(this)),
-        kHubArea);
-  else
-    foundation::spawn(scope_.read(boardFeedControllerProvider.notifier())->loadMore(), kHubArea);
+    return pullMine(scope_.read(myIdeasControllerProvider.notifier()), QPointer<IdeasHubScreen>(this));
+  return scope_.read(boardFeedControllerProvider.notifier())->loadMore();
 }
 
 void IdeasHubScreen::refresh() { pull_->refresh(); }

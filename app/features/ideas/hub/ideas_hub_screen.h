@@ -1,8 +1,10 @@
 // IdeasHubScreen: the entry screen of the ideas module: the public board (one folder's cards, filtered by
 // scope and sorted) or, in the folder "Mine", the user's own submissions. The top bar holds the scope button,
 // the "Suggest an idea" button and the folders bar; under "Mine" it says "Connecting…" while the list of
-// "ideas" syncs. A card's vote pill votes from the list; a refused vote says why in a toast. Scrolling near
-// the end loads the next page; pulling the body down or F5 refreshes (counts, then the shown side).
+// "ideas" syncs. The rows are painted on the kit's virtual list "ideas-list" (IdeasHubRows): a card's vote
+// pill votes from the list, a refused vote says why in a toast; Up and Down move the keyboard focus, Return,
+// Enter or Space opens the focused row. Coming within 600 px of the list's end loads the next page (the kit's
+// ListNearEnd); pulling the body down or F5 refreshes (counts, then the shown side).
 //
 //   IdeasHubScreenArgs args{.onBoardItemSelected = [this](const BoardItem& c) { select(c); }};
 //   auto* hub = new IdeasHubScreen(container, std::move(args), this);
@@ -20,6 +22,7 @@
 #include "app/features/ideas/domain/idea.h"
 #include "app/features/ideas/domain/idea_pages.h"
 
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
@@ -31,16 +34,18 @@
 #include <optional>
 
 class QStackedLayout;
-class QVBoxLayout;
-class QScrollArea;
 
 namespace halvoren {
 
 class BoardScopeButton;
 class HalvorenTopBar;
 class IdeaFoldersBar;
+class IdeasHubRows;
+class ListKeyFocus;
+class ListNearEnd;
 class PullToRefresh;
 class RebuiltScrollPage;
+class VirtualListView;
 
 struct IdeasHubScreenArgs {
   std::function<void(const Idea&)> onIdeaSelected;
@@ -64,6 +69,8 @@ class IdeasHubScreen : public QWidget {
   BoardFolder folder() const { return folder_; }
   // Rebuilds the body after the current change.
   void scheduleRender();
+  VirtualListView* listView() const { return list_; }
+  IdeasHubRows* rows() const { return rows_; }
 
  private:
   void setFolderWatch();
@@ -79,7 +86,11 @@ class IdeasHubScreen : public QWidget {
   void compose();
   void vote(qint64 itemId);
   void pullNextMinePage();
-  void onScrolled();
+  void showRows(const QString& kind, QList<qint64> ids);
+  void activate(const QString& key, const QString& part);
+  bool sideHasMore() const;
+  int sideItemCount() const;
+  QCoro::Task<> loadNextPage();
 
   foundation::ConsumerScope scope_;
   std::unique_ptr<foundation::ConsumerScope> bodyScope_;
@@ -100,13 +111,15 @@ class IdeasHubScreen : public QWidget {
   QStackedLayout* pages_ = nullptr;
   PullToRefresh* pull_ = nullptr;
   RebuiltScrollPage* centred_ = nullptr;
-  QScrollArea* listArea_ = nullptr;
-  QVBoxLayout* listLayout_ = nullptr;
-  QWidget* listColumn_ = nullptr;
-  // What the list shows now: "board" or "mine", and the ids in order, so that a vote updates rows in place.
+  VirtualListView* list_ = nullptr;
+  IdeasHubRows* rows_ = nullptr;
+  ListNearEnd* nearEnd_ = nullptr;
+  ListKeyFocus* focus_ = nullptr;
+  // What the list shows now: "board" or "mine", and the cards or submissions in order.
   QString listKind_;
   QList<qint64> listIds_;
-  bool listHasMoreRow_ = false;
+  QList<BoardItem> shownCards_;
+  QList<Idea> shownIdeas_;
 };
 
 }  // namespace halvoren

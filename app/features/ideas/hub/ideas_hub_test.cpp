@@ -7,10 +7,10 @@
 #include "app/features/ideas/hub/ideas_hub_screen.h"
 #include "app/features/ideas/hub/ideas_master_detail_pane.h"
 #include "app/features/ideas/hub/ideas_pane_routes.h"
-#include "app/features/ideas/widgets/vote_pill.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/ui/testing/list_rows_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/ideas/application/board_feed_controller.h"
 
@@ -45,12 +45,20 @@ Json cardJson(qint64 id, const char* status, qint64 votes, bool voted, const cha
           {"publishedAt", "2025-03-05T10:00:00Z"}};
 }
 
-FakeReply page(Json items, bool hasMore = false) {
+FakeReply page(Json items, bool hasMore = false, const char* cursor = nullptr) {
+  Json pagination = {{"hasMore", hasMore}};
+  if (cursor) pagination["cursor"] = cursor;
   return FakeReply::json(200, {{"success", true},
                                {"data", std::move(items)},
                                {"error", nullptr},
                                {"meta", {{"requestId", "rq"}}},
-                               {"pagination", {{"hasMore", hasMore}}}});
+                               {"pagination", std::move(pagination)}});
+}
+
+Json cards(qint64 first, qint64 last) {
+  Json list = Json::array();
+  for (qint64 id = first; id <= last; ++id) list.push_back(cardJson(id, "OPEN", 1, false));
+  return list;
 }
 
 class IdeasHubTest : public testing::ScreenFixture {
@@ -79,7 +87,30 @@ class IdeasHubTest : public testing::ScreenFixture {
     return {};
   }
   int boardLists() const { return hitsOf(u"GET /api/v1/ideas/board"_s); }
-  VotePill* pill(qint64 id) { return find<VotePill>(u"board-row-"_s + QString::number(id) + u"-vote"_s); }
+  // The row as the shown list has it (the two-pane layout keeps a second, hidden hub).
+  const IdeasHubRows::Row* row(qint64 id) {
+    VirtualListView* list = testing::shownList(*window_, u"ideas-list"_s);
+    auto* rows = list ? qobject_cast<IdeasHubRows*>(list->model()) : nullptr;
+    return rows ? rows->rowOfKey(IdeasHubRows::boardKeyOf(id)) : nullptr;
+  }
+  const IdeasHubRows::Vote* pill(qint64 id) {
+    const IdeasHubRows::Row* r = row(id);
+    return r && r->vote ? &*r->vote : nullptr;
+  }
+  bool selected(qint64 id) { return row(id) && row(id)->selected; }
+  void clickRow(qint64 id) {
+    testing::clickListRow(*window_, u"ideas-list"_s, IdeasHubRows::boardKeyOf(id));
+    settle();
+  }
+  // A tap on the pill at the row's trailing end.
+  void clickVote(qint64 id) {
+    const std::optional<QRectF> box =
+        testing::shownListRow(*window_, u"ideas-list"_s, IdeasHubRows::boardKeyOf(id));
+    ASSERT_TRUE(box.has_value()) << id;
+    QTest::mouseClick(testing::shownList(*window_, u"ideas-list"_s)->viewport(), Qt::LeftButton, {},
+                      QPoint(int(box->right()) - 30, int(box->center().y())));
+    settle();
+  }
 };
 
 TEST_F(IdeasHubTest, TheFiltersChangeTheQuery) {
@@ -168,20 +199,20 @@ TEST_F(IdeasHubTest, AVoteFromTheListShowsAtOnceThenTheServersCounts) {
   startHub();
   place(new IdeasHubScreen(*container_, {}));
   ASSERT_NE(pill(1), nullptr);
-  EXPECT_EQ(pill(1)->count(), 5);
-  EXPECT_FALSE(pill(2)->acceptsTaps());
+  EXPECT_EQ(pill(1)->count, 5);
+  EXPECT_FALSE(pill(2)->open);
   server_.delay = 100ms;
-  click(u"board-row-1-vote"_s);
-  EXPECT_EQ(pill(1)->count(), 6);
-  EXPECT_TRUE(pill(1)->voted());
+  clickVote(1);
+  EXPECT_EQ(pill(1)->count, 6);
+  EXPECT_TRUE(pill(1)->voted);
   clock_.advance(100ms);
   settle();
-  EXPECT_EQ(pill(1)->count(), 7);
+  EXPECT_EQ(pill(1)->count, 7);
   EXPECT_EQ(hitsOf(u"PUT /api/v1/ideas/board/1/vote"_s), 1);
   // The tap voted; it opened nothing.
   EXPECT_EQ(topLocation(), u"/idea"_s);
   // A closed card's pill takes no tap.
-  click(u"board-row-2-vote"_s);
+  clickVote(2);
   EXPECT_EQ(hitsOf(u"DELETE /api/v1/ideas/board/2/vote"_s), 0);
 }
 
@@ -190,9 +221,9 @@ TEST_F(IdeasHubTest, ARefusedVoteFromTheListIsPutBackWithTheReason) {
   answer(u"PUT /api/v1/ideas/board/1/vote"_s, refusal(409, "IDEA.VOTING_CLOSED"));
   startHub();
   place(new IdeasHubScreen(*container_, {}));
-  click(u"board-row-1-vote"_s);
-  EXPECT_EQ(pill(1)->count(), 5);
-  EXPECT_FALSE(pill(1)->voted());
+  clickVote(1);
+  EXPECT_EQ(pill(1)->count, 5);
+  EXPECT_FALSE(pill(1)->voted);
   EXPECT_EQ(shownToast(), u"Voting is closed for this card"_s) << server_.hits.join(u", "_s).toStdString();
 }
 
@@ -201,10 +232,9 @@ TEST_F(IdeasHubTest, SinglePaneOpensByPushingWithoutSelection) {
   startHub(QSize(700, 800));
   auto* pane = place(new IdeasMasterDetailPane(*container_));
   EXPECT_FALSE(pane->showsPanes());
-  click(u"board-row-4"_s);
+  clickRow(4);
   EXPECT_EQ(topLocation(), u"/idea/board/4"_s);
-  auto* row = find<BoardItemRow>(u"board-row-4"_s);
-  EXPECT_FALSE(row->isSelected());
+  EXPECT_FALSE(selected(4));
   click(u"ideas-suggest"_s);
   EXPECT_EQ(topLocation(), u"/idea/submit"_s);
 }
@@ -225,13 +255,13 @@ TEST_F(IdeasHubTest, TwoPanesShowTheChosenCardBesideTheList) {
   // No submission form in this build of the table: the placeholder stays, under the composing key.
   EXPECT_EQ(pane->paneKey(), u"idea-pane-submit"_s);
 
-  click(u"board-row-4"_s);
+  clickRow(4);
   EXPECT_EQ(topLocation(), u"/idea"_s);
   EXPECT_EQ(pane->paneKey(), u"idea-pane-board-4"_s);
   EXPECT_FALSE(pane->composing());
   EXPECT_TRUE(shown(u"board-item-detail-4"_s));
-  EXPECT_TRUE(find<BoardItemRow>(u"board-row-4"_s)->isSelected());
-  EXPECT_FALSE(find<BoardItemRow>(u"board-row-5"_s)->isSelected());
+  EXPECT_TRUE(selected(4));
+  EXPECT_FALSE(selected(5));
 
   pane->toggleCollapsed();
   EXPECT_TRUE(pane->collapsed());
@@ -240,7 +270,25 @@ TEST_F(IdeasHubTest, TwoPanesShowTheChosenCardBesideTheList) {
   EXPECT_FALSE(pane->collapsed());
   EXPECT_EQ(collapsedReports, (std::vector<bool>{true, false}));
   EXPECT_TRUE(shown(u"idea-pane-empty"_s));
-  EXPECT_FALSE(find<BoardItemRow>(u"board-row-4"_s)->isSelected());
+  EXPECT_FALSE(selected(4));
+}
+
+TEST_F(IdeasHubTest, ScrollingTheBoardToItsEndLoadsTheNextPageOnce) {
+  answer(u"GET /api/v1/ideas/board"_s, page(cards(1, 40), true, "c2"));
+  startHub();
+  place(new IdeasHubScreen(*container_, {}));
+  ASSERT_TRUE(testing::shownListRow(*window_, u"ideas-list"_s, IdeasHubRows::boardKeyOf(1)));
+  settle();
+  EXPECT_EQ(boardLists(), 1) << "the first page reaches far below the window";
+  answer(u"GET /api/v1/ideas/board"_s, page(cards(41, 60)));
+  testing::scrollListToEnd(*window_, u"ideas-list"_s);
+  settle();
+  EXPECT_EQ(boardLists(), 2);
+  EXPECT_EQ(lastBoardQuery().queryItemValue(u"cursor"_s), u"c2"_s);
+  EXPECT_NE(row(60), nullptr) << "the next page joins the list";
+  testing::scrollListToEnd(*window_, u"ideas-list"_s);
+  settle();
+  EXPECT_EQ(boardLists(), 2) << "after the last page";
 }
 
 // The votes in the board are the open card's own echo (a vote in the detail goes into the board): a board
@@ -251,7 +299,7 @@ TEST_F(IdeasHubTest, VotesAloneInTheBoardDoNotReadTheOpenCardAgain) {
   answer(u"GET /api/v1/ideas/board/4"_s, ok(cardJson(4, "OPEN", 1, false)));
   startHub(QSize(1280, 800));
   place(new IdeasMasterDetailPane(*container_));
-  click(u"board-row-4"_s);
+  clickRow(4);
   ASSERT_TRUE(shown(u"board-item-detail-4"_s));
   const int reads = hitsOf(u"GET /api/v1/ideas/board/4"_s);
   answer(u"GET /api/v1/ideas/board"_s, page(Json::array({cardJson(4, "OPEN", 2, true)})));

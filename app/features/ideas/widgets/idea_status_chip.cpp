@@ -52,18 +52,19 @@ void IdeaStatusChip::changeEvent(QEvent* event) {
     refresh();
 }
 
-QSize IdeaStatusChip::sizeHint() const {
-  const QFont font = chipFont(this);
-  return QSize(int(std::ceil(textWidth(view().label, font) + 2 * kChipPadH)),
-               int(std::ceil(QFontMetricsF(font).height() + 2 * kChipPadV)));
+QSize IdeaStatusChip::sizeHint() const { return sizeFor(view(), this).toSize(); }
+
+QSizeF IdeaStatusChip::sizeFor(const IdeaStatusView& v, const QWidget* widget) {
+  const QFont font = chipFont(widget);
+  return QSizeF(std::ceil(textWidth(v.label, font) + 2 * kChipPadH),
+                std::ceil(QFontMetricsF(font).height() + 2 * kChipPadV));
 }
 
-void IdeaStatusChip::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void IdeaStatusChip::paint(QPainter& p, const QRectF& box, const IdeaStatusView& v, const QWidget* widget) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const auto c = colors(this);
-  const auto k = kitColors(this);
-  const IdeaStatusView v = view();
+  const auto c = colors(widget);
+  const auto k = kitColors(widget);
   QColor ink = c.textSecondary;
   QColor fill = k.fillTertiary;
   switch (v.tone) {
@@ -82,9 +83,15 @@ void IdeaStatusChip::paintEvent(QPaintEvent*) {
       fill = withOpacity(c.success, 0.16);
       break;
   }
-  p.fillPath(pillPath(QRectF(rect())), fill);
-  drawText(p, QRectF(rect()), v.label, chipFont(this), ink,
+  p.fillPath(pillPath(box), fill);
+  drawText(p, box, v.label, chipFont(widget), ink,
            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  p.restore();
+}
+
+void IdeaStatusChip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paint(p, QRectF(rect()), view(), this);
 }
 
 }  // namespace halvoren

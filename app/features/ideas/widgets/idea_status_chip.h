@@ -31,6 +31,11 @@ class IdeaStatusChip : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
+  // The chip of `view` in the fonts of `widget`, and the chip painted into `box`: rows painted without
+  // widgets draw the same chip.
+  static QSizeF sizeFor(const IdeaStatusView& view, const QWidget* widget);
+  static void paint(QPainter& painter, const QRectF& box, const IdeaStatusView& view, const QWidget* widget);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -61,33 +61,45 @@ void VotePill::applyTap() {
   setAccessibleName(IdeasBoardStrings::of(this).ideasBoardVoteAccessible(count_));
 }
 
-QSize VotePill::sizeHint() const {
-  const double text = textWidth(QString::number(count_), countFont(this));
+QSize VotePill::sizeHint() const { return targetSizeFor(count_, this).toSize(); }
+
+QSizeF VotePill::targetSizeFor(qint64 count, const QWidget* view) {
+  const double text = textWidth(QString::number(count), countFont(view));
   const double pill = kPillPadH + kPillIcon + kPillGap + text + kPillPadH;
-  return QSize(int(std::ceil(std::max(kPillTouch, pill))), int(kPillTouch));
+  return QSizeF(std::ceil(std::max(kPillTouch, pill)), kPillTouch);
 }
 
-void VotePill::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+QPainterPath VotePill::paintPill(QPainter& p, const QRectF& box, qint64 count, bool voted, bool enabled,
+                                 const QWidget* view) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const auto c = colors(this);
-  const auto k = kitColors(this);
-  const QFont font = countFont(this);
-  const QString text = QString::number(count_);
+  const auto c = colors(view);
+  const auto k = kitColors(view);
+  const QFont font = countFont(view);
+  const QString text = QString::number(count);
   const double textW = std::ceil(textWidth(text, font));
   const double pillW = kPillPadH + kPillIcon + kPillGap + textW + kPillPadH;
-  const QRectF pill((width() - pillW) / 2, (height() - kPillHeight) / 2, pillW, kPillHeight);
+  const QRectF pill(box.left() + (box.width() - pillW) / 2, box.top() + (box.height() - kPillHeight) / 2,
+                    pillW, kPillHeight);
   const QPainterPath shape = pillPath(pill);
-  const bool lit = highlighted();
+  const bool lit = voted && enabled;
   p.fillPath(shape, lit ? c.accent : k.fillTertiary);
-  const QColor ink = lit ? c.onAccent : (enabled_ ? c.textPrimary : c.textTertiary);
+  const QColor ink = lit ? c.onAccent : (enabled ? c.textPrimary : c.textTertiary);
   paintIcon(p, QRectF(pill.left() + kPillPadH, pill.center().y() - kPillIcon / 2, kPillIcon, kPillIcon),
-            IdeasGlyphs::arrowFatUp, kPillIcon, ink, voted_ ? IconStyle::fill : IconStyle::regular);
+            IdeasGlyphs::arrowFatUp, kPillIcon, ink, voted ? IconStyle::fill : IconStyle::regular);
   const double textH = QFontMetricsF(font).height();
   drawText(p,
            QRectF(pill.left() + kPillPadH + kPillIcon + kPillGap, pill.center().y() - textH / 2, textW + 1,
                   textH + 1),
            text, font, ink, {.maxLines = 1, .wrap = false});
+  p.restore();
+  return shape;
+}
+
+void VotePill::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPainterPath shape = paintPill(p, QRectF(rect()), count_, voted_, enabled_, this);
   if (acceptsTaps()) paintInk(p, shape);
 }
 

@@ -5,11 +5,14 @@
 //
 //   auto* pill = new VotePill(card.voteCount, card.votedByMe, card.isVotingOpen(), [=] { vote(card.id); }, this);
 //   pill->setState(6, true, true);            // after the optimistic vote
+//   VotePill::paintPill(p, box, card.voteCount, card.votedByMe, card.isVotingOpen(), view);  // in a painted row
 //
 // UI thread only.
 #pragma once
 
 #include "app/core/ui/common/tap_target.h"
+
+#include <QtGui/QPainterPath>
 
 #include <functional>
 
@@ -31,6 +34,12 @@ class VotePill : public TapTarget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+
+  // The pill's touch target for `count` (at least 44 by 44), and the pill painted centred in `box`: rows
+  // painted without widgets draw the same pill. Returns the drawn pill's shape.
+  static QSizeF targetSizeFor(qint64 count, const QWidget* view);
+  static QPainterPath paintPill(QPainter& painter, const QRectF& box, qint64 count, bool voted, bool enabled,
+                                const QWidget* view);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -11,10 +11,13 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/form/halvoren_form_card.h"
-#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/form/form_card_rows.h"
 #include "app/core/ui/form/settings_icon_tile.h"
+#include "app/core/ui/list/list_key_focus.h"
+#include "app/core/ui/list/list_near_end.h"
+#include "app/core/ui/list/list_row_overlay.h"
 #include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/questions/question_status_chip.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -31,9 +34,9 @@
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 namespace halvoren {
 
@@ -46,6 +49,12 @@ constexpr char32_t kPlusGlyph = 0xE3D4;
 constexpr char32_t kChatsGlyph = 0xE17E;
 constexpr int kLoadMoreDistance = 200;
 constexpr int kShortList = 3;
+constexpr double kMaxListWidth = 720;
+constexpr double kListSide = 16;
+const QString kLoadingMoreKey = u"my-questions-loading-more"_s;
+const QString kAskKey = u"my-questions-ask-cta"_s;
+
+QString myQuestionRowKey(qint64 id) { return u"my-question-card-%1"_s.arg(id); }
 
 QCoro::Task<> refreshMyQuestions(foundation::ProviderContainer* container, QString slug) {
   co_await container->read(myQuestionsControllerProvider(slug).notifier())->refresh();
@@ -107,18 +116,55 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
   ScrollPage page = makeScrollPage(stack_, {.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 12});
   area_ = page.area;
   column_ = page.layout;
-  // The list (and the empty view in its place) can be pulled down, or refreshed with F5.
-  listPull_ = new PullToRefresh(stack_);
-  listPull_->setBody(area_);
-  listPull_->setShortcutScope(this);
+  // The list and the empty view in its place can be pulled down, or refreshed with F5.
   foundation::ProviderContainer* pullContainer = &scope_.container();
-  listPull_->setOnRefresh(
-      [pullContainer, churchSlug = slug_] { return refreshMyQuestions(pullContainer, churchSlug); });
+  const auto pullable = [this, pullContainer](QWidget* body) {
+    auto* pull = new PullToRefresh(stack_);
+    pull->setBody(body);
+    pull->setShortcutScope(this);
+    pull->setOnRefresh(
+        [pullContainer, churchSlug = slug_] { return refreshMyQuestions(pullContainer, churchSlug); });
+    return pull;
+  };
+  emptyPull_ = pullable(area_);
+  list_ = new VirtualListView;
+  list_->setObjectName(u"my-questions-list"_s);
+  rows_ = new FormCardRows(this);
+  rows_->setDividerIndent(58);
+  list_->setModel(rows_);
+  listPull_ = pullable(list_);
+  auto* more = new Spinner(list_->viewport());
+  more->setFixedSize(24, 24);
+  more->setStyle(colors(this).accent, 2);
+  new ListRowOverlay(list_, more, kLoadingMoreKey);
+  auto* listAsk = new PrimaryButton(s.questionsAskAction(), list_->viewport());
+  listAsk->setObjectName(kAskKey);
+  listAsk->setOnPressed([self] {
+    if (self) self->ask();
+  });
+  new ListRowOverlay(list_, listAsk, kAskKey, QMargins(0, 12, 0, 0));
+  connect(list_, &VirtualListView::rowClicked, this, [this](const QString& key) { open(key); });
+  focus_ = new ListKeyFocus(list_, {.takesFocus = [this](int index) { return rows_->isCardRow(index); },
+                                    .changed = [this](const QString& key) { rows_->setFocusKey(key); },
+                                    .activate = [this](const QString& key) { open(key); }});
+  // The list and its trigger end with the screen, so they never reach a screen that is gone.
+  nearEnd_ = new ListNearEnd(
+      list_,
+      {.hasMore = [this] { return hasMorePages(); },
+       .loadMore =
+           [this] { return scope_.read(myQuestionsControllerProvider(slug_).notifier())->loadMore(); },
+       .itemCount =
+           [this] {
+             const foundation::AsyncValue<MyQuestionsState> v =
+                 scope_.read(myQuestionsControllerProvider(slug_));
+             return v.valueOrNull() ? int(v.valueOrNull()->items.size()) : 0;
+           }},
+      kLoadMoreDistance);
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
+  stack_->addWidget(emptyPull_);
   stack_->addWidget(listPull_);
   column->addWidget(stack_, 1);
-  connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { maybeLoadMore(); });
 
   scope_.watch(myQuestionsControllerProvider(slug_),
                [self](const foundation::AsyncValue<MyQuestionsState>& v) {
@@ -136,32 +182,37 @@ void MyQuestionsScreen::ask() {
     foundation::spawn(router->push(AppRoutes::churchQuestionAskPath(slug_, topicId_)), kListArea);
 }
 
-void MyQuestionsScreen::maybeLoadMore() {
-  const QScrollBar* bar = area_->verticalScrollBar();
-  if (bar->maximum() - bar->value() >= kLoadMoreDistance) return;
+bool MyQuestionsScreen::hasMorePages() const {
+  if (stack_->currentWidget() != listPull_) return false;
   const foundation::AsyncValue<MyQuestionsState> v = scope_.read(myQuestionsControllerProvider(slug_));
-  if (!v.valueOrNull() || !v.valueOrNull()->hasMore) return;
-  foundation::spawn(scope_.read(myQuestionsControllerProvider(slug_).notifier())->loadMore(), kListArea);
+  return v.valueOrNull() && v.valueOrNull()->hasMore && !v.valueOrNull()->loadingMore;
+}
+
+void MyQuestionsScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The rows keep to 720 px in the middle of a wide window, as the empty view's column does.
+  const double side = std::max(kListSide, (width() - kMaxListWidth) / 2);
+  list_->setPadding(QMarginsF(side, 8, side, 24));
 }
 
 void MyQuestionsScreen::render(const foundation::AsyncValue<MyQuestionsState>& value) {
   const MyQuestionsState* state = value.valueOrNull();
   if (!state) {
+    shown_.reset();
     stack_->setCurrentWidget(value.hasError() ? error_ : loading_);
     return;
   }
-  while (QLayoutItem* item = column_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->hide(), w->deleteLater();
-    delete item;
-  }
-  if (state->items.isEmpty())
+  if (state->items.isEmpty()) {
+    shown_.reset();
+    while (QLayoutItem* item = column_->takeAt(0)) {
+      if (QWidget* w = item->widget()) w->hide(), w->deleteLater();
+      delete item;
+    }
     renderEmpty();
-  else
-    renderList(*state);
-  stack_->setCurrentWidget(listPull_);
-  if (!state->items.isEmpty())
-    QMetaObject::invokeMethod(
-        this, [this] { maybeLoadMore(); }, Qt::QueuedConnection);
+    stack_->setCurrentWidget(emptyPull_);
+    return;
+  }
+  renderList(*state);
 }
 
 void MyQuestionsScreen::renderEmpty() {
@@ -191,65 +242,53 @@ void MyQuestionsScreen::renderEmpty() {
 }
 
 void MyQuestionsScreen::renderList(const MyQuestionsState& state) {
-  const QuestionsStrings s = QuestionsStrings::of(this);
-  QPointer<MyQuestionsScreen> self(this);
-  QList<QWidget*> rows;
-  for (const MyQuestion& q : state.items) rows.append(questionRow(q));
-  auto* card = new HalvorenFormCard(rows);
-  card->setDividerIndent(58, 0);
-  column_->addWidget(card);
-  if (state.loadingMore) {
-    auto* spinner = new Spinner;
-    spinner->setFixedSize(24, 24);
-    spinner->setStyle(colors(this).accent, 2);
-    column_->addWidget(spinner, 0, Qt::AlignHCenter);
-  }
-  if (state.items.size() < kShortList) {
-    auto* cta = new PrimaryButton(s.questionsAskAction());
-    cta->setObjectName(u"my-questions-ask-cta"_s);
-    cta->setOnPressed([self] {
-      if (self) self->ask();
-    });
-    column_->addWidget(cta);
-  }
-  column_->addStretch(1);
-}
-
-QWidget* MyQuestionsScreen::questionRow(const MyQuestion& question) {
+  const bool fresh = !shown_;
+  shown_ = state;
   const QuestionsStrings s = QuestionsStrings::of(this);
   const IdeasStrings counts = IdeasStrings::of(this);
-  auto* row = new HalvorenFormRow();
-  row->setObjectName(u"my-question-card-%1"_s.arg(question.id));
-  row->setChevron(true);
-  row->setLeading(new QuestionStatusPlate(question.status, row));
-  auto* body = new QWidget;
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(0, 10, 0, 10);
-  layout->setSpacing(3);
-  auto* text = new KitLabel(question.questionText, TextStyles::body, questionPrimaryInk, body);
-  text->setMaxLines(2);
-  layout->addWidget(text);
-  const bool answered = !question.answers.isEmpty();
-  QString line;
-  if (question.topicTitle) line = *question.topicTitle + u" · "_s;
-  line +=
-      answered ? counts.myQuestionsAnswersCount(int(question.answers.size())) : s.questionsAwaitingAnswer();
-  line += u" · "_s + questionTimestampLabel(this, question.createdAt);
-  auto* meta = new KitLabel(line, TextStyles::footnote,
-                            answered ? KitLabel::ColorOf([](const QWidget* w) { return colors(w).success; })
-                                     : KitLabel::ColorOf(questionSecondaryInk),
-                            body);
-  meta->setMaxLines(1);
-  layout->addWidget(meta);
-  row->setTitleWidget(body);
-  QPointer<MyQuestionsScreen> self(this);
-  const qint64 id = question.id;
-  row->setOnTap([self, id] {
-    if (!self) return;
-    if (auto router = self->scope_.read(appRouterProvider))
-      foundation::spawn(router->push(AppRoutes::churchQuestionDetailPath(self->slug_, id)), kListArea);
-  });
-  return row;
+  QList<FormCardRows::Row> rows;
+  rows.reserve(state.items.size());
+  for (const MyQuestion& question : state.items) {
+    const bool answered = !question.answers.isEmpty();
+    QString line;
+    if (question.topicTitle) line = *question.topicTitle + u" · "_s;
+    line +=
+        answered ? counts.myQuestionsAnswersCount(int(question.answers.size())) : s.questionsAwaitingAnswer();
+    line += u" · "_s + questionTimestampLabel(this, question.createdAt);
+    const QuestionStatusPlateLook plate = questionStatusPlateLook(question.status, this);
+    rows.append({.key = myQuestionRowKey(question.id),
+                 .title = question.questionText,
+                 .titleInk = questionPrimaryInk(this),
+                 .detail = line,
+                 .detailLines = 1,
+                 .detailInk = answered ? colors(this).success : questionSecondaryInk(this),
+                 .lineGap = 3,
+                 .tile = FormCardRows::Tile{plate.icon, plate.fill, plate.ink, 30},
+                 .chip = QString()});
+  }
+  QList<FormCardRows::Footer> footers;
+  // The spinner's 24 px and the ask button, each 12 px under what comes before it.
+  if (state.loadingMore) footers.append({.key = kLoadingMoreKey, .height = 12 + 24});
+  if (state.items.size() < kShortList) {
+    const QWidget* ask = list_->viewport()->findChild<QWidget*>(kAskKey);
+    footers.append({.key = kAskKey, .height = 12.0 + (ask ? ask->sizeHint().height() : 50)});
+  }
+  rows_->setRows(std::move(rows), std::move(footers));
+  focus_->dropIfGone();
+  stack_->setCurrentWidget(listPull_);
+  if (fresh) list_->jumpToOffset(0);
+  nearEnd_->check();
+}
+
+void MyQuestionsScreen::open(const QString& key) {
+  if (!shown_) return;
+  for (const MyQuestion& question : shown_->items) {
+    if (myQuestionRowKey(question.id) != key) continue;
+    focus_->setKey(key);
+    if (auto router = scope_.read(appRouterProvider))
+      foundation::spawn(router->push(AppRoutes::churchQuestionDetailPath(slug_, question.id)), kListArea);
+    return;
+  }
 }
 
 }  // namespace halvoren

@@ -1,12 +1,15 @@
 // MyQuestionsScreen: the signed-in user's questions to one church, newest first as the server lists them,
 // each row with its status plate, its text, the topic, the answer count and the time; "Ask a question" in
-// the top bar, under a short list and in the empty view. Scrolling near the end loads the next page; pulling
-// the list (or the empty view) down, or F5, refreshes it.
+// the top bar, under a short list and in the empty view. The rows are painted on the kit's virtual list
+// "my-questions-list" (FormCardRows): a click, or Return, Enter or Space on the row of the keyboard focus (Up
+// and Down move it), opens the question. Coming within 200 px of the list's end loads the next page (the kit's
+// ListNearEnd); pulling the list (or the empty view) down, or F5, refreshes it.
 //
 //   auto* screen = new MyQuestionsScreen(container, u"grace"_s, /*topicId=*/std::nullopt);
 //
 // Keys: "my-questions-toolbar-ask", "my-questions-load-error", "my-questions-retry",
-// "my-questions-empty-title", "my-questions-empty-ask-cta", "my-questions-ask-cta", "my-question-card-" + id.
+// "my-questions-empty-title", "my-questions-empty-ask-cta", "my-questions-ask-cta", the list's rows
+// "my-question-card-" + id.
 // UI thread only.
 #pragma once
 
@@ -25,7 +28,11 @@ class QVBoxLayout;
 
 namespace halvoren {
 
+class FormCardRows;
+class ListKeyFocus;
+class ListNearEnd;
 class PullToRefresh;
+class VirtualListView;
 
 class MyQuestionsScreen : public QWidget {
   Q_OBJECT
@@ -36,14 +43,15 @@ class MyQuestionsScreen : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void render(const foundation::AsyncValue<MyQuestionsState>& value);
   void renderList(const MyQuestionsState& state);
   void renderEmpty();
-  QWidget* questionRow(const MyQuestion& question);
   void ask();
-  void maybeLoadMore();
+  void open(const QString& key);
+  bool hasMorePages() const;
 
   foundation::ConsumerScope scope_;
   QString slug_;
@@ -52,8 +60,14 @@ class MyQuestionsScreen : public QWidget {
   QWidget* loading_ = nullptr;
   QWidget* error_ = nullptr;
   QScrollArea* area_ = nullptr;
-  PullToRefresh* listPull_ = nullptr;
+  PullToRefresh* emptyPull_ = nullptr;
   QVBoxLayout* column_ = nullptr;
+  VirtualListView* list_ = nullptr;
+  FormCardRows* rows_ = nullptr;
+  PullToRefresh* listPull_ = nullptr;
+  ListNearEnd* nearEnd_ = nullptr;
+  ListKeyFocus* focus_ = nullptr;
+  std::optional<MyQuestionsState> shown_;
 };
 
 }  // namespace halvoren

@@ -15,6 +15,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/testing/list_rows_testing.h"
 #include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/domain/ask_question_exception.h"
 
@@ -71,16 +72,24 @@ class MyQuestionsScreensTest : public ::testing::Test {
     clearApplicationTheme();
     detailFailure.reset();
   }
-  void start(AuthState session, Json items) {
+  // The list's pages, one per request in turn (the last one again after them); every page but the last says
+  // more follow.
+  void start(AuthState session, Json items) { startPaged(std::move(session), {std::move(items)}); }
+  void startPaged(AuthState session, std::vector<Json> pages) {
     foundation::BaseOptions base;
     base.baseUrl = u"https://api.example.com"_s;
     transport_ = std::make_shared<foundation::FakeHttpTransport>(*clock_);
-    transport_->setResponder([items](const foundation::TransportRequest&) {
-      return FakeReply::json(200, {{"success", true},
-                                   {"data", items},
-                                   {"error", nullptr},
-                                   {"pagination", {{"hasMore", false}, {"cursor", nullptr}}},
-                                   {"meta", {{"requestId", "r"}}}});
+    listRequests_ = 0;
+    transport_->setResponder([this, pages](const foundation::TransportRequest& request) {
+      if (request.url.path() == u"/api/v1/users/me/questions"_s) ++listRequests_;
+      const size_t n = std::min(size_t(std::max(listRequests_, 1) - 1), pages.size() - 1);
+      const bool more = n + 1 < pages.size();
+      return FakeReply::json(
+          200, {{"success", true},
+                {"data", pages[n]},
+                {"error", nullptr},
+                {"pagination", {{"hasMore", more}, {"cursor", more ? Json("c") : Json(nullptr)}}},
+                {"meta", {{"requestId", "r"}}}});
     });
     std::vector<foundation::Route> routes;
     for (const char* p : {"/c/:slug/questions", "/c/:slug/questions/ask", "/c/:slug/questions/:questionId"})
@@ -131,6 +140,7 @@ class MyQuestionsScreensTest : public ::testing::Test {
   std::unique_ptr<foundation::ProviderContainer> container_;
   QList<int> opened_;
   QWidget* window_ = nullptr;
+  int listRequests_ = 0;
 };
 
 TEST_F(MyQuestionsScreensTest, TheAskButtonUnderTheListShowsOnlyForOneOrTwoQuestions) {
@@ -139,7 +149,9 @@ TEST_F(MyQuestionsScreensTest, TheAskButtonUnderTheListShowsOnlyForOneOrTwoQuest
     for (int i = 1; i <= count; ++i) items.push_back(question(i));
     start(AuthState::authenticated(u"5"_s), items);
     place(new MyQuestionsScreen(*container_, kSlug, std::nullopt));
-    EXPECT_TRUE(find(u"my-question-card-%1"_s.arg(count))) << count;
+    EXPECT_TRUE(halvoren::testing::shownListRow(*window_, u"my-questions-list"_s,
+                                                u"my-question-card-%1"_s.arg(count)))
+        << count;
     EXPECT_EQ(find(u"my-questions-ask-cta"_s) != nullptr, count < 3) << count;
     delete window_;
     window_ = nullptr;
@@ -150,12 +162,33 @@ TEST_F(MyQuestionsScreensTest, TheAskButtonUnderTheListShowsOnlyForOneOrTwoQuest
 TEST_F(MyQuestionsScreensTest, ARowOpensItsQuestionAndTheTopBarAsksWithTheListsTopic) {
   start(AuthState::authenticated(u"5"_s), Json::array({question(8)}));
   place(new MyQuestionsScreen(*container_, kSlug, 3));
-  find<TapTarget>(u"my-question-card-8"_s)->tap();
+  halvoren::testing::clickListRow(*window_, u"my-questions-list"_s, u"my-question-card-8"_s);
   settle();
   EXPECT_EQ(router_->location(), u"/c/grace/questions/8"_s);
   find<TapTarget>(u"my-questions-toolbar-ask"_s)->tap();
   settle();
   EXPECT_EQ(router_->location(), u"/c/grace/questions/ask?topic=3"_s);
+}
+
+TEST_F(MyQuestionsScreensTest, ScrollingToTheEndOfTheListLoadsTheNextPageOnce) {
+  const auto page = [](int first) {
+    Json items = Json::array();
+    for (int i = first; i < first + 20; ++i) items.push_back(question(i));
+    return items;
+  };
+  startPaged(AuthState::authenticated(u"5"_s), {page(1), page(21)});
+  place(new MyQuestionsScreen(*container_, kSlug, std::nullopt));
+  ASSERT_TRUE(halvoren::testing::shownListRow(*window_, u"my-questions-list"_s, u"my-question-card-1"_s));
+  settle();
+  EXPECT_EQ(listRequests_, 1) << "the first page reaches below the window";
+  halvoren::testing::scrollListToEnd(*window_, u"my-questions-list"_s);
+  settle();
+  EXPECT_EQ(listRequests_, 2);
+  EXPECT_TRUE(halvoren::testing::shownListRow(*window_, u"my-questions-list"_s, u"my-question-card-40"_s))
+      << "the next page joins the list";
+  halvoren::testing::scrollListToEnd(*window_, u"my-questions-list"_s);
+  settle();
+  EXPECT_EQ(listRequests_, 2) << "after the last page";
 }
 
 TEST_F(MyQuestionsScreensTest, TheEmptyViewAsksASignedOutUserToSignIn) {

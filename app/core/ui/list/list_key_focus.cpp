@@ -1,0 +1,61 @@
+#include "app/core/ui/list/list_key_focus.h"
+
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
+
+#include <QtGui/QKeyEvent>
+
+namespace halvoren {
+
+ListKeyFocus::ListKeyFocus(VirtualListView* list, Hooks hooks)
+    : QObject(list), list_(list), hooks_(std::move(hooks)) {
+  list_->installEventFilter(this);
+}
+
+void ListKeyFocus::setKey(const QString& key) {
+  if (key_ == key) return;
+  key_ = key;
+  if (hooks_.changed) hooks_.changed(key_);
+}
+
+void ListKeyFocus::dropIfGone() {
+  if (key_.isEmpty()) return;
+  if (!list_->model() || !list_->model()->indexOfKey(key_)) setKey({});
+}
+
+void ListKeyFocus::move(int step) {
+  const ListRowModel* model = list_->model();
+  if (!model) return;
+  const int count = model->rowCount();
+  const auto takes = [this](int i) { return !hooks_.takesFocus || hooks_.takesFocus(i); };
+  const std::optional<int> current = key_.isEmpty() ? std::nullopt : model->indexOfKey(key_);
+  int next = current ? *current + step : (step > 0 ? 0 : count - 1);
+  while (next >= 0 && next < count && !takes(next)) next += step > 0 ? 1 : -1;
+  if (next < 0 || next >= count) return;
+  const QString key = model->rowKey(next);
+  setKey(key);
+  list_->ensureVisible(key);
+}
+
+bool ListKeyFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != list_ || event->type() != QEvent::KeyPress) return false;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Down:
+      move(1);
+      return true;
+    case Qt::Key_Up:
+      move(-1);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      dropIfGone();
+      if (key_.isEmpty() || !hooks_.activate) return false;
+      hooks_.activate(key_);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace halvoren

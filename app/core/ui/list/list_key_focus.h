@@ -1,0 +1,52 @@
+// ListKeyFocus: the keyboard's row of a VirtualListView. Up and Down move it between the rows that take it
+// (bringing the row into view), Return, Enter and Space activate it; the model paints the row it is told.
+//
+//   auto* focus = new ListKeyFocus(list, {.takesFocus = [rows](int i) { return !rows->isSpinner(i); },
+//                                         .changed = [rows](const QString& key) { rows->setFocusKey(key); },
+//                                         .activate = [this](const QString& key) { open(key); }});
+//   focus->setKey(clickedKey);       // a click moves it too
+//   focus->dropIfGone();             // after the rows changed
+//
+// Keys it does not use go on to the list (Page Up/Down, Home, End scroll it). UI thread only. A child of the
+// list; it ends with it.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace halvoren {
+
+class VirtualListView;
+
+class ListKeyFocus : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Hooks {
+    // Whether row `index` takes the focus; every row when none.
+    std::function<bool(int index)> takesFocus;
+    std::function<void(const QString& key)> changed;
+    std::function<void(const QString& key)> activate;
+  };
+
+  ListKeyFocus(VirtualListView* list, Hooks hooks);
+
+  const QString& key() const { return key_; }
+  void setKey(const QString& key);
+  // Clears the focus when its row went away.
+  void dropIfGone();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void move(int step);
+
+  VirtualListView* list_;
+  Hooks hooks_;
+  QString key_;
+};
+
+}  // namespace halvoren

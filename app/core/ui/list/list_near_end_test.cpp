@@ -1,0 +1,192 @@
+// The near-end trigger of paged lists: when it asks the source for its next page, and when it holds back.
+
+#include "app/core/ui/list/list_near_end.h"
+
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
+
+#include "foundation/async/completer.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr double kRowHeight = 30;
+
+class PlainRows : public ListRowModel {
+ public:
+  int rowCount() const override { return count; }
+  QString rowKey(int index) const override { return u"row-"_s + QString::number(index); }
+  std::optional<int> indexOfKey(const QString& key) const override {
+    bool ok = false;
+    const int index = key.mid(4).toInt(&ok);
+    return ok && index < count ? std::optional(index) : std::nullopt;
+  }
+  std::optional<double> uniformRowHeight() const override { return kRowHeight; }
+  double measure(int, double, const QWidget*) const override { return kRowHeight; }
+  void paint(int, QPainter&, const ListRowPaint&) const override {}
+
+  void append(int more) {
+    const int first = count;
+    count += more;
+    emit rowsInserted(first, more);
+  }
+
+  int count = 0;
+};
+
+QCoro::Task<> awaitPage(foundation::SharedFuture<void> page) { co_await page; }
+
+// A list 300 px tall over rows of 30 px, and a source whose pages the test completes by hand.
+class NearEndFixture {
+ public:
+  explicit NearEndFixture(int rows, bool more) : hasMore(more) {
+    model.count = rows;
+    list.setModel(&model);
+    list.resize(200, 300);
+    list.show();
+    new ListNearEnd(&list, {.hasMore = [this] { return hasMore; },
+                            .loadMore =
+                                [this] {
+                                  ++asks;
+                                  page = foundation::Completer<void>();
+                                  return awaitPage(page.future());
+                                }});
+    foundation::testing::settleUi();
+  }
+
+  void moveBarTo(int value) {
+    list.verticalScrollBar()->setValue(value);
+    foundation::testing::settleUi();
+  }
+  void moveBarToEnd() { moveBarTo(list.verticalScrollBar()->maximum()); }
+  void arrive(int rows) {
+    model.append(rows);
+    page.complete();
+    foundation::testing::settleUi();
+  }
+  void fail() {
+    page.completeError(std::make_exception_ptr(std::runtime_error("offline")));
+    foundation::testing::settleUi();
+  }
+
+  PlainRows model;
+  VirtualListView list;
+  bool hasMore;
+  int asks = 0;
+  foundation::Completer<void> page;
+};
+
+enum class Step { barToEnd, barNearEnd, barToTop, arrive, fail, lastPage, resizeTaller, keyEnd };
+
+struct StepAndAsks {
+  Step step;
+  int asksAfter;
+};
+
+struct Case {
+  const char* name;
+  int rows;
+  bool hasMore;
+  int asksAtStart;
+  std::vector<StepAndAsks> steps;
+};
+
+TEST(ListNearEndTest, AsksForTheNextPageOnceWhenTheEndComesNear) {
+  const std::vector<Case> cases = {
+      {"the bar moved near the end asks once", 40, true, 0, {{Step::barNearEnd, 1}}},
+      {"a second move before the page arrives asks nothing more",
+       40,
+       true,
+       0,
+       {{Step::barNearEnd, 1}, {Step::barToEnd, 1}, {Step::barToTop, 1}, {Step::barToEnd, 1}}},
+      {"at the end of the data it never asks", 40, false, 0, {{Step::barNearEnd, 0}, {Step::barToEnd, 0}}},
+      {"far from the end it does not ask", 40, true, 0, {{Step::barToTop, 0}}},
+      {"a failure lets the next move ask again",
+       40,
+       true,
+       0,
+       {{Step::barToEnd, 1}, {Step::fail, 1}, {Step::barNearEnd, 2}}},
+      {"an arrived page that leaves the end in view asks for the next at once",
+       5,
+       true,
+       1,
+       {{Step::arrive, 2}, {Step::arrive, 3}}},
+      {"an arrived page far from the end waits for the next move",
+       40,
+       true,
+       0,
+       {{Step::barToEnd, 1}, {Step::barToTop, 1}, {Step::arrive, 1}, {Step::barToEnd, 2}}},
+      {"a short list that does not fill the view asks at once", 5, true, 1, {}},
+      {"a short list without more asks nothing", 5, false, 0, {{Step::resizeTaller, 0}}},
+      {"after the last page nothing more is asked",
+       5,
+       true,
+       1,
+       {{Step::lastPage, 1}, {Step::resizeTaller, 1}, {Step::barToEnd, 1}}},
+      {"a resize that brings the end into view asks", 25, true, 0, {{Step::resizeTaller, 1}}},
+      {"the End key asks", 40, true, 0, {{Step::keyEnd, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NearEndFixture f(c.rows, c.hasMore);
+    EXPECT_EQ(f.asks, c.asksAtStart);
+    for (const StepAndAsks& s : c.steps) {
+      switch (s.step) {
+        case Step::barToEnd:
+          f.moveBarToEnd();
+          break;
+        case Step::barNearEnd:
+          // 200 px before the end: within one viewport (300 px).
+          f.moveBarTo(f.list.verticalScrollBar()->maximum() - 200);
+          break;
+        case Step::barToTop:
+          f.moveBarTo(0);
+          break;
+        case Step::arrive:
+          f.arrive(5);
+          break;
+        case Step::fail:
+          f.fail();
+          break;
+        case Step::lastPage:
+          f.hasMore = false;
+          f.arrive(5);
+          break;
+        case Step::resizeTaller:
+          f.list.resize(200, 600);
+          foundation::testing::settleUi();
+          break;
+        case Step::keyEnd: {
+          QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+          QApplication::sendEvent(&f.list, &end);
+          foundation::testing::settleUi();
+          break;
+        }
+      }
+      EXPECT_EQ(f.asks, s.asksAfter) << "after step " << int(s.step);
+    }
+  }
+}
+
+TEST(ListNearEndTest, AReversedListEndsAtItsTop) {
+  NearEndFixture f(40, true);
+  f.list.setReversed(true);
+  foundation::testing::settleUi();
+  EXPECT_EQ(f.asks, 0) << "a reversed list starts at its newest row, far from its end";
+  f.moveBarTo(100);
+  EXPECT_EQ(f.asks, 1);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -2,15 +2,17 @@
 // The detail of a master-detail pane follows its listed item: when the list brings a newer copy of the open
 // item (a refresh or a sync after it was changed elsewhere), the detail beside the list shows it, in the same
 // pane slot; the same copy again reads nothing. One case per module whose detail is built from its own read
-// (forms, the idea board, the calendar) or from the listed copy (songs); groups, ministries and events keep
-// theirs in their module tests, and contacts, tasks, chats and song sets read their detail from the same
-// cache as the list.
+// (forms, the idea board, the calendar), from the listed copy (songs) or read again when its row of the
+// server's catalogue changes (songs of the online catalogue, whose open row stays tinted); groups,
+// ministries and events keep theirs in their module tests, and contacts, tasks, chats and song sets read
+// their detail from the same cache as the list.
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/config/app_environment.h"
 #include "app/core/config/config_providers.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/testing/list_rows_testing.h"
@@ -24,9 +26,14 @@
 #include "app/features/ideas/board_item/ideas_board_item_screens.h"
 #include "app/features/ideas/hub/ideas_master_detail_pane.h"
 #include "app/features/ideas/hub/ideas_pane_routes.h"
+#include "app/features/songs/application/songs_sync_controller.h"
 #include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/detail/song_detail_screen.h"
+#include "app/features/songs/list/songs_catalog_rows.h"
+#include "app/features/songs/list/songs_list_screen.h"
+#include "app/features/songs/list/songs_list_view.h"
 #include "app/features/songs/module/songs_master_detail_pane.h"
+#include "app/features/songs/sheet/song_body_summarizer.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -87,6 +94,43 @@ Song graceSong(const char* title, const char* body) {
   return s;
 }
 
+// A row of the server's catalogue (no sheet, no arrangement id) and the song it opens.
+FakeReply catalogueRows(const char* title) {
+  return FakeReply::json(200, {{"success", true},
+                               {"data", Json::array({{{"slug", "amazing-grace"},
+                                                      {"title", title},
+                                                      {"language", "en"},
+                                                      {"themes", Json::array()},
+                                                      {"origin", "CATALOG"},
+                                                      {"isFavorite", false},
+                                                      {"defaultKey", "G"},
+                                                      {"updatedAt", "2026-01-01T00:00:00Z"}}})},
+                               {"error", nullptr},
+                               {"meta", {{"requestId", "rq"}}},
+                               {"pagination", {{"hasMore", false}, {"total", 1}}}});
+}
+
+Json catalogueSong(const char* title, const char* body) {
+  return {{"slug", "amazing-grace"},
+          {"title", title},
+          {"authors", "John Newton"},
+          {"language", "en"},
+          {"themes", Json::array()},
+          {"origin", "CATALOG"},
+          {"status", "PUBLISHED"},
+          {"isFavorite", false},
+          {"publicVisible", true},
+          {"updatedAt", "2026-01-01T00:00:00Z"},
+          {"arrangements", Json::array({{{"id", 42},
+                                         {"songSlug", "amazing-grace"},
+                                         {"scope", "CATALOG"},
+                                         {"key", "G"},
+                                         {"body", body},
+                                         {"isCanonical", true},
+                                         {"isWorkspaceDefault", false},
+                                         {"updatedAt", "2026-01-01T00:00:00Z"}}})}};
+}
+
 class PaneDetailFollowsTest : public testing::CalendarScreenFixture {
  protected:
   void TearDown() override {
@@ -142,11 +186,16 @@ TEST_F(PaneDetailFollowsTest, TheOpenDetailShowsTheNewerCopyTheListBrings) {
     std::function<QString()> slot;
     // The list's new copy alone makes the detail read (a refresh reads the open item again anyway).
     bool readsOnChangeOnly = true;
+    // Whether the open item's row is tinted in the list beside it; absent where the module's own tests
+    // cover it.
+    std::function<bool()> tinted;
   };
   FormsMasterDetailPane* forms = nullptr;
   IdeasMasterDetailPane* ideas = nullptr;
   CalendarMasterDetailPane* calendar = nullptr;
   SongsMasterDetailPane* songsPane = nullptr;
+  SongsMasterDetailPane* onlinePane = nullptr;
+  auto notDownloaded = std::make_shared<foundation::StreamController<bool>>();
   const Case cases[] = {
       {"forms",
        [&]() -> QWidget* {
@@ -245,16 +294,67 @@ TEST_F(PaneDetailFollowsTest, TheOpenDetailShowsTheNewerCopyTheListBrings) {
        },
        [&] { songs->add({graceSong("Camp 2026", "{key: G}\n[G]Line one\n[D]Line two")}); }, [] { return 0; },
        [&] { return songsPane->selected() ? songsPane->selected()->title : QString(); }},
+      {"songs of the online catalogue",
+       [&]() -> QWidget* {
+         answer(u"GET /api/v1/songs/catalog-settings"_s,
+                ok({{"catalogMode", "ALL"}, {"availableLanguages", Json::array()}}));
+         answer(u"GET /api/v1/songs"_s, catalogueRows("Camp"));
+         answer(u"GET /api/v1/songs/amazing-grace"_s, ok(catalogueSong("Camp", "{key: G}\n[G]Line one")));
+         std::vector<foundation::Override> o = signedIn(routerOverride({"/home", "/songs", "/songs/detail"}));
+         for (foundation::Override& search : songsListSearchOverrides()) o.push_back(std::move(search));
+         if (!db_) db_ = dbBase_.open();
+         o.push_back(appDatabaseProvider.overrideWithValue(db_));
+         o.push_back(songsDownloadedProvider.overrideWith(
+             [notDownloaded](foundation::Ref&) { return notDownloaded->stream(); }));
+         o.push_back(songsSyncProvider.overrideWithValue(std::make_shared<SongsSync>(nullptr)));
+         o.push_back(songBodySummarizerProvider.overrideWithValue(SongBodySummarizer(summarizeSongBody)));
+         start(std::move(o), QSize(1280, 800));
+         onlinePane = new SongsMasterDetailPane(*container_);
+         onlinePane->applyInputs({.active = true});
+         place(onlinePane);
+         notDownloaded->add(false);
+         settle();
+         // What a click on the row does: the row's summary is read in full, then opened beside the list.
+         const SongsListSongRow* row =
+             onlinePane->master()->rows()->songRowOfKey(u"song-row-amazing-grace"_s);
+         if (!row) return nullptr;
+         onlinePane->master()->openSong(row->song);
+         settle();
+         return onlinePane;
+       },
+       [&](const char* title) {
+         auto* page = find<SongDetailScreen>(u"song-detail"_s);
+         return page && page->song().title == QString::fromUtf8(title) && page->song().id == 42;
+       },
+       [&] {
+         answer(u"GET /api/v1/songs"_s, catalogueRows("Camp 2026"));
+         answer(u"GET /api/v1/songs/amazing-grace"_s,
+                ok(catalogueSong("Camp 2026", "{key: G}\n[G]Line one\n[D]Line two")));
+         foundation::spawn(SongsListScreen::refresh(container_.get()), u"[Test]"_s);
+       },
+       [&] { return hitsOf(u"GET /api/v1/songs/amazing-grace"_s); },
+       [&] { return find(u"song-detail-42"_s) ? u"song-detail-42"_s : QString(); }, true,
+       [&] {
+         SongsCatalogRows* rows = onlinePane->master()->rows();
+         const std::optional<int> row = rows->indexOfKey(u"song-row-amazing-grace"_s);
+         return row && rows->isSelected(*row);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);
     ASSERT_TRUE(c.open());
     ASSERT_TRUE(c.shows("Camp"));
+    if (c.tinted) {
+      EXPECT_TRUE(c.tinted()) << "the open item's row is tinted";
+    }
     const QString slot = c.slot();
     const int reads = c.detailReads();
     c.change();
     settle();
     EXPECT_TRUE(c.shows("Camp 2026")) << "the detail still shows the old copy";
+    if (c.tinted) {
+      EXPECT_TRUE(c.tinted()) << "the newer row is tinted";
+    }
     if (c.module != std::string("songs")) {
       EXPECT_EQ(c.slot(), slot) << "the same pane slot";
       EXPECT_EQ(c.detailReads(), reads + 1);

@@ -151,6 +151,33 @@ bool loadSongSetsDemoSeed(SongSetsStore& store) {
                            .createdAt = now,
                            .updatedAt = now};
   store.sets() = {easter, sunday, rehearsal};
+  // The church's past Sunday sets, one a week back for a quarter: enough for the list to scroll. They sort
+  // below a set made today, which has no service date.
+  const char* const pastTitles[] = {"Sunday morning",      "Воскресное служение",   "Communion Sunday",
+                                    "Молодёжное служение", "Family service",        "Вечер хвалы",
+                                    "Baptism Sunday",      "Служение благодарения", "Mission Sunday",
+                                    "Воскресное утро",     "Harvest festival",      "Рождественский вечер"};
+  const QList<QString> slugs = {u"morning-light"_s, u"river-of-mercy"_s, u"evening-psalm"_s,
+                                u"living-water"_s, u"lamp-unto-my-feet"_s};
+  QDate lastSunday = now.date();
+  while (lastSunday.dayOfWeek() != Qt::Sunday) lastSunday = lastSunday.addDays(-1);
+  int week = 0;
+  for (const char* title : pastTitles) {
+    ++week;
+    const QDate day = lastSunday.addDays(-7 * week);
+    BackendSongSet past{.id = store.nextSetId(),
+                        .workspaceId = 1,
+                        .title = QString::fromUtf8(title),
+                        .serviceDate = foundation::DateTime::utc(day.year(), day.month(), day.day()),
+                        .visibility = u"WORKSPACE"_s,
+                        .createdBy = week % 3 == 0 ? 101 : 102,
+                        .createdAt = now,
+                        .updatedAt = now};
+    past.items = {item("SONG", slugs[week % slugs.size()], std::nullopt),
+                  item("SONG", slugs[(week + 2) % slugs.size()], std::nullopt),
+                  item("BREAK", std::nullopt, std::nullopt, u"Sermon / Проповедь"_s)};
+    store.sets().append(std::move(past));
+  }
   return true;
 }
 

@@ -16,8 +16,8 @@
 #include "app/features/forms/application/my_form_submissions_controller.h"
 #include "app/features/forms/fill/already_submitted_body.h"
 #include "app/features/forms/fill/form_banner.h"
-#include "app/features/forms/fill/form_discard_prompt.h"
 #include "app/features/forms/fill/form_fill_body.h"
+#include "app/features/forms/fill/form_leave_guard.h"
 #include "app/features/forms/fill/form_submit_refusal.h"
 #include "app/features/membership/application/join_documents_providers.h"
 #include "app/l10n/errors_strings.h"
@@ -29,10 +29,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -55,16 +52,15 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
       value_(foundation::AsyncValue<FormFill>::loading()) {
   setObjectName(u"form-fill-screen"_s);
   drafts_ = container.read(paneItemDraftsProvider);
-  // A click on the page itself takes the keyboard, so that Escape reaches it there too.
-  setFocusPolicy(Qt::ClickFocus);
-  // The mouse's back button is the desktop's back gesture wherever it is pressed over the screen.
-  qApp->installEventFilter(this);
+  guard_ = new FormLeaveGuard(this, {.hasTypedAnswers = [this] { return hasTypedAnswers(); },
+                                     .onDiscard = [this] { discardDraft(); },
+                                     .leave = [this] { leave(); }});
   QPointer<FormFillScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   topBar_ = bar->topBar();
   topBar_->setTitle(FormsFillStrings::of(parent ? parent : this).formFillDefaultTitle());
   topBar_->setOnBack([self] {
-    if (self) foundation::spawn(self->leaveAsking(), kFillScreenArea);
+    if (self) self->guard_->requestLeave();
   });
   auto* pagesHost = new QWidget(this);
   pages_ = new QStackedLayout(pagesHost);
@@ -93,7 +89,6 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
 
 FormFillScreen::~FormFillScreen() {
   lifetime_.end();
-  qApp->removeEventFilter(this);
   // What the member entered waits for the next screen of the form, unless it was sent or thrown away.
   if (draftHandle_) drafts_->detach(draftHandle_, true);
 }
@@ -267,23 +262,11 @@ bool FormFillScreen::hasTypedAnswers() const {
   return shownMode_ == Mode::form && body_ && body_->hasTypedAnswers();
 }
 
-QCoro::Task<bool> FormFillScreen::confirmLeaving() {
-  if (!hasTypedAnswers()) co_return true;
-  if (asking_) co_return false;  // the question is on screen already
-  QPointer<FormFillScreen> self(this);
-  asking_ = true;
-  const bool discard = co_await confirmDiscardAnswers(this);
-  if (!self) co_return discard;
-  asking_ = false;
-  if (discard) discardDraft();
-  co_return discard;
-}
+QCoro::Task<bool> FormFillScreen::confirmLeaving() { return guard_->confirmLeaving(); }
 
-QCoro::Task<> FormFillScreen::leaveAsking() {
-  QPointer<FormFillScreen> self(this);
-  const bool leaving = co_await confirmLeaving();
-  if (leaving && self) self->leave();
-}
+QCoro::Task<> FormFillScreen::leaveAsking() { return guard_->leaveAsking(); }
+
+std::function<bool()> FormFillScreen::popVeto() { return guard_->popVeto(); }
 
 void FormFillScreen::leave() {
   if (args_.onClose) {
@@ -293,28 +276,6 @@ void FormFillScreen::leave() {
     return;
   }
   foundation::spawn(BackNavigation::popOrHome(scope_.container(), this), kFillScreenArea);
-}
-
-void FormFillScreen::keyPressEvent(QKeyEvent* event) {
-  // Escape (and a keyboard's Back key) is the back gesture here: what a field does not take comes up to it.
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
-    event->accept();
-    foundation::spawn(leaveAsking(), kFillScreenArea);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-bool FormFillScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && isVisible()) {
-    const auto* press = static_cast<QMouseEvent*>(event);
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (press->button() == Qt::BackButton && target && (target == this || isAncestorOf(target))) {
-      foundation::spawn(leaveAsking(), kFillScreenArea);
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FormFillScreen::paintEvent(QPaintEvent*) {

@@ -5,8 +5,9 @@
 // made stale is reloaded; a success shows "Submitted" and closes the screen. What the member entered survives
 // a language change, a reload and a failed reload (shown in the banner above the kept editor), and a screen of
 // the same form built again (the window crossing the two-pane width moves the form between the forms pane
-// and a page of its own): it is the form's draft in PaneItemDrafts until it is sent or thrown away. Back
-// (the top bar's, Escape, the mouse's back button) asks before throwing it away.
+// and a page of its own): it is the form's draft in PaneItemDrafts until it is sent or thrown away. Every way
+// of leaving (the top bar's back, Escape, the mouse's back button, a pop of its page) asks before throwing it
+// away (FormLeaveGuard).
 //
 //   auto* screen = new FormFillScreen(container, {.formId = 12, .onClose = [this] { clear(); }});
 //
@@ -39,6 +40,7 @@ namespace halvoren {
 class AuthTopBar;
 class PaneItemDrafts;
 class FormFillBody;
+class FormLeaveGuard;
 class RebuiltScrollPage;
 
 struct FormFillScreenArgs {
@@ -67,14 +69,14 @@ class FormFillScreen : public QWidget {
   // Asks, when there are entered answers, whether to throw them away; true when there is nothing to keep or
   // the member chose to discard (the draft is then over).
   QCoro::Task<bool> confirmLeaving();
+  // The veto of the screen's page on the main router (true keeps the page while the question is asked).
+  std::function<bool()> popVeto();
   // The member's answers are thrown away: no later screen of the form starts from them.
   void discardDraft();
 
  protected:
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   enum class Mode { loading, failed, form, alreadySubmitted };
@@ -103,7 +105,7 @@ class FormFillScreen : public QWidget {
   FormFillBody* body_ = nullptr;
   std::shared_ptr<PaneItemDrafts> drafts_;
   int draftHandle_ = 0;
-  bool asking_ = false;
+  FormLeaveGuard* guard_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -1,5 +1,6 @@
 #include "app/features/forms/fill/form_fill_screens.h"
 
+#include "app/core/navigation/app_router.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/forms/fill/form_fill_screen.h"
 
@@ -28,7 +29,9 @@ void registerFormFillScreens(AppScreenRegistry& registry) {
       kFormFillPattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
         const std::optional<qint64> formId = formIdSegment(s.pathParameter(u"formId"_s).value_or(QString()));
         if (!formId) return nullptr;
-        return new FormFillScreen(c, {.formId = *formId});
+        auto* screen = new FormFillScreen(c, {.formId = *formId});
+        if (!s.pageKey.isEmpty()) c.read(appRouterProvider)->setPopVeto(s.pageKey, screen->popVeto());
+        return screen;
       });
 }
 

@@ -12,6 +12,8 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/forms/application/form_providers.h"
+#include "app/features/forms/fill/form_fill_body.h"
+#include "app/features/forms/fill/form_leave_guard.h"
 #include "app/features/forms/public_fill/public_form_consent_step.h"
 #include "app/features/forms/public_fill/public_form_member_flow.h"
 #include "app/features/forms/public_fill/public_form_stage_views.h"
@@ -66,9 +68,12 @@ PublicFormFillScreen::PublicFormFillScreen(foundation::ProviderContainer& contai
   bar_ = new HalvorenAppBar(this);
   topBar_ = bar_->topBar();
   topBar_->setTitle(FormsFillStrings::of(parent ? parent : this).publicFormDefaultTitle());
+  guard_ = new FormLeaveGuard(this, {.hasTypedAnswers = [this] { return hasTypedAnswers(); },
+                                     .onDiscard = nullptr,
+                                     .leave = [this] { back(); }});
   QPointer<PublicFormFillScreen> self(this);
   topBar_->setOnBack([self] {
-    if (self) self->back();
+    if (self) self->guard_->requestLeave();
   });
   layout_->addWidget(bar_);
   const auto rerender = [self](const auto&) {
@@ -319,6 +324,13 @@ void PublicFormFillScreen::signIn() {
       ->setState(AppRoutes::churchFormFillPath(slug_, formId_));
   container.read(appRouterProvider)->go(u"/auth/phone"_s);
 }
+
+bool PublicFormFillScreen::hasTypedAnswers() const {
+  const auto* flow = qobject_cast<PublicFormMemberFlow*>(content_);
+  return flow && flow->body() && flow->body()->hasTypedAnswers();
+}
+
+std::function<bool()> PublicFormFillScreen::popVeto() { return guard_->popVeto(); }
 
 void PublicFormFillScreen::back() {
   std::shared_ptr<foundation::Router> router = scope_.read(appRouterProvider);

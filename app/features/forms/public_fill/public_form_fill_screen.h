@@ -8,7 +8,9 @@
 //   auto* screen = new PublicFormFillScreen(container, u"grace"_s, 7);
 //
 // A form the public view does not know (not public) skips the gate and is decided by membership alone: a
-// member fills it, anyone else is told it is for members only. Keys: "public-form-loading",
+// member fills it, anyone else is told it is for members only. Every way of leaving while the member flow
+// holds typed answers (the top bar's back, Escape, the mouse's back button, a pop of its page) asks first
+// (FormLeaveGuard). Keys: "public-form-loading",
 // "public-form-error" (+ "-retry", "-to-showcase"), "public-form-state-title", "public-form-seats-low",
 // "public-form-auth-cta", "public-form-membership-error", "public-form-members-only". UI thread only; the
 // container outlives the screen.
@@ -21,6 +23,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <optional>
 
 class QVBoxLayout;
@@ -28,6 +31,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class AuthTopBar;
+class FormLeaveGuard;
 class HalvorenAppBar;
 
 class PublicFormFillScreen : public QWidget {
@@ -53,6 +57,10 @@ class PublicFormFillScreen : public QWidget {
   qint64 formId() const { return formId_; }
   std::optional<Stage> stage() const { return shownStage_; }
   bool submitted() const { return submitted_; }
+  // Whether the member flow shows answers the member typed, which leaving would throw away.
+  bool hasTypedAnswers() const;
+  // The veto of the screen's page on the main router (true keeps the page while the question is asked).
+  std::function<bool()> popVeto();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -82,6 +90,7 @@ class PublicFormFillScreen : public QWidget {
   AuthTopBar* topBar_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
   QWidget* content_ = nullptr;
+  FormLeaveGuard* guard_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -1,5 +1,6 @@
 #include "app/features/forms/public_fill/public_form_screens.h"
 
+#include "app/core/navigation/app_router.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/forms/fill/form_fill_screens.h"
 #include "app/features/forms/public_fill/public_form_fill_screen.h"
@@ -15,7 +16,10 @@ void registerPublicFormScreens(AppScreenRegistry& registry) {
                  const std::optional<qint64> formId =
                      formIdSegment(s.pathParameter(u"formId"_s).value_or(QString()));
                  if (slug.isEmpty() || !formId) return nullptr;
-                 return new PublicFormFillScreen(c, slug, *formId);
+                 auto* screen = new PublicFormFillScreen(c, slug, *formId);
+                 if (!s.pageKey.isEmpty())
+                   c.read(appRouterProvider)->setPopVeto(s.pageKey, screen->popVeto());
+                 return screen;
                });
 }
 

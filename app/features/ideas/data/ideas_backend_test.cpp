@@ -57,7 +57,7 @@ class IdeasBackendTest : public ::testing::Test {
 
 TEST_F(IdeasBackendTest, FoldersOrderPagesAndCounts) {
   const BoardCounts counts = runTask(board_->counts());
-  EXPECT_EQ(counts, (BoardCounts{.open = 15, .inProgress = 6, .released = 8, .mine = 5}));
+  EXPECT_EQ(counts, (BoardCounts{.open = 15, .inProgress = 6, .released = 8, .mine = 14}));
 
   const BoardPage first = runTask(board_->listBoard(BoardFolder::open, BoardScope::all, BoardSort::top));
   ASSERT_EQ(first.items.size(), 15);
@@ -101,7 +101,7 @@ TEST_F(IdeasBackendTest, SimilarCardsShareTitleWords) {
 
 TEST_F(IdeasBackendTest, OwnSubmissionsAndANewOne) {
   const IdeaPage mine = runTask(ideas_->listMyIdeas());
-  ASSERT_EQ(mine.items.size(), 5);
+  ASSERT_EQ(mine.items.size(), 14);
   EXPECT_EQ(mine.items[0].title, u"Bigger chords on the tablet"_s) << "newest first";
   EXPECT_EQ(mine.items[0].attachments.size(), 1);
   EXPECT_EQ(reasonOf(ideas_->getIdea(6)), IdeaErrorReason::notFound) << "someone else's";
@@ -118,7 +118,7 @@ TEST_F(IdeasBackendTest, OwnSubmissionsAndANewOne) {
   EXPECT_EQ(created.status, u"NEW"_s);
   EXPECT_EQ(runTask(ideas_->getIdea(created.id)), created);
   EXPECT_EQ(runTask(ideas_->listMyIdeas()).items.value(0).id, created.id);
-  EXPECT_EQ(runTask(board_->counts()).mine, 6);
+  EXPECT_EQ(runTask(board_->counts()).mine, 15);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace halvoren {
 namespace {
 
@@ -64,9 +66,14 @@ TEST_F(QuestionsBackendTest, AskedAnsweredAndHeardOf) {
   const QList<qint64> noMedia;
 
   const MyQuestionsPage seeded = runTask(asking->fetchMyQuestions());
-  ASSERT_EQ(seeded.items.size(), 3) << "the demo user's questions to every church";
-  EXPECT_EQ(seeded.items[2].workspaceSlug, u"riverside"_s);
-  const MyQuestion& faith = seeded.items[1];
+  ASSERT_EQ(seeded.items.size(), 15) << "the demo user's questions to every church";
+  const auto seededQuestion = [&](qint64 id) {
+    const auto found = std::find_if(seeded.items.begin(), seeded.items.end(),
+                                    [id](const MyQuestion& q) { return q.id == id; });
+    return found == seeded.items.end() ? MyQuestion() : *found;
+  };
+  EXPECT_EQ(seededQuestion(4).workspaceSlug, u"riverside"_s);
+  const MyQuestion faith = seededQuestion(1);
   EXPECT_EQ(faith.topicTitle, u"Faith / Вера"_s);
   ASSERT_EQ(faith.answers.size(), 1);
   EXPECT_EQ(faith.answers[0].ministerDisplayName, u"John Carter"_s);

@@ -50,7 +50,9 @@ TEST_F(SongSetsBackendTest, TheListHoldsTheUsersOwnAndTheSharedSetsNewestFirst) 
   ASSERT_TRUE(reply.data);
   QStringList titles;
   for (const api::SongSetSummary& s : reply.data->data) titles.append(s.title);
-  EXPECT_EQ(titles, (QStringList{u"Easter"_s, u"Sunday service"_s})) << "Maria's personal set stays hers";
+  EXPECT_EQ(titles.mid(0, 2), (QStringList{u"Easter"_s, u"Sunday service"_s})) << "the coming ones first";
+  EXPECT_EQ(titles.size(), 14) << "the church's twelve past Sunday sets after them";
+  EXPECT_FALSE(titles.contains(u"Rehearsal"_s)) << "Maria's personal set stays hers";
   EXPECT_FALSE(reply.data->pagination.hasMore);
 
   const SongSetDetail easter = detail(songSetFromSummary(reply.data->data.at(0)).id);

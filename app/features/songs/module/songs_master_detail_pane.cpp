@@ -8,14 +8,21 @@
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/home/domain/module_id.h"
+#include "app/features/songs/application/song_opener.h"
 #include "app/features/songs/application/songs_local_search_controller.h"
 #include "app/features/songs/application/songs_search_controller.h"
 #include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/detail/song_detail_screen.h"
 #include "app/features/songs/list/songs_list_plan.h"
 #include "app/features/songs/list/songs_list_screen.h"
+#include "app/features/songs/list/songs_list_view.h"
 #include "app/features/songs/set_screen/song_set_screen.h"
 #include "app/l10n/songs_detail_strings.h"
+
+#include "app/core/errors/error_description.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QVBoxLayout>
@@ -93,6 +100,52 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
   };
   scope_->watch(songsLocalSearchProvider, followHits);
   scope_->watch(songsSearchProvider, followHits);
+  // What the list shows from any source, the server's catalogue among them.
+  scope_->watch(songsListViewProvider, [this](const SongsListView& view) {
+    if (const SongsListData* data = view.data.valueOrNull()) follow(data->songs);
+  });
+}
+
+std::optional<Song> SongsMasterDetailPane::listedSummaryOf(const QString& key) const {
+  // A search hit not in the list becomes the baseline when it is next listed.
+  const SongsListView view = container_->read(songsListViewProvider);
+  const SongsListData* data = view.data.valueOrNull();
+  if (!data) return std::nullopt;
+  for (const Song& song : data->songs)
+    if (song.isSummary() && songDedupKey(song) == key) return song;
+  return std::nullopt;
+}
+
+void SongsMasterDetailPane::followSummary(const Song& listed) {
+  // A catalogue row carries neither the sheet nor the arrangement's id, and names the original title where
+  // the page names the authors: a changed row is read again in full, an unchanged one reads nothing.
+  if (!listedSummary_) {
+    listedSummary_ = listed;
+    return;
+  }
+  if (*listedSummary_ == listed) return;
+  listedSummary_ = listed;
+  foundation::spawn(readAgain(QPointer<SongsMasterDetailPane>(this), container_, listed), u"[Songs]"_s);
+}
+
+QCoro::Task<> SongsMasterDetailPane::readAgain(QPointer<SongsMasterDetailPane> self,
+                                               foundation::ProviderContainer* container, Song listed) {
+  std::optional<Song> fresh;
+  try {
+    std::shared_ptr<SongBodyResolver> resolver = container->read(songBodyResolverProvider);
+    fresh = co_await resolver->resolve(listed);
+  } catch (...) {
+    // The page keeps the copy it shows.
+    foundation::debugPrint(u"[Songs] reading the open song again failed: "_s +
+                           describeError(std::current_exception()));
+  }
+  if (!self || !fresh) co_return;
+  // Only the read of the newest row of the song still open is shown.
+  if (!self->selected_ || self->selectedSet_ || self->listedSummary_ != listed ||
+      songDedupKey(*self->selected_) != songDedupKey(listed) || *fresh == *self->selected_)
+    co_return;
+  self->selected_ = fresh;
+  if (self->detail_) self->detail_->setSong(*fresh);
 }
 
 void SongsMasterDetailPane::follow(const QList<Song>& listed) {
@@ -100,7 +153,8 @@ void SongsMasterDetailPane::follow(const QList<Song>& listed) {
   const QString key = songDedupKey(*selected_);
   for (const Song& song : listed) {
     if (songDedupKey(song) != key) continue;
-    // A catalogue summary carries no sheet: it is the same song when all else agrees.
+    if (song.isSummary()) return followSummary(song);
+    // A copy without a sheet is the same song when all else agrees.
     Song compared = song;
     if (compared.body.isEmpty()) compared.body = selected_->body;
     if (compared == *selected_) return;
@@ -130,7 +184,10 @@ void SongsMasterDetailPane::select(const Song& song) {
   const bool same = !selectedSet_ && selected_ && songDedupKey(*selected_) == songDedupKey(song);
   selected_ = song;
   selectedSet_.reset();
-  if (!same) rebuildDetail();
+  if (same) return;
+  // The row the song was opened from, for telling a changed catalogue row from the same one.
+  listedSummary_ = listedSummaryOf(songDedupKey(song));
+  rebuildDetail();
 }
 
 void SongsMasterDetailPane::selectSet(const SongSet& set) {

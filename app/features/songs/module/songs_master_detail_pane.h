@@ -15,7 +15,8 @@
 // offset starts at 0. The selection lives as long as the pane and follows the window across the two-pane
 // width (PaneWidthHandover): narrowing puts the open song or set on its own page, as a narrow list's row
 // opens it, and widening takes that page back into the detail. When the list (a search, a sync of the songs)
-// brings a newer copy of the open song, the song's page shows it in place, at the key it was moved to.
+// brings a newer copy of the open song, the song's page shows it in place, at the key it was moved to; a
+// changed row of the server's catalogue (a summary, matched by its slug) has the song read again first.
 // UI thread only.
 #pragma once
 
@@ -25,6 +26,7 @@
 #include "app/features/songs/domain/song.h"
 #include "app/features/songs/domain/song_set.h"
 
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/router/route.h"
@@ -88,6 +90,10 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   std::optional<PaneItemPage> openItemPage() const;
   bool adoptPage(const foundation::RouteState& page);
   void follow(const QList<Song>& listed);
+  void followSummary(const Song& listed);
+  std::optional<Song> listedSummaryOf(const QString& key) const;
+  static QCoro::Task<> readAgain(QPointer<SongsMasterDetailPane> self,
+                                 foundation::ProviderContainer* container, Song listed);
 
   foundation::ProviderContainer* container_;
   std::unique_ptr<foundation::ConsumerScope> scope_;
@@ -96,6 +102,8 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   bool built_ = false;
   std::optional<Song> selected_;
   std::optional<SongSet> selectedSet_;
+  // The catalogue row of the open song as last listed (a summary: no sheet, no arrangement id).
+  std::optional<Song> listedSummary_;
   bool active_ = false;
   bool twoPane_ = false;
   SongsListScreen* single_ = nullptr;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace halvoren {
 namespace {
 
@@ -79,8 +81,9 @@ TEST_F(TaskTemplatesBackendTest, PresetsAreCreatedChangedClearedAndDeletedApartF
   const TaskTemplatesApi api(ann_.client);
   const QStringList demoPresets = titlesOf(runTask(api.listTemplates(u"PRESET"_s)));
   EXPECT_EQ(demoPresets.size(), 2);
-  EXPECT_EQ(titlesOf(runTask(api.listTemplates(u"RECURRING"_s))),
-            QStringList{u"Sunday greeters / Встреча гостей в воскресенье"_s});
+  const QStringList demoDuties = titlesOf(runTask(api.listTemplates(u"RECURRING"_s)));
+  EXPECT_EQ(demoDuties.size(), 14);
+  EXPECT_EQ(demoDuties.value(0), u"Sunday greeters / Встреча гостей в воскресенье"_s);
 
   api::CreateTaskTemplateRequest request;
   request.title = u"Set up the hall / Подготовить зал"_s;
@@ -92,7 +95,7 @@ TEST_F(TaskTemplatesBackendTest, PresetsAreCreatedChangedClearedAndDeletedApartF
   EXPECT_FALSE(created.recurrence);
   EXPECT_EQ(created.rotationMode, u"FIXED"_s);
   EXPECT_EQ(titlesOf(runTask(api.listTemplates(u"PRESET"_s))), demoPresets + QStringList{request.title});
-  EXPECT_EQ(runTask(api.listTemplates(u"RECURRING"_s)).size(), 1) << "a preset listed as a duty";
+  EXPECT_EQ(titlesOf(runTask(api.listTemplates(u"RECURRING"_s))), demoDuties) << "a preset listed as a duty";
 
   // A null clears; a typed change leaves what it does not name.
   const api::TaskTemplateResponse patched = runTask(api.patchTemplate(
@@ -138,8 +141,12 @@ TEST_F(TaskTemplatesBackendTest, PresetsAreCreatedChangedClearedAndDeletedApartF
 TEST_F(TaskTemplatesBackendTest, TheDemoRotaIsADutyWhoseComingSundaysAreMadeInTurn) {
   const TaskTemplatesApi api(ann_.client);
   const QList<api::TaskTemplateResponse> duties = runTask(api.listTemplates(u"RECURRING"_s));
-  ASSERT_EQ(duties.size(), 1);
-  const api::TaskTemplateResponse greeters = duties.first();
+  ASSERT_EQ(duties.size(), 14) << "the greeters' rota among the church's weekly duties";
+  const auto found = std::find_if(duties.begin(), duties.end(), [](const api::TaskTemplateResponse& t) {
+    return t.title.startsWith(u"Sunday greeters"_s);
+  });
+  ASSERT_NE(found, duties.end());
+  const api::TaskTemplateResponse greeters = *found;
   ASSERT_TRUE(greeters.recurrence);
   EXPECT_EQ(greeters.recurrence->preset, u"WEEKLY"_s);
   EXPECT_EQ(greeters.recurrence->byWeekday, QList<qint64>{7});
@@ -219,7 +226,7 @@ TEST_F(TaskTemplatesBackendTest, RefusesWhatTheBackendCouldNotRun) {
   for (const auto& request : {badTime, stranger}) {
     EXPECT_THROW(runTask(api.createTemplate(request)), TasksException) << request.title.toStdString();
   }
-  EXPECT_EQ(runTask(api.listTemplates(u"RECURRING"_s)).size(), 1);
+  EXPECT_EQ(runTask(api.listTemplates(u"RECURRING"_s)).size(), 14) << "the seeded duties alone";
 }
 
 }  // namespace

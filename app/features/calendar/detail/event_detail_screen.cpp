@@ -368,213 +368,62 @@ QCoro::Task<> pickScopeAndDelete(DetailContext context, std::optional<foundation
   co_await deleting;
 }
 
+// The load failure: an icon, the message and Retry, in the middle of the page.
+void addLoadFailed(const ScrollPage& page, const CalendarDetailStrings& s, QPointer<EventDetailScreen> self) {
+  auto* icon =
+      new GlyphView(CalendarGlyphs::error, 48, [](const QWidget* w) { return kitColors(w).labelTertiary; });
+  auto* text = label(s.calendarDetailLoadFailed(), TextStyles::body, secondaryText(), 0);
+  text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* retry = new SecondaryButton(s.calendarDetailRetry());
+  retry->setObjectName(u"calendar-event-retry"_s);
+  retry->setOnPressed([self] {
+    if (self) self->refresh();
+  });
+  page.layout->addStretch(1);
+  page.layout->addWidget(icon, 0, Qt::AlignHCenter);
+  page.layout->addSpacing(12);
+  page.layout->addWidget(text);
+  page.layout->addSpacing(16);
+  page.layout->addWidget(retry, 0, Qt::AlignHCenter);
+  page.layout->addStretch(1);
+  page.column->setObjectName(u"calendar-event-error"_s);
+}
+
+void addLoading(const ScrollPage& page) {
+  auto* spinner = new Spinner;
+  spinner->setObjectName(u"calendar-event-loading"_s);
+  spinner->setFixedSize(32, 32);
+  page.layout->addStretch(1);
+  page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
+  page.layout->addStretch(1);
+}
+
 }  // namespace
 
 void EventDetailScreen::render() {
-  const AppLocalizations& texts = AppLocalizations::of(this);
-  const CalendarDetailStrings s(texts);
-  foundation::ProviderContainer& container = scope_.container();
-  QPointer<EventDetailScreen> self(this);
-  const DetailContext context{this, &container, args_.eventId, args_.onClose};
-
+  const CalendarDetailStrings s(AppLocalizations::of(this));
   AuthTopBar* top = bar_->topBar();
   top->setTitle(s.calendarDetailTitle());
+  const DetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
   top->setOnBack([context] { foundation::spawn(leave(context), kDetailArea); });
 
   const foundation::AsyncValue<CalendarEventDetail>& value = parts_->event;
   const CalendarEventDetail* event = value.hasError() ? nullptr : value.valueOrNull();
   const bool manage = event && canManageEvent(parts_->calendars, *event, parts_->permissions);
-  // The button is made once per change of who may manage, so that a reload does not flash a second one.
-  if (manage != parts_->editShown) {
-    parts_->editShown = manage;
-    AuthTopBarIconButton* edit = nullptr;
-    if (manage) {
-      edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
-      edit->setObjectName(u"calendar-event-edit"_s);
-      edit->setOnTap([self] {
-        if (!self) return;
-        // The form starts from the event as its provider holds it now.
-        const foundation::AsyncValue<CalendarEventDetail> current =
-            self->scope_.container().read(calendarEventProvider(self->args_.eventId));
-        const CalendarEventDetail* loaded = current.valueOrNull();
-        if (!loaded) return;
-        foundation::spawn(adaptivePush(self->scope_.container(), self,
-                                       AppRoutes::calendarEventEditPath(loaded->id), std::any(*loaded)),
-                          kDetailArea);
-      });
-    }
-    top->setEndIconButton(edit);
-  }
+  showEditButton(manage);
 
   const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
   ScrollPage page = makeScrollColumn({.maxWidth = kColumnWidth, .margins = {16, 12, 16, 24}, .spacing = 0});
-
   if (!event && value.hasError()) {
-    auto* icon =
-        new GlyphView(CalendarGlyphs::error, 48, [](const QWidget* w) { return kitColors(w).labelTertiary; });
-    auto* text = label(s.calendarDetailLoadFailed(), TextStyles::body, secondaryText(), 0);
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* retry = new SecondaryButton(s.calendarDetailRetry());
-    retry->setObjectName(u"calendar-event-retry"_s);
-    retry->setOnPressed([self] {
-      if (self) self->refresh();
-    });
-    page.layout->addStretch(1);
-    page.layout->addWidget(icon, 0, Qt::AlignHCenter);
-    page.layout->addSpacing(12);
-    page.layout->addWidget(text);
-    page.layout->addSpacing(16);
-    page.layout->addWidget(retry, 0, Qt::AlignHCenter);
-    page.layout->addStretch(1);
-    page.column->setObjectName(u"calendar-event-error"_s);
+    addLoadFailed(page, s, this);
   } else if (!event) {
-    auto* spinner = new Spinner;
-    spinner->setObjectName(u"calendar-event-loading"_s);
-    spinner->setFixedSize(32, 32);
-    page.layout->addStretch(1);
-    page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
-    page.layout->addStretch(1);
+    addLoading(page);
   } else {
     const EventOccurrence occurrence = EventOccurrence::of(*event, args_.occurrence);
-    const std::optional<Calendar> calendar = calendarOfEvent(parts_->calendars, *event);
-
-    // The hero card: calendar, title, when, repeat.
-    QList<QWidget*> hero;
-    if (calendar) {
-      auto* name = label(calendar->name, TextStyles::footnote, secondaryText());
-      name->setObjectName(u"event-calendar-name"_s);
-      hero.append(row({new CalendarColorDot(calendar->color()), name}));
-    }
-    auto* title = label(event->title, kTitleStyle, primaryText(), 0);
-    title->setObjectName(u"event-title"_s);
-    hero.append(title);
-    auto* when = label(eventWhenLine(texts, *event, occurrence), TextStyles::callout, primaryText(), 0);
-    when->setObjectName(u"event-when"_s);
-    hero.append(when);
-    if (const std::optional<QString> repeat = eventRepeatLine(texts, *event)) {
-      auto* repeatText = label(*repeat, TextStyles::callout, secondaryText(), 0);
-      repeatText->setObjectName(u"event-repeat"_s);
-      hero.append(row({new GlyphView(CalendarGlyphs::repeat, 18, secondaryText()), repeatText}));
-    }
-    auto* heroCard = new HalvorenFormCard({columnOf(hero, 8)});
-    heroCard->setObjectName(u"event-hero-card"_s);
-    page.layout->addWidget(heroCard);
-
-    // The info card: place and description.
-    const QString place = event->location.value_or(QString()).trimmed();
-    const QString description = event->description.value_or(QString()).trimmed();
-    if (!place.isEmpty() || !description.isEmpty()) {
-      QList<QWidget*> info;
-      if (!place.isEmpty()) {
-        auto* placeRow = new PlaceRow(place, s.calendarDetailOpenMap());
-        const QString failed = s.calendarDetailMapFailed();
-        placeRow->setOnTap([self, place, failed] {
-          if (!self) return;
-          foundation::ProviderContainer& c = self->scope_.container();
-          bool opened = false;
-          try {
-            const QUrl url = yandexSearchUrl(c.read(yandexMapsOriginProvider), place);
-            opened = c.read(deepLinkExternalLinksProvider)->openServerLink(url);
-          } catch (const std::exception&) {
-            opened = false;
-          }
-          if (!opened && self) showAppToast(self, failed, {.kind = FeedbackKind::error});
-        });
-        info.append(placeRow);
-      }
-      if (!description.isEmpty()) {
-        auto* text = label(description, TextStyles::body, primaryText(), 0);
-        text->setObjectName(u"event-description"_s);
-        info.append(text);
-      }
-      auto* infoCard = new HalvorenFormCard({columnOf(info, 10)});
-      infoCard->setObjectName(u"event-info-card"_s);
-      page.layout->addSpacing(12);
-      page.layout->addWidget(infoCard);
-    }
-
-    // The registration card.
-    if (event->registration) {
-      const EventRegistration& registration = *event->registration;
-      QList<QWidget*> lines;
-      lines.append(
-          row({label(s.calendarDetailRegistration(), TextStyles::headline, primaryText()),
-               new StatePill(registrationStateText(texts, registration.state), registration.state)}));
-      if (event->registrationDeadline) {
-        const foundation::DateTime now = container.read(foundation::clockProvider)->now();
-        auto* deadline = label(registrationDeadlineText(texts, *event->registrationDeadline, now),
-                               TextStyles::body, secondaryText());
-        deadline->setObjectName(u"event-registration-deadline"_s);
-        deadline->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        lines.append(row({label(s.calendarDetailRegisterBy(), TextStyles::body, primaryText()), deadline}));
-      }
-      auto* count = label(registrationCountText(texts, registration.registeredCount, event->capacity),
-                          TextStyles::body, secondaryText());
-      count->setObjectName(u"event-registration-count"_s);
-      lines.append(count);
-      const bool open = registration.state == u"OPEN"_s;
-      for (const EventRegistrationForm& form : registration.forms) {
-        QWidget* badge =
-            form.mySubmission ? new MySubmissionBadge(texts, std::optional<QString>(u"INTAKE"_s)) : nullptr;
-        auto* formTitle = label(form.title, TextStyles::body, primaryText(), 2);
-        QList<QWidget*> block{
-            row({new GlyphView(CalendarGlyphs::form, 20, secondaryText()), formTitle, badge})};
-        if (open) {
-          auto* button = new PrimaryButton(form.mySubmission ? s.calendarDetailRegisterAgain()
-                                                             : s.calendarDetailRegister());
-          button->setObjectName(u"event-register-"_s + QString::number(form.id));
-          const qint64 formId = form.id;
-          button->setOnPressed([self, formId] {
-            if (self)
-              foundation::spawn(adaptivePush(self->scope_.container(), self, AppRoutes::formFillPath(formId)),
-                                kDetailArea);
-          });
-          // Inside a card the raised shadow would be cut at the block's edges; the button lies flat.
-          setKitShadow(button, std::nullopt);
-          block.append(button);
-        }
-        auto* formBlock = columnOf(block, 10, {0, 6, 0, 0});
-        formBlock->setObjectName(u"event-registration-form-"_s + QString::number(form.id));
-        lines.append(formBlock);
-      }
-      auto* registrationCard = new HalvorenFormCard({columnOf(lines, 10)});
-      registrationCard->setObjectName(u"event-registration-card"_s);
-      page.layout->addSpacing(12);
-      page.layout->addWidget(registrationCard);
-    }
-
-    if (manage) {
-      const KitPalette kit = kitColors(this);
-      auto* duplicate = actionRow(s.calendarDetailDuplicate(), CalendarGlyphs::copy, kit.green, std::nullopt);
-      duplicate->setObjectName(u"event-duplicate"_s);
-      duplicate->setOnTap([self] {
-        if (!self) return;
-        const foundation::AsyncValue<CalendarEventDetail> current =
-            self->scope_.container().read(calendarEventProvider(self->args_.eventId));
-        const CalendarEventDetail* loaded = current.valueOrNull();
-        if (!loaded) return;
-        auto seed = std::make_shared<const CalendarEventDetail>(*loaded);
-        foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
-                                       std::any(EventFormArgs{.seed = seed, .duplicate = true})),
-                          kDetailArea);
-      });
-      page.layout->addSpacing(24);
-      page.layout->addWidget(new HalvorenFormCard({duplicate}));
-
-      auto* remove = actionRow(s.calendarDetailDelete(), CalendarGlyphs::trash, kit.red, kit.red);
-      remove->setObjectName(u"event-delete"_s);
-      const bool scoped = occurrence.isScopedDeletable(*event);
-      const std::optional<foundation::DateTime> recurrenceId = occurrence.recurrenceId;
-      remove->setOnTap([context, scoped, recurrenceId] {
-        if (scoped) {
-          foundation::spawn(pickScopeAndDelete(context, recurrenceId), kDetailArea);
-        } else {
-          foundation::spawn(confirmAndDelete(context), kDetailArea);
-        }
-      });
-      page.layout->addSpacing(24);
-      page.layout->addWidget(new HalvorenFormCard({remove}));
-    }
+    addHero(page.layout, *event, occurrence);
+    addInfo(page.layout, *event);
+    if (event->registration) addRegistration(page.layout, *event);
+    if (manage) addManageActions(page.layout, *event, occurrence);
     page.layout->addStretch(1);
   }
   if (QWidget* old = area_->takeWidget()) {
@@ -583,6 +432,183 @@ void EventDetailScreen::render() {
   }
   setScrollPageWidget(area_, page.page);
   area_->verticalScrollBar()->setValue(scrolled);
+}
+
+// The bar's Edit button, made once per change of who may manage, so that a reload does not flash a second one.
+void EventDetailScreen::showEditButton(bool manage) {
+  if (manage == parts_->editShown) return;
+  parts_->editShown = manage;
+  AuthTopBarIconButton* edit = nullptr;
+  if (manage) {
+    const CalendarDetailStrings s(AppLocalizations::of(this));
+    QPointer<EventDetailScreen> self(this);
+    edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
+    edit->setObjectName(u"calendar-event-edit"_s);
+    edit->setOnTap([self] {
+      if (!self) return;
+      // The form starts from the event as its provider holds it now.
+      const foundation::AsyncValue<CalendarEventDetail> current =
+          self->scope_.container().read(calendarEventProvider(self->args_.eventId));
+      const CalendarEventDetail* loaded = current.valueOrNull();
+      if (!loaded) return;
+      foundation::spawn(adaptivePush(self->scope_.container(), self,
+                                     AppRoutes::calendarEventEditPath(loaded->id), std::any(*loaded)),
+                        kDetailArea);
+    });
+  }
+  bar_->topBar()->setEndIconButton(edit);
+}
+
+// The hero card: calendar, title, when, repeat.
+void EventDetailScreen::addHero(QVBoxLayout* layout, const CalendarEventDetail& event,
+                                const EventOccurrence& occurrence) {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const std::optional<Calendar> calendar = calendarOfEvent(parts_->calendars, event);
+  QList<QWidget*> hero;
+  if (calendar) {
+    auto* name = label(calendar->name, TextStyles::footnote, secondaryText());
+    name->setObjectName(u"event-calendar-name"_s);
+    hero.append(row({new CalendarColorDot(calendar->color()), name}));
+  }
+  auto* title = label(event.title, kTitleStyle, primaryText(), 0);
+  title->setObjectName(u"event-title"_s);
+  hero.append(title);
+  auto* when = label(eventWhenLine(texts, event, occurrence), TextStyles::callout, primaryText(), 0);
+  when->setObjectName(u"event-when"_s);
+  hero.append(when);
+  if (const std::optional<QString> repeat = eventRepeatLine(texts, event)) {
+    auto* repeatText = label(*repeat, TextStyles::callout, secondaryText(), 0);
+    repeatText->setObjectName(u"event-repeat"_s);
+    hero.append(row({new GlyphView(CalendarGlyphs::repeat, 18, secondaryText()), repeatText}));
+  }
+  auto* heroCard = new HalvorenFormCard({columnOf(hero, 8)});
+  heroCard->setObjectName(u"event-hero-card"_s);
+  layout->addWidget(heroCard);
+}
+
+// The info card: place and description, when the event has either.
+void EventDetailScreen::addInfo(QVBoxLayout* layout, const CalendarEventDetail& event) {
+  const QString place = event.location.value_or(QString()).trimmed();
+  const QString description = event.description.value_or(QString()).trimmed();
+  if (place.isEmpty() && description.isEmpty()) return;
+  const CalendarDetailStrings s(AppLocalizations::of(this));
+  QPointer<EventDetailScreen> self(this);
+  QList<QWidget*> info;
+  if (!place.isEmpty()) {
+    auto* placeRow = new PlaceRow(place, s.calendarDetailOpenMap());
+    const QString failed = s.calendarDetailMapFailed();
+    placeRow->setOnTap([self, place, failed] {
+      if (!self) return;
+      foundation::ProviderContainer& c = self->scope_.container();
+      bool opened = false;
+      try {
+        const QUrl url = yandexSearchUrl(c.read(yandexMapsOriginProvider), place);
+        opened = c.read(deepLinkExternalLinksProvider)->openServerLink(url);
+      } catch (const std::exception&) {
+        opened = false;
+      }
+      if (!opened && self) showAppToast(self, failed, {.kind = FeedbackKind::error});
+    });
+    info.append(placeRow);
+  }
+  if (!description.isEmpty()) {
+    auto* text = label(description, TextStyles::body, primaryText(), 0);
+    text->setObjectName(u"event-description"_s);
+    info.append(text);
+  }
+  auto* infoCard = new HalvorenFormCard({columnOf(info, 10)});
+  infoCard->setObjectName(u"event-info-card"_s);
+  layout->addSpacing(12);
+  layout->addWidget(infoCard);
+}
+
+// The registration card: its state, deadline and count, and one block per form with Register while it is open.
+void EventDetailScreen::addRegistration(QVBoxLayout* layout, const CalendarEventDetail& event) {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const CalendarDetailStrings s(texts);
+  QPointer<EventDetailScreen> self(this);
+  const EventRegistration& registration = *event.registration;
+  QList<QWidget*> lines;
+  lines.append(row({label(s.calendarDetailRegistration(), TextStyles::headline, primaryText()),
+                    new StatePill(registrationStateText(texts, registration.state), registration.state)}));
+  if (event.registrationDeadline) {
+    const foundation::DateTime now = scope_.container().read(foundation::clockProvider)->now();
+    auto* deadline = label(registrationDeadlineText(texts, *event.registrationDeadline, now),
+                           TextStyles::body, secondaryText());
+    deadline->setObjectName(u"event-registration-deadline"_s);
+    deadline->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lines.append(row({label(s.calendarDetailRegisterBy(), TextStyles::body, primaryText()), deadline}));
+  }
+  auto* count = label(registrationCountText(texts, registration.registeredCount, event.capacity),
+                      TextStyles::body, secondaryText());
+  count->setObjectName(u"event-registration-count"_s);
+  lines.append(count);
+  const bool open = registration.state == u"OPEN"_s;
+  for (const EventRegistrationForm& form : registration.forms) {
+    QWidget* badge =
+        form.mySubmission ? new MySubmissionBadge(texts, std::optional<QString>(u"INTAKE"_s)) : nullptr;
+    auto* formTitle = label(form.title, TextStyles::body, primaryText(), 2);
+    QList<QWidget*> block{row({new GlyphView(CalendarGlyphs::form, 20, secondaryText()), formTitle, badge})};
+    if (open) {
+      auto* button =
+          new PrimaryButton(form.mySubmission ? s.calendarDetailRegisterAgain() : s.calendarDetailRegister());
+      button->setObjectName(u"event-register-"_s + QString::number(form.id));
+      const qint64 formId = form.id;
+      button->setOnPressed([self, formId] {
+        if (self)
+          foundation::spawn(adaptivePush(self->scope_.container(), self, AppRoutes::formFillPath(formId)),
+                            kDetailArea);
+      });
+      // Inside a card the raised shadow would be cut at the block's edges; the button lies flat.
+      setKitShadow(button, std::nullopt);
+      block.append(button);
+    }
+    auto* formBlock = columnOf(block, 10, {0, 6, 0, 0});
+    formBlock->setObjectName(u"event-registration-form-"_s + QString::number(form.id));
+    lines.append(formBlock);
+  }
+  auto* registrationCard = new HalvorenFormCard({columnOf(lines, 10)});
+  registrationCard->setObjectName(u"event-registration-card"_s);
+  layout->addSpacing(12);
+  layout->addWidget(registrationCard);
+}
+
+// Duplicate and Delete, each in its own card, for a member who may manage the event.
+void EventDetailScreen::addManageActions(QVBoxLayout* layout, const CalendarEventDetail& event,
+                                         const EventOccurrence& occurrence) {
+  const CalendarDetailStrings s(AppLocalizations::of(this));
+  QPointer<EventDetailScreen> self(this);
+  const KitPalette kit = kitColors(this);
+  auto* duplicate = actionRow(s.calendarDetailDuplicate(), CalendarGlyphs::copy, kit.green, std::nullopt);
+  duplicate->setObjectName(u"event-duplicate"_s);
+  duplicate->setOnTap([self] {
+    if (!self) return;
+    const foundation::AsyncValue<CalendarEventDetail> current =
+        self->scope_.container().read(calendarEventProvider(self->args_.eventId));
+    const CalendarEventDetail* loaded = current.valueOrNull();
+    if (!loaded) return;
+    auto seed = std::make_shared<const CalendarEventDetail>(*loaded);
+    foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
+                                   std::any(EventFormArgs{.seed = seed, .duplicate = true})),
+                      kDetailArea);
+  });
+  layout->addSpacing(24);
+  layout->addWidget(new HalvorenFormCard({duplicate}));
+
+  auto* remove = actionRow(s.calendarDetailDelete(), CalendarGlyphs::trash, kit.red, kit.red);
+  remove->setObjectName(u"event-delete"_s);
+  const DetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
+  const bool scoped = occurrence.isScopedDeletable(event);
+  const std::optional<foundation::DateTime> recurrenceId = occurrence.recurrenceId;
+  remove->setOnTap([context, scoped, recurrenceId] {
+    if (scoped) {
+      foundation::spawn(pickScopeAndDelete(context, recurrenceId), kDetailArea);
+    } else {
+      foundation::spawn(confirmAndDelete(context), kDetailArea);
+    }
+  });
+  layout->addSpacing(24);
+  layout->addWidget(new HalvorenFormCard({remove}));
 }
 
 }  // namespace halvoren

@@ -131,6 +131,9 @@ class GroupsListScreen::Impl {
   QList<GroupsFacetOption> districtOptions() const;
   QList<GroupsFacetOption> metroOptions() const;
 
+  void buildOwnPages();
+  void buildDirectoryPages();
+  void watchSources();
   void render();
   // Prepares the own rows again after a change of the groups, the rights or the waiting meetings.
   void prepareOwn();
@@ -213,6 +216,44 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   searchRowLayout->addWidget(searchRow);
 
   stack_ = new QStackedWidget(q);
+  buildOwnPages();
+  buildDirectoryPages();
+
+  for (QWidget* page :
+       {static_cast<QWidget*>(ownList_), static_cast<QWidget*>(ownEmpty_), directoryLoading_,
+        static_cast<QWidget*>(directoryError_), directoryPage_, static_cast<QWidget*>(directoryEmpty_)}) {
+    stack_->addWidget(page);
+  }
+
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(searchBar);
+  column->addWidget(searchRowBox_);
+  // Pulling either list, its empty or error state, or F5 refreshes what the screen shows.
+  auto* pull = new PullToRefresh(body);
+  pull->setBody(stack_);
+  pull->setShortcutScope(q);
+  foundation::ProviderContainer* pullContainer = &scope.container();
+  pull->setOnRefresh([this, pullContainer] { return refreshGroupsList(pullContainer, directoryMode()); });
+  column->addWidget(pull, 1);
+  // Back closes an open search first; a second tap on the groups tab brings the list to its top.
+  search_.setScrollController(ownList_);
+  auto* back = new ListSearchBackHandler(&search_, body);
+  auto* binding = new ScrollToTopBinding(scope.read(scrollToTopRegistryProvider), ownList_,
+                                         HomeScrollSlot::smallGroups, back);
+  auto* outer = new QVBoxLayout(q);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(binding);
+
+  watchSources();
+  built_ = true;
+  render();
+}
+
+// The member's own groups: their list with its swipe panes, and its empty page.
+void GroupsListScreen::Impl::buildOwnPages() {
   ownList_ = new VirtualListView(stack_);
   ownList_->setObjectName(u"groups-own-list"_s);
   ownList_->setPadding(QMarginsF(0, 8, 0, 16));
@@ -232,7 +273,12 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   QObject::connect(ownList_, &VirtualListView::rowContextMenuRequested, q,
                    [this](const QString& key, const QString&, QPoint) { showActionSheet(key); });
   ownEmpty_ = new EmptyPage(u"groups-own-empty"_s, stack_);
+}
 
+// The directory of the workspace's groups: loading, error, the list with its footer (partial hint, "Show
+// more"), and its empty page.
+void GroupsListScreen::Impl::buildDirectoryPages() {
+  const GroupsListStrings s = GroupsListStrings::of(q);
   directoryLoading_ = new QWidget(stack_);
   directoryLoading_->setObjectName(u"groups-directory-loading"_s);
   auto* loadingColumn = new QVBoxLayout(directoryLoading_);
@@ -271,35 +317,10 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   footerColumn->addWidget(loadMore_);
   pageColumn->addWidget(footer_);
   directoryEmpty_ = new EmptyPage(u"groups-directory-empty"_s, stack_);
+}
 
-  for (QWidget* page :
-       {static_cast<QWidget*>(ownList_), static_cast<QWidget*>(ownEmpty_), directoryLoading_,
-        static_cast<QWidget*>(directoryError_), directoryPage_, static_cast<QWidget*>(directoryEmpty_)}) {
-    stack_->addWidget(page);
-  }
-
-  auto* body = new QWidget;
-  auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(searchBar);
-  column->addWidget(searchRowBox_);
-  // Pulling either list, its empty or error state, or F5 refreshes what the screen shows.
-  auto* pull = new PullToRefresh(body);
-  pull->setBody(stack_);
-  pull->setShortcutScope(q);
-  foundation::ProviderContainer* pullContainer = &scope.container();
-  pull->setOnRefresh([this, pullContainer] { return refreshGroupsList(pullContainer, directoryMode()); });
-  column->addWidget(pull, 1);
-  // Back closes an open search first; a second tap on the groups tab brings the list to its top.
-  search_.setScrollController(ownList_);
-  auto* back = new ListSearchBackHandler(&search_, body);
-  auto* binding = new ScrollToTopBinding(scope.read(scrollToTopRegistryProvider), ownList_,
-                                         HomeScrollSlot::smallGroups, back);
-  auto* outer = new QVBoxLayout(q);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(binding);
-
+// The rights, the directory's query, the sync status, the meetings waiting for attendance and the catalog.
+void GroupsListScreen::Impl::watchSources() {
   QObject::connect(&search_, &ListSearchController::changed, q, [this] { onSearchChanged(); });
   scope.watch(canManageGroupsProvider, [this](bool can) {
     canManage_ = can;
@@ -327,8 +348,6 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
               });
   scope.watch(groupsCatalogSourceProvider,
               [this](const foundation::AsyncValue<GroupsCatalogSource>& value) { catalog_ = value.value(); });
-  built_ = true;
-  render();
 }
 
 GroupsListScreen::Impl::~Impl() {

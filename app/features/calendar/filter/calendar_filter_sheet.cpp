@@ -306,47 +306,8 @@ void CalendarFilterBody::render() {
     page.layout->addWidget(nothing);
     page.layout->addSpacing(16);
   }
-  const std::pair<QString, QString> sections[] = {{u"shared"_s, s.calendarFilterShared()},
-                                                  {u"ministries"_s, s.calendarFilterMinistries()},
-                                                  {u"groups"_s, s.calendarFilterGroups()}};
-  for (const auto& [section, title] : sections) {
-    QList<QWidget*> rows;
-    for (const Calendar& calendar : matching) {
-      if (ownerSection(calendar) == section) rows.append(buildRow(calendar, nullptr));
-    }
-    if (rows.isEmpty()) continue;
-    auto* caption = new KitLabel(title.toUpper(), TextStyles::footnote, secondary(), page.column);
-    caption->setObjectName(u"calendar-filter-section-"_s + section);
-    caption->setContentsMargins(16, 8, 16, 0);
-    page.layout->addWidget(caption);
-    auto* card = new HalvorenFormCard(rows, page.column);
-    card->setOnSheet(true);
-    card->setDividerIndent(16 + 24 + 12, 0);
-    page.layout->addWidget(card);
-  }
-  if (canManage_) {
-    auto* scope = new QWidget;
-    auto* row = new QHBoxLayout(scope);
-    row->setContentsMargins(16, 8, 16, 8);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(new KitLabel(s.calendarFilterAllCalendars(), TextStyles::callout, primary(), scope));
-    auto* caption = new KitLabel(s.calendarFilterAllCalendarsHint(), TextStyles::footnote, tertiary(), scope);
-    caption->setMaxLines(3);
-    texts->addWidget(caption);
-    row->addLayout(texts, 1);
-    auto* toggle = new HalvorenSwitch(scope);
-    toggle->setObjectName(u"calendar-scope-all"_s);
-    toggle->setOn(showAll_);
-    foundation::ProviderContainer* container = &scope_.container();
-    toggle->setOnChanged(
-        [container](bool on) { container->read(calendarShowAllControllerProvider.notifier())->set(on); });
-    row->addWidget(toggle, 0, Qt::AlignVCenter);
-    auto* card = new HalvorenFormCard({scope}, page.column);
-    card->setOnSheet(true);
-    page.layout->addSpacing(8);
-    page.layout->addWidget(card);
-  }
+  addSections(page, matching);
+  if (canManage_) addAllCalendarsToggle(page);
   if (!matching.isEmpty()) {
     auto* hint =
         new KitLabel(s.calendarFilterRightClickHint(), TextStyles::footnote, tertiary(), page.column);
@@ -376,6 +337,55 @@ void CalendarFilterBody::render() {
   list_ = area;
   layout_->addWidget(area, 1);
   area->show();
+}
+
+// The matching calendars under their owners' captions: shared, ministries, groups.
+void CalendarFilterBody::addSections(const ScrollPage& page, const QList<Calendar>& matching) {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  const std::pair<QString, QString> sections[] = {{u"shared"_s, s.calendarFilterShared()},
+                                                  {u"ministries"_s, s.calendarFilterMinistries()},
+                                                  {u"groups"_s, s.calendarFilterGroups()}};
+  for (const auto& [section, title] : sections) {
+    QList<QWidget*> rows;
+    for (const Calendar& calendar : matching) {
+      if (ownerSection(calendar) == section) rows.append(buildRow(calendar, nullptr));
+    }
+    if (rows.isEmpty()) continue;
+    auto* caption = new KitLabel(title.toUpper(), TextStyles::footnote, secondary(), page.column);
+    caption->setObjectName(u"calendar-filter-section-"_s + section);
+    caption->setContentsMargins(16, 8, 16, 0);
+    page.layout->addWidget(caption);
+    auto* card = new HalvorenFormCard(rows, page.column);
+    card->setOnSheet(true);
+    card->setDividerIndent(16 + 24 + 12, 0);
+    page.layout->addWidget(card);
+  }
+}
+
+// A calendar manager's switch between the calendars they follow and every calendar of the organization.
+void CalendarFilterBody::addAllCalendarsToggle(const ScrollPage& page) {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  auto* scope = new QWidget;
+  auto* row = new QHBoxLayout(scope);
+  row->setContentsMargins(16, 8, 16, 8);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  texts->addWidget(new KitLabel(s.calendarFilterAllCalendars(), TextStyles::callout, primary(), scope));
+  auto* caption = new KitLabel(s.calendarFilterAllCalendarsHint(), TextStyles::footnote, tertiary(), scope);
+  caption->setMaxLines(3);
+  texts->addWidget(caption);
+  row->addLayout(texts, 1);
+  auto* toggle = new HalvorenSwitch(scope);
+  toggle->setObjectName(u"calendar-scope-all"_s);
+  toggle->setOn(showAll_);
+  foundation::ProviderContainer* container = &scope_.container();
+  toggle->setOnChanged(
+      [container](bool on) { container->read(calendarShowAllControllerProvider.notifier())->set(on); });
+  row->addWidget(toggle, 0, Qt::AlignVCenter);
+  auto* card = new HalvorenFormCard({scope}, page.column);
+  card->setOnSheet(true);
+  page.layout->addSpacing(8);
+  page.layout->addWidget(card);
 }
 
 QWidget* CalendarFilterBody::buildRow(const Calendar& calendar, QWidget* parent) {

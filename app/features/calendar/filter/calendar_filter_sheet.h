@@ -37,6 +37,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class HalvorenSearchField;
+struct ScrollPage;
 class TextEditingController;
 
 inline constexpr int kCalendarFilterSearchThreshold = 8;
@@ -62,6 +63,8 @@ class CalendarFilterBody : public QWidget {
 
  private:
   void render();
+  void addSections(const ScrollPage& page, const QList<Calendar>& matching);
+  void addAllCalendarsToggle(const ScrollPage& page);
   QWidget* buildRow(const Calendar& calendar, QWidget* parent);
   void toggleEnabled(const Calendar& calendar);
   void toggleNotifications(const Calendar& calendar);

@@ -404,8 +404,7 @@ void CalendarSyncScreen::addAllCalendarsFeed(QVBoxLayout* layout,
   layout->addWidget(hint);
 }
 
-// One feed per calendar, in the shared, ministries' and groups' sections, then the subscriptions whose calendar
-// is gone; while the calendars load a ring, when they failed a Retry.
+// The feeds of the calendars; while the calendars load a ring, when they failed a Retry.
 void CalendarSyncScreen::addCalendarFeeds(QVBoxLayout* layout,
                                           const QList<CalendarFeedSubscription>& subscriptions,
                                           QSet<qint64>& claimed, const foundation::DateTime& now) {
@@ -436,6 +435,15 @@ void CalendarSyncScreen::addCalendarFeeds(QVBoxLayout* layout,
     layout->addWidget(spinner, 0, Qt::AlignHCenter);
     return;
   }
+  addCalendarSections(layout, *calendars.valueOrNull(), subscriptions, claimed, now);
+}
+
+// The calendars' feeds under their sections (shared, ministries, groups), then the subscriptions whose calendar
+// is gone.
+void CalendarSyncScreen::addCalendarSections(QVBoxLayout* layout, const QList<Calendar>& calendars,
+                                             const QList<CalendarFeedSubscription>& subscriptions,
+                                             QSet<qint64>& claimed, const foundation::DateTime& now) {
+  const CalendarSyncStrings s(AppLocalizations::of(this));
   const auto addSection = [this, layout](const QString& title, const QList<QWidget*>& rows) {
     auto* header = textOf(locale().toUpper(title), TextStyles::caption, secondary(), 1);
     header->setContentsMargins(16, 0, 16, 6);
@@ -444,7 +452,7 @@ void CalendarSyncScreen::addCalendarFeeds(QVBoxLayout* layout,
     layout->addWidget(new HalvorenFormCard(rows));
   };
   QList<Calendar> eligible;
-  for (const Calendar& calendar : *calendars.valueOrNull()) {
+  for (const Calendar& calendar : calendars) {
     if (!calendar.isArchived) eligible.append(calendar);
   }
   if (eligible.isEmpty()) {

@@ -32,6 +32,7 @@ namespace halvoren {
 
 class CalendarSyncFlows;
 class HalvorenAppBar;
+struct Calendar;
 struct CalendarFeedSubscription;
 
 class CalendarSyncScreen : public QWidget {
@@ -59,6 +60,9 @@ class CalendarSyncScreen : public QWidget {
                            QSet<qint64>& claimed, const foundation::DateTime& now);
   void addCalendarFeeds(QVBoxLayout* layout, const QList<CalendarFeedSubscription>& subscriptions,
                         QSet<qint64>& claimed, const foundation::DateTime& now);
+  void addCalendarSections(QVBoxLayout* layout, const QList<Calendar>& calendars,
+                           const QList<CalendarFeedSubscription>& subscriptions, QSet<qint64>& claimed,
+                           const foundation::DateTime& now);
   void addRevokeAll(QVBoxLayout* layout);
 
   foundation::ConsumerScope scope_;

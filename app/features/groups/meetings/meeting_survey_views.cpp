@@ -218,6 +218,15 @@ void MeetingSurveyIntro::build() {
   layout->addSpacing(12);
   layout->addWidget(label(s.meetingsSurveyQuestion(), TextStyles::headline, primaryText()));
 
+  addHeldChoice(layout);
+  addNote(layout);
+  if (draft_.didMeet) addGuests(layout);
+  layout->addStretch(1);
+}
+
+// Whether the meeting was held: the two option cards, and the notice when it was not.
+void MeetingSurveyIntro::addHeldChoice(QVBoxLayout* layout) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
   QPointer<MeetingSurveyIntro> self(this);
   const auto option = [&](bool held, const QString& key) {
     auto* card = new SurveyOptionCard(held ? s.meetingsSurveyHeldYes() : s.meetingsSurveyHeldNo(),
@@ -240,7 +249,11 @@ void MeetingSurveyIntro::build() {
     card->setCornerRadius(14);
     layout->addWidget(card);
   }
+}
 
+// The note on the meeting, its field and the hint under it.
+void MeetingSurveyIntro::addNote(QVBoxLayout* layout) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
   layout->addSpacing(8);
   layout->addWidget(
       sectionLabel(draft_.didMeet ? s.meetingsSurveyNoteLabelHeld() : s.meetingsSurveyNoteLabelNotHeld()));
@@ -259,34 +272,36 @@ void MeetingSurveyIntro::build() {
   // Below the field rather than as its helper line, which the counter would cut short.
   layout->addWidget(label(draft_.didMeet ? s.meetingsSurveyNoteHintHeld() : s.meetingsSurveyNoteHintNotHeld(),
                           TextStyles::footnote, tertiaryText()));
+}
 
-  if (draft_.didMeet) {
-    layout->addSpacing(8);
-    layout->addWidget(sectionLabel(s.meetingsSurveyGuestsSection()));
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(14, 12, 10, 12);
-    line->setSpacing(12);
-    auto* texts = new QWidget;
-    auto* column = new QVBoxLayout(texts);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(label(s.meetingsSurveyGuestsTitle(), TextStyles::body, primaryText(), 1));
-    column->addWidget(label(s.meetingsSurveyGuestsSubtitle(), TextStyles::footnote, secondaryText(), 1));
-    line->addWidget(texts, 1);
-    stepper_ = new MeetingSurveyGuestStepper(
-        draft_.guestCount,
-        [self](qint64 count) {
-          if (self && self->callbacks_.onGuests) self->callbacks_.onGuests(count);
-        },
-        row);
-    line->addWidget(stepper_, 0, Qt::AlignVCenter);
-    auto* card = new HalvorenFormCard({row});
-    card->setObjectName(u"survey-guests-card"_s);
-    layout->addWidget(card);
-    layout->addWidget(label(s.meetingsSurveyGuestsFootnote(), TextStyles::footnote, tertiaryText()));
-  }
-  layout->addStretch(1);
+// The guests' count with its stepper (a held meeting only).
+void MeetingSurveyIntro::addGuests(QVBoxLayout* layout) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
+  QPointer<MeetingSurveyIntro> self(this);
+  layout->addSpacing(8);
+  layout->addWidget(sectionLabel(s.meetingsSurveyGuestsSection()));
+  auto* row = new QWidget;
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(14, 12, 10, 12);
+  line->setSpacing(12);
+  auto* texts = new QWidget;
+  auto* column = new QVBoxLayout(texts);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  column->addWidget(label(s.meetingsSurveyGuestsTitle(), TextStyles::body, primaryText(), 1));
+  column->addWidget(label(s.meetingsSurveyGuestsSubtitle(), TextStyles::footnote, secondaryText(), 1));
+  line->addWidget(texts, 1);
+  stepper_ = new MeetingSurveyGuestStepper(
+      draft_.guestCount,
+      [self](qint64 count) {
+        if (self && self->callbacks_.onGuests) self->callbacks_.onGuests(count);
+      },
+      row);
+  line->addWidget(stepper_, 0, Qt::AlignVCenter);
+  auto* card = new HalvorenFormCard({row});
+  card->setObjectName(u"survey-guests-card"_s);
+  layout->addWidget(card);
+  layout->addWidget(label(s.meetingsSurveyGuestsFootnote(), TextStyles::footnote, tertiaryText()));
 }
 
 // ---- guest stepper

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
 struct SmallGroup;
@@ -49,6 +51,9 @@ class MeetingSurveyIntro : public QWidget {
 
  private:
   void build();
+  void addHeldChoice(QVBoxLayout* layout);
+  void addNote(QVBoxLayout* layout);
+  void addGuests(QVBoxLayout* layout);
 
   MeetingSurveyDetail detail_;
   MeetingSurveyDraft draft_;

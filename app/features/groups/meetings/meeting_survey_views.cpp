@@ -363,7 +363,6 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
     : QWidget(parent), detail_(detail), draft_(draft) {
   setObjectName(u"survey-roster"_s);
   const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
-  const GroupsAttendanceStrings a = GroupsAttendanceStrings::of(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 8, 16, 16);
   layout->setSpacing(10);
@@ -377,6 +376,31 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
     return;
   }
 
+  addProgress(layout, groupName, callbacks);
+  auto* header = new QHBoxLayout;
+  header->setContentsMargins(4, 8, 4, 0);
+  header->addWidget(label(s.meetingsSurveyParticipants(detail_.roster.size()), TextStyles::footnoteMedium,
+                          secondaryText(), 1),
+                    1);
+  guests_ = label(QString(), TextStyles::footnote, secondaryText(), 1);
+  guests_->setObjectName(u"survey-roster-guests"_s);
+  guests_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  header->addWidget(guests_);
+  layout->addLayout(header);
+
+  const QList<QWidget*> rows = buildRows(callbacks);
+  auto* card = new HalvorenFormCard(rows);
+  card->setDividerIndent(66, 0);
+  layout->addWidget(card);
+  layout->addWidget(label(s.meetingsSurveyFootnote(), TextStyles::footnote, tertiaryText()));
+  layout->addStretch(1);
+  refresh();
+}
+
+// How many are marked, over the bar of progress, with "All present".
+void MeetingSurveyRoster::addProgress(QVBoxLayout* layout, const QString& groupName,
+                                      const Callbacks& callbacks) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
   auto* progressBox = new QWidget;
   auto* progressColumn = new QVBoxLayout(progressBox);
   progressColumn->setContentsMargins(14, 12, 14, 14);
@@ -403,18 +427,12 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
   progress_->setObjectName(u"survey-marked-progress"_s);
   progressColumn->addWidget(progress_);
   layout->addWidget(new HalvorenFormCard({progressBox}));
+}
 
-  auto* header = new QHBoxLayout;
-  header->setContentsMargins(4, 8, 4, 0);
-  header->addWidget(label(s.meetingsSurveyParticipants(detail_.roster.size()), TextStyles::footnoteMedium,
-                          secondaryText(), 1),
-                    1);
-  guests_ = label(QString(), TextStyles::footnote, secondaryText(), 1);
-  guests_->setObjectName(u"survey-roster-guests"_s);
-  guests_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  header->addWidget(guests_);
-  layout->addLayout(header);
-
+// A row per participant: the avatar, the name (a leader's chip beside it) and the attendance chips.
+QList<QWidget*> MeetingSurveyRoster::buildRows(const Callbacks& callbacks) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
+  const GroupsAttendanceStrings a = GroupsAttendanceStrings::of(this);
   const AttendanceStatusChips::Labels labels{attendanceStatusLabel(a, AttendanceStatus::present),
                                              attendanceStatusLabel(a, AttendanceStatus::late),
                                              attendanceStatusLabel(a, AttendanceStatus::excused),
@@ -450,12 +468,7 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
     line->addLayout(column, 1);
     rows.append(row);
   }
-  auto* card = new HalvorenFormCard(rows);
-  card->setDividerIndent(66, 0);
-  layout->addWidget(card);
-  layout->addWidget(label(s.meetingsSurveyFootnote(), TextStyles::footnote, tertiaryText()));
-  layout->addStretch(1);
-  refresh();
+  return rows;
 }
 
 void MeetingSurveyRoster::setDraft(const MeetingSurveyDraft& draft) {

@@ -78,6 +78,8 @@ class MeetingSurveyRoster : public QWidget {
   void setDraft(const MeetingSurveyDraft& draft);
 
  private:
+  void addProgress(QVBoxLayout* layout, const QString& groupName, const Callbacks& callbacks);
+  QList<QWidget*> buildRows(const Callbacks& callbacks);
   void refresh();
 
   MeetingSurveyDetail detail_;

@@ -486,7 +486,6 @@ void PublicEventSchedule::render() {
     delete item;
   }
   const EventsPublicStrings t = EventsPublicStrings::of(this);
-  const AppLocalizations& texts = AppLocalizations::of(this);
   layout_->addWidget(sectionLabel(t.eventsPublicProgramme(), this));
   if (days_.isEmpty()) {
     setObjectName(QString());
@@ -504,31 +503,7 @@ void PublicEventSchedule::render() {
   }
   changeFills(shown);
   tabs_.clear();
-  if (days_.size() >= 2) {
-    auto* tabs = new QHBoxLayout();
-    tabs->setSpacing(6);
-    for (int i = 0; i < days_.size(); ++i) {
-      const auto fill = [this, i] { return tabFill(i); };
-      auto* tab = new PublicDayTab(fill, this);
-      tab->setObjectName(u"public-event-day-tab-"_s + QString::number(i));
-      tabs_.append(tab);
-      auto* inner = new QHBoxLayout(tab);
-      inner->setContentsMargins(14, 6, 14, 6);
-      inner->addWidget(publicLabel(
-          format_.dayTab(days_[i].firstStart), TextStyles::footnoteMedium,
-          [fill](const QWidget* w) {
-            return lerpColor(kitColors(w).labelPrimary, colors(w).onAccent, fill());
-          },
-          tab, 1));
-      tab->setOnTap([this, i] {
-        QMetaObject::invokeMethod(
-            this, [this, i] { selectDay(i); }, Qt::QueuedConnection);
-      });
-      tabs->addWidget(tab);
-    }
-    tabs->addStretch(1);
-    layout_->addLayout(tabs);
-  }
+  if (days_.size() >= 2) addDayTabs();
   const PublicScheduleDay& day = days_[shown];
   layout_->addWidget(publicLabel(
       format_.dayHeader(day.firstStart), TextStyles::headline,
@@ -539,40 +514,70 @@ void PublicEventSchedule::render() {
       layout_->addWidget(publicLabel(
           title, TextStyles::caption, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this, 1));
     for (const PublicScheduleItem& item : track.items) {
-      const events::PublicEventSession& s = item.session;
-      auto* card = new PublicPanel(this);
-      card->setObjectName(u"public-session-"_s + QString::number(s.id));
-      auto* inner = new QVBoxLayout(card);
-      inner->setContentsMargins(14, 10, 14, 10);
-      inner->setSpacing(2);
-      QString first = format_.timeRange(s.startsAt, s.endsAt);
-      if (std::optional<QString> label = publicSessionTypeLabel(texts, s.type)) first += u" · "_s + *label;
-      inner->addWidget(publicLabel(
-          first, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card,
-          1));
-      inner->addWidget(publicLabel(
-          s.title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, card,
-          3));
-      QStringList names;
-      for (const auto& speaker : resolvePublicSpeakers(s.speakerIds, speakers_)) names << speaker.name;
-      QStringList meta;
-      if (!names.isEmpty()) meta << names.join(u", "_s);
-      const QString where = s.locationName.value_or(QString()).trimmed();
-      if (!where.isEmpty()) meta << where;
-      if (!meta.isEmpty())
-        inner->addWidget(publicLabel(
-            meta.join(u" · "_s), TextStyles::footnote,
-            [](const QWidget* w) { return kitColors(w).labelSecondary; }, card));
-      for (const events::PublicEventSession& part : item.parts) {
-        KitLabel* line = publicLabel(
-            format_.time(part.startsAt) + u"–"_s + format_.time(part.endsAt) + u" · "_s + part.title,
-            TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card);
-        line->setContentsMargins(12, 0, 0, 0);
-        inner->addWidget(line);
-      }
+      QWidget* card = buildSessionCard(item);
       layout_->addWidget(card);
     }
   }
+}
+
+// A tab per day; a tap shows that day from a later turn, the tab being inside its own tap.
+void PublicEventSchedule::addDayTabs() {
+  auto* tabs = new QHBoxLayout();
+  tabs->setSpacing(6);
+  for (int i = 0; i < days_.size(); ++i) {
+    const auto fill = [this, i] { return tabFill(i); };
+    auto* tab = new PublicDayTab(fill, this);
+    tab->setObjectName(u"public-event-day-tab-"_s + QString::number(i));
+    tabs_.append(tab);
+    auto* inner = new QHBoxLayout(tab);
+    inner->setContentsMargins(14, 6, 14, 6);
+    inner->addWidget(publicLabel(
+        format_.dayTab(days_[i].firstStart), TextStyles::footnoteMedium,
+        [fill](const QWidget* w) { return lerpColor(kitColors(w).labelPrimary, colors(w).onAccent, fill()); },
+        tab, 1));
+    tab->setOnTap([this, i] {
+      QMetaObject::invokeMethod(
+          this, [this, i] { selectDay(i); }, Qt::QueuedConnection);
+    });
+    tabs->addWidget(tab);
+  }
+  tabs->addStretch(1);
+  layout_->addLayout(tabs);
+}
+
+// A session's card: its time and type, title, speakers and place, and the times of its parts.
+QWidget* PublicEventSchedule::buildSessionCard(const PublicScheduleItem& item) {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const events::PublicEventSession& s = item.session;
+  auto* card = new PublicPanel(this);
+  card->setObjectName(u"public-session-"_s + QString::number(s.id));
+  auto* inner = new QVBoxLayout(card);
+  inner->setContentsMargins(14, 10, 14, 10);
+  inner->setSpacing(2);
+  QString first = format_.timeRange(s.startsAt, s.endsAt);
+  if (std::optional<QString> label = publicSessionTypeLabel(texts, s.type)) first += u" · "_s + *label;
+  inner->addWidget(publicLabel(
+      first, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card, 1));
+  inner->addWidget(publicLabel(
+      s.title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, card, 3));
+  QStringList names;
+  for (const auto& speaker : resolvePublicSpeakers(s.speakerIds, speakers_)) names << speaker.name;
+  QStringList meta;
+  if (!names.isEmpty()) meta << names.join(u", "_s);
+  const QString where = s.locationName.value_or(QString()).trimmed();
+  if (!where.isEmpty()) meta << where;
+  if (!meta.isEmpty())
+    inner->addWidget(publicLabel(
+        meta.join(u" · "_s), TextStyles::footnote,
+        [](const QWidget* w) { return kitColors(w).labelSecondary; }, card));
+  for (const events::PublicEventSession& part : item.parts) {
+    KitLabel* line = publicLabel(
+        format_.time(part.startsAt) + u"–"_s + format_.time(part.endsAt) + u" · "_s + part.title,
+        TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card);
+    line->setContentsMargins(12, 0, 0, 0);
+    inner->addWidget(line);
+  }
+  return card;
 }
 
 }  // namespace halvoren

@@ -263,6 +263,67 @@ PublicEventHeader::PublicEventHeader(const events::PublicEvent& event, const Pub
   }
 }
 
+namespace {
+
+// The member registered already: when it was sent, and "Register again" when the form takes another.
+QWidget* alreadyRegisteredPanel(const events::PublicEventRegistrationInfo& info, const EventsPublicStrings& t,
+                                const std::function<void(qint64)>& openForm, QWidget* owner) {
+  auto* box = new PublicPanel(owner);
+  box->setObjectName(u"public-event-register-done"_s);
+  auto* inner = new QVBoxLayout(box);
+  inner->setContentsMargins(16, 12, 16, 12);
+  auto* row = new QHBoxLayout();
+  row->setSpacing(8);
+  row->addWidget(new PublicIcon(Icons::checkCircle, 20, box), 0, Qt::AlignTop);
+  auto* texts = new QVBoxLayout();
+  texts->addWidget(publicLabel(
+      t.eventsPublicAlreadyRegistered(), TextStyles::calloutSemibold,
+      [](const QWidget* w) { return kitColors(w).labelPrimary; }, box));
+  const QString sent =
+      QLocale(AppLocalizations::of(owner->parentWidget() ? owner->parentWidget() : owner).localeName())
+          .toString(info.mySubmission->submittedAt.toLocal().toQDateTime().date(), u"d MMMM yyyy"_s);
+  texts->addWidget(publicLabel(
+      t.eventsPublicSent(sent), TextStyles::footnote,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, box));
+  row->addLayout(texts, 1);
+  inner->addLayout(row);
+  if (publicRegistrationOffersAgain(info)) {
+    inner->addSpacing(12);
+    auto* again = new SecondaryButton(t.eventsPublicRegisterAgain(), box);
+    again->setObjectName(u"public-event-register-again"_s);
+    const qint64 formId = *info.formId;
+    again->setOnPressed([openForm, formId] { openForm(formId); });
+    inner->addWidget(again);
+  }
+  return box;
+}
+
+// The call to register while registration is open.
+QWidget* registerCta(const events::PublicEventRegistrationInfo& info, const EventsPublicStrings& t,
+                     const std::function<void(qint64)>& openForm, QWidget* owner) {
+  auto* cta = new PublicRegisterCta(owner);
+  cta->setObjectName(u"public-event-register-cta"_s);
+  auto* inner = new QVBoxLayout(cta);
+  inner->setContentsMargins(16, 12, 48, 12);
+  inner->setSpacing(2);
+  inner->addWidget(publicLabel(
+      t.eventsPublicRegister(), TextStyles::headline, [](const QWidget* w) { return colors(w).onAccent; },
+      cta));
+  inner->addWidget(publicLabel(
+      t.eventsPublicRegisterNote(), TextStyles::footnote,
+      [](const QWidget* w) {
+        QColor c = colors(w).onAccent;
+        c.setAlphaF(0.8);
+        return c;
+      },
+      cta));
+  const qint64 formId = *info.formId;
+  cta->setOnTap([openForm, formId] { openForm(formId); });
+  return cta;
+}
+
+}  // namespace
+
 PublicEventRegistrationBlock::PublicEventRegistrationBlock(foundation::ProviderContainer& container,
                                                            QString slug,
                                                            const events::PublicEventRegistrationInfo& info,
@@ -279,56 +340,11 @@ PublicEventRegistrationBlock::PublicEventRegistrationBlock(foundation::ProviderC
   };
   switch (publicRegistrationState(info)) {
     case PublicRegistrationState::alreadyRegistered: {
-      auto* box = new PublicPanel(this);
-      box->setObjectName(u"public-event-register-done"_s);
-      auto* inner = new QVBoxLayout(box);
-      inner->setContentsMargins(16, 12, 16, 12);
-      auto* row = new QHBoxLayout();
-      row->setSpacing(8);
-      row->addWidget(new PublicIcon(Icons::checkCircle, 20, box), 0, Qt::AlignTop);
-      auto* texts = new QVBoxLayout();
-      texts->addWidget(publicLabel(
-          t.eventsPublicAlreadyRegistered(), TextStyles::calloutSemibold,
-          [](const QWidget* w) { return kitColors(w).labelPrimary; }, box));
-      const QString sent =
-          QLocale(AppLocalizations::of(parent ? parent : this).localeName())
-              .toString(info.mySubmission->submittedAt.toLocal().toQDateTime().date(), u"d MMMM yyyy"_s);
-      texts->addWidget(publicLabel(
-          t.eventsPublicSent(sent), TextStyles::footnote,
-          [](const QWidget* w) { return kitColors(w).labelSecondary; }, box));
-      row->addLayout(texts, 1);
-      inner->addLayout(row);
-      if (publicRegistrationOffersAgain(info)) {
-        inner->addSpacing(12);
-        auto* again = new SecondaryButton(t.eventsPublicRegisterAgain(), box);
-        again->setObjectName(u"public-event-register-again"_s);
-        const qint64 formId = *info.formId;
-        again->setOnPressed([openForm, formId] { openForm(formId); });
-        inner->addWidget(again);
-      }
-      column->addWidget(box);
+      column->addWidget(alreadyRegisteredPanel(info, t, openForm, this));
       break;
     }
     case PublicRegistrationState::open: {
-      auto* cta = new PublicRegisterCta(this);
-      cta->setObjectName(u"public-event-register-cta"_s);
-      auto* inner = new QVBoxLayout(cta);
-      inner->setContentsMargins(16, 12, 48, 12);
-      inner->setSpacing(2);
-      inner->addWidget(publicLabel(
-          t.eventsPublicRegister(), TextStyles::headline, [](const QWidget* w) { return colors(w).onAccent; },
-          cta));
-      inner->addWidget(publicLabel(
-          t.eventsPublicRegisterNote(), TextStyles::footnote,
-          [](const QWidget* w) {
-            QColor c = colors(w).onAccent;
-            c.setAlphaF(0.8);
-            return c;
-          },
-          cta));
-      const qint64 formId = *info.formId;
-      cta->setOnTap([openForm, formId] { openForm(formId); });
-      column->addWidget(cta);
+      column->addWidget(registerCta(info, t, openForm, this));
       break;
     }
     case PublicRegistrationState::closed: {

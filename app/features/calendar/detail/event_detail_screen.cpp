@@ -4,7 +4,6 @@
 #include "app/core/config/maps_config.h"
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
@@ -19,26 +18,21 @@
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/settings_icon_tile.h"
 #include "app/core/ui/list/pull_to_refresh.h"
-#include "app/core/ui/overlay/app_overlay.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/utils/external_links.h"
-#include "app/features/calendar/application/calendar_invalidation.h"
 #include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/application/event_form_controller.h"
-#include "app/features/calendar/data/calendar_repository.h"
+#include "app/features/calendar/detail/event_detail_delete.h"
+#include "app/features/calendar/detail/event_detail_pieces.h"
 #include "app/features/calendar/detail/event_detail_rules.h"
-#include "app/features/calendar/domain/calendar_exception.h"
-#include "app/features/calendar/domain/event_delete_scope.h"
 #include "app/features/calendar/widgets/calendar_color_dot.h"
 #include "app/features/calendar/widgets/calendar_glyphs.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
@@ -63,46 +57,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kDetailArea = u"[EventDetail]"_s;
-const QString kCalendarLocation = u"/calendar"_s;
 const QString kCreateLocation = u"/calendar/events/create"_s;
 constexpr int kColumnWidth = 720;
 constexpr TextStyle kTitleStyle{24, QFont::Bold};
 
-KitLabel* label(const QString& text, TextStyle style, KitLabel::ColorOf color, int maxLines = 1) {
-  auto* l = new KitLabel(text, style, std::move(color));
-  l->setMaxLines(maxLines);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return l;
-}
-
-KitLabel::ColorOf primaryText() {
-  return [](const QWidget* w) { return kitColors(w).labelPrimary; };
-}
-KitLabel::ColorOf secondaryText() {
-  return [](const QWidget* w) { return kitColors(w).labelSecondary; };
-}
-
-// A painted glyph of a fixed box, for the rows of the cards.
-class GlyphView : public QWidget {
- public:
-  GlyphView(char32_t glyph, int size, KitLabel::ColorOf color)
-      : glyph_(glyph), size_(size), color_(std::move(color)) {
-    setFixedSize(size_ + 4, size_ + 4);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  QSize sizeHint() const override { return size(); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    paintIcon(p, QRectF(rect()), glyph_, size_, color_(this));
-  }
-
- private:
-  char32_t glyph_;
-  int size_;
-  KitLabel::ColorOf color_;
-};
+using event_detail::GlyphView;
+using event_detail::label;
+using event_detail::primaryText;
+using event_detail::secondaryText;
 
 QWidget* row(std::initializer_list<QWidget*> parts, int spacing = 8) {
   auto* box = new QWidget;
@@ -256,118 +218,6 @@ void EventDetailScreen::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// What the screen's actions need after the screen may have gone.
-struct DetailContext {
-  QPointer<QWidget> screen;
-  foundation::ProviderContainer* container = nullptr;
-  qint64 eventId = 0;
-  std::function<void()> onClose;
-};
-
-QCoro::Task<> leave(DetailContext context) {
-  if (!context.screen) co_return;
-  if (context.onClose) {
-    context.onClose();
-    co_return;
-  }
-  auto back = BackNavigation::popOrGo(*context.container, context.screen, kCalendarLocation);
-  co_await back;
-}
-
-QCoro::Task<> runDelete(DetailContext context, std::optional<foundation::DateTime> recurrenceId,
-                        EventDeleteScope scope) {
-  // The toasts go to the window's overlay, taken now: the screen may be gone when the request ends.
-  QPointer<AppOverlay> overlay(AppOverlay::of(context.screen));
-  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
-  const QString fallback = s.calendarDetailDeleteFailed();
-  const QString done = scope == EventDeleteScope::thisAndFuture ? s.calendarDetailDeletedThisAndFuture()
-                                                                : s.calendarDetailDeleted();
-  std::shared_ptr<CalendarRepository> repository = context.container->read(calendarRepositoryProvider);
-  std::optional<QString> failure;
-  try {
-    auto request = repository->deleteEvent(context.eventId, recurrenceId, scope);
-    co_await request;
-  } catch (const CalendarException& e) {
-    const QString message = e.message().value_or(QString()).trimmed();
-    failure = message.isEmpty() ? fallback : message;
-  }
-  if (failure) {
-    showAppToastVia(overlay, *failure, {.kind = FeedbackKind::error});
-    co_return;
-  }
-  invalidateCalendarsAfterEventChange(*context.container, {context.eventId});
-  showAppToastVia(overlay, done, {.kind = FeedbackKind::success});
-  auto away = leave(context);
-  co_await away;
-}
-
-QCoro::Task<> confirmAndDelete(DetailContext context) {
-  if (!context.screen) co_return;
-  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
-  auto confirmed = std::make_shared<bool>(false);
-  HalvorenDialogOptions options{.chipIcon = CalendarGlyphs::warning,
-                                .chipColor = kitColors(context.screen).red,
-                                .chipForeground = kitColors(context.screen).onColor,
-                                .onPrimary =
-                                    [confirmed](QWidget* dialog) {
-                                      *confirmed = true;
-                                      closeModal(dialog);
-                                    },
-                                .secondaryLabel = s.calendarDetailCancel(),
-                                .primaryKey = u"event-delete-confirm"_s};
-  auto dialog =
-      showHalvorenDialog(context.screen, CalendarGlyphs::trash, s.calendarDetailConfirmTitle(),
-                         s.calendarDetailConfirmMessage(), s.calendarDetailConfirmDelete(), options);
-  co_await dialog;
-  if (!*confirmed || !context.screen) co_return;
-  auto deleting = runDelete(context, std::nullopt, EventDeleteScope::series);
-  co_await deleting;
-}
-
-QCoro::Task<> pickScopeAndDelete(DetailContext context, std::optional<foundation::DateTime> recurrenceId) {
-  if (!context.screen) co_return;
-  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
-  const QString onlyThis = s.calendarDetailScopeOnlyThis();
-  const QString thisAndFuture = s.calendarDetailScopeThisAndFuture();
-  const QString note = s.calendarDetailScopeNote();
-  SheetContentBuilder content = [onlyThis, thisAndFuture, note](QWidget* sheet) -> QWidget* {
-    auto* body = new QWidget(sheet);
-    body->setObjectName(u"event-delete-scope-sheet"_s);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 4, 16, 24);
-    column->setSpacing(12);
-    const auto red = [](const QWidget* w) { return kitColors(w).red; };
-    QPointer<QWidget> guarded(body);
-    auto* only = new HalvorenFormRow();
-    only->setObjectName(u"event-delete-only-this"_s);
-    only->setLeading(new GlyphView(CalendarGlyphs::trash, 20, red));
-    only->setTitleWidget(label(onlyThis, TextStyles::body, red));
-    only->setOnTap([guarded] {
-      if (guarded) closeHalvorenSheet(guarded.data(), EventDeleteScope::occurrence);
-    });
-    auto* following = new HalvorenFormRow();
-    following->setObjectName(u"event-delete-this-and-future"_s);
-    following->setLeading(new GlyphView(CalendarGlyphs::forward, 20, red));
-    following->setTitleWidget(label(thisAndFuture, TextStyles::body, red));
-    following->setOnTap([guarded] {
-      if (guarded) closeHalvorenSheet(guarded.data(), EventDeleteScope::thisAndFuture);
-    });
-    auto* card = new HalvorenFormCard({only, following}, body);
-    card->setOnSheet(true);
-    column->addWidget(card);
-    auto* hint = label(note, TextStyles::footnote, secondaryText(), 0);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    column->addWidget(hint);
-    return body;
-  };
-  auto sheet =
-      showHalvorenSheet<EventDeleteScope>(context.screen, std::move(content), s.calendarDetailScopeTitle());
-  const std::optional<EventDeleteScope> scope = co_await sheet;
-  if (!scope || !context.screen) co_return;
-  auto deleting = runDelete(context, recurrenceId, *scope);
-  co_await deleting;
-}
-
 // The load failure: an icon, the message and Retry, in the middle of the page.
 void addLoadFailed(const ScrollPage& page, const CalendarDetailStrings& s, QPointer<EventDetailScreen> self) {
   auto* icon =
@@ -404,8 +254,8 @@ void EventDetailScreen::render() {
   const CalendarDetailStrings s(AppLocalizations::of(this));
   AuthTopBar* top = bar_->topBar();
   top->setTitle(s.calendarDetailTitle());
-  const DetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
-  top->setOnBack([context] { foundation::spawn(leave(context), kDetailArea); });
+  const EventDetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
+  top->setOnBack([context] { foundation::spawn(leaveEventDetail(context), kDetailArea); });
 
   const foundation::AsyncValue<CalendarEventDetail>& value = parts_->event;
   const CalendarEventDetail* event = value.hasError() ? nullptr : value.valueOrNull();
@@ -597,14 +447,14 @@ void EventDetailScreen::addManageActions(QVBoxLayout* layout, const CalendarEven
 
   auto* remove = actionRow(s.calendarDetailDelete(), CalendarGlyphs::trash, kit.red, kit.red);
   remove->setObjectName(u"event-delete"_s);
-  const DetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
+  const EventDetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
   const bool scoped = occurrence.isScopedDeletable(event);
   const std::optional<foundation::DateTime> recurrenceId = occurrence.recurrenceId;
   remove->setOnTap([context, scoped, recurrenceId] {
     if (scoped) {
-      foundation::spawn(pickScopeAndDelete(context, recurrenceId), kDetailArea);
+      foundation::spawn(pickScopeAndDeleteEvent(context, recurrenceId), kDetailArea);
     } else {
-      foundation::spawn(confirmAndDelete(context), kDetailArea);
+      foundation::spawn(confirmAndDeleteEvent(context), kDetailArea);
     }
   });
   layout->addSpacing(24);

@@ -41,6 +41,57 @@ std::optional<int> statusOf(const foundation::HttpException& error) {
   return error.response() ? error.response()->statusCode : std::nullopt;
 }
 
+// What stops the form from being sent: the first missing or malformed field, with the username's status when
+// it is the username's format.
+struct FormProblem {
+  QString message;
+  std::optional<UsernameStatus> status;
+};
+
+std::optional<FormProblem> formProblem(const ProfileSetupState& form, const ProfileSetupMessages& messages,
+                                       const QDate& today) {
+  if (form.firstName.trimmed().isEmpty()) {
+    return FormProblem{messages.firstNameRequired};
+  }
+  if (!form.lastName || form.lastName->trimmed().isEmpty()) {
+    return FormProblem{messages.lastNameRequired};
+  }
+  if (form.username.isEmpty()) {
+    return FormProblem{messages.usernameRequired};
+  }
+  static const QRegularExpression usernamePattern(QString::fromLatin1(kUsernameRegex));
+  if (!usernamePattern.match(form.username).hasMatch()) {
+    return FormProblem{messages.usernameFormat, UsernameStatus::invalidFormat};
+  }
+  if (form.birthDate && !isAtLeastMinRegistrationAge(*form.birthDate, today)) {
+    return FormProblem{messages.tooYoung};
+  }
+  return std::nullopt;
+}
+
+// The registration's request from the form, with the accepted documents' versions; the device is added by the
+// caller.
+api::CompleteRegistrationRequest registrationRequestOf(const ProfileSetupState& form,
+                                                       const QString& registrationToken) {
+  api::CompleteRegistrationRequest request;
+  request.registrationToken = registrationToken;
+  request.firstName = form.firstName.trimmed();
+  const QString lastName = form.lastName->trimmed();
+  if (!lastName.isEmpty()) request.lastName = lastName;
+  request.username = form.username;
+  if (form.birthDate) {
+    request.birthDate =
+        foundation::DateTime::utc(form.birthDate->year(), form.birthDate->month(), form.birthDate->day());
+  }
+  request.privacyPolicyAccepted = true;
+  request.privacyPolicyVersion = ProfileSetupController::kPrivacyPolicyVersion;
+  request.eulaAccepted = true;
+  request.eulaVersion = ProfileSetupController::kEulaVersion;
+  request.dpaAccepted = true;
+  request.dpaVersion = ProfileSetupController::kDpaVersion;
+  return request;
+}
+
 }  // namespace
 
 ProfileSetupController::ProfileSetupController(foundation::Ref& ref, const ProfileSetupKey& key)
@@ -215,25 +266,8 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
     });
   };
   const ProfileSetupState form = state();
-  if (form.firstName.trimmed().isEmpty()) {
-    invalid(messages.firstNameRequired);
-    co_return Outcome::invalidInput;
-  }
-  if (!form.lastName || form.lastName->trimmed().isEmpty()) {
-    invalid(messages.lastNameRequired);
-    co_return Outcome::invalidInput;
-  }
-  if (form.username.isEmpty()) {
-    invalid(messages.usernameRequired);
-    co_return Outcome::invalidInput;
-  }
-  static const QRegularExpression usernamePattern(QString::fromLatin1(kUsernameRegex));
-  if (!usernamePattern.match(form.username).hasMatch()) {
-    invalid(messages.usernameFormat, UsernameStatus::invalidFormat);
-    co_return Outcome::invalidInput;
-  }
-  if (form.birthDate && !isAtLeastMinRegistrationAge(*form.birthDate, today())) {
-    invalid(messages.tooYoung);
+  if (const std::optional<FormProblem> problem = formProblem(form, messages, today())) {
+    invalid(problem->message, problem->status);
     co_return Outcome::invalidInput;
   }
   patch([](ProfileSetupState& s) {
@@ -247,23 +281,8 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
   std::optional<foundation::HttpException> httpFailure;
   std::exception_ptr otherFailure;
   try {
-    api::CompleteRegistrationRequest request;
-    request.registrationToken = key_.registrationToken;
-    request.firstName = form.firstName.trimmed();
-    const QString lastName = form.lastName->trimmed();
-    if (!lastName.isEmpty()) request.lastName = lastName;
-    request.username = form.username;
-    if (form.birthDate) {
-      request.birthDate =
-          foundation::DateTime::utc(form.birthDate->year(), form.birthDate->month(), form.birthDate->day());
-    }
+    api::CompleteRegistrationRequest request = registrationRequestOf(form, key_.registrationToken);
     request.deviceInfo = co_await signInDeviceInfo(container);
-    request.privacyPolicyAccepted = true;
-    request.privacyPolicyVersion = kPrivacyPolicyVersion;
-    request.eulaAccepted = true;
-    request.eulaVersion = kEulaVersion;
-    request.dpaAccepted = true;
-    request.dpaVersion = kDpaVersion;
     auto authApi = container->read(authApiFactoryProvider)(container->read(apiClientProvider));
     auto reply = co_await authApi->completeRegistration(std::move(request));
     // A success without a body would leave a "signed-in" user without tokens: treat it as the failure it is.

@@ -4,7 +4,6 @@
 #include "app/core/config/maps_config.h"
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
@@ -19,26 +18,21 @@
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/settings_icon_tile.h"
 #include "app/core/ui/list/pull_to_refresh.h"
-#include "app/core/ui/overlay/app_overlay.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/utils/external_links.h"
-#include "app/features/calendar/application/calendar_invalidation.h"
 #include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/application/event_form_controller.h"
-#include "app/features/calendar/data/calendar_repository.h"
+#include "app/features/calendar/detail/event_detail_delete.h"
+#include "app/features/calendar/detail/event_detail_pieces.h"
 #include "app/features/calendar/detail/event_detail_rules.h"
-#include "app/features/calendar/domain/calendar_exception.h"
-#include "app/features/calendar/domain/event_delete_scope.h"
 #include "app/features/calendar/widgets/calendar_color_dot.h"
 #include "app/features/calendar/widgets/calendar_glyphs.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
@@ -63,46 +57,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kDetailArea = u"[EventDetail]"_s;
-const QString kCalendarLocation = u"/calendar"_s;
 const QString kCreateLocation = u"/calendar/events/create"_s;
 constexpr int kColumnWidth = 720;
 constexpr TextStyle kTitleStyle{24, QFont::Bold};
 
-KitLabel* label(const QString& text, TextStyle style, KitLabel::ColorOf color, int maxLines = 1) {
-  auto* l = new KitLabel(text, style, std::move(color));
-  l->setMaxLines(maxLines);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return l;
-}
-
-KitLabel::ColorOf primaryText() {
-  return [](const QWidget* w) { return kitColors(w).labelPrimary; };
-}
-KitLabel::ColorOf secondaryText() {
-  return [](const QWidget* w) { return kitColors(w).labelSecondary; };
-}
-
-// A painted glyph of a fixed box, for the rows of the cards.
-class GlyphView : public QWidget {
- public:
-  GlyphView(char32_t glyph, int size, KitLabel::ColorOf color)
-      : glyph_(glyph), size_(size), color_(std::move(color)) {
-    setFixedSize(size_ + 4, size_ + 4);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  QSize sizeHint() const override { return size(); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    paintIcon(p, QRectF(rect()), glyph_, size_, color_(this));
-  }
-
- private:
-  char32_t glyph_;
-  int size_;
-  KitLabel::ColorOf color_;
-};
+using event_detail::GlyphView;
+using event_detail::label;
+using event_detail::primaryText;
+using event_detail::secondaryText;
 
 QWidget* row(std::initializer_list<QWidget*> parts, int spacing = 8) {
   auto* box = new QWidget;
@@ -256,325 +218,62 @@ void EventDetailScreen::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// What the screen's actions need after the screen may have gone.
-struct DetailContext {
-  QPointer<QWidget> screen;
-  foundation::ProviderContainer* container = nullptr;
-  qint64 eventId = 0;
-  std::function<void()> onClose;
-};
-
-QCoro::Task<> leave(DetailContext context) {
-  if (!context.screen) co_return;
-  if (context.onClose) {
-    context.onClose();
-    co_return;
-  }
-  auto back = BackNavigation::popOrGo(*context.container, context.screen, kCalendarLocation);
-  co_await back;
+// The load failure: an icon, the message and Retry, in the middle of the page.
+void addLoadFailed(const ScrollPage& page, const CalendarDetailStrings& s, QPointer<EventDetailScreen> self) {
+  auto* icon =
+      new GlyphView(CalendarGlyphs::error, 48, [](const QWidget* w) { return kitColors(w).labelTertiary; });
+  auto* text = label(s.calendarDetailLoadFailed(), TextStyles::body, secondaryText(), 0);
+  text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* retry = new SecondaryButton(s.calendarDetailRetry());
+  retry->setObjectName(u"calendar-event-retry"_s);
+  retry->setOnPressed([self] {
+    if (self) self->refresh();
+  });
+  page.layout->addStretch(1);
+  page.layout->addWidget(icon, 0, Qt::AlignHCenter);
+  page.layout->addSpacing(12);
+  page.layout->addWidget(text);
+  page.layout->addSpacing(16);
+  page.layout->addWidget(retry, 0, Qt::AlignHCenter);
+  page.layout->addStretch(1);
+  page.column->setObjectName(u"calendar-event-error"_s);
 }
 
-QCoro::Task<> runDelete(DetailContext context, std::optional<foundation::DateTime> recurrenceId,
-                        EventDeleteScope scope) {
-  // The toasts go to the window's overlay, taken now: the screen may be gone when the request ends.
-  QPointer<AppOverlay> overlay(AppOverlay::of(context.screen));
-  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
-  const QString fallback = s.calendarDetailDeleteFailed();
-  const QString done = scope == EventDeleteScope::thisAndFuture ? s.calendarDetailDeletedThisAndFuture()
-                                                                : s.calendarDetailDeleted();
-  std::shared_ptr<CalendarRepository> repository = context.container->read(calendarRepositoryProvider);
-  std::optional<QString> failure;
-  try {
-    auto request = repository->deleteEvent(context.eventId, recurrenceId, scope);
-    co_await request;
-  } catch (const CalendarException& e) {
-    const QString message = e.message().value_or(QString()).trimmed();
-    failure = message.isEmpty() ? fallback : message;
-  }
-  if (failure) {
-    showAppToastVia(overlay, *failure, {.kind = FeedbackKind::error});
-    co_return;
-  }
-  invalidateCalendarsAfterEventChange(*context.container, {context.eventId});
-  showAppToastVia(overlay, done, {.kind = FeedbackKind::success});
-  auto away = leave(context);
-  co_await away;
-}
-
-QCoro::Task<> confirmAndDelete(DetailContext context) {
-  if (!context.screen) co_return;
-  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
-  auto confirmed = std::make_shared<bool>(false);
-  HalvorenDialogOptions options{.chipIcon = CalendarGlyphs::warning,
-                                .chipColor = kitColors(context.screen).red,
-                                .chipForeground = kitColors(context.screen).onColor,
-                                .onPrimary =
-                                    [confirmed](QWidget* dialog) {
-                                      *confirmed = true;
-                                      closeModal(dialog);
-                                    },
-                                .secondaryLabel = s.calendarDetailCancel(),
-                                .primaryKey = u"event-delete-confirm"_s};
-  auto dialog =
-      showHalvorenDialog(context.screen, CalendarGlyphs::trash, s.calendarDetailConfirmTitle(),
-                         s.calendarDetailConfirmMessage(), s.calendarDetailConfirmDelete(), options);
-  co_await dialog;
-  if (!*confirmed || !context.screen) co_return;
-  auto deleting = runDelete(context, std::nullopt, EventDeleteScope::series);
-  co_await deleting;
-}
-
-QCoro::Task<> pickScopeAndDelete(DetailContext context, std::optional<foundation::DateTime> recurrenceId) {
-  if (!context.screen) co_return;
-  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
-  const QString onlyThis = s.calendarDetailScopeOnlyThis();
-  const QString thisAndFuture = s.calendarDetailScopeThisAndFuture();
-  const QString note = s.calendarDetailScopeNote();
-  SheetContentBuilder content = [onlyThis, thisAndFuture, note](QWidget* sheet) -> QWidget* {
-    auto* body = new QWidget(sheet);
-    body->setObjectName(u"event-delete-scope-sheet"_s);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 4, 16, 24);
-    column->setSpacing(12);
-    const auto red = [](const QWidget* w) { return kitColors(w).red; };
-    QPointer<QWidget> guarded(body);
-    auto* only = new HalvorenFormRow();
-    only->setObjectName(u"event-delete-only-this"_s);
-    only->setLeading(new GlyphView(CalendarGlyphs::trash, 20, red));
-    only->setTitleWidget(label(onlyThis, TextStyles::body, red));
-    only->setOnTap([guarded] {
-      if (guarded) closeHalvorenSheet(guarded.data(), EventDeleteScope::occurrence);
-    });
-    auto* following = new HalvorenFormRow();
-    following->setObjectName(u"event-delete-this-and-future"_s);
-    following->setLeading(new GlyphView(CalendarGlyphs::forward, 20, red));
-    following->setTitleWidget(label(thisAndFuture, TextStyles::body, red));
-    following->setOnTap([guarded] {
-      if (guarded) closeHalvorenSheet(guarded.data(), EventDeleteScope::thisAndFuture);
-    });
-    auto* card = new HalvorenFormCard({only, following}, body);
-    card->setOnSheet(true);
-    column->addWidget(card);
-    auto* hint = label(note, TextStyles::footnote, secondaryText(), 0);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    column->addWidget(hint);
-    return body;
-  };
-  auto sheet =
-      showHalvorenSheet<EventDeleteScope>(context.screen, std::move(content), s.calendarDetailScopeTitle());
-  const std::optional<EventDeleteScope> scope = co_await sheet;
-  if (!scope || !context.screen) co_return;
-  auto deleting = runDelete(context, recurrenceId, *scope);
-  co_await deleting;
+void addLoading(const ScrollPage& page) {
+  auto* spinner = new Spinner;
+  spinner->setObjectName(u"calendar-event-loading"_s);
+  spinner->setFixedSize(32, 32);
+  page.layout->addStretch(1);
+  page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
+  page.layout->addStretch(1);
 }
 
 }  // namespace
 
 void EventDetailScreen::render() {
-  const AppLocalizations& texts = AppLocalizations::of(this);
-  const CalendarDetailStrings s(texts);
-  foundation::ProviderContainer& container = scope_.container();
-  QPointer<EventDetailScreen> self(this);
-  const DetailContext context{this, &container, args_.eventId, args_.onClose};
-
+  const CalendarDetailStrings s(AppLocalizations::of(this));
   AuthTopBar* top = bar_->topBar();
   top->setTitle(s.calendarDetailTitle());
-  top->setOnBack([context] { foundation::spawn(leave(context), kDetailArea); });
+  const EventDetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
+  top->setOnBack([context] { foundation::spawn(leaveEventDetail(context), kDetailArea); });
 
   const foundation::AsyncValue<CalendarEventDetail>& value = parts_->event;
   const CalendarEventDetail* event = value.hasError() ? nullptr : value.valueOrNull();
   const bool manage = event && canManageEvent(parts_->calendars, *event, parts_->permissions);
-  // The button is made once per change of who may manage, so that a reload does not flash a second one.
-  if (manage != parts_->editShown) {
-    parts_->editShown = manage;
-    AuthTopBarIconButton* edit = nullptr;
-    if (manage) {
-      edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
-      edit->setObjectName(u"calendar-event-edit"_s);
-      edit->setOnTap([self] {
-        if (!self) return;
-        // The form starts from the event as its provider holds it now.
-        const foundation::AsyncValue<CalendarEventDetail> current =
-            self->scope_.container().read(calendarEventProvider(self->args_.eventId));
-        const CalendarEventDetail* loaded = current.valueOrNull();
-        if (!loaded) return;
-        foundation::spawn(adaptivePush(self->scope_.container(), self,
-                                       AppRoutes::calendarEventEditPath(loaded->id), std::any(*loaded)),
-                          kDetailArea);
-      });
-    }
-    top->setEndIconButton(edit);
-  }
+  showEditButton(manage);
 
   const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
   ScrollPage page = makeScrollColumn({.maxWidth = kColumnWidth, .margins = {16, 12, 16, 24}, .spacing = 0});
-
   if (!event && value.hasError()) {
-    auto* icon =
-        new GlyphView(CalendarGlyphs::error, 48, [](const QWidget* w) { return kitColors(w).labelTertiary; });
-    auto* text = label(s.calendarDetailLoadFailed(), TextStyles::body, secondaryText(), 0);
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* retry = new SecondaryButton(s.calendarDetailRetry());
-    retry->setObjectName(u"calendar-event-retry"_s);
-    retry->setOnPressed([self] {
-      if (self) self->refresh();
-    });
-    page.layout->addStretch(1);
-    page.layout->addWidget(icon, 0, Qt::AlignHCenter);
-    page.layout->addSpacing(12);
-    page.layout->addWidget(text);
-    page.layout->addSpacing(16);
-    page.layout->addWidget(retry, 0, Qt::AlignHCenter);
-    page.layout->addStretch(1);
-    page.column->setObjectName(u"calendar-event-error"_s);
+    addLoadFailed(page, s, this);
   } else if (!event) {
-    auto* spinner = new Spinner;
-    spinner->setObjectName(u"calendar-event-loading"_s);
-    spinner->setFixedSize(32, 32);
-    page.layout->addStretch(1);
-    page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
-    page.layout->addStretch(1);
+    addLoading(page);
   } else {
     const EventOccurrence occurrence = EventOccurrence::of(*event, args_.occurrence);
-    const std::optional<Calendar> calendar = calendarOfEvent(parts_->calendars, *event);
-
-    // The hero card: calendar, title, when, repeat.
-    QList<QWidget*> hero;
-    if (calendar) {
-      auto* name = label(calendar->name, TextStyles::footnote, secondaryText());
-      name->setObjectName(u"event-calendar-name"_s);
-      hero.append(row({new CalendarColorDot(calendar->color()), name}));
-    }
-    auto* title = label(event->title, kTitleStyle, primaryText(), 0);
-    title->setObjectName(u"event-title"_s);
-    hero.append(title);
-    auto* when = label(eventWhenLine(texts, *event, occurrence), TextStyles::callout, primaryText(), 0);
-    when->setObjectName(u"event-when"_s);
-    hero.append(when);
-    if (const std::optional<QString> repeat = eventRepeatLine(texts, *event)) {
-      auto* repeatText = label(*repeat, TextStyles::callout, secondaryText(), 0);
-      repeatText->setObjectName(u"event-repeat"_s);
-      hero.append(row({new GlyphView(CalendarGlyphs::repeat, 18, secondaryText()), repeatText}));
-    }
-    auto* heroCard = new HalvorenFormCard({columnOf(hero, 8)});
-    heroCard->setObjectName(u"event-hero-card"_s);
-    page.layout->addWidget(heroCard);
-
-    // The info card: place and description.
-    const QString place = event->location.value_or(QString()).trimmed();
-    const QString description = event->description.value_or(QString()).trimmed();
-    if (!place.isEmpty() || !description.isEmpty()) {
-      QList<QWidget*> info;
-      if (!place.isEmpty()) {
-        auto* placeRow = new PlaceRow(place, s.calendarDetailOpenMap());
-        const QString failed = s.calendarDetailMapFailed();
-        placeRow->setOnTap([self, place, failed] {
-          if (!self) return;
-          foundation::ProviderContainer& c = self->scope_.container();
-          bool opened = false;
-          try {
-            const QUrl url = yandexSearchUrl(c.read(yandexMapsOriginProvider), place);
-            opened = c.read(deepLinkExternalLinksProvider)->openServerLink(url);
-          } catch (const std::exception&) {
-            opened = false;
-          }
-          if (!opened && self) showAppToast(self, failed, {.kind = FeedbackKind::error});
-        });
-        info.append(placeRow);
-      }
-      if (!description.isEmpty()) {
-        auto* text = label(description, TextStyles::body, primaryText(), 0);
-        text->setObjectName(u"event-description"_s);
-        info.append(text);
-      }
-      auto* infoCard = new HalvorenFormCard({columnOf(info, 10)});
-      infoCard->setObjectName(u"event-info-card"_s);
-      page.layout->addSpacing(12);
-      page.layout->addWidget(infoCard);
-    }
-
-    // The registration card.
-    if (event->registration) {
-      const EventRegistration& registration = *event->registration;
-      QList<QWidget*> lines;
-      lines.append(
-          row({label(s.calendarDetailRegistration(), TextStyles::headline, primaryText()),
-               new StatePill(registrationStateText(texts, registration.state), registration.state)}));
-      if (event->registrationDeadline) {
-        const foundation::DateTime now = container.read(foundation::clockProvider)->now();
-        auto* deadline = label(registrationDeadlineText(texts, *event->registrationDeadline, now),
-                               TextStyles::body, secondaryText());
-        deadline->setObjectName(u"event-registration-deadline"_s);
-        deadline->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        lines.append(row({label(s.calendarDetailRegisterBy(), TextStyles::body, primaryText()), deadline}));
-      }
-      auto* count = label(registrationCountText(texts, registration.registeredCount, event->capacity),
-                          TextStyles::body, secondaryText());
-      count->setObjectName(u"event-registration-count"_s);
-      lines.append(count);
-      const bool open = registration.state == u"OPEN"_s;
-      for (const EventRegistrationForm& form : registration.forms) {
-        QWidget* badge =
-            form.mySubmission ? new MySubmissionBadge(texts, std::optional<QString>(u"INTAKE"_s)) : nullptr;
-        auto* formTitle = label(form.title, TextStyles::body, primaryText(), 2);
-        QList<QWidget*> block{
-            row({new GlyphView(CalendarGlyphs::form, 20, secondaryText()), formTitle, badge})};
-        if (open) {
-          auto* button = new PrimaryButton(form.mySubmission ? s.calendarDetailRegisterAgain()
-                                                             : s.calendarDetailRegister());
-          button->setObjectName(u"event-register-"_s + QString::number(form.id));
-          const qint64 formId = form.id;
-          button->setOnPressed([self, formId] {
-            if (self)
-              foundation::spawn(adaptivePush(self->scope_.container(), self, AppRoutes::formFillPath(formId)),
-                                kDetailArea);
-          });
-          // Inside a card the raised shadow would be cut at the block's edges; the button lies flat.
-          setKitShadow(button, std::nullopt);
-          block.append(button);
-        }
-        auto* formBlock = columnOf(block, 10, {0, 6, 0, 0});
-        formBlock->setObjectName(u"event-registration-form-"_s + QString::number(form.id));
-        lines.append(formBlock);
-      }
-      auto* registrationCard = new HalvorenFormCard({columnOf(lines, 10)});
-      registrationCard->setObjectName(u"event-registration-card"_s);
-      page.layout->addSpacing(12);
-      page.layout->addWidget(registrationCard);
-    }
-
-    if (manage) {
-      const KitPalette kit = kitColors(this);
-      auto* duplicate = actionRow(s.calendarDetailDuplicate(), CalendarGlyphs::copy, kit.green, std::nullopt);
-      duplicate->setObjectName(u"event-duplicate"_s);
-      duplicate->setOnTap([self] {
-        if (!self) return;
-        const foundation::AsyncValue<CalendarEventDetail> current =
-            self->scope_.container().read(calendarEventProvider(self->args_.eventId));
-        const CalendarEventDetail* loaded = current.valueOrNull();
-        if (!loaded) return;
-        auto seed = std::make_shared<const CalendarEventDetail>(*loaded);
-        foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
-                                       std::any(EventFormArgs{.seed = seed, .duplicate = true})),
-                          kDetailArea);
-      });
-      page.layout->addSpacing(24);
-      page.layout->addWidget(new HalvorenFormCard({duplicate}));
-
-      auto* remove = actionRow(s.calendarDetailDelete(), CalendarGlyphs::trash, kit.red, kit.red);
-      remove->setObjectName(u"event-delete"_s);
-      const bool scoped = occurrence.isScopedDeletable(*event);
-      const std::optional<foundation::DateTime> recurrenceId = occurrence.recurrenceId;
-      remove->setOnTap([context, scoped, recurrenceId] {
-        if (scoped) {
-          foundation::spawn(pickScopeAndDelete(context, recurrenceId), kDetailArea);
-        } else {
-          foundation::spawn(confirmAndDelete(context), kDetailArea);
-        }
-      });
-      page.layout->addSpacing(24);
-      page.layout->addWidget(new HalvorenFormCard({remove}));
-    }
+    addHero(page.layout, *event, occurrence);
+    addInfo(page.layout, *event);
+    if (event->registration) addRegistration(page.layout, *event);
+    if (manage) addManageActions(page.layout, *event, occurrence);
     page.layout->addStretch(1);
   }
   if (QWidget* old = area_->takeWidget()) {
@@ -583,6 +282,183 @@ void EventDetailScreen::render() {
   }
   setScrollPageWidget(area_, page.page);
   area_->verticalScrollBar()->setValue(scrolled);
+}
+
+// The bar's Edit button, made once per change of who may manage, so that a reload does not flash a second one.
+void EventDetailScreen::showEditButton(bool manage) {
+  if (manage == parts_->editShown) return;
+  parts_->editShown = manage;
+  AuthTopBarIconButton* edit = nullptr;
+  if (manage) {
+    const CalendarDetailStrings s(AppLocalizations::of(this));
+    QPointer<EventDetailScreen> self(this);
+    edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
+    edit->setObjectName(u"calendar-event-edit"_s);
+    edit->setOnTap([self] {
+      if (!self) return;
+      // The form starts from the event as its provider holds it now.
+      const foundation::AsyncValue<CalendarEventDetail> current =
+          self->scope_.container().read(calendarEventProvider(self->args_.eventId));
+      const CalendarEventDetail* loaded = current.valueOrNull();
+      if (!loaded) return;
+      foundation::spawn(adaptivePush(self->scope_.container(), self,
+                                     AppRoutes::calendarEventEditPath(loaded->id), std::any(*loaded)),
+                        kDetailArea);
+    });
+  }
+  bar_->topBar()->setEndIconButton(edit);
+}
+
+// The hero card: calendar, title, when, repeat.
+void EventDetailScreen::addHero(QVBoxLayout* layout, const CalendarEventDetail& event,
+                                const EventOccurrence& occurrence) {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const std::optional<Calendar> calendar = calendarOfEvent(parts_->calendars, event);
+  QList<QWidget*> hero;
+  if (calendar) {
+    auto* name = label(calendar->name, TextStyles::footnote, secondaryText());
+    name->setObjectName(u"event-calendar-name"_s);
+    hero.append(row({new CalendarColorDot(calendar->color()), name}));
+  }
+  auto* title = label(event.title, kTitleStyle, primaryText(), 0);
+  title->setObjectName(u"event-title"_s);
+  hero.append(title);
+  auto* when = label(eventWhenLine(texts, event, occurrence), TextStyles::callout, primaryText(), 0);
+  when->setObjectName(u"event-when"_s);
+  hero.append(when);
+  if (const std::optional<QString> repeat = eventRepeatLine(texts, event)) {
+    auto* repeatText = label(*repeat, TextStyles::callout, secondaryText(), 0);
+    repeatText->setObjectName(u"event-repeat"_s);
+    hero.append(row({new GlyphView(CalendarGlyphs::repeat, 18, secondaryText()), repeatText}));
+  }
+  auto* heroCard = new HalvorenFormCard({columnOf(hero, 8)});
+  heroCard->setObjectName(u"event-hero-card"_s);
+  layout->addWidget(heroCard);
+}
+
+// The info card: place and description, when the event has either.
+void EventDetailScreen::addInfo(QVBoxLayout* layout, const CalendarEventDetail& event) {
+  const QString place = event.location.value_or(QString()).trimmed();
+  const QString description = event.description.value_or(QString()).trimmed();
+  if (place.isEmpty() && description.isEmpty()) return;
+  const CalendarDetailStrings s(AppLocalizations::of(this));
+  QPointer<EventDetailScreen> self(this);
+  QList<QWidget*> info;
+  if (!place.isEmpty()) {
+    auto* placeRow = new PlaceRow(place, s.calendarDetailOpenMap());
+    const QString failed = s.calendarDetailMapFailed();
+    placeRow->setOnTap([self, place, failed] {
+      if (!self) return;
+      foundation::ProviderContainer& c = self->scope_.container();
+      bool opened = false;
+      try {
+        const QUrl url = yandexSearchUrl(c.read(yandexMapsOriginProvider), place);
+        opened = c.read(deepLinkExternalLinksProvider)->openServerLink(url);
+      } catch (const std::exception&) {
+        opened = false;
+      }
+      if (!opened && self) showAppToast(self, failed, {.kind = FeedbackKind::error});
+    });
+    info.append(placeRow);
+  }
+  if (!description.isEmpty()) {
+    auto* text = label(description, TextStyles::body, primaryText(), 0);
+    text->setObjectName(u"event-description"_s);
+    info.append(text);
+  }
+  auto* infoCard = new HalvorenFormCard({columnOf(info, 10)});
+  infoCard->setObjectName(u"event-info-card"_s);
+  layout->addSpacing(12);
+  layout->addWidget(infoCard);
+}
+
+// The registration card: its state, deadline and count, and one block per form with Register while it is open.
+void EventDetailScreen::addRegistration(QVBoxLayout* layout, const CalendarEventDetail& event) {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const CalendarDetailStrings s(texts);
+  QPointer<EventDetailScreen> self(this);
+  const EventRegistration& registration = *event.registration;
+  QList<QWidget*> lines;
+  lines.append(row({label(s.calendarDetailRegistration(), TextStyles::headline, primaryText()),
+                    new StatePill(registrationStateText(texts, registration.state), registration.state)}));
+  if (event.registrationDeadline) {
+    const foundation::DateTime now = scope_.container().read(foundation::clockProvider)->now();
+    auto* deadline = label(registrationDeadlineText(texts, *event.registrationDeadline, now),
+                           TextStyles::body, secondaryText());
+    deadline->setObjectName(u"event-registration-deadline"_s);
+    deadline->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lines.append(row({label(s.calendarDetailRegisterBy(), TextStyles::body, primaryText()), deadline}));
+  }
+  auto* count = label(registrationCountText(texts, registration.registeredCount, event.capacity),
+                      TextStyles::body, secondaryText());
+  count->setObjectName(u"event-registration-count"_s);
+  lines.append(count);
+  const bool open = registration.state == u"OPEN"_s;
+  for (const EventRegistrationForm& form : registration.forms) {
+    QWidget* badge =
+        form.mySubmission ? new MySubmissionBadge(texts, std::optional<QString>(u"INTAKE"_s)) : nullptr;
+    auto* formTitle = label(form.title, TextStyles::body, primaryText(), 2);
+    QList<QWidget*> block{row({new GlyphView(CalendarGlyphs::form, 20, secondaryText()), formTitle, badge})};
+    if (open) {
+      auto* button =
+          new PrimaryButton(form.mySubmission ? s.calendarDetailRegisterAgain() : s.calendarDetailRegister());
+      button->setObjectName(u"event-register-"_s + QString::number(form.id));
+      const qint64 formId = form.id;
+      button->setOnPressed([self, formId] {
+        if (self)
+          foundation::spawn(adaptivePush(self->scope_.container(), self, AppRoutes::formFillPath(formId)),
+                            kDetailArea);
+      });
+      // Inside a card the raised shadow would be cut at the block's edges; the button lies flat.
+      setKitShadow(button, std::nullopt);
+      block.append(button);
+    }
+    auto* formBlock = columnOf(block, 10, {0, 6, 0, 0});
+    formBlock->setObjectName(u"event-registration-form-"_s + QString::number(form.id));
+    lines.append(formBlock);
+  }
+  auto* registrationCard = new HalvorenFormCard({columnOf(lines, 10)});
+  registrationCard->setObjectName(u"event-registration-card"_s);
+  layout->addSpacing(12);
+  layout->addWidget(registrationCard);
+}
+
+// Duplicate and Delete, each in its own card, for a member who may manage the event.
+void EventDetailScreen::addManageActions(QVBoxLayout* layout, const CalendarEventDetail& event,
+                                         const EventOccurrence& occurrence) {
+  const CalendarDetailStrings s(AppLocalizations::of(this));
+  QPointer<EventDetailScreen> self(this);
+  const KitPalette kit = kitColors(this);
+  auto* duplicate = actionRow(s.calendarDetailDuplicate(), CalendarGlyphs::copy, kit.green, std::nullopt);
+  duplicate->setObjectName(u"event-duplicate"_s);
+  duplicate->setOnTap([self] {
+    if (!self) return;
+    const foundation::AsyncValue<CalendarEventDetail> current =
+        self->scope_.container().read(calendarEventProvider(self->args_.eventId));
+    const CalendarEventDetail* loaded = current.valueOrNull();
+    if (!loaded) return;
+    auto seed = std::make_shared<const CalendarEventDetail>(*loaded);
+    foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
+                                   std::any(EventFormArgs{.seed = seed, .duplicate = true})),
+                      kDetailArea);
+  });
+  layout->addSpacing(24);
+  layout->addWidget(new HalvorenFormCard({duplicate}));
+
+  auto* remove = actionRow(s.calendarDetailDelete(), CalendarGlyphs::trash, kit.red, kit.red);
+  remove->setObjectName(u"event-delete"_s);
+  const EventDetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
+  const bool scoped = occurrence.isScopedDeletable(event);
+  const std::optional<foundation::DateTime> recurrenceId = occurrence.recurrenceId;
+  remove->setOnTap([context, scoped, recurrenceId] {
+    if (scoped) {
+      foundation::spawn(pickScopeAndDeleteEvent(context, recurrenceId), kDetailArea);
+    } else {
+      foundation::spawn(confirmAndDeleteEvent(context), kDetailArea);
+    }
+  });
+  layout->addSpacing(24);
+  layout->addWidget(new HalvorenFormCard({remove}));
 }
 
 }  // namespace halvoren

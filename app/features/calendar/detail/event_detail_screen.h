@@ -26,10 +26,13 @@
 #include <optional>
 
 class QScrollArea;
+class QVBoxLayout;
 
 namespace halvoren {
 
 class HalvorenAppBar;
+struct CalendarEventDetail;
+struct EventOccurrence;
 
 struct EventDetailArgs {
   qint64 eventId = 0;
@@ -57,6 +60,12 @@ class EventDetailScreen : public QWidget {
  private:
   struct Parts;
   void render();
+  void showEditButton(bool manage);
+  void addHero(QVBoxLayout* layout, const CalendarEventDetail& event, const EventOccurrence& occurrence);
+  void addInfo(QVBoxLayout* layout, const CalendarEventDetail& event);
+  void addRegistration(QVBoxLayout* layout, const CalendarEventDetail& event);
+  void addManageActions(QVBoxLayout* layout, const CalendarEventDetail& event,
+                        const EventOccurrence& occurrence);
 
   foundation::ConsumerScope scope_;
   EventDetailArgs args_;

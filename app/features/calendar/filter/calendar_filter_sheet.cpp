@@ -2,7 +2,6 @@
 
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
@@ -13,11 +12,9 @@
 #include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/calendar/application/calendar_show_all_controller.h"
 #include "app/features/calendar/application/calendars_controller.h"
-#include "app/features/calendar/domain/calendar_colors.h"
 #include "app/features/calendar/widgets/calendar_glyphs.h"
 #include "app/l10n/calendar_module_strings.h"
 
@@ -25,7 +22,6 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -189,68 +185,6 @@ class SyncRow : public TapTarget {
   QString label_;
 };
 
-class AccentSwatch : public TapTarget {
- public:
-  AccentSwatch(QColor color, bool selected, QWidget* parent)
-      : TapTarget(parent), color_(color), selected_(selected) {
-    setFixedSize(32, 32);
-    setAccessibleName(calendarColorToHex(color));
-  }
-  bool selected() const { return selected_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color_);
-    p.drawEllipse(QRectF(rect()));
-    if (selected_) paintIcon(p, QRectF(7, 7, 18, 18), Icons::check, 18, Qt::white, IconStyle::bold);
-    QPainterPath shape;
-    shape.addEllipse(QRectF(rect()));
-    paintInk(p, shape);
-  }
-
- private:
-  QColor color_;
-  bool selected_;
-};
-
-class ResetRow : public TapTarget {
- public:
-  ResetRow(QString label, QColor color, bool selected, QWidget* parent)
-      : TapTarget(parent), label_(std::move(label)), color_(color), selected_(selected) {
-    setMinimumHeight(kRowHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(label_);
-  }
-  bool selected() const { return selected_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double mid = height() / 2.0;
-    p.setPen(Qt::NoPen);
-    p.setBrush(color_);
-    p.drawEllipse(QRectF(16, mid - 10, 20, 20));
-    p.setFont(kitFont(this, TextStyles::callout));
-    p.setPen(kitColors(this).labelPrimary);
-    p.drawText(QRectF(48, 0, width() - 48 - 44, height()), Qt::AlignVCenter | Qt::AlignLeft, label_);
-    if (selected_)
-      paintIcon(p, QRectF(width() - 36, mid - 10, 20, 20), Icons::check, 20, colors(this).accent,
-                IconStyle::bold);
-    QPainterPath shape;
-    shape.addRect(QRectF(rect()));
-    paintInk(p, shape);
-  }
-
- private:
-  QString label_;
-  QColor color_;
-  bool selected_;
-};
-
 QString ownerSection(const Calendar& calendar) {
   if (calendar.ownerType == u"MINISTRY"_s) return u"ministries"_s;
   if (calendar.ownerType == u"GROUP"_s) return u"groups"_s;
@@ -258,16 +192,6 @@ QString ownerSection(const Calendar& calendar) {
 }
 
 }  // namespace
-
-QList<QColor> calendarAccentPalette(bool dark) {
-  const KitPalette& k = dark ? KitPalette::darkHighContrast() : KitPalette::lightHighContrast();
-  return {k.red,  k.orange, k.yellow, k.green,  k.mint, k.teal,
-          k.cyan, k.blue,   k.indigo, k.purple, k.pink, k.brown};
-}
-
-QString calendarColorToHex(const QColor& color) {
-  return u"#"_s + QString::asprintf("%02X%02X%02X", color.red(), color.green(), color.blue());
-}
 
 QList<Calendar> calendarsMatching(const QList<Calendar>& calendars, const QString& query) {
   const QString needle = query.trimmed().toLower();
@@ -295,15 +219,6 @@ void showCalendarFilterSheet(foundation::ProviderContainer& container, QWidget* 
         return new CalendarFilterBody(*c, openSync, sheet);
       },
       CalendarModuleStrings::of(context).calendarModuleFilterAction(), kFilterSheetHeight);
-}
-
-void showCalendarColorSheet(foundation::ProviderContainer& container, QWidget* context, qint64 calendarId) {
-  if (!context) return;
-  foundation::ProviderContainer* c = &container;
-  openHalvorenSheet(
-      context,
-      [c, calendarId](QWidget* sheet) -> QWidget* { return new CalendarColorBody(*c, calendarId, sheet); },
-      CalendarModuleStrings::of(context).calendarColorTitle());
 }
 
 CalendarFilterBody::CalendarFilterBody(foundation::ProviderContainer& container,
@@ -391,47 +306,8 @@ void CalendarFilterBody::render() {
     page.layout->addWidget(nothing);
     page.layout->addSpacing(16);
   }
-  const std::pair<QString, QString> sections[] = {{u"shared"_s, s.calendarFilterShared()},
-                                                  {u"ministries"_s, s.calendarFilterMinistries()},
-                                                  {u"groups"_s, s.calendarFilterGroups()}};
-  for (const auto& [section, title] : sections) {
-    QList<QWidget*> rows;
-    for (const Calendar& calendar : matching) {
-      if (ownerSection(calendar) == section) rows.append(buildRow(calendar, nullptr));
-    }
-    if (rows.isEmpty()) continue;
-    auto* caption = new KitLabel(title.toUpper(), TextStyles::footnote, secondary(), page.column);
-    caption->setObjectName(u"calendar-filter-section-"_s + section);
-    caption->setContentsMargins(16, 8, 16, 0);
-    page.layout->addWidget(caption);
-    auto* card = new HalvorenFormCard(rows, page.column);
-    card->setOnSheet(true);
-    card->setDividerIndent(16 + 24 + 12, 0);
-    page.layout->addWidget(card);
-  }
-  if (canManage_) {
-    auto* scope = new QWidget;
-    auto* row = new QHBoxLayout(scope);
-    row->setContentsMargins(16, 8, 16, 8);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(new KitLabel(s.calendarFilterAllCalendars(), TextStyles::callout, primary(), scope));
-    auto* caption = new KitLabel(s.calendarFilterAllCalendarsHint(), TextStyles::footnote, tertiary(), scope);
-    caption->setMaxLines(3);
-    texts->addWidget(caption);
-    row->addLayout(texts, 1);
-    auto* toggle = new HalvorenSwitch(scope);
-    toggle->setObjectName(u"calendar-scope-all"_s);
-    toggle->setOn(showAll_);
-    foundation::ProviderContainer* container = &scope_.container();
-    toggle->setOnChanged(
-        [container](bool on) { container->read(calendarShowAllControllerProvider.notifier())->set(on); });
-    row->addWidget(toggle, 0, Qt::AlignVCenter);
-    auto* card = new HalvorenFormCard({scope}, page.column);
-    card->setOnSheet(true);
-    page.layout->addSpacing(8);
-    page.layout->addWidget(card);
-  }
+  addSections(page, matching);
+  if (canManage_) addAllCalendarsToggle(page);
   if (!matching.isEmpty()) {
     auto* hint =
         new KitLabel(s.calendarFilterRightClickHint(), TextStyles::footnote, tertiary(), page.column);
@@ -461,6 +337,55 @@ void CalendarFilterBody::render() {
   list_ = area;
   layout_->addWidget(area, 1);
   area->show();
+}
+
+// The matching calendars under their owners' captions: shared, ministries, groups.
+void CalendarFilterBody::addSections(const ScrollPage& page, const QList<Calendar>& matching) {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  const std::pair<QString, QString> sections[] = {{u"shared"_s, s.calendarFilterShared()},
+                                                  {u"ministries"_s, s.calendarFilterMinistries()},
+                                                  {u"groups"_s, s.calendarFilterGroups()}};
+  for (const auto& [section, title] : sections) {
+    QList<QWidget*> rows;
+    for (const Calendar& calendar : matching) {
+      if (ownerSection(calendar) == section) rows.append(buildRow(calendar, nullptr));
+    }
+    if (rows.isEmpty()) continue;
+    auto* caption = new KitLabel(title.toUpper(), TextStyles::footnote, secondary(), page.column);
+    caption->setObjectName(u"calendar-filter-section-"_s + section);
+    caption->setContentsMargins(16, 8, 16, 0);
+    page.layout->addWidget(caption);
+    auto* card = new HalvorenFormCard(rows, page.column);
+    card->setOnSheet(true);
+    card->setDividerIndent(16 + 24 + 12, 0);
+    page.layout->addWidget(card);
+  }
+}
+
+// A calendar manager's switch between the calendars they follow and every calendar of the organization.
+void CalendarFilterBody::addAllCalendarsToggle(const ScrollPage& page) {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  auto* scope = new QWidget;
+  auto* row = new QHBoxLayout(scope);
+  row->setContentsMargins(16, 8, 16, 8);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  texts->addWidget(new KitLabel(s.calendarFilterAllCalendars(), TextStyles::callout, primary(), scope));
+  auto* caption = new KitLabel(s.calendarFilterAllCalendarsHint(), TextStyles::footnote, tertiary(), scope);
+  caption->setMaxLines(3);
+  texts->addWidget(caption);
+  row->addLayout(texts, 1);
+  auto* toggle = new HalvorenSwitch(scope);
+  toggle->setObjectName(u"calendar-scope-all"_s);
+  toggle->setOn(showAll_);
+  foundation::ProviderContainer* container = &scope_.container();
+  toggle->setOnChanged(
+      [container](bool on) { container->read(calendarShowAllControllerProvider.notifier())->set(on); });
+  row->addWidget(toggle, 0, Qt::AlignVCenter);
+  auto* card = new HalvorenFormCard({scope}, page.column);
+  card->setOnSheet(true);
+  page.layout->addSpacing(8);
+  page.layout->addWidget(card);
 }
 
 QWidget* CalendarFilterBody::buildRow(const Calendar& calendar, QWidget* parent) {
@@ -542,101 +467,6 @@ void CalendarFilterBody::setAll(bool enabled) {
 
 void CalendarFilterBody::openColorSheet(qint64 calendarId) {
   showCalendarColorSheet(scope_.container(), this, calendarId);
-}
-
-CalendarColorBody::CalendarColorBody(foundation::ProviderContainer& container, qint64 calendarId,
-                                     QWidget* parent)
-    : QWidget(parent), scope_(container, this), calendarId_(calendarId) {
-  setObjectName(u"calendar-color-sheet"_s);
-  layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(16, 0, 16, 16);
-  scope_.watch(calendarsControllerProvider, [this](const foundation::AsyncValue<QList<Calendar>>& value) {
-    calendar_.reset();
-    if (const QList<Calendar>* list = value.valueOrNull()) {
-      for (const Calendar& c : *list) {
-        if (c.id == calendarId_) {
-          calendar_ = c;
-          break;
-        }
-      }
-    }
-    render();
-  });
-}
-
-void CalendarColorBody::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::LocaleChange) render();
-}
-
-void CalendarColorBody::render() {
-  if (content_) {
-    content_->hide();
-    content_->setObjectName(QString());
-    for (QWidget* w : content_->findChildren<QWidget*>()) w->setObjectName(QString());
-    content_->deleteLater();
-  }
-  auto* content = new QWidget(this);
-  content_ = content;
-  layout_->addWidget(content);
-  content->show();
-  markedSwatch_ = -1;
-  defaultMarked_ = false;
-  if (!calendar_) return;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(16);
-  auto* name = new KitLabel(calendar_->name, TextStyles::headline, primary(), content);
-  name->setMaxLines(1);
-  column->addWidget(name);
-  const std::optional<QColor> current = parseCalendarHexColor(calendar_->colorOverride);
-  QPointer<CalendarColorBody> self(this);
-  auto* swatches = new QWidget(content);
-  auto* grid = new QGridLayout(swatches);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(12);
-  grid->setVerticalSpacing(12);
-  const QList<QColor> palette = calendarAccentPalette(isDarkTheme(this));
-  for (int i = 0; i < palette.size(); ++i) {
-    const QColor color = palette[i];
-    const bool marked = current && current->rgba() == color.rgba();
-    if (marked) markedSwatch_ = i;
-    auto* swatch = new AccentSwatch(color, marked, swatches);
-    swatch->setObjectName(u"calendar-color-swatch-"_s + QString::number(i));
-    const QString hex = calendarColorToHex(color);
-    swatch->setOnTap([self, hex] {
-      if (self) self->apply(hex);
-    });
-    grid->addWidget(swatch, i / 6, i % 6);
-  }
-  grid->setColumnStretch(6, 1);
-  column->addWidget(swatches);
-  auto* reset = new ResetRow(CalendarModuleStrings::of(this).calendarColorDefault(),
-                             resolveCalendarColor(calendar_->baseColor, calendar_->id, std::nullopt),
-                             !current, nullptr);
-  reset->setObjectName(u"calendar-color-default"_s);
-  defaultMarked_ = !current;
-  reset->setOnTap([self] {
-    if (self) self->apply(std::nullopt);
-  });
-  auto* card = new HalvorenFormCard({reset}, content);
-  card->setOnSheet(true);
-  column->addWidget(card);
-}
-
-void CalendarColorBody::apply(std::optional<QString> color) {
-  // The sheet is gone before the answer comes; a refusal is still told, in the window's toast slot.
-  QPointer<AppOverlay> overlay(AppOverlay::of(this));
-  const QString failed = CalendarModuleStrings::of(this).calendarFilterSaveFailed();
-  auto controller = scope_.read(calendarsControllerProvider.notifier());
-  const qint64 id = calendarId_;
-  closeHalvorenSheet(this, true);
-  foundation::spawn(
-      [overlay, controller, id, color, failed]() -> QCoro::Task<> {
-        const bool saved = co_await controller->setColorOverride(id, color);
-        if (!saved && overlay) showAppToastVia(overlay, failed, {.kind = FeedbackKind::error});
-      },
-      kArea);
 }
 
 }  // namespace halvoren

@@ -1,4 +1,4 @@
-// The calendar filter sheet and the colour sheet.
+// The calendar filter sheet; the colour sheet it opens is declared in calendar_color_sheet.h.
 //
 // The filter sheet lists the workspace's calendars grouped by owner (shared, ministries, groups): a tap shows
 // or hides a calendar, the bell turns its reminders on or off, "Show all" / "Hide all" act on every calendar
@@ -14,11 +14,11 @@
 // Keys: "calendar-filter-sheet", "calendar-filter-search" (only with more than 8 calendars),
 // "calendar-show-all", "calendar-hide-all", "calendar-filter-nothing-found", "calendar-row-<id>",
 // "calendar-swatch-<id>", "calendar-bell-<id>", "calendar-scope-all", "calendar-filter-hint",
-// "calendar-sync-row"; the colour sheet: "calendar-color-sheet", "calendar-color-swatch-<index>",
-// "calendar-color-default". UI thread only; the container must outlive the sheets.
+// "calendar-sync-row". UI thread only; the container must outlive the sheets.
 #pragma once
 
 #include "app/features/calendar/domain/calendar.h"
+#include "app/features/calendar/filter/calendar_color_sheet.h"
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
@@ -37,22 +37,15 @@ class QVBoxLayout;
 namespace halvoren {
 
 class HalvorenSearchField;
+struct ScrollPage;
 class TextEditingController;
 
 inline constexpr int kCalendarFilterSearchThreshold = 8;
-
-// The twelve accent hues a member picks a calendar's colour from, in the theme's brightness: red, orange,
-// yellow, green, mint, teal, cyan, blue, indigo, purple, pink, brown. They are the kit's increased-contrast
-// hues, which stay legible as small dots and text tints on either background.
-QList<QColor> calendarAccentPalette(bool dark);
-// "#RRGGBB", upper-case, alpha dropped.
-QString calendarColorToHex(const QColor& color);
 
 // The non-archived calendars whose name contains the trimmed query (any case); all of them for an empty one.
 QList<Calendar> calendarsMatching(const QList<Calendar>& calendars, const QString& query);
 
 void showCalendarFilterSheet(foundation::ProviderContainer& container, QWidget* context);
-void showCalendarColorSheet(foundation::ProviderContainer& container, QWidget* context, qint64 calendarId);
 
 // The filter sheet's content.
 class CalendarFilterBody : public QWidget {
@@ -70,6 +63,8 @@ class CalendarFilterBody : public QWidget {
 
  private:
   void render();
+  void addSections(const ScrollPage& page, const QList<Calendar>& matching);
+  void addAllCalendarsToggle(const ScrollPage& page);
   QWidget* buildRow(const Calendar& calendar, QWidget* parent);
   void toggleEnabled(const Calendar& calendar);
   void toggleNotifications(const Calendar& calendar);
@@ -89,35 +84,6 @@ class CalendarFilterBody : public QWidget {
   QWidget* showAllButton_ = nullptr;
   QWidget* hideAllButton_ = nullptr;
   QPointer<QWidget> list_;
-};
-
-// The colour sheet's content for one calendar; empty when the calendar is not in the list.
-class CalendarColorBody : public QWidget {
-  Q_OBJECT
-
- public:
-  CalendarColorBody(foundation::ProviderContainer& container, qint64 calendarId, QWidget* parent = nullptr);
-
-  // Closes the sheet, then sends the colour (none: the default); a refusal is toasted in the window.
-  void apply(std::optional<QString> color);
-
-  // What the sheet marks: the index of the checked swatch (-1: none) and whether "Default color" is checked.
-  int markedSwatch() const { return markedSwatch_; }
-  bool defaultMarked() const { return defaultMarked_; }
-
- protected:
-  void changeEvent(QEvent* event) override;
-
- private:
-  void render();
-
-  foundation::ConsumerScope scope_;
-  qint64 calendarId_;
-  std::optional<Calendar> calendar_;
-  int markedSwatch_ = -1;
-  bool defaultMarked_ = false;
-  QVBoxLayout* layout_ = nullptr;
-  QPointer<QWidget> content_;
 };
 
 }  // namespace halvoren

@@ -30,7 +30,11 @@
 #include <functional>
 #include <memory>
 
+class QVBoxLayout;
+
 namespace halvoren {
+
+class HalvorenAppBar;
 
 struct Calendar;
 struct CalendarEventDetail;
@@ -63,6 +67,14 @@ class EventFormScreen : public QWidget {
  private:
   struct Parts;
   void build();
+  HalvorenAppBar* buildBar();
+  void addPresetsStrip(QVBoxLayout* form, QWidget* column);
+  void addTextFields(QVBoxLayout* form, QWidget* column);
+  void addWhenSection(QVBoxLayout* form, QWidget* column);
+  void addRepeatSection(QVBoxLayout* form, QWidget* column);
+  void addRemindersSection(QVBoxLayout* form, QWidget* column);
+  void addCalendarSection(QVBoxLayout* form, QWidget* column);
+  void addAudienceSection(QVBoxLayout* form, QWidget* column);
   void render();
   void renderPresets(const QList<Calendar>& writable);
   void renderReminders(const QList<int>& offsets);

@@ -111,10 +111,28 @@ void CalendarAgendaPane::paintEvent(QPaintEvent*) {
 
 void CalendarAgendaPane::render() {
   if (!ready_) return;
+  QWidget* header = buildHeader();
+  QWidget* body = buildBody();
+  for (QPointer<QWidget>* old : {&header_, &body_}) {
+    if (*old) {
+      (*old)->hide();
+      (*old)->setObjectName(QString());
+      for (QWidget* w : (*old)->findChildren<QWidget*>()) w->setObjectName(QString());
+      (*old)->deleteLater();
+    }
+  }
+  header_ = header;
+  body_ = body;
+  layout_->addWidget(header);
+  layout_->addWidget(body, 1);
+  header->show();
+  body->show();
+}
+
+// The header: the title and, when some calendar takes new events, "New event" for the selected day.
+QWidget* CalendarAgendaPane::buildHeader() {
   const CalendarModuleStrings s = CalendarModuleStrings::of(this);
   foundation::ProviderContainer* container = &scope_.container();
-
-  // The header: the title and, when some calendar takes new events, "New event" for the selected day.
   auto* header = new QWidget(this);
   auto* headerRow = new QHBoxLayout(header);
   headerRow->setContentsMargins(20, 16, 16, 8);
@@ -139,7 +157,14 @@ void CalendarAgendaPane::render() {
     });
     headerRow->addWidget(create);
   }
+  return header;
+}
 
+// The failure with Retry, the ring while the months load, the empty agenda, or the days' cards.
+QWidget* CalendarAgendaPane::buildBody() {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  foundation::ProviderContainer* container = &scope_.container();
+  const QList<Calendar>* calendars = calendars_.valueOrNull();
   QWidget* body = nullptr;
   const bool firstFailed = !first_.hasValue() && first_.hasError();
   const bool secondFailed = second_ && !second_->hasValue() && second_->hasError();
@@ -191,20 +216,7 @@ void CalendarAgendaPane::render() {
       body = area;
     }
   }
-  for (QPointer<QWidget>* old : {&header_, &body_}) {
-    if (*old) {
-      (*old)->hide();
-      (*old)->setObjectName(QString());
-      for (QWidget* w : (*old)->findChildren<QWidget*>()) w->setObjectName(QString());
-      (*old)->deleteLater();
-    }
-  }
-  header_ = header;
-  body_ = body;
-  layout_->addWidget(header);
-  layout_->addWidget(body, 1);
-  header->show();
-  body->show();
+  return body;
 }
 
 }  // namespace halvoren

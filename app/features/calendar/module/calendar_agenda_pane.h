@@ -48,6 +48,8 @@ class CalendarAgendaPane : public QWidget {
  private:
   void follow(QDate day);
   void render();
+  QWidget* buildHeader();
+  QWidget* buildBody();
 
   foundation::ConsumerScope scope_;
   std::function<void(const CalendarOccurrence&)> onSelect_;

@@ -286,190 +286,68 @@ void CalendarSyncScreen::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), kitColors(this).bgGroupedPrimary);
 }
 
+namespace {
+
+// A row inside its card, at the card's insets.
+QWidget* feedCard(QWidget* row) {
+  auto* holder = new QWidget;
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(14, 6, 8, 6);
+  row->setParent(holder);
+  layout->addWidget(row);
+  return holder;
+}
+
+// The load failure: an icon, the message and Retry, in the middle of the page.
+void addLoadFailed(const ScrollPage& page, const CalendarSyncStrings& s, std::function<void()> onRetry) {
+  auto* text = textOf(s.calendarSyncLoadFailed(), TextStyles::body, secondary());
+  text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* retry = new SecondaryButton(s.calendarSyncRetry());
+  retry->setObjectName(u"calendar-feed-retry"_s);
+  retry->setOnPressed(std::move(onRetry));
+  page.column->setObjectName(u"calendar-feed-error-view"_s);
+  page.layout->addStretch(1);
+  page.layout->addWidget(new KitGlyph(CalendarGlyphs::error, 48), 0, Qt::AlignHCenter);
+  page.layout->addSpacing(12);
+  page.layout->addWidget(text);
+  page.layout->addSpacing(16);
+  page.layout->addWidget(retry, 0, Qt::AlignHCenter);
+  page.layout->addStretch(1);
+}
+
+void addLoading(const ScrollPage& page) {
+  auto* spinner = new Spinner;
+  spinner->setObjectName(u"calendar-feed-loading"_s);
+  spinner->setFixedSize(32, 32);
+  page.layout->addStretch(1);
+  page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
+  page.layout->addStretch(1);
+}
+
+}  // namespace
+
 void CalendarSyncScreen::render() {
-  const AppLocalizations& texts = AppLocalizations::of(this);
-  const CalendarSyncStrings s(texts);
-  foundation::ProviderContainer* c = &scope_.container();
+  const CalendarSyncStrings s(AppLocalizations::of(this));
   QPointer<CalendarSyncScreen> self(this);
-  std::shared_ptr<State> state = state_;
   const auto value = scope_.read(feedSubscriptionsControllerProvider);
 
   const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
   ScrollPage page = makeScrollColumn({.maxWidth = kColumnWidth, .margins = {16, 12, 16, 24}, .spacing = 0});
-
   if (value.hasError()) {
-    auto* text = textOf(s.calendarSyncLoadFailed(), TextStyles::body, secondary());
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* retry = new SecondaryButton(s.calendarSyncRetry());
-    retry->setObjectName(u"calendar-feed-retry"_s);
-    retry->setOnPressed([self] {
+    addLoadFailed(page, s, [self] {
       if (!self) return;
       auto controller = self->scope_.read(feedSubscriptionsControllerProvider.notifier());
       foundation::spawn(controller->refresh(), kSyncArea);
     });
-    page.column->setObjectName(u"calendar-feed-error-view"_s);
-    page.layout->addStretch(1);
-    page.layout->addWidget(new KitGlyph(CalendarGlyphs::error, 48), 0, Qt::AlignHCenter);
-    page.layout->addSpacing(12);
-    page.layout->addWidget(text);
-    page.layout->addSpacing(16);
-    page.layout->addWidget(retry, 0, Qt::AlignHCenter);
-    page.layout->addStretch(1);
   } else if (!value.hasValue()) {
-    auto* spinner = new Spinner;
-    spinner->setObjectName(u"calendar-feed-loading"_s);
-    spinner->setFixedSize(32, 32);
-    page.layout->addStretch(1);
-    page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
-    page.layout->addStretch(1);
+    addLoading(page);
   } else {
     const QList<CalendarFeedSubscription>& subscriptions = *value.valueOrNull();
-    const foundation::DateTime now = c->read(foundation::clockProvider)->now();
+    const foundation::DateTime now = scope_.container().read(foundation::clockProvider)->now();
     QSet<qint64> claimed;
-    const auto rowOf = [&](const QString& rowKey, const QString& title,
-                           const std::optional<CalendarFeedSubscription>& subscription,
-                           std::optional<QColor> accent, std::optional<qint64> calendarId) -> QWidget* {
-      CalendarFeedRowData data{rowKey,      title, subscription, accent, state->busyRowKey == rowKey,
-                               std::nullopt};
-      if (state->errors.contains(rowKey)) data.error = state->errors.value(rowKey);
-      std::function<void()> onSubscribe = [self, state, c, rowKey, title, calendarId] {
-        if (self)
-          foundation::spawn(CalendarSyncFlows::subscribe(self, state, c, rowKey, title, calendarId),
-                            kSyncArea);
-      };
-      std::function<void()> onMenu;
-      if (subscription) {
-        const CalendarFeedSubscription feed = *subscription;
-        onMenu = [self, state, c, feed, title, rowKey] {
-          if (self)
-            foundation::spawn(CalendarSyncFlows::menu(self, state, c, feed, title, rowKey), kSyncArea);
-        };
-      }
-      return new CalendarFeedRow(data, now, onSubscribe, onMenu, this);
-    };
-    const auto card = [](QWidget* row) {
-      auto* holder = new QWidget;
-      auto* layout = new QVBoxLayout(holder);
-      layout->setContentsMargins(14, 6, 8, 6);
-      row->setParent(holder);
-      layout->addWidget(row);
-      return holder;
-    };
-    const auto section = [&](const QString& title) {
-      auto* header = textOf(locale().toUpper(title), TextStyles::caption, secondary(), 1);
-      header->setContentsMargins(16, 0, 16, 6);
-      page.layout->addSpacing(20);
-      page.layout->addWidget(header);
-    };
-
-    page.layout->addWidget(textOf(s.calendarSyncIntro(), TextStyles::footnote, secondary()));
-    page.layout->addSpacing(16);
-
-    std::optional<CalendarFeedSubscription> all;
-    for (const CalendarFeedSubscription& feed : subscriptions) {
-      if (feed.scope == CalendarFeedScope::ALL) {
-        all = feed;
-        claimed.insert(feed.id);
-        break;
-      }
-    }
-    page.layout->addWidget(new HalvorenFormCard(
-        {card(rowOf(kAllRow, s.calendarSyncAllTitle(), all, std::nullopt, std::nullopt))}));
-    auto* hint = textOf(s.calendarSyncAllHint(), TextStyles::footnote, tertiary());
-    hint->setContentsMargins(16, 6, 16, 0);
-    page.layout->addWidget(hint);
-
-    const auto calendars = scope_.read(calendarsControllerProvider);
-    if (calendars.hasError() && !calendars.hasValue()) {
-      auto* failed = textOf(s.calendarSyncCalendarsFailed(), TextStyles::footnote, secondary());
-      failed->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      auto* retry = new SecondaryButton(s.calendarSyncRetry());
-      retry->setObjectName(u"calendar-feed-calendars-retry"_s);
-      retry->setOnPressed([self] {
-        if (!self) return;
-        auto controller = self->scope_.read(calendarsControllerProvider.notifier());
-        foundation::spawn(controller->refresh(), kSyncArea);
-      });
-      page.layout->addSpacing(24);
-      page.layout->addWidget(failed);
-      page.layout->addSpacing(8);
-      page.layout->addWidget(retry, 0, Qt::AlignHCenter);
-    } else if (!calendars.hasValue()) {
-      auto* spinner = new Spinner;
-      spinner->setObjectName(u"calendar-feed-calendars-loading"_s);
-      spinner->setFixedSize(28, 28);
-      page.layout->addSpacing(24);
-      page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
-    } else {
-      QList<Calendar> eligible;
-      for (const Calendar& calendar : *calendars.valueOrNull()) {
-        if (!calendar.isArchived) eligible.append(calendar);
-      }
-      if (eligible.isEmpty()) {
-        auto* none = textOf(s.calendarSyncNoCalendars(), TextStyles::footnote, secondary());
-        none->setObjectName(u"calendar-feed-no-calendars"_s);
-        none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        page.layout->addSpacing(24);
-        page.layout->addWidget(none);
-      }
-      const std::pair<QString, std::function<bool(const QString&)>> sections[] = {
-          {s.calendarSyncSectionShared(),
-           [](const QString& type) { return type != u"MINISTRY"_s && type != u"GROUP"_s; }},
-          {s.calendarSyncSectionMinistries(), [](const QString& type) { return type == u"MINISTRY"_s; }},
-          {s.calendarSyncSectionGroups(), [](const QString& type) { return type == u"GROUP"_s; }},
-      };
-      for (const auto& [title, belongs] : sections) {
-        QList<QWidget*> rows;
-        for (const Calendar& calendar : eligible) {
-          if (!belongs(calendar.ownerType)) continue;
-          std::optional<CalendarFeedSubscription> mine;
-          for (const CalendarFeedSubscription& feed : subscriptions) {
-            if (feed.scope != CalendarFeedScope::ALL && feed.calendarId == calendar.id &&
-                !claimed.contains(feed.id)) {
-              mine = feed;
-              claimed.insert(feed.id);
-              break;
-            }
-          }
-          rows.append(
-              card(rowOf(QString::number(calendar.id), calendar.name, mine, calendar.color(), calendar.id)));
-        }
-        if (rows.isEmpty()) continue;
-        section(title);
-        page.layout->addWidget(new HalvorenFormCard(rows));
-      }
-      QList<QWidget*> orphans;
-      for (const CalendarFeedSubscription& feed : subscriptions) {
-        if (claimed.contains(feed.id)) continue;
-        const QString title =
-            feed.calendarName.value_or(feed.label.value_or(s.calendarSyncCalendarUnavailable()));
-        orphans.append(
-            card(rowOf(u"sub-"_s + QString::number(feed.id), title, feed, std::nullopt, std::nullopt)));
-      }
-      if (!orphans.isEmpty()) {
-        section(s.calendarSyncSectionOther());
-        page.layout->addWidget(new HalvorenFormCard(orphans));
-      }
-    }
-
-    if (!subscriptions.isEmpty()) {
-      auto* revoke = new DestructiveAction(s.calendarSyncRevokeAll(), state->busyRowKey == kRevokeAllRow);
-      if (state->busyRowKey != kRevokeAllRow) {
-        revoke->setOnTap([self, state, c] {
-          if (self) foundation::spawn(CalendarSyncFlows::revokeAll(self, state, c), kSyncArea);
-        });
-      }
-      page.layout->addSpacing(28);
-      page.layout->addWidget(revoke);
-      if (state->errors.contains(kRevokeAllRow)) {
-        auto* error = textOf(state->errors.value(kRevokeAllRow), TextStyles::footnote,
-                             [](const QWidget* w) { return colors(w).destructive; });
-        error->setObjectName(u"calendar-feed-error-revoke-all"_s);
-        error->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        page.layout->addSpacing(8);
-        page.layout->addWidget(error);
-      }
-    }
+    addAllCalendarsFeed(page.layout, subscriptions, claimed, now);
+    addCalendarFeeds(page.layout, subscriptions, claimed, now);
+    if (!subscriptions.isEmpty()) addRevokeAll(page.layout);
     page.layout->addStretch(1);
   }
   if (QWidget* old = area_->takeWidget()) {
@@ -478,6 +356,169 @@ void CalendarSyncScreen::render() {
   }
   setScrollPageWidget(area_, page.page);
   area_->verticalScrollBar()->setValue(scrolled);
+}
+
+// One feed row: its subscription (if any), whether it is busy or failed, and what Subscribe and its menu run.
+QWidget* CalendarSyncScreen::feedRow(const QString& rowKey, const QString& title,
+                                     const std::optional<CalendarFeedSubscription>& subscription,
+                                     std::optional<QColor> accent, std::optional<qint64> calendarId,
+                                     const foundation::DateTime& now) {
+  QPointer<CalendarSyncScreen> self(this);
+  std::shared_ptr<State> state = state_;
+  foundation::ProviderContainer* c = &scope_.container();
+  CalendarFeedRowData data{rowKey, title, subscription, accent, state->busyRowKey == rowKey, std::nullopt};
+  if (state->errors.contains(rowKey)) data.error = state->errors.value(rowKey);
+  std::function<void()> onSubscribe = [self, state, c, rowKey, title, calendarId] {
+    if (self)
+      foundation::spawn(CalendarSyncFlows::subscribe(self, state, c, rowKey, title, calendarId), kSyncArea);
+  };
+  std::function<void()> onMenu;
+  if (subscription) {
+    const CalendarFeedSubscription feed = *subscription;
+    onMenu = [self, state, c, feed, title, rowKey] {
+      if (self) foundation::spawn(CalendarSyncFlows::menu(self, state, c, feed, title, rowKey), kSyncArea);
+    };
+  }
+  return new CalendarFeedRow(data, now, onSubscribe, onMenu, this);
+}
+
+// The intro, the feed of all calendars together in its own card, and its hint.
+void CalendarSyncScreen::addAllCalendarsFeed(QVBoxLayout* layout,
+                                             const QList<CalendarFeedSubscription>& subscriptions,
+                                             QSet<qint64>& claimed, const foundation::DateTime& now) {
+  const CalendarSyncStrings s(AppLocalizations::of(this));
+  layout->addWidget(textOf(s.calendarSyncIntro(), TextStyles::footnote, secondary()));
+  layout->addSpacing(16);
+  std::optional<CalendarFeedSubscription> all;
+  for (const CalendarFeedSubscription& feed : subscriptions) {
+    if (feed.scope == CalendarFeedScope::ALL) {
+      all = feed;
+      claimed.insert(feed.id);
+      break;
+    }
+  }
+  layout->addWidget(new HalvorenFormCard(
+      {feedCard(feedRow(kAllRow, s.calendarSyncAllTitle(), all, std::nullopt, std::nullopt, now))}));
+  auto* hint = textOf(s.calendarSyncAllHint(), TextStyles::footnote, tertiary());
+  hint->setContentsMargins(16, 6, 16, 0);
+  layout->addWidget(hint);
+}
+
+// The feeds of the calendars; while the calendars load a ring, when they failed a Retry.
+void CalendarSyncScreen::addCalendarFeeds(QVBoxLayout* layout,
+                                          const QList<CalendarFeedSubscription>& subscriptions,
+                                          QSet<qint64>& claimed, const foundation::DateTime& now) {
+  const CalendarSyncStrings s(AppLocalizations::of(this));
+  QPointer<CalendarSyncScreen> self(this);
+  const auto calendars = scope_.read(calendarsControllerProvider);
+  if (calendars.hasError() && !calendars.hasValue()) {
+    auto* failed = textOf(s.calendarSyncCalendarsFailed(), TextStyles::footnote, secondary());
+    failed->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* retry = new SecondaryButton(s.calendarSyncRetry());
+    retry->setObjectName(u"calendar-feed-calendars-retry"_s);
+    retry->setOnPressed([self] {
+      if (!self) return;
+      auto controller = self->scope_.read(calendarsControllerProvider.notifier());
+      foundation::spawn(controller->refresh(), kSyncArea);
+    });
+    layout->addSpacing(24);
+    layout->addWidget(failed);
+    layout->addSpacing(8);
+    layout->addWidget(retry, 0, Qt::AlignHCenter);
+    return;
+  }
+  if (!calendars.hasValue()) {
+    auto* spinner = new Spinner;
+    spinner->setObjectName(u"calendar-feed-calendars-loading"_s);
+    spinner->setFixedSize(28, 28);
+    layout->addSpacing(24);
+    layout->addWidget(spinner, 0, Qt::AlignHCenter);
+    return;
+  }
+  addCalendarSections(layout, *calendars.valueOrNull(), subscriptions, claimed, now);
+}
+
+// The calendars' feeds under their sections (shared, ministries, groups), then the subscriptions whose calendar
+// is gone.
+void CalendarSyncScreen::addCalendarSections(QVBoxLayout* layout, const QList<Calendar>& calendars,
+                                             const QList<CalendarFeedSubscription>& subscriptions,
+                                             QSet<qint64>& claimed, const foundation::DateTime& now) {
+  const CalendarSyncStrings s(AppLocalizations::of(this));
+  const auto addSection = [this, layout](const QString& title, const QList<QWidget*>& rows) {
+    auto* header = textOf(locale().toUpper(title), TextStyles::caption, secondary(), 1);
+    header->setContentsMargins(16, 0, 16, 6);
+    layout->addSpacing(20);
+    layout->addWidget(header);
+    layout->addWidget(new HalvorenFormCard(rows));
+  };
+  QList<Calendar> eligible;
+  for (const Calendar& calendar : calendars) {
+    if (!calendar.isArchived) eligible.append(calendar);
+  }
+  if (eligible.isEmpty()) {
+    auto* none = textOf(s.calendarSyncNoCalendars(), TextStyles::footnote, secondary());
+    none->setObjectName(u"calendar-feed-no-calendars"_s);
+    none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->addSpacing(24);
+    layout->addWidget(none);
+  }
+  const std::pair<QString, std::function<bool(const QString&)>> sections[] = {
+      {s.calendarSyncSectionShared(),
+       [](const QString& type) { return type != u"MINISTRY"_s && type != u"GROUP"_s; }},
+      {s.calendarSyncSectionMinistries(), [](const QString& type) { return type == u"MINISTRY"_s; }},
+      {s.calendarSyncSectionGroups(), [](const QString& type) { return type == u"GROUP"_s; }},
+  };
+  for (const auto& [title, belongs] : sections) {
+    QList<QWidget*> rows;
+    for (const Calendar& calendar : eligible) {
+      if (!belongs(calendar.ownerType)) continue;
+      std::optional<CalendarFeedSubscription> mine;
+      for (const CalendarFeedSubscription& feed : subscriptions) {
+        if (feed.scope != CalendarFeedScope::ALL && feed.calendarId == calendar.id &&
+            !claimed.contains(feed.id)) {
+          mine = feed;
+          claimed.insert(feed.id);
+          break;
+        }
+      }
+      rows.append(feedCard(
+          feedRow(QString::number(calendar.id), calendar.name, mine, calendar.color(), calendar.id, now)));
+    }
+    if (!rows.isEmpty()) addSection(title, rows);
+  }
+  QList<QWidget*> orphans;
+  for (const CalendarFeedSubscription& feed : subscriptions) {
+    if (claimed.contains(feed.id)) continue;
+    const QString title =
+        feed.calendarName.value_or(feed.label.value_or(s.calendarSyncCalendarUnavailable()));
+    orphans.append(feedCard(
+        feedRow(u"sub-"_s + QString::number(feed.id), title, feed, std::nullopt, std::nullopt, now)));
+  }
+  if (!orphans.isEmpty()) addSection(s.calendarSyncSectionOther(), orphans);
+}
+
+// "Revoke all links" and the reason it failed last.
+void CalendarSyncScreen::addRevokeAll(QVBoxLayout* layout) {
+  const CalendarSyncStrings s(AppLocalizations::of(this));
+  QPointer<CalendarSyncScreen> self(this);
+  std::shared_ptr<State> state = state_;
+  foundation::ProviderContainer* c = &scope_.container();
+  auto* revoke = new DestructiveAction(s.calendarSyncRevokeAll(), state->busyRowKey == kRevokeAllRow);
+  if (state->busyRowKey != kRevokeAllRow) {
+    revoke->setOnTap([self, state, c] {
+      if (self) foundation::spawn(CalendarSyncFlows::revokeAll(self, state, c), kSyncArea);
+    });
+  }
+  layout->addSpacing(28);
+  layout->addWidget(revoke);
+  if (state->errors.contains(kRevokeAllRow)) {
+    auto* error = textOf(state->errors.value(kRevokeAllRow), TextStyles::footnote,
+                         [](const QWidget* w) { return colors(w).destructive; });
+    error->setObjectName(u"calendar-feed-error-revoke-all"_s);
+    error->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->addSpacing(8);
+    layout->addWidget(error);
+  }
 }
 
 }  // namespace halvoren

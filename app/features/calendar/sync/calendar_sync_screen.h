@@ -15,18 +15,25 @@
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/time/date_time.h"
 
+#include <QtCore/QSet>
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QScrollArea;
+class QVBoxLayout;
 
 namespace halvoren {
 
 class CalendarSyncFlows;
 class HalvorenAppBar;
+struct Calendar;
+struct CalendarFeedSubscription;
 
 class CalendarSyncScreen : public QWidget {
   Q_OBJECT
@@ -46,6 +53,17 @@ class CalendarSyncScreen : public QWidget {
   friend class CalendarSyncFlows;
   struct State;
   void render();
+  QWidget* feedRow(const QString& rowKey, const QString& title,
+                   const std::optional<CalendarFeedSubscription>& subscription, std::optional<QColor> accent,
+                   std::optional<qint64> calendarId, const foundation::DateTime& now);
+  void addAllCalendarsFeed(QVBoxLayout* layout, const QList<CalendarFeedSubscription>& subscriptions,
+                           QSet<qint64>& claimed, const foundation::DateTime& now);
+  void addCalendarFeeds(QVBoxLayout* layout, const QList<CalendarFeedSubscription>& subscriptions,
+                        QSet<qint64>& claimed, const foundation::DateTime& now);
+  void addCalendarSections(QVBoxLayout* layout, const QList<Calendar>& calendars,
+                           const QList<CalendarFeedSubscription>& subscriptions, QSet<qint64>& claimed,
+                           const foundation::DateTime& now);
+  void addRevokeAll(QVBoxLayout* layout);
 
   foundation::ConsumerScope scope_;
   std::function<void()> onClose_;

@@ -64,52 +64,7 @@ CreateGroupScreen::CreateGroupScreen(foundation::ProviderContainer& container, Q
   layout->setSpacing(0);
   layout->addWidget(bar);
   header_ = new CreateChatFormHeader(u"create-group"_s, s.createGroupName());
-  if (const ContactPickerBuilder buildPicker = scope_.read(contactPickerBuilderProvider)) {
-    // The address book's picker, with the form above its search field.
-    ContactPickerOptions options;
-    options.selectedUserIds = scope_.read(createGroupControllerProvider).selectedUserIds;
-    options.onToggle = [self](const Contact& contact) {
-      if (self && contact.userId) {
-        self->scope_.read(createGroupControllerProvider.notifier())->toggleParticipant(*contact.userId);
-      }
-    };
-    options.searchHint = s.createGroupSearch();
-    options.emptyText = s.createGroupNoContacts();
-    options.errorText = s.createGroupContactsFailed();
-    options.header = header_;
-    auto* holder = new QWidget(this);
-    auto* holderLayout = new QHBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    contactPicker_ = buildPicker(container, std::move(options), holder);
-    contactPicker_.widget->setMaximumWidth(kColumnWidth);
-    holderLayout->addWidget(contactPicker_.widget, 1);
-    layout->addWidget(holder, 1);
-  } else {
-    const ScrollPage page = makeScrollPage(this, {.maxWidth = kColumnWidth, .spacing = 8});
-    QWidget* column = page.column;
-    QVBoxLayout* body = page.layout;
-    header_->setParent(column);
-    body->addWidget(header_);
-    picker_ = new HalvorenPeoplePicker(column);
-    picker_->setObjectName(u"create-group-contacts"_s);
-    picker_->setFillHeight(false);
-    picker_->setSearchHint(s.createGroupSearch());
-    picker_->setEmptyText(s.createGroupNoContacts());
-    picker_->setOnToggle([self](const PickerPerson& person) {
-      if (self) self->scope_.read(createGroupControllerProvider.notifier())->toggleParticipant(person.id);
-    });
-    body->addWidget(picker_);
-    contactsError_ = new KitLabel(
-        s.createGroupContactsFailed(), TextStyles::callout,
-        [](const QWidget* w) { return kitColors(w).labelSecondary; }, column);
-    contactsError_->setObjectName(u"create-group-contacts-error"_s);
-    contactsError_->setAlignment(Qt::AlignHCenter);
-    contactsError_->setMaxLines(0);
-    contactsError_->hide();
-    body->addWidget(contactsError_);
-    body->addStretch(1);
-    layout->addWidget(page.area, 1);
-  }
+  layout->addWidget(buildContactsBody(), 1);
 
   header_->setOnNameChanged([self](const QString& text) {
     if (self) self->scope_.read(createGroupControllerProvider.notifier())->onNameChanged(text);
@@ -129,6 +84,58 @@ CreateGroupScreen::CreateGroupScreen(foundation::ProviderContainer& container, Q
   header_->fill(state_.name, state_.description);
   renderContacts();
   render(state_);
+}
+
+// The contacts to choose from under the form: the address book's picker when there is one, else the people
+// picker in a scrolled column with its own failure line.
+QWidget* CreateGroupScreen::buildContactsBody() {
+  const ChatCreateStrings s = ChatCreateStrings::of(this);
+  QPointer<CreateGroupScreen> self(this);
+  if (const ContactPickerBuilder buildPicker = scope_.read(contactPickerBuilderProvider)) {
+    // The address book's picker, with the form above its search field.
+    ContactPickerOptions options;
+    options.selectedUserIds = scope_.read(createGroupControllerProvider).selectedUserIds;
+    options.onToggle = [self](const Contact& contact) {
+      if (self && contact.userId) {
+        self->scope_.read(createGroupControllerProvider.notifier())->toggleParticipant(*contact.userId);
+      }
+    };
+    options.searchHint = s.createGroupSearch();
+    options.emptyText = s.createGroupNoContacts();
+    options.errorText = s.createGroupContactsFailed();
+    options.header = header_;
+    auto* holder = new QWidget(this);
+    auto* holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    contactPicker_ = buildPicker(scope_.container(), std::move(options), holder);
+    contactPicker_.widget->setMaximumWidth(kColumnWidth);
+    holderLayout->addWidget(contactPicker_.widget, 1);
+    return holder;
+  }
+  const ScrollPage page = makeScrollPage(this, {.maxWidth = kColumnWidth, .spacing = 8});
+  QWidget* column = page.column;
+  QVBoxLayout* body = page.layout;
+  header_->setParent(column);
+  body->addWidget(header_);
+  picker_ = new HalvorenPeoplePicker(column);
+  picker_->setObjectName(u"create-group-contacts"_s);
+  picker_->setFillHeight(false);
+  picker_->setSearchHint(s.createGroupSearch());
+  picker_->setEmptyText(s.createGroupNoContacts());
+  picker_->setOnToggle([self](const PickerPerson& person) {
+    if (self) self->scope_.read(createGroupControllerProvider.notifier())->toggleParticipant(person.id);
+  });
+  body->addWidget(picker_);
+  contactsError_ = new KitLabel(
+      s.createGroupContactsFailed(), TextStyles::callout,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, column);
+  contactsError_->setObjectName(u"create-group-contacts-error"_s);
+  contactsError_->setAlignment(Qt::AlignHCenter);
+  contactsError_->setMaxLines(0);
+  contactsError_->hide();
+  body->addWidget(contactsError_);
+  body->addStretch(1);
+  return page.area;
 }
 
 CreateGroupScreen::~CreateGroupScreen() { lifetime_.end(); }

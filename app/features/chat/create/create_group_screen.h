@@ -49,6 +49,7 @@ class CreateGroupScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QWidget* buildContactsBody();
   void render(const CreateGroupState& state);
   void renderContacts();
   void renderChosen(const CreateGroupState& state);

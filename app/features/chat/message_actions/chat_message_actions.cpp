@@ -118,29 +118,39 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
   const MessageRowFacts facts = factsFor(*message);
   const MessageRowChoices choices = messageRowChoices(*message, facts);
   if (!choices.opensMenu()) return std::nullopt;
-  const qint64 id = *message->id;
   const MessageActions& a = choices.actions;
-  QPointer<ChatMessageActions> self(const_cast<ChatMessageActions*>(this));
-  std::weak_ptr<ChatController> weak = controller();
   MessageContextMenuOptions o;
   o.canEdit = a.edit;
   o.isPinned = facts.isPinned;
   for (const MessageReaction& r : message->reactions) {
     if (r.reactedByMe) o.myReactions.insert(r.emoji);
   }
+  addWritingActions(o, *message, choices);
+  addCopyActions(o, *message, choices);
+  addManageActions(o, *message, choices);
+  return o;
+}
+
+// Reply (in the comments of a channel's post), edit, delete and react.
+void ChatMessageActions::addWritingActions(MessageContextMenuOptions& o, const ChatMessage& message,
+                                           const MessageRowChoices& choices) const {
+  const qint64 id = *message.id;
+  const MessageActions& a = choices.actions;
+  QPointer<ChatMessageActions> self(const_cast<ChatMessageActions*>(this));
+  std::weak_ptr<ChatController> weak = controller();
   if (a.reply) {
     if (a.replyInComments) {
-      o.onReply = [self, m = *message] {
+      o.onReply = [self, m = message] {
         if (self) self->openComments(m);
       };
     } else {
-      o.onReply = [weak, m = *message] {
+      o.onReply = [weak, m = message] {
         if (auto c = weak.lock()) c->setReplyTarget(m);
       };
     }
   }
   if (a.edit) {
-    o.onEdit = [weak, m = *message] {
+    o.onEdit = [weak, m = message] {
       if (auto c = weak.lock()) c->startEditing(m);
     };
   }
@@ -154,18 +164,26 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
       if (auto c = weak.lock()) foundation::spawn(c->toggleReaction(id, emoji), kArea);
     };
   }
+}
+
+// Copy the text, the photo or the file, forward, and share the text outside.
+void ChatMessageActions::addCopyActions(MessageContextMenuOptions& o, const ChatMessage& message,
+                                        const MessageRowChoices& choices) const {
+  const qint64 id = *message.id;
+  const MessageActions& a = choices.actions;
+  QPointer<ChatMessageActions> self(const_cast<ChatMessageActions*>(this));
   if (choices.copyText) {
     o.onCopy = [self, text = *choices.copyText] {
       if (self) self->copyText(text);
     };
   }
   if (a.photo) {
-    o.onCopyPhoto = [self, m = *message] {
+    o.onCopyPhoto = [self, m = message] {
       if (self) foundation::spawn(copyMediaFlow(self, m, true), kArea);
     };
   }
   if (a.file) {
-    o.onCopyFile = [self, m = *message] {
+    o.onCopyFile = [self, m = message] {
       if (self) foundation::spawn(copyMediaFlow(self, m, false), kArea);
     };
   }
@@ -187,6 +205,15 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
       };
     }
   }
+}
+
+// Pin and unpin, who read it, report, block the sender and take back a vote.
+void ChatMessageActions::addManageActions(MessageContextMenuOptions& o, const ChatMessage& message,
+                                          const MessageRowChoices& choices) const {
+  const qint64 id = *message.id;
+  const MessageActions& a = choices.actions;
+  QPointer<ChatMessageActions> self(const_cast<ChatMessageActions*>(this));
+  std::weak_ptr<ChatController> weak = controller();
   if (a.pin) {
     o.onPin = [self, id] {
       if (self) foundation::spawn(pinFlow(self, id), kArea);
@@ -200,7 +227,7 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
   if (choices.showReaders) {
     foundation::ProviderContainer* container = &container_;
     const qint64 chatId = key_.chatId;
-    o.onShowReaders = [self, container, chatId, id, readCount = message->readCount] {
+    o.onShowReaders = [self, container, chatId, id, readCount = message.readCount] {
       if (!self || !self->list_) return;
       auto sheet = showMessageReadersSheet(self->list_.data(), *container, chatId, id, readCount);
       foundation::spawn(std::move(sheet), kArea);
@@ -212,7 +239,7 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
     };
   }
   if (choices.blockSender) {
-    o.onBlockSender = [self, sender = *message->senderId] {
+    o.onBlockSender = [self, sender = *message.senderId] {
       if (self) foundation::spawn(blockFlow(self, sender), kArea);
     };
   }
@@ -221,7 +248,6 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
       if (auto c = weak.lock()) foundation::spawn(c->retractVote(id), kArea);
     };
   }
-  return o;
 }
 
 void ChatMessageActions::openMenu(const QString& rowKey, const QString& part) {

@@ -48,6 +48,12 @@ class ChatMessageActions : public QObject {
   void onPartTapped(const QString& rowKey, const QString& part);
 
  private:
+  void addWritingActions(MessageContextMenuOptions& o, const ChatMessage& message,
+                         const MessageRowChoices& choices) const;
+  void addCopyActions(MessageContextMenuOptions& o, const ChatMessage& message,
+                      const MessageRowChoices& choices) const;
+  void addManageActions(MessageContextMenuOptions& o, const ChatMessage& message,
+                        const MessageRowChoices& choices) const;
   std::optional<ChatMessage> messageOf(const QString& rowKey) const;
   std::optional<qint64> meId() const;
   MessageRowFacts factsFor(const ChatMessage& message) const;

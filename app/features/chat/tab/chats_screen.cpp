@@ -1,21 +1,15 @@
 #include "app/features/chat/tab/chats_screen.h"
 
-#include "app/core/navigation/app_router.h"
-#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
-#include "app/core/ui/common/spinner.h"
-#include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
-#include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/folder_state/chat_folder_top_up.h"
@@ -25,16 +19,12 @@
 #include "app/features/chat/forward/chat_target_contacts_section.h"
 #include "app/features/chat/list_rows/chat_list_rows.h"
 #include "app/features/chat/list_rows/chat_list_rows_view.h"
-#include "app/features/chat/open/chat_args_for_row.h"
-#include "app/features/chat/open/chat_opening_ops.h"
 #include "app/features/chat/open/chat_scope_sources.h"
-#include "app/features/chat/open/open_personal_chat.h"
+#include "app/features/chat/tab/chats_screen_support.h"
 #include "app/features/chat/tab/chats_tab_entry_row.h"
 #include "app/features/chat/tab/chats_tab_sources.h"
-#include "app/features/chat/tab/compose_message_sheet.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
-#include "app/l10n/chat_folders_strings.h"
 #include "app/l10n/chat_list_rows_strings.h"
 #include "app/l10n/chat_tab_strings.h"
 
@@ -55,7 +45,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kChatsTabArea = u"[ChatsTab]"_s;
 constexpr char32_t kChatsNewChatGlyph = 0xE3B4;      // pencil-simple
 constexpr char32_t kChatsScopeGlyph = 0xE266;        // funnel
 constexpr char32_t kChatsArchiveGlyph = 0xE00C;      // archive
@@ -66,9 +55,6 @@ constexpr double kChatsLoadAhead = 600;
 // Under the found chats the contacts take at most about four rows; alone they take the list's height.
 constexpr int kChatsContactsMaxHeight = 300;
 
-// Waits for a pushed page without holding the router.
-QCoro::Task<> chatsTabAwaitPush(QCoro::Task<std::any> pushed) { co_await pushed; }
-
 QCoro::Task<ChatMembershipOutcome> archiveAndRefresh(foundation::ProviderContainer* c, qint64 chatId) {
   const ChatsTabOps ops = c->read(chatsTabOpsProvider);
   const ChatMembershipOutcome outcome = co_await ops.archive(chatId);
@@ -76,24 +62,9 @@ QCoro::Task<ChatMembershipOutcome> archiveAndRefresh(foundation::ProviderContain
   co_return outcome;
 }
 
-QWidget* chatsTabSpinnerBox(int size, const QString& text, QWidget* parent) {
-  auto* box = new QWidget(parent);
-  auto* layout = new QHBoxLayout(box);
-  layout->setContentsMargins(16, 12, 16, 12);
-  layout->addStretch(1);
-  auto* spinner = new Spinner(box);
-  spinner->setFixedSize(size, size);
-  layout->addWidget(spinner);
-  if (!text.isEmpty()) {
-    layout->addSpacing(8);
-    layout->addWidget(new KitLabel(
-        text, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, box));
-  }
-  layout->addStretch(1);
-  return box;
-}
-
 }  // namespace
+
+const QString kChatsTabArea = u"[ChatsTab]"_s;
 
 ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this), searchScope_(container, this), search_(this) {
@@ -289,63 +260,6 @@ void ChatsScreen::setBanner(QWidget* banner) {
   bannerSlot_->addWidget(banner);
 }
 
-void ChatsScreen::open(const ChatArgs& args) {
-  if (onSelect_) {
-    onSelect_(args);
-    return;
-  }
-  const std::any extra = std::make_shared<const ChatArgs>(args);
-  QCoro::Task<std::any> pushed =
-      scope_.container().read(appRouterProvider)->push(AppRoutes::chatPath(args.chatId), extra);
-  foundation::spawn(chatsTabAwaitPush(std::move(pushed)), kChatsTabArea);
-}
-
-void ChatsScreen::openChat(const ChatListItem& row) { open(chatArgsForRow(row)); }
-
-QCoro::Task<> ChatsScreen::compose() {
-  auto alive = lifetime_.token();
-  foundation::ProviderContainer* c = &scope_.container();
-  QPointer<ChatsScreen> self(this);
-  std::function<void()> onSaved = [self] {
-    if (self) foundation::spawn(self->openSavedChat(), kChatsTabArea);
-  };
-  const std::optional<Contact> picked = co_await showComposeMessageSheet(this, c, std::move(onSaved));
-  if (!alive || !picked) co_return;
-  co_await openPersonalChat(c, this, *picked);
-}
-
-QCoro::Task<> ChatsScreen::openContact(Contact contact) {
-  co_await openPersonalChat(&scope_.container(), this, contact);
-}
-
-QCoro::Task<> ChatsScreen::openSavedChat() {
-  auto alive = lifetime_.token();
-  QPointer<AppOverlay> overlay = AppOverlay::of(this);
-  const ChatOpeningOps ops = scope_.read(chatOpeningOpsProvider);
-  std::optional<ChatConversation> saved;
-  std::exception_ptr refused;
-  try {
-    QCoro::Task<ChatConversation> opening = ops.openSavedChat();
-    saved = co_await opening;
-  } catch (const ChatException&) {
-    refused = std::current_exception();
-  }
-  if (!alive) co_return;
-  if (refused) {
-    showAppToastVia(overlay, errorMessage(refused), {.kind = FeedbackKind::error});
-    co_return;
-  }
-  ChatArgs args;
-  args.chatId = saved->id;
-  args.isSaved = true;
-  open(args);
-}
-
-QCoro::Task<> ChatsScreen::openArchive() {
-  QCoro::Task<std::any> pushed = adaptivePush(scope_.container(), this, u"/chats/archive"_s);
-  co_await pushed;
-}
-
 QString ChatsScreen::errorMessage(std::exception_ptr error) const {
   const ChatTabStrings s = ChatTabStrings::of(this);
   try {
@@ -492,99 +406,6 @@ void ChatsScreen::rebuildEntries() {
     }
     if (row) entriesLayout_->addWidget(row);
   }
-}
-
-void ChatsScreen::rebuildEmpty() {
-  if (shownEmpty_ == view_.empty && shownEmptyLayout_ == view_.layout) return;
-  shownEmpty_ = view_.empty;
-  shownEmptyLayout_ = view_.layout;
-  while (QLayoutItem* item = emptyLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
-  emptyLayout_->addStretch(1);
-  emptyLayout_->addWidget(buildEmptyNotice());
-  emptyLayout_->addStretch(2);
-}
-
-QWidget* ChatsScreen::buildEmptyNotice() {
-  const ChatTabStrings s = ChatTabStrings::of(this);
-  QPointer<ChatsScreen> self(this);
-  auto* notice = new QWidget(emptyPage_);
-  auto* box = new QVBoxLayout(notice);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->setSpacing(8);
-  const auto addText = [&](const QString& text, const TextStyle& style, bool secondary) {
-    auto* label = new KitLabel(text, style, labelColor(secondary), notice);
-    label->setMaxLines(0);
-    label->setAlignment(Qt::AlignHCenter);
-    box->addWidget(label);
-  };
-  const auto addButton = [&](const QString& label, std::function<void()> onPressed) {
-    auto* button = new SecondaryButton(label, notice);
-    button->setOnPressed(std::move(onPressed));
-    box->addSpacing(8);
-    box->addWidget(button, 0, Qt::AlignHCenter);
-  };
-  switch (view_.empty) {
-    case ChatsTabEmpty::none:
-    case ChatsTabEmpty::searchUnsettled:
-      break;
-    case ChatsTabEmpty::manualFolderEmpty: {
-      notice->setObjectName(u"chats-folder-manual-empty"_s);
-      addText(s.chatTabManualEmpty(), TextStyles::callout, true);
-      const QString folderId = scope_.read(chatListViewSelectedFolderProvider).id;
-      addButton(s.chatTabAddChats(), [self, folderId] {
-        if (!self) return;
-        QCoro::Task<std::any> pushed = self->scope_.container()
-                                           .read(appRouterProvider)
-                                           ->push(AppRoutes::settingsChatFolderEditPath(folderId));
-        foundation::spawn(chatsTabAwaitPush(std::move(pushed)), kChatsTabArea);
-      });
-      break;
-    }
-    case ChatsTabEmpty::toppingUp:
-      notice->setObjectName(u"chats-folder-topping-up"_s);
-      box->addWidget(chatsTabSpinnerBox(20, s.chatTabLookingFurther(), notice));
-      break;
-    case ChatsTabEmpty::topUpCeiling: {
-      notice->setObjectName(u"chats-folder-topup-ceiling"_s);
-      const int loaded = static_cast<int>(scope_.read(chatListViewRowsProvider).valueOrNull()
-                                              ? scope_.read(chatListViewRowsProvider).valueOrNull()->size()
-                                              : 0);
-      addText(ChatFoldersStrings::of(this).chatsFolderEmptyAmongFirst(loaded), TextStyles::callout, true);
-      addButton(s.chatTabLookFurther(), [self] {
-        if (self) foundation::spawn(self->scope_.read(chatsTabOpsProvider).searchFurther(), kChatsTabArea);
-      });
-      break;
-    }
-    case ChatsTabEmpty::nothingFound:
-      notice->setObjectName(u"chats-nothing-found"_s);
-      addText(s.chatTabNothingFound(), TextStyles::headline, false);
-      break;
-    case ChatsTabEmpty::noChatsInSpace:
-      notice->setObjectName(u"chats-empty-in-space"_s);
-      addText(s.chatTabNoChatsInSpace(), TextStyles::headline, false);
-      addText(s.chatTabNoChatsInSpaceHint(), TextStyles::footnote, true);
-      break;
-    case ChatsTabEmpty::noChats:
-      notice->setObjectName(u"chats-empty"_s);
-      addText(s.chatTabNoChats(), TextStyles::headline, false);
-      addText(s.chatTabNoChatsHint(), TextStyles::footnote, true);
-      break;
-    case ChatsTabEmpty::originUnsupported:
-      notice->setObjectName(u"chats-folder-origin-unsupported"_s);
-      addText(s.chatTabOriginUnsupported(), TextStyles::callout, true);
-      break;
-    case ChatsTabEmpty::folderEmpty:
-      notice->setObjectName(u"chats-folder-empty"_s);
-      addText(s.chatTabFolderEmpty(), TextStyles::callout, true);
-      break;
-  }
-  return notice;
 }
 
 void ChatsScreen::onScrolled() {

@@ -155,7 +155,6 @@ void ChurchVitrineBody::push(const QString& location, std::any extra) {
 
 QWidget* ChurchVitrineBody::buildSection(const ChurchVitrineSection& section, QWidget* parent) {
   using Kind = ChurchVitrineSection::Kind;
-  const AppLocalizations& t = AppLocalizations::of(parent);
   QPointer<ChurchVitrineBody> self(this);
   const QString slug = showcase_.slug;
   switch (section.kind) {
@@ -185,6 +184,34 @@ QWidget* ChurchVitrineBody::buildSection(const ChurchVitrineSection& section, QW
       courses->setObjectName(u"showcase-courses"_s);
       return courses;
     }
+    case Kind::share:
+    case Kind::askQuestion:
+    case Kind::questionTopic:
+    case Kind::smallGroups:
+      return buildActionRow(section, parent);
+    case Kind::donation:
+      return new ShowcaseDonationRow(container_, slug, parent);
+    case Kind::singleForm:
+    case Kind::formsBlock:
+      return buildForms(section, parent);
+    case Kind::join:
+      return buildJoin(parent);
+    case Kind::legal: {
+      auto* plate = new LegalPlate(showcase_.legal, parent);
+      plate->setObjectName(u"showcase-legal"_s);
+      return plate;
+    }
+  }
+  return nullptr;
+}
+
+// The rows that lead on: share the church, ask a question (in general or on a topic), the small groups.
+QWidget* ChurchVitrineBody::buildActionRow(const ChurchVitrineSection& section, QWidget* parent) {
+  using Kind = ChurchVitrineSection::Kind;
+  const AppLocalizations& t = AppLocalizations::of(parent);
+  QPointer<ChurchVitrineBody> self(this);
+  const QString slug = showcase_.slug;
+  switch (section.kind) {
     case Kind::share: {
       auto* row = new ShowcaseActionRow(
           kShareGlyph, t.churchPageShareRowTitle(), t.churchPageShareRowSubtitle(),
@@ -218,27 +245,6 @@ QWidget* ChurchVitrineBody::buildSection(const ChurchVitrineSection& section, QW
       row->setObjectName(u"showcase-question-topic-"_s + QString::number(id));
       return row;
     }
-    case Kind::donation:
-      return new ShowcaseDonationRow(container_, slug, parent);
-    case Kind::singleForm: {
-      QWidget* row = makeSingleFormRow(
-          slug, section.forms->forms.first(),
-          [self](const QString& to) {
-            if (self) self->push(to);
-          },
-          parent);
-      return row;
-    }
-    case Kind::formsBlock: {
-      auto* block = new ShowcaseFormsBlock(
-          slug, *section.forms,
-          [self](const QString& to) {
-            if (self) self->push(to);
-          },
-          parent);
-      block->setObjectName(u"showcase-forms-block-"_s + showcaseFormsBlockKey(*section.forms));
-      return block;
-    }
     case Kind::smallGroups: {
       auto* row = new ShowcaseActionRow(
           ShowcaseGlyphs::usersThree, t.churchPageGroupsTitle(), t.churchPageGroupsSubtitle(),
@@ -249,15 +255,32 @@ QWidget* ChurchVitrineBody::buildSection(const ChurchVitrineSection& section, QW
       row->setObjectName(u"showcase-groups-row"_s);
       return row;
     }
-    case Kind::join:
-      return buildJoin(parent);
-    case Kind::legal: {
-      auto* plate = new LegalPlate(showcase_.legal, parent);
-      plate->setObjectName(u"showcase-legal"_s);
-      return plate;
-    }
+    default:
+      break;
   }
   return nullptr;
+}
+
+// One form as a row, or a block of forms.
+QWidget* ChurchVitrineBody::buildForms(const ChurchVitrineSection& section, QWidget* parent) {
+  QPointer<ChurchVitrineBody> self(this);
+  const QString slug = showcase_.slug;
+  if (section.kind == ChurchVitrineSection::Kind::singleForm) {
+    return makeSingleFormRow(
+        slug, section.forms->forms.first(),
+        [self](const QString& to) {
+          if (self) self->push(to);
+        },
+        parent);
+  }
+  auto* block = new ShowcaseFormsBlock(
+      slug, *section.forms,
+      [self](const QString& to) {
+        if (self) self->push(to);
+      },
+      parent);
+  block->setObjectName(u"showcase-forms-block-"_s + showcaseFormsBlockKey(*section.forms));
+  return block;
 }
 
 QWidget* ChurchVitrineBody::buildHeader(QWidget* parent) {

@@ -39,6 +39,8 @@ class ChurchVitrineBody : public QWidget {
 
  private:
   QWidget* buildSection(const ChurchVitrineSection& section, QWidget* parent);
+  QWidget* buildActionRow(const ChurchVitrineSection& section, QWidget* parent);
+  QWidget* buildForms(const ChurchVitrineSection& section, QWidget* parent);
   QWidget* buildHeader(QWidget* parent);
   QWidget* buildAbout(QWidget* parent);
   QWidget* buildJoin(QWidget* parent);

@@ -192,9 +192,6 @@ ContactPickerList::ContactPickerList(foundation::ProviderContainer& container, C
                                      QWidget* parent)
     : QWidget(parent), scope_(container, this), options_(std::move(options)) {
   setObjectName(u"contact-picker"_s);
-  const ContactsStrings s = ContactsStrings::of(this);
-  QPointer<ContactPickerList> self(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -203,6 +200,34 @@ ContactPickerList::ContactPickerList(foundation::ProviderContainer& container, C
     layout->addWidget(options_.header);
   }
 
+  addStrip(layout);
+  addSearchAndLeading(layout);
+  stack_ = new QStackedWidget(this);
+  QWidget* errorPage = buildStatePages();
+  list_ = new VirtualListView(stack_);
+  list_->setObjectName(u"contact-picker-list"_s);
+  list_->setPadding(QMarginsF(0, 0, 0, 16));
+  rows_ = new Rows(this);
+  list_->setModel(rows_);
+  connect(list_, &VirtualListView::rowClicked, this,
+          [this](const QString& key, const QString&) { tapRow(key); });
+  for (QWidget* page : {loading_, errorPage, empty_, static_cast<QWidget*>(list_)}) stack_->addWidget(page);
+  layout->addWidget(stack_, 1);
+
+  connect(&controller_, &TextEditingController::changed, this, [this] { searchTextChanged(); });
+  scope_.watch(contactsListProvider, [this](const foundation::AsyncValue<QList<Contact>>& value) {
+    contacts_ = value;
+    searchTexts_ = value.valueOrNull() ? contactSearchTexts(*value.valueOrNull()) : QStringList();
+    render();
+  });
+  scope_.watch(listScopeFilterAvailableProvider, [this](bool) { render(); });
+  scope_.watch(effectiveContactScopeProvider, [this](const auto&) { render(); });
+  scope_.watch(activeWorkspaceIdProvider, [this](const auto&) { render(); });
+  render();
+}
+
+// The strip of chosen contacts' chips above the search (shown while several may be chosen and some are).
+void ContactPickerList::addStrip(QVBoxLayout* layout) {
   strip_ = new QScrollArea(this);
   auto* stripArea = static_cast<QScrollArea*>(strip_);
   stripArea->setObjectName(u"contact-picker-strip"_s);
@@ -221,7 +246,10 @@ ContactPickerList::ContactPickerList(foundation::ProviderContainer& container, C
   stripArea->setWidget(stripContent);
   strip_->hide();
   layout->addWidget(strip_);
+}
 
+// The search field, then the rows the picker's owner puts before the contacts.
+void ContactPickerList::addSearchAndLeading(QVBoxLayout* layout) {
   auto* searchBox = new QWidget(this);
   auto* searchLayout = new QHBoxLayout(searchBox);
   searchLayout->setContentsMargins(kPickerSide, 8, kPickerSide, 8);
@@ -244,8 +272,13 @@ ContactPickerList::ContactPickerList(foundation::ProviderContainer& container, C
   }
   leadingBox_->setVisible(!options_.leading.isEmpty());
   layout->addWidget(leadingBox_);
+}
 
-  stack_ = new QStackedWidget(this);
+// Loading, the load failure and the empty list (with "Show all" when the scope filter hides contacts); returns
+// the failure's page.
+QWidget* ContactPickerList::buildStatePages() {
+  const ContactsStrings s = ContactsStrings::of(this);
+  QPointer<ContactPickerList> self(this);
   loading_ = new QWidget(stack_);
   loading_->setObjectName(u"contact-picker-loading"_s);
   auto* loadingLayout = new QVBoxLayout(loading_);
@@ -296,26 +329,7 @@ ContactPickerList::ContactPickerList(foundation::ProviderContainer& container, C
   emptyLayout->addWidget(showAll_, 0, Qt::AlignHCenter);
   emptyLayout->addStretch();
 
-  list_ = new VirtualListView(stack_);
-  list_->setObjectName(u"contact-picker-list"_s);
-  list_->setPadding(QMarginsF(0, 0, 0, 16));
-  rows_ = new Rows(this);
-  list_->setModel(rows_);
-  connect(list_, &VirtualListView::rowClicked, this,
-          [this](const QString& key, const QString&) { tapRow(key); });
-  for (QWidget* page : {loading_, errorPage, empty_, static_cast<QWidget*>(list_)}) stack_->addWidget(page);
-  layout->addWidget(stack_, 1);
-
-  connect(&controller_, &TextEditingController::changed, this, [this] { searchTextChanged(); });
-  scope_.watch(contactsListProvider, [this](const foundation::AsyncValue<QList<Contact>>& value) {
-    contacts_ = value;
-    searchTexts_ = value.valueOrNull() ? contactSearchTexts(*value.valueOrNull()) : QStringList();
-    render();
-  });
-  scope_.watch(listScopeFilterAvailableProvider, [this](bool) { render(); });
-  scope_.watch(effectiveContactScopeProvider, [this](const auto&) { render(); });
-  scope_.watch(activeWorkspaceIdProvider, [this](const auto&) { render(); });
-  render();
+  return errorPage;
 }
 
 ContactPickerList::~ContactPickerList() = default;

@@ -28,6 +28,7 @@
 
 class QHBoxLayout;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace halvoren {
 
@@ -62,6 +63,9 @@ class ContactPickerList : public QWidget {
 
  private:
   class Rows;
+  void addStrip(QVBoxLayout* layout);
+  void addSearchAndLeading(QVBoxLayout* layout);
+  QWidget* buildStatePages();
   void searchTextChanged();
   void render();
   void renderStrip();

@@ -80,8 +80,49 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
   setObjectName(u"contacts-screen"_s);
   const ContactsStrings s = ContactsStrings::of(this);
   search_ = new ListSearchController(this);
-  QPointer<ContactsScreen> self(this);
+  buildTopBar();
+  auto* searchBar = new ListSearchTopBar(search_, s.contactsSearchHint(), s.contactsCancel(), topBar_, this);
+  auto* searchRow = new ListSearchRow(search_, s.contactsSearchHint(), this);
+  searchRow->setObjectName(u"contacts-search-row"_s);
+  searchRowBox_ = new QWidget(this);
+  auto* searchRowLayout = new QVBoxLayout(searchRowBox_);
+  searchRowLayout->setContentsMargins(16, 0, 16, 8);
+  searchRowLayout->addWidget(searchRow);
 
+  stack_ = new QStackedWidget(this);
+  buildLoadingAndError();
+  buildEmpty();
+  buildList();
+  for (QWidget* page : {loading_, error_, empty_, static_cast<QWidget*>(list_)}) stack_->addWidget(page);
+
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(searchBar);
+  layout->addWidget(searchRowBox_);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  pull->setOnRefresh([pullContainer] { return refreshContacts(pullContainer); });
+  layout->addWidget(pull, 1);
+  // Back closes an open search first; a second tap on the contacts tab brings the list to its top.
+  auto* back = new ListSearchBackHandler(search_, body);
+  auto* binding =
+      new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), list_, HomeScrollSlot::contacts, back);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(binding);
+
+  watchSources();
+  render();
+}
+
+// The bar: sort and scope filter before the title, scanning a contact's QR code after it.
+void ContactsScreen::buildTopBar() {
+  const ContactsStrings s = ContactsStrings::of(this);
+  QPointer<ContactsScreen> self(this);
   topBar_ = new HalvorenTopBar(s.contactsTitle());
   auto* leading = new QWidget;
   auto* leadingLayout = new QHBoxLayout(leading);
@@ -106,16 +147,11 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
     if (self) foundation::spawn(adaptivePush(self->scope_.container(), self, u"/contacts/scan"_s), kArea);
   });
   topBar_->setTrailing(scan);
+}
 
-  auto* searchBar = new ListSearchTopBar(search_, s.contactsSearchHint(), s.contactsCancel(), topBar_, this);
-  auto* searchRow = new ListSearchRow(search_, s.contactsSearchHint(), this);
-  searchRow->setObjectName(u"contacts-search-row"_s);
-  searchRowBox_ = new QWidget(this);
-  auto* searchRowLayout = new QVBoxLayout(searchRowBox_);
-  searchRowLayout->setContentsMargins(16, 0, 16, 8);
-  searchRowLayout->addWidget(searchRow);
-
-  stack_ = new QStackedWidget(this);
+void ContactsScreen::buildLoadingAndError() {
+  const ContactsStrings s = ContactsStrings::of(this);
+  QPointer<ContactsScreen> self(this);
   loading_ = new QWidget(stack_);
   loading_->setObjectName(u"contacts-loading"_s);
   auto* loadingLayout = new QVBoxLayout(loading_);
@@ -139,7 +175,12 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
   errorLayout->addWidget(errorText_);
   errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
   errorLayout->addStretch();
+}
 
+// The empty list: a way to the other workspaces, the title and text render() fills, and "Show all".
+void ContactsScreen::buildEmpty() {
+  const ContactsStrings s = ContactsStrings::of(this);
+  QPointer<ContactsScreen> self(this);
   empty_ = new QWidget(stack_);
   empty_->setObjectName(u"contacts-empty"_s);
   auto* emptyLayout = new QVBoxLayout(empty_);
@@ -169,7 +210,9 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
   emptyLayout->addWidget(emptyText_);
   emptyLayout->addWidget(showAll_, 0, Qt::AlignHCenter);
   emptyLayout->addStretch();
+}
 
+void ContactsScreen::buildList() {
   list_ = new VirtualListView(stack_);
   list_->setObjectName(u"contacts-list"_s);
   list_->setPadding(QMarginsF(0, 0, 0, 94));
@@ -178,28 +221,12 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
   connect(list_, &VirtualListView::rowClicked, this,
           [this](const QString& key, const QString&) { onRowClicked(key); });
   search_->setScrollController(list_);
-  for (QWidget* page : {loading_, error_, empty_, static_cast<QWidget*>(list_)}) stack_->addWidget(page);
+}
 
-  auto* body = new QWidget;
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(searchBar);
-  layout->addWidget(searchRowBox_);
-  auto* pull = new PullToRefresh(this);
-  pull->setBody(stack_);
-  pull->setShortcutScope(this);
-  foundation::ProviderContainer* pullContainer = &scope_.container();
-  pull->setOnRefresh([pullContainer] { return refreshContacts(pullContainer); });
-  layout->addWidget(pull, 1);
-  // Back closes an open search first; a second tap on the contacts tab brings the list to its top.
-  auto* back = new ListSearchBackHandler(search_, body);
-  auto* binding =
-      new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), list_, HomeScrollSlot::contacts, back);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(binding);
-
+// The lists and settings the screen shows, the sync status in the bar, and a refresh on coming back to the
+// foreground.
+void ContactsScreen::watchSources() {
+  QPointer<ContactsScreen> self(this);
   connect(search_, &ListSearchController::changed, this, [this] { render(); });
   scope_.watch(contactsListProvider, [this](const foundation::AsyncValue<QList<Contact>>& value) {
     contacts_ = value;
@@ -220,7 +247,6 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
                 });
   scope_.watch(listSyncStatusProvider(u"contacts"_s),
                [this](const SyncStatus& status) { topBar_->setSubtitle(offlineSubtitle(this, status)); });
-  render();
 }
 
 ContactsScreen::~ContactsScreen() = default;

@@ -63,6 +63,11 @@ class ContactsScreen : public QWidget {
   ListSearchController* search() const { return search_; }
 
  private:
+  void buildTopBar();
+  void buildLoadingAndError();
+  void buildEmpty();
+  void buildList();
+  void watchSources();
   void render();
   void renderBar();
   void renderEmpty();

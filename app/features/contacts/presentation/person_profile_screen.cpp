@@ -39,6 +39,16 @@ constexpr char32_t kUserCheckGlyph = 0xE4D2;    // user-check
 
 QString profileTrimmed(const std::optional<QString>& text) { return text.value_or(QString()).trimmed(); }
 
+// One centred line of the profile's head.
+void addProfileLine(const ScrollPage& body, const QString& key, const QString& text, TextStyle style,
+                    bool secondary, int lines) {
+  auto* label = new KitLabel(text, style, labelColor(secondary), body.column);
+  label->setObjectName(key);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setMaxLines(lines);
+  body.layout->addWidget(label);
+}
+
 }  // namespace
 
 PersonProfileScreen::PersonProfileScreen(foundation::ProviderContainer& container, PersonRef person,
@@ -99,31 +109,38 @@ QWidget* PersonProfileScreen::buildProfile(bool showUsername, bool inBook, std::
   ScrollPage body = makeScrollPage(page, {.maxWidth = 560, .margins = {16, 24, 16, 24}, .spacing = 0});
   column->addWidget(body.area, 1);
 
+  addProfileHead(body, showUsername);
+  body.layout->addSpacing(20);
+
+  addActions(body, showUsername, inBook, canMessage);
+  body.layout->addStretch(1);
+  return page;
+}
+
+// The avatar, the name, and the username (when it may be shown) and subtitle under it.
+void PersonProfileScreen::addProfileHead(const ScrollPage& body, bool showUsername) {
   auto* avatar = new HalvorenAvatar(person_.displayName, person_.userId, 96, body.column);
   avatar->setAvatarUrl(person_.avatarUrl);
   avatar->setThumbSize(240);
   avatar->setOpensViewer(person_.avatarUrl.has_value());
   body.layout->addWidget(avatar, 0, Qt::AlignHCenter);
   body.layout->addSpacing(12);
-  const auto line = [&body](const QString& key, const QString& text, TextStyle style, bool secondary,
-                            int lines) {
-    auto* label = new KitLabel(text, style, labelColor(secondary), body.column);
-    label->setObjectName(key);
-    label->setAlignment(Qt::AlignHCenter);
-    label->setMaxLines(lines);
-    body.layout->addWidget(label);
-  };
-  line(u"person-profile-name"_s, person_.displayName, TextStyle{22, QFont::Bold}, false, 2);
+  addProfileLine(body, u"person-profile-name"_s, person_.displayName, TextStyle{22, QFont::Bold}, false, 2);
   if (const QString handle = profileTrimmed(person_.username); showUsername && !handle.isEmpty()) {
     body.layout->addSpacing(2);
-    line(u"person-profile-username"_s, u"@"_s + handle, TextStyles::callout, true, 1);
+    addProfileLine(body, u"person-profile-username"_s, u"@"_s + handle, TextStyles::callout, true, 1);
   }
   if (const QString subtitle = profileTrimmed(person_.subtitle); !subtitle.isEmpty()) {
     body.layout->addSpacing(2);
-    line(u"person-profile-subtitle"_s, subtitle, TextStyles::callout, true, 1);
+    addProfileLine(body, u"person-profile-subtitle"_s, subtitle, TextStyles::callout, true, 1);
   }
-  body.layout->addSpacing(20);
+}
 
+// Message and add to contacts, with the line that writing is not possible when it is not.
+void PersonProfileScreen::addActions(const ScrollPage& body, bool showUsername, bool inBook,
+                                     std::optional<bool> canMessage) {
+  const ContactsDetailStrings s = ContactsDetailStrings::of(this);
+  QPointer<PersonProfileScreen> self(this);
   const bool adding = scope_.read(addScannedContactProvider) == AddScannedContactPhase::loading;
   const bool canAdd = !inBook && !adding && !profileTrimmed(person_.username).isEmpty();
   const ContactDetailChatOps ops = scope_.read(contactDetailChatOpsProvider);
@@ -159,11 +176,9 @@ QWidget* PersonProfileScreen::buildProfile(bool showUsername, bool inBook, std::
   body.layout->addWidget(tiles);
   if (showMessage && !messageEnabled) {
     body.layout->addSpacing(8);
-    line(u"person-profile-write-unavailable"_s, s.personProfileWriteUnavailable(), TextStyles::footnote, true,
-         3);
+    addProfileLine(body, u"person-profile-write-unavailable"_s, s.personProfileWriteUnavailable(),
+                   TextStyles::footnote, true, 3);
   }
-  body.layout->addStretch(1);
-  return page;
 }
 
 void PersonProfileScreen::add() {

@@ -25,6 +25,8 @@ class QStackedWidget;
 
 namespace halvoren {
 
+struct ScrollPage;
+
 class PersonProfileScreen : public QWidget {
   Q_OBJECT
 
@@ -40,6 +42,8 @@ class PersonProfileScreen : public QWidget {
  private:
   void render();
   QWidget* buildProfile(bool showUsername, bool inBook, std::optional<bool> canMessage);
+  void addProfileHead(const ScrollPage& body, bool showUsername);
+  void addActions(const ScrollPage& body, bool showUsername, bool inBook, std::optional<bool> canMessage);
   void add();
   static QCoro::Task<> runAdd(QPointer<PersonProfileScreen> self, foundation::ProviderContainer* container,
                               PersonRef person);

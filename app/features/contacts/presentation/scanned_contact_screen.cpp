@@ -301,35 +301,50 @@ void ScannedContactScreen::buildConsent(QVBoxLayout* column) {
   column->addWidget(scanCentredText(
       workspace.isEmpty() ? s.scanContactConsentLead() : s.scanContactConsentLeadNamed(workspace),
       TextStyles::callout, parent));
-  if (!preview.documents.isEmpty()) {
-    QList<DocumentConsentItem> items;
-    for (const ScanJoinDoc& d : preview.documents) {
-      DocumentConsentItem item;
-      item.title = d.title;
-      item.consented = d.alreadySigned || ticked_.contains(d.kind);
-      item.key = u"scan-join-consent-"_s + d.kind;
-      if (d.alreadySigned) item.note = s.scanContactAlreadySigned();
-      const QString kind = d.kind;
-      if (busy_ || d.alreadySigned) {
-        item.onChanged = [](bool) {};
-      } else {
-        item.onChanged = [self, kind](bool on) {
-          if (self) self->toggle(kind, on);
-        };
-      }
-      if (!d.renderPath.value_or(QString()).isEmpty()) {
-        const QString renderPath = *d.renderPath;
-        item.onTitleTap = [self, renderPath] {
-          if (!self) return;
-          const QString language = languageCodeOf(AppLocalizations::of(self).localeName());
-          self->scope_.read(deepLinkExternalLinksProvider)
-              ->openJoinDocument(legalLangCode(language), renderPath);
-        };
-      }
-      items.append(std::move(item));
+  if (!preview.documents.isEmpty()) addConsentDocuments(column, preview);
+  addJoinForm(column, resolution, preview);
+}
+
+// The documents the join asks consent to: each ticks (unless signed already or busy) and opens by its title.
+void ScannedContactScreen::addConsentDocuments(QVBoxLayout* column, const ScanJoinPreview& preview) {
+  const ContactsScanStrings s = ContactsScanStrings::of(this);
+  QWidget* parent = column->parentWidget();
+  QPointer<ScannedContactScreen> self(this);
+  QList<DocumentConsentItem> items;
+  for (const ScanJoinDoc& d : preview.documents) {
+    DocumentConsentItem item;
+    item.title = d.title;
+    item.consented = d.alreadySigned || ticked_.contains(d.kind);
+    item.key = u"scan-join-consent-"_s + d.kind;
+    if (d.alreadySigned) item.note = s.scanContactAlreadySigned();
+    const QString kind = d.kind;
+    if (busy_ || d.alreadySigned) {
+      item.onChanged = [](bool) {};
+    } else {
+      item.onChanged = [self, kind](bool on) {
+        if (self) self->toggle(kind, on);
+      };
     }
-    column->addWidget(new DocumentsCard(items, parent));
+    if (!d.renderPath.value_or(QString()).isEmpty()) {
+      const QString renderPath = *d.renderPath;
+      item.onTitleTap = [self, renderPath] {
+        if (!self) return;
+        const QString language = languageCodeOf(AppLocalizations::of(self).localeName());
+        self->scope_.read(deepLinkExternalLinksProvider)
+            ->openJoinDocument(legalLangCode(language), renderPath);
+      };
+    }
+    items.append(std::move(item));
   }
+  column->addWidget(new DocumentsCard(items, parent));
+}
+
+// The message to the church, the error banner and Join.
+void ScannedContactScreen::addJoinForm(QVBoxLayout* column, const ScanResolution& resolution,
+                                       const ScanJoinPreview& preview) {
+  const ContactsScanStrings s = ContactsScanStrings::of(this);
+  QWidget* parent = column->parentWidget();
+  QPointer<ScannedContactScreen> self(this);
   auto* field = new HalvorenTextField(s.scanContactMessageLabel(), message_, parent);
   field->setObjectName(u"scan-contact-message-field"_s);
   field->setHint(s.scanContactMessageHint());

@@ -58,6 +58,8 @@ class ScannedContactScreen : public QWidget {
   void render();
   void buildCard(QVBoxLayout* column);
   void buildConsent(QVBoxLayout* column);
+  void addConsentDocuments(QVBoxLayout* column, const ScanJoinPreview& preview);
+  void addJoinForm(QVBoxLayout* column, const ScanResolution& resolution, const ScanJoinPreview& preview);
   void buildJoined(QVBoxLayout* column);
   void buildSignIn(QVBoxLayout* column);
   void buildResolveError(QVBoxLayout* column);

@@ -234,53 +234,12 @@ void ScheduleChoiceSlot::rebuild() {
   const AppLocalizations& texts = AppLocalizations::of(this);
   const QString id = QString::number(entry_.id());
 
-  auto* header = new QWidget(body_);
-  auto* headerRow = new QHBoxLayout(header);
-  headerRow->setContentsMargins(4, 0, 0, 0);
-  headerRow->setSpacing(8);
-  auto* time = new KitLabel(scheduleEntryTimeRange(entry_, texts.localeName()), TextStyles::footnoteMedium,
-                            &ScheduleColors::secondaryText, header);
-  time->setObjectName(QStringLiteral("event-schedule-slot-time-") + id);
-  headerRow->addWidget(time);
-  if (shown_->timeState == ScheduleTimeState::current) {
-    auto* now = makeScheduleNowPill(header);
-    now->setObjectName(QStringLiteral("event-schedule-slot-now-") + id);
-    headerRow->addWidget(now);
-  }
-  headerRow->addStretch(1);
-  if (shown_->status) {
-    auto* pill = statusPill(*shown_->status, texts, header);
-    pill->setObjectName(QStringLiteral("event-schedule-slot-status-") + id);
-    pill->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    headerRow->addWidget(pill, 0);
-  }
-  column->addWidget(header);
+  column->addWidget(buildHeader());
 
   const bool busy = shown_->busy;
-  auto signUp = [this](const EventSession& session, const QList<qint64>& replaced) {
-    ScheduleRegistrationContext context{&container_, AppOverlay::of(this), &AppLocalizations::of(this)};
-    foundation::spawn(registerFromSchedule(context, eventId_, replaced, session), QStringLiteral("[Events]"));
-  };
-  auto makeStrip = [&](const QList<EventSession>& sessions, const QList<qint64>& replaced) {
-    auto* strip = new SeminarStrip(body_);
-    for (const EventSession& session : sessions) {
-      auto* card = new SeminarCard(session, schedule_, input_.now, strip);
-      card->setBusy(busy);
-      card->setReplacedIds(replaced);
-      card->setOnOpen([this](const EventSession& s) {
-        if (onOpenSession_) onOpenSession_(s);
-      });
-      card->setOnSignUp(signUp);
-      card->setOnOpenLocation(onOpenLocation_);
-      strip->add(card);
-    }
-    strip->finish();
-    return strip;
-  };
-
   const QList<qint64>& chosen = shown_->chosenIds;
   if (chosen.isEmpty()) {
-    column->addWidget(makeStrip(entry_.sessions, {}));
+    column->addWidget(buildStrip(entry_.sessions, {}));
     return;
   }
   QList<QWidget*> rows;
@@ -307,7 +266,58 @@ void ScheduleChoiceSlot::rebuild() {
     if (onToggleExpanded_) onToggleExpanded_();
   });
   column->addWidget(more);
-  if (shown_->expanded) column->addWidget(makeStrip(others, chosen));
+  if (shown_->expanded) column->addWidget(buildStrip(others, chosen));
+}
+
+// The slot's header: the time, "now" while it runs, and the member's status in it.
+QWidget* ScheduleChoiceSlot::buildHeader() {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const QString id = QString::number(entry_.id());
+  auto* header = new QWidget(body_);
+  auto* headerRow = new QHBoxLayout(header);
+  headerRow->setContentsMargins(4, 0, 0, 0);
+  headerRow->setSpacing(8);
+  auto* time = new KitLabel(scheduleEntryTimeRange(entry_, texts.localeName()), TextStyles::footnoteMedium,
+                            &ScheduleColors::secondaryText, header);
+  time->setObjectName(QStringLiteral("event-schedule-slot-time-") + id);
+  headerRow->addWidget(time);
+  if (shown_->timeState == ScheduleTimeState::current) {
+    auto* now = makeScheduleNowPill(header);
+    now->setObjectName(QStringLiteral("event-schedule-slot-now-") + id);
+    headerRow->addWidget(now);
+  }
+  headerRow->addStretch(1);
+  if (shown_->status) {
+    auto* pill = statusPill(*shown_->status, texts, header);
+    pill->setObjectName(QStringLiteral("event-schedule-slot-status-") + id);
+    pill->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    headerRow->addWidget(pill, 0);
+  }
+  return header;
+}
+
+// The seminars to choose from, side by side; signing up to one replaces the `replaced` choices.
+QWidget* ScheduleChoiceSlot::buildStrip(const QList<EventSession>& sessions, const QList<qint64>& replaced) {
+  const bool busy = shown_->busy;
+  auto signUp = [this](const EventSession& session, const QList<qint64>& replacing) {
+    ScheduleRegistrationContext context{&container_, AppOverlay::of(this), &AppLocalizations::of(this)};
+    foundation::spawn(registerFromSchedule(context, eventId_, replacing, session),
+                      QStringLiteral("[Events]"));
+  };
+  auto* strip = new SeminarStrip(body_);
+  for (const EventSession& session : sessions) {
+    auto* card = new SeminarCard(session, schedule_, input_.now, strip);
+    card->setBusy(busy);
+    card->setReplacedIds(replaced);
+    card->setOnOpen([this](const EventSession& s) {
+      if (onOpenSession_) onOpenSession_(s);
+    });
+    card->setOnSignUp(signUp);
+    card->setOnOpenLocation(onOpenLocation_);
+    strip->add(card);
+  }
+  strip->finish();
+  return strip;
 }
 
 }  // namespace halvoren

@@ -55,6 +55,8 @@ class ScheduleChoiceSlot : public QWidget {
  private:
   struct Shown;
   void rebuild();
+  QWidget* buildHeader();
+  QWidget* buildStrip(const QList<EventSession>& sessions, const QList<qint64>& replaced);
   Shown shownFor(const Input& input) const;
 
   foundation::ProviderContainer& container_;

@@ -57,6 +57,35 @@ class CardButton : public TapTarget {
   bool busy_ = false;
 };
 
+// The line over the card's title: the track's dot, the kind's icon and name (or the time), and the marks.
+QWidget* seminarMetaLine(const EventSession& session, const EventSchedule& schedule,
+                         const KitLabel::ColorOf& metaColor, const AppLocalizations& texts, QWidget* parent) {
+  const QString id = QString::number(session.id);
+  auto* meta = new QWidget(parent);
+  meta->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* metaRow = new QHBoxLayout(meta);
+  metaRow->setContentsMargins(0, 0, 0, 0);
+  metaRow->setSpacing(6);
+  if (const EventTrack* track = schedule.trackById(session.trackId)) {
+    auto* dot = new ScheduleTrackDot(*track, meta);
+    dot->setObjectName(QStringLiteral("event-seminar-card-track-dot-") + id);
+    metaRow->addWidget(dot);
+  }
+  if (const auto glyph = sessionTypeIcon(session.type))
+    metaRow->addWidget(new ScheduleGlyphView(*glyph, kCardIcon, metaColor, IconStyle::regular, meta));
+  auto* label = new KitLabel(
+      knownSessionTypeLabel(texts, session.type).value_or(sessionTimeRange(session, texts.localeName())),
+      TextStyles::footnoteMedium, metaColor, meta);
+  metaRow->addWidget(label, 1);
+  for (const ScheduleMetaMark& mark : scheduleMetaMarks(QStringLiteral("event-seminar-card"), session)) {
+    auto* icon =
+        new ScheduleGlyphView(mark.glyph, kCardIcon, &ScheduleColors::tertiaryText, IconStyle::regular, meta);
+    icon->setObjectName(mark.key);
+    metaRow->addWidget(icon);
+  }
+  return meta;
+}
+
 }  // namespace
 
 QString registrationUnavailableLabel(const AppLocalizations& texts,
@@ -97,29 +126,7 @@ SeminarCard::SeminarCard(EventSession session, const EventSchedule& schedule, co
   column->setContentsMargins(14, 12, 14, 12);
   column->setSpacing(6);
 
-  auto* meta = new QWidget(this);
-  meta->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* metaRow = new QHBoxLayout(meta);
-  metaRow->setContentsMargins(0, 0, 0, 0);
-  metaRow->setSpacing(6);
-  if (const EventTrack* track = schedule.trackById(session_.trackId)) {
-    auto* dot = new ScheduleTrackDot(*track, meta);
-    dot->setObjectName(QStringLiteral("event-seminar-card-track-dot-") + id);
-    metaRow->addWidget(dot);
-  }
-  if (const auto glyph = sessionTypeIcon(session_.type))
-    metaRow->addWidget(new ScheduleGlyphView(*glyph, kCardIcon, metaColor, IconStyle::regular, meta));
-  auto* label = new KitLabel(
-      knownSessionTypeLabel(texts, session_.type).value_or(sessionTimeRange(session_, texts.localeName())),
-      TextStyles::footnoteMedium, metaColor, meta);
-  metaRow->addWidget(label, 1);
-  for (const ScheduleMetaMark& mark : scheduleMetaMarks(QStringLiteral("event-seminar-card"), session_)) {
-    auto* icon =
-        new ScheduleGlyphView(mark.glyph, kCardIcon, &ScheduleColors::tertiaryText, IconStyle::regular, meta);
-    icon->setObjectName(mark.key);
-    metaRow->addWidget(icon);
-  }
-  column->addWidget(meta);
+  column->addWidget(seminarMetaLine(session_, schedule, metaColor, texts, this));
 
   auto* title = new KitLabel(session_.title, TextStyles::headline, titleColor, this);
   title->setMaxLines(2);
@@ -139,24 +146,28 @@ SeminarCard::SeminarCard(EventSession session, const EventSchedule& schedule, co
     }
   }
   column->addStretch(1);
-  if (availability_) {
-    if (*availability_ == SessionRegistrationAvailability::open) {
-      auto* button = new CardButton(this);
-      button->setObjectName(QStringLiteral("event-seminar-card-cta-") + id);
-      action_ = button;
-    } else {
-      auto* reason = new KitLabel(registrationUnavailableLabel(texts, *availability_, opensAt_),
-                                  TextStyles::footnote, &ScheduleColors::tertiaryText, this);
-      reason->setMaxLines(2);
-      reason->setFixedHeight(kCardActionHeight);
-      reason->setAlignment(Qt::AlignCenter);
-      reason->setObjectName(QStringLiteral("event-seminar-card-reason-") + id);
-      reason->setAttribute(Qt::WA_TransparentForMouseEvents);
-      action_ = reason;
-    }
-    column->addWidget(action_);
-  }
+  if (availability_) addAction(column, texts);
   updateAction();
+}
+
+// Sign up while registration is open, else the reason it is not.
+void SeminarCard::addAction(QVBoxLayout* column, const AppLocalizations& texts) {
+  const QString id = QString::number(session_.id);
+  if (*availability_ == SessionRegistrationAvailability::open) {
+    auto* button = new CardButton(this);
+    button->setObjectName(QStringLiteral("event-seminar-card-cta-") + id);
+    action_ = button;
+  } else {
+    auto* reason = new KitLabel(registrationUnavailableLabel(texts, *availability_, opensAt_),
+                                TextStyles::footnote, &ScheduleColors::tertiaryText, this);
+    reason->setMaxLines(2);
+    reason->setFixedHeight(kCardActionHeight);
+    reason->setAlignment(Qt::AlignCenter);
+    reason->setObjectName(QStringLiteral("event-seminar-card-reason-") + id);
+    reason->setAttribute(Qt::WA_TransparentForMouseEvents);
+    action_ = reason;
+  }
+  column->addWidget(action_);
 }
 
 void SeminarCard::setBusy(bool busy) {

@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
 class AppLocalizations;
@@ -46,6 +48,7 @@ class SeminarCard : public TapTarget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void addAction(QVBoxLayout* column, const AppLocalizations& texts);
   void updateAction();
 
   EventSession session_;

@@ -131,54 +131,7 @@ EventPageScreen::EventPageScreen(foundation::ProviderContainer& container, Event
       {.maxWidth = 520, .margins = {kPageSide, 28, kPageSide, 24}, .spacing = 12}, pagesHost);
   pages_->addWidget(centred_);
 
-  bodyArea_ = makeTransparentScrollArea(pagesHost);
-  bodyArea_->setObjectName(u"event-page-body"_s);
-  const ScrollPage body = makeScrollColumn({.maxWidth = 760, .margins = {0, 0, 0, 24}, .spacing = 0});
-  bodyLayout_ = body.layout;
-  headerBox_ = new QWidget(body.column);
-  auto* headerLayout = new QVBoxLayout(headerBox_);
-  headerLayout->setContentsMargins(0, 0, 0, 0);
-  headerLayout->setSpacing(0);
-  bodyLayout_->addWidget(headerBox_);
-  tabs_ = new EventDayTabs(body.column);
-  tabs_->setOnSelect([self](const QDate& day) {
-    if (self) self->selectDay(foundation::DateTime::local(day.year(), day.month(), day.day()));
-  });
-  tabs_->setOnReselect([self](const QDate& day) {
-    if (self) self->reselectDay(foundation::DateTime::local(day.year(), day.month(), day.day()));
-  });
-  bodyLayout_->addWidget(tabs_);
-  bodyLayout_->addSpacing(12);
-  auto* bars = new QWidget(body.column);
-  auto* barsLayout = new QVBoxLayout(bars);
-  barsLayout->setContentsMargins(kPageSide, 0, kPageSide, 0);
-  barsLayout->setSpacing(12);
-  failedBar_ = new ScheduleMyScheduleFailedBar(
-      [self] {
-        if (self) self->scope_.container().invalidate(eventMyScheduleProvider(self->args_.eventId));
-      },
-      bars);
-  barsLayout->addWidget(failedBar_);
-  stub_ = new ScheduleNoScheduleStub(bars);
-  barsLayout->addWidget(stub_);
-  summaryBar_ = new ScheduleDaySummaryBar(DaySummary{}, bars);
-  summaryBar_->setOnJump([self](int entryIndex) {
-    if (!self) return;
-    const std::optional<ScheduleDay> day = self->shownDay();
-    if (ScheduleDayView* view = day ? self->dayView(day->date) : nullptr) view->scrollToEntry(entryIndex);
-  });
-  barsLayout->addWidget(summaryBar_);
-  bodyLayout_->addWidget(bars);
-  bodyLayout_->addSpacing(12);
-  swipe_ = new DaySwipeArea(body.column);
-  swipe_->layout()->setContentsMargins(kPageSide, 0, kPageSide, 0);
-  swipe_->setOnStep([self](int step) {
-    if (self) self->stepDay(step);
-  });
-  bodyLayout_->addWidget(swipe_);
-  bodyLayout_->addStretch(1);
-  setScrollPageWidget(bodyArea_, body.page);
-  pages_->addWidget(bodyArea_);
+  buildBody(pagesHost);
   column->addWidget(pagesHost, 1);
 
   scope_.watch(eventScheduleProvider(args_.eventId),
@@ -198,6 +151,67 @@ EventPageScreen::EventPageScreen(foundation::ProviderContainer& container, Event
     scheduleRender();
   });
   render();
+}
+
+// The schedule's page: the header, the day tabs, the bars above the day, and the day that swipes to the next.
+void EventPageScreen::buildBody(QWidget* pagesHost) {
+  QPointer<EventPageScreen> self(this);
+  bodyArea_ = makeTransparentScrollArea(pagesHost);
+  bodyArea_->setObjectName(u"event-page-body"_s);
+  const ScrollPage body = makeScrollColumn({.maxWidth = 760, .margins = {0, 0, 0, 24}, .spacing = 0});
+  bodyLayout_ = body.layout;
+  headerBox_ = new QWidget(body.column);
+  auto* headerLayout = new QVBoxLayout(headerBox_);
+  headerLayout->setContentsMargins(0, 0, 0, 0);
+  headerLayout->setSpacing(0);
+  bodyLayout_->addWidget(headerBox_);
+  tabs_ = new EventDayTabs(body.column);
+  tabs_->setOnSelect([self](const QDate& day) {
+    if (self) self->selectDay(foundation::DateTime::local(day.year(), day.month(), day.day()));
+  });
+  tabs_->setOnReselect([self](const QDate& day) {
+    if (self) self->reselectDay(foundation::DateTime::local(day.year(), day.month(), day.day()));
+  });
+  bodyLayout_->addWidget(tabs_);
+  bodyLayout_->addSpacing(12);
+  QWidget* bars = buildBars(body.column);
+  bodyLayout_->addWidget(bars);
+  bodyLayout_->addSpacing(12);
+  swipe_ = new DaySwipeArea(body.column);
+  swipe_->layout()->setContentsMargins(kPageSide, 0, kPageSide, 0);
+  swipe_->setOnStep([self](int step) {
+    if (self) self->stepDay(step);
+  });
+  bodyLayout_->addWidget(swipe_);
+  bodyLayout_->addStretch(1);
+  setScrollPageWidget(bodyArea_, body.page);
+  pages_->addWidget(bodyArea_);
+}
+
+// Above the day: the failed read of the member's own schedule, the stub of an event without a schedule, and the
+// day's summary that jumps to its entries.
+QWidget* EventPageScreen::buildBars(QWidget* parent) {
+  QPointer<EventPageScreen> self(this);
+  auto* bars = new QWidget(parent);
+  auto* barsLayout = new QVBoxLayout(bars);
+  barsLayout->setContentsMargins(kPageSide, 0, kPageSide, 0);
+  barsLayout->setSpacing(12);
+  failedBar_ = new ScheduleMyScheduleFailedBar(
+      [self] {
+        if (self) self->scope_.container().invalidate(eventMyScheduleProvider(self->args_.eventId));
+      },
+      bars);
+  barsLayout->addWidget(failedBar_);
+  stub_ = new ScheduleNoScheduleStub(bars);
+  barsLayout->addWidget(stub_);
+  summaryBar_ = new ScheduleDaySummaryBar(DaySummary{}, bars);
+  summaryBar_->setOnJump([self](int entryIndex) {
+    if (!self) return;
+    const std::optional<ScheduleDay> day = self->shownDay();
+    if (ScheduleDayView* view = day ? self->dayView(day->date) : nullptr) view->scrollToEntry(entryIndex);
+  });
+  barsLayout->addWidget(summaryBar_);
+  return bars;
 }
 
 EventPageScreen::~EventPageScreen() = default;

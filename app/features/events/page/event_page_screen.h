@@ -79,6 +79,8 @@ class EventPageScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void buildBody(QWidget* pagesHost);
+  QWidget* buildBars(QWidget* parent);
   void scheduleRender();
   void render();
   void renderHeader(const EventSchedule& schedule);

@@ -263,6 +263,67 @@ PublicEventHeader::PublicEventHeader(const events::PublicEvent& event, const Pub
   }
 }
 
+namespace {
+
+// The member registered already: when it was sent, and "Register again" when the form takes another.
+QWidget* alreadyRegisteredPanel(const events::PublicEventRegistrationInfo& info, const EventsPublicStrings& t,
+                                const std::function<void(qint64)>& openForm, QWidget* owner) {
+  auto* box = new PublicPanel(owner);
+  box->setObjectName(u"public-event-register-done"_s);
+  auto* inner = new QVBoxLayout(box);
+  inner->setContentsMargins(16, 12, 16, 12);
+  auto* row = new QHBoxLayout();
+  row->setSpacing(8);
+  row->addWidget(new PublicIcon(Icons::checkCircle, 20, box), 0, Qt::AlignTop);
+  auto* texts = new QVBoxLayout();
+  texts->addWidget(publicLabel(
+      t.eventsPublicAlreadyRegistered(), TextStyles::calloutSemibold,
+      [](const QWidget* w) { return kitColors(w).labelPrimary; }, box));
+  const QString sent =
+      QLocale(AppLocalizations::of(owner->parentWidget() ? owner->parentWidget() : owner).localeName())
+          .toString(info.mySubmission->submittedAt.toLocal().toQDateTime().date(), u"d MMMM yyyy"_s);
+  texts->addWidget(publicLabel(
+      t.eventsPublicSent(sent), TextStyles::footnote,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, box));
+  row->addLayout(texts, 1);
+  inner->addLayout(row);
+  if (publicRegistrationOffersAgain(info)) {
+    inner->addSpacing(12);
+    auto* again = new SecondaryButton(t.eventsPublicRegisterAgain(), box);
+    again->setObjectName(u"public-event-register-again"_s);
+    const qint64 formId = *info.formId;
+    again->setOnPressed([openForm, formId] { openForm(formId); });
+    inner->addWidget(again);
+  }
+  return box;
+}
+
+// The call to register while registration is open.
+QWidget* registerCta(const events::PublicEventRegistrationInfo& info, const EventsPublicStrings& t,
+                     const std::function<void(qint64)>& openForm, QWidget* owner) {
+  auto* cta = new PublicRegisterCta(owner);
+  cta->setObjectName(u"public-event-register-cta"_s);
+  auto* inner = new QVBoxLayout(cta);
+  inner->setContentsMargins(16, 12, 48, 12);
+  inner->setSpacing(2);
+  inner->addWidget(publicLabel(
+      t.eventsPublicRegister(), TextStyles::headline, [](const QWidget* w) { return colors(w).onAccent; },
+      cta));
+  inner->addWidget(publicLabel(
+      t.eventsPublicRegisterNote(), TextStyles::footnote,
+      [](const QWidget* w) {
+        QColor c = colors(w).onAccent;
+        c.setAlphaF(0.8);
+        return c;
+      },
+      cta));
+  const qint64 formId = *info.formId;
+  cta->setOnTap([openForm, formId] { openForm(formId); });
+  return cta;
+}
+
+}  // namespace
+
 PublicEventRegistrationBlock::PublicEventRegistrationBlock(foundation::ProviderContainer& container,
                                                            QString slug,
                                                            const events::PublicEventRegistrationInfo& info,
@@ -279,56 +340,11 @@ PublicEventRegistrationBlock::PublicEventRegistrationBlock(foundation::ProviderC
   };
   switch (publicRegistrationState(info)) {
     case PublicRegistrationState::alreadyRegistered: {
-      auto* box = new PublicPanel(this);
-      box->setObjectName(u"public-event-register-done"_s);
-      auto* inner = new QVBoxLayout(box);
-      inner->setContentsMargins(16, 12, 16, 12);
-      auto* row = new QHBoxLayout();
-      row->setSpacing(8);
-      row->addWidget(new PublicIcon(Icons::checkCircle, 20, box), 0, Qt::AlignTop);
-      auto* texts = new QVBoxLayout();
-      texts->addWidget(publicLabel(
-          t.eventsPublicAlreadyRegistered(), TextStyles::calloutSemibold,
-          [](const QWidget* w) { return kitColors(w).labelPrimary; }, box));
-      const QString sent =
-          QLocale(AppLocalizations::of(parent ? parent : this).localeName())
-              .toString(info.mySubmission->submittedAt.toLocal().toQDateTime().date(), u"d MMMM yyyy"_s);
-      texts->addWidget(publicLabel(
-          t.eventsPublicSent(sent), TextStyles::footnote,
-          [](const QWidget* w) { return kitColors(w).labelSecondary; }, box));
-      row->addLayout(texts, 1);
-      inner->addLayout(row);
-      if (publicRegistrationOffersAgain(info)) {
-        inner->addSpacing(12);
-        auto* again = new SecondaryButton(t.eventsPublicRegisterAgain(), box);
-        again->setObjectName(u"public-event-register-again"_s);
-        const qint64 formId = *info.formId;
-        again->setOnPressed([openForm, formId] { openForm(formId); });
-        inner->addWidget(again);
-      }
-      column->addWidget(box);
+      column->addWidget(alreadyRegisteredPanel(info, t, openForm, this));
       break;
     }
     case PublicRegistrationState::open: {
-      auto* cta = new PublicRegisterCta(this);
-      cta->setObjectName(u"public-event-register-cta"_s);
-      auto* inner = new QVBoxLayout(cta);
-      inner->setContentsMargins(16, 12, 48, 12);
-      inner->setSpacing(2);
-      inner->addWidget(publicLabel(
-          t.eventsPublicRegister(), TextStyles::headline, [](const QWidget* w) { return colors(w).onAccent; },
-          cta));
-      inner->addWidget(publicLabel(
-          t.eventsPublicRegisterNote(), TextStyles::footnote,
-          [](const QWidget* w) {
-            QColor c = colors(w).onAccent;
-            c.setAlphaF(0.8);
-            return c;
-          },
-          cta));
-      const qint64 formId = *info.formId;
-      cta->setOnTap([openForm, formId] { openForm(formId); });
-      column->addWidget(cta);
+      column->addWidget(registerCta(info, t, openForm, this));
       break;
     }
     case PublicRegistrationState::closed: {
@@ -486,7 +502,6 @@ void PublicEventSchedule::render() {
     delete item;
   }
   const EventsPublicStrings t = EventsPublicStrings::of(this);
-  const AppLocalizations& texts = AppLocalizations::of(this);
   layout_->addWidget(sectionLabel(t.eventsPublicProgramme(), this));
   if (days_.isEmpty()) {
     setObjectName(QString());
@@ -504,31 +519,7 @@ void PublicEventSchedule::render() {
   }
   changeFills(shown);
   tabs_.clear();
-  if (days_.size() >= 2) {
-    auto* tabs = new QHBoxLayout();
-    tabs->setSpacing(6);
-    for (int i = 0; i < days_.size(); ++i) {
-      const auto fill = [this, i] { return tabFill(i); };
-      auto* tab = new PublicDayTab(fill, this);
-      tab->setObjectName(u"public-event-day-tab-"_s + QString::number(i));
-      tabs_.append(tab);
-      auto* inner = new QHBoxLayout(tab);
-      inner->setContentsMargins(14, 6, 14, 6);
-      inner->addWidget(publicLabel(
-          format_.dayTab(days_[i].firstStart), TextStyles::footnoteMedium,
-          [fill](const QWidget* w) {
-            return lerpColor(kitColors(w).labelPrimary, colors(w).onAccent, fill());
-          },
-          tab, 1));
-      tab->setOnTap([this, i] {
-        QMetaObject::invokeMethod(
-            this, [this, i] { selectDay(i); }, Qt::QueuedConnection);
-      });
-      tabs->addWidget(tab);
-    }
-    tabs->addStretch(1);
-    layout_->addLayout(tabs);
-  }
+  if (days_.size() >= 2) addDayTabs();
   const PublicScheduleDay& day = days_[shown];
   layout_->addWidget(publicLabel(
       format_.dayHeader(day.firstStart), TextStyles::headline,
@@ -539,40 +530,70 @@ void PublicEventSchedule::render() {
       layout_->addWidget(publicLabel(
           title, TextStyles::caption, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this, 1));
     for (const PublicScheduleItem& item : track.items) {
-      const events::PublicEventSession& s = item.session;
-      auto* card = new PublicPanel(this);
-      card->setObjectName(u"public-session-"_s + QString::number(s.id));
-      auto* inner = new QVBoxLayout(card);
-      inner->setContentsMargins(14, 10, 14, 10);
-      inner->setSpacing(2);
-      QString first = format_.timeRange(s.startsAt, s.endsAt);
-      if (std::optional<QString> label = publicSessionTypeLabel(texts, s.type)) first += u" · "_s + *label;
-      inner->addWidget(publicLabel(
-          first, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card,
-          1));
-      inner->addWidget(publicLabel(
-          s.title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, card,
-          3));
-      QStringList names;
-      for (const auto& speaker : resolvePublicSpeakers(s.speakerIds, speakers_)) names << speaker.name;
-      QStringList meta;
-      if (!names.isEmpty()) meta << names.join(u", "_s);
-      const QString where = s.locationName.value_or(QString()).trimmed();
-      if (!where.isEmpty()) meta << where;
-      if (!meta.isEmpty())
-        inner->addWidget(publicLabel(
-            meta.join(u" · "_s), TextStyles::footnote,
-            [](const QWidget* w) { return kitColors(w).labelSecondary; }, card));
-      for (const events::PublicEventSession& part : item.parts) {
-        KitLabel* line = publicLabel(
-            format_.time(part.startsAt) + u"–"_s + format_.time(part.endsAt) + u" · "_s + part.title,
-            TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card);
-        line->setContentsMargins(12, 0, 0, 0);
-        inner->addWidget(line);
-      }
+      QWidget* card = buildSessionCard(item);
       layout_->addWidget(card);
     }
   }
+}
+
+// A tab per day; a tap shows that day from a later turn, the tab being inside its own tap.
+void PublicEventSchedule::addDayTabs() {
+  auto* tabs = new QHBoxLayout();
+  tabs->setSpacing(6);
+  for (int i = 0; i < days_.size(); ++i) {
+    const auto fill = [this, i] { return tabFill(i); };
+    auto* tab = new PublicDayTab(fill, this);
+    tab->setObjectName(u"public-event-day-tab-"_s + QString::number(i));
+    tabs_.append(tab);
+    auto* inner = new QHBoxLayout(tab);
+    inner->setContentsMargins(14, 6, 14, 6);
+    inner->addWidget(publicLabel(
+        format_.dayTab(days_[i].firstStart), TextStyles::footnoteMedium,
+        [fill](const QWidget* w) { return lerpColor(kitColors(w).labelPrimary, colors(w).onAccent, fill()); },
+        tab, 1));
+    tab->setOnTap([this, i] {
+      QMetaObject::invokeMethod(
+          this, [this, i] { selectDay(i); }, Qt::QueuedConnection);
+    });
+    tabs->addWidget(tab);
+  }
+  tabs->addStretch(1);
+  layout_->addLayout(tabs);
+}
+
+// A session's card: its time and type, title, speakers and place, and the times of its parts.
+QWidget* PublicEventSchedule::buildSessionCard(const PublicScheduleItem& item) {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const events::PublicEventSession& s = item.session;
+  auto* card = new PublicPanel(this);
+  card->setObjectName(u"public-session-"_s + QString::number(s.id));
+  auto* inner = new QVBoxLayout(card);
+  inner->setContentsMargins(14, 10, 14, 10);
+  inner->setSpacing(2);
+  QString first = format_.timeRange(s.startsAt, s.endsAt);
+  if (std::optional<QString> label = publicSessionTypeLabel(texts, s.type)) first += u" · "_s + *label;
+  inner->addWidget(publicLabel(
+      first, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card, 1));
+  inner->addWidget(publicLabel(
+      s.title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, card, 3));
+  QStringList names;
+  for (const auto& speaker : resolvePublicSpeakers(s.speakerIds, speakers_)) names << speaker.name;
+  QStringList meta;
+  if (!names.isEmpty()) meta << names.join(u", "_s);
+  const QString where = s.locationName.value_or(QString()).trimmed();
+  if (!where.isEmpty()) meta << where;
+  if (!meta.isEmpty())
+    inner->addWidget(publicLabel(
+        meta.join(u" · "_s), TextStyles::footnote,
+        [](const QWidget* w) { return kitColors(w).labelSecondary; }, card));
+  for (const events::PublicEventSession& part : item.parts) {
+    KitLabel* line = publicLabel(
+        format_.time(part.startsAt) + u"–"_s + format_.time(part.endsAt) + u" · "_s + part.title,
+        TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card);
+    line->setContentsMargins(12, 0, 0, 0);
+    inner->addWidget(line);
+  }
+  return card;
 }
 
 }  // namespace halvoren

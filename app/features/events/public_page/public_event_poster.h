@@ -75,6 +75,8 @@ class PublicEventSchedule : public QWidget {
 
  private:
   void render();
+  void addDayTabs();
+  QWidget* buildSessionCard(const PublicScheduleItem& item);
   // Starts the fills' change towards the day `shown`.
   void changeFills(int shown);
 

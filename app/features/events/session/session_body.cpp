@@ -81,19 +81,9 @@ QWidget* sessionLocationRow(foundation::ProviderContainer& container, const Even
   return row;
 }
 
-}  // namespace
-
-SessionBody::SessionBody(foundation::ProviderContainer& container, SessionBodyArgs args, QWidget* parent)
-    : QWidget(parent) {
-  setObjectName(u"session-body"_s);
-  const AppLocalizations& texts = AppLocalizations::of(parent ? parent : this);
-  const EventsSessionStrings t = EventsSessionStrings::of(parent ? parent : this);
-  const EventSession& session = args.session;
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-
-  auto* meta = new QWidget(this);
+// The line above the title: the kind's icon, the time and the kind.
+QWidget* sessionMetaLine(const AppLocalizations& texts, const EventSession& session, QWidget* owner) {
+  auto* meta = new QWidget(owner);
   auto* metaRow = new QHBoxLayout(meta);
   metaRow->setContentsMargins(0, 0, 0, 0);
   metaRow->setSpacing(6);
@@ -107,7 +97,65 @@ SessionBody::SessionBody(foundation::ProviderContainer& container, SessionBodyAr
       meta);
   metaLabel->setObjectName(u"session-meta"_s);
   metaRow->addWidget(metaLabel, 1);
-  column->addWidget(meta);
+  return meta;
+}
+
+// The parts of a session, each opening its own page.
+void addSessionParts(QVBoxLayout* column, const SessionBodyArgs& args, const EventsSessionStrings& t,
+                     QWidget* owner) {
+  const EventSession& session = args.session;
+  QList<QWidget*> rows;
+  for (const EventSession& part : session.parts) {
+    auto* row = new ScheduleSessionRow(part, args.schedule);
+    row->setState({.timeState = ScheduleTimeState::upcoming});
+    const auto onOpenPart = args.onOpenPart;
+    row->setOnOpen([onOpenPart](const EventSession& s) {
+      if (onOpenPart) onOpenPart(s.id);
+    });
+    rows.append(row);
+  }
+  auto* card = new HalvorenFormCard(rows, owner);
+  card->setObjectName(u"session-parts"_s);
+  addSessionSection(column, t.eventsSessionParts(), card);
+}
+
+// The session's hosts and speakers, each in a card of its own with their photos.
+void addSessionPeople(QVBoxLayout* column, foundation::ProviderContainer& container,
+                      const SessionBodyArgs& args, const EventsSessionStrings& t, QWidget* owner) {
+  const EventSession& session = args.session;
+  const AppEnvironment environment = container.read(appEnvironmentProvider);
+  const MediaUrlBases bases{environment.apiBaseUrl(), environment.cdnBaseUrl()};
+  const SpeakerPhotoUrl photoUrl = [bases](const std::optional<QString>& key, int size) {
+    return eventMediaThumbUrl(key, size, bases);
+  };
+  const auto speakerCard = [&](const QList<EventSpeaker>& speakers, const QString& key) {
+    QList<QWidget*> rows;
+    for (const EventSpeaker& speaker : speakers) rows.append(new SessionSpeakerRow(speaker, photoUrl));
+    auto* card = new HalvorenFormCard(rows, owner);
+    card->setObjectName(key);
+    return card;
+  };
+  const QList<EventSpeaker> hosts = args.schedule.hostsOf(session);
+  if (!hosts.isEmpty())
+    addSessionSection(column, t.eventsSessionHosts(), speakerCard(hosts, u"session-hosts"_s));
+  const QList<EventSpeaker> speakers = args.schedule.speakersOf(session);
+  if (!speakers.isEmpty())
+    addSessionSection(column, t.eventsSessionSpeakers(), speakerCard(speakers, u"session-speakers"_s));
+}
+
+}  // namespace
+
+SessionBody::SessionBody(foundation::ProviderContainer& container, SessionBodyArgs args, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(u"session-body"_s);
+  const AppLocalizations& texts = AppLocalizations::of(parent ? parent : this);
+  const EventsSessionStrings t = EventsSessionStrings::of(parent ? parent : this);
+  const EventSession& session = args.session;
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  column->addWidget(sessionMetaLine(texts, session, this));
 
   column->addSpacing(4);
   auto* title = new KitLabel(
@@ -129,40 +177,9 @@ SessionBody::SessionBody(foundation::ProviderContainer& container, SessionBodyAr
   if (session.isRegisterable())
     column->addWidget(new SessionSignUpBlock(container, args.eventId, session, args.registration, this));
 
-  if (!session.parts.isEmpty()) {
-    QList<QWidget*> rows;
-    for (const EventSession& part : session.parts) {
-      auto* row = new ScheduleSessionRow(part, args.schedule);
-      row->setState({.timeState = ScheduleTimeState::upcoming});
-      const auto onOpenPart = args.onOpenPart;
-      row->setOnOpen([onOpenPart](const EventSession& s) {
-        if (onOpenPart) onOpenPart(s.id);
-      });
-      rows.append(row);
-    }
-    auto* card = new HalvorenFormCard(rows, this);
-    card->setObjectName(u"session-parts"_s);
-    addSessionSection(column, t.eventsSessionParts(), card);
-  }
+  if (!session.parts.isEmpty()) addSessionParts(column, args, t, this);
 
-  const AppEnvironment environment = container.read(appEnvironmentProvider);
-  const MediaUrlBases bases{environment.apiBaseUrl(), environment.cdnBaseUrl()};
-  const SpeakerPhotoUrl photoUrl = [bases](const std::optional<QString>& key, int size) {
-    return eventMediaThumbUrl(key, size, bases);
-  };
-  const auto speakerCard = [&](const QList<EventSpeaker>& speakers, const QString& key) {
-    QList<QWidget*> rows;
-    for (const EventSpeaker& speaker : speakers) rows.append(new SessionSpeakerRow(speaker, photoUrl));
-    auto* card = new HalvorenFormCard(rows, this);
-    card->setObjectName(key);
-    return card;
-  };
-  const QList<EventSpeaker> hosts = args.schedule.hostsOf(session);
-  if (!hosts.isEmpty())
-    addSessionSection(column, t.eventsSessionHosts(), speakerCard(hosts, u"session-hosts"_s));
-  const QList<EventSpeaker> speakers = args.schedule.speakersOf(session);
-  if (!speakers.isEmpty())
-    addSessionSection(column, t.eventsSessionSpeakers(), speakerCard(speakers, u"session-speakers"_s));
+  addSessionPeople(column, container, args, t, this);
 
   if (const EventLocation* hall = args.schedule.locationById(session.effectiveLocationId)) {
     auto* card = new HalvorenFormCard({sessionLocationRow(container, *hall, this)}, this);

@@ -127,6 +127,15 @@ void FormAttendeesSection::render() {
   self->setChecked(true);  // always in and not changeable: no callback, so it shows as fixed
   column->addWidget(self);
 
+  addChildren(column);
+  if (!childIds_.isEmpty()) addConsent(column);
+  layout_->addWidget(body_);
+  body_->show();
+}
+
+// A row per child who may come (ticking stops at the most allowed), or the line that there is none.
+void FormAttendeesSection::addChildren(QVBoxLayout* column) {
+  const FormsFieldsStrings s = FormsFieldsStrings::of(this);
   QPointer<FormAttendeesSection> guard(this);
   int eligible = 0;
   for (const FamilyMember& member : family_->members) {
@@ -152,32 +161,34 @@ void FormAttendeesSection::render() {
     none->setMaxLines(4);
     column->addWidget(none);
   }
-  if (!childIds_.isEmpty()) {
-    column->addSpacing(6);
-    auto* consent = new FormCheckRow(s.formFieldsAttendeesConsent(), body_);
-    consent->setObjectName(u"form-attendees-consent"_s);
-    consent->setChecked(consentGiven_);
-    consent->setOnToggled([guard](bool on) {
-      if (guard) guard->setConsent(on);
+}
+
+// The parent's consent for the ticked children, and the link to the document it agrees to.
+void FormAttendeesSection::addConsent(QVBoxLayout* column) {
+  const FormsFieldsStrings s = FormsFieldsStrings::of(this);
+  QPointer<FormAttendeesSection> guard(this);
+  column->addSpacing(6);
+  auto* consent = new FormCheckRow(s.formFieldsAttendeesConsent(), body_);
+  consent->setObjectName(u"form-attendees-consent"_s);
+  consent->setChecked(consentGiven_);
+  consent->setOnToggled([guard](bool on) {
+    if (guard) guard->setConsent(on);
+  });
+  column->addWidget(consent);
+  const std::optional<JoinDocument> document = consentDocument();
+  if (document && !document->renderPath.isEmpty()) {
+    const QString path = document->renderPath;
+    auto* link = new FormLinkText(s.formFieldsAttendeesConsentLink(), body_);
+    link->setObjectName(u"form-attendees-consent-link"_s);
+    link->setOnTap([guard, path] {
+      if (guard) guard->openConsent(path);
     });
-    column->addWidget(consent);
-    const std::optional<JoinDocument> document = consentDocument();
-    if (document && !document->renderPath.isEmpty()) {
-      const QString path = document->renderPath;
-      auto* link = new FormLinkText(s.formFieldsAttendeesConsentLink(), body_);
-      link->setObjectName(u"form-attendees-consent-link"_s);
-      link->setOnTap([guard, path] {
-        if (guard) guard->openConsent(path);
-      });
-      auto* indent = new QHBoxLayout;
-      indent->setContentsMargins(34, 0, 0, 0);
-      indent->addWidget(link);
-      indent->addStretch(1);
-      column->addLayout(indent);
-    }
+    auto* indent = new QHBoxLayout;
+    indent->setContentsMargins(34, 0, 0, 0);
+    indent->addWidget(link);
+    indent->addStretch(1);
+    column->addLayout(indent);
   }
-  layout_->addWidget(body_);
-  body_->show();
 }
 
 void FormAttendeesSection::toggleChild(qint64 personId, bool ticked) {

@@ -48,6 +48,8 @@ class FormAttendeesSection : public QWidget {
 
  private:
   void render();
+  void addChildren(QVBoxLayout* column);
+  void addConsent(QVBoxLayout* column);
   void toggleChild(qint64 personId, bool ticked);
   void setConsent(bool given);
   void emitSelection();

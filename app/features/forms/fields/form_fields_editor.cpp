@@ -5,32 +5,24 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
 #include "app/core/ui/common/compact_adaptive_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
-#include "app/features/forms/domain/form_number_answer.h"
 #include "app/features/forms/fields/form_choice_options.h"
-#include "app/features/forms/fields/form_city_picker_sheet.h"
 #include "app/features/forms/fields/form_field_rules.h"
 #include "app/features/forms/fields/form_option_details_sheet.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
-#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -53,31 +45,6 @@ bool editorIsTextType(const QString& type) {
 }
 
 QString editorKey(const FormFillField& field) { return u"form-field-"_s + field.key; }
-
-// The text a restored answer puts into a text field: a string as it is, any other value as JSON writes it.
-QString editorTextOf(const foundation::Json& value) {
-  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
-  return QString::fromStdString(value.dump());
-}
-
-// The option picked in the single-choice sheet.
-struct EditorChoicePicked {
-  QString option;
-};
-
-// The bold accent check on the chosen row of the single-choice sheet.
-class EditorChoiceCheck : public QWidget {
- public:
-  explicit EditorChoiceCheck(QWidget* parent = nullptr) : QWidget(parent) { setFixedSize(28, 28); }
-  QSize sizeHint() const override { return QSize(28, 28); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintIcon(p, QRectF(4, 4, 20, 20), Icons::check, 20, colors(this).accent, IconStyle::bold);
-  }
-};
 
 KitLabel* editorSmallText(const QString& text, KitLabel::ColorOf color, QWidget* parent = nullptr) {
   auto* label = new KitLabel(text, TextStyles::footnote, std::move(color), parent);
@@ -118,43 +85,6 @@ FormFieldsEditor::FormFieldsEditor(foundation::ProviderContainer& container, QLi
   buildAll();
 }
 
-bool FormFieldsEditor::hasEdits() const {
-  for (const FormFillField& field : fields_) {
-    if (!isEditable(field)) continue;
-    if (rawValue(field) != given_.value(field.key)) return true;
-  }
-  return false;
-}
-
-FormAnswers FormFieldsEditor::draft() const {
-  FormAnswers out;
-  for (const FormFillField& field : fields_) {
-    if (!isEditable(field) || field.type == u"file"_s) continue;
-    const auto text = controllers_.find(field.key);
-    if (text != controllers_.end() && text->second) {
-      out.insert(field.key, foundation::Json(text->second->text().toStdString()));
-    } else if (std::optional<foundation::Json> value = rawValue(field)) {
-      out.insert(field.key, std::move(*value));
-    }
-  }
-  return out;
-}
-
-void FormFieldsEditor::takeDraft(const FormAnswers& draft) {
-  for (const FormFillField& field : fields_) {
-    if (!isEditable(field) || field.type == u"file"_s) continue;
-    dates_.remove(field.key);
-    singleChoices_.remove(field.key);
-    multiChoices_.remove(field.key);
-    checks_.remove(field.key);
-    cities_.remove(field.key);
-    if (const auto text = controllers_.find(field.key); text != controllers_.end() && text->second)
-      text->second->setText(QString());
-  }
-  restoreAnswers(draft);
-  for (int i = 0; i < fields_.size(); ++i) refreshSlot(i);
-}
-
 FormFieldsEditor::~FormFieldsEditor() {
   lifetime_.end();
   // The text fields refer to the controllers: they go first.
@@ -189,42 +119,6 @@ int FormFieldsEditor::indexOf(const QString& fieldKey) const {
   for (int i = 0; i < fields_.size(); ++i)
     if (fields_[i].key == fieldKey) return i;
   return -1;
-}
-
-void FormFieldsEditor::restoreAnswers(const FormAnswers& initialAnswers) {
-  for (const FormFillField& field : fields_) {
-    if (!isEditable(field)) continue;
-    const foundation::Json* value = initialAnswers.find(field.key);
-    if (!value || value->is_null()) continue;
-    const QString& type = field.type;
-    if (type == u"file"_s) continue;  // files are never restored
-    if (type == u"date"_s) {
-      if (!value->is_string()) continue;
-      if (const std::optional<QDate> date = parseFormDate(QString::fromStdString(value->get<std::string>())))
-        dates_.insert(field.key, *date);
-    } else if (type == u"choice_single"_s || type == u"context_choice"_s) {
-      if (!value->is_string()) continue;
-      const QString text = QString::fromStdString(value->get<std::string>());
-      if (field.options.contains(text)) singleChoices_.insert(field.key, text);
-    } else if (type == u"choice_multi"_s) {
-      if (!value->is_array()) continue;
-      QList<QString> chosen;
-      for (const foundation::Json& item : *value) {
-        if (!item.is_string()) continue;
-        const QString text = QString::fromStdString(item.get<std::string>());
-        if (field.options.contains(text) && !chosen.contains(text)) chosen.append(text);
-      }
-      multiChoices_.insert(field.key, chosen);
-    } else if (type == u"checkbox"_s) {
-      if (value->is_boolean()) checks_.insert(field.key, value->get<bool>());
-    } else if (type == u"city"_s) {
-      if (std::optional<FormCityAnswer> city = FormCityAnswer::parse(*value))
-        cities_.insert(field.key, *city);
-    } else {
-      TextEditingController& controller = controllerFor(field.key);
-      controller.setText(editorTextOf(*value));
-    }
-  }
 }
 
 void FormFieldsEditor::buildAll() {
@@ -520,157 +414,6 @@ void FormFieldsEditor::selectContextOption(const QString& fieldKey, const QStrin
 void FormFieldsEditor::clearError(const QString& fieldKey) {
   if (!errors_.remove(fieldKey)) return;
   refreshKey(fieldKey);
-}
-
-QCoro::Task<> FormFieldsEditor::pickChoice(QString fieldKey) {
-  const int index = indexOf(fieldKey);
-  if (index < 0) co_return;
-  const FormFillField field = fields_[index];
-  const std::optional<QString> current = singleChoices_.contains(fieldKey)
-                                             ? std::optional<QString>(singleChoices_.value(fieldKey))
-                                             : std::nullopt;
-  SheetContentBuilder content = [field, current](QWidget* sheet) -> QWidget* {
-    auto* scroll = new QScrollArea(sheet);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 4, 16, 16);
-    QList<QWidget*> rows;
-    for (const QString& option : field.options) {
-      auto* row = new HalvorenFormRow(option);
-      row->setObjectName(u"form-choice-"_s + field.key + u"-"_s + option);
-      if (current == option) row->setValueWidget(new EditorChoiceCheck);
-      row->setOnTap([row, option] { closeHalvorenSheet(row, EditorChoicePicked{option}); });
-      rows << row;
-    }
-    auto* card = new HalvorenFormCard(rows, body);
-    card->setOnSheet(true);
-    column->addWidget(card);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    body->setAutoFillBackground(false);  // setWidget turns it on
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    const int natural = body->sizeHint().height();
-    const int cap = sheet->window() ? sheet->window()->height() * 2 / 3 : natural;
-    scroll->setMinimumHeight(std::min(natural, std::max(cap, 120)));
-    return scroll;
-  };
-  auto alive = lifetime_.token();
-  const std::optional<EditorChoicePicked> picked =
-      co_await showHalvorenSheet<EditorChoicePicked>(this, content, field.label);
-  if (!alive || !picked) co_return;
-  singleChoices_.insert(fieldKey, picked->option);
-  errors_.remove(fieldKey);
-  refreshKey(fieldKey);
-}
-
-QCoro::Task<> FormFieldsEditor::pickDate(QString fieldKey) {
-  const int index = indexOf(fieldKey);
-  if (index < 0) co_return;
-  const QString title = fields_[index].label;
-  const foundation::DateTime now = container_.read(foundation::clockProvider)->now().toLocal();
-  const QDate start = dates_.value(fieldKey, now.date());
-  const foundation::DateTime initial = foundation::DateTime::local(start.year(), start.month(), start.day());
-  const foundation::DateTime minimum = foundation::DateTime::local(1900, 1, 1);
-  const foundation::DateTime maximum = foundation::DateTime::local(now.year() + 10, 12, 31);
-  auto alive = lifetime_.token();
-  const std::optional<foundation::DateTime> picked = co_await HalvorenDatePickerSheet::show(
-      this, initial, HalvorenDatePickerMode::date, title, minimum, maximum);
-  if (!alive || !picked) co_return;
-  dates_.insert(fieldKey, picked->date());
-  errors_.remove(fieldKey);
-  refreshKey(fieldKey);
-}
-
-QCoro::Task<> FormFieldsEditor::pickCity(QString fieldKey) {
-  const int index = indexOf(fieldKey);
-  if (index < 0) co_return;
-  const QString title = fields_[index].label;
-  const std::optional<FormCityAnswer> current =
-      cities_.contains(fieldKey) ? std::optional<FormCityAnswer>(cities_.value(fieldKey)) : std::nullopt;
-  auto alive = lifetime_.token();
-  const std::optional<FormCitySelection> picked =
-      co_await FormCityPickerSheet::show(this, container_, current, title);
-  if (!alive || !picked) co_return;
-  if (picked->answer)
-    cities_.insert(fieldKey, *picked->answer);
-  else
-    cities_.remove(fieldKey);
-  errors_.remove(fieldKey);
-  refreshKey(fieldKey);
-}
-
-std::optional<foundation::Json> FormFieldsEditor::textValue(const FormFillField& field) const {
-  const auto it = controllers_.find(field.key);
-  if (it == controllers_.end() || !it->second) return std::nullopt;
-  const QString trimmed = it->second->text().trimmed();
-  if (trimmed.isEmpty()) return std::nullopt;
-  return foundation::Json(trimmed.toStdString());
-}
-
-std::optional<foundation::Json> FormFieldsEditor::rawValue(const FormFillField& field) const {
-  const QString& key = field.key;
-  const QString& type = field.type;
-  if (type == u"file"_s) {
-    const std::optional<QList<qint64>> ids = fileValue_ ? fileValue_(key) : std::nullopt;
-    if (!ids || ids->isEmpty()) return std::nullopt;
-    foundation::Json list = foundation::Json::array();
-    for (qint64 id : *ids) list.push_back(id);
-    return list;
-  }
-  if (type == u"date"_s) {
-    if (!dates_.contains(key)) return std::nullopt;
-    return foundation::Json(formDateWire(dates_.value(key)).toStdString());
-  }
-  if (type == u"choice_single"_s || type == u"context_choice"_s) {
-    if (!singleChoices_.contains(key)) return std::nullopt;
-    return foundation::Json(singleChoices_.value(key).toStdString());
-  }
-  if (type == u"choice_multi"_s) {
-    const QList<QString> chosen = multiChoices_.value(key);
-    if (chosen.isEmpty()) return std::nullopt;
-    foundation::Json list = foundation::Json::array();
-    for (const QString& option : chosen) list.push_back(option.toStdString());
-    return list;
-  }
-  if (type == u"checkbox"_s) return foundation::Json(checks_.value(key, false));
-  if (type == u"city"_s) {
-    if (!cities_.contains(key)) return std::nullopt;
-    return cities_.value(key).toWire();
-  }
-  return textValue(field);
-}
-
-std::optional<FormAnswers> FormFieldsEditor::collectAnswers(const FormsFieldsStrings& localizations) {
-  FormAnswers answers;
-  QHash<QString, QString> errors;
-  for (const FormFillField& field : fields_) {
-    if (!isEditable(field)) continue;
-    std::optional<foundation::Json> value;
-    if (field.type == u"number"_s) {
-      const auto it = controllers_.find(field.key);
-      const QString text = it != controllers_.end() && it->second ? it->second->text() : QString();
-      if (!text.trimmed().isEmpty()) {
-        value = formNumberAnswer(text);
-        if (!value) errors.insert(field.key, localizations.formFieldsEnterNumber());
-      }
-    } else {
-      value = rawValue(field);
-    }
-    if (value) {
-      answers.insert(field.key, std::move(*value));
-    } else if (field.required) {
-      errors.insert(field.key, field.type == u"file"_s ? localizations.formFieldsAddFileRequired()
-                                                       : localizations.formFieldsRequired());
-    }
-  }
-  errors_ = errors;
-  for (int i = 0; i < fields_.size(); ++i) refreshSlot(i);
-  if (!errors.isEmpty()) return std::nullopt;
-  return answers;
 }
 
 }  // namespace halvoren

@@ -149,11 +149,6 @@ void PublicFormFillScreen::showStage(Stage stage, const std::optional<PublicForm
     content_ = nullptr;
   }
   bar_->setVisible(stage != Stage::success);
-  const FormsFillStrings t = FormsFillStrings::of(this);
-  foundation::ProviderContainer* c = &scope_.container();
-  QPointer<PublicFormFillScreen> self(this);
-  const QString slug = slug_;
-  const qint64 formId = formId_;
   switch (stage) {
     case Stage::loadError:
       content_ = buildLoadError(shownError_);
@@ -168,7 +163,27 @@ void PublicFormFillScreen::showStage(Stage stage, const std::optional<PublicForm
       content_ = buildAuthIntro(view);
       break;
     case Stage::membershipError:
-      content_ = new CentredMessage(
+    case Stage::membersOnly:
+      content_ = buildRefusal(stage);
+      break;
+    case Stage::consent:
+    case Stage::member:
+    case Stage::success:
+      content_ = buildFlow(stage, view, membership);
+      break;
+  }
+  layout_->addWidget(content_, 1);
+}
+
+// The refusals: the membership could not be read (Retry), or the form is for members only.
+QWidget* PublicFormFillScreen::buildRefusal(Stage stage) {
+  const FormsFillStrings t = FormsFillStrings::of(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  QPointer<PublicFormFillScreen> self(this);
+  const QString slug = slug_;
+  switch (stage) {
+    case Stage::membershipError:
+      return new CentredMessage(
           {.key = u"public-form-membership-error"_s,
            .title = t.publicFormMembershipError(),
            .action =
@@ -177,32 +192,43 @@ void PublicFormFillScreen::showStage(Stage stage, const std::optional<PublicForm
                    .onPressed = [c, slug] { c->invalidate(myWorkspaceMembershipIdForSlugProvider(slug)); }},
            .fillsArea = true},
           this);
-      break;
     case Stage::membersOnly:
-      content_ = new CentredMessage({.key = u"public-form-members-only"_s,
-                                     .title = t.publicFormMembersOnly(),
-                                     .body = t.publicFormMembersOnlyHint(),
-                                     .action = MessageAction{.label = t.publicFormBackToShowcase(),
-                                                             .onPressed =
-                                                                 [self] {
-                                                                   if (self) self->goToShowcase();
-                                                                 }},
-                                     .fillsArea = true},
-                                    this);
+      return new CentredMessage({.key = u"public-form-members-only"_s,
+                                 .title = t.publicFormMembersOnly(),
+                                 .body = t.publicFormMembersOnlyHint(),
+                                 .action = MessageAction{.label = t.publicFormBackToShowcase(),
+                                                         .onPressed =
+                                                             [self] {
+                                                               if (self) self->goToShowcase();
+                                                             }},
+                                 .fillsArea = true},
+                                this);
+    default:
       break;
+  }
+  return nullptr;
+}
+
+// The steps of filling: joining the church (consent), the member's flow, and the success view.
+QWidget* PublicFormFillScreen::buildFlow(Stage stage, const std::optional<PublicFormView>& view,
+                                         std::optional<qint64> membership) {
+  foundation::ProviderContainer* c = &scope_.container();
+  QPointer<PublicFormFillScreen> self(this);
+  const QString slug = slug_;
+  const qint64 formId = formId_;
+  switch (stage) {
     case Stage::consent:
-      content_ = new PublicFormConsentStep(*c,
-                                           {.slug = slug,
-                                            .view = *view,
-                                            .onJoined =
-                                                [c, slug] {
-                                                  c->invalidate(isWorkspaceMemberProvider(slug));
-                                                  c->invalidate(myWorkspaceMembershipIdForSlugProvider(slug));
-                                                }},
-                                           this);
-      break;
-    case Stage::member:
-      content_ =
+      return new PublicFormConsentStep(*c,
+                                       {.slug = slug,
+                                        .view = *view,
+                                        .onJoined =
+                                            [c, slug] {
+                                              c->invalidate(isWorkspaceMemberProvider(slug));
+                                              c->invalidate(myWorkspaceMembershipIdForSlugProvider(slug));
+                                            }},
+                                       this);
+    case Stage::member: {
+      auto* memberFlow =
           new PublicFormMemberFlow(*c,
                                    {.slug = slug,
                                     .formId = formId,
@@ -219,20 +245,21 @@ void PublicFormFillScreen::showStage(Stage stage, const std::optional<PublicForm
                                           self->render();
                                         }},
                                    this);
-      content_->setObjectName(u"public-form-member-flow-"_s + QString::number(*membership));
-      break;
+      memberFlow->setObjectName(u"public-form-member-flow-"_s + QString::number(*membership));
+      return memberFlow;
+    }
     case Stage::success:
-      content_ =
-          new PublicFormSuccessView(*c,
-                                    {.slug = slug,
-                                     .formId = formId,
-                                     .kind = view ? view->kind : std::nullopt,
-                                     .title = view ? std::optional<QString>(view->title) : std::nullopt,
-                                     .eventBrief = view ? view->eventBrief : std::nullopt},
-                                    this);
+      return new PublicFormSuccessView(*c,
+                                       {.slug = slug,
+                                        .formId = formId,
+                                        .kind = view ? view->kind : std::nullopt,
+                                        .title = view ? std::optional<QString>(view->title) : std::nullopt,
+                                        .eventBrief = view ? view->eventBrief : std::nullopt},
+                                       this);
+    default:
       break;
   }
-  layout_->addWidget(content_, 1);
+  return nullptr;
 }
 
 QWidget* PublicFormFillScreen::buildGate(const PublicFormView& view) {

@@ -70,6 +70,9 @@ class PublicFormFillScreen : public QWidget {
   void scheduleRender();
   void render();
   void showStage(Stage stage, const std::optional<PublicFormView>& view, std::optional<qint64> membership);
+  QWidget* buildRefusal(Stage stage);
+  QWidget* buildFlow(Stage stage, const std::optional<PublicFormView>& view,
+                     std::optional<qint64> membership);
   QWidget* buildGate(const PublicFormView& view);
   QWidget* buildAuthIntro(const std::optional<PublicFormView>& view);
   QWidget* buildLoadError(std::exception_ptr error);

@@ -143,7 +143,6 @@ void PublicFormMemberFlow::showView(View view, const FormFill* fill) {
   foundation::ProviderContainer* c = &scope_.container();
   QPointer<PublicFormMemberFlow> self(this);
   const qint64 formId = args_.formId;
-  const QString slug = args_.slug;
   switch (view) {
     case View::switching:
     case View::loading:
@@ -172,51 +171,61 @@ void PublicFormMemberFlow::showView(View view, const FormFill* fill) {
       break;
     }
     case View::alreadySubmitted:
-    case View::form: {
-      auto* stage = new PublicFormStageList(
-          *c, {.slug = slug, .eventBrief = args_.eventBrief, .bannerUrl = fill->bannerUrl}, this);
-      QWidget* host = stage->columnWidget();
-      if (view == View::alreadySubmitted) {
-        auto* back = new KitTextButton(host);
-        back->setText(t.publicFormBackToShowcase());
-        back->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
-        back->setObjectName(u"public-form-already-submitted-showcase"_s);
-        back->setOnTap([c, slug] { c->read(appRouterProvider)->go(AppRoutes::churchVitrinePath(slug)); });
-        stage->column()->addWidget(new AlreadySubmittedBody({.submission = *fill->mySubmission,
-                                                             .onAnswerAgain =
-                                                                 [self] {
-                                                                   if (!self) return;
-                                                                   self->showAgain_ = true;
-                                                                   self->render();
-                                                                 },
-                                                             .kind = fill->kind,
-                                                             .title = fill->title,
-                                                             .extra = back},
-                                                            host));
-      } else {
-        FormFillBodyOptions options;
-        options.formId = formId;
-        options.blockedKey = u"public-form-blocked-banner"_s;
-        options.errorKey = u"public-form-error-banner"_s;
-        options.submitKey = u"public-form-submit"_s;
-        options.attendeesSlug = slug;
-        options.invalidateConsent = [c, slug] { c->invalidate(joinDocumentsPreviewProvider(slug)); };
-        options.onSubmitted = [self] {
-          if (self) self->onSubmitted();
-        };
-        options.onRefused = [self](const FormsException& e) {
-          if (self) self->onRefused(e);
-        };
-        body_ = new FormFillBody(*c, *fill, std::move(options), host);
-        if (errorText) body_->setErrorText(errorText);
-        stage->column()->addWidget(body_);
-      }
-      stage->column()->addStretch(1);
-      content_ = stage;
+    case View::form:
+      content_ = buildStage(view, *fill, errorText);
       break;
-    }
   }
   layout_->addWidget(content_);
+}
+
+// The form's stage: what the member sent already (with "Back to the church"), or the form to fill.
+QWidget* PublicFormMemberFlow::buildStage(View view, const FormFill& fill,
+                                          const std::optional<QString>& errorText) {
+  const FormsFillStrings t = FormsFillStrings::of(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  QPointer<PublicFormMemberFlow> self(this);
+  const qint64 formId = args_.formId;
+  const QString slug = args_.slug;
+  auto* stage = new PublicFormStageList(
+      *c, {.slug = slug, .eventBrief = args_.eventBrief, .bannerUrl = fill.bannerUrl}, this);
+  QWidget* host = stage->columnWidget();
+  if (view == View::alreadySubmitted) {
+    auto* back = new KitTextButton(host);
+    back->setText(t.publicFormBackToShowcase());
+    back->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
+    back->setObjectName(u"public-form-already-submitted-showcase"_s);
+    back->setOnTap([c, slug] { c->read(appRouterProvider)->go(AppRoutes::churchVitrinePath(slug)); });
+    stage->column()->addWidget(new AlreadySubmittedBody({.submission = *fill.mySubmission,
+                                                         .onAnswerAgain =
+                                                             [self] {
+                                                               if (!self) return;
+                                                               self->showAgain_ = true;
+                                                               self->render();
+                                                             },
+                                                         .kind = fill.kind,
+                                                         .title = fill.title,
+                                                         .extra = back},
+                                                        host));
+  } else {
+    FormFillBodyOptions options;
+    options.formId = formId;
+    options.blockedKey = u"public-form-blocked-banner"_s;
+    options.errorKey = u"public-form-error-banner"_s;
+    options.submitKey = u"public-form-submit"_s;
+    options.attendeesSlug = slug;
+    options.invalidateConsent = [c, slug] { c->invalidate(joinDocumentsPreviewProvider(slug)); };
+    options.onSubmitted = [self] {
+      if (self) self->onSubmitted();
+    };
+    options.onRefused = [self](const FormsException& e) {
+      if (self) self->onRefused(e);
+    };
+    body_ = new FormFillBody(*c, fill, std::move(options), host);
+    if (errorText) body_->setErrorText(errorText);
+    stage->column()->addWidget(body_);
+  }
+  stage->column()->addStretch(1);
+  return stage;
 }
 
 void PublicFormMemberFlow::onSubmitted() {

@@ -59,6 +59,7 @@ class PublicFormMemberFlow : public QWidget {
   void scheduleRender();
   void render();
   void showView(View view, const FormFill* fill);
+  QWidget* buildStage(View view, const FormFill& fill, const std::optional<QString>& errorText);
   void ensureSwitchStarted();
   void retrySwitch();
   void onSubmitted();

@@ -66,8 +66,6 @@ void CovenantItemStepScreen::rebuild() {
   const int index = std::clamp(data_.index, 0, static_cast<int>(data_.items.size()) - 1);
   const CommitmentItem& item = data_.items[index];
   const int count = static_cast<int>(data_.items.size());
-  const bool isLast = index == count - 1;
-  const bool busy = data_.busy;
   const CovenantWizardStrings t = CovenantWizardStrings::of(parentWidget() ? parentWidget() : this);
 
   // Read out as the step it is ("Item 2 of 5"), which also names it for the end-to-end runs.
@@ -89,6 +87,15 @@ void CovenantItemStepScreen::rebuild() {
     content->addWidget(note);
   }
 
+  QWidget* card = buildItemCard(item, index);
+  content->addWidget(card);
+
+  addActions(content, item, index);
+}
+
+// The item's card: its number and title, its summary (or body), its scriptures, and "More" for the full body.
+QWidget* CovenantItemStepScreen::buildItemCard(const CommitmentItem& item, int index) {
+  const CovenantWizardStrings t = CovenantWizardStrings::of(parentWidget() ? parentWidget() : this);
   auto* card = new CovenantCard(page_);
   QVBoxLayout* column = card->column();
   auto* head = new QHBoxLayout;
@@ -127,8 +134,14 @@ void CovenantItemStepScreen::rebuild() {
     if (expanded_)
       column->addWidget(makeCovenantBodyText(item.body, std::nullopt, u"covenant-item-body"_s, card));
   }
-  content->addWidget(card);
+  return card;
+}
 
+// Agree (or the agreed mark), ask a question, the step's navigation and decline.
+void CovenantItemStepScreen::addActions(QVBoxLayout* content, const CommitmentItem& item, int index) {
+  const CovenantWizardStrings t = CovenantWizardStrings::of(parentWidget() ? parentWidget() : this);
+  const bool isLast = index == static_cast<int>(data_.items.size()) - 1;
+  const bool busy = data_.busy;
   if (covenantItemAgreed(item)) {
     content->addWidget(new CovenantConfirmedIndicator(page_));
   } else {

@@ -19,6 +19,8 @@
 
 #include <functional>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
 class CovenantPage;
@@ -56,6 +58,8 @@ class CovenantItemStepScreen : public QWidget {
 
  private:
   void rebuild();
+  QWidget* buildItemCard(const CommitmentItem& item, int index);
+  void addActions(QVBoxLayout* content, const CommitmentItem& item, int index);
   void toggleExpanded();
 
   CovenantItemStepData data_;

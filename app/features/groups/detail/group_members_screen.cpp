@@ -63,6 +63,41 @@ GroupMembersScreen::GroupMembersScreen(foundation::ProviderContainer& container,
   column->addWidget(bar_);
 
   stack_ = new QStackedWidget(this);
+  buildStatePages();
+  list_ = new VirtualListView(stack_);
+  list_->setObjectName(u"group-members-list"_s);
+  list_->setPadding(QMarginsF(0, 8, 0, 24));
+  list_->setModel(rows_.get());
+  connect(list_, &VirtualListView::rowClicked, this,
+          [this](const QString& key, const QString& part) { rowClicked(key, part); });
+  connect(list_, &VirtualListView::rowContextMenuRequested, this,
+          [this](const QString& key, const QString&, QPoint) { rowMenu(key); });
+  stack_->addWidget(loading_);
+  stack_->addWidget(error_);
+  stack_->addWidget(list_);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  const qint64 groupId = group_->id;
+  pull->setOnRefresh(PullToRefresh::atOnce(
+      [pullContainer, groupId] { pullContainer->invalidate(groupRosterProvider(groupId)); }));
+  column->addWidget(pull, 1);
+
+  const auto rerender = [self](const auto&) {
+    if (self && self->started_) self->render();
+  };
+  scope_.watch(groupRosterProvider(group_->id), rerender);
+  scope_.watch(myWorkspacePermissionsProvider, rerender);
+  scope_.watch(currentUserIdProvider, rerender);
+  started_ = true;
+  render();
+}
+
+// Loading, and the load failure with Retry.
+void GroupMembersScreen::buildStatePages() {
+  const GroupsDetailStrings s = GroupsDetailStrings::of(this);
+  QPointer<GroupMembersScreen> self(this);
   loading_ = new QWidget(stack_);
   {
     auto* layout = new QVBoxLayout(loading_);
@@ -97,34 +132,6 @@ GroupMembersScreen::GroupMembersScreen(foundation::ProviderContainer& container,
     layout->addWidget(retry, 0, Qt::AlignHCenter);
     layout->addStretch(1);
   }
-  list_ = new VirtualListView(stack_);
-  list_->setObjectName(u"group-members-list"_s);
-  list_->setPadding(QMarginsF(0, 8, 0, 24));
-  list_->setModel(rows_.get());
-  connect(list_, &VirtualListView::rowClicked, this,
-          [this](const QString& key, const QString& part) { rowClicked(key, part); });
-  connect(list_, &VirtualListView::rowContextMenuRequested, this,
-          [this](const QString& key, const QString&, QPoint) { rowMenu(key); });
-  stack_->addWidget(loading_);
-  stack_->addWidget(error_);
-  stack_->addWidget(list_);
-  auto* pull = new PullToRefresh(this);
-  pull->setBody(stack_);
-  pull->setShortcutScope(this);
-  foundation::ProviderContainer* pullContainer = &scope_.container();
-  const qint64 groupId = group_->id;
-  pull->setOnRefresh(PullToRefresh::atOnce(
-      [pullContainer, groupId] { pullContainer->invalidate(groupRosterProvider(groupId)); }));
-  column->addWidget(pull, 1);
-
-  const auto rerender = [self](const auto&) {
-    if (self && self->started_) self->render();
-  };
-  scope_.watch(groupRosterProvider(group_->id), rerender);
-  scope_.watch(myWorkspacePermissionsProvider, rerender);
-  scope_.watch(currentUserIdProvider, rerender);
-  started_ = true;
-  render();
 }
 
 GroupMembersScreen::~GroupMembersScreen() {

@@ -51,6 +51,7 @@ class GroupMembersScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void buildStatePages();
   void render();
   void renderBar();
   void rowClicked(const QString& key, const QString& part);

@@ -105,6 +105,15 @@ QWidget* formInset(QWidget* child, QWidget* parent) {
 
 QString formText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
+using FormStep = QCoro::Task<> (*)(QPointer<GroupFormScreen>);
+
+// What a row's tap runs: the step, spawned while the screen is there.
+std::function<void()> spawnStep(QPointer<GroupFormScreen> self, FormStep step) {
+  return [self, step] {
+    if (self) foundation::spawn(step(self), kGroupFormArea);
+  };
+}
+
 }  // namespace
 
 struct GroupFormScreen::Parts {
@@ -170,14 +179,28 @@ std::shared_ptr<GroupFormController> GroupFormScreen::controller() const {
 }
 
 void GroupFormScreen::build() {
+  auto* bar = buildBar();
+  const ScrollPage page = makeScrollPage(this, {.maxWidth = kFormMaxWidth});
+  page.area->setObjectName(u"group-form-body"_s);
+  QWidget* column = page.column;
+  QVBoxLayout* form = page.layout;
+  addNameAndPlace(form, column);
+  addScheduleAndDescription(form, column);
+  addSettings(form, column);
+  addSubmitParts(form, column);
+  form->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(page.area, 1);
+}
+
+// The bar: the title, back (the done action when there is one) and the check button.
+HalvorenAppBar* GroupFormScreen::buildBar() {
   const GroupsFormStrings s = GroupsFormStrings::of(this);
   QPointer<GroupFormScreen> self(this);
-  const auto spawnStep = [self](QCoro::Task<> (*step)(QPointer<GroupFormScreen>)) {
-    return [self, step] {
-      if (self) foundation::spawn(step(self), kGroupFormArea);
-    };
-  };
-
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(isEditing() ? s.groupFormEditTitle() : s.groupFormNewTitle());
   bar->topBar()->setOnBack([self] {
@@ -191,12 +214,13 @@ void GroupFormScreen::build() {
   parts_->check = new AuthTopBarCheckButton(isEditing() ? s.groupFormSave() : s.groupFormCreate());
   parts_->check->setObjectName(u"group-form-check"_s);
   bar->topBar()->setTrailing(parts_->check);
+  return bar;
+}
 
-  const ScrollPage page = makeScrollPage(this, {.maxWidth = kFormMaxWidth});
-  page.area->setObjectName(u"group-form-body"_s);
-  QWidget* column = page.column;
-  QVBoxLayout* form = page.layout;
-
+// Name, address with its suggestions (a chosen address fills the nearest metro too) and nearest metro.
+void GroupFormScreen::addNameAndPlace(QVBoxLayout* form, QWidget* column) {
+  const GroupsFormStrings s = GroupsFormStrings::of(this);
+  QPointer<GroupFormScreen> self(this);
   parts_->nameField = new HalvorenTextField(s.groupFormName(), &parts_->name, column);
   parts_->nameField->setObjectName(u"group-form-name"_s);
   parts_->nameField->setAutofocus(!isEditing());
@@ -236,13 +260,18 @@ void GroupFormScreen::build() {
     if (self) self->controller()->setNearestMetro(t);
   });
   form->addWidget(parts_->metroField);
+}
 
+// The schedule row and the description.
+void GroupFormScreen::addScheduleAndDescription(QVBoxLayout* form, QWidget* column) {
+  const GroupsFormStrings s = GroupsFormStrings::of(this);
+  QPointer<GroupFormScreen> self(this);
   auto* schedule = new HalvorenFormRow(s.groupFormSchedule());
   schedule->setObjectName(u"group-form-schedule"_s);
   parts_->scheduleValue = formValueLabel(u"group-form-schedule-value"_s);
   schedule->setValueWidget(parts_->scheduleValue);
   schedule->setChevron(true);
-  schedule->setOnTap(spawnStep(&GroupFormScreen::runPickSchedule));
+  schedule->setOnTap(spawnStep(self, &GroupFormScreen::runPickSchedule));
   form->addWidget(new HalvorenFormCard({schedule}, column));
 
   parts_->descriptionField = new HalvorenTextField(s.groupFormDescription(), &parts_->description, column);
@@ -255,7 +284,13 @@ void GroupFormScreen::build() {
     if (self) self->controller()->setDescription(t);
   });
   form->addWidget(parts_->descriptionField);
+}
 
+// The settings card (attendance and reminders when editing, the group chat when creating), then the reminder
+// section or the note on what creating does.
+void GroupFormScreen::addSettings(QVBoxLayout* form, QWidget* column) {
+  const GroupsFormStrings s = GroupsFormStrings::of(this);
+  QPointer<GroupFormScreen> self(this);
   QList<QWidget*> settings;
   if (isEditing()) {
     auto* attendance = new HalvorenFormRow(s.groupFormAttendance());
@@ -275,7 +310,7 @@ void GroupFormScreen::build() {
     parts_->remindersValue = formValueLabel(u"group-form-reminders-value"_s);
     reminders->setValueWidget(parts_->remindersValue);
     reminders->setChevron(true);
-    reminders->setOnTap(spawnStep(&GroupFormScreen::runPickReminderOffset));
+    reminders->setOnTap(spawnStep(self, &GroupFormScreen::runPickReminderOffset));
     settings << attendance << reminders;
   } else {
     auto* chat = new HalvorenFormRow(s.groupFormAutoChat());
@@ -298,7 +333,7 @@ void GroupFormScreen::build() {
     parts_->reminder->setOnToggle([self](bool on) {
       if (self) self->controller()->setReminderEnabled(on);
     });
-    parts_->reminder->setOnPickSlot(spawnStep(&GroupFormScreen::runPickReminderSlot));
+    parts_->reminder->setOnPickSlot(spawnStep(self, &GroupFormScreen::runPickReminderSlot));
     form->addWidget(parts_->reminder);
   } else {
     auto* note = new KitLabel(
@@ -308,7 +343,11 @@ void GroupFormScreen::build() {
     note->setMaxLines(0);
     form->addWidget(formInset(note, column));
   }
+}
 
+// The submit error, the archive row (an admin editing) and the primary button.
+void GroupFormScreen::addSubmitParts(QVBoxLayout* form, QWidget* column) {
+  const GroupsFormStrings s = GroupsFormStrings::of(this);
   parts_->submitError = new KitLabel(
       QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; }, column);
   parts_->submitError->setObjectName(u"group-form-submit-error"_s);
@@ -331,12 +370,6 @@ void GroupFormScreen::build() {
   parts_->primary->setFixedHeight(52);
   form->addWidget(parts_->primary);
   form->addStretch(1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(page.area, 1);
 }
 
 void GroupFormScreen::render(const GroupFormState& state) {

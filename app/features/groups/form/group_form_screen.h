@@ -21,8 +21,11 @@
 #include <functional>
 #include <memory>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
+class HalvorenAppBar;
 struct SmallGroup;
 class GroupFormController;
 struct GroupFormState;
@@ -48,6 +51,11 @@ class GroupFormScreen : public QWidget {
  private:
   struct Parts;
   void build();
+  HalvorenAppBar* buildBar();
+  void addNameAndPlace(QVBoxLayout* form, QWidget* column);
+  void addScheduleAndDescription(QVBoxLayout* form, QWidget* column);
+  void addSettings(QVBoxLayout* form, QWidget* column);
+  void addSubmitParts(QVBoxLayout* form, QWidget* column);
   void render(const GroupFormState& state);
   std::shared_ptr<GroupFormController> controller() const;
   void finishWith(std::shared_ptr<const SmallGroup> saved);

@@ -493,42 +493,7 @@ void GroupJoinRequestScreen::renderDocuments() {
   }
   QList<QWidget*> rows;
   for (const JoinDocument& d : *documents) {
-    const QString kind = d.kind;
-    const QString renderPath = d.renderPath;
-    auto open = [self, renderPath] {
-      if (self) self->openDocument(renderPath);
-    };
-    QList<ConsentTextSpan> spans;
-    spans.append({.text = d.title, .color = accentOf, .onTap = open});
-    if (d.alreadySigned) {
-      spans.append({.text = u" · "_s + s.groupJoinDocumentAlreadySigned(),
-                    .style = TextStyles::caption,
-                    .color = secondaryOf});
-    }
-    spans.append({.text = QString(QChar::LineSeparator)});
-    spans.append({.text = s.groupJoinDocumentVersion(d.textVersion),
-                  .style = TextStyles::caption,
-                  .color = secondaryOf});
-    spans.append({.text = u"   "_s, .style = TextStyles::caption});
-    spans.append(
-        {.text = s.groupJoinDocumentOpen(), .style = TextStyles::caption, .color = accentOf, .onTap = open});
-    std::function<void(bool)> onChanged;
-    if (!sending_) {
-      // A signed document stays ticked whatever the box is told.
-      if (d.alreadySigned)
-        onChanged = [](bool) {};
-      else
-        onChanged = [self, kind](bool checked) {
-          if (self) self->toggle(kind, checked);
-        };
-    }
-    auto* row =
-        new DocumentConsent(joinDocumentAccepted(d, accepted_), std::move(onChanged), std::move(spans));
-    row->setObjectName(u"group-join-consent-checkbox-"_s + kind);
-    auto* padded = new QWidget;
-    auto* padding = new QVBoxLayout(padded);
-    padding->setContentsMargins(12, 8, 16, 8);
-    padding->addWidget(row);
+    QWidget* padded = buildDocumentRow(d);
     rows.append(padded);
   }
   auto* card = new HalvorenFormCard(rows, documentsHost_);
@@ -541,6 +506,48 @@ void GroupJoinRequestScreen::renderDocuments() {
   }
   if (rows.isEmpty()) card->setMinimumHeight(24);
   host->addWidget(card);
+}
+
+// One document's consent: its title and version (either opens it), "signed already" when it is, and the box.
+QWidget* GroupJoinRequestScreen::buildDocumentRow(const JoinDocument& d) {
+  const GroupsJoinStrings s = GroupsJoinStrings::of(this);
+  QPointer<GroupJoinRequestScreen> self(this);
+  const QString kind = d.kind;
+  const QString renderPath = d.renderPath;
+  auto open = [self, renderPath] {
+    if (self) self->openDocument(renderPath);
+  };
+  QList<ConsentTextSpan> spans;
+  spans.append({.text = d.title, .color = accentOf, .onTap = open});
+  if (d.alreadySigned) {
+    spans.append({.text = u" · "_s + s.groupJoinDocumentAlreadySigned(),
+                  .style = TextStyles::caption,
+                  .color = secondaryOf});
+  }
+  spans.append({.text = QString(QChar::LineSeparator)});
+  spans.append({.text = s.groupJoinDocumentVersion(d.textVersion),
+                .style = TextStyles::caption,
+                .color = secondaryOf});
+  spans.append({.text = u"   "_s, .style = TextStyles::caption});
+  spans.append(
+      {.text = s.groupJoinDocumentOpen(), .style = TextStyles::caption, .color = accentOf, .onTap = open});
+  std::function<void(bool)> onChanged;
+  if (!sending_) {
+    // A signed document stays ticked whatever the box is told.
+    if (d.alreadySigned)
+      onChanged = [](bool) {};
+    else
+      onChanged = [self, kind](bool checked) {
+        if (self) self->toggle(kind, checked);
+      };
+  }
+  auto* row = new DocumentConsent(joinDocumentAccepted(d, accepted_), std::move(onChanged), std::move(spans));
+  row->setObjectName(u"group-join-consent-checkbox-"_s + kind);
+  auto* padded = new QWidget;
+  auto* padding = new QVBoxLayout(padded);
+  padding->setContentsMargins(12, 8, 16, 8);
+  padding->addWidget(row);
+  return padded;
 }
 
 void GroupJoinRequestScreen::render() {

@@ -79,6 +79,7 @@ class GroupJoinRequestScreen : public QWidget {
   QWidget* buildResult();
   void render();
   void renderDocuments();
+  QWidget* buildDocumentRow(const JoinDocument& d);
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;

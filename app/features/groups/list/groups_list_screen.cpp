@@ -1,27 +1,22 @@
 #include "app/features/groups/list/groups_list_screen.h"
 
 #include "app/core/navigation/app_router.h"
-#include "app/core/navigation/app_routes.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
-#include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/list_swipe.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
-#include "app/core/ui/overlay/modal_route.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
 #include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
 #include "app/features/groups/application/attendance_providers.h"
@@ -33,11 +28,11 @@
 #include "app/features/groups/directory/groups_directory_query.h"
 #include "app/features/groups/list/group_list_rows.h"
 #include "app/features/groups/list/group_list_tile.h"
-#include "app/features/groups/list/group_pin.h"
 #include "app/features/groups/list/groups_directory_support.h"
+#include "app/features/groups/list/groups_empty_page.h"
 #include "app/features/groups/list/groups_error_body.h"
-#include "app/features/groups/list/groups_filter_sheet.h"
 #include "app/features/groups/list/groups_list_filters.h"
+#include "app/features/groups/list/groups_list_screen_impl.h"
 #include "app/features/groups/list/groups_own_rows.h"
 #include "app/features/groups/list/groups_top_bar.h"
 #include "app/features/groups/map/guest_groups_map_view.h"
@@ -52,17 +47,11 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include <any>
-
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kArea = u"[Groups]"_s;
-
-constexpr int kInset = 16;
 
 QString emptyTextOf(GroupsEmptyText which, const GroupsListStrings& s) {
   switch (which) {
@@ -88,111 +77,9 @@ QCoro::Task<> refreshGroupsList(foundation::ProviderContainer* container, bool d
   co_await foundation::reloadProvider(container, groupsDirectoryControllerProvider);
 }
 
-// A page that replaces its message widget when the text changes (the kit's empty view takes it once).
-class EmptyPage : public QWidget {
- public:
-  EmptyPage(const QString& key, QWidget* parent) : QWidget(parent), key_(key) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-  }
-  void setText(const QString& text) {
-    if (empty_ && text_ == text) return;
-    text_ = text;
-    if (empty_) {
-      empty_->hide();
-      layout()->removeWidget(empty_);
-      empty_->deleteLater();
-    }
-    empty_ = new ListSearchEmpty(text, 24, this);
-    empty_->setObjectName(key_);
-    layout()->addWidget(empty_);
-  }
-  const QString& text() const { return text_; }
-
- private:
-  QString key_;
-  QString text_;
-  QPointer<ListSearchEmpty> empty_;
-};
-
 }  // namespace
 
-class GroupsListScreen::Impl {
- public:
-  Impl(GroupsListScreen* screen, foundation::ProviderContainer& container, GroupsListScreenHost host);
-  ~Impl();
-
-  GroupsFilterSelection selection() const {
-    return {.districtId = query_.districtId, .metroStationId = query_.metroStationId};
-  }
-  bool inlineMapUp() const { return !host_.tab && ownTab_ == GroupsTab::map; }
-  bool directoryMode() const { return nearby_ || inlineMapUp(); }
-  GroupsTab effectiveTab() const { return host_.tab.value_or(ownTab_); }
-  QList<GroupsFacetOption> districtOptions() const;
-  QList<GroupsFacetOption> metroOptions() const;
-
-  void render();
-  // Prepares the own rows again after a change of the groups, the rights or the waiting meetings.
-  void prepareOwn();
-  void renderBar();
-  void renderOwn();
-  void renderDirectory();
-  void syncDirectoryWatch();
-  void rememberFacets(const QList<api::GroupPublicCard>& cards);
-  void onSearchChanged();
-  void openFilterSheet();
-  void compose();
-  void onOwnRowClicked(const QString& key, const QString& part);
-  void onCardClicked(const QString& key);
-  void openCard(const api::GroupPublicCard& card);
-  void selectTab(GroupsTab tab);
-  void renderMap(const QList<api::GroupPublicCard>& cards);
-  void dropMap();
-  void showActionSheet(const QString& key);
-  void togglePin(const SmallGroupPtr& group);
-
-  GroupsListScreen* q;
-  foundation::ConsumerScope scope;
-  GroupsListScreenHost host_;
-  const bool nearby_;
-  GroupsTab ownTab_ = GroupsTab::list;
-  QList<SmallGroupPtr> groups_;
-  QHash<qint64, SmallGroupPtr> ownById_;
-  QSet<qint64> pendingGroupIds_;
-  GroupsOwnRows own_;
-  bool active_ = false;
-  std::optional<qint64> selectedGroupId_;
-  std::optional<qint64> selectedCardId_;
-  bool canManage_ = false;
-  GroupsDirectoryQueryState query_;
-  SyncStatus syncStatus_;
-  std::optional<GroupsCatalogSource> catalog_;
-  std::optional<foundation::AsyncValue<GroupsDirectoryData>> directory_;
-  foundation::Subscription directoryWatch_;
-  QList<GroupsFacetOption> rememberedDistricts_;
-  QList<GroupsFacetOption> rememberedStations_;
-
-  ListSearchController search_;
-  GroupsTopBar* topBar_ = nullptr;
-  QWidget* searchRowBox_ = nullptr;
-  QStackedWidget* stack_ = nullptr;
-  VirtualListView* ownList_ = nullptr;
-  GroupListRows* ownRows_ = nullptr;
-  ListSwipe* swipe_ = nullptr;
-  EmptyPage* ownEmpty_ = nullptr;
-  QWidget* directoryLoading_ = nullptr;
-  GroupsErrorBody* directoryError_ = nullptr;
-  QWidget* directoryPage_ = nullptr;
-  VirtualListView* directoryList_ = nullptr;
-  GroupListRows* directoryRows_ = nullptr;
-  QWidget* footer_ = nullptr;
-  KitLabel* partialHint_ = nullptr;
-  SecondaryButton* loadMore_ = nullptr;
-  EmptyPage* directoryEmpty_ = nullptr;
-  GuestGroupsMapView* map_ = nullptr;
-  bool built_ = false;
-  bool subscribing_ = false;
-};
+const QString kGroupsListArea = u"[Groups]"_s;
 
 GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderContainer& container,
                              GroupsListScreenHost host)
@@ -209,68 +96,12 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   searchRow->setObjectName(u"groups-search-row"_s);
   searchRowBox_ = new QWidget(q);
   auto* searchRowLayout = new QVBoxLayout(searchRowBox_);
-  searchRowLayout->setContentsMargins(kInset, 0, kInset, 8);
+  searchRowLayout->setContentsMargins(kGroupsListInset, 0, kGroupsListInset, 8);
   searchRowLayout->addWidget(searchRow);
 
   stack_ = new QStackedWidget(q);
-  ownList_ = new VirtualListView(stack_);
-  ownList_->setObjectName(u"groups-own-list"_s);
-  ownList_->setPadding(QMarginsF(0, 8, 0, 16));
-  ownList_->setPreloadDistance(GroupListTile::kMinHeight * 6);
-  ownRows_ = new GroupListRows(q);
-  ownList_->setModel(ownRows_);
-  swipe_ = new ListSwipe(
-      ownList_, [this](const QString& key, double width) { return ownRows_->paneWidth(key, width); });
-  ownRows_->setSwipe(swipe_);
-  QObject::connect(swipe_, &ListSwipe::changed, ownRows_, &ListRowModel::repaintRequested);
-  // Rows close when the list scrolls: an open pane belongs to the row that was under the pointer.
-  QObject::connect(ownList_, &VirtualListView::scrolled, swipe_, [this](double) {
-    if (!swipe_->openKey().isEmpty()) swipe_->close();
-  });
-  QObject::connect(ownList_, &VirtualListView::rowClicked, q,
-                   [this](const QString& key, const QString& part) { onOwnRowClicked(key, part); });
-  QObject::connect(ownList_, &VirtualListView::rowContextMenuRequested, q,
-                   [this](const QString& key, const QString&, QPoint) { showActionSheet(key); });
-  ownEmpty_ = new EmptyPage(u"groups-own-empty"_s, stack_);
-
-  directoryLoading_ = new QWidget(stack_);
-  directoryLoading_->setObjectName(u"groups-directory-loading"_s);
-  auto* loadingColumn = new QVBoxLayout(directoryLoading_);
-  loadingColumn->addStretch(1);
-  loadingColumn->addWidget(new Spinner(directoryLoading_), 0, Qt::AlignHCenter);
-  loadingColumn->addStretch(2);
-
-  directoryError_ =
-      new GroupsErrorBody(u"groups-directory-error"_s, u"groups-directory-error-retry"_s, 0, stack_);
-
-  directoryPage_ = new QWidget(stack_);
-  auto* pageColumn = new QVBoxLayout(directoryPage_);
-  pageColumn->setContentsMargins(0, 0, 0, 0);
-  pageColumn->setSpacing(0);
-  directoryList_ = new VirtualListView(directoryPage_);
-  directoryList_->setObjectName(u"groups-directory-list"_s);
-  directoryList_->setPadding(QMarginsF(0, 8, 0, 16));
-  directoryList_->setPreloadDistance(GroupListTile::kMinHeight * 6);
-  directoryRows_ = new GroupListRows(q);
-  directoryList_->setModel(directoryRows_);
-  QObject::connect(directoryList_, &VirtualListView::rowClicked, q,
-                   [this](const QString& key, const QString&) { onCardClicked(key); });
-  pageColumn->addWidget(directoryList_, 1);
-  footer_ = new QWidget(directoryPage_);
-  auto* footerColumn = new QVBoxLayout(footer_);
-  footerColumn->setContentsMargins(kInset, kInset, kInset, kInset);
-  footerColumn->setSpacing(12);
-  partialHint_ = new KitLabel(
-      QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, footer_);
-  partialHint_->setObjectName(u"groups-search-partial-hint"_s);
-  partialHint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  partialHint_->setMaxLines(3);
-  footerColumn->addWidget(partialHint_);
-  loadMore_ = new SecondaryButton(s.groupsListShowMore(), footer_);
-  loadMore_->setObjectName(u"groups-directory-load-more"_s);
-  footerColumn->addWidget(loadMore_);
-  pageColumn->addWidget(footer_);
-  directoryEmpty_ = new EmptyPage(u"groups-directory-empty"_s, stack_);
+  buildOwnPages();
+  buildDirectoryPages();
 
   for (QWidget* page :
        {static_cast<QWidget*>(ownList_), static_cast<QWidget*>(ownEmpty_), directoryLoading_,
@@ -300,6 +131,80 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(binding);
 
+  watchSources();
+  built_ = true;
+  render();
+}
+
+// The member's own groups: their list with its swipe panes, and its empty page.
+void GroupsListScreen::Impl::buildOwnPages() {
+  ownList_ = new VirtualListView(stack_);
+  ownList_->setObjectName(u"groups-own-list"_s);
+  ownList_->setPadding(QMarginsF(0, 8, 0, 16));
+  ownList_->setPreloadDistance(GroupListTile::kMinHeight * 6);
+  ownRows_ = new GroupListRows(q);
+  ownList_->setModel(ownRows_);
+  swipe_ = new ListSwipe(
+      ownList_, [this](const QString& key, double width) { return ownRows_->paneWidth(key, width); });
+  ownRows_->setSwipe(swipe_);
+  QObject::connect(swipe_, &ListSwipe::changed, ownRows_, &ListRowModel::repaintRequested);
+  // Rows close when the list scrolls: an open pane belongs to the row that was under the pointer.
+  QObject::connect(ownList_, &VirtualListView::scrolled, swipe_, [this](double) {
+    if (!swipe_->openKey().isEmpty()) swipe_->close();
+  });
+  QObject::connect(ownList_, &VirtualListView::rowClicked, q,
+                   [this](const QString& key, const QString& part) { onOwnRowClicked(key, part); });
+  QObject::connect(ownList_, &VirtualListView::rowContextMenuRequested, q,
+                   [this](const QString& key, const QString&, QPoint) { showActionSheet(key); });
+  ownEmpty_ = new GroupsEmptyPage(u"groups-own-empty"_s, stack_);
+}
+
+// The directory of the workspace's groups: loading, error, the list with its footer (partial hint, "Show
+// more"), and its empty page.
+void GroupsListScreen::Impl::buildDirectoryPages() {
+  const GroupsListStrings s = GroupsListStrings::of(q);
+  directoryLoading_ = new QWidget(stack_);
+  directoryLoading_->setObjectName(u"groups-directory-loading"_s);
+  auto* loadingColumn = new QVBoxLayout(directoryLoading_);
+  loadingColumn->addStretch(1);
+  loadingColumn->addWidget(new Spinner(directoryLoading_), 0, Qt::AlignHCenter);
+  loadingColumn->addStretch(2);
+
+  directoryError_ =
+      new GroupsErrorBody(u"groups-directory-error"_s, u"groups-directory-error-retry"_s, 0, stack_);
+
+  directoryPage_ = new QWidget(stack_);
+  auto* pageColumn = new QVBoxLayout(directoryPage_);
+  pageColumn->setContentsMargins(0, 0, 0, 0);
+  pageColumn->setSpacing(0);
+  directoryList_ = new VirtualListView(directoryPage_);
+  directoryList_->setObjectName(u"groups-directory-list"_s);
+  directoryList_->setPadding(QMarginsF(0, 8, 0, 16));
+  directoryList_->setPreloadDistance(GroupListTile::kMinHeight * 6);
+  directoryRows_ = new GroupListRows(q);
+  directoryList_->setModel(directoryRows_);
+  QObject::connect(directoryList_, &VirtualListView::rowClicked, q,
+                   [this](const QString& key, const QString&) { onCardClicked(key); });
+  pageColumn->addWidget(directoryList_, 1);
+  footer_ = new QWidget(directoryPage_);
+  auto* footerColumn = new QVBoxLayout(footer_);
+  footerColumn->setContentsMargins(kGroupsListInset, kGroupsListInset, kGroupsListInset, kGroupsListInset);
+  footerColumn->setSpacing(12);
+  partialHint_ = new KitLabel(
+      QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, footer_);
+  partialHint_->setObjectName(u"groups-search-partial-hint"_s);
+  partialHint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  partialHint_->setMaxLines(3);
+  footerColumn->addWidget(partialHint_);
+  loadMore_ = new SecondaryButton(s.groupsListShowMore(), footer_);
+  loadMore_->setObjectName(u"groups-directory-load-more"_s);
+  footerColumn->addWidget(loadMore_);
+  pageColumn->addWidget(footer_);
+  directoryEmpty_ = new GroupsEmptyPage(u"groups-directory-empty"_s, stack_);
+}
+
+// The rights, the directory's query, the sync status, the meetings waiting for attendance and the catalog.
+void GroupsListScreen::Impl::watchSources() {
   QObject::connect(&search_, &ListSearchController::changed, q, [this] { onSearchChanged(); });
   scope.watch(canManageGroupsProvider, [this](bool can) {
     canManage_ = can;
@@ -327,8 +232,6 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
               });
   scope.watch(groupsCatalogSourceProvider,
               [this](const foundation::AsyncValue<GroupsCatalogSource>& value) { catalog_ = value.value(); });
-  built_ = true;
-  render();
 }
 
 GroupsListScreen::Impl::~Impl() {
@@ -338,55 +241,6 @@ GroupsListScreen::Impl::~Impl() {
   if (directoryList_) directoryList_->setModel(nullptr);
   // The search row, bar and back handler use the search controller: they go while it is still here.
   qDeleteAll(q->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-}
-
-QList<GroupsFacetOption> GroupsListScreen::Impl::districtOptions() const {
-  if (directoryMode()) return rememberedDistricts_;
-  return groupsFacetOptions(
-      groups_, [](const SmallGroupPtr& g) { return g->districtId; },
-      [](const SmallGroupPtr& g) { return g->districtName; });
-}
-
-QList<GroupsFacetOption> GroupsListScreen::Impl::metroOptions() const {
-  if (directoryMode()) return rememberedStations_;
-  return groupsFacetOptions(
-      groups_, [](const SmallGroupPtr& g) { return g->nearestStationId; },
-      [](const SmallGroupPtr& g) { return g->nearestStationName; });
-}
-
-void GroupsListScreen::Impl::syncDirectoryWatch() {
-  if (!directoryMode()) {
-    // Outside directory mode nothing reads the directory, so its controller can go.
-    directoryWatch_ = {};
-    directory_.reset();
-    return;
-  }
-  if (directoryWatch_.isActive() || subscribing_) return;
-  // The first value arrives inside listen(); the render that asked for the watch draws it.
-  subscribing_ = true;
-  directoryWatch_ = scope.container().listen(
-      groupsDirectoryControllerProvider,
-      [this](const std::optional<foundation::AsyncValue<GroupsDirectoryData>>&,
-             const foundation::AsyncValue<GroupsDirectoryData>& next) {
-        directory_ = next;
-        const GroupsDirectoryData* data = next.valueOrNull();
-        rememberFacets(data ? data->cards : QList<api::GroupPublicCard>());
-        if (!subscribing_) render();
-      },
-      /*fireImmediately=*/true);
-  subscribing_ = false;
-}
-
-void GroupsListScreen::Impl::rememberFacets(const QList<api::GroupPublicCard>& cards) {
-  auto districts = groupsFacetOptions(
-      cards, [](const api::GroupPublicCard& c) { return c.districtId; },
-      [](const api::GroupPublicCard& c) { return c.districtName; });
-  auto stations = groupsFacetOptions(
-      cards, [](const api::GroupPublicCard& c) { return c.nearestStationId; },
-      [](const api::GroupPublicCard& c) { return c.nearestStationName; });
-  // An empty directory (a facet that matched nothing) keeps the options, so the facet can be changed back.
-  if (!districts.isEmpty()) rememberedDistricts_ = std::move(districts);
-  if (!stations.isEmpty()) rememberedStations_ = std::move(stations);
 }
 
 void GroupsListScreen::Impl::render() {
@@ -471,7 +325,8 @@ void GroupsListScreen::Impl::renderDirectory() {
   loadMore_->setLoading(data->isLoadingMore);
   foundation::ProviderContainer* container = &scope.container();
   loadMore_->setOnPressed([container] {
-    foundation::spawn(container->read(groupsDirectoryControllerProvider.notifier())->loadMore(), kArea);
+    foundation::spawn(container->read(groupsDirectoryControllerProvider.notifier())->loadMore(),
+                      kGroupsListArea);
   });
   if (cards.isEmpty()) {
     directoryEmpty_->setText(emptyTextOf(directoryEmptyText(selection(), query), s));
@@ -495,22 +350,9 @@ void GroupsListScreen::Impl::onSearchChanged() {
   });
 }
 
-void GroupsListScreen::Impl::openFilterSheet() {
-  foundation::ProviderContainer* container = &scope.container();
-  // The apply action reaches the query through the container: the sheet may outlive this screen.
-  GroupsFilterApply apply = [container](const GroupsFilterSelection& chosen) {
-    if (!container->exists(groupsDirectoryQueryProvider)) return;
-    auto query = container->read(groupsDirectoryQueryProvider.notifier());
-    query->selectDistrict(chosen.districtId);
-    query->selectMetro(chosen.metroStationId);
-  };
-  foundation::spawn(
-      showGroupsFilterSheet(q, districtOptions(), metroOptions(), selection(), std::move(apply)), kArea);
-}
-
 void GroupsListScreen::Impl::compose() {
   if (host_.onCompose) return host_.onCompose();
-  foundation::spawn(scope.read(appRouterProvider)->push(u"/groups/create"_s), kArea);
+  foundation::spawn(scope.read(appRouterProvider)->push(u"/groups/create"_s), kGroupsListArea);
 }
 
 void GroupsListScreen::Impl::onOwnRowClicked(const QString& key, const QString& part) {
@@ -528,22 +370,6 @@ void GroupsListScreen::Impl::onOwnRowClicked(const QString& key, const QString& 
   if (host_.onSelect) host_.onSelect(group);
 }
 
-void GroupsListScreen::Impl::onCardClicked(const QString& key) {
-  const GroupListRows::Row* row = directoryRows_->rowOfKey(key);
-  if (!row || !directory_ || !directory_->valueOrNull()) return;
-  for (const api::GroupPublicCard& card : directory_->valueOrNull()->cards) {
-    if (card.id == row->data.id) return openCard(card);
-  }
-}
-
-void GroupsListScreen::Impl::openCard(const api::GroupPublicCard& card) {
-  if (openShowcaseCardIfGuest(scope.container(), catalog_, card)) return;
-  auto shared = std::make_shared<const api::GroupPublicCard>(card);
-  if (host_.onOpenCard) return host_.onOpenCard(shared);
-  foundation::spawn(
-      scope.read(appRouterProvider)->push(AppRoutes::groupDetailPath(card.id), std::any(shared)), kArea);
-}
-
 void GroupsListScreen::Impl::selectTab(GroupsTab tab) {
   if (!host_.tab || !host_.onTabChanged) {
     if (ownTab_ == tab) return;
@@ -552,75 +378,6 @@ void GroupsListScreen::Impl::selectTab(GroupsTab tab) {
     return;
   }
   host_.onTabChanged(tab);
-}
-
-void GroupsListScreen::Impl::renderMap(const QList<api::GroupPublicCard>& cards) {
-  std::optional<GeoPoint> viewer = geoPointOrNull(query_.latitude, query_.longitude);
-  if (!map_) {
-    map_ = new GuestGroupsMapView(
-        scope.container(), cards, [this](const api::GroupPublicCard& card) { openCard(card); },
-        [](const api::GroupPublicCard& card) { return isMineCard(card); }, viewer, 0, stack_);
-    map_->setObjectName(u"groups-directory-map"_s);
-    stack_->addWidget(map_);
-  } else {
-    map_->setInputs(cards, viewer);
-  }
-  stack_->setCurrentWidget(map_);
-}
-
-void GroupsListScreen::Impl::dropMap() {
-  if (!map_) return;
-  // Coming back to the map builds a new one with a new first camera.
-  stack_->removeWidget(map_);
-  map_->hide();
-  map_->deleteLater();
-  map_ = nullptr;
-}
-
-void GroupsListScreen::Impl::showActionSheet(const QString& key) {
-  const GroupListRows::Row* row = ownRows_->rowOfKey(key);
-  if (!row || !row->pinAction) return;
-  const SmallGroupPtr group = ownById_.value(row->data.id);
-  if (!group) return;
-  swipe_->close();
-  const GroupsListStrings s = GroupsListStrings::of(q);
-  const QString actionLabel = group->isPinned ? s.groupsListUnpin() : s.groupsListPin();
-  const QString cancel = s.groupsListCancel();
-  QPointer<GroupsListScreen> self(q);
-  const auto content = [actionLabel, cancel](QWidget* sheet) -> QWidget* {
-    auto* list = new QWidget(sheet);
-    list->setObjectName(u"group-action-sheet"_s);
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(kInset, 0, kInset, 12);
-    auto* action = new KitTextButton(list);
-    action->setObjectName(u"group-action-sheet-pin"_s);
-    action->setText(actionLabel);
-    action->setStyle(TextStyles::body, [](const QWidget* w) { return colors(w).accent; });
-    action->setOnTap([list] { closeHalvorenSheet(list, true); });
-    column->addWidget(action);
-    auto* dismiss = new KitTextButton(list);
-    dismiss->setObjectName(u"group-action-sheet-cancel"_s);
-    dismiss->setText(cancel);
-    dismiss->setStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
-    dismiss->setOnTap([list] {
-      if (auto* route = ModalRoute::of(list)) route->close();
-    });
-    column->addWidget(dismiss);
-    return list;
-  };
-  foundation::spawn(
-      [](QPointer<GroupsListScreen> screen, std::function<QWidget*(QWidget*)> build, QString title,
-         SmallGroupPtr target) -> QCoro::Task<> {
-        auto sheet = showHalvorenSheet<bool>(screen, std::move(build), std::move(title));
-        const std::optional<bool> chosen = co_await std::move(sheet);
-        if (!chosen || !screen) co_return;
-        screen->impl_->togglePin(target);
-      }(self, content, group->name, group),
-      kArea);
-}
-
-void GroupsListScreen::Impl::togglePin(const SmallGroupPtr& group) {
-  foundation::spawn(toggleGroupPin(QPointer<QWidget>(q), &scope.container(), group), kArea);
 }
 
 GroupsListScreen::GroupsListScreen(foundation::ProviderContainer& container, GroupsListScreenHost host,

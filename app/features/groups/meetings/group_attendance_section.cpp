@@ -149,7 +149,6 @@ void GroupAttendanceSection::renderLeader() {
   const QList<PendingAttendanceMeeting> pending = scope_.read(groupPendingMeetingsProvider(group.id));
   if (pending.isEmpty() && !group.attendanceEnabled) return;
   const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
-  const QLocale locale = attendanceLocale(this);
   QPointer<GroupAttendanceSection> self(this);
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
 
@@ -160,6 +159,35 @@ void GroupAttendanceSection::renderLeader() {
   parts->setSpacing(8);
   parts->addWidget(sectionHeader(s.meetingsSectionTitle(), static_cast<int>(pending.size())));
 
+  QWidget* card = buildMeetingsCard(pending);
+  parts->addWidget(inset(card));
+
+  if (!pending.isEmpty()) {
+    auto* cta = new PrimaryButton(s.meetingsSectionCta());
+    cta->setObjectName(u"group-attendance-cta"_s);
+    const qint64 newest = pending.first().meetingId;
+    cta->setOnPressed([self, newest] {
+      if (self) self->openSurvey(newest);
+    });
+    parts->addWidget(inset(cta));
+    auto* hint = new KitLabel(s.meetingsSectionCtaHint(), TextStyles::footnote,
+                              [](const QWidget* w) { return colors(w).textSecondary; });
+    hint->setMaxLines(0);
+    hint->setAlignment(Qt::AlignCenter);
+    parts->addWidget(inset(hint));
+  }
+
+  QWidget* summary = buildSummaryRow();
+  parts->addWidget(inset(new HalvorenFormCard({summary})));
+  layout->addWidget(column);
+}
+
+// A row per meeting still to be marked, and "Create a meeting" while the group keeps attendance.
+QWidget* GroupAttendanceSection::buildMeetingsCard(const QList<PendingAttendanceMeeting>& pending) {
+  const SmallGroup& group = *group_;
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
+  const QLocale locale = attendanceLocale(this);
+  QPointer<GroupAttendanceSection> self(this);
   QList<QWidget*> rows;
   const QString time = group.meetingTime.value_or(QString());
   for (const PendingAttendanceMeeting& meeting : pending) {
@@ -197,23 +225,15 @@ void GroupAttendanceSection::renderLeader() {
   }
   auto* card = new HalvorenFormCard(rows);
   card->setDividerIndent(58, 0);
-  parts->addWidget(inset(card));
+  return card;
+}
 
-  if (!pending.isEmpty()) {
-    auto* cta = new PrimaryButton(s.meetingsSectionCta());
-    cta->setObjectName(u"group-attendance-cta"_s);
-    const qint64 newest = pending.first().meetingId;
-    cta->setOnPressed([self, newest] {
-      if (self) self->openSurvey(newest);
-    });
-    parts->addWidget(inset(cta));
-    auto* hint = new KitLabel(s.meetingsSectionCtaHint(), TextStyles::footnote,
-                              [](const QWidget* w) { return colors(w).textSecondary; });
-    hint->setMaxLines(0);
-    hint->setAlignment(Qt::AlignCenter);
-    parts->addWidget(inset(hint));
-  }
-
+// The quarter's attendance rate, opening the group's summary.
+QWidget* GroupAttendanceSection::buildSummaryRow() {
+  const SmallGroup& group = *group_;
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
+  const QLocale locale = attendanceLocale(this);
+  QPointer<GroupAttendanceSection> self(this);
   auto* summary = new HalvorenFormRow;
   summary->setObjectName(u"group-attendance-summary-row"_s);
   summary->setLeading(new SettingsIconTile(MeetingsGlyphs::people, kitColors(this).blue));
@@ -228,8 +248,7 @@ void GroupAttendanceSection::renderLeader() {
   summary->setOnTap([self] {
     if (self) self->open(AppRoutes::groupAttendanceSummaryPath(self->group_->id));
   });
-  parts->addWidget(inset(new HalvorenFormCard({summary})));
-  layout->addWidget(column);
+  return summary;
 }
 
 void GroupAttendanceSection::renderMember() {

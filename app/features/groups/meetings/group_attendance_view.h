@@ -17,6 +17,7 @@
 
 namespace halvoren {
 
+struct PendingAttendanceMeeting;
 struct SmallGroup;
 using SmallGroupPtr = std::shared_ptr<const SmallGroup>;
 
@@ -39,6 +40,8 @@ class GroupAttendanceSection : public QWidget {
   void clear();
   void render();
   void renderLeader();
+  QWidget* buildMeetingsCard(const QList<PendingAttendanceMeeting>& pending);
+  QWidget* buildSummaryRow();
   void renderMember();
   void openSurvey(qint64 meetingId);
   void open(const QString& location);

@@ -218,6 +218,15 @@ void MeetingSurveyIntro::build() {
   layout->addSpacing(12);
   layout->addWidget(label(s.meetingsSurveyQuestion(), TextStyles::headline, primaryText()));
 
+  addHeldChoice(layout);
+  addNote(layout);
+  if (draft_.didMeet) addGuests(layout);
+  layout->addStretch(1);
+}
+
+// Whether the meeting was held: the two option cards, and the notice when it was not.
+void MeetingSurveyIntro::addHeldChoice(QVBoxLayout* layout) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
   QPointer<MeetingSurveyIntro> self(this);
   const auto option = [&](bool held, const QString& key) {
     auto* card = new SurveyOptionCard(held ? s.meetingsSurveyHeldYes() : s.meetingsSurveyHeldNo(),
@@ -240,7 +249,11 @@ void MeetingSurveyIntro::build() {
     card->setCornerRadius(14);
     layout->addWidget(card);
   }
+}
 
+// The note on the meeting, its field and the hint under it.
+void MeetingSurveyIntro::addNote(QVBoxLayout* layout) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
   layout->addSpacing(8);
   layout->addWidget(
       sectionLabel(draft_.didMeet ? s.meetingsSurveyNoteLabelHeld() : s.meetingsSurveyNoteLabelNotHeld()));
@@ -259,34 +272,36 @@ void MeetingSurveyIntro::build() {
   // Below the field rather than as its helper line, which the counter would cut short.
   layout->addWidget(label(draft_.didMeet ? s.meetingsSurveyNoteHintHeld() : s.meetingsSurveyNoteHintNotHeld(),
                           TextStyles::footnote, tertiaryText()));
+}
 
-  if (draft_.didMeet) {
-    layout->addSpacing(8);
-    layout->addWidget(sectionLabel(s.meetingsSurveyGuestsSection()));
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(14, 12, 10, 12);
-    line->setSpacing(12);
-    auto* texts = new QWidget;
-    auto* column = new QVBoxLayout(texts);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(label(s.meetingsSurveyGuestsTitle(), TextStyles::body, primaryText(), 1));
-    column->addWidget(label(s.meetingsSurveyGuestsSubtitle(), TextStyles::footnote, secondaryText(), 1));
-    line->addWidget(texts, 1);
-    stepper_ = new MeetingSurveyGuestStepper(
-        draft_.guestCount,
-        [self](qint64 count) {
-          if (self && self->callbacks_.onGuests) self->callbacks_.onGuests(count);
-        },
-        row);
-    line->addWidget(stepper_, 0, Qt::AlignVCenter);
-    auto* card = new HalvorenFormCard({row});
-    card->setObjectName(u"survey-guests-card"_s);
-    layout->addWidget(card);
-    layout->addWidget(label(s.meetingsSurveyGuestsFootnote(), TextStyles::footnote, tertiaryText()));
-  }
-  layout->addStretch(1);
+// The guests' count with its stepper (a held meeting only).
+void MeetingSurveyIntro::addGuests(QVBoxLayout* layout) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
+  QPointer<MeetingSurveyIntro> self(this);
+  layout->addSpacing(8);
+  layout->addWidget(sectionLabel(s.meetingsSurveyGuestsSection()));
+  auto* row = new QWidget;
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(14, 12, 10, 12);
+  line->setSpacing(12);
+  auto* texts = new QWidget;
+  auto* column = new QVBoxLayout(texts);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  column->addWidget(label(s.meetingsSurveyGuestsTitle(), TextStyles::body, primaryText(), 1));
+  column->addWidget(label(s.meetingsSurveyGuestsSubtitle(), TextStyles::footnote, secondaryText(), 1));
+  line->addWidget(texts, 1);
+  stepper_ = new MeetingSurveyGuestStepper(
+      draft_.guestCount,
+      [self](qint64 count) {
+        if (self && self->callbacks_.onGuests) self->callbacks_.onGuests(count);
+      },
+      row);
+  line->addWidget(stepper_, 0, Qt::AlignVCenter);
+  auto* card = new HalvorenFormCard({row});
+  card->setObjectName(u"survey-guests-card"_s);
+  layout->addWidget(card);
+  layout->addWidget(label(s.meetingsSurveyGuestsFootnote(), TextStyles::footnote, tertiaryText()));
 }
 
 // ---- guest stepper
@@ -348,7 +363,6 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
     : QWidget(parent), detail_(detail), draft_(draft) {
   setObjectName(u"survey-roster"_s);
   const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
-  const GroupsAttendanceStrings a = GroupsAttendanceStrings::of(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 8, 16, 16);
   layout->setSpacing(10);
@@ -362,6 +376,31 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
     return;
   }
 
+  addProgress(layout, groupName, callbacks);
+  auto* header = new QHBoxLayout;
+  header->setContentsMargins(4, 8, 4, 0);
+  header->addWidget(label(s.meetingsSurveyParticipants(detail_.roster.size()), TextStyles::footnoteMedium,
+                          secondaryText(), 1),
+                    1);
+  guests_ = label(QString(), TextStyles::footnote, secondaryText(), 1);
+  guests_->setObjectName(u"survey-roster-guests"_s);
+  guests_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  header->addWidget(guests_);
+  layout->addLayout(header);
+
+  const QList<QWidget*> rows = buildRows(callbacks);
+  auto* card = new HalvorenFormCard(rows);
+  card->setDividerIndent(66, 0);
+  layout->addWidget(card);
+  layout->addWidget(label(s.meetingsSurveyFootnote(), TextStyles::footnote, tertiaryText()));
+  layout->addStretch(1);
+  refresh();
+}
+
+// How many are marked, over the bar of progress, with "All present".
+void MeetingSurveyRoster::addProgress(QVBoxLayout* layout, const QString& groupName,
+                                      const Callbacks& callbacks) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
   auto* progressBox = new QWidget;
   auto* progressColumn = new QVBoxLayout(progressBox);
   progressColumn->setContentsMargins(14, 12, 14, 14);
@@ -388,18 +427,12 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
   progress_->setObjectName(u"survey-marked-progress"_s);
   progressColumn->addWidget(progress_);
   layout->addWidget(new HalvorenFormCard({progressBox}));
+}
 
-  auto* header = new QHBoxLayout;
-  header->setContentsMargins(4, 8, 4, 0);
-  header->addWidget(label(s.meetingsSurveyParticipants(detail_.roster.size()), TextStyles::footnoteMedium,
-                          secondaryText(), 1),
-                    1);
-  guests_ = label(QString(), TextStyles::footnote, secondaryText(), 1);
-  guests_->setObjectName(u"survey-roster-guests"_s);
-  guests_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  header->addWidget(guests_);
-  layout->addLayout(header);
-
+// A row per participant: the avatar, the name (a leader's chip beside it) and the attendance chips.
+QList<QWidget*> MeetingSurveyRoster::buildRows(const Callbacks& callbacks) {
+  const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(this);
+  const GroupsAttendanceStrings a = GroupsAttendanceStrings::of(this);
   const AttendanceStatusChips::Labels labels{attendanceStatusLabel(a, AttendanceStatus::present),
                                              attendanceStatusLabel(a, AttendanceStatus::late),
                                              attendanceStatusLabel(a, AttendanceStatus::excused),
@@ -435,12 +468,7 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
     line->addLayout(column, 1);
     rows.append(row);
   }
-  auto* card = new HalvorenFormCard(rows);
-  card->setDividerIndent(66, 0);
-  layout->addWidget(card);
-  layout->addWidget(label(s.meetingsSurveyFootnote(), TextStyles::footnote, tertiaryText()));
-  layout->addStretch(1);
-  refresh();
+  return rows;
 }
 
 void MeetingSurveyRoster::setDraft(const MeetingSurveyDraft& draft) {

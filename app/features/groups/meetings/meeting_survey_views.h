@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
 struct SmallGroup;
@@ -49,6 +51,9 @@ class MeetingSurveyIntro : public QWidget {
 
  private:
   void build();
+  void addHeldChoice(QVBoxLayout* layout);
+  void addNote(QVBoxLayout* layout);
+  void addGuests(QVBoxLayout* layout);
 
   MeetingSurveyDetail detail_;
   MeetingSurveyDraft draft_;
@@ -73,6 +78,8 @@ class MeetingSurveyRoster : public QWidget {
   void setDraft(const MeetingSurveyDraft& draft);
 
  private:
+  void addProgress(QVBoxLayout* layout, const QString& groupName, const Callbacks& callbacks);
+  QList<QWidget*> buildRows(const Callbacks& callbacks);
   void refresh();
 
   MeetingSurveyDetail detail_;

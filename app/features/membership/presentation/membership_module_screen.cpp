@@ -122,6 +122,32 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
+  QWidget* controls = buildControls();
+  topBar_->setBottom(controls);
+  column->addWidget(
+      new ListSearchTopBar(&search_, s.membershipSearchHint(), s.membershipCancel(), topBar_, body));
+
+  stack_ = new QStackedWidget(body);
+  buildStatePages();
+  buildList();
+  for (QWidget* page : {loading_, error_, empty_, static_cast<QWidget*>(listPull_)}) stack_->addWidget(page);
+  column->addWidget(stack_, 1);
+
+  // A second tap on the membership item of the rail brings the list back to its top.
+  search_.setScrollController(listView_);
+  auto* back = new ListSearchBackHandler(&search_, body);
+  auto* binding = new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), listView_,
+                                         HomeScrollSlot::membership, back);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(binding);
+
+  watchSources();
+}
+
+// Under the bar: the filter (all, members, guests) and the search pill that opens the search in the bar.
+QWidget* MembershipModuleScreen::buildControls() {
+  const MembershipStrings s = MembershipStrings::of(this);
   auto* controls = new QWidget(this);
   auto* controlsColumn = new QVBoxLayout(controls);
   controlsColumn->setContentsMargins(int(kMemberInset), 0, int(kMemberInset), 8);
@@ -146,11 +172,12 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
   auto* searchRow = new ListSearchRow(&search_, s.membershipSearchHint(), controls);
   searchRow->setObjectName(QStringLiteral("members-search"));
   controlsColumn->addWidget(searchRow);
-  topBar_->setBottom(controls);
-  column->addWidget(
-      new ListSearchTopBar(&search_, s.membershipSearchHint(), s.membershipCancel(), topBar_, body));
+  return controls;
+}
 
-  stack_ = new QStackedWidget(body);
+// Loading, the load failure with Retry, and the empty list whose texts render() sets.
+void MembershipModuleScreen::buildStatePages() {
+  const MembershipStrings s = MembershipStrings::of(this);
   loading_ = new QWidget(stack_);
   loading_->setObjectName(QStringLiteral("members-loading"));
   auto* loadingColumn = new QVBoxLayout(loading_);
@@ -189,7 +216,10 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
   emptyColumn->addWidget(emptyTitle_);
   emptyColumn->addWidget(emptyText_);
   emptyColumn->addStretch(1);
+}
 
+// The members' list with its swipe panes, in the pull that refreshes it.
+void MembershipModuleScreen::buildList() {
   listView_ = new VirtualListView(stack_);
   listView_->setObjectName(QStringLiteral("members-list"));
   listView_->setPadding(QMarginsF(0, 8, 0, 16));
@@ -213,18 +243,10 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
   listPull_->setShortcutScope(this);
   foundation::ProviderContainer* pullContainer = &scope_.container();
   listPull_->setOnRefresh([pullContainer] { return refreshMembers(pullContainer); });
-  for (QWidget* page : {loading_, error_, empty_, static_cast<QWidget*>(listPull_)}) stack_->addWidget(page);
-  column->addWidget(stack_, 1);
+}
 
-  // A second tap on the membership item of the rail brings the list back to its top.
-  search_.setScrollController(listView_);
-  auto* back = new ListSearchBackHandler(&search_, body);
-  auto* binding = new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), listView_,
-                                         HomeScrollSlot::membership, back);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(binding);
-
+// The search, the list, the sync status in the bar, and what the member may do with the rows.
+void MembershipModuleScreen::watchSources() {
   connect(&search_, &ListSearchController::changed, this, [this] {
     scope_.container().read(membersListControllerProvider.notifier())->search(search_.query());
   });

@@ -75,6 +75,10 @@ class MembershipModuleScreen : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QWidget* buildControls();
+  void buildStatePages();
+  void buildList();
+  void watchSources();
   void render();
   void updateActions();
   void onRowClicked(const QString& key, const QString& part);

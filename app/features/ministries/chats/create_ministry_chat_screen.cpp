@@ -60,17 +60,7 @@ CreateMinistryChatScreen::CreateMinistryChatScreen(foundation::ProviderContainer
   const MinistriesChatsStrings s = MinistriesChatsStrings::of(this);
   QPointer<CreateMinistryChatScreen> self(this);
 
-  auto* bar = new HalvorenAppBar(this);
-  bar->topBar()->setTitle(s.ministryChatsCreateTitle());
-  bar->topBar()->setOnBack([self] {
-    if (self) {
-      foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kCreateMinistryChatArea);
-    }
-  });
-  check_ = new AuthTopBarCheckButton(s.ministryChatsCreateButton());
-  check_->setObjectName(u"ministry-chat-create-submit"_s);
-  bar->topBar()->setTrailing(check_);
-
+  HalvorenAppBar* bar = buildBar();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -84,6 +74,44 @@ CreateMinistryChatScreen::CreateMinistryChatScreen(foundation::ProviderContainer
   field_->setObjectName(u"ministry-chat-title"_s);
   body->addWidget(field_);
 
+  body->addWidget(buildJoinCard(column));
+  addParticipants(body, column);
+  create_ = new PrimaryButton(s.ministryChatsCreateButton(), column);
+  create_->setObjectName(u"ministry-chat-create-button"_s);
+  body->addWidget(create_);
+  body->addStretch(1);
+  layout->addWidget(page.area, 1);
+
+  scope_.watch(ministryRosterProvider(ministry_->id),
+               [self](const foundation::AsyncValue<QList<MinistryMember>>& v) {
+                 if (self) self->renderRoster(v);
+               });
+  renderRoster(scope_.read(ministryRosterProvider(ministry_->id)));
+  renderState();
+}
+
+// The bar: the title, back and the check button.
+HalvorenAppBar* CreateMinistryChatScreen::buildBar() {
+  const MinistriesChatsStrings s = MinistriesChatsStrings::of(this);
+  QPointer<CreateMinistryChatScreen> self(this);
+  auto* bar = new HalvorenAppBar(this);
+  bar->topBar()->setTitle(s.ministryChatsCreateTitle());
+  bar->topBar()->setOnBack([self] {
+    if (self) {
+      foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kCreateMinistryChatArea);
+    }
+  });
+  check_ = new AuthTopBarCheckButton(s.ministryChatsCreateButton());
+  check_->setObjectName(u"ministry-chat-create-submit"_s);
+  bar->topBar()->setTrailing(check_);
+
+  return bar;
+}
+
+// Whether the leader joins the chat too.
+QWidget* CreateMinistryChatScreen::buildJoinCard(QWidget* column) {
+  const MinistriesChatsStrings s = MinistriesChatsStrings::of(this);
+  QPointer<CreateMinistryChatScreen> self(this);
   auto* joinRow = new HalvorenFormRow(s.ministryChatsJoinChat());
   joinRow->setObjectName(u"ministry-chat-include-self"_s);
   switch_ = new CompactAdaptiveSwitch();
@@ -100,8 +128,13 @@ CreateMinistryChatScreen::CreateMinistryChatScreen(foundation::ProviderContainer
   joinRow->setOnTap([self, setIncludeSelf] {
     if (self) setIncludeSelf(!self->includeSelf_);
   });
-  body->addWidget(new HalvorenFormCard({joinRow}, column));
+  return new HalvorenFormCard({joinRow}, column);
+}
 
+// The participants: their header, the ring while the roster loads, and the people picker.
+void CreateMinistryChatScreen::addParticipants(QVBoxLayout* body, QWidget* column) {
+  const MinistriesChatsStrings s = MinistriesChatsStrings::of(this);
+  QPointer<CreateMinistryChatScreen> self(this);
   participants_ =
       new MinistrySectionHeader(s.ministryChatsParticipants(), std::nullopt, std::nullopt, {}, column);
   participants_->setObjectName(u"ministry-chat-participants-header"_s);
@@ -122,19 +155,6 @@ CreateMinistryChatScreen::CreateMinistryChatScreen(foundation::ProviderContainer
   });
   picker_->hide();
   body->addWidget(picker_);
-
-  create_ = new PrimaryButton(s.ministryChatsCreateButton(), column);
-  create_->setObjectName(u"ministry-chat-create-button"_s);
-  body->addWidget(create_);
-  body->addStretch(1);
-  layout->addWidget(page.area, 1);
-
-  scope_.watch(ministryRosterProvider(ministry_->id),
-               [self](const foundation::AsyncValue<QList<MinistryMember>>& v) {
-                 if (self) self->renderRoster(v);
-               });
-  renderRoster(scope_.read(ministryRosterProvider(ministry_->id)));
-  renderState();
 }
 
 CreateMinistryChatScreen::~CreateMinistryChatScreen() {

@@ -25,10 +25,13 @@
 
 #include <optional>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
 class AuthTopBarCheckButton;
 class CompactAdaptiveSwitch;
+class HalvorenAppBar;
 class HalvorenPeoplePicker;
 class HalvorenTextField;
 class MinistrySectionHeader;
@@ -59,6 +62,9 @@ class CreateMinistryChatScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  HalvorenAppBar* buildBar();
+  QWidget* buildJoinCard(QWidget* column);
+  void addParticipants(QVBoxLayout* body, QWidget* column);
   void renderRoster(const foundation::AsyncValue<QList<MinistryMember>>& roster);
   void renderSelection();
   void renderState();

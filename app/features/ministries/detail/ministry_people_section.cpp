@@ -46,79 +46,89 @@ void MinistryPeopleSection::render() {
     delete item;
   }
   const MinistriesDetailStrings s = MinistriesDetailStrings::of(this);
-  QPointer<MinistryPeopleSection> self(this);
-  const auto card = [this](const QList<QWidget*>& rows, const QString& key) {
-    auto* holder = new QWidget(this);
-    holder->setObjectName(key);
-    auto* l = new QVBoxLayout(holder);
-    l->setContentsMargins(16, 0, 16, 12);
-    auto* c = new HalvorenFormCard(rows, holder);
-    c->setDividerIndent(66, 0);
-    if (rows.isEmpty()) c->setMinimumHeight(24);
-    l->addWidget(c);
-    return holder;
-  };
-  const auto row = [&](qint64 userId, const QString& name, const std::optional<QString>& username,
-                       const std::optional<QString>& avatarUrl, const QString& subtitle, const QString& key) {
-    auto* r =
-        new MinistryPersonRow({.name = name, .subtitle = subtitle, .userId = userId, .avatarUrl = avatarUrl});
-    r->setObjectName(key);
-    r->setOnTap([self, userId, name, username, avatarUrl, subtitle] {
-      if (self) self->openPerson(userId, name, username, avatarUrl, subtitle);
-    });
-    return r;
-  };
-  const auto header = [&](const QString& title, qsizetype count, bool editable, const QString& location,
-                          const QString& key) {
-    const std::optional<qint64> shownCount = count > 0 ? std::optional<qint64>(count) : std::nullopt;
-    MinistrySectionHeader* h = nullptr;
-    if (editable) {
-      h = new MinistrySectionHeader(
-          title, shownCount, s.ministriesDetailEditPeople(),
-          [self, location] {
-            if (self) self->openRoute(location);
-          },
-          this);
-    } else {
-      h = new MinistrySectionHeader(title, shownCount, std::nullopt, {}, this);
-    }
-    h->setObjectName(key);
-    return h;
-  };
 
   const auto responsiblesValue = scope_.read(ministryResponsiblesProvider(ministry_.id));
   const QList<MinistryResponsible> responsibles =
       responsiblesValue.valueOrNull() ? *responsiblesValue.valueOrNull() : QList<MinistryResponsible>{};
   if (showsResponsiblesBlock(ministry_, responsibles.size())) {
-    layout->addWidget(header(s.ministriesDetailResponsible(), responsibles.size(),
-                             ministry_.viewerRole == MinistryViewerRole::admin,
-                             AppRoutes::ministryResponsiblesPath(ministry_.id),
-                             u"ministry-people-responsibles-header"_s));
+    layout->addWidget(peopleHeader(s.ministriesDetailResponsible(), responsibles.size(),
+                                   ministry_.viewerRole == MinistryViewerRole::admin,
+                                   AppRoutes::ministryResponsiblesPath(ministry_.id),
+                                   u"ministry-people-responsibles-header"_s));
     QList<QWidget*> rows;
     for (const MinistryResponsible& person : responsibles) {
-      rows.append(row(person.userId, ministryShownName(s, person.displayName()), person.username,
-                      person.avatarUrl, s.ministriesDetailResponsible(),
-                      u"ministry-people-responsible-"_s + QString::number(person.userId)));
+      rows.append(personRow(person.userId, ministryShownName(s, person.displayName()), person.username,
+                            person.avatarUrl, s.ministriesDetailResponsible(),
+                            u"ministry-people-responsible-"_s + QString::number(person.userId)));
     }
-    layout->addWidget(card(rows, u"ministry-people-responsibles"_s));
+    layout->addWidget(peopleCard(rows, u"ministry-people-responsibles"_s));
   }
 
   const auto rosterValue = scope_.read(ministryRosterProvider(ministry_.id));
   const QList<MinistryMember> leaders =
       ministryRosterLeaders(rosterValue.valueOrNull() ? *rosterValue.valueOrNull() : QList<MinistryMember>{});
   if (showsLeadersBlock(ministry_, leaders.size())) {
-    layout->addWidget(header(s.ministriesDetailLeaders(), leaders.size(), ministry_.canEdit(),
-                             AppRoutes::ministryLeadersPath(ministry_.id),
-                             u"ministry-people-leaders-header"_s));
+    layout->addWidget(peopleHeader(s.ministriesDetailLeaders(), leaders.size(), ministry_.canEdit(),
+                                   AppRoutes::ministryLeadersPath(ministry_.id),
+                                   u"ministry-people-leaders-header"_s));
     QList<QWidget*> rows;
     for (const MinistryMember& leader : leaders) {
-      rows.append(row(leader.userId, ministryShownName(s, leader.displayName()), leader.username,
-                      leader.avatarUrl, s.ministriesDetailLeader(),
-                      u"ministry-people-leader-"_s + QString::number(leader.userId)));
+      rows.append(personRow(leader.userId, ministryShownName(s, leader.displayName()), leader.username,
+                            leader.avatarUrl, s.ministriesDetailLeader(),
+                            u"ministry-people-leader-"_s + QString::number(leader.userId)));
     }
-    layout->addWidget(card(rows, u"ministry-people-leaders"_s));
+    layout->addWidget(peopleCard(rows, u"ministry-people-leaders"_s));
   }
   setVisible(layout->count() > 0);
+}
+
+// The people's rows in their card, at the section's insets.
+QWidget* MinistryPeopleSection::peopleCard(const QList<QWidget*>& rows, const QString& key) {
+  auto* holder = new QWidget(this);
+  holder->setObjectName(key);
+  auto* l = new QVBoxLayout(holder);
+  l->setContentsMargins(16, 0, 16, 12);
+  auto* c = new HalvorenFormCard(rows, holder);
+  c->setDividerIndent(66, 0);
+  if (rows.isEmpty()) c->setMinimumHeight(24);
+  l->addWidget(c);
+  return holder;
+}
+
+// One person's row; a tap opens their profile.
+QWidget* MinistryPeopleSection::personRow(qint64 userId, const QString& name,
+                                          const std::optional<QString>& username,
+                                          const std::optional<QString>& avatarUrl, const QString& subtitle,
+                                          const QString& key) {
+  QPointer<MinistryPeopleSection> self(this);
+  auto* r =
+      new MinistryPersonRow({.name = name, .subtitle = subtitle, .userId = userId, .avatarUrl = avatarUrl});
+  r->setObjectName(key);
+  r->setOnTap([self, userId, name, username, avatarUrl, subtitle] {
+    if (self) self->openPerson(userId, name, username, avatarUrl, subtitle);
+  });
+  return r;
+}
+
+// A block's header: its title and count, and Edit (to `location`) for whoever may change the people.
+QWidget* MinistryPeopleSection::peopleHeader(const QString& title, qsizetype count, bool editable,
+                                             const QString& location, const QString& key) {
+  const MinistriesDetailStrings s = MinistriesDetailStrings::of(this);
+  QPointer<MinistryPeopleSection> self(this);
+  const std::optional<qint64> shownCount = count > 0 ? std::optional<qint64>(count) : std::nullopt;
+  MinistrySectionHeader* h = nullptr;
+  if (editable) {
+    h = new MinistrySectionHeader(
+        title, shownCount, s.ministriesDetailEditPeople(),
+        [self, location] {
+          if (self) self->openRoute(location);
+        },
+        this);
+  } else {
+    h = new MinistrySectionHeader(title, shownCount, std::nullopt, {}, this);
+  }
+  h->setObjectName(key);
+  return h;
 }
 
 void MinistryPeopleSection::openRoute(const QString& location) {

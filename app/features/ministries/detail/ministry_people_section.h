@@ -29,6 +29,11 @@ class MinistryPeopleSection : public QWidget {
 
  private:
   void render();
+  QWidget* peopleCard(const QList<QWidget*>& rows, const QString& key);
+  QWidget* personRow(qint64 userId, const QString& name, const std::optional<QString>& username,
+                     const std::optional<QString>& avatarUrl, const QString& subtitle, const QString& key);
+  QWidget* peopleHeader(const QString& title, qsizetype count, bool editable, const QString& location,
+                        const QString& key);
   void openRoute(const QString& location);
   void openPerson(qint64 userId, const QString& name, const std::optional<QString>& username,
                   const std::optional<QString>& avatarUrl, const QString& subtitle);

@@ -169,9 +169,28 @@ std::shared_ptr<MinistryFormController> MinistryFormScreen::controller() const {
 }
 
 void MinistryFormScreen::build() {
+  auto* bar = buildBar();
+  const ScrollPage page = makeScrollPage(this, {.maxWidth = kFormMaxWidth});
+  page.area->setObjectName(u"ministry-form-body"_s);
+  QWidget* column = page.column;
+  QVBoxLayout* form = page.layout;
+  addTextFields(form, column);
+  addParentRow(form, column);
+  addSwitchRow(form, column);
+  addSubmitParts(form, column);
+  form->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(page.area, 1);
+}
+
+// The bar: the title, back (the close action when there is one) and the check button.
+HalvorenAppBar* MinistryFormScreen::buildBar() {
   const MinistriesFormStrings s = MinistriesFormStrings::of(this);
   QPointer<MinistryFormScreen> self(this);
-
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(isEditing() ? s.ministryFormEditTitle() : s.ministryFormNewTitle());
   bar->topBar()->setOnBack([self] {
@@ -185,12 +204,12 @@ void MinistryFormScreen::build() {
   parts_->check = new AuthTopBarCheckButton(isEditing() ? s.ministryFormSave() : s.ministryFormCreate());
   parts_->check->setObjectName(u"ministry-form-submit"_s);
   bar->topBar()->setTrailing(parts_->check);
+  return bar;
+}
 
-  const ScrollPage page = makeScrollPage(this, {.maxWidth = kFormMaxWidth});
-  page.area->setObjectName(u"ministry-form-body"_s);
-  QWidget* column = page.column;
-  QVBoxLayout* form = page.layout;
-
+void MinistryFormScreen::addTextFields(QVBoxLayout* form, QWidget* column) {
+  const MinistriesFormStrings s = MinistriesFormStrings::of(this);
+  QPointer<MinistryFormScreen> self(this);
   parts_->nameField = new HalvorenTextField(s.ministryFormName(), &parts_->name, column);
   parts_->nameField->setObjectName(u"ministry-form-name"_s);
   parts_->nameField->setAutofocus(!isEditing());
@@ -209,7 +228,11 @@ void MinistryFormScreen::build() {
     if (self) self->controller()->setDescription(t);
   });
   form->addWidget(parts_->descriptionField);
+}
 
+// The parent ministry's row; what it shows and whether it opens the picker are set by render().
+void MinistryFormScreen::addParentRow(QVBoxLayout* form, QWidget* column) {
+  const MinistriesFormStrings s = MinistriesFormStrings::of(this);
   parts_->parentRow = new HalvorenFormRow(s.ministryFormParent());
   parts_->parentRow->setObjectName(u"ministry-form-parent"_s);
   parts_->parentValue =
@@ -222,7 +245,12 @@ void MinistryFormScreen::build() {
   parts_->parentRow->setChevron(true);
   parts_->parentCard = new HalvorenFormCard({parts_->parentRow}, column);
   form->addWidget(parts_->parentCard);
+}
 
+// Attendance when editing, the ministry's chat when creating (with the note on attendance).
+void MinistryFormScreen::addSwitchRow(QVBoxLayout* form, QWidget* column) {
+  const MinistriesFormStrings s = MinistriesFormStrings::of(this);
+  QPointer<MinistryFormScreen> self(this);
   auto* switchRow = new HalvorenFormRow(isEditing() ? s.ministryFormAttendance() : s.ministryFormAutoChat());
   switchRow->setObjectName(isEditing() ? u"ministry-form-attendance"_s : u"ministry-form-autochat"_s);
   parts_->toggle = new CompactAdaptiveSwitch;
@@ -254,7 +282,11 @@ void MinistryFormScreen::build() {
     note->setMaxLines(0);
     form->addWidget(insetNote(note, column));
   }
+}
 
+// The submit error, the archive row (an admin editing) and the primary button.
+void MinistryFormScreen::addSubmitParts(QVBoxLayout* form, QWidget* column) {
+  const MinistriesFormStrings s = MinistriesFormStrings::of(this);
   parts_->submitError = new KitLabel(
       QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; }, column);
   parts_->submitError->setObjectName(u"ministry-form-submit-error"_s);
@@ -277,12 +309,6 @@ void MinistryFormScreen::build() {
   parts_->primary->setFixedHeight(52);
   form->addWidget(parts_->primary);
   form->addStretch(1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(page.area, 1);
 }
 
 void MinistryFormScreen::render(const MinistryFormState& state) {

@@ -28,8 +28,11 @@
 #include <functional>
 #include <memory>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
+class HalvorenAppBar;
 class MinistryFormController;
 struct MinistryFormState;
 
@@ -57,6 +60,11 @@ class MinistryFormScreen : public QWidget {
  private:
   struct Parts;
   void build();
+  HalvorenAppBar* buildBar();
+  void addTextFields(QVBoxLayout* form, QWidget* column);
+  void addParentRow(QVBoxLayout* form, QWidget* column);
+  void addSwitchRow(QVBoxLayout* form, QWidget* column);
+  void addSubmitParts(QVBoxLayout* form, QWidget* column);
   void render(const MinistryFormState& state);
   std::shared_ptr<MinistryFormController> controller() const;
   void finishWith(std::shared_ptr<const Ministry> saved);

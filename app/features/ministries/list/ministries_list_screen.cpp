@@ -87,6 +87,10 @@ class MinistriesListScreen::Impl {
   Impl(MinistriesListScreen* screen, foundation::ProviderContainer& container, MinistriesListScreenHost host);
   ~Impl();
 
+  void buildList();
+  void buildFooter();
+  void buildEmpty();
+  void watchSources();
   void render();
   void renderBar();
   void renderEmpty(bool canCreate);
@@ -148,6 +152,45 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
   auto* pageColumn = new QVBoxLayout(page_);
   pageColumn->setContentsMargins(0, 0, 0, 0);
   pageColumn->setSpacing(0);
+  buildList();
+  pageColumn->addWidget(list_, 1);
+  buildFooter();
+  pageColumn->addWidget(footer_);
+
+  nothingFound_ = new ListSearchEmpty(s.ministriesListNothingFound(), 24, stack_);
+  nothingFound_->setObjectName(u"ministries-nothing-found"_s);
+  buildEmpty();
+
+  for (QWidget* w : {page_, static_cast<QWidget*>(nothingFound_), empty_}) stack_->addWidget(w);
+
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(searchBar);
+  column->addWidget(searchRowBox_);
+  auto* pull = new PullToRefresh(body);
+  pull->setBody(stack_);
+  pull->setShortcutScope(q);
+  foundation::ProviderContainer* pullContainer = &scope.container();
+  pull->setOnRefresh([pullContainer] { return MinistriesListScreen::refresh(pullContainer); });
+  column->addWidget(pull, 1);
+  // Back closes an open search first; a second tap on the tab brings the list to its top.
+  search_.setScrollController(list_);
+  auto* back = new ListSearchBackHandler(&search_, body);
+  auto* binding = new ScrollToTopBinding(scope.read(scrollToTopRegistryProvider), list_,
+                                         HomeScrollSlot::ministries, back);
+  auto* outer = new QVBoxLayout(q);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(binding);
+
+  watchSources();
+  built_ = true;
+  render();
+}
+
+// The list of ministries, its rows' swipe panes, and what a click and a context menu on a row do.
+void MinistriesListScreen::Impl::buildList() {
   list_ = new VirtualListView(page_);
   list_->setObjectName(u"ministries-list"_s);
   list_->setPadding(QMarginsF(0, 0, 0, 16));
@@ -166,8 +209,11 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
                    [this](const QString& key, const QString& part) { onRowClicked(key, part); });
   QObject::connect(list_, &VirtualListView::rowContextMenuRequested, q,
                    [this](const QString& key, const QString&, QPoint) { q->showActionSheet(key); });
-  pageColumn->addWidget(list_, 1);
+}
 
+// Under the list: the directory's loading ring, its error with Retry, the partial search hint and "Show more".
+void MinistriesListScreen::Impl::buildFooter() {
+  const MinistriesListStrings s = MinistriesListStrings::of(q);
   footer_ = new QWidget(page_);
   auto* footerColumn = new QVBoxLayout(footer_);
   footerColumn->setContentsMargins(kInset, 0, kInset, kInset);
@@ -206,11 +252,11 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
   loadMore_->setObjectName(u"ministries-directory-load-more"_s);
   loadMore_->setOnPressed([this] { loadMore(); });
   footerColumn->addWidget(loadMore_);
-  pageColumn->addWidget(footer_);
+}
 
-  nothingFound_ = new ListSearchEmpty(s.ministriesListNothingFound(), 24, stack_);
-  nothingFound_->setObjectName(u"ministries-nothing-found"_s);
-
+// No ministry yet: the module's icon, the title, the text render() fills, and Create.
+void MinistriesListScreen::Impl::buildEmpty() {
+  const MinistriesListStrings s = MinistriesListStrings::of(q);
   empty_ = new QWidget(stack_);
   empty_->setObjectName(u"ministries-empty"_s);
   auto* emptyColumn = new QVBoxLayout(empty_);
@@ -232,30 +278,9 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
   emptyCreate_->setObjectName(u"ministries-empty-create"_s);
   emptyColumn->addWidget(emptyCreate_, 0, Qt::AlignHCenter);
   emptyColumn->addStretch(2);
+}
 
-  for (QWidget* w : {page_, static_cast<QWidget*>(nothingFound_), empty_}) stack_->addWidget(w);
-
-  auto* body = new QWidget;
-  auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(searchBar);
-  column->addWidget(searchRowBox_);
-  auto* pull = new PullToRefresh(body);
-  pull->setBody(stack_);
-  pull->setShortcutScope(q);
-  foundation::ProviderContainer* pullContainer = &scope.container();
-  pull->setOnRefresh([pullContainer] { return MinistriesListScreen::refresh(pullContainer); });
-  column->addWidget(pull, 1);
-  // Back closes an open search first; a second tap on the tab brings the list to its top.
-  search_.setScrollController(list_);
-  auto* back = new ListSearchBackHandler(&search_, body);
-  auto* binding = new ScrollToTopBinding(scope.read(scrollToTopRegistryProvider), list_,
-                                         HomeScrollSlot::ministries, back);
-  auto* outer = new QVBoxLayout(q);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(binding);
-
+void MinistriesListScreen::Impl::watchSources() {
   QObject::connect(&search_, &ListSearchController::changed, q, [this] { render(); });
   scope.watch(canManageMinistriesProvider, [this](bool can) {
     canManage_ = can;
@@ -271,8 +296,6 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
                 directory_ = value;
                 render();
               });
-  built_ = true;
-  render();
 }
 
 MinistriesListScreen::Impl::~Impl() {

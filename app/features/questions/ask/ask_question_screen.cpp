@@ -106,6 +106,27 @@ AskQuestionScreen::AskQuestionScreen(foundation::ProviderContainer& container, Q
     });
   }
 
+  const QList<QWidget*> parts = buildParts();
+  page_ = new LeaderComposeScaffold(
+      s.questionsAskTitle(),
+      [self] {
+        if (self) self->back();
+      },
+      parts, u"ask-question-body"_s, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page_);
+
+  watchSources();
+  renderTopics();
+  renderConsents();
+  render();
+}
+
+// The page's parts, top to bottom: topics, intro, the message, consents, the error, sign in and submit.
+QList<QWidget*> AskQuestionScreen::buildParts() {
+  const QuestionsStrings s = QuestionsStrings::of(this);
+  QPointer<AskQuestionScreen> self(this);
   QList<QWidget*> parts;
   topicBox_ = new QWidget(this);
   topicLayout_ = new QVBoxLayout(topicBox_);
@@ -138,16 +159,12 @@ AskQuestionScreen::AskQuestionScreen(foundation::ProviderContainer& container, Q
   submit_ = new PrimaryButton(s.questionsAskSubmit());
   submit_->setObjectName(u"ask-question-submit"_s);
   parts << topicBox_ << intro << field_ << consentBox_ << errorBox_ << signIn_ << submit_;
-  page_ = new LeaderComposeScaffold(
-      s.questionsAskTitle(),
-      [self] {
-        if (self) self->back();
-      },
-      parts, u"ask-question-body"_s, this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(page_);
+  return parts;
+}
 
+// The church's topics, the membership and the documents it asks consent to, the sending, and the sign-in.
+void AskQuestionScreen::watchSources() {
+  QPointer<AskQuestionScreen> self(this);
   connect(&message_, &TextEditingController::changed, this, [this] { render(); });
   scope_.watch(churchVitrineProvider(slug_), [self](const foundation::AsyncValue<ChurchShowcase>& v) {
     if (!self) return;
@@ -177,9 +194,6 @@ AskQuestionScreen::AskQuestionScreen(foundation::ProviderContainer& container, Q
   scope_.watch(authStateControllerProvider, [self](const AuthState&) {
     if (self) self->render();
   });
-  renderTopics();
-  renderConsents();
-  render();
 }
 
 AskQuestionScreen::~AskQuestionScreen() {

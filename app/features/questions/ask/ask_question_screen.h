@@ -49,6 +49,8 @@ class AskQuestionScreen : public QWidget {
   TextEditingController& message() { return message_; }
 
  private:
+  QList<QWidget*> buildParts();
+  void watchSources();
   bool isMember() const;
   bool signedOut() const;
   bool pickerShown() const;

@@ -84,7 +84,6 @@ MyProfileScreen::MyProfileScreen(foundation::ProviderContainer& container, std::
 }
 
 void MyProfileScreen::render() {
-  const SettingsProfileStrings s = SettingsProfileStrings::of(this);
   const foundation::AsyncValue<api::UserProfileResponse> value = scope_.read(currentUserProfileProvider);
   const std::optional<api::UserProfileResponse> profile =
       value.valueOrNull() ? std::optional(*value.valueOrNull()) : std::nullopt;
@@ -99,78 +98,89 @@ void MyProfileScreen::render() {
   } else if (state == 0) {
     column->addWidget(makeProfileLoading(page.column), 0, Qt::AlignHCenter);
   } else {
-    const QString display = myProfileDisplayName(*profile);
-    const QString avatarUrl = profile->avatarUrl.value_or(QString()).trimmed();
-    auto* avatar =
-        new HalvorenAvatar(display, qint64(qHash(profile->username)), kMyProfileAvatarSize, page.column);
-    avatar->setObjectName(u"my-profile-avatar"_s);
-    avatar->setInitials(profileInitials(profile->firstName, profile->lastName.value_or(QString())));
-    avatar->setThumbSize(kMyProfileAvatarThumb);
-    avatar->setAvatarUrl(avatarUrl.isEmpty() ? std::nullopt : std::optional(avatarUrl));
-    avatar->setOpensViewer(!avatarUrl.isEmpty());
-    column->addWidget(avatar, 0, Qt::AlignHCenter);
-    column->addSpacing(12);
-    // The privacy settings' middle-name choice counts as "shown" until they are loaded.
-    const foundation::AsyncValue<api::UserPrivacyResponse> privacy =
-        scope_.read(userPrivacyControllerProvider);
-    const bool showMiddleName = !privacy.valueOrNull() || privacy.valueOrNull()->middleNameVisible;
-    auto* name = new KitLabel(
-        myProfileHeadlineName(*profile, showMiddleName), TextStyles::title,
-        [](const QWidget* w) { return colors(w).textPrimary; }, page.column);
-    name->setObjectName(u"my-profile-name"_s);
-    name->setAlignment(Qt::AlignHCenter);
-    name->setMaxLines(2);
-    column->addWidget(name);
-    const QString bio = profile->bio.value_or(QString()).trimmed();
-    if (!bio.isEmpty()) {
-      column->addSpacing(6);
-      auto* about = new KitLabel(
-          bio, TextStyles::callout, [](const QWidget* w) { return colors(w).textSecondary; }, page.column);
-      about->setObjectName(u"my-profile-bio"_s);
-      about->setAlignment(Qt::AlignHCenter);
-      about->setMaxLines(3);
-      column->addWidget(about);
-    }
-    column->addSpacing(20);
-
-    QPointer<MyProfileScreen> self(this);
-    const auto accent = [](const QWidget* w) { return colors(w).accent; };
-    QList<QWidget*> rows;
-    auto* phone = new HalvorenInfoRow(s.settingsProfilePhoneLabel(), profile->phone);
-    phone->setObjectName(u"my-profile-phone"_s);
-    phone->setValueColor(accent(this));
-    phone->setValueMaxLines(1);
-    phone->setOnTap([self, text = profile->phone] {
-      if (self) self->copy(text);
-    });
-    rows.append(phone);
-    const QString handle = u"@"_s + profile->username;
-    auto* username = new HalvorenInfoRow(s.settingsProfileUsernameLabel(), handle);
-    username->setObjectName(u"my-profile-username"_s);
-    username->setValueColor(accent(this));
-    username->setValueMaxLines(1);
-    username->setOnTap([self, handle] {
-      if (self) self->copy(handle);
-    });
-    auto* copyButton = new AuthTopBarIconButton(Icons::copy, s.settingsProfileCopy());
-    copyButton->setObjectName(u"my-profile-username-copy"_s);
-    copyButton->setToolTip(s.settingsProfileCopy());
-    copyButton->setOnTap([self, handle] {
-      if (self) self->copy(handle);
-    });
-    username->setTrailing(copyButton);
-    rows.append(username);
-    if (profile->birthDate) {
-      auto* birthday = new HalvorenInfoRow(s.settingsProfileBirthdayLabel(),
-                                           profileBirthDateText(profile->birthDate->date(), this));
-      birthday->setObjectName(u"my-profile-birthday"_s);
-      birthday->setValueMaxLines(1);
-      rows.append(birthday);
-    }
-    column->addWidget(new HalvorenFormCard(rows, page.column));
+    addProfileHead(page, *profile);
+    addProfileRows(page, *profile);
   }
   column->addStretch(1);
   body_->end();
+}
+
+// The avatar (it opens the viewer when there is a photo), the name and the bio.
+void MyProfileScreen::addProfileHead(const ScrollPage& page, const api::UserProfileResponse& profile) {
+  QVBoxLayout* column = page.layout;
+  const QString display = myProfileDisplayName(profile);
+  const QString avatarUrl = profile.avatarUrl.value_or(QString()).trimmed();
+  auto* avatar =
+      new HalvorenAvatar(display, qint64(qHash(profile.username)), kMyProfileAvatarSize, page.column);
+  avatar->setObjectName(u"my-profile-avatar"_s);
+  avatar->setInitials(profileInitials(profile.firstName, profile.lastName.value_or(QString())));
+  avatar->setThumbSize(kMyProfileAvatarThumb);
+  avatar->setAvatarUrl(avatarUrl.isEmpty() ? std::nullopt : std::optional(avatarUrl));
+  avatar->setOpensViewer(!avatarUrl.isEmpty());
+  column->addWidget(avatar, 0, Qt::AlignHCenter);
+  column->addSpacing(12);
+  // The privacy settings' middle-name choice counts as "shown" until they are loaded.
+  const foundation::AsyncValue<api::UserPrivacyResponse> privacy = scope_.read(userPrivacyControllerProvider);
+  const bool showMiddleName = !privacy.valueOrNull() || privacy.valueOrNull()->middleNameVisible;
+  auto* name = new KitLabel(
+      myProfileHeadlineName(profile, showMiddleName), TextStyles::title,
+      [](const QWidget* w) { return colors(w).textPrimary; }, page.column);
+  name->setObjectName(u"my-profile-name"_s);
+  name->setAlignment(Qt::AlignHCenter);
+  name->setMaxLines(2);
+  column->addWidget(name);
+  const QString bio = profile.bio.value_or(QString()).trimmed();
+  if (!bio.isEmpty()) {
+    column->addSpacing(6);
+    auto* about = new KitLabel(
+        bio, TextStyles::callout, [](const QWidget* w) { return colors(w).textSecondary; }, page.column);
+    about->setObjectName(u"my-profile-bio"_s);
+    about->setAlignment(Qt::AlignHCenter);
+    about->setMaxLines(3);
+    column->addWidget(about);
+  }
+  column->addSpacing(20);
+}
+
+// Phone and username (a tap copies either), and the birthday when there is one.
+void MyProfileScreen::addProfileRows(const ScrollPage& page, const api::UserProfileResponse& profile) {
+  const SettingsProfileStrings s = SettingsProfileStrings::of(this);
+  QVBoxLayout* column = page.layout;
+  QPointer<MyProfileScreen> self(this);
+  const auto accent = [](const QWidget* w) { return colors(w).accent; };
+  QList<QWidget*> rows;
+  auto* phone = new HalvorenInfoRow(s.settingsProfilePhoneLabel(), profile.phone);
+  phone->setObjectName(u"my-profile-phone"_s);
+  phone->setValueColor(accent(this));
+  phone->setValueMaxLines(1);
+  phone->setOnTap([self, text = profile.phone] {
+    if (self) self->copy(text);
+  });
+  rows.append(phone);
+  const QString handle = u"@"_s + profile.username;
+  auto* username = new HalvorenInfoRow(s.settingsProfileUsernameLabel(), handle);
+  username->setObjectName(u"my-profile-username"_s);
+  username->setValueColor(accent(this));
+  username->setValueMaxLines(1);
+  username->setOnTap([self, handle] {
+    if (self) self->copy(handle);
+  });
+  auto* copyButton = new AuthTopBarIconButton(Icons::copy, s.settingsProfileCopy());
+  copyButton->setObjectName(u"my-profile-username-copy"_s);
+  copyButton->setToolTip(s.settingsProfileCopy());
+  copyButton->setOnTap([self, handle] {
+    if (self) self->copy(handle);
+  });
+  username->setTrailing(copyButton);
+  rows.append(username);
+  if (profile.birthDate) {
+    auto* birthday = new HalvorenInfoRow(s.settingsProfileBirthdayLabel(),
+                                         profileBirthDateText(profile.birthDate->date(), this));
+    birthday->setObjectName(u"my-profile-birthday"_s);
+    birthday->setValueMaxLines(1);
+    rows.append(birthday);
+  }
+  column->addWidget(new HalvorenFormCard(rows, page.column));
 }
 
 void MyProfileScreen::copy(const QString& text) {

@@ -23,6 +23,7 @@ namespace halvoren {
 
 class AuthTopBar;
 class RebuiltScrollPage;
+struct ScrollPage;
 
 // The first name, then the trimmed last name when there is one.
 QString myProfileDisplayName(const api::UserProfileResponse& profile);
@@ -38,6 +39,8 @@ class MyProfileScreen : public QWidget {
 
  private:
   void render();
+  void addProfileHead(const ScrollPage& page, const api::UserProfileResponse& profile);
+  void addProfileRows(const ScrollPage& page, const api::UserProfileResponse& profile);
   void copy(const QString& text);
 
   foundation::ConsumerScope scope_;

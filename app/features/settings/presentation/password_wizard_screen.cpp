@@ -75,7 +75,6 @@ PasswordWizardScreen::PasswordWizardScreen(foundation::ProviderContainer& contai
                                            QWidget* parent)
     : QWidget(parent), scope_(container, this), mode_(mode) {
   setObjectName(u"password-wizard-screen"_s);
-  const auto& texts = SettingsPasswordStrings::of(this);
   QPointer<PasswordWizardScreen> self(this);
 
   auto* bar = new HalvorenAppBar(this);
@@ -86,49 +85,9 @@ PasswordWizardScreen::PasswordWizardScreen(foundation::ProviderContainer& contai
 
   ScrollPage body =
       makeScrollPage(this, {.maxWidth = kWizardWidth, .margins = {16, 12, 16, 24}, .spacing = 0});
-  currentField_ = passwordField(&current_, u"password-wizard-current"_s);
-  currentField_->setAutofillHints({u"password"_s});
-  body.layout->addWidget(currentField_);
-  forgotBox_ = spacedBox(body.column);
-  forgot_ = new KitTextButton(forgotBox_);
-  forgot_->setObjectName(u"password-wizard-forgot"_s);
-  forgot_->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
-  forgot_->setOnTap([self] {
-    if (self) self->forgotCurrentPassword();
-  });
-  forgotBox_->layout()->addWidget(forgot_);
-  forgotBox_->layout()->setAlignment(forgot_, Qt::AlignLeft);
-  body.layout->addWidget(forgotBox_);
-
-  codeField_ = new HalvorenTextField(texts.passwordWizardCodeLabel(), &code_, body.column);
-  codeField_->setObjectName(u"password-wizard-code"_s);
-  codeField_->setKeyboardType(KeyboardKind::number);
-  codeField_->setInputFormatters({digitsOnly});
-  codeField_->setMaxLength(kCodeMaxLength);
-  codeField_->setMaxLines(1);
-  codeField_->setEnableSuggestions(false);
-  codeField_->setAutocorrect(false);
-  codeField_->setAutofillHints({u"oneTimeCode"_s});
-  codeField_->setAutofocus(true);
-  codeField_->setOnSubmitted([self](const QString&) {
-    if (self) self->submitStep();
-  });
-  body.layout->addWidget(codeField_);
-
-  newField_ = passwordField(&new_, u"password-wizard-new"_s);
-  newField_->setAutofillHints({u"newPassword"_s});
-  newField_->setMaxLength(kPasswordMaxLength);
-  body.layout->addWidget(newField_);
-  strengthBox_ = spacedBox(body.column);
-  strength_ = new PasswordStrengthBar(strengthBox_);
-  strengthBox_->layout()->addWidget(strength_);
-  body.layout->addWidget(strengthBox_);
-
-  repeatField_ = passwordField(&repeat_, u"password-wizard-repeat"_s);
-  repeatField_->setAutofillHints({u"newPassword"_s});
-  repeatField_->setMaxLength(kPasswordMaxLength);
-  body.layout->addWidget(repeatField_);
-
+  addCurrentPassword(body);
+  addCode(body);
+  addNewPassword(body);
   body.layout->addSpacing(24);
   submit_ = new PrimaryButton(QString(), body.column);
   submit_->setObjectName(u"password-wizard-submit"_s);
@@ -155,6 +114,61 @@ PasswordWizardScreen::PasswordWizardScreen(foundation::ProviderContainer& contai
     self->render();
   });
   render();
+}
+
+// The current password and "Forgot it?".
+void PasswordWizardScreen::addCurrentPassword(const ScrollPage& body) {
+  QPointer<PasswordWizardScreen> self(this);
+  currentField_ = passwordField(&current_, u"password-wizard-current"_s);
+  currentField_->setAutofillHints({u"password"_s});
+  body.layout->addWidget(currentField_);
+  forgotBox_ = spacedBox(body.column);
+  forgot_ = new KitTextButton(forgotBox_);
+  forgot_->setObjectName(u"password-wizard-forgot"_s);
+  forgot_->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
+  forgot_->setOnTap([self] {
+    if (self) self->forgotCurrentPassword();
+  });
+  forgotBox_->layout()->addWidget(forgot_);
+  forgotBox_->layout()->setAlignment(forgot_, Qt::AlignLeft);
+  body.layout->addWidget(forgotBox_);
+}
+
+// The code sent to the phone.
+void PasswordWizardScreen::addCode(const ScrollPage& body) {
+  const auto& texts = SettingsPasswordStrings::of(this);
+  QPointer<PasswordWizardScreen> self(this);
+  codeField_ = new HalvorenTextField(texts.passwordWizardCodeLabel(), &code_, body.column);
+  codeField_->setObjectName(u"password-wizard-code"_s);
+  codeField_->setKeyboardType(KeyboardKind::number);
+  codeField_->setInputFormatters({digitsOnly});
+  codeField_->setMaxLength(kCodeMaxLength);
+  codeField_->setMaxLines(1);
+  codeField_->setEnableSuggestions(false);
+  codeField_->setAutocorrect(false);
+  codeField_->setAutofillHints({u"oneTimeCode"_s});
+  codeField_->setAutofocus(true);
+  codeField_->setOnSubmitted([self](const QString&) {
+    if (self) self->submitStep();
+  });
+  body.layout->addWidget(codeField_);
+}
+
+// The new password with its strength, and the new password again.
+void PasswordWizardScreen::addNewPassword(const ScrollPage& body) {
+  newField_ = passwordField(&new_, u"password-wizard-new"_s);
+  newField_->setAutofillHints({u"newPassword"_s});
+  newField_->setMaxLength(kPasswordMaxLength);
+  body.layout->addWidget(newField_);
+  strengthBox_ = spacedBox(body.column);
+  strength_ = new PasswordStrengthBar(strengthBox_);
+  strengthBox_->layout()->addWidget(strength_);
+  body.layout->addWidget(strengthBox_);
+
+  repeatField_ = passwordField(&repeat_, u"password-wizard-repeat"_s);
+  repeatField_->setAutofillHints({u"newPassword"_s});
+  repeatField_->setMaxLength(kPasswordMaxLength);
+  body.layout->addWidget(repeatField_);
 }
 
 PasswordWizardScreen::~PasswordWizardScreen() { lifetime_.end(); }

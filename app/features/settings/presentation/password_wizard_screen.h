@@ -18,6 +18,7 @@
 
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/settings/application/password_mutation_state.h"
+#include "app/features/settings/domain/password_policy.h"
 #include "app/features/settings/domain/password_wizard_mode.h"
 
 #include "foundation/async/lifetime.h"
@@ -38,6 +39,7 @@ class KitTextButton;
 class PasswordMutationController;
 class PasswordStrengthBar;
 class PrimaryButton;
+struct ScrollPage;
 
 enum class PasswordWizardStep { currentPassword, otpRecovery, newPassword, repeatPassword };
 
@@ -77,6 +79,9 @@ class PasswordWizardScreen : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void addCurrentPassword(const ScrollPage& body);
+  void addCode(const ScrollPage& body);
+  void addNewPassword(const ScrollPage& body);
   std::shared_ptr<PasswordMutationController> controller() const;
   HalvorenTextField* passwordField(TextEditingController* text, const QString& key);
   HalvorenTextField* fieldOf(PasswordWizardStep step) const;

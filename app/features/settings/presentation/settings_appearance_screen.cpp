@@ -105,7 +105,6 @@ void SettingsAppearanceScreen::render() {
   if (auto* bar = findChild<HalvorenAppBar*>(u"settings-appearance-bar"_s))
     bar->topBar()->setTitle(s.settingsAppearanceTitle());
   const SettingsAppearanceChatViews views = scope_.read(settingsAppearanceChatViewsProvider);
-  QPointer<SettingsAppearanceScreen> self(this);
   const ScrollPage page = body_->begin(false);
   QWidget* column = page.column;
 
@@ -116,6 +115,27 @@ void SettingsAppearanceScreen::render() {
     page.layout->addSpacing(24);
   }
 
+  addFontSize(page);
+  page.layout->addSpacing(24);
+
+  addTheme(page);
+
+  if (views.backgrounds) {
+    page.layout->addSpacing(24);
+    page.layout->addWidget(sectionHeader(s.settingsAppearanceChatBackground(), column));
+    auto* strip = views.backgrounds(column);
+    page.layout->addWidget(new HalvorenFormCard({strip}, column));
+  }
+  body_->end();
+  shownDark_ = isDarkTheme(this);
+  sync(scope_.read(appearanceControllerProvider));
+}
+
+// The font size: the slider between a small and a large A, and the scale's name under it.
+void SettingsAppearanceScreen::addFontSize(const ScrollPage& page) {
+  const SettingsShellStrings s = SettingsShellStrings::of(this);
+  QPointer<SettingsAppearanceScreen> self(this);
+  QWidget* column = page.column;
   page.layout->addWidget(sectionHeader(s.settingsAppearanceFontSize(), column));
   auto* font = new QWidget;
   auto* fontLayout = new QVBoxLayout(font);
@@ -146,8 +166,13 @@ void SettingsAppearanceScreen::render() {
     foundation::spawn(controller->setFontScale(scale), kAppearanceArea);
   });
   page.layout->addWidget(new HalvorenFormCard({font}, column));
-  page.layout->addSpacing(24);
+}
 
+// The theme: system, light or dark, the chosen one checked.
+void SettingsAppearanceScreen::addTheme(const ScrollPage& page) {
+  const SettingsShellStrings s = SettingsShellStrings::of(this);
+  QPointer<SettingsAppearanceScreen> self(this);
+  QWidget* column = page.column;
   page.layout->addWidget(sectionHeader(s.settingsAppearanceTheme(), column));
   themeChecks_.clear();
   QList<QWidget*> themeRows;
@@ -171,16 +196,6 @@ void SettingsAppearanceScreen::render() {
     themeRows.append(row);
   }
   page.layout->addWidget(new HalvorenFormCard(themeRows, column));
-
-  if (views.backgrounds) {
-    page.layout->addSpacing(24);
-    page.layout->addWidget(sectionHeader(s.settingsAppearanceChatBackground(), column));
-    auto* strip = views.backgrounds(column);
-    page.layout->addWidget(new HalvorenFormCard({strip}, column));
-  }
-  body_->end();
-  shownDark_ = isDarkTheme(this);
-  sync(scope_.read(appearanceControllerProvider));
 }
 
 void SettingsAppearanceScreen::sync(const AppearanceSettings& settings) {

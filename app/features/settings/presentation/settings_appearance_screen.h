@@ -23,6 +23,7 @@ namespace halvoren {
 
 class KitLabel;
 class RebuiltScrollPage;
+struct ScrollPage;
 
 // The slider's value snapped to a step of 0.05 (the value times 20, rounded, over 20).
 double snapFontScale(double value);
@@ -43,6 +44,8 @@ class SettingsAppearanceScreen : public QWidget {
 
  private:
   void render();
+  void addFontSize(const ScrollPage& page);
+  void addTheme(const ScrollPage& page);
   void sync(const AppearanceSettings& settings);
 
   foundation::ConsumerScope scope_;

@@ -39,28 +39,13 @@ SettingsRowEntry sectionRow(QString key, QString label, char32_t icon, QColor Ki
 
 }  // namespace
 
-QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const SettingsShellStrings& s) {
+namespace {
+
+// Supporting the workspace (when it has a page for it) and the platform (when contributions are on).
+QList<SettingsRowEntry> supportCard(const SettingsListInputs& in, const SettingsShellStrings& s) {
   namespace G = SettingsGlyphs;
   using A = SettingsRowAction;
   using P = KitPalette;
-  QList<QList<SettingsRowEntry>> cards;
-
-  cards.append(
-      {plainRow(u"settings-row-profile-photo"_s, s.settingsRowProfilePhoto(), G::camera, A::profilePhoto),
-       plainRow(u"settings-row-username"_s, s.settingsRowUsername(), G::at, A::push, u"/settings/username"_s),
-       plainRow(u"settings-row-about"_s, s.settingsRowAbout(), G::note, A::push, u"/settings/bio"_s)});
-
-  cards.append({sectionRow(u"settings-row-my-profile"_s, s.settingsRowMyProfile(), G::user, &P::blue,
-                           SettingsSection::myProfile, u"/settings/profile"_s),
-                tileRow(u"settings-row-family"_s, s.settingsRowFamily(), G::usersThree, &P::orange, A::push,
-                        u"/settings/family"_s)});
-
-  SettingsRowEntry spaces =
-      tileRow(u"settings-row-spaces"_s, s.settingsRowSpaces(), G::church, &P::indigo, A::spaces);
-  spaces.value = in.workspaceName.value_or(QString());
-  spaces.flexibleValue = true;
-  cards.append({spaces});
-
   QList<SettingsRowEntry> support;
   if (in.workspaceName && in.facts.workspaceSupportUrl) {
     support.append(tileRow(u"settings-row-support-workspace"_s,
@@ -72,13 +57,14 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
                            G::heartStraight, &P::red, A::supportLink,
                            in.webBaseUrl + u"/support/platform"_s));
   }
-  cards.append(support);
+  return support;
+}
 
-  cards.append({sectionRow(u"settings-row-devices"_s, s.settingsRowDevices(), G::devices, &P::teal,
-                           SettingsSection::devices, u"/settings/devices"_s),
-                tileRow(u"settings-row-chat-folders"_s, s.settingsRowChatFolders(), G::folder, &P::cyan,
-                        A::push, u"/settings/chat-folders"_s)});
-
+// Security and privacy, notifications, blocked users, storage, subscription, appearance, language, updates.
+QList<SettingsRowEntry> securityCard(const SettingsListInputs& in, const SettingsShellStrings& s) {
+  namespace G = SettingsGlyphs;
+  using A = SettingsRowAction;
+  using P = KitPalette;
   QList<SettingsRowEntry> security;
   SettingsRowEntry securityRow = tileRow(u"settings-row-security"_s, s.settingsRowSecurity(), G::key,
                                          &P::gray, A::push, u"/settings/security"_s);
@@ -106,7 +92,41 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
   security.append(language);
   security.append(tileRow(u"settings-row-updates"_s, s.settingsRowUpdates(), G::arrowsClockwise, &P::mint,
                           A::push, u"/settings/updates"_s));
-  cards.append(security);
+  return security;
+}
+
+}  // namespace
+
+QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const SettingsShellStrings& s) {
+  namespace G = SettingsGlyphs;
+  using A = SettingsRowAction;
+  using P = KitPalette;
+  QList<QList<SettingsRowEntry>> cards;
+
+  cards.append(
+      {plainRow(u"settings-row-profile-photo"_s, s.settingsRowProfilePhoto(), G::camera, A::profilePhoto),
+       plainRow(u"settings-row-username"_s, s.settingsRowUsername(), G::at, A::push, u"/settings/username"_s),
+       plainRow(u"settings-row-about"_s, s.settingsRowAbout(), G::note, A::push, u"/settings/bio"_s)});
+
+  cards.append({sectionRow(u"settings-row-my-profile"_s, s.settingsRowMyProfile(), G::user, &P::blue,
+                           SettingsSection::myProfile, u"/settings/profile"_s),
+                tileRow(u"settings-row-family"_s, s.settingsRowFamily(), G::usersThree, &P::orange, A::push,
+                        u"/settings/family"_s)});
+
+  SettingsRowEntry spaces =
+      tileRow(u"settings-row-spaces"_s, s.settingsRowSpaces(), G::church, &P::indigo, A::spaces);
+  spaces.value = in.workspaceName.value_or(QString());
+  spaces.flexibleValue = true;
+  cards.append({spaces});
+
+  cards.append(supportCard(in, s));
+
+  cards.append({sectionRow(u"settings-row-devices"_s, s.settingsRowDevices(), G::devices, &P::teal,
+                           SettingsSection::devices, u"/settings/devices"_s),
+                tileRow(u"settings-row-chat-folders"_s, s.settingsRowChatFolders(), G::folder, &P::cyan,
+                        A::push, u"/settings/chat-folders"_s)});
+
+  cards.append(securityCard(in, s));
 
   SettingsRowEntry logout =
       tileRow(u"settings-row-log-out"_s, s.settingsRowLogOut(), G::signOut, &P::red, A::logout);

@@ -90,6 +90,36 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
   loading_ = centredSpinner(this);
   pages_->addWidget(loading_);
 
+  buildFailurePage();
+  pages_->addWidget(failure_);
+
+  body_ = new SongSheetBody(this);
+  body_->setObjectName(u"song-detail-sheet"_s);
+  header_ = new SongMetaHeader({}, nullptr);
+  body_->setHeader(header_);
+  audio_ = new SongAudioSection(container);
+  body_->addTrailing(audio_);
+  pages_->addWidget(body_);
+  player_ = new SongAudioPlayerBar(container, this);
+
+  buildBar();
+  listenToAudio();
+  playerShown_ = !container_->read(songAudioControllerProvider).isIdle();
+  scope_.watch(songEditAccessProvider, [this](SongEditAccess access) {
+    canEdit_ = access == SongEditAccess::allowed;
+    setEditButton();
+  });
+
+  if (song_.isSummary()) {
+    foundation::spawn(resolveBody(), u"[Songs]"_s);
+  } else {
+    showSong();
+  }
+  foundation::spawn(loadPrefs(), u"[Songs]"_s);
+}
+
+// The load failure with Retry.
+void SongDetailScreen::buildFailurePage() {
   failure_ = new QWidget(this);
   failure_->setObjectName(u"song-detail-load-error"_s);
   {
@@ -108,17 +138,10 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
     column->addWidget(retry_);
     column->addStretch(1);
   }
-  pages_->addWidget(failure_);
+}
 
-  body_ = new SongSheetBody(this);
-  body_->setObjectName(u"song-detail-sheet"_s);
-  header_ = new SongMetaHeader({}, nullptr);
-  body_->setHeader(header_);
-  audio_ = new SongAudioSection(container);
-  body_->addTrailing(audio_);
-  pages_->addWidget(body_);
-  player_ = new SongAudioPlayerBar(container, this);
-
+// The bar: the song's title, back, and the reader's settings.
+void SongDetailScreen::buildBar() {
   bar_ = new HalvorenAppBar(this);
   bar_->topBar()->setTitle(song_.title);
   bar_->topBar()->setOnBack([this] { back(); });
@@ -128,7 +151,10 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
   settings->setOnTap([this] { openSettings(); });
   bar_->topBar()->setEndIconButton(settings);
   bar_->raise();
+}
 
+// A playback that fails is toasted with Retry; the player's bar shows while something plays.
+void SongDetailScreen::listenToAudio() {
   scope_.listen(songAudioControllerProvider, [this](const std::optional<SongAudioPlayerState>& previous,
                                                     const SongAudioPlayerState& next) {
     if (previous && shouldReportSongAudioFailure(*previous, next, audio_->recordingIds())) {
@@ -145,18 +171,6 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
       rebuild();
     }
   });
-  playerShown_ = !container_->read(songAudioControllerProvider).isIdle();
-  scope_.watch(songEditAccessProvider, [this](SongEditAccess access) {
-    canEdit_ = access == SongEditAccess::allowed;
-    setEditButton();
-  });
-
-  if (song_.isSummary()) {
-    foundation::spawn(resolveBody(), u"[Songs]"_s);
-  } else {
-    showSong();
-  }
-  foundation::spawn(loadPrefs(), u"[Songs]"_s);
 }
 
 SongDetailScreen::~SongDetailScreen() {

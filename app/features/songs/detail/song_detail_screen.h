@@ -78,6 +78,9 @@ class SongDetailScreen : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void buildFailurePage();
+  void buildBar();
+  void listenToAudio();
   const SongSheet& base();
   void setSettingsButton();
   void showSong();

@@ -166,7 +166,27 @@ QWidget* SongSettingsSheet::buildContent() {
   preview_ = new SongSettingsPreview(content);
   column->addWidget(inset(preview_, content));
 
-  // Lyrics.
+  addLyricsSection(column, content);
+  addChordsSection(column, content);
+  addSongSection(column, content);
+  column->addSpacing(10);
+  footHint_ = new KitLabel(QString(), TextStyles::footnote, [this](const QWidget* w) {
+    return semitones_ == 0 ? kitColors(w).labelTertiary : kitColors(w).labelSecondary;
+  });
+  footHint_->setObjectName(u"song-settings-foot-hint"_s);
+  column->addWidget(inset(footHint_, content));
+
+  column->addSpacing(16);
+  reset_ = new SecondaryButton(l10n.songsDetailReset());
+  reset_->setObjectName(u"song-settings-reset"_s);
+  column->addWidget(inset(reset_, content));
+  column->addStretch(1);
+  return content;
+}
+
+// Lyrics: their size and colour.
+void SongSettingsSheet::addLyricsSection(QVBoxLayout* column, QWidget* content) {
+  const auto& l10n = SongsDetailStrings::of(this);
   column->addSpacing(20);
   column->addWidget(sectionHeader(l10n.songsDetailLyricsHeader(), content));
   auto* lyricSmaller = new SongStepButton(SongSettingsGlyphs::minus, l10n.songsDetailSmallerText());
@@ -187,8 +207,11 @@ QWidget* SongSettingsSheet::buildContent() {
   auto* lyricCard = new HalvorenFormCard({textSize, lyricStrip_}, content);
   lyricCard->setOnSheet(true);
   column->addWidget(inset(lyricCard, content));
+}
 
-  // Chords.
+// Chords: their size and colour.
+void SongSettingsSheet::addChordsSection(QVBoxLayout* column, QWidget* content) {
+  const auto& l10n = SongsDetailStrings::of(this);
   column->addSpacing(20);
   column->addWidget(sectionHeader(l10n.songsDetailChordsHeader(), content));
   auto* chordSmaller = new SongStepButton(SongSettingsGlyphs::minus, l10n.songsDetailSmallerChords());
@@ -209,8 +232,11 @@ QWidget* SongSettingsSheet::buildContent() {
   auto* chordCard = new HalvorenFormCard({chordSize, chordStrip_}, content);
   chordCard->setOnSheet(true);
   column->addWidget(inset(chordCard, content));
+}
 
-  // Song.
+// The song: its key, whether chords show, and whether long lines wrap.
+void SongSettingsSheet::addSongSection(QVBoxLayout* column, QWidget* content) {
+  const auto& l10n = SongsDetailStrings::of(this);
   column->addSpacing(20);
   column->addWidget(sectionHeader(l10n.songsDetailSongHeader(), content));
   auto* lower = new SongStepButton(SongSettingsGlyphs::minus, l10n.songsDetailLowerKey());
@@ -238,20 +264,6 @@ QWidget* SongSettingsSheet::buildContent() {
   auto* songCard = new HalvorenFormCard({key, chordsRow, wrapRow}, content);
   songCard->setOnSheet(true);
   column->addWidget(inset(songCard, content));
-
-  column->addSpacing(10);
-  footHint_ = new KitLabel(QString(), TextStyles::footnote, [this](const QWidget* w) {
-    return semitones_ == 0 ? kitColors(w).labelTertiary : kitColors(w).labelSecondary;
-  });
-  footHint_->setObjectName(u"song-settings-foot-hint"_s);
-  column->addWidget(inset(footHint_, content));
-
-  column->addSpacing(16);
-  reset_ = new SecondaryButton(l10n.songsDetailReset());
-  reset_->setObjectName(u"song-settings-reset"_s);
-  column->addWidget(inset(reset_, content));
-  column->addStretch(1);
-  return content;
 }
 
 void SongSettingsSheet::refresh() {

@@ -24,6 +24,7 @@
 #include <functional>
 
 class QScrollArea;
+class QVBoxLayout;
 
 namespace halvoren {
 
@@ -74,6 +75,9 @@ class SongSettingsSheet : public QWidget {
 
  private:
   QWidget* buildContent();
+  void addLyricsSection(QVBoxLayout* column, QWidget* content);
+  void addChordsSection(QVBoxLayout* column, QWidget* content);
+  void addSongSection(QVBoxLayout* column, QWidget* content);
   void refresh();
 
   SongSettingsSheetInputs inputs_;

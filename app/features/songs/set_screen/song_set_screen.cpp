@@ -6,9 +6,7 @@
 #include "app/features/songs/set_screen/song_set_screen_views.h"
 #include "app/features/songs/set_screen/song_set_share.h"
 #include "app/features/songs/set_sheets/row_actions/song_set_row_actions.h"
-#include "app/features/songs/set_sheets/song_set_break_row.h"
 #include "app/features/songs/set_sheets/song_set_edit_sheet.h"
-#include "app/features/songs/set_sheets/song_set_item_row.h"
 #include "app/features/songs/sets/song_set_failure_text.h"
 #include "app/features/songs/sets/song_sets_providers.h"
 
@@ -24,7 +22,6 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -38,7 +35,6 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -53,34 +49,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSongSetArea = u"[SongSet]"_s;
-const QString kSongSetGroupTag = u"song-set-items"_s;
-constexpr int kSongSetCardRadius = 26;
 constexpr int kSongSetSideInset = 16;
 constexpr int kSongSetTopInset = 64;
 constexpr int kSongSetMaxWidth = 720;
 constexpr char32_t kSongSetShareGlyph = 0xE406;  // share
 
-// The one rounded card the entry rows make together, with the dividers under song rows.
-class SongSetCard : public QWidget {
- public:
-  explicit SongSetCard(QWidget* parent) : QWidget(parent) {}
-  QList<int> dividerYs;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const KitPalette k = kitColors(this);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), kSongSetCardRadius, kSongSetCardRadius);
-    p.fillPath(path, k.bgGroupedSecondary);
-    p.setPen(QPen(k.fillSecondary, 1));
-    for (int y : dividerYs) p.drawLine(QPointF(40, y + 0.5), QPointF(width(), y + 0.5));
-  }
-};
-
 }  // namespace
+
+const QString kSongSetArea = u"[SongSet]"_s;
 
 SongSetScreen::SongSetScreen(foundation::ProviderContainer& container, qint64 setId,
                              std::optional<SongSet> initialSet, std::function<void()> onBack, QWidget* parent)
@@ -95,46 +71,9 @@ SongSetScreen::SongSetScreen(foundation::ProviderContainer& container, qint64 se
   pages_ = new QStackedLayout(this);
   pages_->setContentsMargins(0, 0, 0, 0);
 
-  const SongsSetsStrings s = SongsSetsStrings::of(this);
-  notFoundText_ = new KitLabel(s.songSetNotFound(), TextStyles::body,
-                               [](const QWidget* w) { return kitColors(w).labelSecondary; });
-  notFoundText_->setObjectName(u"song-set-not-found"_s);
-  notFoundText_->setAlignment(Qt::AlignCenter);
-  auto* notFoundPage = new QWidget(this);
-  auto* notFoundColumn = new QVBoxLayout(notFoundPage);
-  notFoundColumn->addStretch(1);
-  notFoundColumn->addWidget(notFoundText_);
-  notFoundColumn->addStretch(1);
-  pages_->addWidget(notFoundPage);
+  buildStatePages();
 
-  failure_ = new SongSetLoadFailure(this);
-  pages_->addWidget(failure_);
-
-  loading_ = new QWidget(this);
-  auto* loadingColumn = new QVBoxLayout(loading_);
-  auto* spinner = new Spinner(loading_);
-  spinner->setObjectName(u"song-set-loading"_s);
-  spinner->setFixedSize(28, 28);
-  loadingColumn->addStretch(1);
-  loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-  loadingColumn->addStretch(1);
-  pages_->addWidget(loading_);
-
-  list_ = new QScrollArea(this);
-  list_->setObjectName(u"song-set-list"_s);
-  list_->setWidgetResizable(true);
-  list_->setFrameShape(QFrame::NoFrame);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  list_->viewport()->setAutoFillBackground(false);
-  // The list (with its entries, or the empty composition) is pulled down from below the bar, as F5 and Retry
-  // refresh: the indicator waits for the set to be read again.
-  listPull_ = new PullToRefresh(this);
-  listPull_->setBody(list_);
-  listPull_->setShortcutScope(this);
-  // Called only while the control, and so the screen, is there.
-  listPull_->setOnRefresh([this] { return refresh(); });
-  pages_->addWidget(listPull_);
+  buildListPage();
 
   bar_ = new HalvorenAppBar(this);
   bar_->topBar()->setOnBack([this] { back(); });
@@ -164,6 +103,53 @@ SongSetScreen::SongSetScreen(foundation::ProviderContainer& container, qint64 se
         if (self) foundation::spawn(self->refresh(), kSongSetArea);
       },
       Qt::QueuedConnection);
+}
+
+// The pages the set shows instead of its list: not found, the load failure and loading.
+void SongSetScreen::buildStatePages() {
+  const SongsSetsStrings s = SongsSetsStrings::of(this);
+  notFoundText_ = new KitLabel(s.songSetNotFound(), TextStyles::body,
+                               [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  notFoundText_->setObjectName(u"song-set-not-found"_s);
+  notFoundText_->setAlignment(Qt::AlignCenter);
+  auto* notFoundPage = new QWidget(this);
+  auto* notFoundColumn = new QVBoxLayout(notFoundPage);
+  notFoundColumn->addStretch(1);
+  notFoundColumn->addWidget(notFoundText_);
+  notFoundColumn->addStretch(1);
+  pages_->addWidget(notFoundPage);
+
+  failure_ = new SongSetLoadFailure(this);
+  pages_->addWidget(failure_);
+
+  loading_ = new QWidget(this);
+  auto* loadingColumn = new QVBoxLayout(loading_);
+  auto* spinner = new Spinner(loading_);
+  spinner->setObjectName(u"song-set-loading"_s);
+  spinner->setFixedSize(28, 28);
+  loadingColumn->addStretch(1);
+  loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+  loadingColumn->addStretch(1);
+  pages_->addWidget(loading_);
+}
+
+// The list of entries, in the pull that refreshes it.
+void SongSetScreen::buildListPage() {
+  list_ = new QScrollArea(this);
+  list_->setObjectName(u"song-set-list"_s);
+  list_->setWidgetResizable(true);
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->viewport()->setAutoFillBackground(false);
+  // The list (with its entries, or the empty composition) is pulled down from below the bar, as F5 and Retry
+  // refresh: the indicator waits for the set to be read again.
+  listPull_ = new PullToRefresh(this);
+  listPull_->setBody(list_);
+  listPull_->setShortcutScope(this);
+  // Called only while the control, and so the screen, is there.
+  listPull_->setOnRefresh([this] { return refresh(); });
+  pages_->addWidget(listPull_);
 }
 
 SongSetScreen::~SongSetScreen() { lifetime_.end(); }
@@ -348,99 +334,6 @@ QWidget* SongSetScreen::buildPlayBlock(const SongSet& set, const QList<SongSetIt
   return block;
 }
 
-QWidget* SongSetScreen::buildCard(const SongSet& set, const QList<SongSetItem>& entries) {
-  auto* card = new SongSetCard(listContentParent_);
-  card->setObjectName(u"song-set-card"_s);
-  auto* layout = new QVBoxLayout(card);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  rows_.clear();
-  const bool canEdit = songSetEditable(set);
-  const QHash<qint64, int> ordinals = songSetOrdinals(entries);
-  QPointer<SongSetScreen> self(this);
-  for (int i = 0; i < entries.size(); ++i) {
-    const SongSetItem& entry = entries[i];
-    QWidget* row = nullptr;
-    SongSetDragHandle* handle = nullptr;
-    if (entry.isSong()) {
-      SongSetItemRowOptions options;
-      options.ordinal = ordinals.value(entry.id);
-      if (canOpenSongSetItem(entry)) {
-        const qint64 id = entry.id;
-        options.onOpen = [self, id] {
-          if (self) self->openViewer(id);
-        };
-      }
-      if (canEdit) {
-        options.onKey = [self, set, entry] {
-          if (self) foundation::spawn(self->actions().openItemSheet(self.data(), set, entry), kSongSetArea);
-        };
-        options.onRemove = [self, entry] {
-          if (self)
-            foundation::spawn(self->actions().removeItem(self.data(), self->setId_, entry), kSongSetArea);
-        };
-        options.dragIndex = i;
-      }
-      options.groupTag = kSongSetGroupTag;
-      auto* itemRow = new SongSetItemRow(entry, options, card);
-      handle = itemRow->dragHandle();
-      row = itemRow;
-    } else {
-      SongSetBreakRowOptions options;
-      if (canEdit) {
-        if (entry.isBreak()) {
-          options.onCaption = [self, entry] {
-            if (self)
-              foundation::spawn(self->actions().editBreak(self.data(), self->setId_, entry), kSongSetArea);
-          };
-          options.onTap = options.onCaption;
-        } else {
-          options.onTap = [self, entry] {
-            if (self)
-              foundation::spawn(self->actions().confirmRemoveUnknownRow(self.data(), self->setId_, entry),
-                                kSongSetArea);
-          };
-        }
-        options.onRemove = [self, entry] {
-          if (self)
-            foundation::spawn(self->actions().removeItem(self.data(), self->setId_, entry), kSongSetArea);
-        };
-        options.dragIndex = i;
-      }
-      options.groupTag = kSongSetGroupTag;
-      auto* breakRow = new SongSetBreakRow(entry, options, card);
-      handle = breakRow->dragHandle();
-      row = breakRow;
-    }
-    row->setProperty("entryId", entry.id);
-    row->setProperty("isSong", entry.isSong());
-    if (handle) {
-      connect(handle, &SongSetDragHandle::dragStarted, this, &SongSetScreen::dragStarted);
-      connect(handle, &SongSetDragHandle::dragMoved, this, &SongSetScreen::dragMoved);
-      connect(handle, &SongSetDragHandle::dragEnded, this, &SongSetScreen::dragEnded);
-    }
-    layout->addWidget(row);
-    rows_.append(row);
-  }
-  card_ = card;
-  cardLayout_ = layout;
-  // Dividers under song rows that are not the last; placed once the card is laid out.
-  QPointer<SongSetCard> weakCard(card);
-  QMetaObject::invokeMethod(
-      card,
-      [weakCard, this] {
-        if (!weakCard || weakCard.data() != card_) return;
-        weakCard->dividerYs.clear();
-        for (int i = 0; i + 1 < rows_.size(); ++i) {
-          if (rows_[i]->property("isSong").toBool())
-            weakCard->dividerYs.append(rows_[i]->geometry().bottom());
-        }
-        weakCard->update();
-      },
-      Qt::QueuedConnection);
-  return card;
-}
-
 QWidget* SongSetScreen::buildFooter(const SongSet& set, bool hasEntries) {
   const SongsSetsStrings s = SongsSetsStrings::of(this);
   auto* footer = new QWidget(listContentParent_);
@@ -482,93 +375,6 @@ void SongSetScreen::openViewer(qint64 entryId) {
                         ->push(AppRoutes::songSetViewerPath(set->id, *index),
                                std::any(std::make_shared<const SongSet>(*set))),
                     kSongSetArea);
-}
-
-void SongSetScreen::reorder(int oldIndex, int newIndex) {
-  const QList<qint64> ids = songSetReorderedIds(shownEntries(), oldIndex, newIndex);
-  pendingOrder_ = ids;
-  rebuild();
-  foundation::spawn(saveOrder(ids), kSongSetArea);
-}
-
-QCoro::Task<> SongSetScreen::saveOrder(QList<qint64> ids) {
-  auto alive = lifetime_.token();
-  std::shared_ptr<SongSetsRepository> repository = container_->read(songSetsRepositoryProvider);
-  std::exception_ptr failure;
-  try {
-    co_await repository->reorderItems(setId_, ids);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!alive) co_return;
-  // A newer drop replaced the pending order: that save decides.
-  if (pendingOrder_ == ids) pendingOrder_.reset();
-  if (failure) {
-    if (songApiErrorCode(failure) == u"SONG_SET.NOT_FOUND"_s) notFound_ = true;
-    const SongsSetsStrings s = SongsSetsStrings::of(this);
-    showAppToast(this, songSetFailureText(s, failure, s.songSetOrderSaveFailed()),
-                 {.kind = FeedbackKind::error});
-  }
-  rebuild();
-}
-
-int SongSetScreen::dropIndexAt(QPointF globalPos) const {
-  // The place among the other rows, by their centres.
-  int place = 0;
-  for (int i = 0; i < rows_.size(); ++i) {
-    if (i == *dragFrom_) continue;
-    const QWidget* row = rows_[i];
-    const QPoint centre = row->mapToGlobal(QPoint(0, row->height() / 2));
-    if (globalPos.y() > centre.y()) ++place;
-  }
-  return place;
-}
-
-void SongSetScreen::dragStarted(int index, QPointF globalPos) {
-  if (index < 0 || index >= rows_.size()) return;
-  dragFrom_ = index;
-  dragTo_ = index;
-  Q_UNUSED(globalPos);
-}
-
-void SongSetScreen::dragMoved(int index, QPointF globalPos) {
-  if (!dragFrom_ || *dragFrom_ != index || !cardLayout_) return;
-  const int place = dropIndexAt(globalPos);
-  if (place == dragTo_) return;
-  dragTo_ = place;
-  // Show where it would land: the dragged row moves among the others.
-  QWidget* moved = rows_[*dragFrom_];
-  cardLayout_->removeWidget(moved);
-  cardLayout_->insertWidget(place, moved);
-}
-
-void SongSetScreen::dragEnded(int index, QPointF globalPos) {
-  if (!dragFrom_ || *dragFrom_ != index) return;
-  const int from = *dragFrom_;
-  const int place = dropIndexAt(globalPos);
-  dragFrom_.reset();
-  // The drop index counts the moved entry still in place.
-  const int newIndex = place > from ? place + 1 : place;
-  rebuildAfterDrag_ = false;
-  if (place == from) {
-    // Put back in the order of the list, leaving the handle's widget alone until the event is over.
-    QPointer<SongSetScreen> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-          if (self) self->rebuild();
-        },
-        Qt::QueuedConnection);
-    return;
-  }
-  QPointer<SongSetScreen> self(this);
-  // The rows are rebuilt from a later turn: the handle that sent this is still inside its mouse event.
-  QMetaObject::invokeMethod(
-      this,
-      [self, from, newIndex] {
-        if (self) self->reorder(from, newIndex);
-      },
-      Qt::QueuedConnection);
 }
 
 void SongSetScreen::back() {

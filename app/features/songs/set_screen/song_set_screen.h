@@ -39,6 +39,7 @@ class HalvorenAppBar;
 class KitLabel;
 class PrimaryButton;
 class PullToRefresh;
+class SongSetDragHandle;
 class SongSetRowActions;
 
 class SongSetScreen : public QWidget {
@@ -75,11 +76,16 @@ class SongSetScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void buildStatePages();
+  void buildListPage();
   void rebuild();
   void rebuildTopBar();
   void rebuildList();
   QWidget* buildPlayBlock(const SongSet& set, const QList<SongSetItem>& entries);
   QWidget* buildCard(const SongSet& set, const QList<SongSetItem>& entries);
+  QWidget* buildSongRow(const SongSet& set, const SongSetItem& entry, int ordinal, int index, QWidget* card);
+  QWidget* buildBreakRow(const SongSet& set, const SongSetItem& entry, int index, QWidget* card);
+  void connectDragHandle(SongSetDragHandle* handle);
   QWidget* buildFooter(const SongSet& set, bool hasEntries);
   void applySideInsets();
   SongSetRowActions& actions();
@@ -128,5 +134,8 @@ class SongSetScreen : public QWidget {
   QList<QWidget*> rows_;
   foundation::Lifetime lifetime_;
 };
+
+// The area the set screen's background work is spawned under (the screen's source files share it).
+extern const QString kSongSetArea;
 
 }  // namespace halvoren

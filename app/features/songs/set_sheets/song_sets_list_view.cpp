@@ -106,7 +106,6 @@ SongSetsListView::SongSetsListView(foundation::ProviderContainer& container, Opt
       options_(std::move(options)),
       rows_(std::make_unique<SongSetRows>()) {
   setFocusPolicy(Qt::StrongFocus);
-  const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent ? parent : this);
   // Every state lies in a pull-to-refresh (from the list's top inset) that refreshes the sets, as F5 does.
   auto* pages = new QWidget;
   stack_ = new QStackedLayout(pages);
@@ -120,6 +119,18 @@ SongSetsListView::SongSetsListView(foundation::ProviderContainer& container, Opt
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(pull);
 
+  buildStatePages();
+  buildListPage();
+  // The first watch starts a refresh of the cached list.
+  scope_.watch(songSetsRefreshProvider, [](bool) {});
+  scope_.watch(songSetsScopeProvider, [this](SongSetScope scope) { scopeValue_ = scope; });
+  watchQuery();
+}
+
+// Loading, the load failure, none in the filter, and no sets at all (with "New set").
+void SongSetsListView::buildStatePages() {
+  // The texts of the view's host, as the view is made inside it.
+  const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parentWidget() ? parentWidget() : this);
   loading_ = new QWidget(this);
   loading_->setObjectName(u"song-sets-loading"_s);
   {
@@ -171,7 +182,10 @@ SongSetsListView::SongSetsListView(foundation::ProviderContainer& container, Opt
   if (options_.onCreate) create->setOnPressed(options_.onCreate);
   column->addWidget(create, 0, Qt::AlignHCenter);
   stack_->addWidget(empty_);
+}
 
+// The list of sets under the owner's header, if any.
+void SongSetsListView::buildListPage() {
   listPage_ = new QWidget(this);
   auto* listLayout = new QVBoxLayout(listPage_);
   listLayout->setContentsMargins(0, 0, 0, 0);
@@ -188,11 +202,6 @@ SongSetsListView::SongSetsListView(foundation::ProviderContainer& container, Opt
   stack_->addWidget(listPage_);
   connect(list_, &VirtualListView::rowClicked, this,
           [this](const QString& key, const QString&) { open(key); });
-
-  // The first watch starts a refresh of the cached list.
-  scope_.watch(songSetsRefreshProvider, [](bool) {});
-  scope_.watch(songSetsScopeProvider, [this](SongSetScope scope) { scopeValue_ = scope; });
-  watchQuery();
 }
 
 SongSetsListView::~SongSetsListView() {

@@ -66,6 +66,8 @@ class SongSetsListView : public QWidget {
   QCoro::Task<> refresh();
 
  private:
+  void buildStatePages();
+  void buildListPage();
   void watchQuery();
   void render(const foundation::AsyncValue<QList<SongSet>>& value);
   void open(const QString& key);

@@ -77,6 +77,28 @@ SongSetViewerScreen::SongSetViewerScreen(foundation::ProviderContainer& containe
 
   stack_ = new QStackedWidget(this);
   stack_->setObjectName(u"song-set-pager"_s);
+  buildStatePages();
+  player_ = new SongAudioPlayerBar(container, this);
+  pager_ = new SongSetPager(this);
+  hint_ = new SongSetSwipeHint(this);
+  bar_ = new HalvorenAppBar(this);
+  bar_->topBar()->setOnBack([this] { back(); });
+
+  watchSources();
+  rebuild();
+  foundation::spawn(loadPrefs(), u"[Songs]"_s);
+  // After the first frame, as the screen's first paint needs nothing from the server.
+  QPointer<SongSetViewerScreen> self(this);
+  QMetaObject::invokeMethod(
+      this,
+      [self] {
+        if (self) foundation::spawn(self->refresh(), u"[Songs]"_s);
+      },
+      Qt::QueuedConnection);
+}
+
+// The pager's pages before the set shows: loading, and the empty set's text.
+void SongSetViewerScreen::buildStatePages() {
   spinner_ = new QWidget(stack_);
   {
     auto* column = new QVBoxLayout(spinner_);
@@ -101,13 +123,10 @@ SongSetViewerScreen::SongSetViewerScreen(foundation::ProviderContainer& containe
     column->addStretch(1);
   }
   stack_->addWidget(empty_);
+}
 
-  player_ = new SongAudioPlayerBar(container, this);
-  pager_ = new SongSetPager(this);
-  hint_ = new SongSetSwipeHint(this);
-  bar_ = new HalvorenAppBar(this);
-  bar_->topBar()->setOnBack([this] { back(); });
-
+// The swipe hint once seen, the player's bar while something plays, and the set itself.
+void SongSetViewerScreen::watchSources() {
   hintSeen_ = container_->read(songSetViewerHintProvider);
   scope_.watch(songSetViewerHintProvider, [this](bool seen) {
     hintSeen_ = seen;
@@ -131,16 +150,6 @@ SongSetViewerScreen::SongSetViewerScreen(foundation::ProviderContainer& containe
                    setDetail(*d);
                  }
                });
-  rebuild();
-  foundation::spawn(loadPrefs(), u"[Songs]"_s);
-  // After the first frame, as the screen's first paint needs nothing from the server.
-  QPointer<SongSetViewerScreen> self(this);
-  QMetaObject::invokeMethod(
-      this,
-      [self] {
-        if (self) foundation::spawn(self->refresh(), u"[Songs]"_s);
-      },
-      Qt::QueuedConnection);
 }
 
 SongSetViewerScreen::~SongSetViewerScreen() {

@@ -69,6 +69,8 @@ class SongSetViewerScreen : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void buildStatePages();
+  void watchSources();
   void setDetail(std::optional<SongSetDetail> detail);
   void rebuild();
   void showCurrent();

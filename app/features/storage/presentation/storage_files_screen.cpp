@@ -70,9 +70,44 @@ StorageFilesScreen::StorageFilesScreen(foundation::ProviderContainer& container,
       selection_(filter.preselect),
       rows_(std::make_unique<StorageFileRows>()) {
   setObjectName(u"storage-files-screen"_s);
+  QPointer<StorageFilesScreen> self(this);
+  HalvorenAppBar* bar = buildBar();
+  kindFilter_ = new StorageKindFilter(this);
+  kindFilter_->setKindGroup(key_.kindGroup);
+  kindFilter_->setOnSelected([self](std::optional<QString> kind) {
+    if (self) self->changeKind(std::move(kind));
+  });
+
+  buildSelectAllBar();
+  QWidget* bodyHost = buildBody();
+  setUpRows();
+  selectionBar_ = new StorageSelectionBar(this);
+  selectionBar_->setOnDelete([self] {
+    if (self) foundation::spawn(confirmDelete(self), kStorageFilesArea);
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(kindFilter_);
+  layout->addWidget(selectAllBar_);
+  layout->addWidget(bodyHost, 1);
+  layout->addWidget(selectionBar_);
+
+  scope_.watch(storageFilesControllerProvider(key_),
+               [self](const foundation::AsyncValue<StorageFilesState>& value) {
+                 if (!self) return;
+                 self->value_ = value;
+                 self->render();
+               });
+  render();
+}
+
+// The bar: the title, back to the storage settings and the sort button.
+HalvorenAppBar* StorageFilesScreen::buildBar() {
   const StorageFilesStrings s = StorageFilesStrings::of(this);
   QPointer<StorageFilesScreen> self(this);
-
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(s.storageFilesTitle());
   bar->topBar()->setOnBack([self] {
@@ -87,12 +122,12 @@ StorageFilesScreen::StorageFilesScreen(foundation::ProviderContainer& container,
   });
   bar->topBar()->setEndIconButton(sort);
 
-  kindFilter_ = new StorageKindFilter(this);
-  kindFilter_->setKindGroup(key_.kindGroup);
-  kindFilter_->setOnSelected([self](std::optional<QString> kind) {
-    if (self) self->changeKind(std::move(kind));
-  });
+  return bar;
+}
 
+// The row with "Select all" (or "Deselect all") at its end.
+void StorageFilesScreen::buildSelectAllBar() {
+  QPointer<StorageFilesScreen> self(this);
   selectAllBar_ = new QWidget(this);
   auto* selectAllRow = new QHBoxLayout(selectAllBar_);
   selectAllRow->setContentsMargins(16, 0, 8, 0);
@@ -108,7 +143,10 @@ StorageFilesScreen::StorageFilesScreen(foundation::ProviderContainer& container,
     }
   });
   selectAllRow->addWidget(selectAll_);
+}
 
+// The body's pages: loading, a message (empty or failed) and the files' list.
+QWidget* StorageFilesScreen::buildBody() {
   auto* bodyHost = new QWidget(this);
   body_ = new QStackedLayout(bodyHost);
   loading_ = new QWidget(bodyHost);
@@ -138,6 +176,13 @@ StorageFilesScreen::StorageFilesScreen(foundation::ProviderContainer& container,
   body_->addWidget(messagePage_);
   body_->addWidget(list_);
 
+  return bodyHost;
+}
+
+// The list's rows: their texts, their thumbnails, and what a click and the end of the list do.
+void StorageFilesScreen::setUpRows() {
+  const StorageFilesStrings s = StorageFilesStrings::of(this);
+  QPointer<StorageFilesScreen> self(this);
   const AppLocalizations& texts = AppLocalizations::of(this);
   rows_->setTexts(StorageFileRowTexts{.kinds = {.photos = s.storageFilesKindPhotos(),
                                                 .video = s.storageFilesKindVideo(),
@@ -163,28 +208,6 @@ StorageFilesScreen::StorageFilesScreen(foundation::ProviderContainer& container,
   list_->setModel(rows_.get());
   connect(list_, &VirtualListView::rowClicked, this, &StorageFilesScreen::onRowClicked);
   connect(list_, &VirtualListView::layoutDone, this, &StorageFilesScreen::maybeLoadMore);
-
-  selectionBar_ = new StorageSelectionBar(this);
-  selectionBar_->setOnDelete([self] {
-    if (self) foundation::spawn(confirmDelete(self), kStorageFilesArea);
-  });
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(kindFilter_);
-  layout->addWidget(selectAllBar_);
-  layout->addWidget(bodyHost, 1);
-  layout->addWidget(selectionBar_);
-
-  scope_.watch(storageFilesControllerProvider(key_),
-               [self](const foundation::AsyncValue<StorageFilesState>& value) {
-                 if (!self) return;
-                 self->value_ = value;
-                 self->render();
-               });
-  render();
 }
 
 StorageFilesScreen::~StorageFilesScreen() {

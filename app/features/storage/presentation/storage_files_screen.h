@@ -33,6 +33,7 @@ class QStackedLayout;
 
 namespace halvoren {
 
+class HalvorenAppBar;
 class KitLabel;
 class KitTextButton;
 class StorageFileRows;
@@ -56,6 +57,10 @@ class StorageFilesScreen : public QWidget {
   StorageFileRows* rows() const { return rows_.get(); }
 
  private:
+  HalvorenAppBar* buildBar();
+  void buildSelectAllBar();
+  QWidget* buildBody();
+  void setUpRows();
   std::shared_ptr<StorageFilesController> controller() const;
   // The state shown: a value that is not being replaced by a reload.
   const StorageFilesState* shownState() const;

@@ -100,9 +100,23 @@ ProjectBoardView::ProjectBoardView(foundation::ProviderContainer& container, qin
     : QWidget(parent), scope_(container, this), projectId_(projectId), projectName_(std::move(projectName)) {
   setObjectName(u"project-board"_s);
   setFocusPolicy(Qt::StrongFocus);
-  const TasksProjectsStrings s = TasksProjectsStrings::of(this);
   stack_ = new QStackedLayout(this);
 
+  buildStatePages();
+  buildColumnPages();
+  stack_->addWidget(loading_);
+  stack_->addWidget(noStages_);
+  stack_->addWidget(row_);
+  stack_->addWidget(narrow_);
+
+  watchSources();
+  relayout();
+}
+
+// Loading, and the board without stages with its way to the project's stages.
+void ProjectBoardView::buildStatePages() {
+  const TasksProjectsStrings s = TasksProjectsStrings::of(this);
+  QPointer<ProjectBoardView> self(this);
   loading_ = new QWidget(this);
   loading_->setObjectName(u"project-board-loading"_s);
   auto* spinner = new Spinner(loading_);
@@ -129,7 +143,6 @@ ProjectBoardView::ProjectBoardView(foundation::ProviderContainer& container, qin
   auto* stagesButton = new PrimaryButton(s.tasksProjectStages(), noStages_);
   stagesButton->setObjectName(u"kanban-no-stages-button"_s);
   stagesButton->setFixedSize(220, 44);
-  QPointer<ProjectBoardView> self(this);
   stagesButton->setOnPressed([self] {
     if (!self) return;
     foundation::spawn(
@@ -138,7 +151,11 @@ ProjectBoardView::ProjectBoardView(foundation::ProviderContainer& container, qin
   });
   noStagesLayout->addWidget(stagesButton, 0, Qt::AlignHCenter);
   noStagesLayout->addStretch(2);
+}
 
+// The stages as columns side by side (a wide view), or one page per stage under the dots and the stage's title.
+void ProjectBoardView::buildColumnPages() {
+  QPointer<ProjectBoardView> self(this);
   row_ = plainScroll(this);
   row_->setObjectName(u"kanban-columns-row"_s);
   row_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -171,12 +188,9 @@ ProjectBoardView::ProjectBoardView(foundation::ProviderContainer& container, qin
   pages_ = new QStackedWidget(narrow_);
   pages_->setObjectName(u"kanban-pageview"_s);
   narrowLayout->addWidget(pages_, 1);
+}
 
-  stack_->addWidget(loading_);
-  stack_->addWidget(noStages_);
-  stack_->addWidget(row_);
-  stack_->addWidget(narrow_);
-
+void ProjectBoardView::watchSources() {
   // The clock first: the cards' due labels read it.
   scope_.watch(taskClockProvider, [this](const foundation::AsyncValue<foundation::DateTime>& v) {
     clockNow_ = v.hasValue() ? std::optional(*v.value()) : std::nullopt;
@@ -197,7 +211,6 @@ ProjectBoardView::ProjectBoardView(foundation::ProviderContainer& container, qin
                  markers_ = v.hasValue() ? *v.value() : QHash<QString, TaskOpsMarker>();
                  rebuild();
                });
-  relayout();
 }
 
 ProjectBoardView::~ProjectBoardView() = default;

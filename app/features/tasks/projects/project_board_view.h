@@ -69,6 +69,9 @@ class ProjectBoardView : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void buildStatePages();
+  void buildColumnPages();
+  void watchSources();
   void rebuild();
   void relayout();
   void updatePageHeader();

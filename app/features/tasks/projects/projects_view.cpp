@@ -128,6 +128,44 @@ ProjectsView::ProjectsView(foundation::ProviderContainer& container, QWidget* pa
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
+  layout->addWidget(buildDutyEntry());
+
+  auto* content = new QWidget(this);
+  stack_ = new QStackedLayout(content);
+  loading_ = centredSpinner(content);
+  loading_->setObjectName(u"projects-loading"_s);
+  stack_->addWidget(loading_);
+  QPointer<ProjectsView> self(this);
+  empty_ = new TasksEmptyState(
+      ProjectGlyphs::project, s.tasksProjectsEmptyTitle(), s.tasksProjectsEmptySubtitle(),
+      s.tasksProjectsNew(),
+      [self] {
+        if (self) self->openCreate();
+      },
+      content);
+  empty_->setObjectName(u"projects-empty"_s);
+  stack_->addWidget(empty_);
+  QScrollArea* scroll = buildTree(content);
+  stack_->addWidget(scroll);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(content);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  pull->setOnRefresh([c] { return refreshTasksSync(c); });
+  layout->addWidget(pull, 1);
+
+  scope_.watch(projectsTreeProvider, [this](const foundation::AsyncValue<QList<ProjectTreeNode>>& v) {
+    if (!v.hasValue()) return;  // a failure keeps what was shown
+    tree_ = *v.value();
+    render();
+  });
+  render();
+}
+
+// The entry to the serving rotations above the projects.
+QWidget* ProjectsView::buildDutyEntry() {
+  const TasksProjectsStrings s = TasksProjectsStrings::of(this);
+  QPointer<ProjectsView> self(this);
   auto* entryHolder = new QWidget(this);
   auto* entryLayout = new QVBoxLayout(entryHolder);
   entryLayout->setContentsMargins(16, 8, 16, 8);
@@ -142,27 +180,17 @@ ProjectsView::ProjectsView(foundation::ProviderContainer& container, QWidget* pa
   entryTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   entryRow->addWidget(entryTitle, 1);
   entryRow->addWidget(new GlyphView(TaskGlyphs::caretRight, 16, taskLabelTertiary, IconStyle::bold, entry));
-  QPointer<ProjectsView> self(this);
   entry->setOnTap([self] {
     if (self) foundation::spawn(adaptivePush(self->scope_.container(), self, u"/tasks/duty"_s), kTasksUiArea);
   });
   entryLayout->addWidget(entry);
-  layout->addWidget(entryHolder);
+  return entryHolder;
+}
 
-  auto* content = new QWidget(this);
-  stack_ = new QStackedLayout(content);
-  loading_ = centredSpinner(content);
-  loading_->setObjectName(u"projects-loading"_s);
-  stack_->addWidget(loading_);
-  empty_ = new TasksEmptyState(
-      ProjectGlyphs::project, s.tasksProjectsEmptyTitle(), s.tasksProjectsEmptySubtitle(),
-      s.tasksProjectsNew(),
-      [self] {
-        if (self) self->openCreate();
-      },
-      content);
-  empty_->setObjectName(u"projects-empty"_s);
-  stack_->addWidget(empty_);
+// The projects' tree (render() fills its rows) and "New project" under it.
+QScrollArea* ProjectsView::buildTree(QWidget* content) {
+  const TasksProjectsStrings s = TasksProjectsStrings::of(this);
+  QPointer<ProjectsView> self(this);
   auto* scroll = new QScrollArea(content);
   scroll->setObjectName(u"projects-tree-list"_s);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -192,20 +220,7 @@ ProjectsView::ProjectsView(foundation::ProviderContainer& container, QWidget* pa
   list_->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
-  stack_->addWidget(scroll);
-  auto* pull = new PullToRefresh(this);
-  pull->setBody(content);
-  pull->setShortcutScope(this);
-  foundation::ProviderContainer* c = &scope_.container();
-  pull->setOnRefresh([c] { return refreshTasksSync(c); });
-  layout->addWidget(pull, 1);
-
-  scope_.watch(projectsTreeProvider, [this](const foundation::AsyncValue<QList<ProjectTreeNode>>& v) {
-    if (!v.hasValue()) return;  // a failure keeps what was shown
-    tree_ = *v.value();
-    render();
-  });
-  render();
+  return scroll;
 }
 
 void ProjectsView::toggle(qint64 projectId) {

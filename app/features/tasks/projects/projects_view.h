@@ -21,6 +21,7 @@
 
 #include <optional>
 
+class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
 
@@ -40,6 +41,8 @@ class ProjectsView : public QWidget {
   void refresh();
 
  private:
+  QWidget* buildDutyEntry();
+  QScrollArea* buildTree(QWidget* content);
   void render();
 
   foundation::ConsumerScope scope_;

@@ -404,48 +404,7 @@ void EventCheckInScreen::renderPanel() {
     column->addWidget(new Spinner(strip), 0, Qt::AlignCenter);
     panel_ = strip;
   } else if (const auto* verdict = std::get_if<CheckInVerdictReceived>(&attempt)) {
-    const EventCheckInResult result = verdict->result;
-    if (result.needsTargetChoice()) {
-      panel_ = new CheckInTargetChoiceCard(
-          {.result = result,
-           .deskLabel = t.checkInDeskLabel(),
-           .onConfirm =
-               [self, result](const EventCheckInTargetChoice& choice) {
-                 if (self) self->desk_->confirmTarget(result, choice.target());
-               },
-           .onSkip = resume,
-           .eventTitle = schedule_ ? std::optional<QString>(schedule_->event.title) : std::nullopt},
-          host_);
-    } else {
-      CheckInVerdictCardArgs args{
-          .result = result,
-          .details = resolveCheckInCardDetails(t.checkInDeskLabel(), desk_->singleSessionTitle(), result,
-                                               schedule_ ? &*schedule_ : nullptr),
-          .onContinue = resume};
-      if (result.isNotRegistered() && result.sessionId) {
-        args.onRegister = [self, result] {
-          if (self) self->desk_->registerAndCheckIn(result);
-        };
-      }
-      if (CheckInDesk::canRevoke(result)) {
-        args.onRevoke = [self, result] {
-          if (self) self->desk_->revoke(result);
-        };
-      }
-      auto* card = new CheckInVerdictCard(std::move(args), host_);
-      auto* wrapper = new CheckInHoldAndSwipe({.onHold =
-                                                   [self] {
-                                                     if (self) self->desk_->holdVerdict();
-                                                   },
-                                               .onRelease =
-                                                   [self] {
-                                                     if (self) self->desk_->armVerdictDwell();
-                                                   },
-                                               .onDismiss = resume},
-                                              card, host_);
-      wrapper->setObjectName(u"verdict-"_s + QString::number(result.participantId) + u'-' + result.verdict);
-      panel_ = wrapper;
-    }
+    panel_ = buildVerdictPanel(verdict->result);
   } else if (const auto* revoked = std::get_if<CheckInRevoked>(&attempt)) {
     panel_ = new CheckInRevokedCard(revoked->displayName, resume, host_);
   } else if (const auto* failed = std::get_if<CheckInFailed>(&attempt)) {
@@ -457,6 +416,57 @@ void EventCheckInScreen::renderPanel() {
   if (panel_) {
     panel_->show();
     panel_->raise();
+  }
+}
+
+// The verdict on a scan: the choice of what to check in to, or the verdict's card (register, revoke, continue)
+// that a hold keeps and a swipe dismisses.
+QWidget* EventCheckInScreen::buildVerdictPanel(const EventCheckInResult& result) {
+  const EventsCheckinStrings t = EventsCheckinStrings::of(this);
+  QPointer<EventCheckInScreen> self(this);
+  const auto resume = [self] {
+    if (self) self->desk_->resume();
+  };
+  if (result.needsTargetChoice()) {
+    return new CheckInTargetChoiceCard(
+        {.result = result,
+         .deskLabel = t.checkInDeskLabel(),
+         .onConfirm =
+             [self, result](const EventCheckInTargetChoice& choice) {
+               if (self) self->desk_->confirmTarget(result, choice.target());
+             },
+         .onSkip = resume,
+         .eventTitle = schedule_ ? std::optional<QString>(schedule_->event.title) : std::nullopt},
+        host_);
+  } else {
+    CheckInVerdictCardArgs args{
+        .result = result,
+        .details = resolveCheckInCardDetails(t.checkInDeskLabel(), desk_->singleSessionTitle(), result,
+                                             schedule_ ? &*schedule_ : nullptr),
+        .onContinue = resume};
+    if (result.isNotRegistered() && result.sessionId) {
+      args.onRegister = [self, result] {
+        if (self) self->desk_->registerAndCheckIn(result);
+      };
+    }
+    if (CheckInDesk::canRevoke(result)) {
+      args.onRevoke = [self, result] {
+        if (self) self->desk_->revoke(result);
+      };
+    }
+    auto* card = new CheckInVerdictCard(std::move(args), host_);
+    auto* wrapper = new CheckInHoldAndSwipe({.onHold =
+                                                 [self] {
+                                                   if (self) self->desk_->holdVerdict();
+                                                 },
+                                             .onRelease =
+                                                 [self] {
+                                                   if (self) self->desk_->armVerdictDwell();
+                                                 },
+                                             .onDismiss = resume},
+                                            card, host_);
+    wrapper->setObjectName(u"verdict-"_s + QString::number(result.participantId) + u'-' + result.verdict);
+    return wrapper;
   }
 }
 

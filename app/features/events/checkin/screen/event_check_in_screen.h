@@ -34,6 +34,7 @@ namespace halvoren {
 
 class CheckInDesk;
 class CheckInScopePicker;
+struct EventCheckInResult;
 class HalvorenAppBar;
 
 class EventCheckInScreen : public QWidget {
@@ -64,6 +65,7 @@ class EventCheckInScreen : public QWidget {
   void showBarActions(bool canSwitch);
   void hideBarActions();
   void renderPanel();
+  QWidget* buildVerdictPanel(const EventCheckInResult& result);
   void renderOverlay();
   void layoutLayers();
   void back();

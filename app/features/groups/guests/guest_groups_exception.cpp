@@ -12,12 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct CodeReason {
+struct GuestCodeReason {
   const char16_t* code;
   GuestGroupsErrorReason reason;
 };
 
-constexpr CodeReason kCodeReasons[] = {
+constexpr GuestCodeReason kGuestCodeReasons[] = {
     {u"WORKSPACE.NOT_PUBLIC", GuestGroupsErrorReason::notPublic},
     {u"WORKSPACE.NOT_FOUND", GuestGroupsErrorReason::notPublic},
     {u"GROUP.NOT_FOUND", GuestGroupsErrorReason::groupNotFound},
@@ -107,7 +107,7 @@ GuestGroupsException mapGuestGroupsHttpException(const foundation::HttpException
                                 retryAfterOf(mapped), mapped);
   }
   if (code) {
-    for (const CodeReason& known : kCodeReasons) {
+    for (const GuestCodeReason& known : kGuestCodeReasons) {
       if (*code == QStringView(known.code))
         return GuestGroupsException(known.reason, std::move(message), std::nullopt, mapped);
     }

@@ -1,4 +1,4 @@
-#include "app/features/groups/chats/group_chats_provider.h"
+#include "app/features/groups/application/group_chats_provider.h"
 
 #include "app/features/groups/application/group_chats_refresh.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/groups/form/group_form_state.h"
+#include "app/features/groups/application/group_form_state.h"
 
 #include "app/features/groups/domain/small_group.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/groups/directory/groups_directory_exception.h"
+#include "app/features/groups/domain/groups_directory_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/failure_text.h"

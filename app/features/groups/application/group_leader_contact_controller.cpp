@@ -1,6 +1,6 @@
-#include "app/features/groups/chats/group_leader_contact_controller.h"
+#include "app/features/groups/application/group_leader_contact_controller.h"
 
-#include "app/features/groups/directory/groups_directory_repository.h"
+#include "app/features/groups/data/groups_directory_repository.h"
 
 #include "foundation/di/provider_container.h"
 

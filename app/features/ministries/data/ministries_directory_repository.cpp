@@ -1,4 +1,4 @@
-#include "app/features/ministries/directory/ministries_directory_repository.h"
+#include "app/features/ministries/data/ministries_directory_repository.h"
 
 #include "app/core/api/api_providers.h"
 #include "foundation/http/http_exception.h"

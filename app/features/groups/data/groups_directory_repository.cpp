@@ -1,7 +1,7 @@
-#include "app/features/groups/directory/groups_directory_repository.h"
+#include "app/features/groups/data/groups_directory_repository.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/features/groups/guests/public_groups_repository.h"
+#include "app/features/groups/data/public_groups_repository.h"
 #include "foundation/http/http_exception.h"
 
 #include "halvoren_api/api/group_directory_api.h"

@@ -1,8 +1,8 @@
-#include "app/features/groups/form/group_form_controller.h"
+#include "app/features/groups/application/group_form_controller.h"
 
 #include "app/features/groups/application/groups_list_controller.h"
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/data/groups_repository.h"
+#include "app/features/groups/domain/groups_exception.h"
 #include "app/features/groups/domain/small_group.h"
 #include "halvoren_api/model/groups_models.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/groups/guests/guest_groups_exception.h"
+#include "app/features/groups/domain/guest_groups_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/failure_text.h"

@@ -16,8 +16,8 @@
 #pragma once
 
 #include "app/core/api/idempotency_attempts.h"
-#include "app/features/groups/guests/guest_groups_exception.h"
-#include "app/features/groups/guests/guest_groups_page.h"
+#include "app/features/groups/domain/guest_groups_exception.h"
+#include "app/features/groups/domain/guest_groups_page.h"
 #include "app/features/membership/domain/join_document.h"
 
 #include "foundation/async/task.h"

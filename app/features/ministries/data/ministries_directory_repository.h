@@ -14,7 +14,7 @@
 #pragma once
 
 #include "app/core/api/idempotency_attempts.h"
-#include "app/features/ministries/directory/ministries_directory_exception.h"
+#include "app/features/ministries/domain/ministries_directory_exception.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"

@@ -12,8 +12,8 @@
 // request. UI thread only; a request that ends after disposal changes nothing.
 #pragma once
 
-#include "app/features/groups/form/group_form_state.h"
-#include "app/features/groups/form/group_reminder.h"
+#include "app/features/groups/application/group_form_state.h"
+#include "app/features/groups/domain/group_reminder.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider_container.h"

@@ -14,8 +14,8 @@
 #pragma once
 
 #include "app/core/api/idempotency_attempts.h"
-#include "app/features/groups/directory/groups_directory_exception.h"
-#include "app/features/groups/directory/groups_directory_page.h"
+#include "app/features/groups/domain/groups_directory_exception.h"
+#include "app/features/groups/domain/groups_directory_page.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"

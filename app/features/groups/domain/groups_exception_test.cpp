@@ -1,6 +1,6 @@
 // How a failed exchange becomes a GroupsException: the status 401 first, then the server's code, then the
 // status alone; the message and the cause it keeps; its text form.
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/json/json.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/groups/guests/public_groups_repository.h"
+#include "app/features/groups/data/public_groups_repository.h"
 
 #include "app/core/api/api_providers.h"
 #include "foundation/http/http_exception.h"

@@ -1,4 +1,4 @@
-#include "app/features/ministries/directory/ministries_directory_exception.h"
+#include "app/features/ministries/domain/ministries_directory_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/failure_text.h"

@@ -1,4 +1,4 @@
-#include "app/features/chat/media_viewer/media_viewer_providers.h"
+#include "app/features/chat/application/media_viewer_providers.h"
 
 namespace halvoren {
 

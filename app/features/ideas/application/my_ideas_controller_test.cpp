@@ -2,7 +2,7 @@
 // The user's own submissions, local first: the rows of the table show before the server answers, then the
 // first page joins them; a refused first sync turns only an empty list into the error; further pages go one
 // at a time, stop at the last page, and a failed one is asked for again.
-#include "app/features/ideas/my_ideas/my_ideas_controller.h"
+#include "app/features/ideas/application/my_ideas_controller.h"
 
 #include "app/core/session/session_test_support.h"
 #include "app/features/ideas/data/idea_repository.h"

@@ -1,4 +1,4 @@
-#include "app/features/ideas/my_ideas/my_ideas_controller.h"
+#include "app/features/ideas/application/my_ideas_controller.h"
 
 #include "app/core/offline/attach_local_first_sync.h"
 #include "app/features/ideas/data/idea_repository.h"

@@ -6,7 +6,7 @@
 // failures reach the caller. Holds only the API object; may be dropped while a fetch runs. UI thread only.
 #pragma once
 
-#include "app/features/presence/presence_entry.h"
+#include "app/features/presence/data/presence_entry.h"
 #include "halvoren_api/api/presence_api.h"
 
 #include "foundation/async/task.h"

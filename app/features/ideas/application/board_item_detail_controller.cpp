@@ -1,4 +1,4 @@
-#include "app/features/ideas/board_item/board_item_detail_controller.h"
+#include "app/features/ideas/application/board_item_detail_controller.h"
 
 #include "app/features/ideas/application/board_vote_sync.h"
 #include "app/features/ideas/data/board_repository.h"

@@ -1,4 +1,4 @@
-#include "app/features/questions/ask/ask_question_draft.h"
+#include "app/features/questions/application/ask_question_draft.h"
 
 #include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/data/ask_question_repository.h"

@@ -7,7 +7,7 @@
 // Auto-dispose: a tab's controller lives while its tab is shown. UI thread only.
 #pragma once
 
-#include "app/features/chat/content_tabs/chat_content_tab.h"
+#include "app/features/chat/conversation/chat_content_tab.h"
 #include "app/features/chat/data/chat_link_item.h"
 #include "app/features/chat/data/chat_media_item.h"
 

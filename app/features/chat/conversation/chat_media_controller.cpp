@@ -1,6 +1,6 @@
-#include "app/features/chat/content_tabs/chat_media_controller.h"
+#include "app/features/chat/conversation/chat_media_controller.h"
 
-#include "app/features/chat/content_tabs/chat_content_rows.h"
+#include "app/features/chat/conversation/chat_content_rows.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-#include "app/features/chat/content_tabs/chat_content_rows.h"
+#include "app/features/chat/conversation/chat_content_rows.h"
 
 namespace halvoren {
 namespace {

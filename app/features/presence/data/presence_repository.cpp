@@ -1,4 +1,4 @@
-#include "app/features/presence/presence_repository.h"
+#include "app/features/presence/data/presence_repository.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-#include "app/features/calendar/sync/feed_subscriptions_controller.h"
+#include "app/features/calendar/application/feed_subscriptions_controller.h"
 
 #include "app/core/platform/device_identity_service.h"
 #include "app/features/calendar/data/calendar_repository.h"

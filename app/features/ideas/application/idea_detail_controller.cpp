@@ -1,4 +1,4 @@
-#include "app/features/ideas/my_ideas/idea_detail_controller.h"
+#include "app/features/ideas/application/idea_detail_controller.h"
 
 #include "app/features/ideas/data/idea_repository.h"
 

@@ -70,9 +70,10 @@ The rules:
                              providers (app/core/storage/db/daos/.../*_dao.h, *_providers.h, *_statements.h),
                              or it declares a repository, DAO or API class (class ...Repository, ...Dao, ...Api);
                              the wire models (halvoren_api/model/) and the tables' row types are plain types
-       a controller          it declares a controller class (class ...Controller) or a provider (`extern const
-                             foundation::...Provider` or `...Family`), and holds no widgets and includes no
-                             presentation module other than its own
+       a controller          it declares a controller class (class ...Controller) or it is a provider header
+                             (*_providers.h, *_provider.h), and neither it nor its twin (the source of a header,
+                             the header of a source) brings widgets: QtWidgets, the kit or a presentation module
+                             other than its own (such a controller is a view's own and stays with the view)
    A domain module holds neither widgets nor network or database. An application module holds no widgets, and
    reaches the network or the database only in its provider files (named *_providers.h/.cpp or
    *_provider.h/.cpp), which build the repositories from the API clients and DAOs; a provider file still declares
@@ -117,9 +118,6 @@ WIDGET_FREE_LAYERS = ("domain", "data", "application")
 WIDGET_INCLUDE_PREFIXES = ("QtWidgets/", "app/core/ui/")
 WIDGETS_ALLOWED = {
     # path: why it still includes widgets or the kit (rule 8); remove a line once its file no longer does.
-    "app/features/home/domain/home_module.h":
-        "a catalogue row's status and badge are the kit's ModuleTileStatus and ModuleTileBadge, which the kit "
-        "declares beside the tile widgets (module_tile.h, module_tag_badge.h)",
     "app/features/contacts/application/person_profile_opener.cpp":
         "the opener holds the screen it opens from as a QPointer<QWidget>, the context adaptivePush navigates "
         "in; it stays in application because other features open people through its provider",
@@ -148,9 +146,6 @@ _AUTH_STEPS = (
 _CALLS_API = (
     "the controller calls the API or a DAO itself; the calls go into the feature's repository in data/, "
     "which its provider then builds")
-_MISPLACED = (
-    "a controller, provider or repository still in the module of its screens or of another layer: it "
-    "moves to the feature's module of its layer")
 _KV_STORE = (
     "a small store over the key-value table, kept beside the one screen or badge it serves; it goes to the "
     "feature's data/ module with the next change to it")
@@ -171,7 +166,9 @@ CONTENT_ALLOWED = {
     "app/features/auth/service_login/service_login_controller.cpp": _AUTH_STEPS,
     "app/features/chat/composer/stored_recent_emojis.h": _KV_STORE,
     "app/features/chat/folder_state/chat_folder_display.cpp": _KV_STORE,
-    "app/features/chat/message_menus/answer_question_services_provider.h": _MISPLACED,
+    "app/features/chat/message_menus/answer_question_services_provider.h":
+        "the services are the answer sheet's own: AnswerQuestionServices, declared beside the sheet in "
+        "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
     "app/features/chat/search_sources/chat_search_sources.cpp": _CALLS_API,
     "app/features/chat/search_sources/messages_search_source.cpp": _CALLS_API,
     "app/features/contacts/application/dadata_suggest_controller.cpp": _CALLS_API,

@@ -19,7 +19,7 @@ namespace halvoren {
 
 namespace {
 
-const QString kTag = u"[RESTORE]"_s;
+const QString kRestoreTag = u"[RESTORE]"_s;
 
 QString typeName(const std::exception_ptr& error) {
   try {
@@ -32,7 +32,7 @@ QString typeName(const std::exception_ptr& error) {
 }
 
 void printFailure(const QString& step, const std::exception_ptr& error) {
-  foundation::debugPrint(kTag + u" ✗ "_s + step + u" "_s + typeName(error) + u": "_s +
+  foundation::debugPrint(kRestoreTag + u" ✗ "_s + step + u" "_s + typeName(error) + u": "_s +
                          foundation::describeException(error));
 }
 
@@ -59,7 +59,7 @@ void RestoreAccountController::patch(const std::function<void(RestoreAccountStat
 }
 
 void RestoreAccountController::sendCode(RestoreSendMessages messages) {
-  foundation::spawn(sendCodeNow(std::move(messages)), kTag);
+  foundation::spawn(sendCodeNow(std::move(messages)), kRestoreTag);
 }
 
 QCoro::Task<> RestoreAccountController::sendCodeNow(RestoreSendMessages messages) {

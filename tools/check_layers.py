@@ -139,10 +139,9 @@ PROVIDER_FILE_SUFFIXES = ("_providers.h", "_providers.cpp", "_provider.h", "_pro
 _ONE_FOLDER_FEATURE = (
     "a feature kept in one presentation folder: its store over the key-value table and its controller "
     "go to data/ and application/ modules when the feature is split into its layers")
-_AUTH_STEPS = (
-    "auth keeps one presentation module per sign-in step, and each step's controller uses the sign-in "
-    "completion of auth/shared (a presentation module): the controllers move once auth has an "
-    "application module and the completion moves into it")
+_PHONE_ENTRY = (
+    "the phone step's state carries the kit's Country (app/core/ui/inputs/country.h), the country picker's "
+    "entry: the controller and its state join auth's application module once the country is a plain type")
 _CALLS_API = (
     "the controller calls the API or a DAO itself; the calls go into the feature's repository in data/, "
     "which its provider then builds")
@@ -153,17 +152,16 @@ CONTENT_ALLOWED = {
     # path: why it still holds what its module's layer does not (rule 9); remove a line once it no longer does.
     "app/features/app_update/app_update_providers.h": _ONE_FOLDER_FEATURE,
     "app/features/app_update/update_banner_dismissal.h": _ONE_FOLDER_FEATURE,
-    "app/features/auth/otp/otp_entry_controller.cpp": _AUTH_STEPS,
-    "app/features/auth/password/password_login_controller.cpp": _AUTH_STEPS,
-    "app/features/auth/phone/phone_entry_controller.cpp": _AUTH_STEPS,
-    "app/features/auth/profile_setup/profile_setup_controller.cpp": _AUTH_STEPS,
-    "app/features/auth/profile_setup/profile_setup_providers.h": _AUTH_STEPS,
-    "app/features/auth/reset/password_reset_wait_controller.h": _AUTH_STEPS,
+    "app/features/auth/application/otp_entry_controller.cpp": _CALLS_API,
+    "app/features/auth/application/password_login_controller.cpp": _CALLS_API,
+    "app/features/auth/application/profile_setup_controller.cpp": _CALLS_API,
+    "app/features/auth/application/restore_account_controller.cpp": _CALLS_API,
+    "app/features/auth/application/service_login_controller.cpp": _CALLS_API,
+    "app/features/auth/phone/phone_entry_controller.cpp": _PHONE_ENTRY,
+    "app/features/auth/phone/phone_entry_controller.h": _PHONE_ENTRY,
     "app/features/auth/reset_repository/password_reset_repository.h":
         "the reset's repository declares the provider that settings sends its reset link through, auth's public "
-        "face for it: it is data once auth has an application module to declare that provider",
-    "app/features/auth/restore/restore_account_controller.cpp": _AUTH_STEPS,
-    "app/features/auth/service_login/service_login_controller.cpp": _AUTH_STEPS,
+        "face for it: it is data once that provider is declared in auth's application module",
     "app/features/chat/composer/stored_recent_emojis.h": _KV_STORE,
     "app/features/chat/folder_state/chat_folder_display.cpp": _KV_STORE,
     "app/features/chat/message_menus/answer_question_services_provider.h":

@@ -17,7 +17,7 @@
 #include "app/main/storage_files_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "app/features/auth/application/profile_setup_providers.h"
 #include "app/main/upload_avatar_uploader.h"
 
 #include "app/core/api/api_providers.h"

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "app/core/deeplink/pending_church_join.h"
-#include "app/features/auth/profile_setup/profile_setup_state.h"
+#include "app/features/auth/application/profile_setup_state.h"
 #include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/family_key.h"

@@ -1,9 +1,9 @@
-#include "app/features/auth/service_login/service_login_controller.h"
+#include "app/features/auth/application/service_login_controller.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
-#include "app/features/auth/shared/sign_in_completion.h"
-#include "app/features/auth/shared/sign_in_device.h"
+#include "app/features/auth/application/sign_in_completion.h"
+#include "app/features/auth/application/sign_in_device.h"
 #include "foundation/http/http_exception.h"
 
 namespace halvoren {

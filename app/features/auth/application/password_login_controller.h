@@ -11,7 +11,7 @@
 // tokens already received are still saved. UI thread only.
 #pragma once
 
-#include "app/features/auth/password/password_login_state.h"
+#include "app/features/auth/application/password_login_state.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider_container.h"

@@ -1,4 +1,4 @@
-#include "app/features/auth/shared/sign_in_device.h"
+#include "app/features/auth/application/sign_in_device.h"
 
 #include "app/core/platform/device_identity_service.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/auth/shared/sign_in_completion.h"
+#include "app/features/auth/application/sign_in_completion.h"
 
 #include "app/core/session/login_landing.h"
 #include "app/core/storage/secure/token_store.h"

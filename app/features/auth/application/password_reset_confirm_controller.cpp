@@ -1,8 +1,8 @@
-#include "app/features/auth/reset/password_reset_confirm_controller.h"
+#include "app/features/auth/application/password_reset_confirm_controller.h"
 
 #include "app/core/errors/envelope_readers.h"
-#include "app/features/auth/shared/sign_in_completion.h"
-#include "app/features/auth/shared/sign_in_device.h"
+#include "app/features/auth/application/sign_in_completion.h"
+#include "app/features/auth/application/sign_in_device.h"
 #include "foundation/di/family_key.h"
 
 using namespace Qt::StringLiterals;

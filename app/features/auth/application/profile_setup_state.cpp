@@ -1,4 +1,4 @@
-#include "app/features/auth/profile_setup/profile_setup_state.h"
+#include "app/features/auth/application/profile_setup_state.h"
 
 #include "foundation/di/family_key.h"
 

@@ -9,7 +9,7 @@
 // and calls nothing, though tokens already received are still saved. UI thread only.
 #pragma once
 
-#include "app/features/auth/service_login/service_login_state.h"
+#include "app/features/auth/application/service_login_state.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider_container.h"

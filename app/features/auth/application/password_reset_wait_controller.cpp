@@ -1,4 +1,4 @@
-#include "app/features/auth/reset/password_reset_wait_controller.h"
+#include "app/features/auth/application/password_reset_wait_controller.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask.h"

@@ -1,9 +1,9 @@
-#include "app/features/auth/otp/otp_entry_controller.h"
+#include "app/features/auth/application/otp_entry_controller.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/classify_error.h"
-#include "app/features/auth/shared/sign_in_completion.h"
-#include "app/features/auth/shared/sign_in_device.h"
+#include "app/features/auth/application/sign_in_completion.h"
+#include "app/features/auth/application/sign_in_device.h"
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 

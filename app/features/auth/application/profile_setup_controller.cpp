@@ -1,4 +1,4 @@
-#include "app/features/auth/profile_setup/profile_setup_controller.h"
+#include "app/features/auth/application/profile_setup_controller.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
@@ -11,9 +11,9 @@
 #include "app/core/session/login_landing.h"
 #include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/storage/secure/token_store.h"
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
-#include "app/features/auth/shared/sign_in_completion.h"
-#include "app/features/auth/shared/sign_in_device.h"
+#include "app/features/auth/application/profile_setup_providers.h"
+#include "app/features/auth/application/sign_in_completion.h"
+#include "app/features/auth/application/sign_in_device.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"

@@ -13,7 +13,7 @@
 // stops the countdown, and a request still running then changes nothing and calls nothing. UI thread only.
 #pragma once
 
-#include "app/features/auth/otp/otp_entry_state.h"
+#include "app/features/auth/application/otp_entry_state.h"
 #include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/family_key.h"

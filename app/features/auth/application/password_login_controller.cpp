@@ -1,10 +1,10 @@
-#include "app/features/auth/password/password_login_controller.h"
+#include "app/features/auth/application/password_login_controller.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/whole_seconds.h"
-#include "app/features/auth/shared/sign_in_completion.h"
-#include "app/features/auth/shared/sign_in_device.h"
+#include "app/features/auth/application/sign_in_completion.h"
+#include "app/features/auth/application/sign_in_device.h"
 #include "foundation/async/duration_from_seconds.h"
 #include "foundation/http/http_exception.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/auth/otp/otp_entry_state.h"
+#include "app/features/auth/application/otp_entry_state.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/features/password_nudge/password_nudge_store.h"
+#include "app/features/password_nudge/data/password_nudge_store.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 
 using namespace Qt::StringLiterals;

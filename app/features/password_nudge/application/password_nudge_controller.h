@@ -13,7 +13,7 @@
 // check. UI thread only.
 #pragma once
 
-#include "app/features/password_nudge/password_nudge_store.h"
+#include "app/features/password_nudge/data/password_nudge_store.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/password_nudge/password_nudge_controller.h"
+#include "app/features/password_nudge/application/password_nudge_controller.h"
 
 #include "app/core/api/api_providers.h"
 #include "foundation/async/clock.h"

@@ -60,6 +60,26 @@ The rules:
    neither QtWidgets (<QtWidgets/...>) nor the kit (app/core/ui/): widgets and the kit's controls belong in its
    presentation modules. Tests are left out (a controller's test may build a screen to route to); the few
    files that still do are listed in WIDGETS_ALLOWED with the reason.
+
+9. A module holds what its layer names. Each non-test file of a feature module is judged by what it holds:
+       widgets               it includes QtWidgets or the kit (rule 8), or declares a class that derives from
+                             QWidget or another Q...Widget (QDialog, QFrame and the like)
+       network or database   it includes the generated REST operations (halvoren_api/api/), the HTTP client,
+                             the API clients (app/core/api/api_providers.h, api_clients.h), SQL (foundation/sql,
+                             QtSql), the database (app/core/storage/db/app_database*) or the DAOs and their
+                             providers (app/core/storage/db/daos/.../*_dao.h, *_providers.h, *_statements.h),
+                             or it declares a repository, DAO or API class (class ...Repository, ...Dao, ...Api);
+                             the wire models (halvoren_api/model/) and the tables' row types are plain types
+       a controller          it declares a controller class (class ...Controller) or it is a provider header
+                             (*_providers.h, *_provider.h), and neither it nor its twin (the source of a header,
+                             the header of a source) brings widgets: QtWidgets, the kit or a presentation module
+                             other than its own (such a controller is a view's own and stays with the view)
+   A domain module holds neither widgets nor network or database. An application module holds no widgets, and
+   reaches the network or the database only in its provider files (named *_providers.h/.cpp or
+   *_provider.h/.cpp), which build the repositories from the API clients and DAOs; a provider file still declares
+   no repository of its own. A presentation module holds no network or database and no controller: those go to
+   the feature's data and application modules. The files that still break this are listed in CONTENT_ALLOWED
+   with the reason.
 """
 
 import argparse
@@ -98,12 +118,87 @@ WIDGET_FREE_LAYERS = ("domain", "data", "application")
 WIDGET_INCLUDE_PREFIXES = ("QtWidgets/", "app/core/ui/")
 WIDGETS_ALLOWED = {
     # path: why it still includes widgets or the kit (rule 8); remove a line once its file no longer does.
-    "app/features/home/domain/home_module.h":
-        "a catalogue row's status and badge are the kit's ModuleTileStatus and ModuleTileBadge, which the kit "
-        "declares beside the tile widgets (module_tile.h, module_tag_badge.h)",
     "app/features/contacts/application/person_profile_opener.cpp":
         "the opener holds the screen it opens from as a QPointer<QWidget>, the context adaptivePush navigates "
         "in; it stays in application because other features open people through its provider",
+}
+WIDGET_CLASS_RE = re.compile(
+    r"^[ \t]*class\s+(?:\w+\s+)?\w+\s*(?:final\s*)?:[^;{]*\b(?:public|protected|private)\s+"
+    r"(?:QWidget|Q\w*Widget|QDialog|QFrame|QLabel|QAbstractButton|QPushButton|QToolButton|QLineEdit|QTextEdit"
+    r"|QPlainTextEdit|QAbstractScrollArea|QScrollArea|QAbstractItemView|QListView|QTreeView|QMenu|QMainWindow)\b",
+    re.M)
+DATA_INCLUDE_PREFIXES = ("halvoren_api/api/", "foundation/http/http_client.h", "foundation/sql/", "QtSql/",
+                         "app/core/api/api_providers.h", "app/core/api/api_clients.h",
+                         "app/core/storage/db/app_database")
+DAO_FOLDER = "app/core/storage/db/daos/"
+DAO_HEADER_SUFFIXES = ("_dao.h", "_providers.h", "_provider.h", "_statements.h")
+DATA_CLASS_RE = re.compile(r"^[ \t]*(?:class|struct)\s+(?:\w+\s+)?(\w+(?:Repository|Dao|Api))\b(?!\s*;)", re.M)
+CONTROLLER_RE = re.compile(r"^[ \t]*class\s+(?:\w+\s+)?(\w+Controller)\b(?!\s*;)", re.M)
+PROVIDER_FILE_SUFFIXES = ("_providers.h", "_providers.cpp", "_provider.h", "_provider.cpp")
+# The reasons of CONTENT_ALLOWED that several files share.
+_ONE_FOLDER_FEATURE = (
+    "a feature kept in one presentation folder: its store over the key-value table and its controller "
+    "go to data/ and application/ modules when the feature is split into its layers")
+_PHONE_ENTRY = (
+    "the phone step's state carries the kit's Country (app/core/ui/inputs/country.h), the country picker's "
+    "entry: the controller and its state join auth's application module once the country is a plain type")
+_CALLS_API = (
+    "the controller calls the API or a DAO itself; the calls go into the feature's repository in data/, "
+    "which its provider then builds")
+_KV_STORE = (
+    "a small store over the key-value table, kept beside the one screen or badge it serves; it goes to the "
+    "feature's data/ module with the next change to it")
+CONTENT_ALLOWED = {
+    # path: why it still holds what its module's layer does not (rule 9); remove a line once it no longer does.
+    "app/features/app_update/app_update_providers.h": _ONE_FOLDER_FEATURE,
+    "app/features/app_update/update_banner_dismissal.h": _ONE_FOLDER_FEATURE,
+    "app/features/auth/application/otp_entry_controller.cpp": _CALLS_API,
+    "app/features/auth/application/password_login_controller.cpp": _CALLS_API,
+    "app/features/auth/application/profile_setup_controller.cpp": _CALLS_API,
+    "app/features/auth/application/restore_account_controller.cpp": _CALLS_API,
+    "app/features/auth/application/service_login_controller.cpp": _CALLS_API,
+    "app/features/auth/phone/phone_entry_controller.cpp": _PHONE_ENTRY,
+    "app/features/auth/phone/phone_entry_controller.h": _PHONE_ENTRY,
+    "app/features/auth/reset_repository/password_reset_repository.h":
+        "the reset's repository declares the provider that settings sends its reset link through, auth's public "
+        "face for it: it is data once that provider is declared in auth's application module",
+    "app/features/chat/composer/stored_recent_emojis.h": _KV_STORE,
+    "app/features/chat/folder_state/chat_folder_display.cpp": _KV_STORE,
+    "app/features/chat/message_menus/answer_question_services_provider.h":
+        "the services are the answer sheet's own: AnswerQuestionServices, declared beside the sheet in "
+        "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
+    "app/features/chat/search_sources/chat_search_sources.cpp": _CALLS_API,
+    "app/features/chat/search_sources/messages_search_source.cpp": _CALLS_API,
+    "app/features/contacts/application/dadata_suggest_controller.cpp": _CALLS_API,
+    "app/features/events/application/my_event_badge.cpp": _KV_STORE,
+    "app/features/events/session/session_material_opener.cpp":
+        "the opener downloads a session's material through the media HTTP client before it hands the file to "
+        "the system; the download goes to the events' data/ module with the next change to it",
+    "app/features/family/application/my_family_controller.cpp": _CALLS_API,
+    "app/features/home/application/current_user_profile.cpp": _CALLS_API,
+    "app/features/home/application/user_profile_changed_realtime.cpp": _CALLS_API,
+    "app/features/membership/application/announcements_controller.cpp": _CALLS_API,
+    "app/features/membership/application/blocked_users.cpp": _CALLS_API,
+    "app/features/membership/application/church_join_coordinator.cpp": _CALLS_API,
+    "app/features/membership/application/dismissed_invite_banners.cpp": _KV_STORE,
+    "app/features/membership/application/message_report.cpp": _CALLS_API,
+    "app/features/notifications/notifications_banner_dismissal_store.h": _ONE_FOLDER_FEATURE,
+    "app/features/notifications/notifications_off_banner_providers.h": _ONE_FOLDER_FEATURE,
+    "app/features/password_nudge/application/password_nudge_controller.cpp": _CALLS_API,
+    "app/features/settings/application/blocked_users_list_controller.cpp": _CALLS_API,
+    "app/features/settings/application/device_sessions_controller.cpp": _CALLS_API,
+    "app/features/settings/application/device_sessions_controller.h": _CALLS_API,
+    "app/features/settings/application/edit_profile_controller.cpp": _CALLS_API,
+    "app/features/settings/application/edit_username_controller.cpp": _CALLS_API,
+    "app/features/settings/application/password_mutation_controller.cpp": _CALLS_API,
+    "app/features/settings/application/password_security_controller.cpp": _CALLS_API,
+    "app/features/settings/application/settings_sign_out.cpp": _CALLS_API,
+    "app/features/settings/application/user_privacy_controller.cpp": _CALLS_API,
+    "app/features/settings/application/user_privacy_controller.h": _CALLS_API,
+    "app/features/songs/application/pending_song_fork.cpp": _KV_STORE,
+    "app/features/songs/list/songs_list_filters.cpp": _KV_STORE,
+    "app/features/storage/application/storage_local_traces.cpp": _CALLS_API,
+    "app/features/tasks/application/projects_controller.cpp": _CALLS_API,
 }
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 SKIPPED_FOLDERS = {"node_modules", "__pycache__"}
@@ -374,12 +469,97 @@ def feature_loop_faults(feature_edges):
     return faults
 
 
+def line_of(text, position):
+    return text.count("\n", 0, position) + 1
+
+
+def is_data_include(target):
+    if target.startswith(DATA_INCLUDE_PREFIXES):
+        return True
+    return target.startswith(DAO_FOLDER) and target.endswith(DAO_HEADER_SUFFIXES)
+
+
+def shows_widget_include(target, module, by_folder):
+    """Whether an include of a file of `module` brings widgets: QtWidgets, the kit, or another presentation
+    module."""
+    if target.startswith(WIDGET_INCLUDE_PREFIXES):
+        return True
+    target_module = module_of(target, by_folder)
+    return target_module is not None and target_module is not module and target_module.layer == "presentation"
+
+
+def read_content(root, path, includes, module, by_folder):
+    """What a feature module's file holds (rule 9): for each of "widget class", "data", "data class" and
+    "controller" that it holds, the (line, what) of the first sign of it."""
+    try:
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return {}
+    found = {}
+    widget_class = WIDGET_CLASS_RE.search(text)
+    if widget_class:
+        name = widget_class.group(0).split(":", 1)[0].split()[-1]
+        found["widget class"] = (line_of(text, widget_class.start()), f"declares the widget {name}")
+    for line, target, _ in includes:
+        if is_data_include(target):
+            found.setdefault("data", (line, f'includes "{target}"'))
+    data_class = DATA_CLASS_RE.search(text)
+    if data_class:
+        found["data class"] = (line_of(text, data_class.start()), f"declares {data_class.group(1)}")
+        found["data"] = found["data class"]
+    # A controller whose header or source shows widgets (a view's own controller) belongs with its view.
+    twin = os.path.splitext(path)[0] + (".cpp" if path.endswith((".h", ".hpp")) else ".h")
+    twin_includes = read_includes(os.path.join(root, twin)) if os.path.isfile(os.path.join(root, twin)) else []
+    shows_widgets = widget_class is not None or any(
+        shows_widget_include(target, module, by_folder) for _, target, _ in includes + twin_includes)
+    if not shows_widgets:
+        controller = CONTROLLER_RE.search(text)
+        if controller:
+            found["controller"] = (line_of(text, controller.start()),
+                                   f"declares the controller {controller.group(1)}")
+        elif path.endswith(PROVIDER_FILE_SUFFIXES) and path.endswith((".h", ".hpp")):
+            found["controller"] = (1, "is a provider header")
+    return found
+
+
+def content_faults(path, module, content):
+    """The faults of rule 9 for one file: what it holds against the layer of its module."""
+    layer = module.layer
+    where = f"{module.name} ({layer})"
+    faults = []
+    if layer in WIDGET_FREE_LAYERS and "widget class" in content:
+        line, what = content["widget class"]
+        faults.append(Fault(path, line, "content", f"{where} {what}: widgets belong in a presentation module"))
+    if "data" in content:
+        line, what = content["data"]
+        if layer == "domain":
+            faults.append(Fault(path, line, "content",
+                                f"{where} {what}: the network and the database belong in a data module"))
+        elif layer == "application" and ("data class" in content or not path.endswith(PROVIDER_FILE_SUFFIXES)):
+            faults.append(Fault(path, line, "content",
+                                f"{where} {what}: the network and the database belong in a data module; an "
+                                f"application module reaches them only in its provider files "
+                                f"(*_providers.h, *_provider.cpp), which build the repositories"))
+        elif layer == "presentation":
+            faults.append(Fault(path, line, "content",
+                                f"{where} {what}: repositories, the network and the database belong in a data "
+                                f"module"))
+    if layer == "presentation" and "controller" in content:
+        line, what = content["controller"]
+        faults.append(Fault(path, line, "content",
+                            f"{where} {what} and holds no widget: controllers and providers belong in an "
+                            f"application module"))
+    return faults
+
+
 def check(root):
     by_folder, by_name = read_modules(root)
     faults = read_feature_layers(root, by_name)
     module_edges = defaultdict(dict)  # module -> {included module: (path, line)}
     feature_edges = defaultdict(dict)  # feature -> {included feature: (path, line, included path)}
     allowed_widgets = set()  # the files of WIDGETS_ALLOWED that still need their line
+    allowed_content = set()  # the files of CONTENT_ALLOWED that still need their line
     allowed_cache = {}
 
     for path in source_files(root):
@@ -389,7 +569,14 @@ def check(root):
         module = module_of(path, by_folder)
         widget_free = (not is_test and feature is not None and module is not None
                        and module.layer in WIDGET_FREE_LAYERS)
-        for line, target, angled in read_includes(os.path.join(root, path)):
+        includes = read_includes(os.path.join(root, path))
+        if not is_test and feature is not None and module is not None and module.layer is not None:
+            misplaced = content_faults(path, module, read_content(root, path, includes, module, by_folder))
+            if misplaced and path in CONTENT_ALLOWED:
+                allowed_content.add(path)
+            else:
+                faults.extend(misplaced)
+        for line, target, angled in includes:
             if widget_free and target.startswith(WIDGET_INCLUDE_PREFIXES):
                 if path in WIDGETS_ALLOWED:
                     allowed_widgets.add(path)
@@ -453,6 +640,12 @@ def check(root):
             faults.append(Fault(path, 1, "widgets",
                                 "includes no widget and nothing of the kit any more: remove it from "
                                 "WIDGETS_ALLOWED"))
+
+    for path in sorted(CONTENT_ALLOWED):
+        if path not in allowed_content and os.path.isfile(os.path.join(root, path)):
+            faults.append(Fault(path, 1, "content",
+                                "holds nothing its module's layer refuses any more: remove it from "
+                                "CONTENT_ALLOWED"))
 
     declared = {name: {dep for dep in module.deps if dep in by_name} for name, module in by_name.items()}
     for component in find_cycles(declared):

@@ -343,6 +343,116 @@ class CheckLayersTest(unittest.TestCase):
         self.write("app/features/chat/domain/message_kind.h", "#include <QtGui/QColor>\n")
         self.assertOneFault("app/features/chat/domain/message_kind.h:1: widgets:", "WIDGETS_ALLOWED")
 
+    def test_a_module_holds_what_its_layer_names(self):
+        self.write("app/features/chat/data/CMakeLists.txt",
+                   "halvoren_module(app_features_chat_data DEPS app_features_chat_domain)\n")
+        repository = "class ChatRepository {\npublic:\n  void load();\n};\n"
+        cases = [
+            # (file, text, a content fault expected)
+            ("app/features/chat/presentation/chat_repository.h", repository, True),
+            ("app/features/chat/presentation/chat_screen.cpp", '#include "halvoren_api/api/chat_api.h"\n', True),
+            ("app/features/chat/presentation/chat_draft.cpp",
+             '#include "app/core/storage/db/daos/kv/kv_dao.h"\n', True),
+            ("app/features/chat/presentation/chat_list_controller.h",
+             "class ChatListController : public QObject {\n};\n", True),
+            ("app/features/chat/presentation/chat_list_providers.h", "#pragma once\n", True),
+            ("app/features/chat/presentation/chat_screen.h",
+             "class ChatRepository;\nclass ChatListController;\n", False),
+            ("app/features/chat/presentation/chat_screen.h",
+             "class ChatScreen : public QWidget {\n};\n", False),
+            ("app/features/chat/application/chat_bubble.h",
+             "#include <QtCore/QObject>\nclass ChatBubble : public QWidget {\n};\n", True),
+            ("app/features/chat/application/chat_bubble.h",
+             "class ChatBubble final\n    : public QObject, private QFrame {\n};\n", True),
+            ("app/features/chat/application/chat_controller.cpp",
+             '#include "app/core/api/api_providers.h"\n', True),
+            ("app/features/chat/application/chat_providers.cpp",
+             '#include "app/core/api/api_providers.h"\n#include "app/core/storage/db/daos/chat/chats_dao.h"\n',
+             False),
+            ("app/features/chat/application/chat_providers.h", repository, True),
+            ("app/features/chat/application/chat_controller.h",
+             "class ChatController : public QObject {\n};\n", False),
+            ("app/features/chat/domain/message_store.h", '#include "app/core/storage/db/app_database.h"\n', True),
+            ("app/features/chat/domain/message_store.h", "struct MessageDao {\n};\n", True),
+            ("app/features/chat/domain/message_wire.h", '#include "halvoren_api/model/chat_models.h"\n', False),
+            ("app/features/chat/domain/message_row.h", '#include "app/core/storage/db/tables/app_chats.h"\n', False),
+            ("app/features/chat/domain/message_test.cpp", '#include "halvoren_api/api/chat_api.h"\n', False),
+            ("app/features/chat/data/chat_repository.h",
+             '#include "halvoren_api/api/chat_api.h"\n' + repository, False),
+            ("app/features/chat/data/chat_row_view.h", "class ChatRowView : public QListView {\n};\n", True),
+            ("app/core/theme/theme_repository.h", repository, False),
+        ]
+        for path, text, expected in cases:
+            with self.subTest(path=path, text=text):
+                self.write(path, text)
+                faults = self.faults()
+                content_faults = [f for f in faults if f.startswith(f"{path}:") and ": content: " in f]
+                self.assertEqual(bool(content_faults), expected, faults)
+                self.assertEqual(len([f for f in faults if ": content: " in f]), len(content_faults), faults)
+                os.remove(os.path.join(self.root, path))
+        self.write("app/features/chat/presentation/chat_repository.h", "#include <QtCore/QObject>\n" + repository)
+        self.assertOneFault("app/features/chat/presentation/chat_repository.h:2: content:",
+                            "app_features_chat_presentation (presentation)", "declares ChatRepository",
+                            "data module")
+        self.write("app/features/chat/application/chat_bubble.h", "\nclass ChatBubble : public QWidget {\n};\n")
+        faults = sorted(self.faults())
+        self.assertEqual(len(faults), 2, faults)
+        self.assertTrue(faults[0].startswith("app/features/chat/application/chat_bubble.h:2: content:"), faults)
+        self.assertIn("declares the widget ChatBubble", faults[0])
+        # A file of the allow-list is let through, and a line no longer needed is refused.
+        self.addCleanup(setattr, layers, "CONTENT_ALLOWED", layers.CONTENT_ALLOWED)
+        layers.CONTENT_ALLOWED = {"app/features/chat/presentation/chat_repository.h": "why",
+                                  "app/features/chat/application/chat_bubble.h": "why"}
+        self.assertEqual(self.faults(), [])
+        self.write("app/features/chat/application/chat_bubble.h", "class ChatBubble : public QObject {\n};\n")
+        self.assertOneFault("app/features/chat/application/chat_bubble.h:1: content:", "CONTENT_ALLOWED")
+
+    def test_a_view_controller_stays_with_its_view(self):
+        # The controller's source drives the kit's calendar: it is the view's own, not the application's.
+        self.write("app/features/chat/presentation/month_controller.h",
+                   "class MonthController : public QObject {\n};\n")
+        self.write("app/features/chat/presentation/month_controller.cpp",
+                   '#include "app/features/chat/presentation/month_controller.h"\n'
+                   '#include "app/core/ui/button.h"\n')
+        self.assertEqual(self.faults(), [])
+        self.write("app/features/chat/presentation/month_controller.cpp",
+                   '#include "app/features/chat/presentation/month_controller.h"\n')
+        self.assertOneFault("app/features/chat/presentation/month_controller.h:1: content:",
+                            "declares the controller MonthController", "application module")
+
+    def test_a_well_shaped_feature_passes(self):
+        files = {
+            "app/features/ideas/domain/CMakeLists.txt": "halvoren_module(app_features_ideas_domain)\n",
+            "app/features/ideas/domain/idea.h": "#pragma once\nstruct Idea {\n};\n",
+            "app/features/ideas/data/CMakeLists.txt":
+                "halvoren_module(app_features_ideas_data DEPS app_features_ideas_domain app_core_storage)\n",
+            "app/features/ideas/data/idea_repository.h":
+                '#include "app/features/ideas/domain/idea.h"\n#include "halvoren_api/api/ideas_api.h"\n'
+                "class IdeaRepository {\n};\n",
+            "app/features/ideas/data/idea_repository.cpp":
+                '#include "app/features/ideas/data/idea_repository.h"\n'
+                '#include "app/core/storage/cache.h"\n#include "foundation/http/http_client.h"\n',
+            "app/features/ideas/application/CMakeLists.txt":
+                "halvoren_module(app_features_ideas_application DEPS app_features_ideas_data)\n",
+            "app/features/ideas/application/idea_providers.h":
+                '#include "app/features/ideas/data/idea_repository.h"\n'
+                "extern const foundation::Provider<std::shared_ptr<IdeaRepository>> ideaRepositoryProvider;\n",
+            "app/features/ideas/application/idea_providers.cpp":
+                '#include "app/features/ideas/application/idea_providers.h"\n'
+                '#include "app/core/api/api_providers.h"\n',
+            "app/features/ideas/application/ideas_controller.h":
+                '#include "app/features/ideas/application/idea_providers.h"\n'
+                "class IdeasController : public QObject {\n};\n",
+            "app/features/ideas/presentation/CMakeLists.txt":
+                "halvoren_module(app_features_ideas_presentation DEPS app_features_ideas_application app_core_ui)\n",
+            "app/features/ideas/presentation/ideas_screen.h":
+                '#include "app/features/ideas/application/ideas_controller.h"\n#include "app/core/ui/button.h"\n'
+                "#include <QtWidgets/QWidget>\nclass IdeaRepository;\nclass IdeasScreen : public QWidget {\n};\n",
+        }
+        for path, text in files.items():
+            self.write(path, text)
+        self.assertEqual(self.faults(), [])
+
     def test_closed_arrows_inside_the_core_fail(self):
         self.write("app/core/ui/CMakeLists.txt", "halvoren_module(app_core_ui DEPS app_core_theme app_core_storage)\n")
         self.write("app/core/ui/avatar.cpp", '#include "app/core/storage/cache.h"\n')

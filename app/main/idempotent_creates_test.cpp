@@ -4,11 +4,11 @@
 // decided reply ends the attempt, and the next send is a new attempt with a new key.
 #include "app/core/api/idempotency_attempts.h"
 #include "app/features/events/data/events_repository.h"
+#include "app/features/groups/data/groups_directory_repository.h"
 #include "app/features/groups/data/groups_repository.h"
-#include "app/features/groups/directory/groups_directory_repository.h"
-#include "app/features/groups/guests/public_groups_repository.h"
+#include "app/features/groups/data/public_groups_repository.h"
+#include "app/features/ministries/data/ministries_directory_repository.h"
 #include "app/features/ministries/data/ministries_repository.h"
-#include "app/features/ministries/directory/ministries_directory_repository.h"
 
 #include "foundation/testing/run_async.h"
 #include "halvoren_api/api/group_core_api.h"

@@ -17,7 +17,7 @@
 #include "app/main/storage_files_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "app/features/auth/application/profile_setup_providers.h"
 #include "app/main/upload_avatar_uploader.h"
 
 #include "app/core/api/api_providers.h"
@@ -46,8 +46,8 @@
 #include "app/core/storage/secure/secure_storage_provider.h"
 #include "app/core/update/installed_update_channel.h"
 #include "app/core/update/update_providers.h"
+#include "app/features/chat/application/media_viewer_providers.h"
 #include "app/features/chat/data/chat_folders_providers.h"
-#include "app/features/chat/media_viewer/media_viewer_providers.h"
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/notifications/notification_permission.h"
 #include "app/features/songs/sheet/song_body_summarizer.h"

@@ -9,7 +9,7 @@
 // UI thread only; holds the controller.
 #pragma once
 
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "app/features/auth/application/profile_setup_providers.h"
 
 #include <memory>
 

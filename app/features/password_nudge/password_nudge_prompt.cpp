@@ -1,6 +1,6 @@
 #include "app/features/password_nudge/password_nudge_prompt.h"
 
-#include "app/features/password_nudge/password_nudge_controller.h"
+#include "app/features/password_nudge/application/password_nudge_controller.h"
 #include "app/features/password_nudge/password_nudge_sheet.h"
 #include "app/features/settings/domain/password_wizard_mode.h"
 

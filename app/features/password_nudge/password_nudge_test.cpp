@@ -1,6 +1,6 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/session/session_test_support.h"
-#include "app/features/password_nudge/password_nudge_controller.h"
+#include "app/features/password_nudge/application/password_nudge_controller.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 // Lives for the process. UI thread only.
 #pragma once
 
-#include "app/features/presence/presence_entry.h"
-#include "app/features/presence/presence_repository.h"
+#include "app/features/presence/data/presence_entry.h"
+#include "app/features/presence/data/presence_repository.h"
 #include "foundation/async/timer.h"
 #include "foundation/reactive/state_notifier.h"
 

@@ -9,8 +9,8 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/platform/app_lifecycle.h"
+#include "app/features/presence/data/presence_repository.h"
 #include "app/features/presence/online_presence_controller.h"
-#include "app/features/presence/presence_repository.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"

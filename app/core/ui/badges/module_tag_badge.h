@@ -7,14 +7,14 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/modules/module_tile_marks.h"
+
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 #include <optional>
 
 namespace halvoren {
-
-enum class ModuleTileBadge { none, counter, beta, newRelease, comingSoon };
 
 struct ModuleTagStyle {
   QColor color;

@@ -10,6 +10,7 @@
 // UI thread only. Owns a custom plate when given one.
 #pragma once
 
+#include "app/core/modules/module_tile_marks.h"
 #include "app/core/motion/pressable.h"
 #include "app/core/ui/badges/module_tag_badge.h"
 #include "app/core/ui/common/tap_target.h"
@@ -17,8 +18,6 @@
 #include <optional>
 
 namespace halvoren {
-
-enum class ModuleTileStatus { available, comingSoon, inDevelopment, locked };
 
 class ModuleTile : public TapTarget {
   Q_OBJECT

@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/auth/otp/otp_entry_controller.h"
+#include "app/features/auth/application/otp_entry_controller.h"
 
-#include "app/features/auth/shared/sign_in_completion.h"
+#include "app/features/auth/application/sign_in_completion.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/features/auth/application/otp_entry_state.h"
 #include "app/features/auth/args/otp_screen_args.h"
-#include "app/features/auth/otp/otp_entry_state.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"

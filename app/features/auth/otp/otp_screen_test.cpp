@@ -7,9 +7,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/features/auth/application/otp_entry_controller.h"
 #include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/args/profile_setup_args.h"
-#include "app/features/auth/otp/otp_entry_controller.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/auth/password/password_login_controller.h"
+#include "app/features/auth/application/password_login_controller.h"
 
 #include "app/features/auth/password/password_login_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"

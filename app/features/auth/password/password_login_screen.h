@@ -10,8 +10,8 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/features/auth/application/password_login_state.h"
 #include "app/features/auth/args/password_login_args.h"
-#include "app/features/auth/password/password_login_state.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"

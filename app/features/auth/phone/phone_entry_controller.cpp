@@ -2,8 +2,8 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/classify_error.h"
+#include "app/features/auth/application/sign_in_device.h"
 #include "app/features/auth/phone/mask_phone_e164.h"
-#include "app/features/auth/shared/sign_in_device.h"
 #include "foundation/async/debug_print.h"
 
 #include <typeinfo>

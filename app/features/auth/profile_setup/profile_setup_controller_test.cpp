@@ -1,9 +1,9 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/auth/profile_setup/profile_setup_controller.h"
+#include "app/features/auth/application/profile_setup_controller.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
 #include "app/core/platform/platform_providers.h"
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "app/features/auth/application/profile_setup_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 #include "foundation/ports/fake_image_picker.h"

@@ -12,8 +12,8 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/auth/profile_setup/profile_setup_controller.h"
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "app/features/auth/application/profile_setup_controller.h"
+#include "app/features/auth/application/profile_setup_providers.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/auth/reset/password_reset_confirm_controller.h"
+#include "app/features/auth/application/password_reset_confirm_controller.h"
 #include "app/features/auth/reset/reset_args.h"
 #include "app/l10n/auth_recovery_strings.h"
 #include "foundation/di/consumer_scope.h"

@@ -11,7 +11,7 @@
 // clock and lets the controller (with its 60-second poll) go.
 #pragma once
 
-#include "app/features/auth/reset/password_reset_wait_controller.h"
+#include "app/features/auth/application/password_reset_wait_controller.h"
 #include "app/features/auth/reset/reset_args.h"
 #include "app/l10n/auth_recovery_strings.h"
 #include "foundation/async/duration.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/auth/restore/restore_account_controller.h"
+#include "app/features/auth/application/restore_account_controller.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 

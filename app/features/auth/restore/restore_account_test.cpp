@@ -3,7 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/features/auth/restore/restore_account_controller.h"
+#include "app/features/auth/application/restore_account_controller.h"
 #include "app/features/auth/restore/restore_account_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 #include "foundation/testing/run_async.h"

@@ -9,7 +9,7 @@
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
-#include "app/features/auth/service_login/service_login_controller.h"
+#include "app/features/auth/application/service_login_controller.h"
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/l10n/auth_signin_strings.h"
 #include "foundation/async/spawn.h"

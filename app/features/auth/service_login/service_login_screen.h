@@ -9,7 +9,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/auth/service_login/service_login_state.h"
+#include "app/features/auth/application/service_login_state.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"

@@ -11,7 +11,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/utils/external_links.h"
-#include "app/features/calendar/sync/feed_subscriptions_controller.h"
+#include "app/features/calendar/application/feed_subscriptions_controller.h"
 #include "app/features/calendar/widgets/calendar_glyphs.h"
 #include "app/l10n/calendar_sync_strings.h"
 

@@ -8,7 +8,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/features/calendar/sync/feed_subscriptions_controller.h"
+#include "app/features/calendar/application/feed_subscriptions_controller.h"
 #include "app/features/calendar/widgets/calendar_glyphs.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sync_strings.h"

@@ -7,11 +7,11 @@
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/calendar/application/calendars_controller.h"
+#include "app/features/calendar/application/feed_subscriptions_controller.h"
 #include "app/features/calendar/data/calendar_repository.h"
 #include "app/features/calendar/domain/calendar_exception.h"
 #include "app/features/calendar/sync/calendar_feed_row.h"
 #include "app/features/calendar/sync/calendar_sync_screen.h"
-#include "app/features/calendar/sync/feed_subscriptions_controller.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"
 

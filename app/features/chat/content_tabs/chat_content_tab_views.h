@@ -15,7 +15,7 @@
 // "chat-link-row-" + message id. UI thread only.
 #pragma once
 
-#include "app/features/chat/content_tabs/chat_media_controller.h"
+#include "app/features/chat/conversation/chat_media_controller.h"
 #include "app/features/chat/presentation/bubble_image_source.h"
 
 #include "foundation/di/consumer_scope.h"

@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // The media, files, voice and links tabs of a chat: what a new message adds to each tab, what deletions take
 // out, paging without repeats or overlapping fetches, and the cached first page when the server is away.
-#include "app/features/chat/content_tabs/chat_media_controller.h"
+#include "app/features/chat/conversation/chat_media_controller.h"
 
 #include "app/core/storage/db/daos/chat/chat_content_cache_dao.h"
 #include "app/features/chat/data/chat_repository_test_support.h"

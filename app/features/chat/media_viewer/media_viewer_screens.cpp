@@ -4,7 +4,7 @@
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
-#include "app/features/chat/media_viewer/media_viewer_providers.h"
+#include "app/features/chat/application/media_viewer_providers.h"
 #include "app/features/chat/media_viewer/media_viewer_screen.h"
 #include "app/features/chat/outbox/video_source_resolver.h"
 

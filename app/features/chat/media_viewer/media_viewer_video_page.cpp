@@ -3,7 +3,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/features/chat/media_viewer/video_chrome_controller.h"
+#include "app/features/chat/application/video_chrome_controller.h"
 #include "app/features/chat/presentation/video_marks.h"
 
 #include "foundation/async/spawn.h"

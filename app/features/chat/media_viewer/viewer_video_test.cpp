@@ -1,4 +1,4 @@
-#include "app/features/chat/media_viewer/video_chrome_controller.h"
+#include "app/features/chat/application/video_chrome_controller.h"
 #include "app/features/chat/media_viewer/viewer_video_controller_host.h"
 
 #include "foundation/async/fake_clock.h"

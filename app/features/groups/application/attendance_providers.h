@@ -15,11 +15,11 @@
 // list. UI thread only.
 #pragma once
 
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/data/groups_repository.h"
 #include "app/features/groups/domain/attendance_period.h"
 #include "app/features/groups/domain/attendance_summary.h"
 #include "app/features/groups/domain/group_meeting.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/async_notifier.h"

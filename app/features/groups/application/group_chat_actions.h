@@ -8,8 +8,8 @@
 // Holds no state. Auto-dispose; UI thread only.
 #pragma once
 
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/domain/group_chat_link.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"

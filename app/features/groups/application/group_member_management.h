@@ -8,7 +8,7 @@
 // Holds no state; two quick calls send two requests. Auto-dispose; UI thread only.
 #pragma once
 
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"

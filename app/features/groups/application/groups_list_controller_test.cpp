@@ -5,8 +5,8 @@
 
 #include "app/core/offline/list_sync_status.h"
 #include "app/features/groups/application/groups_application_test_support.h"
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/data/groups_repository.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include <gtest/gtest.h>
 

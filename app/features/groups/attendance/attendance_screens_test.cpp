@@ -11,7 +11,7 @@
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/attendance/attendance_views.h"
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/router/router.h"

@@ -7,7 +7,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/features/groups/attendance/attendance_labels.h"
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>

@@ -14,8 +14,8 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/groups/application/group_chat_actions.h"
+#include "app/features/groups/application/group_chats_provider.h"
 #include "app/features/groups/chats/group_chats_chat_rows.h"
-#include "app/features/groups/chats/group_chats_provider.h"
 #include "app/features/groups/chats/group_chats_texts.h"
 #include "app/l10n/groups_chats_strings.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/features/groups/application/group_chats_provider.h"
 #include "app/features/groups/chats/group_chats_chat_rows.h"
-#include "app/features/groups/chats/group_chats_provider.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"

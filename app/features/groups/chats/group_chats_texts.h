@@ -6,7 +6,7 @@
 // Pure; texts are made on the UI thread like every catalogue text.
 #pragma once
 
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include <QtCore/QString>
 

@@ -2,7 +2,7 @@
 #include "app/core/ui/leader_compose/leader_message_rule.h"
 #include "app/features/groups/chats/group_contact_leader_screen.h"
 #include "app/features/groups/chats/group_public_leader_names.h"
-#include "app/features/groups/directory/groups_directory_exception.h"
+#include "app/features/groups/domain/groups_directory_exception.h"
 #include "app/l10n/groups_chats_strings.h"
 #include "app/l10n/locale_resolution.h"
 

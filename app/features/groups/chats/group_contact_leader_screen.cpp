@@ -8,10 +8,10 @@
 #include "app/core/ui/leader_compose/leader_compose_recipient_card.h"
 #include "app/core/ui/leader_compose/leader_compose_scaffold.h"
 #include "app/core/ui/leader_compose/leader_message_rule.h"
+#include "app/features/groups/application/group_leader_contact_controller.h"
 #include "app/features/groups/chats/group_chat_opener.h"
-#include "app/features/groups/chats/group_leader_contact_controller.h"
 #include "app/features/groups/chats/group_public_leader_names.h"
-#include "app/features/groups/directory/groups_directory_exception.h"
+#include "app/features/groups/domain/groups_directory_exception.h"
 #include "app/l10n/groups_chats_strings.h"
 
 #include "foundation/async/spawn.h"

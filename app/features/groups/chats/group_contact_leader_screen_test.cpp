@@ -7,7 +7,7 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/features/groups/chats/group_chat_opener.h"
-#include "app/features/groups/directory/groups_directory_repository.h"
+#include "app/features/groups/data/groups_directory_repository.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"

@@ -1,8 +1,8 @@
 #include "app/features/groups/data/attendance_summary_repository.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/domain/attendance_period.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_exception.h"

@@ -11,8 +11,8 @@
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/domain/attendance_period.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"

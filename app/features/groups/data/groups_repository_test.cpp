@@ -10,7 +10,7 @@
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "halvoren_api/model/groups_models.h"
 

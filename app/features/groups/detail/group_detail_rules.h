@@ -7,9 +7,9 @@
 // Pure functions; any thread (texts come from the strings given).
 #pragma once
 
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/domain/group_member.h"
 #include "app/features/groups/domain/group_member_candidate.h"
+#include "app/features/groups/domain/groups_exception.h"
 #include "app/features/groups/domain/small_group.h"
 
 #include "app/core/people/picker_person.h"

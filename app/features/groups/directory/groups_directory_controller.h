@@ -12,10 +12,10 @@
 // screen that watches it.
 #pragma once
 
+#include "app/features/groups/data/groups_directory_repository.h"
 #include "app/features/groups/directory/groups_catalog_source.h"
-#include "app/features/groups/directory/groups_directory_page.h"
 #include "app/features/groups/directory/groups_directory_query.h"
-#include "app/features/groups/directory/groups_directory_repository.h"
+#include "app/features/groups/domain/groups_directory_page.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/async_notifier_provider.h"

@@ -1,10 +1,10 @@
 // The groups directory: failures mapped by code then status, the page query, the catalogue a
 // guest reads, and the controller's pages (one row per group, a failed next page kept for a retry).
+#include "app/features/groups/data/groups_directory_repository.h"
 #include "app/features/groups/directory/groups_catalog_source.h"
 #include "app/features/groups/directory/groups_directory_controller.h"
-#include "app/features/groups/directory/groups_directory_exception.h"
 #include "app/features/groups/directory/groups_directory_query.h"
-#include "app/features/groups/directory/groups_directory_repository.h"
+#include "app/features/groups/domain/groups_directory_exception.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/module_disabled_exception.h"

@@ -1,5 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/groups/form/group_form_controller.h"
+#include "app/features/groups/application/group_form_controller.h"
 
 #include "app/features/groups/form/group_form_test_support.h"
 

@@ -10,7 +10,7 @@
 #include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
-#include "app/features/groups/form/group_form_controller.h"
+#include "app/features/groups/application/group_form_controller.h"
 #include "app/features/groups/form/group_form_test_support.h"
 #include "app/features/groups/form/group_time_entry.h"
 

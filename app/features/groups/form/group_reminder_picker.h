@@ -9,7 +9,7 @@
 // sheet is closed without a choice. UI thread only; the caller checks its own lifetime after each await.
 #pragma once
 
-#include "app/features/groups/form/group_reminder.h"
+#include "app/features/groups/domain/group_reminder.h"
 
 #include "foundation/async/task.h"
 

@@ -7,7 +7,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/halvoren_switch.h"
-#include "app/features/groups/form/group_reminder.h"
+#include "app/features/groups/domain/group_reminder.h"
 #include "app/l10n/groups_form_strings.h"
 #include "app/l10n/groups_strings.h"
 

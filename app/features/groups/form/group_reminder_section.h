@@ -13,7 +13,7 @@
 // (its value "group-form-reminder-when-value"), "group-form-reminder-helper". UI thread only.
 #pragma once
 
-#include "app/features/groups/form/group_form_state.h"
+#include "app/features/groups/application/group_form_state.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/features/groups/form/group_reminder.h"
+#include "app/features/groups/domain/group_reminder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // Holds no state; groupRoleManagerProvider gives it, auto-disposed. UI thread only.
 #pragma once
 
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"

@@ -4,7 +4,7 @@
 #include "app/core/ui/calendar/wheel_column.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
-#include "app/features/groups/form/group_reminder.h"
+#include "app/features/groups/domain/group_reminder.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHBoxLayout>

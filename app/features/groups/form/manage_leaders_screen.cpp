@@ -9,9 +9,9 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/groups/application/group_detail_providers.h"
+#include "app/features/groups/application/group_form_controller.h"
 #include "app/features/groups/application/group_member_candidates_provider.h"
 #include "app/features/groups/domain/small_group.h"
-#include "app/features/groups/form/group_form_controller.h"
 #include "app/features/groups/form/group_role_management.h"
 #include "app/l10n/groups_form_strings.h"
 

@@ -1,6 +1,6 @@
 #include "app/features/groups/guests/group_join_submit_controller.h"
 
-#include "app/features/groups/guests/public_groups_repository.h"
+#include "app/features/groups/data/public_groups_repository.h"
 
 #include "foundation/di/provider_container.h"
 

@@ -1,8 +1,8 @@
 #include "app/features/groups/guests/guest_groups_providers.h"
 
+#include "app/features/groups/data/public_groups_repository.h"
 #include "app/features/groups/guests/group_card_order.h"
 #include "app/features/groups/guests/guest_groups_query.h"
-#include "app/features/groups/guests/public_groups_repository.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/domain/membership_status.h"
 

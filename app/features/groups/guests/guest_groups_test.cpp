@@ -1,14 +1,14 @@
 // A church's public groups: failures mapped by status, rate-limit kind and code; the pages the guest list
 // reads and where it stops; the one card order; the query and its copies; the full-member test; the join
 // request with its draft across sign-in, its submit state and the session step after it.
+#include "app/features/groups/data/public_groups_repository.h"
+#include "app/features/groups/domain/guest_groups_exception.h"
 #include "app/features/groups/guests/group_card_order.h"
 #include "app/features/groups/guests/group_join_draft.h"
 #include "app/features/groups/guests/group_join_session_coordinator.h"
 #include "app/features/groups/guests/group_join_submit_controller.h"
-#include "app/features/groups/guests/guest_groups_exception.h"
 #include "app/features/groups/guests/guest_groups_providers.h"
 #include "app/features/groups/guests/guest_groups_query.h"
-#include "app/features/groups/guests/public_groups_repository.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"

@@ -1,6 +1,6 @@
 #include "app/features/groups/join/group_join_failure.h"
 
-#include "app/features/groups/guests/guest_groups_exception.h"
+#include "app/features/groups/domain/guest_groups_exception.h"
 #include "app/l10n/groups_join_strings.h"
 
 namespace halvoren {

@@ -3,8 +3,8 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/groups/application/groups_list_controller.h"
-#include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/data/groups_repository.h"
+#include "app/features/groups/domain/groups_exception.h"
 #include "app/l10n/groups_list_strings.h"
 
 #include "foundation/async/spawn.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
-#include "app/features/groups/directory/groups_directory_exception.h"
+#include "app/features/groups/domain/groups_directory_exception.h"
 #include "app/l10n/groups_list_strings.h"
 
 #include "foundation/async/spawn.h"

@@ -20,7 +20,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/attendance/attendance_labels.h"
-#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/groups_exception.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/meetings/meeting_survey_views.h"
 #include "app/features/groups/meetings/meetings_glyphs.h"

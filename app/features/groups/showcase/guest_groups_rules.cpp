@@ -1,7 +1,7 @@
 #include "app/features/groups/showcase/guest_groups_rules.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/features/groups/guests/guest_groups_exception.h"
+#include "app/features/groups/domain/guest_groups_exception.h"
 #include "app/l10n/groups_showcase_strings.h"
 
 namespace halvoren {

@@ -9,8 +9,7 @@
 // Constants; any thread.
 #pragma once
 
-#include "app/core/ui/badges/module_tag_badge.h"
-#include "app/core/ui/badges/module_tile.h"
+#include "app/core/modules/module_tile_marks.h"
 #include "app/features/home/domain/module_id.h"
 
 #include <QtCore/QList>

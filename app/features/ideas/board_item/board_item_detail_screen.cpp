@@ -13,7 +13,7 @@
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/ideas/board_item/board_item_detail_controller.h"
+#include "app/features/ideas/application/board_item_detail_controller.h"
 #include "app/features/ideas/board_item/board_item_rules.h"
 #include "app/features/ideas/board_item/board_item_version.h"
 #include "app/features/ideas/widgets/idea_attachments_view.h"

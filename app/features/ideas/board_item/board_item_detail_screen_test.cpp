@@ -7,8 +7,8 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/features/ideas/application/board_item_detail_controller.h"
 #include "app/features/ideas/application/board_vote_sync.h"
-#include "app/features/ideas/board_item/board_item_detail_controller.h"
 #include "app/features/ideas/board_item/ideas_board_item_screens.h"
 
 #include "foundation/di/async_notifier_provider.h"

@@ -12,10 +12,10 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/features/home/domain/module_id.h"
 #include "app/features/ideas/application/board_feed_controller.h"
-#include "app/features/ideas/board_item/board_item_detail_controller.h"
+#include "app/features/ideas/application/board_item_detail_controller.h"
+#include "app/features/ideas/application/idea_detail_controller.h"
+#include "app/features/ideas/application/my_ideas_controller.h"
 #include "app/features/ideas/hub/ideas_hub_screen.h"
-#include "app/features/ideas/my_ideas/idea_detail_controller.h"
-#include "app/features/ideas/my_ideas/my_ideas_controller.h"
 #include "app/features/ideas/widgets/ideas_glyphs.h"
 #include "app/l10n/ideas_board_strings.h"
 

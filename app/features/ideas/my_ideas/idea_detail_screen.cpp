@@ -13,7 +13,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/ideas/my_ideas/idea_detail_controller.h"
+#include "app/features/ideas/application/idea_detail_controller.h"
 #include "app/features/ideas/widgets/idea_attachments_view.h"
 #include "app/features/ideas/widgets/idea_status_chip.h"
 #include "app/features/ideas/widgets/ideas_glyphs.h"

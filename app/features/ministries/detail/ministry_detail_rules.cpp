@@ -1,7 +1,7 @@
 #include "app/features/ministries/detail/ministry_detail_rules.h"
 
 #include "app/features/ministries/application/ministry_tree.h"
-#include "app/features/ministries/directory/ministries_directory_exception.h"
+#include "app/features/ministries/domain/ministries_directory_exception.h"
 #include "app/l10n/ministries_detail_strings.h"
 
 #include "halvoren_api/model/workspaces_models.h"

@@ -3,7 +3,7 @@
 // last leader's among them) in both languages.
 #include "app/features/ministries/detail/ministry_detail_rules.h"
 #include "app/features/ministries/detail/ministry_detail_loader_screen.h"
-#include "app/features/ministries/directory/ministries_directory_exception.h"
+#include "app/features/ministries/domain/ministries_directory_exception.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"

@@ -12,7 +12,7 @@
 // failed first page is the error state. UI thread only; auto-disposed with the last screen that watches it.
 #pragma once
 
-#include "app/features/ministries/directory/ministries_directory_repository.h"
+#include "app/features/ministries/data/ministries_directory_repository.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/async_notifier_provider.h"

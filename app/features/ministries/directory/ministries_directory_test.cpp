@@ -1,10 +1,10 @@
 // The ministries directory: failures mapped by code then status (wrapped refusals read inside), the pages in
 // one name order however the server interleaves them, the guards of loading more, and the state of a message
 // to the leaders.
+#include "app/features/ministries/data/ministries_directory_repository.h"
 #include "app/features/ministries/directory/ministries_directory_controller.h"
-#include "app/features/ministries/directory/ministries_directory_exception.h"
-#include "app/features/ministries/directory/ministries_directory_repository.h"
 #include "app/features/ministries/directory/ministry_leader_contact_controller.h"
+#include "app/features/ministries/domain/ministries_directory_exception.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/permission_denied_exception.h"

@@ -1,6 +1,6 @@
 #include "app/features/ministries/directory/ministry_leader_contact_controller.h"
 
-#include "app/features/ministries/directory/ministries_directory_repository.h"
+#include "app/features/ministries/data/ministries_directory_repository.h"
 
 #include "foundation/di/provider_container.h"
 

@@ -28,7 +28,7 @@
 #include "app/features/ministries/application/ministries_list_controller.h"
 #include "app/features/ministries/application/ministry_providers.h"
 #include "app/features/ministries/directory/ministries_directory_controller.h"
-#include "app/features/ministries/directory/ministries_directory_exception.h"
+#include "app/features/ministries/domain/ministries_directory_exception.h"
 #include "app/features/ministries/list/ministries_list_rules.h"
 #include "app/features/ministries/list/ministries_top_bar.h"
 #include "app/features/ministries/list/ministry_list_rows.h"

@@ -16,8 +16,8 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/features/membership/application/join_documents_providers.h"
+#include "app/features/questions/application/ask_question_draft.h"
 #include "app/features/questions/application/question_providers.h"
-#include "app/features/questions/ask/ask_question_draft.h"
 #include "app/features/questions/ask/ask_question_rules.h"
 
 #include "foundation/async/fake_clock.h"

@@ -1,4 +1,4 @@
-# Start-up: time from process start to the first painted frame of the root view, and the resident memory
+# Start-up: time from process start to the client's first painted frame, and the resident memory
 # then, for `halvoren`, for an empty Qt Widgets window started the same way, and for that window drawing one
 # line in the bundled Inter; and a signed-in start on a warm profile (its database written through the
 # client's own stores) to the first frame that paints the chat list's rows.

@@ -1,12 +1,12 @@
-// Start-up of the client: process start to the first painted frame of the root view, and the resident memory
-// at that moment, next to an empty Qt Widgets window started the same way (offscreen platform, a home
-// directory of its own, prepared by one unmeasured start). Targets: at most 1.5x the empty window's time
-// (bench/references/bench_startup.json) and at most 40 MB more memory (counter rss_target_met, and a line on
-// the error stream when missed).
+// Start-up of the client: process start to its first painted frame, and the resident memory at that moment,
+// next to an empty Qt Widgets window started the same way (offscreen platform, a home directory of its own,
+// prepared by one unmeasured start) and that window drawing one line in the bundled Inter
+// (BM_StartupTextWindow). The empty window never reads the system's font configuration nor a font file before
+// its first frame; any window whose first frame shows text does, so the text window is the floor of such a
+// start. Targets: at most 1.3x the text window's time (bench/references/bench_startup.json) and at most 35 MB
+// more memory than the empty window (counter rss_target_met, and a line on the error stream when missed).
 //
-// Printed beside them without a target: the same window drawing one line in the bundled Inter
-// (BM_StartupTextWindow). The empty window never reads the system's font configuration nor a font file
-// before its first frame; any window whose first frame shows text does, so this is the floor of such a start.
+// The signed-in start on a warm profile (BM_StartupSignedInChats) is in startup_signed_in_bench.cpp.
 
 #include "bench/startup_probe.h"
 
@@ -24,6 +24,8 @@ namespace startup_bench {
 namespace {
 
 double emptyWindowMb = 0;
+// The client's resident memory at its first frame, at most this much above the empty window's.
+constexpr double kResidentOverEmptyMb = 35.0;
 
 }  // namespace
 
@@ -101,10 +103,10 @@ void runStartUp(benchmark::State& state, const QString& program, Program which) 
   }
   state.counters["rss_over_empty_mb"] = residentMb - emptyWindowMb;
   if (which != Program::client) return;
-  state.counters["rss_target_met"] = residentMb - emptyWindowMb <= 40.0 ? 1 : 0;
-  if (emptyWindowMb > 0 && residentMb - emptyWindowMb > 40.0) {
+  state.counters["rss_target_met"] = residentMb - emptyWindowMb <= kResidentOverEmptyMb ? 1 : 0;
+  if (emptyWindowMb > 0 && residentMb - emptyWindowMb > kResidentOverEmptyMb) {
     std::fprintf(stderr,
-                 "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 40 MB)\n",
+                 "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 35 MB)\n",
                  residentMb, residentMb - emptyWindowMb);
   }
 }

@@ -212,6 +212,11 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty())
     rowsProbe = std::make_unique<ChatRowsProbe>(rows);
 
+  // The window shows at once, on the splash's backdrop (the first screen's own background, which its first
+  // frame shows alone), and paints as soon as the event loop runs, while start-up's legs are under way; the
+  // root view takes its place when start-up is done.
+  window->showBeforeRootView();
+
   // Start-up begins at once, and its boot legs (the keychain and the local database, on threads of their own)
   // run while the link channel opens and the event loop starts; what follows the legs runs from the event
   // loop.

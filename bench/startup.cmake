@@ -1,6 +1,7 @@
-# Start-up: time from process start to the first painted frame of the root view, and the resident memory
+# Start-up: time from process start to the client's first painted frame, and the resident memory
 # then, for `halvoren`, for an empty Qt Widgets window started the same way, and for that window drawing one
-# line in the bundled Inter.
+# line in the bundled Inter; and a signed-in start on a warm profile (its database written through the
+# client's own stores) to the first frame that paints the chat list's rows.
 if(TARGET halvoren)
   add_executable(startup_empty_window ${CMAKE_CURRENT_LIST_DIR}/startup_empty_window.cpp)
   target_link_libraries(startup_empty_window PRIVATE Qt6::Widgets)
@@ -10,7 +11,12 @@ if(TARGET halvoren)
   target_compile_options(startup_text_window PRIVATE ${HALVOREN_WARNINGS})
   target_compile_definitions(startup_text_window PRIVATE
                              HALVOREN_BENCH_TEXT_FONT="${PROJECT_SOURCE_DIR}/app/core/theme/fonts/Inter-Regular.otf")
-  halvoren_bench(bench_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp DEPS Qt6::Core)
+  halvoren_bench(bench_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/startup_signed_in_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_probe.h
+                 DEPS Qt6::Core app_core_session app_core_storage_db app_core_storage_db_daos_chat
+                      app_core_storage_db_daos_kv app_core_storage_db_daos_tasks app_core_storage_secure
+                      app_features_chat_data app_features_tasks_data foundation_ports foundation_http
+                      foundation_json)
   add_dependencies(bench_startup halvoren startup_empty_window startup_text_window)
   target_compile_definitions(bench_startup PRIVATE HALVOREN_CLIENT_PATH="$<TARGET_FILE:halvoren>"
                              HALVOREN_EMPTY_WINDOW_PATH="$<TARGET_FILE:startup_empty_window>"

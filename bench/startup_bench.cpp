@@ -1,12 +1,14 @@
-// Start-up of the client: process start to the first painted frame of the root view, and the resident memory
-// at that moment, next to an empty Qt Widgets window started the same way (offscreen platform, a home
-// directory of its own, prepared by one unmeasured start). Targets: at most 1.5x the empty window's time
-// (bench/references/bench_startup.json) and at most 40 MB more memory (counter rss_target_met, and a line on
-// the error stream when missed).
+// Start-up of the client: process start to its first painted frame, and the resident memory at that moment,
+// next to an empty Qt Widgets window started the same way (offscreen platform, a home directory of its own,
+// prepared by one unmeasured start) and that window drawing one line in the bundled Inter
+// (BM_StartupTextWindow). The empty window never reads the system's font configuration nor a font file before
+// its first frame; any window whose first frame shows text does, so the text window is the floor of such a
+// start. Targets: at most 1.3x the text window's time (bench/references/bench_startup.json) and at most 35 MB
+// more memory than the empty window (counter rss_target_met, and a line on the error stream when missed).
 //
-// Printed beside them without a target: the same window drawing one line in the bundled Inter
-// (BM_StartupTextWindow). The empty window never reads the system's font configuration nor a font file
-// before its first frame; any window whose first frame shows text does, so this is the floor of such a start.
+// The signed-in start on a warm profile (BM_StartupSignedInChats) is in startup_signed_in_bench.cpp.
+
+#include "bench/startup_probe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +20,18 @@
 #include <chrono>
 #include <cstdio>
 
+namespace startup_bench {
 namespace {
 
-struct Probe {
-  double seconds = 0;
-  double residentMb = 0;
-  bool ok = false;
-};
+double emptyWindowMb = 0;
+// The client's resident memory at its first frame, at most this much above the empty window's.
+constexpr double kResidentOverEmptyMb = 35.0;
 
-double emptyWindowResidentMb = 0;
+}  // namespace
 
-Probe startOnce(const QString& program, const QTemporaryDir& home) {
-  const QString probeFile = home.filePath(QStringLiteral("first-frame"));
+double emptyWindowResidentMb() { return emptyWindowMb; }
+
+QProcessEnvironment benchEnvironment(const QTemporaryDir& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("HOME"), home.path());
@@ -39,8 +41,19 @@ Probe startOnce(const QString& program, const QTemporaryDir& home) {
   env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"),
              QStringLiteral("halvoren-bench-") + home.path().section(u'/', -1));
   // Nothing listens there: a signed-out start sends nothing, and nothing could leave the machine.
-  env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), QStringLiteral("http://127.0.0.1:9"));
-  env.insert(QStringLiteral("HALVOREN_BENCH_FIRST_FRAME"), probeFile);
+  env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), QString::fromLatin1(kBenchApiBaseUrl));
+  return env;
+}
+
+Probe startOnce(const QString& program, const QTemporaryDir& home,
+                const QList<std::pair<QString, QString>>& extra, ProbeVariable variable) {
+  const QString probeFile = home.filePath(QStringLiteral("first-frame"));
+  QFile::remove(probeFile);
+  QProcessEnvironment env = benchEnvironment(home);
+  for (const auto& [name, value] : extra) env.insert(name, value);
+  env.insert(variable == ProbeVariable::firstRows ? QStringLiteral("HALVOREN_BENCH_FIRST_ROWS")
+                                                  : QStringLiteral("HALVOREN_BENCH_FIRST_FRAME"),
+             probeFile);
 
   QProcess process;
   process.setProcessEnvironment(env);
@@ -60,6 +73,8 @@ Probe startOnce(const QString& program, const QTemporaryDir& home) {
       std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
   return {static_cast<double>(frameNanos - startNanos) / 1e9, fields[1].toDouble() / 1024.0, true};
 }
+
+namespace {
 
 enum class Program { emptyWindow, textWindow, client };
 
@@ -83,16 +98,16 @@ void runStartUp(benchmark::State& state, const QString& program, Program which) 
   }
   state.counters["rss_mb"] = residentMb;
   if (which == Program::emptyWindow) {
-    emptyWindowResidentMb = residentMb;
+    emptyWindowMb = residentMb;
     return;
   }
-  state.counters["rss_over_empty_mb"] = residentMb - emptyWindowResidentMb;
+  state.counters["rss_over_empty_mb"] = residentMb - emptyWindowMb;
   if (which != Program::client) return;
-  state.counters["rss_target_met"] = residentMb - emptyWindowResidentMb <= 40.0 ? 1 : 0;
-  if (emptyWindowResidentMb > 0 && residentMb - emptyWindowResidentMb > 40.0) {
+  state.counters["rss_target_met"] = residentMb - emptyWindowMb <= kResidentOverEmptyMb ? 1 : 0;
+  if (emptyWindowMb > 0 && residentMb - emptyWindowMb > kResidentOverEmptyMb) {
     std::fprintf(stderr,
-                 "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 40 MB)\n",
-                 residentMb, residentMb - emptyWindowResidentMb);
+                 "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 35 MB)\n",
+                 residentMb, residentMb - emptyWindowMb);
   }
 }
 
@@ -110,5 +125,7 @@ void BM_StartupHalvoren(benchmark::State& state) {
 BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupHalvoren)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupSignedInChats)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace startup_bench

@@ -4,6 +4,8 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/main/app_window.h"
 #include "app/main/credential_store_wiring.h"
 #include "app/main/start_up.h"
@@ -68,7 +70,7 @@ qint64 residentKib() {
 
 // The benchmark's probe: the monotonic time of the first frame (the same clock the benchmark started the
 // process on) and the resident memory then; the client quits right after.
-void writeFirstFrameProbe(const QString& file) {
+void writeFrameProbe(const QString& file) {
   const qint64 nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::steady_clock::now().time_since_epoch())
                            .count();
@@ -78,6 +80,38 @@ void writeFirstFrameProbe(const QString& file) {
   }
   QCoreApplication::quit();
 }
+
+// The signed-in benchmark's probe (HALVOREN_BENCH_FIRST_ROWS): the first frame in which the chat list paints
+// rows, whether they came from the local cache or the server. It watches the paints of the application's
+// widgets for the viewport of a virtual list inside the chat list's rows view that has rows in view; the
+// probe is written once that paint has reached the window (a queued call after it).
+class ChatRowsProbe : public QObject {
+ public:
+  explicit ChatRowsProbe(QString file) : file_(std::move(file)) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || done_) return false;
+    auto* list = qobject_cast<VirtualListView*>(watched->parent());
+    if (list == nullptr || watched != list->viewport() || !insideChatRows(list)) return false;
+    if (list->visibleKeys().isEmpty()) return false;
+    done_ = true;
+    qApp->removeEventFilter(this);
+    QTimer::singleShot(0, this, [file = file_] { writeFrameProbe(file); });
+    return false;
+  }
+
+ private:
+  static bool insideChatRows(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+      if (widget->objectName() == QLatin1String("chat-list-rows")) return true;
+    }
+    return false;
+  }
+
+  QString file_;
+  bool done_ = false;
+};
 
 QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::shared_ptr<Run> run) {
   try {
@@ -172,8 +206,16 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
   window->onFirstFrame([run, probe] {
     if (run->trace) run->trace->note(QStringLiteral("first-frame"));
-    if (!probe.isEmpty()) writeFirstFrameProbe(probe);
+    if (!probe.isEmpty()) writeFrameProbe(probe);
   });
+  std::unique_ptr<ChatRowsProbe> rowsProbe;
+  if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty())
+    rowsProbe = std::make_unique<ChatRowsProbe>(rows);
+
+  // The window shows at once, on the splash's backdrop (the first screen's own background, which its first
+  // frame shows alone), and paints as soon as the event loop runs, while start-up's legs are under way; the
+  // root view takes its place when start-up is done.
+  window->showBeforeRootView();
 
   // Start-up begins at once, and its boot legs (the keychain and the local database, on threads of their own)
   // run while the link channel opens and the event loop starts; what follows the legs runs from the event

@@ -7,8 +7,9 @@
 //   return halvoren::runApplication(argc, argv, hooks);   // argv: the arguments after the program name,
 //   UTF-8
 //
-// Test and benchmark modes, read from the environment: HALVOREN_TEST_TRACE=<dir> (test_trace.h) and
-// HALVOREN_BENCH_FIRST_FRAME=<file> (writes the first frame's time and memory, then quits).
+// Test and benchmark modes, read from the environment: HALVOREN_TEST_TRACE=<dir> (test_trace.h),
+// HALVOREN_BENCH_FIRST_FRAME=<file> (writes the first frame's time and memory, then quits) and
+// HALVOREN_BENCH_FIRST_ROWS=<file> (the same for the first frame that paints the chat list's rows).
 // Runs on the calling thread, which becomes the UI thread; call once per process.
 #pragma once
 

@@ -1,8 +1,11 @@
 #include "app/main/app_window.h"
 
+#include "app/splash/splash_backdrop.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
@@ -55,6 +58,8 @@ AppWindow::AppWindow(const HalvorenHostHooks* hooks)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  // Painted by paintEvent: nothing of the palette's own background shows before the first paint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   if (hooks_ != nullptr && hooks_->nativeMessage != nullptr) {
     nativeFilter_ = std::make_unique<NativeFilter>(hooks_, this);
     QCoreApplication::instance()->installNativeEventFilter(nativeFilter_.get());
@@ -72,15 +77,31 @@ void AppWindow::setRootView(QWidget* root) {
   root_->setParent(this);
   layout()->addWidget(root_);
   root_->setFocus();
-  // Any widget of the window may be the first to paint (an opaque child spares its parents their paint).
-  if (!painted_) QCoreApplication::instance()->installEventFilter(this);
 }
 
+void AppWindow::showBeforeRootView() { showOnce(); }
+
 void AppWindow::showWithRootView() {
+  showOnce();
+  if (root_ != nullptr) root_->show();
+}
+
+void AppWindow::showOnce() {
+  if (shown_) return;
+  shown_ = true;
+  // Any widget of the window may be the first to paint (an opaque child spares its parents their paint).
+  if (!painted_) QCoreApplication::instance()->installEventFilter(this);
   if (hooks_ != nullptr && hooks_->mainWindowCreated != nullptr) {
     hooks_->mainWindowCreated(hooks_->context, reinterpret_cast<void*>(winId()));
   }
   show();
+}
+
+void AppWindow::paintEvent(QPaintEvent*) {
+  // The root view fills the window and paints itself; until it is there, the first screen's backdrop.
+  if (root_ != nullptr) return;
+  QPainter painter(this);
+  SplashBackdrop::paintBackdrop(painter, QRectF(rect()));
 }
 
 bool AppWindow::eventFilter(QObject* watched, QEvent* event) {

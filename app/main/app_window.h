@@ -1,8 +1,10 @@
 // AppWindow: the client's one top-level window, titled "Halvoren", opened at (10, 10) with 1280 x 800 logical
-// pixels, which the toolkit scales for the monitor's DPI. It stays hidden until the root view is in place and
-// is shown with it; closing it destroys it, and its destruction ends the event loop.
+// pixels, which the toolkit scales for the monitor's DPI. It may be shown before its root view exists
+// (showBeforeRootView): it then paints the splash's night backdrop, the first screen's own background, until
+// the root view is in place. Closing it destroys it, and its destruction ends the event loop.
 //
 //   auto* window = new AppWindow(hooks);        // owned by itself: deleted on close
+//   window->showBeforeRootView();               // optional: the first frame while start-up runs
 //   window->setRootView(new HalvorApp(container, window));
 //   window->showWithRootView();
 //
@@ -33,9 +35,11 @@ class AppWindow : public QWidget {
   // Places `root` to fill the window; the window owns it.
   void setRootView(QWidget* root);
   QWidget* rootView() const { return root_; }
-  // Hands the native window to the host, then shows the window.
+  // Hands the native window to the host, then shows the window (with the root view when it has one).
+  void showBeforeRootView();
   void showWithRootView();
-  // Called once, after the window with its root view has painted for the first time.
+  // Called once, after the window has painted for the first time (the backdrop when shown before its root
+  // view, else the root view).
   void onFirstFrame(std::function<void()> callback) { firstFrame_ = std::move(callback); }
   // Called when the host reports that the desktop session ends (HALVOREN_MESSAGE_SESSION_ENDING), before the
   // message is answered: the process ends right after the answer.
@@ -43,6 +47,7 @@ class AppWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   class NativeFilter;
@@ -52,7 +57,10 @@ class AppWindow : public QWidget {
   QWidget* root_ = nullptr;
   std::function<void()> firstFrame_;
   std::function<void()> sessionEnding_;
+  void showOnce();
+
   bool painted_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace halvoren

@@ -1,0 +1,243 @@
+// A signed-in start on a warm profile: process start to the first frame that paints the chat list's rows,
+// and the resident memory then (BM_StartupSignedInChats). The profile is that of a user who used the client
+// yesterday: a session in the desktop's credential store (a gnome-keyring of the benchmark's own, in a D-Bus
+// session of its own), the active workspace remembered, 500 chats in the chat list's cache and the tasks
+// hub's 200 tasks, all written through the client's own stores into the database its first start created.
+// No backend answers (the REST endpoint is a closed port of this machine): the rows are the cached ones.
+// Target: at most 2 times the window drawing one line (bench/references/bench_startup.json).
+//
+// Skipped when dbus-run-session or gnome-keyring-daemon is missing (scripts/install-deps installs both).
+
+#include "bench/startup_probe.h"
+
+#include "app/core/session/active_workspace_store.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao.h"
+#include "app/core/storage/secure/secure_token_store.h"
+#include "app/features/chat/data/chat_row_cache.h"
+#include "app/features/tasks/data/task_row_builders.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/http/url_origin.h"
+#include "foundation/json/json.h"
+#include "foundation/ports/qt_secure_storage.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <benchmark/benchmark.h>
+
+#include "foundation/async/task.h"
+
+#include <algorithm>
+
+namespace {
+
+using halvoren::foundation::Json;
+using namespace startup_bench;
+
+constexpr qint64 kMe = 42;
+constexpr qint64 kWorkspace = 7;
+constexpr int kChats = 500;
+constexpr int kTasks = 200;
+const QString kKeyringPassword = QStringLiteral("halvoren-bench");
+
+// A private session bus with an unlocked gnome-keyring under the benchmark's home, kept while the object
+// lives: the client finds its credential store there as on a desktop.
+class KeyringSession {
+ public:
+  explicit KeyringSession(const QTemporaryDir& home) {
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty()) {
+      return;
+    }
+    QProcessEnvironment env = benchEnvironment(home);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HALVOREN_BENCH_KEYRING_PASSWORD"), kKeyringPassword);
+    process_.setProcessEnvironment(env);
+    // The bus's address on the first line; `cat` holds the session open until its input closes.
+    process_.start(QStringLiteral("dbus-run-session"),
+                   {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                    QStringLiteral("printf %s \"$HALVOREN_BENCH_KEYRING_PASSWORD\" | "
+                                   "gnome-keyring-daemon --unlock --components=secrets >/dev/null && "
+                                   "echo \"$DBUS_SESSION_BUS_ADDRESS\" && exec cat")});
+    if (!process_.waitForStarted(10000)) return;
+    while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
+    }
+    address_ = QString::fromUtf8(process_.readLine().trimmed());
+  }
+  ~KeyringSession() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(5000)) {
+      process_.kill();
+      process_.waitForFinished();
+    }
+  }
+
+  const QString& address() const { return address_; }
+
+ private:
+  QProcess process_;
+  QString address_;
+};
+
+QString base64Url(const QByteArray& bytes) {
+  return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// An access token for user kMe in workspace kWorkspace; its signature is never checked on this side.
+QString accessToken() {
+  const QByteArray header = R"({"alg":"HS256","typ":"JWT"})";
+  const QByteArray payload = QByteArray(R"({"sub":)") + QByteArray::number(kMe) + R"(,"activeWorkspace":)" +
+                             QByteArray::number(kWorkspace) + R"(,"exp":4102444800})";
+  return base64Url(header) + u'.' + base64Url(payload) + u'.' + base64Url("signature");
+}
+
+halvoren::api::ChatListItemResponse chatEntry(int i, halvoren::foundation::DateTime newest) {
+  const bool group = i % 3 == 0;
+  Json peer = {{"id", 1000 + i}, {"firstName", "Мария"}, {"lastName", "Соколова " + std::to_string(i)}};
+  Json me = {{"id", kMe}, {"firstName", "Илья"}};
+  Json entry = {{"id", 5000 + i},
+                {"workspaceId", kWorkspace},
+                {"type", group ? "GROUP" : "PERSONAL"},
+                {"participants", group ? Json::array({me}) : Json::array({me, peer})},
+                {"lastMessage",
+                 {{"id", 90000 + i},
+                  {"senderId", 1000 + i},
+                  {"senderName", "Мария"},
+                  {"type", "TEXT"},
+                  {"content", "See you on Sunday at the evening service"},
+                  {"sentAt", (newest - std::chrono::minutes(7 * i)).toIso8601String().toStdString()}}},
+                {"unreadCount", i % 4},
+                {"canPostMessage", true},
+                {"crossChurch", false},
+                {"createdAt", "2025-09-01T09:00:00.000Z"}};
+  if (group) entry["name"] = "Малая группа №" + std::to_string(i);
+  return halvoren::api::ChatListItemResponse::fromJson(entry);
+}
+
+halvoren::api::TaskResponse taskRecord(int i) {
+  return halvoren::api::TaskResponse::fromJson(Json{{"id", 700 + i},
+                                                    {"workspaceId", kWorkspace},
+                                                    {"path", ""},
+                                                    {"depth", 0},
+                                                    {"title", "Prepare the hall " + std::to_string(i)},
+                                                    {"status", i % 5 == 0 ? "IN_PROGRESS" : "NEW"},
+                                                    {"priority", "NORMAL"},
+                                                    {"creatorId", 9},
+                                                    {"assigneeId", kMe},
+                                                    {"scopeType", "NONE"},
+                                                    {"isConfidential", false},
+                                                    {"needsAcceptance", false},
+                                                    {"allowAssigneeReschedule", false},
+                                                    {"overdue", false},
+                                                    {"returnedCount", 0},
+                                                    {"subtaskTotal", 0},
+                                                    {"subtaskDone", 0},
+                                                    {"participants", Json::array()},
+                                                    {"createdAt", "2026-01-01T09:00:00.000Z"},
+                                                    {"updatedAt", "2026-01-01T10:00:00.000Z"}});
+}
+
+// The folder of the database that the client's first start made under the benchmark's home.
+QString supportDirectoryIn(const QTemporaryDir& home) {
+  QDirIterator files(home.path(), {QStringLiteral("halvoren.sqlite")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  return files.hasNext() ? QFileInfo(files.next()).absolutePath() : QString();
+}
+
+// Every object and value that an await uses is a named local: GCC 12 may destroy a temporary of an awaited
+// expression twice.
+QCoro::Task<bool> writeWarmProfile(QString supportDirectory, QString keyringAddress) {
+  // The session, stored as a sign-in stores it, for the endpoint the client is pointed at.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", keyringAddress.toUtf8());
+  bool stored = true;
+  auto storage = std::make_shared<halvoren::foundation::QtSecureStorage>(QStringLiteral("Halvoren"));
+  halvoren::SecureTokenStore tokens(
+      storage, [&stored](std::exception_ptr) { stored = false; }, [](std::exception_ptr, bool) {},
+      halvoren::foundation::originOf(QUrl(QString::fromLatin1(kBenchApiBaseUrl))));
+  auto clock = std::make_shared<halvoren::foundation::SystemClock>();
+  const halvoren::foundation::DateTime now = clock->now();
+  halvoren::AuthTokens session{accessToken(), QStringLiteral("refresh-token"),
+                               now + std::chrono::hours(24 * 365), now + std::chrono::hours(24 * 365)};
+  co_await tokens.save(std::move(session));
+  co_await tokens.flush();
+  if (!stored) co_return false;
+
+  auto database =
+      halvoren::AppDatabase::atFile({.supportDirectory = [supportDirectory] { return supportDirectory; }});
+  auto kv = std::make_shared<halvoren::KvDao>(database, clock);
+  const halvoren::ActiveWorkspaceStore workspaces(kv);
+  QString workspace = QString::number(kWorkspace);
+  co_await workspaces.save(std::move(workspace));
+
+  QList<halvoren::api::ChatListItemResponse> chats;
+  for (int i = 0; i < kChats; ++i) chats.append(chatEntry(i, now));
+  auto rows = std::make_shared<halvoren::ChatRowCache>(std::make_shared<halvoren::ChatsDao>(database), clock);
+  co_await rows->writeFirstPage(std::move(chats));
+
+  QList<halvoren::TaskWritePlan> plans;
+  for (int i = 0; i < kTasks; ++i)
+    plans.append(halvoren::TaskRowBuilders::taskPlan(QString::number(kWorkspace), kMe, taskRecord(i)));
+  const halvoren::TasksDao tasks(database);
+  co_await tasks.upsertServerTasks(std::move(plans));
+  co_await database->close();
+  co_return true;
+}
+
+}  // namespace
+
+namespace startup_bench {
+
+void BM_StartupSignedInChats(benchmark::State& state) {
+  QTemporaryDir home;
+  KeyringSession keyring(home);
+  if (keyring.address().isEmpty()) {
+    state.SkipWithError("no private keyring (dbus-run-session and gnome-keyring-daemon)");
+    return;
+  }
+  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), keyring.address()};
+  // The first start makes the database and the settings, signed out; the profile is written into them.
+  if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home, {bus}).ok) {
+    state.SkipWithError("no first frame");
+    return;
+  }
+  const QString supportDirectory = supportDirectoryIn(home);
+  // The keyring may still be registering its collection on the bus when the first write comes: a few tries.
+  bool written = false;
+  for (int attempt = 0; attempt < 5 && !written && !supportDirectory.isEmpty(); ++attempt) {
+    if (attempt > 0) QThread::msleep(200);
+    written = QCoro::waitFor(writeWarmProfile(supportDirectory, keyring.address()));
+  }
+  if (!written) {
+    state.SkipWithError("the warm profile could not be written");
+    return;
+  }
+  const ProbeVariable rows = ProbeVariable::firstRows;
+  // One more unmeasured start: the profile's first read warms what an everyday start finds warm.
+  if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home, {bus}, rows).ok) {
+    state.SkipWithError("no chat rows painted");
+    return;
+  }
+  double residentMb = 0;
+  for (auto _ : state) {
+    const Probe probe = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home, {bus}, rows);
+    if (!probe.ok) {
+      state.SkipWithError("no chat rows painted");
+      return;
+    }
+    state.SetIterationTime(probe.seconds);
+    residentMb = std::max(residentMb, probe.residentMb);
+  }
+  state.counters["rss_mb"] = residentMb;
+  state.counters["rss_over_empty_mb"] = residentMb - emptyWindowResidentMb();
+}
+
+}  // namespace startup_bench

@@ -1,6 +1,7 @@
 #include "app/core/ui/form/form_card_rows.h"
 
 #include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -80,7 +81,12 @@ void FormCardRows::setRows(QList<Row> rows, QList<Footer> footers) {
   footers_ = std::move(footers);
   versions_ = std::move(versions);
   indexByKey_.clear();
-  for (int i = 0; i < rows_.size(); ++i) indexByKey_.insert(rows_[i].key, i);
+  std::optional<QString> selected;
+  for (int i = 0; i < rows_.size(); ++i) {
+    indexByKey_.insert(rows_[i].key, i);
+    if (rows_[i].selected) selected = rows_[i].key;
+  }
+  tint_.select(selected);
   if (!sameKeys) return emit modelReset();
   if (firstChanged >= 0) emit rowsChanged(firstChanged, lastChanged - firstChanged + 1);
   if (oldFooters != footers_) {
@@ -152,7 +158,8 @@ void FormCardRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   QPainterPath faceShape;
   faceShape.addRect(face);
   faceShape = faceShape.intersected(card);
-  if (row.selected) p.fillPath(faceShape, paneSelectedRowColor(view));
+  if (const double tint = tint_.strength(row.key, view); tint > 0)
+    p.fillPath(faceShape, withOpacity(paneSelectedRowColor(view), std::min(tint, 1.0)));
   if (!focusKey_.isEmpty() && focusKey_ == row.key) p.fillPath(faceShape, k.fillQuaternary);
 
   double textsLeft = face.left() + CardRowMetrics::kPadH;

@@ -2,8 +2,8 @@
 // HalvorenFormCard of HalvorenFormRows shows, for lists that can be long (the forms hub, My questions). The
 // card has rounded ends and a hairline between rows (from `dividerIndent`); a row shows an optional leading
 // tile, a title (two lines at most), a line under it and an optional status chip — under the texts, or at the
-// row's end — with the chevron at the end. The selected row (the pane's two-pane layout) and the row of the
-// keyboard focus are tinted. After the card, rows of a given height hold what the screen places over them (the
+// row's end — with the chevron at the end. The selected row (the pane's two-pane layout; its tint fades in and
+// out as the selection moves, PaneSelectionTint) and the row of the keyboard focus are tinted. After the card, rows of a given height hold what the screen places over them (the
 // spinner of the next page, a button).
 //
 //   FormCardRows rows;
@@ -15,6 +15,7 @@
 // not change keeps its measured height. UI thread only.
 #pragma once
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/list/list_row_model.h"
 
@@ -89,6 +90,7 @@ class FormCardRows : public ListRowModel {
   quint64 nextVersion_ = 1;
   QString focusKey_;
   double dividerIndent_ = 0;
+  PaneSelectionTint tint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 
 }  // namespace halvoren

@@ -1,9 +1,14 @@
+#include "app/core/ui/form/form_card_rows.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/halvoren_info_row.h"
 
+#include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtTest/QTest>
 
@@ -55,6 +60,51 @@ TEST_F(FormTest, RowsReactOnlyWithACallback) {
   HalvorenInfoRow info(QStringLiteral("Phone"), QStringLiteral("+7"));
   EXPECT_FALSE(info.isEnabled());
   EXPECT_GE(info.heightForWidth(375), 68);
+}
+
+// The painted card rows fade the selection tint: the newly selected row from nothing, the one it leaves
+// from full, both over the pane's 200 ms.
+TEST_F(FormTest, CardRowsFadeTheSelectionTintAsItMoves) {
+  using namespace Qt::StringLiterals;
+  foundation::FakeClock clock;
+  VirtualListView view;
+  setWidgetClock(&view, &clock);
+  view.resize(320, 240);
+  FormCardRows rows;
+  const auto withSelected = [](const QString& selected) {
+    QList<FormCardRows::Row> list;
+    for (const QString& key : {u"a"_s, u"b"_s})
+      list.append({.key = key, .title = key, .selected = key == selected});
+    return list;
+  };
+  rows.setRows(withSelected(u"a"_s));
+  view.setModel(&rows);
+  view.show();
+  foundation::testing::settleUi();
+  const auto shade = [&view](const QString& key) {
+    const QRectF box = *view.rowRect(key);
+    return view.viewport()->grab().toImage().pixelColor(QPoint(int(box.right()) - 40, int(box.center().y())));
+  };
+  const QColor full = shade(u"a"_s);
+  const QColor plain = shade(u"b"_s);
+  ASSERT_NE(full, plain) << "a selection made before the first paint shows at once";
+
+  rows.setRows(withSelected(u"b"_s));
+  foundation::testing::settleUi();
+  EXPECT_EQ(shade(u"a"_s), full);
+  EXPECT_EQ(shade(u"b"_s), plain);
+  clock.advance(std::chrono::milliseconds(100));
+  foundation::testing::settleUi();
+  const QColor leaving = shade(u"a"_s);
+  const QColor arriving = shade(u"b"_s);
+  EXPECT_NE(leaving, full);
+  EXPECT_NE(leaving, plain);
+  EXPECT_NE(arriving, plain);
+  EXPECT_NE(arriving, full);
+  clock.advance(std::chrono::milliseconds(100));
+  foundation::testing::settleUi();
+  EXPECT_EQ(shade(u"a"_s), plain);
+  EXPECT_EQ(shade(u"b"_s), full);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/features/ideas/hub/ideas_hub_rows.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -48,7 +48,12 @@ void IdeasHubRows::setRows(QList<Row> rows, bool more) {
   rows_ = std::move(rows);
   more_ = more;
   indexByKey_.clear();
-  for (int i = 0; i < rows_.size(); ++i) indexByKey_.insert(rows_[i].key, i);
+  std::optional<QString> selected;
+  for (int i = 0; i < rows_.size(); ++i) {
+    indexByKey_.insert(rows_[i].key, i);
+    if (rows_[i].selected) selected = rows_[i].key;
+  }
+  tint_.select(selected);
   if (!sameKeys) return emit modelReset();
   if (changed && !rows_.isEmpty()) emit rowsChanged(0, int(rows_.size()));
   if (more_ && !hadMore) emit rowsInserted(int(rows_.size()), 1);
@@ -92,7 +97,7 @@ void IdeasHubRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   const QRectF box = paint.rect;
   const KitPalette k = kitColors(view);
   p.setRenderHint(QPainter::Antialiasing);
-  if (row.selected) p.fillRect(box, paneSelectedRowColor(view));
+  paintPaneSelection(p, box, tint_.strength(row.key, view), view);
   if (!focusKey_.isEmpty() && focusKey_ == row.key) p.fillRect(box, k.fillQuaternary);
   const double left = kRowInset + kSquare + kRowGap;
   p.fillRect(QRectF(box.left() + left, box.bottom() - 0.5, box.width() - left, 0.5), k.separator);

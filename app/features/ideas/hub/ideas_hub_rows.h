@@ -14,6 +14,7 @@
 // thread only.
 #pragma once
 
+#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/ideas/domain/idea_type.h"
 #include "app/features/ideas/widgets/idea_status_words.h"
@@ -75,6 +76,8 @@ class IdeasHubRows : public ListRowModel {
   bool more_ = false;
   QHash<QString, int> indexByKey_;
   QString focusKey_;
+  // The selected idea's tint fades in and the previous one's out.
+  PaneSelectionTint tint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 
 }  // namespace halvoren

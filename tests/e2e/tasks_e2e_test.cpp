@@ -53,7 +53,7 @@ class TasksE2ETest : public OneClientE2ETest {
 
   // From the home screen: the tasks module in the rail (scrolled into view) with all tasks listed.
   void openAllTasks(ClientRun& client) {
-    const std::optional<QRect> rail = client.waitForWidget(QStringLiteral("home-rail"));
+    const std::optional<QRect> rail = client.waitForSettledWidget(QStringLiteral("home-rail"));
     ASSERT_TRUE(rail) << E2ESteps::describe(client);
     ASSERT_TRUE(display_.scroll(rail->center(), 10));
     ASSERT_TRUE(client.waitForNextListing()) << E2ESteps::describe(client);
@@ -77,8 +77,8 @@ class TasksE2ETest : public OneClientE2ETest {
     EXPECT_FALSE(client.widget(QStringLiteral("home-rail-fade-top")));
     steps_.keep(client, QStringLiteral("0-rail-720"));
 
-    const std::optional<QRect> rail = client.widget(QStringLiteral("home-rail"));
-    ASSERT_TRUE(rail);
+    const std::optional<QRect> rail = client.waitForSettledWidget(QStringLiteral("home-rail"));
+    ASSERT_TRUE(rail) << E2ESteps::describe(client);
     ASSERT_TRUE(display_.scroll(rail->center(), 10));
     ASSERT_TRUE(eventually(
         [&] {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,13 @@ QList<QJsonObject> tasksTitled(BackendProcess& backend, const QString& title) {
     if (task[QStringLiteral("title")].toString().startsWith(title)) found << task.toObject();
   }
   return found;
+}
+
+// The records, for a failure message.
+std::string tasksText(const QList<QJsonObject>& tasks) {
+  QJsonArray records;
+  for (const QJsonObject& task : tasks) records.append(task);
+  return QJsonDocument(records).toJson(QJsonDocument::Compact).toStdString();
 }
 
 int doneItems(const QJsonObject& task) {
@@ -153,7 +161,8 @@ TEST_F(TasksE2ETest, ATaskFromAPresetAndItsTickedItemReachTheBackend) {
   ASSERT_TRUE(eventually([&] {
     const QList<QJsonObject> tasks = tasksTitled(backend_, kPresetTitle);
     return tasks.size() == 1 && tasks.first()[QStringLiteral("checklist")].toArray().size() == 3;
-  })) << E2ESteps::describe(client);
+  })) << "the backend holds " << tasksText(tasksTitled(backend_, kPresetTitle)) << "\n"
+      << E2ESteps::describe(client);
   // Its row, once the search has left it in view.
   const QString online =
       QStringLiteral("row-task-row-s:%1")

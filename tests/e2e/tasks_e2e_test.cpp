@@ -161,7 +161,8 @@ TEST_F(TasksE2ETest, ATaskFromAPresetAndItsTickedItemReachTheBackend) {
   ASSERT_TRUE(eventually([&] {
     const QList<QJsonObject> tasks = tasksTitled(backend_, kPresetTitle);
     return tasks.size() == 1 && tasks.first()[QStringLiteral("checklist")].toArray().size() == 3;
-  })) << "the backend holds " << tasksText(tasksTitled(backend_, kPresetTitle)) << "\n"
+  })) << "the backend holds "
+      << tasksText(tasksTitled(backend_, kPresetTitle)) << "\n"
       << E2ESteps::describe(client);
   // Its row, once the search has left it in view.
   const QString online =

@@ -117,6 +117,21 @@ bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
         viewChanged();
       }
       break;
+    // A click, a key or a wheel turn the window took: noted, and the window listed once it is still after
+    // it, so that a test knows what followed its input even when nothing changed.
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+      if (auto* widget = qobject_cast<QWidget*>(watched);
+          widget && window_ && event->spontaneous() && traceShownIn(widget, window_)) {
+        append(QStringLiteral("input %1 %2")
+                   .arg(static_cast<int>(event->type()))
+                   .arg(namedPath(widget, window_)));
+        lastChanged_ = widget;
+        lastEvent_ = static_cast<int>(event->type());
+        viewChanged();
+      }
+      break;
     default:
       break;
   }
@@ -145,24 +160,39 @@ void TestTrace::viewChanged() {
 }
 
 void TestTrace::listWidgets() {
+  QStringList lines;
   if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window_) {
-    append(QStringLiteral("focus ") + namedPath(focused, window_));
+    lines << QStringLiteral("focus ") + namedPath(focused, window_);
   }
   for (QWidget* widget : window_->findChildren<QWidget*>()) {
     if (!widget->isVisible()) continue;
     const QString path = namedPath(widget, window_);
     // A list without a name of its own lists its rows under its named ancestors.
     if (!widget->objectName().isEmpty()) {
-      append(widgetLine(path, widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+      lines << widgetLine(path, widget->mapToGlobal(QPoint(0, 0)), widget->size());
+      // A click on it does nothing yet (a button waiting for its form, a screen still loading).
+      if (!widget->isEnabled()) lines << QStringLiteral("disabled ") + path;
       // What a screen reader would say of it, for tests that check a painted text.
       if (const QString spoken = widget->accessibleName(); !spoken.isEmpty())
-        append(QStringLiteral("spoken %1 %2").arg(path, spoken.simplified()));
+        lines << QStringLiteral("spoken %1 %2").arg(path, spoken.simplified());
     }
-    listRows(widget, path);
+    listRows(widget, path, lines);
+  }
+  for (const QString& line : std::as_const(lines)) append(line);
+  // A listing taken while something still moved is followed by another once the window is still, so that
+  // a test sees a settled place as the same in two listings in a row.
+  if (lines != lastListing_) {
+    lastListing_ = lines;
+    listAgainOnceStill();
   }
 }
 
-void TestTrace::listRows(QWidget* list, const QString& path) {
+void TestTrace::listAgainOnceStill() {
+  if (!settle_.isActive()) changingSince_.start();
+  settle_.start();
+}
+
+void TestTrace::listRows(QWidget* list, const QString& path, QStringList& lines) {
   auto* view = qobject_cast<VirtualListView*>(list);
   if (view == nullptr) return;
   for (const QString& key : view->visibleKeys()) {
@@ -171,7 +201,8 @@ void TestTrace::listRows(QWidget* list, const QString& path) {
     const QRect rect = box->toAlignedRect();
     QString name = key;
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    append(widgetLine(path + QStringLiteral("/row-") + name, view->mapToGlobal(rect.topLeft()), rect.size()));
+    lines << widgetLine(path + QStringLiteral("/row-") + name, view->mapToGlobal(rect.topLeft()),
+                        rect.size());
   }
 }
 

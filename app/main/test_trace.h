@@ -4,13 +4,20 @@
 // the main window as <dir>/<n>-<location with "/" as "_">.png and lists where the window's named widgets are,
 // so that a test knows where to click. Sheets, panes and list rows change what is on screen without a new
 // location: whenever named widgets appear or go, or a list lays out its rows, a "view <n>" listing follows
-// once the window has been still for a moment. The rows in view of a named list are listed under the list as
-// "row-<key>", and the widget with the keyboard focus as "focus <path>":
+// once the window has been still for a moment, and a listing that differs from the one before it is followed
+// by another once the window is still again: a place that has settled shows the same in two listings in a
+// row. The rows in view of a named list are listed under the list as "row-<key>", the widget with the
+// keyboard focus as "focus <path>" and a named widget that takes no input as "disabled <path>". A click, a
+// released key or a wheel turn the window takes is noted as "input <event type> <path>", and a listing
+// follows it:
 //
 //   location /auth/phone
 //   focus auth-form-column/phone-entry-field
 //   widget auth-form-column/phone-entry-field 412 230 456 52    (named ancestors' path, screen x y w h)
+//   widget auth-form-column/phone-entry-submit 412 300 456 48
+//   disabled auth-form-column/phone-entry-submit
 //   screenshot /tmp/…/3-_auth_phone.png
+//   input 3 auth-form-column/phone-entry-field
 //   view 4 after home-rail/home-rail-chats halvoren::HomeNavRailButton 17   (the last change, its event)
 //   widget chat-list/row-chat:42 0 120 360 72
 //   screenshot /tmp/…/4-view.png
@@ -29,6 +36,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
@@ -55,7 +63,9 @@ class TestTrace : public QObject {
  private:
   void append(const QString& line);
   void listWidgets();
-  void listRows(QWidget* list, const QString& path);
+  void listRows(QWidget* list, const QString& path, QStringList& lines);
+  // Has a "view" listing follow once the window has been still for a moment.
+  void listAgainOnceStill();
   void snapshot(const QString& header, const QString& fileStem);
   void viewChanged();
   QString lastChange() const;
@@ -69,6 +79,8 @@ class TestTrace : public QObject {
   // The widget whose change came last and the event, named on the "view" line.
   QPointer<QWidget> lastChanged_;
   int lastEvent_ = 0;
+  // The lines of the latest listing (its widgets, rows, focus and names), to tell whether the next one differs.
+  QStringList lastListing_;
   foundation::Subscription locations_;
   std::shared_ptr<foundation::Router> router_;
 };

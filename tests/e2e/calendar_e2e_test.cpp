@@ -134,7 +134,7 @@ TEST_F(CalendarE2ETest, AWeeklySeriesShowsOnEveryMondayAndLosesItsTailWithThisAn
                              firstMonday.addDays(21)};
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("calendar-month-grid/month-grid-next")));
   const auto clickDay = [&](QDate day) -> ::testing::AssertionResult {
-    const std::optional<QRect> grid = client.waitForWidget(QStringLiteral("calendar-month-grid"));
+    const std::optional<QRect> grid = client.waitForSettledWidget(QStringLiteral("calendar-month-grid"));
     if (!grid) return ::testing::AssertionFailure() << "no grid\n" << E2ESteps::describe(client);
     const std::optional<QPoint> at = cellCentre(*grid, month, day);
     if (!at || !display_.click(*at)) return ::testing::AssertionFailure() << "no click on the day";

@@ -160,7 +160,7 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   ASSERT_TRUE(b.waitForWidget(messageRow(*image))) << E2ESteps::describe(b);
   // The photo opens in the viewer, and Escape closes it again. An incoming bubble stands at the row's leading
   // edge: the click goes 120 px into the row rather than to its middle.
-  const std::optional<QRect> photoRow = b.waitForWidget(messageRow(*image));
+  const std::optional<QRect> photoRow = b.waitForSettledWidget(messageRow(*image));
   ASSERT_TRUE(photoRow);
   ASSERT_TRUE(displayB_.click(QPoint(photoRow->left() + 120, photoRow->center().y())));
   ASSERT_TRUE(b.waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(b);

@@ -79,7 +79,7 @@ TEST_F(ChatSafetyE2ETest, AReceivedScriptIsOnlySavedAndAMarkupCaptionShowsItsCha
 
   // The file's bubble opens its preview. An incoming bubble stands at the row's leading edge: the click goes
   // 120 px into the row, onto the file's name, rather than to its middle.
-  const std::optional<QRect> fileRow = client.waitForWidget(messageRow(*file));
+  std::optional<QRect> fileRow = client.waitForSettledWidget(messageRow(*file));
   ASSERT_TRUE(fileRow) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-chat"));
 
@@ -104,6 +104,8 @@ TEST_F(ChatSafetyE2ETest, AReceivedScriptIsOnlySavedAndAMarkupCaptionShowsItsCha
       10000))
       << "the menu stayed open\n"
       << E2ESteps::describe(client);
+  fileRow = client.waitForSettledWidget(messageRow(*file));
+  ASSERT_TRUE(fileRow) << E2ESteps::describe(client);
   ASSERT_TRUE(display_.click(QPoint(fileRow->left() + 120, fileRow->center().y())));
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/chat/%1/file").arg(kPersonalChatId)))
       << E2ESteps::describe(client);
@@ -136,6 +138,7 @@ TEST_F(ChatSafetyE2ETest, AReceivedScriptIsOnlySavedAndAMarkupCaptionShowsItsCha
       },
       20000))
       << E2ESteps::describe(client);
+  photoRow = client.waitForSettledWidget(messageRow(*photo));
   ASSERT_TRUE(photoRow) << E2ESteps::describe(client);
   // The picture fills the bubble's top, the caption its last line.
   ASSERT_TRUE(display_.click(QPoint(photoRow->left() + 120, photoRow->top() + photoRow->height() / 3)));

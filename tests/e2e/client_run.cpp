@@ -6,6 +6,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include <algorithm>
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -161,60 +163,64 @@ bool ClientRun::waitForScreen(const QString& location, int limitMs) {
   }
 }
 
-QList<std::pair<QString, QRect>> ClientRun::latestListing(QString* focus,
-                                                          QList<std::pair<QString, QString>>* spoken) const {
+QList<ClientRun::Listing> ClientRun::latestListings(int count) const {
   const QStringList lines = trace();
-  // The latest complete listing: the lines between the last location or view line that a screenshot closes
-  // and that screenshot.
+  QList<Listing> listings;
+  // Each listing ends with its screenshot and begins after the screenshot before it, at its location or view
+  // line when there is one: a location's listing comes a moment after its line, and a view listing may come
+  // in between.
   qsizetype end = lines.size();
-  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-    if (lines[i].startsWith(QStringLiteral("screenshot "))) {
-      end = i;
-      break;
+  while (listings.size() < count) {
+    while (end > 0 && !lines[end - 1].startsWith(QStringLiteral("screenshot "))) --end;
+    if (end == 0) break;
+    const qsizetype shot = end - 1;
+    qsizetype from = shot;
+    while (from > 0 && !lines[from - 1].startsWith(QStringLiteral("screenshot "))) --from;
+    for (qsizetype i = shot - 1; i >= from; --i) {
+      if (lines[i].startsWith(QStringLiteral("location ")) || lines[i].startsWith(QStringLiteral("view "))) {
+        from = i;
+        break;
+      }
     }
-  }
-  qsizetype from = 0;
-  for (qsizetype i = end - 1; i >= 0; --i) {
-    if (lines[i].startsWith(QStringLiteral("location ")) || lines[i].startsWith(QStringLiteral("view "))) {
-      from = i;
-      break;
+    Listing listing;
+    for (qsizetype i = from; i < shot; ++i) {
+      const QString& line = lines[i];
+      if (line.startsWith(QStringLiteral("focus "))) {
+        listing.focus = line.mid(6);
+      } else if (line.startsWith(QStringLiteral("disabled "))) {
+        listing.disabled << line.mid(9);
+      } else if (line.startsWith(QStringLiteral("spoken "))) {
+        const QString rest = line.mid(7);
+        const qsizetype gap = rest.indexOf(QLatin1Char(' '));
+        if (gap > 0) listing.spoken.append({rest.left(gap), rest.mid(gap + 1)});
+      } else if (line.startsWith(QStringLiteral("widget "))) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() != 6) continue;
+        listing.widgets.append(
+            {parts[1], QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt())});
+      }
     }
+    listings.prepend(listing);
+    end = shot;
   }
-  QList<std::pair<QString, QRect>> listed;
-  for (qsizetype i = from; i < end; ++i) {
-    if (focus && lines[i].startsWith(QStringLiteral("focus "))) *focus = lines[i].mid(6);
-    if (spoken && lines[i].startsWith(QStringLiteral("spoken "))) {
-      const QString rest = lines[i].mid(7);
-      const qsizetype gap = rest.indexOf(QLatin1Char(' '));
-      if (gap > 0) spoken->append({rest.left(gap), rest.mid(gap + 1)});
-    }
-    const QStringList parts = lines[i].split(QLatin1Char(' '));
-    if (parts.size() != 6 || parts[0] != QStringLiteral("widget")) continue;
-    listed.append({parts[1], QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt())});
-  }
-  return listed;
+  return listings;
 }
 
-QString ClientRun::focused() const {
-  QString focus;
-  latestListing(&focus);
-  return focus;
+ClientRun::Listing ClientRun::latestListing() const {
+  QList<Listing> latest = latestListings(1);
+  return latest.isEmpty() ? Listing{} : latest.takeFirst();
 }
+
+QString ClientRun::focused() const { return latestListing().focus; }
 
 std::optional<QString> ClientRun::spokenName(const QString& path) const {
-  QList<std::pair<QString, QString>> spoken;
-  latestListing(nullptr, &spoken);
-  for (const auto& [listed, name] : spoken) {
+  for (const auto& [listed, name] : latestListing().spoken) {
     if (pathMatches(listed, path)) return name;
   }
   return std::nullopt;
 }
 
-QList<std::pair<QString, QString>> ClientRun::spokenNames() const {
-  QList<std::pair<QString, QString>> spoken;
-  latestListing(nullptr, &spoken);
-  return spoken;
-}
+QList<std::pair<QString, QString>> ClientRun::spokenNames() const { return latestListing().spoken; }
 
 QString ClientRun::location() const {
   const QStringList lines = trace();
@@ -225,7 +231,7 @@ QString ClientRun::location() const {
 }
 
 std::optional<QRect> ClientRun::widget(const QString& path) const {
-  for (const auto& [listed, rect] : latestListing()) {
+  for (const auto& [listed, rect] : latestListing().widgets) {
     if (pathMatches(listed, path)) return rect;
   }
   return std::nullopt;
@@ -233,7 +239,7 @@ std::optional<QRect> ClientRun::widget(const QString& path) const {
 
 QStringList ClientRun::widgets(const QString& path) const {
   QStringList found;
-  for (const auto& [listed, rect] : latestListing()) {
+  for (const auto& [listed, rect] : latestListing().widgets) {
     if (pathMatches(listed, path)) found << listed;
   }
   return found;
@@ -248,6 +254,41 @@ std::optional<QRect> ClientRun::waitForWidget(const QString& path, int limitMs) 
   }
 }
 
+std::optional<QRect> ClientRun::waitForSettledWidget(const QString& path, int limitMs, QString* why,
+                                                     Enabled enabled) {
+  QDeadlineTimer deadline(limitMs);
+  while (true) {
+    QString waiting = QStringLiteral("not listed");
+    const QList<Listing> latest = latestListings(2);
+    const auto found = [&](const Listing& listing) -> std::optional<std::pair<QString, QRect>> {
+      for (const auto& entry : listing.widgets) {
+        if (pathMatches(entry.first, path)) return entry;
+      }
+      return std::nullopt;
+    };
+    if (const auto now = latest.isEmpty() ? std::nullopt : found(latest.last())) {
+      const auto& [listed, at] = *now;
+      // The same widget (the first match may be another one in the listing before) at the same place.
+      const bool still =
+          latest.size() == 2 && std::any_of(latest.first().widgets.begin(), latest.first().widgets.end(),
+                                            [&](const auto& before) { return before == *now; });
+      // A widget takes no input when it or one of its named ancestors (a list, for its rows) does not.
+      const bool disabled =
+          enabled == Enabled::required &&
+          std::any_of(latest.last().disabled.begin(), latest.last().disabled.end(), [&](const QString& off) {
+            return listed == off || listed.startsWith(off + QLatin1Char('/'));
+          });
+      if (still && !disabled) return at;
+      waiting = !still ? QStringLiteral("still moving or just laid out") : QStringLiteral("disabled");
+    }
+    if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) {
+      if (why) *why = waiting;
+      return std::nullopt;
+    }
+    process_.waitForFinished(50);
+  }
+}
+
 bool ClientRun::waitForNextListing(int limitMs) {
   const qsizetype from = trace().size();
   QDeadlineTimer deadline(limitMs);
@@ -255,6 +296,20 @@ bool ClientRun::waitForNextListing(int limitMs) {
     const QStringList lines = trace();
     for (qsizetype i = from; i < lines.size(); ++i) {
       if (lines[i].startsWith(QStringLiteral("screenshot "))) return true;
+    }
+    if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
+    process_.waitForFinished(50);
+  }
+}
+
+bool ClientRun::waitForListingAfterInput(qsizetype from, int limitMs) {
+  QDeadlineTimer deadline(limitMs);
+  while (true) {
+    const QStringList lines = trace();
+    bool taken = false;
+    for (qsizetype i = from; i < lines.size(); ++i) {
+      if (lines[i].startsWith(QStringLiteral("input "))) taken = true;
+      if (taken && lines[i].startsWith(QStringLiteral("screenshot "))) return true;
     }
     if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
     process_.waitForFinished(50);

@@ -64,9 +64,24 @@ class ClientRun {
   // Waits until the latest listing (of a location or of a settled view) has the widget; none when the limit
   // passed or the client ended first. List rows are found as "<list>/row-<key>".
   std::optional<QRect> waitForWidget(const QString& path, int limitMs = 30000);
+  // Whether a widget waited for must take input, or may be disabled (for a click that shows that a disabled
+  // control does nothing).
+  enum class Enabled { required, either };
+  // Waits until the widget takes a click where the trace shows it: laid out and still (at the same place in
+  // the latest two listings, as the trace lists a moving window again once it is still), visible and enabled.
+  // Its place then; none when the limit passed or the client ended first, and `why`, when given, says which
+  // of those it was still waiting for.
+  std::optional<QRect> waitForSettledWidget(const QString& path, int limitMs = 30000, QString* why = nullptr,
+                                            Enabled enabled = Enabled::required);
   // Waits until the client has listed its window again after this call (after a scroll or a typed text that
   // moves widgets without a new location); false when the limit passed or the client ended first.
   bool waitForNextListing(int limitMs = 10000);
+  // How many lines the trace holds now, for waitForListingAfterInput.
+  qsizetype traceLines() const { return trace().size(); }
+  // Waits until the client has taken an input event (a click, a key, a wheel turn) after the first `from`
+  // lines of its trace and listed its window after that; false when the limit passed or the client ended
+  // first.
+  bool waitForListingAfterInput(qsizetype from, int limitMs = 10000);
   // The file of the latest screenshot the client kept.
   QString lastScreenshot() const;
   // Whether the trace has shown a location beginning with `prefix` at all.
@@ -79,10 +94,17 @@ class ClientRun {
   QString console() const;
 
  private:
-  // The widgets of the latest complete listing, with where they were.
-  // `focus`, when given, gets the listing's focused widget.
-  QList<std::pair<QString, QRect>> latestListing(QString* focus = nullptr,
-                                                 QList<std::pair<QString, QString>>* spoken = nullptr) const;
+  // One complete listing (closed by its screenshot): the widgets with where they were, the focused widget,
+  // the accessible names and the widgets that took no input.
+  struct Listing {
+    QList<std::pair<QString, QRect>> widgets;
+    QString focus;
+    QList<std::pair<QString, QString>> spoken;
+    QStringList disabled;
+  };
+  // The latest `count` complete listings, oldest first (fewer when the trace has fewer).
+  QList<Listing> latestListings(int count) const;
+  Listing latestListing() const;
 
   QString home_;
   QString traceDir_;

@@ -89,7 +89,7 @@ TEST_F(ContactsE2ETest, AContactFoundByNameStartsAChatAndASendersAvatarOpensThei
   for (int attempt = 0; attempt < 3 && !rect; ++attempt) {
     client.waitForNextListing(3000);
     ASSERT_TRUE(steps_.clickOn(client, group));
-    rect = client.waitForWidget(bubble, 10000);
+    rect = client.waitForSettledWidget(bubble, 10000);
   }
   ASSERT_TRUE(rect) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("4-group"));

@@ -65,16 +65,22 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
 }
 
 ::testing::AssertionResult E2ESteps::clickOn(ClientRun& client, const QString& widget, int limitMs,
-                                             VirtualDisplay::Button button) const {
-  const std::optional<QRect> at = client.waitForWidget(widget, limitMs);
+                                             VirtualDisplay::Button button,
+                                             ClientRun::Enabled enabled) const {
+  QString waiting;
+  const std::optional<QRect> at = client.waitForSettledWidget(widget, limitMs, &waiting, enabled);
   if (!at) {
-    return ::testing::AssertionFailure() << widget.toStdString() << " is not on screen\n" << describe(client);
+    return ::testing::AssertionFailure()
+           << widget.toStdString() << " cannot be clicked (" << waiting.toStdString() << ")\n"
+           << describe(client);
   }
+  const qsizetype before = client.traceLines();
   if (!display.click(at->center(), button)) {
     return ::testing::AssertionFailure() << "no click on " << widget.toStdString();
   }
-  // What the click changes is listed before the next step looks (nothing may change: then the wait ends).
-  client.waitForNextListing(2000);
+  // What the click changes is listed before the next step looks: the client notes the click and lists its
+  // window after it, whether the click changed anything or not.
+  client.waitForListingAfterInput(before, 10000);
   return ::testing::AssertionSuccess();
 }
 

@@ -55,9 +55,11 @@ struct E2ESteps {
   // Keeps what the screen and the client's window show now.
   void keep(const ClientRun& client, const QString& step) const;
   // Clicks the middle of the widget whose path of names ends with `widget` ("…*" matches a name's
-  // beginning), once a listing shows it; then waits briefly for the listing of what the click changed.
+  // beginning), once it is laid out, still and (unless `enabled` says either) enabled
+  // (ClientRun::waitForSettledWidget); then waits for the listing the client takes after the click.
   ::testing::AssertionResult clickOn(ClientRun& client, const QString& widget, int limitMs = 30000,
-                                     VirtualDisplay::Button button = VirtualDisplay::Button::left) const;
+                                     VirtualDisplay::Button button = VirtualDisplay::Button::left,
+                                     ClientRun::Enabled enabled = ClientRun::Enabled::required) const;
   // Turns the wheel over `scroller` (a scrolling page or list) until `widget` lies fully inside it, below its
   // top `topMargin` (where a floating bar may cover it), as a person scrolls to a row before clicking it.
   ::testing::AssertionResult scrollIntoView(ClientRun& client, const QString& widget, const QString& scroller,

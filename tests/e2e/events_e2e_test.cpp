@@ -89,8 +89,8 @@ TEST_F(EventsE2ETest, DragToTheNextDaySignUpAndPickTheParallelSeminarInstead) {
   //    the page holds more above the programme, so its first row is scrolled into view to be grabbed.
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("event-session-row-*"),
                                     QStringLiteral("event-page-body")));
-  const std::optional<QRect> area = client.widget(QStringLiteral("event-schedule-day-swipe"));
-  const std::optional<QRect> firstRow = client.widget(QStringLiteral("event-session-row-*"));
+  const std::optional<QRect> area = client.waitForSettledWidget(QStringLiteral("event-schedule-day-swipe"));
+  const std::optional<QRect> firstRow = client.waitForSettledWidget(QStringLiteral("event-session-row-*"));
   ASSERT_TRUE(area.has_value() && firstRow.has_value());
   const QPoint from(area->center().x() + 100, firstRow->center().y());
   ASSERT_TRUE(display_.drag(from, from - QPoint(200, 0)));

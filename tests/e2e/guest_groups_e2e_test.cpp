@@ -83,7 +83,7 @@ TEST_F(GuestGroupsE2ETest, AGuestAsksToJoinFromTheMapAndALeadersMeetingReachesTh
   ASSERT_TRUE(guest.start());
   ASSERT_TRUE(stepsA_.signIn(guest, kGuestPhoneDigits, kGuestPhone));
   ASSERT_TRUE(stepsA_.clickOn(guest, QStringLiteral("home-rail-module-smallGroups")));
-  const std::optional<QRect> toggle = guest.waitForWidget(QStringLiteral("groups-tab-toggle"));
+  const std::optional<QRect> toggle = guest.waitForSettledWidget(QStringLiteral("groups-tab-toggle"));
   ASSERT_TRUE(toggle) << E2ESteps::describe(guest);
   // Its second half is the map.
   ASSERT_TRUE(displayA_.click(QPoint(toggle->left() + toggle->width() * 3 / 4, toggle->center().y())));
@@ -102,7 +102,7 @@ TEST_F(GuestGroupsE2ETest, AGuestAsksToJoinFromTheMapAndALeadersMeetingReachesTh
         (!before.isEmpty() && guest.widgets(QStringLiteral("guest-groups-map/*")) == before))
       break;
   }
-  const std::optional<QRect> settled = guest.widget(QStringLiteral("guest-groups-map"));
+  const std::optional<QRect> settled = guest.waitForSettledWidget(QStringLiteral("guest-groups-map"));
   ASSERT_TRUE(settled) << E2ESteps::describe(guest);
   const QPoint at = settled->center();
   for (int turn = 0; turn < 16 && !guest.widget(pin); ++turn) {

@@ -249,10 +249,10 @@ TEST_F(QuestionsE2ETest, AQuestionToTheLeadersIsAnsweredFromTheChatAndShowsInMyQ
   stepsB_.keep(b, QStringLiteral("3-questions-chat"));
 
   // 3. "Answer the author" on that bubble, then the answer.
+  const std::optional<QRect> bubbleRow = b.waitForSettledWidget(*newest);
+  ASSERT_TRUE(bubbleRow) << E2ESteps::describe(b);
   const QString shot = homeB_.filePath(QStringLiteral("bubble.png"));
   ASSERT_TRUE(displayB_.saveScreenshot(shot));
-  const std::optional<QRect> bubbleRow = b.widget(*newest);
-  ASSERT_TRUE(bubbleRow);
   const std::optional<QPoint> button = filledButtonIn(QImage(shot), *bubbleRow, 120);
   ASSERT_TRUE(button) << "no button in the newest bubble";
   ASSERT_TRUE(displayB_.click(*button));

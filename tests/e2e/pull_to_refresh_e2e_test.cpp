@@ -42,7 +42,7 @@ class PullToRefreshE2ETest : public OneClientE2ETest {
     const std::optional<int> before = backend_.requestCount(QStringLiteral("GET"), route);
     ASSERT_TRUE(before) << "the backend did not say how often " << route.toStdString() << " was asked";
     ASSERT_TRUE(backend_.delayNextAnswer(QStringLiteral("GET"), route, kHeldAnswerMs));
-    const std::optional<QRect> area = client.widget(list);
+    const std::optional<QRect> area = client.waitForSettledWidget(list);
     ASSERT_TRUE(area) << E2ESteps::describe(client);
     EXPECT_FALSE(client.widget(kIndicator)) << "the indicator showed before the pull";
     ASSERT_TRUE(display_.scroll(area->center(), -6));

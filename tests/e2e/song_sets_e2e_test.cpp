@@ -277,13 +277,18 @@ TEST_F(SongSetsE2ETest, ASetBuiltOnOneDeviceOpensTheSameOnAnotherAndPlaysThrough
   // 4. The first song dragged by its handle below the second: a drop between the second's and the third's
   // middles. While the backend refuses the new order, the rows go back and an error shows; once it accepts,
   // the same drag keeps.
-  const std::optional<QRect> handle = first.widget(QStringLiteral("song-set-drag-%1").arg(morning));
-  const std::optional<QRect> third = first.widget(itemRow(living));
-  ASSERT_TRUE(handle && third) << E2ESteps::describe(first);
-  const QPoint grip = handle->center();
-  const QPoint drop(grip.x(), third->top() + 4);
+  const auto dragFirstBelowSecond = [&]() -> ::testing::AssertionResult {
+    const std::optional<QRect> handle =
+        first.waitForSettledWidget(QStringLiteral("song-set-drag-%1").arg(morning));
+    const std::optional<QRect> third = first.waitForSettledWidget(itemRow(living));
+    if (!handle || !third) return ::testing::AssertionFailure() << E2ESteps::describe(first);
+    const QPoint grip = handle->center();
+    const QPoint drop(grip.x(), third->top() + 4);
+    if (!displayA_.drag(grip, drop, 16, 50)) return ::testing::AssertionFailure() << "no drag";
+    return ::testing::AssertionSuccess();
+  };
   ASSERT_TRUE(backend_.setSongSetReordersRefused(true));
-  ASSERT_TRUE(displayA_.drag(grip, drop, 16, 50));
+  ASSERT_TRUE(dragFirstBelowSecond());
   ASSERT_TRUE(first.waitForWidget(QStringLiteral("app-toast"))) << E2ESteps::describe(first);
   ASSERT_TRUE(showsInOrder(first, {itemRow(morning), itemRow(quiet), itemRow(living), breakRow(pause)}));
   stepsA_.keep(first, QStringLiteral("5-refused"));
@@ -299,7 +304,7 @@ TEST_F(SongSetsE2ETest, ASetBuiltOnOneDeviceOpensTheSameOnAnotherAndPlaysThrough
       20000))
       << E2ESteps::describe(first);
   ASSERT_TRUE(backend_.setSongSetReordersRefused(false));
-  ASSERT_TRUE(displayA_.drag(grip, drop, 16, 50));
+  ASSERT_TRUE(dragFirstBelowSecond());
   ASSERT_TRUE(backendHolds([&](const BackendSetRecord& set) {
     return set.entries.size() == 4 && set.entries[0].id == quiet && set.entries[1].id == morning &&
            set.entries[2].id == living && set.entries[3].id == pause;
@@ -353,7 +358,8 @@ TEST_F(SongSetsE2ETest, ASetBuiltOnOneDeviceOpensTheSameOnAnotherAndPlaysThrough
     stepsA_.keep(first, QStringLiteral("8-page-%1").arg(index + 1));
   }
   ASSERT_TRUE(reads(first, breakPage(pause), kBreakCaption));
-  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-next")));
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-next"), 30000,
+                              VirtualDisplay::Button::left, ClientRun::Enabled::either));
   ASSERT_TRUE(showsPage(first, breakPage(pause), 3));
 
   // 8. Back to "Morning Light" and its rehearsal recording: played from its row, which then offers to pause

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,13 @@ QList<QJsonObject> tasksTitled(BackendProcess& backend, const QString& title) {
     if (task[QStringLiteral("title")].toString().startsWith(title)) found << task.toObject();
   }
   return found;
+}
+
+// The records, for a failure message.
+std::string tasksText(const QList<QJsonObject>& tasks) {
+  QJsonArray records;
+  for (const QJsonObject& task : tasks) records.append(task);
+  return QJsonDocument(records).toJson(QJsonDocument::Compact).toStdString();
 }
 
 int doneItems(const QJsonObject& task) {
@@ -53,7 +61,7 @@ class TasksE2ETest : public OneClientE2ETest {
 
   // From the home screen: the tasks module in the rail (scrolled into view) with all tasks listed.
   void openAllTasks(ClientRun& client) {
-    const std::optional<QRect> rail = client.waitForWidget(QStringLiteral("home-rail"));
+    const std::optional<QRect> rail = client.waitForSettledWidget(QStringLiteral("home-rail"));
     ASSERT_TRUE(rail) << E2ESteps::describe(client);
     ASSERT_TRUE(display_.scroll(rail->center(), 10));
     ASSERT_TRUE(client.waitForNextListing()) << E2ESteps::describe(client);
@@ -77,8 +85,8 @@ class TasksE2ETest : public OneClientE2ETest {
     EXPECT_FALSE(client.widget(QStringLiteral("home-rail-fade-top")));
     steps_.keep(client, QStringLiteral("0-rail-720"));
 
-    const std::optional<QRect> rail = client.widget(QStringLiteral("home-rail"));
-    ASSERT_TRUE(rail);
+    const std::optional<QRect> rail = client.waitForSettledWidget(QStringLiteral("home-rail"));
+    ASSERT_TRUE(rail) << E2ESteps::describe(client);
     ASSERT_TRUE(display_.scroll(rail->center(), 10));
     ASSERT_TRUE(eventually(
         [&] {
@@ -153,7 +161,9 @@ TEST_F(TasksE2ETest, ATaskFromAPresetAndItsTickedItemReachTheBackend) {
   ASSERT_TRUE(eventually([&] {
     const QList<QJsonObject> tasks = tasksTitled(backend_, kPresetTitle);
     return tasks.size() == 1 && tasks.first()[QStringLiteral("checklist")].toArray().size() == 3;
-  })) << E2ESteps::describe(client);
+  })) << "the backend holds "
+      << tasksText(tasksTitled(backend_, kPresetTitle)) << "\n"
+      << E2ESteps::describe(client);
   // Its row, once the search has left it in view.
   const QString online =
       QStringLiteral("row-task-row-s:%1")

@@ -5,8 +5,6 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QtEndian>
@@ -21,6 +19,8 @@ namespace {
 constexpr int kWidth = 1440;
 constexpr int kHeight = 900;
 constexpr int kToolLimitMs = 10000;
+// How long the server may take to come up on a busy machine.
+constexpr int kStartLimitMs = 30000;
 
 // The window (among the root window's children, none reparented: there is no window manager) whose name is
 // `title` and which is mapped.
@@ -68,31 +68,34 @@ QStringList VirtualDisplay::missingTools() {
 }
 
 bool VirtualDisplay::start() {
-  // A display number nobody uses: its socket does not exist. A few tries cover a race with another test.
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    const int number = 100 + QRandomGenerator::global()->bounded(800);
-    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-        QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-      continue;
+  // The server picks a display number nobody uses (-displayfd: it takes the first whose lock it can make) and
+  // writes it on its standard output once it accepts connections, so that tests started together never
+  // race for one number.
+  server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server_.start(
+      QStringLiteral("Xvfb"),
+      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+       QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight), QStringLiteral("-nolisten"),
+       QStringLiteral("tcp"), QStringLiteral("-fbdir"), frameDir_.path()});
+  if (!server_.waitForStarted(10000)) return false;
+  QByteArray said;
+  QDeadlineTimer ready(kStartLimitMs);
+  while (!said.contains('\n')) {
+    if (ready.hasExpired() || server_.state() != QProcess::Running) return false;
+    server_.waitForReadyRead(100);
+    said += server_.readAllStandardOutput();
+  }
+  bool isNumber = false;
+  const int number = said.left(said.indexOf('\n')).trimmed().toInt(&isNumber);
+  if (!isNumber) return false;
+  name_ = QStringLiteral(":%1").arg(number);
+  while (server_.state() == QProcess::Running) {
+    if (Display* display = XOpenDisplay(name_.toLatin1().constData())) {
+      XCloseDisplay(display);
+      return true;
     }
-    name_ = QStringLiteral(":%1").arg(number);
-    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.setStandardOutputFile(QProcess::nullDevice());
-    server_.start(QStringLiteral("Xvfb"),
-                  {name_, QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp"), QStringLiteral("-fbdir"), frameDir_.path()});
-    if (!server_.waitForStarted(5000)) return false;
-    QDeadlineTimer ready(10000);
-    while (!ready.hasExpired() && server_.state() == QProcess::Running) {
-      if (Display* display = XOpenDisplay(name_.toLatin1().constData())) {
-        XCloseDisplay(display);
-        return true;
-      }
-      server_.waitForFinished(50);
-    }
-    server_.kill();
-    server_.waitForFinished(3000);
+    if (ready.hasExpired()) return false;
+    server_.waitForFinished(50);
   }
   return false;
 }

@@ -33,7 +33,7 @@ class VirtualDisplay {
   // The programs this needs that cannot be found ("Xvfb", "xdotool"); empty when all are there.
   static QStringList missingTools();
 
-  // Starts the server on a free display number; false when it did not come up within a few seconds.
+  // Starts the server on a display number it finds free; false when it did not come up within half a minute.
   bool start();
   // ":93"
   const QString& name() const { return name_; }

@@ -106,7 +106,7 @@ TEST_F(WorkspaceSwitchE2ETest, ChatsFollowTheActiveWorkspaceAndATaskIsHandedToAM
   const std::optional<QJsonObject> task = taskTitled(backend_, kTaskTitle);
   ASSERT_TRUE(task);
   ASSERT_NE((*task)[QStringLiteral("assigneeId")].toInteger(), kJohnId);
-  const std::optional<QRect> rail = client.waitForWidget(QStringLiteral("home-rail"));
+  const std::optional<QRect> rail = client.waitForSettledWidget(QStringLiteral("home-rail"));
   ASSERT_TRUE(rail) << E2ESteps::describe(client);
   ASSERT_TRUE(display_.scroll(rail->center(), 10));
   ASSERT_TRUE(client.waitForNextListing()) << E2ESteps::describe(client);

@@ -84,6 +84,36 @@ TEST_F(TaskOpsDrainTest, ARefusedChangeHoldsBackOnlyItsOwnTask) {
   EXPECT_EQ(taskAt(u"s:1"_s)->status, u"DONE"_s);
 }
 
+// A screen keeps the "l:" key the queue handed it (the create sheet adds the preset's items and tags under it
+// right after the creation); when the creation's reply comes first, what is queued under the old key still
+// reaches the task by its server id, and the item added under the old key is listed on the task.
+TEST_F(TaskOpsDrainTest, ChangesQueuedUnderTheOldKeyAfterTheCreationsReplyReachTheTask) {
+  const QString key = run([p = processor]() {
+    return p->enqueueCreate(ws, TaskCreation{.title = u"Retreat"_s, .assigneeId = me});
+  });
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(100, "2026-01-01T10:00:00.000Z", {{"title", "Retreat"}})));
+  drain();
+  ASSERT_TRUE(taskAt(u"s:100"_s));
+
+  run([p = processor, key]() { return p->enqueueAddChecklistItem(ws, key, u"Book hall"_s); });
+  status(key, "START");
+  run([p = processor, key]() {
+    return p->enqueueCreate(ws, TaskCreation{.title = u"Sub"_s, .assigneeId = me, .parentLocalKey = key});
+  });
+  EXPECT_EQ(itemsOf(u"s:100"_s).size(), 1) << "the item is listed on the task";
+  EXPECT_TRUE(itemsOf(key).isEmpty());
+
+  answer(u"POST /api/v1/tasks/100/checklist"_s, ok(itemJson(500, 100, "Book hall", false)));
+  answer(u"POST /api/v1/tasks/100/status"_s,
+         ok(taskJson(100, "2026-01-01T11:00:00.000Z", {{"status", "IN_PROGRESS"}})));
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(101, "2026-01-01T10:00:00.000Z", {{"parentTaskId", 100}})));
+  drain();
+  EXPECT_EQ(sent(), (QStringList{u"POST /api/v1/tasks"_s, u"POST /api/v1/tasks/100/checklist"_s,
+                                 u"POST /api/v1/tasks/100/status"_s, u"POST /api/v1/tasks"_s}));
+  EXPECT_EQ(foundation::parseJson(*transport->requests().at(3).body).at("parentTaskId"), 100);
+  EXPECT_TRUE(queue().isEmpty()) << "nothing is left waiting for a task that no longer has that key";
+}
+
 TEST_F(TaskOpsDrainTest, ACreationAcknowledgementRekeysTheTaskAndEverythingQueuedOnIt) {
   const QString key = run([p = processor]() {
     return p->enqueueCreate(ws, TaskCreation{.title = u"Retreat"_s, .assigneeId = me, .coExecutorIds = {5}});

@@ -142,10 +142,17 @@ AppTaskOpsCompanion TaskOpsProcessor::queueRow(const QString& workspaceId, const
 
 QCoro::Task<> TaskOpsProcessor::commit(QueuedChange change) {
   auto self = shared_from_this();
-  auto job = [ops = ops_, change = std::move(change)](SqlConnection& c) {
+  auto job = [ops = ops_, tasks = tasks_, aliases = aliases_, change = std::move(change)](SqlConnection& c) {
     c.transaction([&] {
       if (change.localWrites) change.localWrites(c);
-      if (change.row) ops->insertOpSync(c, *change.row);
+      if (!change.row) return;
+      ops->insertOpSync(c, *change.row);
+      // The task's creation was acknowledged after this change took its key and before this transaction:
+      // what it wrote under the old key (its items, its queue row) follows the task to its server key.
+      const QString workspaceId = change.row->workspaceId.value().value_or(QString());
+      const QString taskKey = change.row->taskLocalKey.value().value_or(QString());
+      if (const auto alias = aliases->find(workspaceId, taskKey))
+        tasks->rekeyTaskSync(c, workspaceId, taskKey, alias->key, alias->serverId);
     });
   };
   co_await db_->run(job);
@@ -156,6 +163,13 @@ QCoro::Task<QString> TaskOpsProcessor::enqueueCreate(QString workspaceId, TaskCr
   auto self = shared_from_this();
   const qint64 assigneeId = creation.assigneeId.value_or(userId_);
   creation.assigneeId = assigneeId;
+  // A subtask of a task whose creation the server has acknowledged since the screen took its key.
+  if (creation.parentLocalKey) {
+    if (const auto parent = aliases_->find(workspaceId, *creation.parentLocalKey)) {
+      creation.parentLocalKey = parent->key;
+      creation.parentTaskId = parent->serverId;
+    }
+  }
   const QString key = newLocalTaskKey();
   const qint64 stamp = nextEnqueueMs();
   std::optional<qint64> dueMs;
@@ -212,6 +226,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueStatusChange(QString workspaceId, QString
                                                     std::optional<QString> comment,
                                                     std::optional<QString> resultText) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
   if (!task) co_return;
   const qint64 stamp = nextEnqueueMs();
@@ -231,6 +246,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueStatusChange(QString workspaceId, QString
 QCoro::Task<> TaskOpsProcessor::enqueueToggleChecklist(QString workspaceId, QString taskKey, QString itemKey,
                                                        bool isDone) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
   QueuedChange change{
       .localWrites =
@@ -244,6 +260,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueToggleChecklist(QString workspaceId, QStr
 QCoro::Task<> TaskOpsProcessor::enqueueReschedule(QString workspaceId, QString taskKey,
                                                   foundation::DateTime dueAt) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
   const qint64 dueMs = dueAt.millisecondsSinceEpoch();
   const AppTasksCompanion update{.dueAtMs = dueMs, .syncedAtMs = stamp};
@@ -256,6 +273,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueReschedule(QString workspaceId, QString t
 
 QCoro::Task<> TaskOpsProcessor::enqueueDelegate(QString workspaceId, QString taskKey, qint64 assigneeId) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
   QueuedChange change{
       .localWrites =
@@ -268,6 +286,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueDelegate(QString workspaceId, QString tas
 
 QCoro::Task<> TaskOpsProcessor::enqueueUpdate(QString workspaceId, QString taskKey, Json patch) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   if (!patch.is_object() || patch.empty()) co_return;
   const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
   if (!task) co_return;
@@ -294,6 +313,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueReplaceParticipants(QString workspaceId, 
                                                            QList<qint64> coExecutorIds,
                                                            QList<qint64> observerIds) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
   const ReplaceParticipantsOp op{.coExecutorIds = coExecutorIds, .observerIds = observerIds};
   QueuedChange change{.localWrites =
@@ -308,6 +328,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueReplaceParticipants(QString workspaceId, 
 
 QCoro::Task<> TaskOpsProcessor::enqueueAddChecklistItem(QString workspaceId, QString taskKey, QString title) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const QString itemKey = newLocalTaskKey();
   const qint64 stamp = nextEnqueueMs();
   const Json itemPayload = {{"title", title.toStdString()}, {"assigneeId", nullptr}};
@@ -331,6 +352,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueAddChecklistItem(QString workspaceId, QSt
 QCoro::Task<> TaskOpsProcessor::enqueueDeleteChecklistItem(QString workspaceId, QString taskKey,
                                                            QString itemKey) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   if (serverIdOfKey(itemKey)) {
     const qint64 stamp = nextEnqueueMs();
     QueuedChange change{
@@ -359,6 +381,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueDeleteChecklistItem(QString workspaceId, 
 
 QCoro::Task<> TaskOpsProcessor::enqueueDeleteTask(QString workspaceId, QString taskKey) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
   if (!task) co_return;
   if (!task->serverId) {
@@ -382,6 +405,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueDeleteTask(QString workspaceId, QString t
 QCoro::Task<> TaskOpsProcessor::enqueueMoveStage(QString workspaceId, QString taskKey, qint64 stageId,
                                                  std::optional<QString> boardRank) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
   const AppTasksCompanion update{
       .stageId = stageId, .boardRank = ColumnValue<QString>::ofNullable(boardRank), .syncedAtMs = stamp};
@@ -395,6 +419,7 @@ QCoro::Task<> TaskOpsProcessor::enqueueMoveStage(QString workspaceId, QString ta
 QCoro::Task<> TaskOpsProcessor::enqueueReplaceTags(QString workspaceId, QString taskKey,
                                                    QList<qint64> tagIds) {
   auto self = shared_from_this();
+  taskKey = aliases_->resolve(workspaceId, taskKey);
   const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
   if (!task) co_return;
   Json ids = Json::array();

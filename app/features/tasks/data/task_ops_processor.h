@@ -22,6 +22,7 @@
 
 #include "app/core/storage/db/tables/app_task_ops.h"
 #include "app/features/tasks/data/task_creation.h"
+#include "app/features/tasks/data/task_key_aliases.h"
 #include "app/features/tasks/data/task_ops_event.h"
 #include "app/features/tasks/domain/task_op.h"
 #include "foundation/json/json.h"
@@ -139,6 +140,8 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
   foundation::StreamController<TaskOpsEvent> events_;
   std::function<void()> poke_;
   qint64 lastStamp_ = 0;
+  // The "l:" keys the server's replies replaced: a change queued under one reaches its task.
+  std::shared_ptr<TaskKeyAliases> aliases_ = std::make_shared<TaskKeyAliases>();
   // The workspaces whose drain runs now, each with whether one more pass was asked for meanwhile.
   QHash<QString, bool> drains_;
   bool disposed_ = false;

@@ -341,8 +341,8 @@ QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity ro
   discarded.task.isDeleted = true;
   discarded.task.syncedAtMs = stamp;
   const AppTaskOpsCompanion deletion = queueRow(workspaceId, newKey, DeleteTaskOp{}, stamp);
-  auto rekey = [ops = ops_, tasks = tasks_, workspaceId, owner = QString::number(userId_), opId = row.opId,
-                oldKey, newKey, serverId = reply.id, discarded, deletion](SqlConnection& c) {
+  auto rekey = [ops = ops_, tasks = tasks_, aliases = aliases_, workspaceId, owner = QString::number(userId_),
+                opId = row.opId, oldKey, newKey, serverId = reply.id, discarded, deletion](SqlConnection& c) {
     bool kept = true;
     c.transaction([&] {
       ops->deleteOpSync(c, opId);
@@ -357,6 +357,7 @@ QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity ro
         return;
       }
       tasks->rekeyTaskSync(c, workspaceId, oldKey, newKey, serverId);
+      aliases->add(workspaceId, oldKey, newKey, serverId);
       // Subtasks created under the new task before it reached the server now name it by its server id.
       for (const TaskOpEntity& queued : ops->pendingOpsSync(c, workspaceId, owner)) {
         const std::optional<TaskOp> op = rebuildQueuedOp(queued);

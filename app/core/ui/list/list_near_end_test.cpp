@@ -64,6 +64,11 @@ class NearEndFixture {
                                 }});
     foundation::testing::settleUi();
   }
+  ~NearEndFixture() {
+    // A page still loading ends with the case, so that no request waits on it past the list.
+    page.tryComplete();
+    foundation::testing::settleUi();
+  }
 
   void moveBarTo(int value) {
     list.verticalScrollBar()->setValue(value);

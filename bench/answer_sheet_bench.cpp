@@ -14,8 +14,8 @@
 #include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/uploads/upload_image_compressor.h"
-#include "app/features/chat/message_menus/answer_question_view.h"
-#include "app/features/chat/message_menus/boxed_text_field.h"
+#include "app/features/chat/presentation/message_menus/answer_question_view.h"
+#include "app/features/chat/presentation/message_menus/boxed_text_field.h"
 
 #include "foundation/async/worker_pool.h"
 

@@ -10,7 +10,7 @@
 #include "app/core/ui/calendar/month_grid_calendar.h"
 #include "app/features/calendar/domain/calendar.h"
 #include "app/features/calendar/domain/calendar_occurrence.h"
-#include "app/features/calendar/module/calendar_agenda_rules.h"
+#include "app/features/calendar/presentation/module/calendar_agenda_rules.h"
 #include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"

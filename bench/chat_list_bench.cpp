@@ -17,7 +17,7 @@
 // BM_ChatListUserEvents1000/<rows>: each of the same events on its own through reduceUserChannelEvent (one
 // new list per event), for comparison: its cost per event is a new list of shared rows, a pointer per row.
 #include "app/features/chat/application/chat_list_reducer.h"
-#include "app/features/chat/list/chat_list_pages.h"
+#include "app/features/chat/application/list/chat_list_pages.h"
 
 #include <QtCore/QSet>
 

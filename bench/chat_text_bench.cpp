@@ -2,7 +2,7 @@
 // a 64 KiB message full of known mentions and links, next to 64 KiB of plain prose (target: at most 1.3
 // times the plain figure per character, which is per run here since both texts have the same length). A
 // denser message and a 1 MiB text, past the tokenizer's cap, are timed too and printed without a target.
-#include "app/features/chat/text/message_text_tokenizer.h"
+#include "app/features/chat/domain/text/message_text_tokenizer.h"
 
 #include <benchmark/benchmark.h>
 

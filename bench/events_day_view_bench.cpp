@@ -9,7 +9,7 @@
 // run; the ratios are also printed.
 
 #include "app/core/motion/widget_clock.h"
-#include "app/features/events/day_view/schedule_day_view.h"
+#include "app/features/events/presentation/day_view/schedule_day_view.h"
 #include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"

@@ -13,8 +13,8 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
-#include "app/features/groups/list/group_list_rows.h"
-#include "app/features/groups/list/groups_own_rows.h"
+#include "app/features/groups/presentation/list/group_list_rows.h"
+#include "app/features/groups/presentation/list/groups_own_rows.h"
 #include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"

@@ -7,11 +7,11 @@
 // line; the key change at most 2 times the plain text layout. BM_SongSheetRatios prints both ratios of one run.
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/features/songs/domain/sheet/chordpro_parser.h"
+#include "app/features/songs/domain/sheet/transposer.h"
 #include "app/features/songs/domain/song_prefs.h"
-#include "app/features/songs/sheet/chordpro_parser.h"
-#include "app/features/songs/sheet/transposer.h"
-#include "app/features/songs/sheet_view/song_sheet_body.h"
-#include "app/features/songs/sheet_view/song_text_styles.h"
+#include "app/features/songs/presentation/sheet_view/song_sheet_body.h"
+#include "app/features/songs/presentation/sheet_view/song_text_styles.h"
 #include "bench/widget_bench_support.h"
 
 #include <QtGui/QImage>

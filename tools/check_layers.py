@@ -47,7 +47,7 @@ The rules:
        application           its controllers, queues and providers: what the screens use
        presentation          its widgets and screens
    A module in a folder named after a layer has that layer; any other module (a topic folder such as
-   chat/outbox, or a feature kept in one folder) names its layer in a file LAYER beside its CMakeLists.txt
+   chat/application/outbox) names its layer in a file LAYER beside its CMakeLists.txt
    (one word; lines starting with "#" are comments). A file of a feature module, tests included, never
    includes a module of a higher layer, of its own feature or of another.
 
@@ -150,28 +150,28 @@ _KV_STORE = (
     "feature's data/ module with the next change to it")
 CONTENT_ALLOWED = {
     # path: why it still holds what its module's layer does not (rule 9); remove a line once it no longer does.
-    "app/features/app_update/app_update_providers.h": _ONE_FOLDER_FEATURE,
-    "app/features/app_update/update_banner_dismissal.h": _ONE_FOLDER_FEATURE,
+    "app/features/app_update/presentation/app_update_providers.h": _ONE_FOLDER_FEATURE,
+    "app/features/app_update/presentation/update_banner_dismissal.h": _ONE_FOLDER_FEATURE,
     "app/features/auth/application/otp_entry_controller.cpp": _CALLS_API,
     "app/features/auth/application/password_login_controller.cpp": _CALLS_API,
     "app/features/auth/application/profile_setup_controller.cpp": _CALLS_API,
     "app/features/auth/application/restore_account_controller.cpp": _CALLS_API,
     "app/features/auth/application/service_login_controller.cpp": _CALLS_API,
-    "app/features/auth/phone/phone_entry_controller.cpp": _PHONE_ENTRY,
-    "app/features/auth/phone/phone_entry_controller.h": _PHONE_ENTRY,
-    "app/features/auth/reset_repository/password_reset_repository.h":
+    "app/features/auth/presentation/phone/phone_entry_controller.cpp": _PHONE_ENTRY,
+    "app/features/auth/presentation/phone/phone_entry_controller.h": _PHONE_ENTRY,
+    "app/features/auth/application/reset_repository/password_reset_repository.h":
         "the reset's repository declares the provider that settings sends its reset link through, auth's public "
         "face for it: it is data once that provider is declared in auth's application module",
-    "app/features/chat/composer/stored_recent_emojis.h": _KV_STORE,
-    "app/features/chat/folder_state/chat_folder_display.cpp": _KV_STORE,
-    "app/features/chat/message_menus/answer_question_services_provider.h":
+    "app/features/chat/presentation/composer/stored_recent_emojis.h": _KV_STORE,
+    "app/features/chat/application/folder_state/chat_folder_display.cpp": _KV_STORE,
+    "app/features/chat/presentation/message_menus/answer_question_services_provider.h":
         "the services are the answer sheet's own: AnswerQuestionServices, declared beside the sheet in "
         "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
-    "app/features/chat/search_sources/chat_search_sources.cpp": _CALLS_API,
-    "app/features/chat/search_sources/messages_search_source.cpp": _CALLS_API,
+    "app/features/chat/application/search_sources/chat_search_sources.cpp": _CALLS_API,
+    "app/features/chat/application/search_sources/messages_search_source.cpp": _CALLS_API,
     "app/features/contacts/application/dadata_suggest_controller.cpp": _CALLS_API,
     "app/features/events/application/my_event_badge.cpp": _KV_STORE,
-    "app/features/events/session/session_material_opener.cpp":
+    "app/features/events/presentation/session/session_material_opener.cpp":
         "the opener downloads a session's material through the media HTTP client before it hands the file to "
         "the system; the download goes to the events' data/ module with the next change to it",
     "app/features/family/application/my_family_controller.cpp": _CALLS_API,
@@ -182,8 +182,8 @@ CONTENT_ALLOWED = {
     "app/features/membership/application/church_join_coordinator.cpp": _CALLS_API,
     "app/features/membership/application/dismissed_invite_banners.cpp": _KV_STORE,
     "app/features/membership/application/message_report.cpp": _CALLS_API,
-    "app/features/notifications/notifications_banner_dismissal_store.h": _ONE_FOLDER_FEATURE,
-    "app/features/notifications/notifications_off_banner_providers.h": _ONE_FOLDER_FEATURE,
+    "app/features/notifications/presentation/notifications_banner_dismissal_store.h": _ONE_FOLDER_FEATURE,
+    "app/features/notifications/presentation/notifications_off_banner_providers.h": _ONE_FOLDER_FEATURE,
     "app/features/password_nudge/application/password_nudge_controller.cpp": _CALLS_API,
     "app/features/settings/application/blocked_users_list_controller.cpp": _CALLS_API,
     "app/features/settings/application/device_sessions_controller.cpp": _CALLS_API,
@@ -196,7 +196,7 @@ CONTENT_ALLOWED = {
     "app/features/settings/application/user_privacy_controller.cpp": _CALLS_API,
     "app/features/settings/application/user_privacy_controller.h": _CALLS_API,
     "app/features/songs/application/pending_song_fork.cpp": _KV_STORE,
-    "app/features/songs/list/songs_list_filters.cpp": _KV_STORE,
+    "app/features/songs/presentation/list/songs_list_filters.cpp": _KV_STORE,
     "app/features/storage/application/storage_local_traces.cpp": _CALLS_API,
     "app/features/tasks/application/projects_controller.cpp": _CALLS_API,
 }

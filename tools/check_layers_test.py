@@ -136,19 +136,19 @@ class CheckLayersTest(unittest.TestCase):
                 os.remove(os.path.join(self.root, header))
 
     def test_inside_the_features_no_module_includes_a_higher_layer(self):
-        self.write("app/features/chat/outbox/CMakeLists.txt",
+        self.write("app/features/chat/application/outbox/CMakeLists.txt",
                    "halvoren_module(app_features_chat_outbox DEPS app_features_chat_application)\n")
-        self.write("app/features/chat/outbox/LAYER", "application\n")
-        self.write("app/features/chat/outbox/outbox.h", "#pragma once\n")
+        self.write("app/features/chat/application/outbox/LAYER", "application\n")
+        self.write("app/features/chat/application/outbox/outbox.h", "#pragma once\n")
         cases = [
             # (file, include, fault expected)
             ("app/features/chat/domain/message_text.h", "app/features/chat/presentation/chat_screen.h", True),
             ("app/features/chat/domain/message_test.cpp", "app/features/chat/presentation/chat_screen.h", True),
             ("app/features/chat/domain/message_text.h", "app/features/chat/application/chat_providers.h", True),
-            ("app/features/chat/outbox/outbox.cpp", "app/features/chat/presentation/chat_screen.h", True),
+            ("app/features/chat/application/outbox/outbox.cpp", "app/features/chat/presentation/chat_screen.h", True),
             ("app/features/chat/domain/message_text.h", "app/features/tasks/task_list.h", True),
-            ("app/features/chat/outbox/outbox.cpp", "app/features/chat/application/chat_providers.h", False),
-            ("app/features/chat/presentation/chat_screen.cpp", "app/features/chat/outbox/outbox.h", False),
+            ("app/features/chat/application/outbox/outbox.cpp", "app/features/chat/application/chat_providers.h", False),
+            ("app/features/chat/presentation/chat_screen.cpp", "app/features/chat/application/outbox/outbox.h", False),
             ("app/features/tasks/task_list.cpp", "app/features/chat/domain/message.h", False),
         ]
         for path, target, expected in cases:
@@ -165,12 +165,12 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_a_feature_module_names_its_layer_once_and_rightly(self):
         cmake = "halvoren_module(app_features_chat_voice DEPS app_features_chat_domain)\n"
-        self.write("app/features/chat/voice/CMakeLists.txt", cmake)
-        self.assertOneFault("app/features/chat/voice/CMakeLists.txt:1: feature-layer:", "app_features_chat_voice",
-                            "has no layer", "app/features/chat/voice/LAYER")
-        self.write("app/features/chat/voice/LAYER", "# the recorder and the player\nwidgets\n")
-        self.assertOneFault("app/features/chat/voice/LAYER:2: feature-layer:", '"widgets"')
-        self.write("app/features/chat/voice/LAYER", "application  # the recorder and the player\n")
+        self.write("app/features/chat/application/voice/CMakeLists.txt", cmake)
+        self.assertOneFault("app/features/chat/application/voice/CMakeLists.txt:1: feature-layer:", "app_features_chat_voice",
+                            "has no layer", "app/features/chat/application/voice/LAYER")
+        self.write("app/features/chat/application/voice/LAYER", "# the recorder and the player\nwidgets\n")
+        self.assertOneFault("app/features/chat/application/voice/LAYER:2: feature-layer:", '"widgets"')
+        self.write("app/features/chat/application/voice/LAYER", "application  # the recorder and the player\n")
         self.assertEqual(self.faults(), [])
         self.write("app/features/chat/domain/LAYER", "data\n")
         self.assertOneFault("app/features/chat/domain/LAYER:1: feature-layer:", "data", "domain/")
@@ -303,16 +303,16 @@ class CheckLayersTest(unittest.TestCase):
                    "halvoren_module(app_features_chat_domain DEPS app_core_theme app_core_ui)\n")
         self.write("app/features/chat/application/CMakeLists.txt",
                    "halvoren_module(app_features_chat_application DEPS app_features_chat_domain app_core_ui)\n")
-        self.write("app/features/chat/outbox/CMakeLists.txt",
+        self.write("app/features/chat/application/outbox/CMakeLists.txt",
                    "halvoren_module(app_features_chat_outbox DEPS app_features_chat_application)\n")
-        self.write("app/features/chat/outbox/LAYER", "application\n")
+        self.write("app/features/chat/application/outbox/LAYER", "application\n")
         cases = [
             # (file, include line, fault expected)
             ("app/features/chat/domain/message_kind.h", "#include <QtWidgets/QWidget>", True),
             ("app/features/chat/domain/message_kind.h", '#include "app/core/ui/button.h"', True),
             ("app/features/chat/data/chat_rows.cpp", "#include <QtWidgets/QLabel>", True),
             ("app/features/chat/application/chat_controller.h", '#include "app/core/ui/button.h"', True),
-            ("app/features/chat/outbox/outbox.cpp", "#  include <QtWidgets/QApplication>", True),
+            ("app/features/chat/application/outbox/outbox.cpp", "#  include <QtWidgets/QApplication>", True),
             ("app/features/chat/domain/message_kind.h", "#include <QtGui/QColor>", False),
             ("app/features/chat/domain/message_kind.h", '#include "app/core/theme/palette.h"', False),
             ("app/features/chat/domain/message_kind.h", "// #include <QtWidgets/QWidget>", False),

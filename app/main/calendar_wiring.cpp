@@ -2,10 +2,10 @@
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
-#include "app/features/calendar/detail/calendar_detail_screens.h"
-#include "app/features/calendar/form/calendar_form_screens.h"
-#include "app/features/calendar/module/calendar_pane_routes.h"
-#include "app/features/calendar/sync/calendar_sync_screens.h"
+#include "app/features/calendar/presentation/detail/calendar_detail_screens.h"
+#include "app/features/calendar/presentation/form/calendar_form_screens.h"
+#include "app/features/calendar/presentation/module/calendar_pane_routes.h"
+#include "app/features/calendar/presentation/sync/calendar_sync_screens.h"
 
 namespace halvoren {
 

@@ -6,12 +6,12 @@
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/notification_sources.h"
+#include "app/features/chat/application/list/chat_list_controller.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/data/chat_unread_snapshot.h"
 #include "app/features/chat/data/chat_workspace_cache.h"
-#include "app/features/chat/list/chat_list_controller.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
 

@@ -1,8 +1,8 @@
 #include "app/main/contacts_detail_wiring.h"
 
-#include "app/features/chat/group_info/contact_chat_sections.h"
-#include "app/features/chat/list_views/chat_list_lookups.h"
-#include "app/features/chat/open/open_personal_chat.h"
+#include "app/features/chat/application/list_views/chat_list_lookups.h"
+#include "app/features/chat/presentation/group_info/contact_chat_sections.h"
+#include "app/features/chat/presentation/open/open_personal_chat.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/application/contact_detail_chat_ops.h"
 #include "app/features/contacts/presentation/contact_detail_screens.h"

@@ -1,7 +1,7 @@
 #include "app/main/contacts_intro_wiring.h"
 
-#include "app/features/chat/open/open_chat_thread.h"
-#include "app/features/chat/tab/chats_tab_sources.h"
+#include "app/features/chat/presentation/open/open_chat_thread.h"
+#include "app/features/chat/presentation/tab/chats_tab_sources.h"
 #include "app/features/contacts/application/contact_intro_providers.h"
 #include "app/features/contacts/application/shared_contact_consent.h"
 #include "app/features/membership/presentation/cross_church_consent_view.h"

@@ -1,8 +1,8 @@
 #include "app/main/contacts_scan_wiring.h"
 
 #include "app/features/chat/data/chat_exception.h"
-#include "app/features/chat/open/chat_opening_ops.h"
-#include "app/features/chat/open/open_chat_thread.h"
+#include "app/features/chat/presentation/open/chat_opening_ops.h"
+#include "app/features/chat/presentation/open/open_chat_thread.h"
 #include "app/features/contacts/application/scan_flow_providers.h"
 #include "app/features/contacts/presentation/scanned_user_sheet.h"
 

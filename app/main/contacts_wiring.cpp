@@ -7,7 +7,7 @@
 #include "app/main/contacts_scan_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
-#include "app/features/chat/forward/chat_target_contacts.h"
+#include "app/features/chat/presentation/forward/chat_target_contacts.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/presentation/contacts_pane_routes.h"

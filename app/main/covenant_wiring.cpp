@@ -1,8 +1,8 @@
 #include "app/main/covenant_wiring.h"
 
-#include "app/features/church/rows/showcase_action_row.h"
-#include "app/features/giving/covenant_wizard/covenant_wizard_screens.h"
-#include "app/features/giving/covenant_wizard/covenant_wizard_slots.h"
+#include "app/features/church/presentation/rows/showcase_action_row.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_wizard_screens.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_wizard_slots.h"
 
 namespace halvoren {
 

@@ -2,8 +2,8 @@
 // the app is, in both languages.
 #include "app/main/events_session_wiring.h"
 
-#include "app/features/events/session/session_material_opener.h"
-#include "app/features/events/session/session_material_rules.h"
+#include "app/features/events/presentation/session/session_material_opener.h"
+#include "app/features/events/presentation/session/session_material_rules.h"
 
 #include "foundation/di/provider_container.h"
 

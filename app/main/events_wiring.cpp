@@ -3,14 +3,14 @@
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
-#include "app/features/church/page/church_page_slots.h"
-#include "app/features/events/checkin/screen/event_check_in_overrides.h"
-#include "app/features/events/checkin/screen/event_check_in_screens.h"
-#include "app/features/events/key_event/key_event_overrides.h"
-#include "app/features/events/module/events_module_screens.h"
-#include "app/features/events/module/key_event_banner_slot.h"
-#include "app/features/events/page/event_page_toolbar.h"
-#include "app/features/events/page/events_page_screens.h"
+#include "app/features/church/presentation/page/church_page_slots.h"
+#include "app/features/events/application/key_event/key_event_overrides.h"
+#include "app/features/events/presentation/checkin/event_check_in_overrides.h"
+#include "app/features/events/presentation/checkin/event_check_in_screens.h"
+#include "app/features/events/presentation/module/events_module_screens.h"
+#include "app/features/events/presentation/module/key_event_banner_slot.h"
+#include "app/features/events/presentation/page/event_page_toolbar.h"
+#include "app/features/events/presentation/page/events_page_screens.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/session/session_reset_registry.h"
 #include "app/features/forms/application/form_providers.h"
-#include "app/features/forms/fill/form_fill_screens.h"
-#include "app/features/forms/module/forms_master_detail_pane.h"
-#include "app/features/forms/public_fill/public_form_screens.h"
+#include "app/features/forms/presentation/fill/form_fill_screens.h"
+#include "app/features/forms/presentation/module/forms_master_detail_pane.h"
+#include "app/features/forms/presentation/public_fill/public_form_screens.h"
 #include "app/features/home/application/home_pane_registry.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/main/giving_wiring.h"
 
-#include "app/features/church/page/church_page_slots.h"
+#include "app/features/church/presentation/page/church_page_slots.h"
 #include "app/features/giving/presentation/donation_sheet.h"
 
 #include "foundation/async/spawn.h"

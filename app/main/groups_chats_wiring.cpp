@@ -1,7 +1,7 @@
 #include "app/main/groups_chats_wiring.h"
 
-#include "app/features/chat/open/open_chat_thread.h"
-#include "app/features/groups/chats/group_chat_opener.h"
+#include "app/features/chat/presentation/open/open_chat_thread.h"
+#include "app/features/groups/presentation/chats/group_chat_opener.h"
 
 #include "foundation/di/provider_container.h"
 

@@ -1,7 +1,7 @@
 #include "app/main/groups_detail_wiring.h"
 
 #include "app/features/tasks/application/scope_tasks_section_builder.h"
-#include "app/features/tasks/scopes/scope_tasks_section.h"
+#include "app/features/tasks/presentation/scopes/scope_tasks_section.h"
 
 namespace halvoren {
 

@@ -6,7 +6,7 @@
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/groups/domain/small_group.h"
-#include "app/features/groups/module/groups_pane_routes.h"
+#include "app/features/groups/presentation/module/groups_pane_routes.h"
 #include "app/main/app_screen_catalog.h"
 
 #include "foundation/di/provider_container.h"

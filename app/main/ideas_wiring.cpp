@@ -2,11 +2,11 @@
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
-#include "app/features/ideas/board_item/ideas_board_item_screens.h"
-#include "app/features/ideas/hub/ideas_hub_screens.h"
-#include "app/features/ideas/hub/ideas_pane_routes.h"
-#include "app/features/ideas/my_ideas/ideas_my_ideas_screens.h"
-#include "app/features/ideas/submit/ideas_submit_screens.h"
+#include "app/features/ideas/presentation/board_item/ideas_board_item_screens.h"
+#include "app/features/ideas/presentation/hub/ideas_hub_screens.h"
+#include "app/features/ideas/presentation/hub/ideas_pane_routes.h"
+#include "app/features/ideas/presentation/my_ideas/ideas_my_ideas_screens.h"
+#include "app/features/ideas/presentation/submit/ideas_submit_screens.h"
 
 namespace halvoren {
 

@@ -4,10 +4,10 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
-#include "app/features/ministries/chats/ministries_chats_screens.h"
-#include "app/features/ministries/detail/ministries_detail_screens.h"
-#include "app/features/ministries/form/ministries_form_screens.h"
-#include "app/features/ministries/module/ministries_pane_routes.h"
+#include "app/features/ministries/presentation/chats/ministries_chats_screens.h"
+#include "app/features/ministries/presentation/detail/ministries_detail_screens.h"
+#include "app/features/ministries/presentation/form/ministries_form_screens.h"
+#include "app/features/ministries/presentation/module/ministries_pane_routes.h"
 
 namespace halvoren {
 

@@ -1,7 +1,7 @@
 #include "app/main/question_media_viewer_feed.h"
 
 #include "app/features/questions/application/question_providers.h"
-#include "app/features/questions/my_questions/question_media.h"
+#include "app/features/questions/presentation/my_questions/question_media.h"
 
 namespace halvoren {
 

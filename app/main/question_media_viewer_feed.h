@@ -9,7 +9,7 @@
 // Watches the question's detail and the media URLs; nothing while the question has no value. UI thread only.
 #pragma once
 
-#include "app/features/chat/media_viewer/media_viewer_feed.h"
+#include "app/features/chat/presentation/media_viewer/media_viewer_feed.h"
 #include "app/features/questions/domain/my_question.h"
 
 namespace halvoren {

@@ -10,7 +10,7 @@
 // Pure construction; everything built runs on the UI thread.
 #pragma once
 
-#include "app/features/chat/message_menus/answer_question_view.h"
+#include "app/features/chat/presentation/message_menus/answer_question_view.h"
 
 #include "foundation/di/provider_base.h"
 #include "foundation/di/provider_container.h"

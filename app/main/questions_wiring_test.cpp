@@ -9,9 +9,9 @@
 #include "app/core/uploads/upload_image_compressor.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/core/uploads/upload_repository.h"
-#include "app/features/chat/compose_bar/chat_compose_dialogs.h"
+#include "app/features/chat/presentation/compose_bar/chat_compose_dialogs.h"
 #include "app/features/questions/data/ask_question_repository.h"
-#include "app/features/questions/my_questions/question_media.h"
+#include "app/features/questions/presentation/my_questions/question_media.h"
 #include "app/main/question_media_viewer_feed.h"
 
 #include "foundation/async/fake_clock.h"

@@ -8,7 +8,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 #include "app/features/chat/presentation/chat_wallpaper_fill.h"
-#include "app/features/chat/screen/chat_wallpaper_swatches.h"
+#include "app/features/chat/presentation/screen/chat_wallpaper_swatches.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"

@@ -1,9 +1,9 @@
 #include "app/main/share_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
-#include "app/features/chat/forward/forward_target_sheet.h"
-#include "app/features/chat/message_actions/message_text_share.h"
-#include "app/features/chat/open/open_chat_thread.h"
+#include "app/features/chat/presentation/forward/forward_target_sheet.h"
+#include "app/features/chat/presentation/message_actions/message_text_share.h"
+#include "app/features/chat/presentation/open/open_chat_thread.h"
 #include "app/features/share_receive/application/share_receive_controller.h"
 #include "app/features/share_receive/application/share_task_chat.h"
 #include "app/features/share_receive/presentation/share_dispatch_ports.h"

@@ -1,7 +1,7 @@
 #include "app/main/song_audio_wiring.h"
 
 #include "app/core/session/session_reset_registry.h"
-#include "app/features/songs/audio/song_audio_controller.h"
+#include "app/features/songs/application/audio/song_audio_controller.h"
 
 namespace halvoren {
 

@@ -1,10 +1,10 @@
 #include "app/main/song_sets_wiring.h"
 
-#include "app/features/chat/forward/forward_target_sheet.h"
-#include "app/features/chat/open/open_chat_thread.h"
-#include "app/features/songs/set_link/song_set_link_screens.h"
-#include "app/features/songs/set_screen/song_set_screens.h"
-#include "app/features/songs/set_screen/song_set_share.h"
+#include "app/features/chat/presentation/forward/forward_target_sheet.h"
+#include "app/features/chat/presentation/open/open_chat_thread.h"
+#include "app/features/songs/presentation/set_link/song_set_link_screens.h"
+#include "app/features/songs/presentation/set_screen/song_set_screens.h"
+#include "app/features/songs/presentation/set_screen/song_set_share.h"
 
 namespace halvoren {
 

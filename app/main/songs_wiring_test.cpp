@@ -11,9 +11,9 @@
 #include "app/core/session/session_reset_registry.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/home/application/home_pane_registry.h"
-#include "app/features/songs/detail/song_detail_screen.h"
-#include "app/features/songs/detail/songs_detail_screens.h"
-#include "app/features/songs/list/songs_list_filters.h"
+#include "app/features/songs/presentation/detail/song_detail_screen.h"
+#include "app/features/songs/presentation/detail/songs_detail_screens.h"
+#include "app/features/songs/presentation/list/songs_list_filters.h"
 #include "app/main/app_screen_catalog.h"
 
 #include "foundation/di/clock_provider.h"

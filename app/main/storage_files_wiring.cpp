@@ -5,7 +5,7 @@
 #include "app/core/navigation/route_table/route_arguments.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/storage/media_cache/media_cache_keys.h"
-#include "app/features/chat/media_viewer/media_item.h"
+#include "app/features/chat/presentation/media_viewer/media_item.h"
 #include "app/features/storage/domain/storage_file_open.h"
 #include "app/features/storage/domain/storage_media_url_provider.h"
 #include "app/features/storage/presentation/storage_files_screen.h"

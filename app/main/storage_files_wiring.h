@@ -9,7 +9,7 @@
 // Pure construction; everything built runs on the UI thread.
 #pragma once
 
-#include "app/features/chat/file_preview/file_preview_args.h"
+#include "app/features/chat/presentation/file_preview/file_preview_args.h"
 #include "app/features/storage/domain/storage_media_url.h"
 #include "app/features/storage/presentation/storage_files_screen_opener.h"
 

@@ -11,7 +11,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/features/chat/media_viewer/media_viewer_feed.h"
+#include "app/features/chat/presentation/media_viewer/media_viewer_feed.h"
 #include "app/features/storage/data/storage_repository.h"
 #include "app/features/storage/domain/storage_media_url.h"
 #include "halvoren_api/model/users_models.h"

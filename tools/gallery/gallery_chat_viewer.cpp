@@ -4,10 +4,10 @@
 #include "tools/gallery/gallery_catalog.h"
 
 #include "app/core/ui/media/zoomable_photo_view.h"
-#include "app/features/chat/file_preview/file_preview_screen.h"
-#include "app/features/chat/media_viewer/media_viewer_feed.h"
-#include "app/features/chat/media_viewer/media_viewer_photo_page.h"
-#include "app/features/chat/media_viewer/media_viewer_screen.h"
+#include "app/features/chat/presentation/file_preview/file_preview_screen.h"
+#include "app/features/chat/presentation/media_viewer/media_viewer_feed.h"
+#include "app/features/chat/presentation/media_viewer/media_viewer_photo_page.h"
+#include "app/features/chat/presentation/media_viewer/media_viewer_screen.h"
 
 #include "foundation/di/provider_container.h"
 

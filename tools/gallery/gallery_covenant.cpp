@@ -5,14 +5,14 @@
 #include "tools/gallery/gallery_catalog.h"
 #include "tools/gallery/gallery_helpers.h"
 
-#include "app/features/church/rows/showcase_action_row.h"
-#include "app/features/giving/covenant_wizard/covenant_campaign_list_screen.h"
-#include "app/features/giving/covenant_wizard/covenant_confirmed_document_screen.h"
-#include "app/features/giving/covenant_wizard/covenant_cover_screen.h"
-#include "app/features/giving/covenant_wizard/covenant_item_step_screen.h"
-#include "app/features/giving/covenant_wizard/covenant_result_screens.h"
-#include "app/features/giving/covenant_wizard/covenant_review_screen.h"
-#include "app/features/giving/covenant_wizard/covenant_wizard_slots.h"
+#include "app/features/church/presentation/rows/showcase_action_row.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_campaign_list_screen.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_confirmed_document_screen.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_cover_screen.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_item_step_screen.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_result_screens.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_review_screen.h"
+#include "app/features/giving/presentation/covenant_wizard/covenant_wizard_slots.h"
 
 #include <QtWidgets/QVBoxLayout>
 

@@ -6,8 +6,8 @@
 // UI thread only.
 #pragma once
 
-#include "app/features/chat/composer/emoji_catalog.h"
-#include "app/features/chat/composer/emoji_picker_config.h"
+#include "app/features/chat/presentation/composer/emoji_catalog.h"
+#include "app/features/chat/presentation/composer/emoji_picker_config.h"
 
 #include <QtCore/QFile>
 

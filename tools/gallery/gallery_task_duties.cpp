@@ -3,11 +3,11 @@
 #include "tools/gallery/gallery_catalog.h"
 #include "tools/gallery/gallery_helpers.h"
 
-#include "app/features/tasks/duties/duty_pill.h"
-#include "app/features/tasks/duties/duty_preview_data.h"
-#include "app/features/tasks/duties/duty_template_card_screen.h"
-#include "app/features/tasks/duties/duty_template_create_screen.h"
-#include "app/features/tasks/duties/duty_templates_screen.h"
+#include "app/features/tasks/presentation/duties/duty_pill.h"
+#include "app/features/tasks/presentation/duties/duty_preview_data.h"
+#include "app/features/tasks/presentation/duties/duty_template_card_screen.h"
+#include "app/features/tasks/presentation/duties/duty_template_create_screen.h"
+#include "app/features/tasks/presentation/duties/duty_templates_screen.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/l10n/tasks_duties_strings.h"
 

@@ -5,14 +5,14 @@
 #include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/ui/sheets/halvoren_sheet.h"
-#include "app/features/tasks/projects/board_move_sheet.h"
-#include "app/features/tasks/projects/project_board_view.h"
-#include "app/features/tasks/projects/project_create_screen.h"
-#include "app/features/tasks/projects/project_preview_data.h"
-#include "app/features/tasks/projects/project_screen.h"
-#include "app/features/tasks/projects/project_stages_screen.h"
-#include "app/features/tasks/projects/projects_view.h"
-#include "app/features/tasks/projects/stage_sheets.h"
+#include "app/features/tasks/presentation/projects/board_move_sheet.h"
+#include "app/features/tasks/presentation/projects/project_board_view.h"
+#include "app/features/tasks/presentation/projects/project_create_screen.h"
+#include "app/features/tasks/presentation/projects/project_preview_data.h"
+#include "app/features/tasks/presentation/projects/project_screen.h"
+#include "app/features/tasks/presentation/projects/project_stages_screen.h"
+#include "app/features/tasks/presentation/projects/projects_view.h"
+#include "app/features/tasks/presentation/projects/stage_sheets.h"
 
 #include "app/l10n/tasks_projects_strings.h"
 

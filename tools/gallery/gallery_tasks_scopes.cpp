@@ -7,14 +7,14 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
-#include "app/features/tasks/duties/duty_pill.h"
+#include "app/features/tasks/presentation/duties/duty_pill.h"
+#include "app/features/tasks/presentation/scopes/person_tasks_screen.h"
+#include "app/features/tasks/presentation/scopes/scope_tasks_screen.h"
+#include "app/features/tasks/presentation/scopes/scope_tasks_section.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_card_screen.h"
 #include "app/features/tasks/presentation/task_duty_pill_slot.h"
 #include "app/features/tasks/presentation/tasks_preview_data.h"
-#include "app/features/tasks/scopes/person_tasks_screen.h"
-#include "app/features/tasks/scopes/scope_tasks_screen.h"
-#include "app/features/tasks/scopes/scope_tasks_section.h"
 
 #include "foundation/di/provider_container.h"
 

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/core/utils/username_rules.h"
-#include "app/features/auth/args/profile_setup_args.h"
+#include "app/features/auth/domain/args/profile_setup_args.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDate>

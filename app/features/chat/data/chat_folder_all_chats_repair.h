@@ -9,7 +9,7 @@
 // Pure; any thread.
 #pragma once
 
-#include "app/features/chat/folders/chat_folder_def.h"
+#include "app/features/chat/domain/folders/chat_folder_def.h"
 
 #include <QtCore/QList>
 

@@ -1,6 +1,6 @@
 #include "app/features/chat/data/chat_folder_op_queue.h"
 
-#include "app/features/chat/folders/chat_folder_json.h"
+#include "app/features/chat/domain/folders/chat_folder_json.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // A value type; any thread.
 #pragma once
 
-#include "app/features/chat/folders/chat_folder_def.h"
+#include "app/features/chat/domain/folders/chat_folder_def.h"
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QList>

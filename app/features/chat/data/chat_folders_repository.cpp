@@ -4,7 +4,7 @@
 #include "app/features/chat/data/chat_folder_all_chats_repair.h"
 #include "app/features/chat/data/chat_folder_op_queue.h"
 #include "app/features/chat/data/chat_folders_rejected_exception.h"
-#include "app/features/chat/folders/chat_folder_limits.h"
+#include "app/features/chat/domain/folders/chat_folder_limits.h"
 #include "foundation/http/http_exception.h"
 #include "halvoren_api/api/chat_folder_api.h"
 

@@ -4,7 +4,7 @@
 #include "app/features/chat/data/chat_folders_providers.h"
 #include "app/features/chat/data/chat_folders_rejected_exception.h"
 #include "app/features/chat/data/chat_folders_test_support.h"
-#include "app/features/chat/folders/chat_folder_limits.h"
+#include "app/features/chat/domain/folders/chat_folder_limits.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/http/http_exception.h"
 

@@ -19,7 +19,7 @@
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/features/chat/data/chat_folder_op.h"
 #include "app/features/chat/data/chat_folders_session.h"
-#include "app/features/chat/folders/chat_folder_def.h"
+#include "app/features/chat/domain/folders/chat_folder_def.h"
 #include "foundation/time/date_time.h"
 
 #include "foundation/async/task.h"

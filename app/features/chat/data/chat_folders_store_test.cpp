@@ -2,7 +2,7 @@
 #include "app/features/chat/data/chat_folders_store.h"
 
 #include "app/features/chat/data/chat_folders_test_support.h"
-#include "app/features/chat/folders/chat_folder_format_error.h"
+#include "app/features/chat/domain/folders/chat_folder_format_error.h"
 
 namespace halvoren {
 namespace {

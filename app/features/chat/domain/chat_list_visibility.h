@@ -11,8 +11,8 @@
 
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
+#include "app/features/chat/domain/folders/chat_folder_def.h"
 #include "app/features/chat/domain/listable_chat.h"
-#include "app/features/chat/folders/chat_folder_def.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

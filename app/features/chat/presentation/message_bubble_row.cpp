@@ -7,9 +7,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/features/chat/domain/text/mention_names.h"
 #include "app/features/chat/presentation/bubble_tail_shape.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
-#include "app/features/chat/text/mention_names.h"
 
 #include <QtGui/QPainter>
 

@@ -1,8 +1,8 @@
 #include "app/features/chat/presentation/message_text_spans.h"
 
-#include "app/features/chat/text/emoji_runs.h"
-#include "app/features/chat/text/mention_names.h"
-#include "app/features/chat/text/message_text_tokenizer.h"
+#include "app/features/chat/domain/text/emoji_runs.h"
+#include "app/features/chat/domain/text/mention_names.h"
+#include "app/features/chat/domain/text/message_text_tokenizer.h"
 
 #include <QtGui/QPainter>
 

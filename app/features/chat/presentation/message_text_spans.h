@@ -12,7 +12,7 @@
 // the text grows by one line. UI thread only (fonts).
 #pragma once
 
-#include "app/features/chat/text/message_text_token.h"
+#include "app/features/chat/domain/text/message_text_token.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -8,7 +8,7 @@
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/contacts/data/contacts_exception.h"
-#include "app/features/presence/presence_providers.h"
+#include "app/features/presence/application/presence_providers.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

@@ -7,7 +7,7 @@
 //     if (alive && location) router->push(*location);
 //   }
 //
-// The sheet belongs to the church page (app/features/church/page/church_link_sheet.h); the app's start-up
+// The sheet belongs to the church page (app/features/church/presentation/page/church_link_sheet.h); the app's start-up
 // overrides this provider with it. A container without that override gives an empty opener, and the entry
 // screens then show their "Enter a church link" action disabled rather than offering something that cannot
 // open. UI thread only.

@@ -3,9 +3,9 @@
 #include "app/features/songs/application/songs_search_memory.h"
 #include "app/features/songs/data/song_library.h"
 #include "app/features/songs/data/songs_offline_repository.h"
-#include "app/features/songs/sheet/song_lyrics_index.h"
-#include "app/features/songs/sheet/song_match_section.h"
-#include "app/features/songs/sheet/song_snippet.h"
+#include "app/features/songs/domain/sheet/song_lyrics_index.h"
+#include "app/features/songs/domain/sheet/song_match_section.h"
+#include "app/features/songs/domain/sheet/song_snippet.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"

@@ -7,9 +7,9 @@
 // Read from the client's resources once, on first use; keep-alive. UI thread only.
 #pragma once
 
+#include "app/features/songs/domain/sheet/built_in_songs.h"
+#include "app/features/songs/domain/sheet/song_lyrics_index.h"
 #include "app/features/songs/domain/song.h"
-#include "app/features/songs/sheet/built_in_songs.h"
-#include "app/features/songs/sheet/song_lyrics_index.h"
 
 #include "foundation/di/future_provider.h"
 

@@ -1,6 +1,6 @@
 #include "app/features/songs/data/song_wire_mapping.h"
 
-#include "app/features/songs/sheet/chordpro_parser.h"
+#include "app/features/songs/domain/sheet/chordpro_parser.h"
 
 namespace halvoren {
 

@@ -5,7 +5,7 @@
 #include "app/features/songs/data/songs_offline_repository.h"
 
 #include "app/features/songs/data/song_catalog_provider.h"
-#include "app/features/songs/sheet/song_body_summarizer.h"
+#include "app/features/songs/domain/sheet/song_body_summarizer.h"
 
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"

@@ -1,6 +1,6 @@
 #include "app/features/songs/domain/song_set.h"
 
-#include "app/features/songs/sheet/transposer.h"
+#include "app/features/songs/domain/sheet/transposer.h"
 
 namespace halvoren {
 

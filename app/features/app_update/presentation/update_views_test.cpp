@@ -1,0 +1,164 @@
+// ctest-label: realtime (the local database answers from its own thread)
+#include "app/core/navigation/app_router.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/db_test_support.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/core/update/update_test_support.h"
+#include "app/features/app_update/presentation/app_update_providers.h"
+#include "app/features/app_update/presentation/update_available_banner.h"
+#include "app/features/app_update/presentation/update_banner_slot.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/router/router.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+class BannerTest : public ::testing::Test {
+ protected:
+  BannerTest() { setApplicationTheme(HalvorenTheme::light()); }
+  ~BannerTest() override { clearApplicationTheme(); }
+
+  QStringList calls;
+};
+
+TEST_F(BannerTest, ShowsTheVersionAndForwardsItsActions) {
+  UpdateAvailableBanner banner(
+      u"2.3.1"_s, [this] { calls.append(u"update"_s); }, [this] { calls.append(u"dismiss"_s); });
+  banner.resize(360, 160);
+  banner.show();
+  EXPECT_EQ(banner.findChild<KitLabel*>(u"update-banner-title"_s)->text(), u"Version 2.3.1 is available"_s);
+  banner.findChild<TapTarget*>(u"update-banner-dismiss"_s)->tap();
+  banner.findChild<PrimaryButton*>(u"update-banner-update"_s)->tap();
+  EXPECT_EQ(calls, (QStringList{u"dismiss"_s, u"update"_s}));
+}
+
+class UpdateBannerReleaseTest : public testing::DbTestBase {};
+
+TEST_F(UpdateBannerReleaseTest, ADismissedReleaseStaysHiddenAcrossRestartsUntilANewerOne) {
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto db = openDatabase();
+  auto source = std::make_shared<halvoren::testing::ScriptedManifestSource>(*clock);
+  source->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.0"_s));
+  auto makeContainer = [&] {
+    return std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
+        appDatabaseProvider.overrideWithValue(db),
+        currentUpdateChannelProvider.overrideWithValue(
+            std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
+        releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
+        appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"2.0.0"_s, u"1"_s})),
+    });
+  };
+  auto container = makeContainer();
+  QList<std::optional<ReleaseChannelEntry>> seen;
+  auto sub = container->listen(
+      updateBannerReleaseProvider,
+      [&](const auto&, const std::optional<ReleaseChannelEntry>& r) { seen.append(r); }, true);
+  foundation::testing::runAsync(
+      *clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return container->read(updateBannerReleaseProvider).has_value(); }, 5s));
+  for (const auto& r : seen.mid(0, seen.size() - 1))
+    EXPECT_FALSE(r.has_value()) << "no flash before the record loads";
+
+  foundation::testing::runAsync(
+      [&] { return container->read(dismissedUpdateBannerProvider.notifier())->dismiss(u"2.3.0"_s); });
+  EXPECT_FALSE(container->read(updateBannerReleaseProvider));
+  sub.cancel();
+  container.reset();
+
+  container = makeContainer();
+  auto sub2 = container->listen(
+      updateBannerReleaseProvider, [](const auto&, const auto&) {}, true);
+  foundation::testing::runAsync(
+      *clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return container->read(dismissedUpdateBannerProvider).loaded; }, 5s));
+  EXPECT_FALSE(container->read(updateBannerReleaseProvider)) << "the dismissal survives a restart";
+
+  source->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.1"_s));
+  foundation::testing::runAsync(
+      *clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
+  ASSERT_TRUE(container->read(updateBannerReleaseProvider));
+  EXPECT_EQ(container->read(updateBannerReleaseProvider)->version, u"2.3.1"_s);
+  sub2.cancel();
+  container.reset();
+  closeDatabase(db);
+}
+
+// The church tab's slot: hidden until the check finds a newer release, then the banner, whose "Update" opens
+// the updates screen and whose close glyph hides it and remembers that release.
+TEST_F(UpdateBannerReleaseTest, TheSlotShowsTheBannerOpensTheUpdatesScreenAndForgetsADismissedRelease) {
+  setApplicationTheme(HalvorenTheme::light());
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto db = openDatabase();
+  auto source = std::make_shared<halvoren::testing::ScriptedManifestSource>(*clock);
+  source->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.0"_s));
+  std::vector<foundation::Route> routes;
+  for (const char* pattern : {"/home", "/settings/updates"})
+    routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
+                                               [](const foundation::RouteState&) { return new QWidget; }));
+  auto router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+  auto container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+      foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
+      appDatabaseProvider.overrideWithValue(db),
+      currentUpdateChannelProvider.overrideWithValue(
+          std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
+      releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
+      appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"2.0.0"_s, u"1"_s})),
+      appRouterProvider.overrideWithValue(router),
+  });
+  int changes = 0;
+  QWidget window;
+  window.resize(360, 200);
+  auto* slot = new UpdateBannerSlot(
+      *container, [&] { ++changes; }, &window);
+  window.show();
+  EXPECT_FALSE(slot->isVisible()) << "nothing found yet";
+
+  clock->advance(UpdateCheckController::kFirstCheckDelay);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return slot->banner() != nullptr; }, 5s));
+  EXPECT_TRUE(slot->isVisible());
+  EXPECT_EQ(slot->banner()->version(), u"2.3.0"_s);
+  EXPECT_EQ(changes, 1);
+
+  slot->banner()->findChild<PrimaryButton*>(u"update-banner-update"_s)->tap();
+  foundation::testing::settleUi();
+  EXPECT_EQ(router->location(), u"/settings/updates"_s);
+
+  slot->banner()->findChild<TapTarget*>(u"update-banner-dismiss"_s)->tap();
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return slot->banner() == nullptr; }, 5s));
+  EXPECT_FALSE(slot->isVisible());
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(foundation::testing::runAsync(
+                [&] { return container->read(updateBannerDismissalStoreProvider)->read(); }),
+            std::optional<QString>(u"2.3.0"_s));
+  delete slot;
+  container.reset();
+  closeDatabase(db);
+  clearApplicationTheme();
+}
+
+TEST(UpdateReleaseKeyTest, AndroidUsesTheBuildNumber) {
+  ReleaseChannelEntry entry{u"1.4.2"_s, QUrl(u"https://c.example/a"_s), QString(64, u'a'), 58, {}, {}};
+  EXPECT_EQ(updateReleaseKey(UpdateChannel::androidSite, entry), u"58"_s);
+  EXPECT_EQ(updateReleaseKey(UpdateChannel::linuxAppImage, entry), u"1.4.2"_s);
+  entry.versionCode.reset();
+  EXPECT_EQ(updateReleaseKey(UpdateChannel::androidSite, entry), u"1.4.2"_s);
+}
+
+}  // namespace
+}  // namespace halvoren

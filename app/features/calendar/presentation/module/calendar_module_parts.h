@@ -1,0 +1,69 @@
+// Small pieces the calendar module and its agenda pane share: a day key as the local midnight the occurrence
+// providers are keyed by, a one-line row with a trailing accent word ("No events … Add", "… Retry"), a
+// centred message with an icon, and the agenda card of a day's occurrences.
+//
+//   auto* row = new CalendarTextRow(texts.calendarModuleNoEvents(), texts.calendarModuleAdd());
+//   row->setOnTap([this] { openCreate(day); });
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/ui/common/tap_target.h"
+#include "app/features/calendar/presentation/module/calendar_agenda_rules.h"
+
+#include "foundation/time/date_time.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+namespace halvoren {
+
+// Local 00:00 of `day`.
+foundation::DateTime calendarDayStart(QDate day);
+
+class CalendarTextRow : public TapTarget {
+  Q_OBJECT
+
+ public:
+  CalendarTextRow(QString text, std::optional<QString> trailing, QWidget* parent = nullptr);
+
+  const QString& text() const { return text_; }
+  const std::optional<QString>& trailing() const { return trailing_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return QSize(160, sizeHint().height()); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  std::optional<QString> trailing_;
+};
+
+// A 48 px muted icon, a title (may be empty), a text and an optional widget under them, centred.
+QWidget* buildCalendarMessage(char32_t icon, const QString& title, const QString& text, QWidget* below,
+                              QWidget* parent);
+
+struct CalendarAgendaCardOptions {
+  QString keyPrefix;  // "agenda-event-" or "pane-agenda-event-"
+  std::optional<QString> highlightedId;
+  std::function<void(const CalendarOccurrence&)> onTap;
+};
+
+// A form card with one AgendaEventTile per occurrence, in the given order.
+QWidget* buildCalendarAgendaCard(const QList<CalendarOccurrence>& occurrences, const CalendarsById& calendars,
+                                 const QString& localeName, const CalendarAgendaCardOptions& options,
+                                 QWidget* parent);
+
+// The module's glyphs beyond the calendar's shared ones (calendar_glyphs.h).
+namespace CalendarModuleGlyphs {
+inline constexpr char32_t moduleOff = 0xE4A8;   // prohibit
+inline constexpr char32_t connection = 0xE4F2;  // wifi-slash
+inline constexpr char32_t filter = 0xE266;      // funnel
+}  // namespace CalendarModuleGlyphs
+
+}  // namespace halvoren

@@ -1,0 +1,635 @@
+#include "app/features/calendar/presentation/module/calendar_module_screen.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/calendar/month_grid_calendar.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/glass/glass_icon_button_group.h"
+#include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/features/calendar/application/calendar_occurrence_providers.h"
+#include "app/features/calendar/application/calendar_providers.h"
+#include "app/features/calendar/application/calendars_controller.h"
+#include "app/features/calendar/application/event_form_controller.h"
+#include "app/features/calendar/application/upcoming_occurrences_controller.h"
+#include "app/features/calendar/presentation/filter/calendar_filter_sheet.h"
+#include "app/features/calendar/presentation/module/calendar_module_errors.h"
+#include "app/features/calendar/presentation/module/calendar_module_parts.h"
+#include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
+#include "app/features/calendar/presentation/widgets/event_form_section_header.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/calendar_module_strings.h"
+#include "app/l10n/skeleton_date_format.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/async/spawn.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+
+#include <any>
+#include <chrono>
+#include <cmath>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kModuleArea = u"[Calendar]"_s;
+constexpr int kPreviewDays = 5;
+// A drag shorter than this is a tap on a day, not a swipe.
+constexpr double kDragSlop = 12;
+
+QWidget* spinnerPage(const QString& key) {
+  auto* page = new QWidget;
+  page->setObjectName(key);
+  auto* column = new QVBoxLayout(page);
+  auto* spinner = new Spinner(page);
+  spinner->setFixedSize(28, 28);
+  column->addStretch(1);
+  column->addWidget(spinner, 0, Qt::AlignCenter);
+  column->addStretch(1);
+  return page;
+}
+
+QString errorBody(const CalendarModuleStrings& s, const CalendarFailure& failure) {
+  if (failure.connection) return s.calendarModuleCheckConnection();
+  return failure.message.value_or(s.calendarModuleSomethingWrong());
+}
+
+char32_t errorIcon(const CalendarFailure& failure) {
+  return failure.connection ? CalendarModuleGlyphs::connection : CalendarGlyphs::error;
+}
+
+qint64 elapsedUs(const QWidget* widget) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(clockOf(widget).elapsed()).count();
+}
+
+}  // namespace
+
+CalendarModuleScreen::CalendarModuleScreen(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"calendar-module"_s);
+  setFocusPolicy(Qt::StrongFocus);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  buildTopBar();
+  // Every body (month, list, the centred states) lies in one pull-to-refresh that runs the refresh, as F5
+  // does.
+  bodyHost_ = new QWidget;
+  bodyLayout_ = new QVBoxLayout(bodyHost_);
+  bodyLayout_->setContentsMargins(0, 0, 0, 0);
+  bodyLayout_->setSpacing(0);
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(bodyHost_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  pull->setOnRefresh([pullContainer] { return refresh(pullContainer); });
+  layout_->addWidget(pull, 1);
+
+  rendering_ = true;
+  scope_.watch(calendarsControllerProvider, [this](const foundation::AsyncValue<QList<Calendar>>& value) {
+    calendars_ = value;
+    const QList<Calendar>* list = value.valueOrNull();
+    calendarsById_ = list ? calendarsById(*list) : CalendarsById{};
+    render();
+  });
+  scope_.watch(enabledCalendarIdsProvider, [this](const QSet<qint64>& ids) {
+    enabled_ = ids;
+    render();
+  });
+  scope_.watch(myWorkspacePermissionsProvider, [this](const foundation::AsyncValue<QSet<QString>>& value) {
+    const QSet<QString>* codes = value.valueOrNull();
+    permissions_ = codes ? *codes : QSet<QString>{};
+    render();
+  });
+  scope_.watch(calendarViewControllerProvider, [this](const CalendarViewState& view) { onView(view); });
+  rendering_ = false;
+  render();
+}
+
+CalendarModuleScreen::~CalendarModuleScreen() = default;
+
+void CalendarModuleScreen::buildTopBar() {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  auto* bar = new HalvorenTopBar(s.calendarModuleTitle(), this);
+  toggle_ = new HalvorenSegmentedBar(
+      {{.label = s.calendarModuleMonth(), .key = u"calendar-view-month"_s},
+       {.label = s.calendarModuleList(), .key = u"calendar-view-list"_s}},
+      view_.segment == CalendarViewSegment::list ? 1 : 0,
+      [this](int index) {
+        scope_.read(calendarViewControllerProvider.notifier())
+            ->setSegment(index == 1 ? CalendarViewSegment::list : CalendarViewSegment::month);
+      },
+      this);
+  toggle_->setObjectName(u"calendar-view-toggle"_s);
+  auto* toggleRow = new QWidget(this);
+  auto* toggleLayout = new QHBoxLayout(toggleRow);
+  toggleLayout->setContentsMargins(16, 0, 16, 4);
+  toggleLayout->addWidget(toggle_);
+  bar->setBottom(toggleRow);
+  if (topBar_) {
+    topBar_->hide();
+    topBar_->setObjectName(QString());
+    for (QWidget* w : topBar_->findChildren<QWidget*>()) w->setObjectName(QString());
+    topBar_->deleteLater();
+  }
+  topBar_ = bar;
+  layout_->insertWidget(0, bar);
+}
+
+void CalendarModuleScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A screen made before it joined its window learns the window's language here.
+  if (event->type() == QEvent::LocaleChange && topBar_) {
+    buildTopBar();
+    render();
+  }
+}
+
+void CalendarModuleScreen::setSelection(CalendarOccurrenceSelected onSelect,
+                                        std::optional<QString> selectedId) {
+  const bool same = static_cast<bool>(onSelect) == static_cast<bool>(onSelect_) && selectedId == selectedId_;
+  onSelect_ = std::move(onSelect);
+  selectedId_ = std::move(selectedId);
+  if (!same) render();
+}
+
+void CalendarModuleScreen::onView(const CalendarViewState& view) {
+  view_ = view;
+  watchMonth();
+  watchPreview();
+  watchUpcoming();
+  render();
+}
+
+void CalendarModuleScreen::watchMonth() {
+  if (monthKey_ == view_.visibleMonth) return;
+  monthKey_ = view_.visibleMonth;
+  month_ = foundation::AsyncValue<QList<CalendarOccurrence>>::loading();
+  const bool outer = !rendering_;
+  rendering_ = true;
+  monthWatch_ = scope_.container().listen(
+      monthOccurrencesProvider(calendarDayStart(monthKey_)),
+      [this](const auto&, const foundation::AsyncValue<QList<CalendarOccurrence>>& next) {
+        month_ = next;
+        render();
+      },
+      true);
+  if (outer) rendering_ = false;
+}
+
+void CalendarModuleScreen::watchPreview() {
+  if (previewKey_ == view_.selectedDay) return;
+  previewKey_ = view_.selectedDay;
+  preview_ = foundation::AsyncValue<QList<CalendarOccurrence>>::loading();
+  const bool outer = !rendering_;
+  rendering_ = true;
+  previewWatch_ = scope_.container().listen(
+      upcomingPreviewProvider(calendarDayStart(previewKey_)),
+      [this](const auto&, const foundation::AsyncValue<QList<CalendarOccurrence>>& next) {
+        preview_ = next;
+        render();
+      },
+      true);
+  if (outer) rendering_ = false;
+}
+
+void CalendarModuleScreen::watchUpcoming() {
+  if (view_.segment != CalendarViewSegment::list) {
+    // Nothing watches the list while the month shows: it starts again from today when the list comes back.
+    upcomingWatch_.cancel();
+    upcomingKey_ = QDate();
+    return;
+  }
+  const QDate today = scope_.read(calendarViewControllerProvider.notifier())->today();
+  if (upcomingKey_ == today) return;
+  upcomingKey_ = today;
+  upcoming_ = foundation::AsyncValue<UpcomingOccurrences>::loading();
+  const bool outer = !rendering_;
+  rendering_ = true;
+  upcomingWatch_ = scope_.container().listen(
+      upcomingOccurrencesControllerProvider(calendarDayStart(upcomingKey_)),
+      [this](const auto&, const foundation::AsyncValue<UpcomingOccurrences>& next) {
+        upcoming_ = next;
+        render();
+      },
+      true);
+  if (outer) rendering_ = false;
+}
+
+QCoro::Task<> CalendarModuleScreen::refresh(foundation::ProviderContainer* container) {
+  container->invalidate(monthOccurrencesProvider);
+  container->invalidate(upcomingOccurrencesControllerProvider);
+  // An event page open beside the list (or over it) shows what the list now shows.
+  container->invalidate(calendarEventProvider);
+  co_await container->read(calendarsControllerProvider.notifier())->refresh();
+}
+
+bool CalendarModuleScreen::canCreate() const {
+  const QList<Calendar>* list = calendars_.valueOrNull();
+  return list && anyCalendarWritable(*list, permissions_);
+}
+
+QString CalendarModuleScreen::localeName() const { return AppLocalizations::of(this).localeName(); }
+
+void CalendarModuleScreen::swipeEnded(double velocity) {
+  const int delta = calendarSwipeMonthDelta(velocity);
+  if (delta != 0) scope_.read(calendarViewControllerProvider.notifier())->shiftMonth(delta);
+}
+
+void CalendarModuleScreen::openOccurrence(const CalendarOccurrence& occurrence) {
+  if (onSelect_) {
+    onSelect_(occurrence);
+    return;
+  }
+  // The occurrence rides along so that the page can move into the pane when the window widens.
+  std::optional<foundation::DateTime> slot = occurrence.recurrenceId;
+  foundation::spawn(
+      scope_.read(appRouterProvider)
+          ->push(AppRoutes::calendarEventDetailPath(occurrence.eventId, slot), std::any(occurrence)),
+      kModuleArea);
+}
+
+void CalendarModuleScreen::openCreate(QDate day) {
+  EventFormArgs args;
+  args.initialDay = calendarDayStart(day);
+  foundation::spawn(adaptivePush(scope_.container(), this, u"/calendar/events/create"_s, std::any(args)),
+                    kModuleArea);
+}
+
+void CalendarModuleScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
+
+bool CalendarModuleScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_.data()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+          dragStart_ = DragSample{mouse->position().x(), mouse->position().y(), elapsedUs(this)};
+          dragPrevious_ = dragLast_ = *dragStart_;
+        }
+        break;
+      }
+      case QEvent::MouseMove:
+        if (dragStart_) {
+          auto* mouse = static_cast<QMouseEvent*>(event);
+          dragPrevious_ = dragLast_;
+          dragLast_ = DragSample{mouse->position().x(), mouse->position().y(), elapsedUs(this)};
+        }
+        break;
+      case QEvent::MouseButtonRelease:
+        if (dragStart_) {
+          auto* mouse = static_cast<QMouseEvent*>(event);
+          const DragSample start = *dragStart_;
+          dragStart_.reset();
+          const double dx = mouse->position().x() - start.x;
+          const double dy = mouse->position().y() - start.y;
+          if (std::abs(dx) >= kDragSlop && std::abs(dx) > std::abs(dy)) {
+            // The speed of the last stretch of the drag, as a finger lifted off would have it.
+            const DragSample from = dragPrevious_.us < dragLast_.us ? dragPrevious_ : start;
+            const qint64 us = elapsedUs(this) - from.us;
+            const double velocity = us > 0 ? (mouse->position().x() - from.x) * 1e6 / double(us) : 0.0;
+            QPointer<CalendarModuleScreen> self(this);
+            swipeEnded(velocity);
+            // A drag is not a tap on the day it ended over.
+            return self != nullptr;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CalendarModuleScreen::renderTopBar() {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  const QList<Calendar>* list = calendars_.valueOrNull();
+  const bool filterEnabled = list && !list->isEmpty();
+  foundation::ProviderContainer* container = &scope_.container();
+  QPointer<CalendarModuleScreen> self(this);
+  std::function<void()> onFilter;
+  if (filterEnabled) {
+    onFilter = [self, container] {
+      if (self) showCalendarFilterSheet(*container, self);
+    };
+  }
+  auto* group = new GlassIconButtonGroup(
+      {{.key = u"calendar-filter-button"_s,
+        .icon = CalendarModuleGlyphs::filter,
+        .label = s.calendarModuleFilterAction(),
+        .onTap = onFilter},
+       {.key = u"calendar-sync-button"_s,
+        .icon = CalendarGlyphs::phone,
+        .label = s.calendarModuleSyncAction(),
+        .onTap = [self, container] {
+          if (self) foundation::spawn(adaptivePush(*container, self, u"/calendar/sync"_s), kModuleArea);
+        }}});
+  topBar_->setLeading(group);
+  if (canCreate()) {
+    auto* create = new GlassIconButton(CalendarGlyphs::plus, s.calendarModuleNewEvent());
+    create->setObjectName(u"calendar-create-button"_s);
+    create->setOnTap([self] {
+      if (self) self->openCreate(self->view_.selectedDay);
+    });
+    topBar_->setTrailing(create);
+  } else {
+    auto* empty = new QWidget;
+    empty->setObjectName(u"calendar-create-slot-empty"_s);
+    empty->setFixedSize(44, 44);
+    topBar_->setTrailing(empty);
+  }
+  toggle_->setSelectedIndex(view_.segment == CalendarViewSegment::list ? 1 : 0);
+}
+
+void CalendarModuleScreen::render() {
+  if (rendering_) return;
+  rendering_ = true;
+  const QList<CalendarOccurrence>* month = month_.valueOrNull();
+  monthByDay_ = foldCalendarOccurrencesByDay(
+      visibleCalendarOccurrences(month ? *month : QList<CalendarOccurrence>{}, enabled_));
+  renderTopBar();
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  const QList<Calendar>* calendars = calendars_.valueOrNull();
+  if (!calendars && calendars_.hasError()) {
+    const CalendarFailure failure = describeCalendarFailure(calendars_.error());
+    if (failure.moduleDisabled) {
+      setBody(Body::error, buildCentred(CalendarModuleGlyphs::moduleOff, s.calendarModuleDisabledTitle(),
+                                        s.calendarModuleDisabledBody(), nullptr, u"calendar-module-error"_s));
+    } else {
+      setBody(Body::error,
+              buildCentred(errorIcon(failure), s.calendarModuleLoadFailed(), errorBody(s, failure),
+                           retryButton(u"calendar-module-retry"_s, nullptr), u"calendar-module-error"_s));
+    }
+  } else if (!calendars) {
+    setBody(Body::loading, spinnerPage(u"calendar-loading"_s));
+  } else if (calendars->isEmpty()) {
+    setBody(Body::noCalendars,
+            buildCentred(CalendarGlyphs::calendar, s.calendarModuleNoCalendarsTitle(),
+                         s.calendarModuleNoCalendarsBody(), nullptr, u"calendar-no-calendars"_s));
+  } else if (view_.segment == CalendarViewSegment::list) {
+    setBody(Body::list, buildList());
+  } else {
+    setBody(Body::month, buildMonth());
+  }
+  rendering_ = false;
+}
+
+void CalendarModuleScreen::setBody(Body body, QWidget* content) {
+  // The month view keeps its scroll position across rebuilds (a tapped day, a loaded preview).
+  int scroll = -1;
+  if (body_ == body && content_) {
+    if (auto* area = content_->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+      scroll = area->verticalScrollBar()->value();
+    else if (auto* own = qobject_cast<QScrollArea*>(content_.data()))
+      scroll = own->verticalScrollBar()->value();
+  }
+  body_ = body;
+  if (content_) {
+    content_->hide();
+    content_->setObjectName(QString());
+    for (QWidget* w : content_->findChildren<QWidget*>()) w->setObjectName(QString());
+    content_->deleteLater();
+  }
+  content_ = content;
+  content->setParent(bodyHost_);
+  bodyLayout_->addWidget(content, 1);
+  content->show();
+  if (scroll >= 0) {
+    if (auto* area = qobject_cast<QScrollArea*>(content)) {
+      area->widget()->adjustSize();
+      area->verticalScrollBar()->setValue(scroll);
+    }
+  }
+}
+
+QWidget* CalendarModuleScreen::retryButton(const QString& key, QWidget* parent) {
+  auto* button = new KitTextButton(parent);
+  button->setObjectName(key);
+  button->setText(CalendarModuleStrings::of(this).calendarModuleRetry());
+  button->setStyle(TextStyles::bodyMedium, [](const QWidget* w) { return colors(w).accent; });
+  foundation::ProviderContainer* container = &scope_.container();
+  button->setOnTap([container] { foundation::spawn(refresh(container), kModuleArea); });
+  return button;
+}
+
+QWidget* CalendarModuleScreen::buildCentred(char32_t icon, const QString& title, const QString& text,
+                                            QWidget* button, const QString& key) {
+  QWidget* page = buildCalendarMessage(icon, title, text, button, nullptr);
+  page->setObjectName(key);
+  return page;
+}
+
+QWidget* CalendarModuleScreen::buildAgendaCard(const QList<CalendarOccurrence>& occurrences,
+                                               QWidget* parent) {
+  QPointer<CalendarModuleScreen> self(this);
+  return buildCalendarAgendaCard(occurrences, calendarsById_, localeName(),
+                                 {.keyPrefix = u"agenda-event-"_s,
+                                  .highlightedId = onSelect_ ? selectedId_ : std::nullopt,
+                                  .onTap =
+                                      [self](const CalendarOccurrence& occurrence) {
+                                        if (self) self->openOccurrence(occurrence);
+                                      }},
+                                 parent);
+}
+
+QWidget* CalendarModuleScreen::buildMonth() {
+  QScrollArea* area = makeTransparentScrollArea(nullptr);
+  ScrollPage page = makeScrollColumn({.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 12});
+  QWidget* column = page.column;
+
+  auto* swipe = new QWidget(column);
+  swipe->setObjectName(u"calendar-month-swipe"_s);
+  auto* swipeLayout = new QVBoxLayout(swipe);
+  swipeLayout->setContentsMargins(0, 0, 0, 0);
+  auto* grid = new MonthGridCalendar;
+  grid->setObjectName(u"calendar-month-grid"_s);
+  grid->setMonth(calendarDayStart(view_.visibleMonth));
+  grid->setSelectedDay(calendarDayStart(view_.selectedDay));
+  grid->setLocaleName(localeName());
+  grid->setMaxMarkers(kCalendarMaxDotsPerDay);
+  const CalendarOccurrencesByDay byDay = monthByDay_;
+  const CalendarsById calendars = calendarsById_;
+  grid->setMarkersForDay([byDay, calendars](QDate day) { return calendarDayDots(byDay, day, calendars); });
+  foundation::ProviderContainer* container = &scope_.container();
+  grid->setOnDaySelected(
+      [container](QDate day) { container->read(calendarViewControllerProvider.notifier())->selectDay(day); });
+  grid->setOnPreviousMonth(
+      [container] { container->read(calendarViewControllerProvider.notifier())->shiftMonth(-1); });
+  grid->setOnNextMonth(
+      [container] { container->read(calendarViewControllerProvider.notifier())->shiftMonth(1); });
+  grid->setOnToday([container] { container->read(calendarViewControllerProvider.notifier())->goToday(); },
+                   CalendarModuleStrings::of(this).calendarModuleToday());
+  auto* card = new HalvorenFormCard({grid}, swipe);
+  swipeLayout->addWidget(card);
+  grid->installEventFilter(this);
+  grid_ = grid;
+  swipeArea_ = swipe;
+  page.layout->addWidget(swipe);
+
+  auto* header = new EventFormSectionHeader(calendarDayHeaderText(view_.selectedDay, localeName()), column);
+  header->setObjectName(u"calendar-day-header"_s);
+  page.layout->addWidget(header);
+  page.layout->addWidget(buildDayAgenda(column));
+  if (month_.hasValue()) {
+    if (QWidget* preview = buildPreview(column)) page.layout->addWidget(preview);
+  }
+  page.layout->addStretch(1);
+  setScrollPageWidget(area, page.page);
+  return area;
+}
+
+QWidget* CalendarModuleScreen::buildDayAgenda(QWidget* parent) {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  if (!month_.hasValue() && !month_.hasError()) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    auto* spinner = new Spinner(box);
+    spinner->setFixedSize(24, 24);
+    row->addWidget(spinner, 0, Qt::AlignCenter);
+    return box;
+  }
+  if (!month_.hasValue()) {
+    auto* retry =
+        new CalendarTextRow(errorBody(s, describeCalendarFailure(month_.error())), s.calendarModuleRetry());
+    retry->setObjectName(u"calendar-agenda-error"_s);
+    foundation::ProviderContainer* container = &scope_.container();
+    retry->setOnTap([container] { foundation::spawn(refresh(container), kModuleArea); });
+    return new HalvorenFormCard({retry}, parent);
+  }
+  const auto day = monthByDay_.constFind(view_.selectedDay);
+  if (day == monthByDay_.cend() || day->isEmpty()) {
+    const bool writable = canCreate();
+    auto* row = new CalendarTextRow(s.calendarModuleNoEvents(),
+                                    writable ? std::optional<QString>(s.calendarModuleAdd()) : std::nullopt);
+    row->setObjectName(u"calendar-empty-day-add"_s);
+    if (writable) {
+      QPointer<CalendarModuleScreen> self(this);
+      const QDate selected = view_.selectedDay;
+      row->setOnTap([self, selected] {
+        if (self) self->openCreate(selected);
+      });
+    }
+    return new HalvorenFormCard({row}, parent);
+  }
+  return buildAgendaCard(*day, parent);
+}
+
+QWidget* CalendarModuleScreen::buildPreview(QWidget* parent) {
+  const QList<CalendarOccurrence>* preview = preview_.valueOrNull();
+  if (!preview) return nullptr;
+  const CalendarOccurrencesByDay byDay =
+      foldCalendarOccurrencesByDay(visibleCalendarOccurrences(*preview, enabled_));
+  if (byDay.isEmpty()) return nullptr;
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  auto* section = new QWidget(parent);
+  section->setObjectName(u"calendar-upcoming-preview"_s);
+  auto* column = new QVBoxLayout(section);
+  column->setContentsMargins(0, 12, 0, 0);
+  column->setSpacing(8);
+  auto* title = new KitLabel(
+      s.calendarModuleUpcoming(), TextStyles::headline,
+      [](const QWidget* w) { return kitColors(w).labelPrimary; }, section);
+  column->addWidget(title);
+  int shown = 0;
+  for (auto it = byDay.cbegin(); it != byDay.cend() && shown < kPreviewDays; ++it, ++shown) {
+    column->addWidget(new EventFormSectionHeader(calendarDayHeaderText(it.key(), localeName()), section));
+    column->addWidget(buildAgendaCard(*it, section));
+  }
+  if (byDay.size() > kPreviewDays) {
+    auto* all = new KitTextButton(section);
+    all->setObjectName(u"calendar-upcoming-preview-show-all"_s);
+    all->setText(s.calendarModuleShowAll());
+    all->setStyle(TextStyles::bodyMedium, [](const QWidget* w) { return colors(w).accent; });
+    foundation::ProviderContainer* container = &scope_.container();
+    all->setOnTap([container] {
+      container->read(calendarViewControllerProvider.notifier())->setSegment(CalendarViewSegment::list);
+    });
+    column->addWidget(all, 0, Qt::AlignHCenter);
+  }
+  return section;
+}
+
+QWidget* CalendarModuleScreen::buildList() {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  grid_ = nullptr;
+  const UpcomingOccurrences* value = upcoming_.valueOrNull();
+  if (!value && !upcoming_.hasError()) return spinnerPage(u"calendar-list-loading"_s);
+  if (!value) {
+    const CalendarFailure failure = describeCalendarFailure(upcoming_.error());
+    return buildCentred(errorIcon(failure), s.calendarModuleLoadFailed(), errorBody(s, failure),
+                        retryButton(u"calendar-list-retry"_s, nullptr), u"calendar-list-error"_s);
+  }
+  const QDate today = upcomingKey_;
+  const QDate through = today.addDays(value->scannedDays);
+  const QString throughText = SkeletonDateFormat(u"yMMMMd"_s, localeName()).format(through);
+  const QList<CalendarOccurrence> visible = visibleCalendarOccurrences(value->items, enabled_);
+  foundation::ProviderContainer* container = &scope_.container();
+  const foundation::DateTime key = calendarDayStart(today);
+  auto loadMoreButton = [&](QWidget* parent) {
+    auto* more = new SecondaryButton(
+        value->loadMoreFailed ? s.calendarModuleRetry() : s.calendarModuleShowMore(), parent);
+    more->setObjectName(u"calendar-upcoming-load-more"_s);
+    more->setLoading(value->isLoadingMore);
+    more->setMaximumWidth(480);
+    more->setOnPressed([container, key] {
+      foundation::spawn(container->read(upcomingOccurrencesControllerProvider(key).notifier())->loadMore(),
+                        kModuleArea);
+    });
+    return more;
+  };
+  if (visible.isEmpty()) {
+    QWidget* more = value->hasMore ? loadMoreButton(nullptr) : nullptr;
+    if (more) more->setMinimumWidth(240);
+    return buildCentred(CalendarGlyphs::calendar, s.calendarModuleNoUpcoming(),
+                        s.calendarModuleNothingThrough(throughText), more, u"calendar-upcoming-empty"_s);
+  }
+  QScrollArea* area = makeTransparentScrollArea(nullptr);
+  area->setObjectName(u"calendar-upcoming-list"_s);
+  ScrollPage page = makeScrollColumn({.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 8});
+  const CalendarOccurrencesByDay byDay = foldCalendarOccurrencesByDay(visible);
+  for (auto it = byDay.cbegin(); it != byDay.cend(); ++it) {
+    if (it.key() < today) continue;
+    page.layout->addWidget(
+        new EventFormSectionHeader(calendarDayHeaderText(it.key(), localeName()), page.column));
+    page.layout->addWidget(buildAgendaCard(*it, page.column));
+  }
+  auto* footer = new KitLabel(
+      value->loadMoreFailed ? s.calendarModuleLoadMoreFailed() : s.calendarModuleShownThrough(throughText),
+      TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelTertiary; }, page.column);
+  footer->setObjectName(u"calendar-upcoming-scanned-through"_s);
+  footer->setAlignment(Qt::AlignHCenter);
+  page.layout->addSpacing(8);
+  page.layout->addWidget(footer);
+  if (value->hasMore) page.layout->addWidget(loadMoreButton(page.column), 0, Qt::AlignHCenter);
+  page.layout->addStretch(1);
+  setScrollPageWidget(area, page.page);
+  return area;
+}
+
+}  // namespace halvoren

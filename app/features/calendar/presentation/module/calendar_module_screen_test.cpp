@@ -1,0 +1,220 @@
+// The calendar module screen over a scripted server: the grid's dots, the swipe threshold, "Add" and the
+// create button only while some calendar takes events, a tile's route on a narrow window, the preview's
+// "Show all", and the body's states for an empty list and a disabled module.
+#include "app/features/calendar/presentation/module/calendar_module_screen.h"
+
+#include "app/core/ui/calendar/month_grid_calendar.h"
+#include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/features/calendar/application/event_form_controller.h"
+#include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
+#include "app/features/calendar/presentation/module/calendar_view_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::CalendarSpec;
+using testing::OccurrenceSpec;
+
+class CalendarModuleScreenTest : public testing::CalendarScreenFixture {
+ protected:
+  CalendarModuleScreen* open(QSet<QString> permissions = {}) {
+    std::vector<foundation::Override> extra;
+    extra.push_back(routerOverride(
+        {"/calendar", "/calendar/events/create", "/calendar/events/:eventId", "/calendar/sync"}));
+    startCalendar(std::move(permissions), QSize(420, 1400), std::move(extra));
+    auto* screen = place(new CalendarModuleScreen(*container_));
+    settle();
+    return screen;
+  }
+  CalendarViewState view() { return container_->read(calendarViewControllerProvider); }
+  int cellOf(CalendarModuleScreen* screen, QDate day) { return int(screen->grid()->days().indexOf(day)); }
+};
+
+TEST_F(CalendarModuleScreenTest, SixCalendarsOnADayShowFourDotsAndAHiddenOneNone) {
+  std::vector<CalendarSpec> calendars;
+  std::vector<OccurrenceSpec> occurrences;
+  const char* colours[] = {"#000001", "#000002", "#000003", "#000004", "#000005", "#000006", "#000007"};
+  const char* starts[] = {"2026-01-14T09:00:00", "2026-01-14T10:00:00", "2026-01-14T11:00:00",
+                          "2026-01-14T12:00:00", "2026-01-14T13:00:00", "2026-01-14T14:00:00",
+                          "2026-01-15T08:00:00"};
+  const char* oids[] = {"a", "b", "c", "d", "e", "f", "g"};
+  for (int i = 0; i < 7; ++i) {
+    calendars.push_back({.id = i + 1, .color = colours[i], .enabled = i != 6});
+    occurrences.push_back({.id = oids[i], .calendarId = i + 1, .start = starts[i]});
+  }
+  serveCalendars(calendars);
+  serveOccurrences(occurrences);
+  CalendarModuleScreen* screen = open();
+  ASSERT_EQ(screen->body(), CalendarModuleScreen::Body::month);
+  const QList<QColor> dots = screen->grid()->markersShown(cellOf(screen, QDate(2026, 1, 14)));
+  EXPECT_EQ(dots, (QList<QColor>{QColor(0, 0, 1), QColor(0, 0, 2), QColor(0, 0, 3), QColor(0, 0, 4)}));
+  EXPECT_TRUE(screen->grid()->markersShown(cellOf(screen, QDate(2026, 1, 15))).isEmpty());
+}
+
+TEST_F(CalendarModuleScreenTest, ASwipeFromTwoHundredPixelsPerSecondTurnsTheMonth) {
+  struct Case {
+    double velocity;
+    QDate month;
+    QDate day;
+  };
+  const Case cases[] = {{199, QDate(2026, 1, 1), QDate(2026, 1, 1)},
+                        {-199.5, QDate(2026, 1, 1), QDate(2026, 1, 1)},
+                        {200, QDate(2025, 12, 1), QDate(2025, 12, 1)},
+                        {-200, QDate(2026, 2, 1), QDate(2026, 2, 1)}};
+  for (const Case& c : cases) {
+    serveCalendars({{.id = 1}});
+    serveOccurrences({});
+    CalendarModuleScreen* screen = open();
+    screen->swipeEnded(c.velocity);
+    settle();
+    EXPECT_EQ(view().visibleMonth, c.month) << c.velocity;
+    EXPECT_EQ(view().selectedDay, c.day) << c.velocity;
+  }
+  // Back into the current month: today is selected again.
+  serveCalendars({{.id = 1}});
+  serveOccurrences({});
+  CalendarModuleScreen* screen = open();
+  screen->swipeEnded(-300);
+  settle();
+  screen->swipeEnded(300);
+  settle();
+  EXPECT_EQ(view().selectedDay, QDate(2026, 1, 1));
+}
+
+TEST_F(CalendarModuleScreenTest, AnEmptyDayOffersAddOnlyWhileSomeCalendarTakesEvents) {
+  struct Case {
+    bool canCreate;
+    QSet<QString> permissions;
+    bool writable;
+  };
+  const Case cases[] = {{true, {}, true},
+                        {false, {u"calendar:event:create"_s}, true},
+                        {false, {u"calendar:event:read"_s}, false}};
+  for (const Case& c : cases) {
+    serveCalendars({{.id = 1, .canCreate = c.canCreate}});
+    serveOccurrences({});
+    open(c.permissions);
+    EXPECT_EQ(shown(u"calendar-create-button"_s), c.writable);
+    EXPECT_EQ(shown(u"calendar-create-slot-empty"_s), !c.writable);
+    ASSERT_TRUE(shown(u"calendar-empty-day-add"_s));
+    click(u"calendar-empty-day-add"_s);
+    EXPECT_EQ(topLocation(), c.writable ? u"/calendar/events/create"_s : u"/calendar"_s) << c.canCreate;
+  }
+}
+
+TEST_F(CalendarModuleScreenTest, CreatingCarriesTheSelectedDay) {
+  serveCalendars({{.id = 1, .canCreate = true}});
+  serveOccurrences({});
+  open();
+  container_->read(calendarViewControllerProvider.notifier())->selectDay(QDate(2026, 1, 20));
+  settle();
+  click(u"calendar-create-button"_s);
+  ASSERT_EQ(topLocation(), u"/calendar/events/create"_s);
+  const auto* args = std::any_cast<EventFormArgs>(&router_->pages().last().state.extra);
+  ASSERT_TRUE(args);
+  ASSERT_TRUE(args->initialDay);
+  EXPECT_EQ(args->initialDay->toQDateTime().date(), QDate(2026, 1, 20));
+  EXPECT_FALSE(args->seed);
+  EXPECT_FALSE(args->duplicate);
+}
+
+TEST_F(CalendarModuleScreenTest, ATileOnANarrowWindowOpensTheEventWithItsOccurrence) {
+  serveCalendars({{.id = 1, .name = "Worship"}});
+  serveOccurrences(
+      {{.id = "s1",
+        .calendarId = 1,
+        .eventId = 7,
+        .title = "Service",
+        .start = "2026-01-01T10:00:00",
+        .recurrenceId = "2026-01-01T10:00:00Z"},
+       {.id = "p1", .calendarId = 1, .eventId = 8, .title = "Prayer", .start = "2026-01-01T12:00:00"}});
+  open();
+  click(u"agenda-event-s1"_s);
+  EXPECT_EQ(topLocation(), u"/calendar/events/7?occurrence=1767261600000"_s);
+  router_->pop();
+  settle();
+  click(u"agenda-event-p1"_s);
+  EXPECT_EQ(topLocation(), u"/calendar/events/8"_s);
+}
+
+TEST_F(CalendarModuleScreenTest, InTheTwoPaneLayoutATileSelectsAndIsTinted) {
+  serveCalendars({{.id = 1}});
+  serveOccurrences({{.id = "s1", .calendarId = 1, .start = "2026-01-01T10:00:00"}});
+  CalendarModuleScreen* screen = open();
+  std::optional<QString> picked;
+  screen->setSelection([&](const CalendarOccurrence& o) { picked = o.occurrenceId; }, u"s1"_s);
+  settle();
+  click(u"agenda-event-s1"_s);
+  EXPECT_EQ(picked, std::optional<QString>(u"s1"_s));
+  EXPECT_EQ(topLocation(), u"/calendar"_s);
+}
+
+TEST_F(CalendarModuleScreenTest, APreviewOfSevenDaysShowsFiveAndShowAllSwitchesToTheList) {
+  serveCalendars({{.id = 1}});
+  std::vector<OccurrenceSpec> occurrences;
+  static const char* ids[] = {"d2", "d3", "d4", "d5", "d6", "d7", "d8"};
+  static const char* starts[] = {"2026-01-02T10:00:00", "2026-01-03T10:00:00", "2026-01-04T10:00:00",
+                                 "2026-01-05T10:00:00", "2026-01-06T10:00:00", "2026-01-07T10:00:00",
+                                 "2026-01-08T10:00:00"};
+  for (int i = 0; i < 7; ++i) occurrences.push_back({.id = ids[i], .calendarId = 1, .start = starts[i]});
+  serveOccurrences(occurrences);
+  open();
+  ASSERT_TRUE(shown(u"calendar-upcoming-preview"_s));
+  auto* preview = find(u"calendar-upcoming-preview"_s);
+  int tiles = 0;
+  for (const char* id : ids)
+    if (preview->findChild<QWidget*>(u"agenda-event-"_s + QString::fromLatin1(id))) ++tiles;
+  EXPECT_EQ(tiles, 5);
+  click(u"calendar-upcoming-preview-show-all"_s);
+  EXPECT_EQ(view().segment, CalendarViewSegment::list);
+  EXPECT_TRUE(shown(u"calendar-upcoming-list"_s));
+  EXPECT_TRUE(shown(u"calendar-upcoming-load-more"_s));
+}
+
+TEST_F(CalendarModuleScreenTest, TheBodyTellsAnEmptyListAndADisabledModuleApart) {
+  serveCalendars({});
+  open();
+  EXPECT_EQ(find<CalendarModuleScreen>(u"calendar-module"_s)->body(),
+            CalendarModuleScreen::Body::noCalendars);
+  EXPECT_FALSE(find(u"calendar-filter-button"_s)->isEnabled());
+
+  answer(u"GET /api/v1/calendars"_s, refusal(403, "CALENDAR.MODULE_DISABLED", "off"));
+  open();
+  EXPECT_EQ(find<CalendarModuleScreen>(u"calendar-module"_s)->body(), CalendarModuleScreen::Body::error);
+  EXPECT_FALSE(shown(u"calendar-module-retry"_s));
+
+  answer(u"GET /api/v1/calendars"_s, refusal(500, "INTERNAL", "Server fell over"));
+  open();
+  EXPECT_TRUE(shown(u"calendar-module-retry"_s));
+}
+
+TEST_F(CalendarModuleScreenTest, TheViewSurvivesLeavingTheScreen) {
+  serveCalendars({{.id = 1}});
+  serveOccurrences({});
+  CalendarModuleScreen* screen = open();
+  click(u"calendar-view-list"_s);
+  container_->read(calendarViewControllerProvider.notifier())->selectDay(QDate(2026, 3, 3));
+  delete screen;
+  settle();
+  auto* again = place(new CalendarModuleScreen(*container_));
+  settle();
+  EXPECT_EQ(again->body(), CalendarModuleScreen::Body::list);
+  EXPECT_EQ(view().selectedDay, QDate(2026, 3, 3));
+}
+
+TEST_F(CalendarModuleScreenTest, AScreenMadeBeforeItJoinsItsWindowSpeaksTheWindowsLanguage) {
+  serveCalendars({{.id = 1}});
+  serveOccurrences({});
+  startCalendar({}, QSize(420, 900), {}, "ru");
+  place(new CalendarModuleScreen(*container_));
+  auto* toggle = find<HalvorenSegmentedBar>(u"calendar-view-toggle"_s);
+  ASSERT_TRUE(toggle);
+  EXPECT_EQ(toggle->segments().value(0).label, std::optional<QString>(u"Месяц"_s));
+  EXPECT_EQ(toggle->segments().value(1).label, std::optional<QString>(u"Список"_s));
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,32 @@
+#include "app/features/calendar/presentation/module/calendar_pane_routes.h"
+
+#include <memory>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+const QStringList& calendarPanePatterns() {
+  // Literal segments before ":eventId" of the same length, so "create" is never read as an event id.
+  static const QStringList patterns = {u"/calendar/sync"_s, u"/calendar/events/create"_s,
+                                       u"/calendar/events/:eventId/edit"_s, u"/calendar/events/:eventId"_s};
+  return patterns;
+}
+
+PaneRouteList orderCalendarPaneRoutes(const std::vector<PaneRoute>& contributed) {
+  auto table = std::make_shared<std::vector<PaneRoute>>();
+  for (const QString& pattern : calendarPanePatterns()) {
+    for (const PaneRoute& route : contributed) {
+      if (route.pattern == pattern) {
+        table->push_back(route);
+        break;
+      }
+    }
+  }
+  for (const PaneRoute& route : contributed) {
+    if (!calendarPanePatterns().contains(route.pattern)) table->push_back(route);
+  }
+  return table;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,161 @@
+// The calendar's two-pane layout: the week's agenda beside the grid until an occurrence is picked, the event
+// page then, a fresh pane for each pick, back and the event page's close returning to the agenda, collapse
+// reported to the shell; and the pane table's order with what each pattern is built from.
+#include "app/features/calendar/presentation/module/calendar_master_detail_pane.h"
+
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
+#include "app/features/calendar/presentation/module/calendar_agenda_pane.h"
+#include "app/features/calendar/presentation/module/calendar_module_screen.h"
+#include "app/features/calendar/presentation/module/calendar_pane_routes.h"
+#include "app/features/calendar/presentation/module/calendar_view_controller.h"
+
+#include "foundation/async/spawn.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::OccurrenceSpec;
+
+class CalendarPaneTest : public testing::CalendarScreenFixture {
+ protected:
+  CalendarMasterDetailPane* open(QSize size) {
+    serveCalendars({{.id = 1, .name = "Worship", .canCreate = true}});
+    serveOccurrences(
+        {{.id = "a", .calendarId = 1, .eventId = 7, .title = "Service", .start = "2026-01-01T10:00:00"},
+         {.id = "b", .calendarId = 1, .eventId = 8, .title = "Choir", .start = "2026-01-03T18:00:00"},
+         {.id = "late", .calendarId = 1, .eventId = 9, .title = "Late", .start = "2026-01-09T18:00:00"}});
+    answer(u"GET /api/v1/calendar-events/7"_s, refusal(404, "CALENDAR.NOT_FOUND"));
+    answer(u"GET /api/v1/calendar-events/8"_s, refusal(404, "CALENDAR.NOT_FOUND"));
+    std::vector<foundation::Override> extra;
+    extra.push_back(routerOverride({"/calendar", "/calendar/events/:eventId", "/calendar/events/create"}));
+    startCalendar({}, size, std::move(extra));
+    auto* pane = place(new CalendarMasterDetailPane(*container_));
+    pane->applyInputs({.active = true});
+    pane->setOnCollapsedChanged([this](bool collapsed) { reported_.append(collapsed); });
+    settle();
+    return pane;
+  }
+  QList<bool> reported_;
+};
+
+TEST_F(CalendarPaneTest, ANarrowWindowShowsTheModuleAloneAndAWideOneTheAgendaBesideIt) {
+  struct Case {
+    QSize size;
+    bool panes;
+  };
+  for (const Case& c : {Case{{900, 700}, true}, Case{{800, 700}, false}}) {
+    CalendarMasterDetailPane* pane = open(c.size);
+    EXPECT_EQ(pane->showsPanes(), c.panes) << c.size.width();
+    EXPECT_EQ(shown(u"calendar-pane-agenda"_s), c.panes) << c.size.width();
+    if (!c.panes) {
+      EXPECT_LE(pane->narrowScreen()->width(), CalendarMasterDetailPane::kModuleMaxWidth);
+    }
+  }
+}
+
+TEST_F(CalendarPaneTest, TheAgendaListsTheWeekFromTheSelectedDayAndAPickShowsTheEventInAFreshPane) {
+  CalendarMasterDetailPane* pane = open({1000, 800});
+  ASSERT_TRUE(shown(u"calendar-pane-agenda"_s));
+  EXPECT_TRUE(shown(u"pane-agenda-event-a"_s));
+  EXPECT_TRUE(shown(u"pane-agenda-event-b"_s));
+  EXPECT_FALSE(shown(u"pane-agenda-event-late"_s)) << "the 9th is past the week from the 1st";
+  EXPECT_TRUE(shown(u"calendar-agenda-create"_s));
+
+  click(u"pane-agenda-event-a"_s);
+  EXPECT_EQ(pane->paneKey(), u"calendar-pane-a"_s);
+  EXPECT_TRUE(shown(u"calendar-event-a"_s));
+  EXPECT_FALSE(shown(u"calendar-pane-agenda"_s));
+  EXPECT_EQ(topLocation(), u"/calendar"_s) << "the event opens in the pane, not over the window";
+  auto* master = pane->master();
+  EXPECT_TRUE(master->findChild<QWidget*>(u"agenda-event-a"_s));
+
+  // A page pushed in the pane goes with the next pick.
+  PaneNavigatorHost* first = pane->detailHost();
+  foundation::spawn(pane->paneController()->push(new QWidget), u"[test]"_s);
+  settle();
+  EXPECT_EQ(pane->paneController()->depth(), 1);
+  click(u"agenda-event-b"_s);
+  EXPECT_EQ(pane->paneKey(), u"calendar-pane-b"_s);
+  EXPECT_NE(pane->detailHost(), first);
+  EXPECT_EQ(pane->paneController()->depth(), 0);
+  EXPECT_TRUE(shown(u"calendar-event-b"_s));
+
+  // Collapsing hides the master; clearing the pick brings the agenda and the master back.
+  pane->toggleCollapsed();
+  EXPECT_TRUE(pane->collapsed());
+  pane->clear();
+  EXPECT_FALSE(pane->collapsed());
+  EXPECT_EQ(reported_, (QList<bool>{true, false}));
+  EXPECT_TRUE(shown(u"calendar-pane-agenda"_s));
+}
+
+TEST_F(CalendarPaneTest, TheAgendaFollowsTheSelectedDay) {
+  open({1000, 800});
+  container_->read(calendarViewControllerProvider.notifier())->selectDay(QDate(2026, 1, 3));
+  settle();
+  EXPECT_FALSE(shown(u"pane-agenda-event-a"_s));
+  EXPECT_TRUE(shown(u"pane-agenda-event-b"_s));
+  EXPECT_TRUE(shown(u"pane-agenda-event-late"_s));
+  container_->read(calendarViewControllerProvider.notifier())->selectDay(QDate(2026, 1, 20));
+  settle();
+  EXPECT_TRUE(shown(u"calendar-agenda-empty"_s));
+}
+
+TEST_F(CalendarPaneTest, BackClosesThePanesPageThenThePickThenPassesOn) {
+  CalendarMasterDetailPane* pane = open({1000, 800});
+  click(u"pane-agenda-event-a"_s);
+  foundation::spawn(pane->paneController()->push(new QWidget), u"[test]"_s);
+  settle();
+  auto* back = pane->findChild<PaneBackHandler*>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->handleBackRequest());
+  settle();
+  EXPECT_EQ(pane->paneController()->depth(), 0);
+  EXPECT_EQ(pane->paneKey(), u"calendar-pane-a"_s);
+  EXPECT_TRUE(back->handleBackRequest());
+  settle();
+  EXPECT_EQ(pane->paneKey(), u"calendar-pane-agenda"_s);
+  EXPECT_FALSE(back->handleBackRequest());
+}
+
+TEST(CalendarPaneRoutesTest, TheTableKeepsItsOrderWhateverTheContributionsOrder) {
+  std::vector<PaneRoute> contributed;
+  for (const QString& pattern :
+       {u"/calendar/events/:eventId"_s, u"/calendar/other"_s, u"/calendar/events/create"_s,
+        u"/calendar/sync"_s, u"/calendar/events/:eventId/edit"_s}) {
+    contributed.push_back(PaneRoute{pattern, [pattern](const PaneRouteMatch&) -> QWidget* {
+                                      auto* w = new QWidget;
+                                      w->setObjectName(pattern);
+                                      return w;
+                                    }});
+  }
+  const PaneRouteList table = orderCalendarPaneRoutes(contributed);
+  QStringList order;
+  for (const PaneRoute& r : *table) order << r.pattern;
+  EXPECT_EQ(order, (QStringList{u"/calendar/sync"_s, u"/calendar/events/create"_s,
+                                u"/calendar/events/:eventId/edit"_s, u"/calendar/events/:eventId"_s,
+                                u"/calendar/other"_s}));
+  struct Case {
+    QString location;
+    QString built;
+  };
+  const Case cases[] = {{u"/calendar/events/create"_s, u"/calendar/events/create"_s},
+                        {u"/calendar/events/5/edit"_s, u"/calendar/events/:eventId/edit"_s},
+                        {u"/calendar/events/5?occurrence=1"_s, u"/calendar/events/:eventId"_s},
+                        {u"/calendar/sync"_s, u"/calendar/sync"_s}};
+  for (const Case& c : cases) {
+    std::unique_ptr<QWidget> screen(buildPaneRoute(*table, c.location, {}));
+    ASSERT_TRUE(screen) << c.location.toStdString();
+    EXPECT_EQ(screen->objectName(), c.built) << c.location.toStdString();
+  }
+  EXPECT_TRUE(orderCalendarPaneRoutes({})->empty());
+}
+
+}  // namespace
+}  // namespace halvoren

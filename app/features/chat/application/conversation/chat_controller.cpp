@@ -1,0 +1,388 @@
+#include "app/features/chat/application/conversation/chat_controller.h"
+
+#include "app/core/auth/current_user.h"
+#include "app/core/errors/error_description.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/offline/sync_retry_loop.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/features/chat/application/chat_media_prefetch.h"
+#include "app/features/chat/application/conversation/sync_domain.h"
+#include "app/features/chat/application/media_prefetch_planner.h"
+#include "app/features/chat/application/outbox/message_outbox.h"
+#include "app/features/chat/application/outbox/message_outbox_providers.h"
+#include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/data/chat_workspace_cache.h"
+
+#include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/message_history_page.h"
+#include "foundation/async/clock.h"
+#include "foundation/async/debug_print.h"
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first media prefetch of an opened chat covers its newest messages only.
+constexpr int kInitialPrefetchMessages = 40;
+
+QString prefetchScopeOf(qint64 chatId) { return u"chat:"_s + QString::number(chatId); }
+
+SyncRetryLoop::StatusCallback statusWriter(foundation::ProviderContainer* container, QString key) {
+  return [container, key](const SyncStatus& status) {
+    if (container->isDisposed()) return;
+    container->read(listSyncStatusProvider(key).notifier())->set(status);
+  };
+}
+
+// Awaits a task whose outcome nobody needs any more, so that it neither dangles nor reports.
+QCoro::Task<> settleQuietly(QCoro::Task<QList<ChatParticipantInfo>> task) {
+  try {
+    co_await std::move(task);
+  } catch (...) {
+  }
+}
+
+std::shared_ptr<const ChatException> asChatException(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ChatException& e) {
+    return std::make_shared<const ChatException>(e);
+  } catch (const std::exception& e) {
+    return std::make_shared<const ChatException>(ChatErrorReason::unknown, QString::fromUtf8(e.what()));
+  } catch (...) {
+    return std::make_shared<const ChatException>(ChatErrorReason::unknown, std::nullopt);
+  }
+}
+
+}  // namespace
+
+ChatController::ChatController(foundation::Ref& ref, const ChatKey& key)
+    : StateNotifier(ChatState{}),
+      key_(key),
+      container_(&ref.container()),
+      repo_(ref.watch(chatRepositoryProvider)),
+      clock_(ref.read(foundation::clockProvider)),
+      readMarker_(*this, container_, repo_, clock_, ref.read(chatReadWatermarksProvider), kArea),
+      pager_(*this, repo_, readMarker_),
+      sending_(*this, container_, repo_, clock_, readMarker_),
+      realtime_(*this, *this, container_, clock_, readMarker_, kArea) {
+  const auto ignoreErrors = [](std::exception_ptr) {};
+  // Regained connectivity and every realtime reconnect fetch both again at once.
+  ref.listen(
+      connectivityControllerProvider,
+      [this](const std::optional<ConnectivityStatus>& previous, ConnectivityStatus next) {
+        if (next == ConnectivityStatus::online && previous != ConnectivityStatus::online) pokeLoops();
+      },
+      false, ignoreErrors);
+  // A realtime reconnect may have missed pin changes as well.
+  ref.listen(
+      reconnectSyncProvider,
+      [this](const std::optional<int>&, int) {
+        pokeLoops();
+        if (meId_) foundation::spawn(loadPins(), kArea);
+      },
+      false, ignoreErrors);
+  // Every view of the chat follows what becomes of the messages sent in it (or in another view of it).
+  try {
+    ref.listen(
+        messageOutboxProvider,
+        [this](const std::optional<std::shared_ptr<MessageOutbox>>&, std::shared_ptr<MessageOutbox> next) {
+          sending_.follow(std::move(next));
+        },
+        true,
+        [](std::exception_ptr error) {
+          foundation::debugPrint(kArea + u" message outbox unavailable: "_s + describeError(error));
+        });
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + u" message outbox unavailable: "_s + QString::fromUtf8(e.what()));
+  }
+  // The start runs after the build has returned, so that its first writes reach the provider's listeners.
+  bootTimer_ = clock_->singleShot(foundation::Duration(0), [this] { foundation::spawn(bootstrap(), kArea); });
+}
+
+ChatController::~ChatController() = default;
+
+void ChatController::onDispose() {
+  bootTimer_.cancel();
+  sending_.stop();
+  realtime_.stop();
+  typerTimers_.clear();
+  typingThrottle_.cancel();
+  if (historyLoop_) historyLoop_->dispose();
+  if (metaLoop_) metaLoop_->dispose();
+  // What this chat queued and nobody fetched yet is not wanted any more.
+  try {
+    container_->read(chatMediaPrefetchProvider).cancelScope(prefetchScopeOf(key_.chatId));
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + u" prefetch not cancelled: "_s + QString::fromUtf8(e.what()));
+  }
+}
+
+void ChatController::write(ChatState next) {
+  if (ChatState* merging = realtime_.merging()) {
+    *merging = std::move(next);
+    return;
+  }
+  setState(std::move(next));
+}
+
+QCoro::Task<> ChatController::bootstrap() {
+  auto alive = lifetimeToken();
+  const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
+  if (!alive) co_return;
+  meId_ = me;
+  if (!meId_) co_return;
+  auto repo = repo_;
+  const qint64 chatId = key_.chatId;
+
+  if (!key_.threadRootId) {
+    QList<ChatMessage> cached = co_await repo->readCachedMessages(chatId, me);
+    if (!alive) co_return;
+    if (!cached.isEmpty()) {
+      ChatState next = state();
+      next.messages = std::move(cached);
+      write(std::move(next));
+    }
+  }
+  std::optional<ChatConversation> cachedConversation = co_await repo->readCachedConversation(chatId);
+  if (!alive) co_return;
+  if (cachedConversation && !state().conversation) {
+    ChatState next = state();
+    next.canPostMessage = cachedConversation->canPostMessage;
+    next.peer = cachedConversation->otherParticipant(meId_);
+    next.conversation = std::move(cachedConversation);
+    write(std::move(next));
+  }
+  co_await sending_.hydrate(*me);
+  if (!alive) co_return;
+
+  historyLoop_ = std::make_unique<SyncRetryLoop>(
+      clock_, [this] { return runHistoryFetch(); }, statusWriter(container_, SyncDomain::messages(chatId)),
+      [this](std::exception_ptr error) { surfaceInitialError(std::move(error)); });
+  metaLoop_ = std::make_unique<SyncRetryLoop>(
+      clock_, [this] { return runMetaFetch(); }, statusWriter(container_, SyncDomain::chatMeta(chatId)));
+
+  std::exception_ptr failure;
+  try {
+    auto meta = metaLoop_->run();
+    auto pins = loadPins();
+    auto history = historyLoop_->run();
+    co_await std::move(meta);
+    co_await std::move(pins);
+    co_await std::move(history);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!alive) co_return;
+  if (failure == nullptr && state().conversation && state().conversation->otherLastReadMessageId) {
+    readMarker_.applyPeerRead(*state().conversation->otherLastReadMessageId);
+  }
+  realtime_.subscribe();
+  prefetchInitialPage();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ChatController::prefetchInitialPage() {
+  if (initialPrefetchDone_ || state().messages.isEmpty()) return;
+  initialPrefetchDone_ = true;
+  prefetchMedia(state().messages.mid(0, kInitialPrefetchMessages), 0);
+}
+
+void ChatController::prefetchMedia(const QList<ChatMessage>& messages, int basePriority) {
+  const std::optional<ChatConversation>& conversation = state().conversation;
+  const std::optional<PrefetchChatKind> kind =
+      conversation ? std::optional<PrefetchChatKind>(prefetchChatKindOf(conversation->type)) : std::nullopt;
+  container_->read(chatMediaPrefetchProvider)
+      .enqueue(messages, kind, prefetchScopeOf(key_.chatId), basePriority);
+}
+
+void ChatController::applyFirstPage(const MessageHistoryPage& page) {
+  ChatState next = state();
+  next.messages = sending_.withOutboxBubbles(readMarker_.withReadTicks(stripRootQuotes(page.messages)));
+  next.isLoadingInitial = false;
+  next.hasMore = page.hasMore;
+  next.cursor = page.nextCursor;
+  next.initialError = nullptr;
+  write(std::move(next));
+  readMarker_.advance();
+}
+
+QCoro::Task<> ChatController::runHistoryFetch() {
+  if (!meId_) co_return;
+  auto alive = lifetimeToken();
+  // Arguments are named locals: g++ 12 destroys temporaries inside a co_await expression twice.
+  const std::optional<QString> noCursor;
+  const MessageHistoryPage page =
+      co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
+  if (!alive) co_return;
+  applyFirstPage(page);
+}
+
+QCoro::Task<> ChatController::runHistoryFetchDirect() {
+  if (!meId_) {
+    ChatState next = state();
+    next.isLoadingInitial = false;
+    write(std::move(next));
+    co_return;
+  }
+  auto alive = lifetimeToken();
+  std::optional<MessageHistoryPage> page;
+  std::shared_ptr<const ChatException> refused;
+  const std::optional<QString> noCursor;
+  try {
+    page = co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
+  } catch (const ChatException& e) {
+    refused = std::make_shared<const ChatException>(e);
+  }
+  if (!alive) co_return;
+  if (refused) {
+    ChatState next = state();
+    next.isLoadingInitial = false;
+    next.initialError = std::move(refused);
+    write(std::move(next));
+    co_return;
+  }
+  applyFirstPage(*page);
+}
+
+void ChatController::surfaceInitialError(std::exception_ptr error) {
+  if (!mounted()) return;
+  ChatState next = state();
+  next.isLoadingInitial = false;
+  if (next.messages.isEmpty()) next.initialError = asChatException(std::move(error));
+  write(std::move(next));
+}
+
+QCoro::Task<> ChatController::runMetaFetch() {
+  auto alive = lifetimeToken();
+  auto repo = repo_;
+  const qint64 chatId = key_.chatId;
+  auto participants = repo->listParticipants(chatId);
+  std::optional<ChatConversation> conversation;
+  std::exception_ptr failure;
+  try {
+    conversation = co_await repo->getConversation(chatId);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    co_await settleQuietly(std::move(participants));
+    std::rethrow_exception(failure);
+  }
+  if (!alive) {
+    co_await settleQuietly(std::move(participants));
+    co_return;
+  }
+  container_->read(chatWorkspaceCacheProvider.notifier())->record(chatId, conversation->workspaceId);
+
+  std::optional<QList<ChatParticipantInfo>> roster;
+  std::exception_ptr heldBack;
+  try {
+    roster = co_await std::move(participants);
+  } catch (const ChatException& e) {
+    if (e.isNetwork()) heldBack = std::current_exception();
+  }
+  if (!alive) co_return;
+  if (roster && !roster->isEmpty() && conversation->type != api::ChatType::CHANNEL) {
+    conversation = conversation->withParticipants(*roster);
+  }
+  ChatState next = state();
+  next.canPostMessage = conversation->canPostMessage;
+  next.peer = conversation->otherParticipant(meId_);
+  next.conversation = conversation;
+  write(std::move(next));
+  if (conversation->otherLastReadMessageId) readMarker_.applyPeerRead(*conversation->otherLastReadMessageId);
+  if (heldBack) std::rethrow_exception(heldBack);
+}
+
+QCoro::Task<> ChatController::reload() {
+  ChatState next = state();
+  next.isLoadingInitial = true;
+  next.initialError = nullptr;
+  write(std::move(next));
+  if (historyLoop_) {
+    co_await historyLoop_->run();
+  } else {
+    co_await runHistoryFetchDirect();
+  }
+}
+
+void ChatController::resync() { pokeLoops(); }
+
+void ChatController::pokeLoops() {
+  if (historyLoop_) historyLoop_->pokeNow();
+  if (metaLoop_) metaLoop_->pokeNow();
+}
+
+// --- Paging and sending, done by the parts ----------------------------------------------------------------
+
+QCoro::Task<> ChatController::loadMore() { return pager_.loadMore(); }
+
+QCoro::Task<bool> ChatController::loadUntilMessage(qint64 messageId, foundation::DateTime sentAt) {
+  return pager_.loadUntilMessage(messageId, sentAt);
+}
+
+QCoro::Task<bool> ChatController::sendText(QString text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) co_return false;
+  auto alive = lifetimeToken();
+  if (!meId_) {
+    const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
+    if (!alive) co_return false;
+    if (!meId_) meId_ = me;
+  }
+  if (!meId_) co_return false;
+  co_await sending_.sendText(trimmed);
+  co_return true;
+}
+
+QCoro::Task<> ChatController::sendPoll(QString question, QStringList options, bool multiChoice,
+                                       bool anonymous) {
+  return sending_.sendPoll(std::move(question), std::move(options), multiChoice, anonymous);
+}
+
+QCoro::Task<> ChatController::sendFile(QByteArray bytes, QString caption, QString fileName,
+                                       QString contentType) {
+  return sending_.sendFile(std::move(bytes), std::move(caption), std::move(fileName), std::move(contentType));
+}
+
+QCoro::Task<> ChatController::sendImage(QString caption, QList<PendingImage> images) {
+  return sending_.sendImage(std::move(caption), std::move(images));
+}
+
+QCoro::Task<> ChatController::sendVideo(QString caption, qint64 durationMs, qint64 height,
+                                        std::optional<QString> posterPath, QString sourcePath, qint64 width) {
+  return sending_.sendVideo(std::move(caption), durationMs, height, std::move(posterPath),
+                            std::move(sourcePath), width);
+}
+
+QCoro::Task<> ChatController::sendVoice(qint64 durationMs, QString path, QList<int> waveform) {
+  return sending_.sendVoice(durationMs, std::move(path), std::move(waveform));
+}
+
+QCoro::Task<> ChatController::sendAlbum(QString caption, QList<PendingMedia> items) {
+  return sending_.sendAlbum(std::move(caption), std::move(items));
+}
+
+QCoro::Task<> ChatController::sendSharedContact(ChatContactCard contact) {
+  return sending_.sendSharedContact(std::move(contact));
+}
+
+QCoro::Task<> ChatController::retry(QString localId) { return sending_.retry(std::move(localId)); }
+
+QCoro::Task<> ChatController::discardLocal(QString localId) {
+  return sending_.discardLocal(std::move(localId));
+}
+
+const foundation::NotifierFamily<ChatController, ChatKey> chatControllerProvider =
+    foundation::NotifierFamily<ChatController, ChatKey>::autoDispose(
+        QStringLiteral("chatControllerProvider"));
+
+}  // namespace halvoren

@@ -1,0 +1,109 @@
+#include "app/features/chat/application/conversation/chat_read_marker.h"
+
+#include "app/features/chat/application/chat_notification_withdrawal.h"
+#include "app/features/chat/application/conversation/own_message_sent.h"
+#include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/data/chat_repository.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/async/spawn.h"
+#include "foundation/di/provider_container.h"
+
+#include <array>
+
+namespace halvoren {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Sends one read mark, retrying a failure after 2, 5 and 15 s unless a higher mark was started meanwhile.
+// Holds what it needs itself: the retries go on after the chat is closed.
+QCoro::Task<> markReadWithRetry(std::shared_ptr<ChatRepository> repo,
+                                std::shared_ptr<foundation::Clock> clock,
+                                std::shared_ptr<std::optional<qint64>> lastMarked, qint64 chatId,
+                                qint64 messageId) {
+  static constexpr std::array<foundation::Duration, 3> kRetryDelays{2s, 5s, 15s};
+  if (!*lastMarked || **lastMarked < messageId) *lastMarked = messageId;
+  for (std::size_t retries = 0;; ++retries) {
+    bool sent = true;
+    try {
+      co_await repo->markRead(chatId, messageId);
+    } catch (...) {
+      sent = false;
+    }
+    if (sent || retries == kRetryDelays.size()) co_return;
+    co_await clock->delay(kRetryDelays[retries]);
+    if (*lastMarked && **lastMarked > messageId) co_return;
+  }
+}
+
+}  // namespace
+
+ChatReadMarker::ChatReadMarker(ChatViewHost& host, foundation::ProviderContainer* container,
+                               std::shared_ptr<ChatRepository> repo, std::shared_ptr<foundation::Clock> clock,
+                               std::shared_ptr<ChatReadWatermarks> watermarks, QString area)
+    : host_(host),
+      container_(container),
+      repo_(std::move(repo)),
+      clock_(std::move(clock)),
+      watermarks_(std::move(watermarks)),
+      area_(std::move(area)) {}
+
+void ChatReadMarker::advance() {
+  const std::optional<qint64> newest = host_.state().newestServerId();
+  if (!newest) return;
+  // A page that ends below a mark already sent (an older reply arriving late) never moves the mark back.
+  if (*lastMarked_ && **lastMarked_ > *newest) return;
+  const qint64 chatId = host_.key().chatId;
+  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, *newest), area_);
+  withdrawChatNotifications(*container_, chatId, *newest, area_);
+  watermarks_->mark(chatId, *newest);
+  foundation::spawn(repo_->patchCachedUnread(chatId), area_);
+  container_->read(chatReadLocallyProvider)(chatId);
+}
+
+void ChatReadMarker::applyPeerRead(qint64 upTo) {
+  if (!peerReadUpTo_ || *peerReadUpTo_ < upTo) peerReadUpTo_ = upTo;
+  ChatState next = host_.state();
+  bool changed = false;
+  for (ChatMessage& m : next.messages) {
+    if (m.isMine && m.id && *m.id <= upTo && m.status != MessageDeliveryStatus::read) {
+      m.status = MessageDeliveryStatus::read;
+      changed = true;
+    }
+  }
+  if (changed) host_.write(std::move(next));
+}
+
+void ChatReadMarker::applyReadReceipt(const ReadReceiptEvent& receipt) {
+  if (receipt.userId != host_.currentUserId().value_or(-2)) applyPeerRead(receipt.lastReadMessageId);
+  if (!receipt.previousLastReadMessageId) return;
+  ChatState next = host_.state();
+  bool changed = false;
+  for (ChatMessage& m : next.messages) {
+    if (!m.id || !m.readCount || *m.id <= *receipt.previousLastReadMessageId ||
+        *m.id > receipt.lastReadMessageId || m.senderId == receipt.userId) {
+      continue;
+    }
+    m.readCount = *m.readCount + 1;
+    changed = true;
+  }
+  if (changed) host_.write(std::move(next));
+}
+
+QList<ChatMessage> ChatReadMarker::withReadTicks(QList<ChatMessage> messages) const {
+  for (ChatMessage& m : messages) {
+    if (!m.isMine || !m.id || m.status != MessageDeliveryStatus::sent) continue;
+    const bool peerRead = peerReadUpTo_ && *peerReadUpTo_ >= *m.id;
+    if (peerRead || m.readCount.value_or(0) > 0) m.status = MessageDeliveryStatus::read;
+  }
+  return messages;
+}
+
+MessageDeliveryStatus ChatReadMarker::confirmedStatus(const ChatMessage& server) const {
+  const bool read = server.id && peerReadUpTo_ && *peerReadUpTo_ >= *server.id;
+  return read ? MessageDeliveryStatus::read : MessageDeliveryStatus::sent;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,60 @@
+// ChatReadMarker: the reading of one open chat view. It sends the user's read mark up to the newest server
+// message shown (never back, retried at 2, 5 and 15 s), withdraws the chat's desktop notifications up to it
+// and tells the chat list; and it keeps how far the peer has read, ticking the user's own messages read.
+//
+//   marker_.advance();                               // after new messages from others are shown
+//   marker_.applyPeerRead(receipt.lastReadMessageId);
+//   page.messages = marker_.withReadTicks(page.messages);
+//
+// A mark already started runs its retries to the end after the view is gone (it holds what it needs). Part
+// of ChatController (the host); UI thread only.
+#pragma once
+
+#include "app/features/chat/application/conversation/chat_view_host.h"
+#include "app/features/chat/domain/chat_realtime_event.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class ChatReadWatermarks;
+class ChatRepository;
+namespace foundation {
+class Clock;
+class ProviderContainer;
+}  // namespace foundation
+
+class ChatReadMarker {
+ public:
+  ChatReadMarker(ChatViewHost& host, foundation::ProviderContainer* container,
+                 std::shared_ptr<ChatRepository> repo, std::shared_ptr<foundation::Clock> clock,
+                 std::shared_ptr<ChatReadWatermarks> watermarks, QString area);
+
+  // Marks the chat read up to the newest server message shown, unless a higher mark went out already.
+  void advance();
+  // The peer has read up to `upTo`: the user's messages up to it show as read.
+  void applyPeerRead(qint64 upTo);
+  // Another member's receipt also counts one more reader on the messages it newly covers.
+  void applyReadReceipt(const ReadReceiptEvent& receipt);
+
+  // `messages` with the user's sent ones the peer (or any member) has read marked read.
+  QList<ChatMessage> withReadTicks(QList<ChatMessage> messages) const;
+  // The status of the user's message the server confirmed: read when the peer has read that far.
+  MessageDeliveryStatus confirmedStatus(const ChatMessage& server) const;
+
+ private:
+  ChatViewHost& host_;
+  foundation::ProviderContainer* container_;
+  std::shared_ptr<ChatRepository> repo_;
+  std::shared_ptr<foundation::Clock> clock_;
+  std::shared_ptr<ChatReadWatermarks> watermarks_;
+  QString area_;
+  // Shared with mark-read sequences, which may outlive the view.
+  std::shared_ptr<std::optional<qint64>> lastMarked_ = std::make_shared<std::optional<qint64>>();
+  std::optional<qint64> peerReadUpTo_;
+};
+
+}  // namespace halvoren

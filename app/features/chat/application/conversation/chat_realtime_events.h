@@ -1,0 +1,36 @@
+// chatRealtimeEventsProvider: the events of one chat's realtime channel ("chat:" + chat id), each publication
+// read once for every listener of the chat (its open views, its info screen, its content tabs) instead of once
+// per listener. A publication that reads as no event (malformed, unknown) reaches no listener. Publications
+// are read on the event-loop turn after they arrive, in order, with the signed-in user known then (-1 before
+// that) and the clock's time; a burst is read over several turns (at most 64 publications or 4 ms a turn),
+// each event handed on as it is read, so that the screen keeps drawing.
+//
+//   Subscription s = container.read(chatRealtimeEventsProvider(chatId))
+//                        .listen([this](const ChatRealtimeEvent& e) { apply(e); });
+//
+// The chat's stream follows the channel while it has listeners: the first listener starts it, the last one
+// stops it, and a listener that comes later gets the events that arrive after it. Reading fails (and marks the
+// channel as recently used) as chatChannelPublicationsProvider does. chatRealtimeEventReaderProvider is the
+// reader of one publication (readChatRealtimeEvent); a test overrides it to count the readings. Tests feed
+// the chat's publications by overriding chatChannelPublicationsProvider. UI thread only.
+#pragma once
+
+#include "app/features/chat/application/conversation/chat_channel_feed.h"
+#include "app/features/chat/domain/chat_realtime_event.h"
+#include "foundation/di/family.h"
+#include "foundation/di/provider.h"
+#include "foundation/reactive/stream.h"
+
+#include <functional>
+
+namespace halvoren {
+
+using ChatRealtimeEventReader = std::function<std::optional<ChatRealtimeEvent>(
+    const foundation::Json& data, qint64 currentUserId, const foundation::DateTime& now)>;
+
+extern const foundation::Provider<ChatRealtimeEventReader> chatRealtimeEventReaderProvider;
+
+extern const foundation::ProviderFamily<foundation::Stream<ChatRealtimeEvent>, qint64>
+    chatRealtimeEventsProvider;
+
+}  // namespace halvoren

@@ -1,0 +1,321 @@
+#include "app/features/chat/application/list/chat_list_controller.h"
+
+#include "app/core/auth/current_user.h"
+#include "app/core/errors/module_disabled_exception.h"
+#include "app/core/lists/effective_chat_scope.h"
+#include "app/core/lists/list_scope_store.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/offline/sync_retry_loop.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/features/chat/application/chat_list_reducer.h"
+#include "app/features/chat/application/chat_notification_withdrawal.h"
+#include "app/features/chat/application/folder_state/chat_folder_top_up.h"
+#include "app/features/chat/application/list/chat_list_media_prefetch.h"
+#include "app/features/chat/application/list/chat_list_pages.h"
+#include "app/features/chat/application/list/chat_list_sources.h"
+#include "app/features/chat/application/media_prefetch_planner.h"
+#include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_list_page.h"
+#include "app/features/chat/data/chat_repository_providers.h"
+
+#include "app/features/chat/data/chat_repository_types.h"
+#include "foundation/async/clock.h"
+#include "foundation/async/debug_print.h"
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace halvoren {
+
+namespace {
+
+const QString kChatsSyncKey = QStringLiteral("chats");
+
+// A module switch-off, whether thrown as such or as the cause of a chat failure.
+bool isListModuleDisabled(const std::exception_ptr& error) {
+  if (isModuleDisabledError(error)) return true;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ChatException& e) {
+    return e.cause() && isModuleDisabledError(e.cause());
+  } catch (...) {
+  }
+  return false;
+}
+
+}  // namespace
+
+ChatListController::ChatListController(foundation::Ref& ref)
+    : container_(&ref.container()),
+      repo_(ref.watch(chatRepositoryProvider)),
+      clock_(ref.read(foundation::clockProvider)),
+      watermarks_(ref.read(chatReadWatermarksProvider)),
+      topUp_(ref.read(chatFolderTopUpProvider.notifier())) {
+  listenToSources(ref);
+}
+
+ChatListController::~ChatListController() = default;
+
+void ChatListController::onDispose() {
+  userChannelSub_.cancel();
+  silentRefreshTimer_.cancel();
+  userEventsTimer_.cancel();
+  queuedUserEvents_.clear();
+  if (loop_) loop_->dispose();
+  topUp_->set(ChatFolderTopUpStatus::idle);
+}
+
+void ChatListController::listenToSources(foundation::Ref& ref) {
+  const auto ignoreErrors = [](std::exception_ptr) {};
+  ref.listen(
+      reconnectSyncProvider, [this](const std::optional<int>&, int) { scheduleSilentRefresh(); }, false,
+      ignoreErrors);
+  ref.listen(
+      connectivityControllerProvider,
+      [this](const std::optional<ConnectivityStatus>& previous, ConnectivityStatus next) {
+        if (next == ConnectivityStatus::online && previous != ConnectivityStatus::online && loop_)
+          loop_->pokeNow();
+      },
+      false, ignoreErrors);
+  ref.listen(
+      chatListActiveWorkspaceIdProvider,
+      [this](const std::optional<std::optional<qint64>>&, const std::optional<qint64>& next) {
+        if (scope_ && next != scopeWorkspaceId_) foundation::spawn(refresh(), kArea);
+      },
+      false, ignoreErrors);
+  ref.listen(
+      effectiveChatScopeProvider,
+      [this](const std::optional<foundation::AsyncValue<ListScope>>&,
+             const foundation::AsyncValue<ListScope>& next) {
+        if (scope_ && next.hasValue() && *next.value() != *scope_) foundation::spawn(refresh(), kArea);
+      },
+      false, ignoreErrors);
+  ref.listen(
+      chatListSelectedFolderProvider,
+      [this](const std::optional<std::optional<ChatFolderDef>>&, const std::optional<ChatFolderDef>&) {
+        startFolderPasses();
+      },
+      false, ignoreErrors);
+}
+
+QCoro::Task<ChatRows> ChatListController::build() {
+  auto alive = lifetimeToken();
+  const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
+  if (!alive) co_return ChatRows();
+  meId_ = me;
+  ChatRows cached = co_await readCacheForCurrentScope();
+  if (!alive) co_return ChatRows();
+
+  if (meId_) {
+    try {
+      userChannelSub_ =
+          container_->read(userRealtimeEventsProvider).listen([this](const UserRealtimeEvent& e) {
+            onUserEvent(e);
+          });
+    } catch (const std::exception& e) {
+      foundation::debugPrint(kArea + QStringLiteral(" user channel unavailable: ") +
+                             QString::fromUtf8(e.what()));
+    }
+  }
+
+  foundation::ProviderContainer* container = container_;
+  loop_ = std::make_unique<SyncRetryLoop>(
+      clock_, [this] { return runNetworkRefresh(); },
+      [container](const SyncStatus& status) {
+        if (!container->isDisposed())
+          container->read(listSyncStatusProvider(kChatsSyncKey).notifier())->set(status);
+      },
+      [this](std::exception_ptr error) { onSyncError(std::move(error)); },
+      QList<foundation::Duration>{foundation::Duration(30'000), foundation::Duration(120'000),
+                                  foundation::Duration(600'000)});
+  loop_->start();
+  co_return withWatermarks(std::move(cached));
+}
+
+QCoro::Task<ListScope> ChatListController::effectiveScope() {
+  // The one reading of the user's choice, which also knows a choice made a moment ago and not yet stored.
+  foundation::ProviderContainer* container = container_;
+  const ListScope scope = co_await container->future(effectiveChatScopeProvider);
+  co_return scope;
+}
+
+QCoro::Task<ChatRows> ChatListController::readCacheForCurrentScope() {
+  auto alive = lifetimeToken();
+  auto repo = repo_;
+  const std::optional<QString> tag = co_await repo->readChatsCacheTag();
+  if (!alive) co_return ChatRows();
+  if (tag) {
+    const std::optional<qint64> workspaceId = container_->read(chatListActiveWorkspaceIdProvider);
+    const ListScope scope = co_await effectiveScope();
+    if (!alive) co_return ChatRows();
+    if (*tag != ListScopeStore::cacheTag(workspaceId, scope)) co_return ChatRows();
+  }
+  co_return co_await repo->readCachedChats(meId_);
+}
+
+QCoro::Task<ChatRows> ChatListController::fetchFirstPage() {
+  auto alive = lifetimeToken();
+  auto repo = repo_;
+  const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
+  if (!alive) co_return ChatRows();
+  meId_ = me;
+  const std::optional<qint64> workspaceId = container_->read(chatListActiveWorkspaceIdProvider);
+  const ListScope scope = co_await effectiveScope();
+  if (!alive) co_return ChatRows();
+  ChatListRequest request;
+  request.scope = scope;
+  ChatListPage page = co_await repo->listChats(me, request);
+  if (!alive) co_return ChatRows();
+  nextCursor_ = page.nextCursor;
+  hasMore_ = page.hasMore;
+  scope_ = scope;
+  scopeWorkspaceId_ = workspaceId;
+  ++generation_;
+  requestedNamedIds_.clear();
+  foundation::spawn(repo->saveChatsCacheTag(ListScopeStore::cacheTag(workspaceId, scope)), kArea);
+  co_return withWatermarks(appendChatListPage({}, page.items));
+}
+
+QCoro::Task<> ChatListController::runNetworkRefresh() {
+  auto alive = lifetimeToken();
+  ChatRows first = co_await fetchFirstPage();
+  if (!alive) co_return;
+  publish(std::move(first));
+  startFolderPasses();
+}
+
+void ChatListController::onSyncError(std::exception_ptr error) {
+  if (!mounted()) return;
+  const ChatRows* current = rows();
+  if (isListModuleDisabled(error) || current == nullptr || current->isEmpty()) setError(std::move(error));
+}
+
+QCoro::Task<> ChatListController::refresh() {
+  topUpSteps_ = 0;
+  if (!loop_) co_return;
+  co_await loop_->run();
+}
+
+QCoro::Task<> ChatListController::silentRefresh() {
+  if (!loop_) co_return;
+  co_await loop_->run();
+}
+
+void ChatListController::scheduleSilentRefresh() {
+  if (!mounted()) return;
+  if (!silentRefreshTimer_.isActive()) foundation::spawn(silentRefresh(), kArea);
+  silentRefreshTimer_.cancel();
+  silentRefreshTimer_ = clock_->singleShot(kSilentRefreshQuiet, [this] {
+    if (mounted()) foundation::spawn(silentRefresh(), kArea);
+  });
+}
+
+void ChatListController::onUserEvent(const UserRealtimeEvent& event) {
+  if (!mounted()) return;
+  const ChatRows* current = shownRows();
+  if (current == nullptr) return;
+  if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
+    if (activity->kind == u"CLEAR") {
+      // Read elsewhere: what the desktop still shows of the chat goes with the badge.
+      withdrawChatNotifications(*container_, activity->chatId, activity->lastMessageId, kArea);
+    } else if (!activity->media.isEmpty()) {
+      prefetchActivityMedia(*current, *activity);
+      current = shownRows();
+      if (current == nullptr) return;
+    }
+  }
+  queuedUserEvents_.append(TimedUserRealtimeEvent{event, clock_->now()});
+  if (!userEventsTimer_.isActive()) {
+    userEventsTimer_ = clock_->singleShot(foundation::Duration(0), [this] { applyQueuedUserEvents(); });
+  }
+}
+
+void ChatListController::applyQueuedUserEvents() {
+  userEventsTimer_.cancel();
+  const QList<TimedUserRealtimeEvent> events = std::exchange(queuedUserEvents_, {});
+  if (!mounted() || events.isEmpty()) return;
+  const ChatRows* current = shownRows();
+  if (current == nullptr) return;
+  ChatListBurstPatch patch = reduceUserChannelEvents(*current, events, meId_);
+  if (patch.rows) publish(std::move(*patch.rows));
+  if (patch.refresh) scheduleSilentRefresh();
+}
+
+ChatRows ChatListController::withWatermarks(ChatRows rows) const {
+  return watermarks_ ? watermarks_->applyTo(rows) : rows;
+}
+
+const ChatRows* ChatListController::shownRows() const { return state().valueOrNull(); }
+
+const ChatRows* ChatListController::rows() {
+  if (!queuedUserEvents_.isEmpty()) applyQueuedUserEvents();
+  return shownRows();
+}
+
+void ChatListController::publish(ChatRows rows) { setData(std::move(rows)); }
+
+void ChatListController::prefetchActivityMedia(const ChatRows& current, const ChatActivityEvent& event) {
+  const auto row = std::find_if(current.cbegin(), current.cend(),
+                                [&](const ChatListItem& r) { return r.id == event.chatId; });
+  if (row == current.cend()) return;
+  const PrefetchChatKind kind = prefetchChatKindOf(row->type());
+  try {
+    container_->read(chatListMediaPrefetchProvider)(event, kind);
+  } catch (const std::exception& e) {
+    // A prefetch is only a head start: the chat loads its media when it is opened.
+    foundation::debugPrint(kArea + QStringLiteral(" media prefetch unavailable: ") +
+                           QString::fromUtf8(e.what()));
+  }
+}
+
+void ChatListController::clearUnread(qint64 chatId) {
+  const ChatRows* current = rows();
+  if (current == nullptr) return;
+  const qsizetype i = current->indexOf(chatId);
+  if (i < 0) return;
+  const ChatListItem& row = (*current)[i];
+  if (row.unreadCount == 0) return;
+  withdrawChatNotifications(*container_, chatId, row.lastMessageId, kArea);
+  if (row.lastMessageId && watermarks_) watermarks_->mark(chatId, *row.lastMessageId);
+  ChatRows next = *current;
+  next.edit(i).unreadCount = 0;
+  publish(std::move(next));
+}
+
+void ChatListController::noteOwnMessageSent(qint64 chatId, const QString& type, const QString& text) {
+  const ChatRows* current = rows();
+  if (current == nullptr) return;
+  for (const ChatListItem& row : *current) {
+    if (row.id != chatId) continue;
+    ChatListItem moved = row;
+    moved.lastMessageText = text;
+    moved.lastMessageType = type;
+    moved.lastMessageAt = clock_->now();
+    moved.lastMessageSenderName.reset();
+    moved.lastMessageIsMine = true;
+    publish(bumpChatToFront(*current, moved));
+    return;
+  }
+  scheduleSilentRefresh();
+}
+
+void ChatListController::noteSearchActive(bool active) {
+  if (searchActive_ == active) return;
+  searchActive_ = active;
+  if (!active) foundation::spawn(topUpForFolder(), kArea);
+}
+
+void ChatListController::noteRowCapacity(int rows) {
+  rowCapacity_ = std::clamp(rows, kMinRowCapacity, kMaxRowCapacity);
+}
+
+const foundation::AsyncNotifierProvider<ChatListController> chatListControllerProvider =
+    foundation::AsyncNotifierProvider<ChatListController>::autoDispose(
+        QStringLiteral("chatListControllerProvider"));
+
+}  // namespace halvoren

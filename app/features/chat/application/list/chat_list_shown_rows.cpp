@@ -1,0 +1,20 @@
+#include "app/features/chat/application/list/chat_list_shown_rows.h"
+
+#include "app/features/chat/application/list/chat_list_controller.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+const foundation::Provider<QList<ChatListItem>> chatListShownRowsProvider =
+    foundation::Provider<QList<ChatListItem>>::autoDispose(
+        u"chatListShownRowsProvider"_s, [](foundation::Ref& ref) {
+          QList<ChatListItem> rows;
+          const foundation::AsyncValue<ChatRows> list = ref.watch(chatListControllerProvider);
+          if (const ChatRows* shown = list.valueOrNull()) {
+            for (const ChatListItem& row : *shown) rows.append(row);
+          }
+          return rows;
+        });
+
+}  // namespace halvoren

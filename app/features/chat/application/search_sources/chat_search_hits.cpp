@@ -1,0 +1,36 @@
+#include "app/features/chat/application/search_sources/chat_search_hits.h"
+
+#include "app/core/navigation/app_routes.h"
+#include "app/features/chat/application/conversation/message_jump_target.h"
+#include "app/features/chat/domain/chat_list_item_preview.h"
+#include "app/l10n/app_localizations.h"
+
+namespace halvoren {
+
+SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts,
+                        const ChatSearchTitles& titles) {
+  std::optional<QString> subtitle;
+  if (const auto preview = buildChatListPreview(texts, row)) subtitle = preview->text;
+  return SearchHit{SearchScope::chats,
+                   QString::number(row.id),
+                   chatRowDisplayTitle(row, titles),
+                   subtitle,
+                   row.avatarUrl(),
+                   AppRoutes::chatPath(row.id),
+                   {}};
+}
+
+SearchHit messageSearchHit(qint64 chatId, qint64 messageId, foundation::DateTime sentAt, QString text,
+                           const ChatRowTitleIndex& index, SearchScope scope,
+                           const std::optional<QString>& wireChatName,
+                           const std::optional<QString>& wireChatAvatarUrl) {
+  return SearchHit{scope,
+                   QString::number(chatId) + u':' + QString::number(messageId),
+                   index.titleFor(chatId, wireChatName),
+                   std::move(text),
+                   index.avatarFor(chatId, wireChatAvatarUrl),
+                   AppRoutes::chatPath(chatId),
+                   MessageJumpTarget{messageId, sentAt}};
+}
+
+}  // namespace halvoren

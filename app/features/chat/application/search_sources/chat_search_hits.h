@@ -1,0 +1,28 @@
+// The global-search hits of a chat row and of a message. A message hit opens its chat scrolled to the
+// message: its extra is the MessageJumpTarget.
+//
+//   SearchHit hit = messageSearchHit(chatId, messageId, sentAt, text, index, SearchScope::files);
+//
+// Pure; texts are built on the UI thread.
+#pragma once
+
+#include "app/core/search/model/search_hit.h"
+#include "app/features/chat/application/search_sources/chat_row_titles.h"
+#include "app/features/chat/domain/chat_list_item.h"
+#include "foundation/time/date_time.h"
+
+#include <optional>
+
+namespace halvoren {
+
+class AppLocalizations;
+
+SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts,
+                        const ChatSearchTitles& titles);
+
+SearchHit messageSearchHit(qint64 chatId, qint64 messageId, foundation::DateTime sentAt, QString text,
+                           const ChatRowTitleIndex& index, SearchScope scope = SearchScope::messages,
+                           const std::optional<QString>& wireChatName = std::nullopt,
+                           const std::optional<QString>& wireChatAvatarUrl = std::nullopt);
+
+}  // namespace halvoren

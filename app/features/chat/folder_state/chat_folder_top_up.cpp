@@ -1,8 +1,0 @@
-#include "app/features/chat/folder_state/chat_folder_top_up.h"
-
-namespace halvoren {
-
-const foundation::NotifierProvider<ChatFolderTopUp> chatFolderTopUpProvider =
-    foundation::NotifierProvider<ChatFolderTopUp>::keepAlive(QStringLiteral("chatFolderTopUpProvider"));
-
-}  // namespace halvoren

@@ -1,0 +1,213 @@
+#include "app/features/chat/presentation/file_preview/file_preview_controller.h"
+
+#include "app/features/chat/domain/chat_message_file_name.h"
+#include "app/features/chat/domain/file_launch_policy.h"
+#include "app/features/chat/presentation/file_preview/file_preview_text.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtCore/QFileInfo>
+
+namespace halvoren {
+
+FilePreviewController::FilePreviewController(FilePreviewArgs args, FilePreviewFetch fetch,
+                                             std::shared_ptr<FilePreviewSystem> system,
+                                             std::function<void()> onChanged)
+    : args_(std::move(args)),
+      fetch_(std::move(fetch)),
+      system_(std::move(system)),
+      onChanged_(std::move(onChanged)),
+      kind_(filePreviewKindFor(args_.fileName, args_.mimeType)),
+      executable_(isExecutableFile(args_.fileName, args_.mimeType)),
+      openable_(!executable_ && mayOpenDownloadedFile(args_.fileName, args_.mimeType)) {
+  // A program or script is shown as its card only: not even its text is rendered in the app.
+  if (executable_) kind_ = FilePreviewKind::other;
+}
+
+FilePreviewController::~FilePreviewController() { ++generation_; }
+
+bool FilePreviewController::offers(FilePreviewIntent intent) const {
+  return openable_ || (intent != FilePreviewIntent::openExternally && intent != FilePreviewIntent::share);
+}
+
+bool FilePreviewController::canRender() const {
+  // Audio and video files open on their card: this preview has no player of its own.
+  return kind_ == FilePreviewKind::image || kind_ == FilePreviewKind::pdf || kind_ == FilePreviewKind::text;
+}
+
+void FilePreviewController::open() {
+  if (canRender() && args_.sizeBytes <= kFilePreviewAutoDownloadLimit) {
+    start(FilePreviewIntent::preview);
+  } else {
+    setStatus(FilePreviewStatus::card);
+  }
+}
+
+void FilePreviewController::run(FilePreviewIntent intent) {
+  if (!offers(intent)) return;
+  if (!localFile_) {
+    start(intent);
+    return;
+  }
+  if (intent == FilePreviewIntent::preview) {
+    setStatus(FilePreviewStatus::ready);
+    return;
+  }
+  foundation::spawn(perform(intent), QStringLiteral("[FilePreview]"));
+}
+
+void FilePreviewController::start(FilePreviewIntent intent) {
+  if (!offers(intent)) return;
+  if (args_.url.isEmpty() || !args_.url.startsWith(QStringLiteral("http"))) {
+    intent_ = intent;
+    setStatus(FilePreviewStatus::error);
+    return;
+  }
+  const quint64 generation = ++generation_;
+  if (status_ != FilePreviewStatus::loading) {
+    returnStatus_ = status_ == FilePreviewStatus::error ? FilePreviewStatus::card : status_;
+  }
+  intent_ = intent;
+  received_ = 0;
+  total_.reset();
+  status_ = FilePreviewStatus::loading;
+  changed();
+  foundation::spawn(download(generation, intent), QStringLiteral("[FilePreview]"));
+}
+
+QCoro::Task<> FilePreviewController::download(quint64 generation, FilePreviewIntent intent) {
+  auto alive = lifetime_.token();
+  const QString key = args_.cacheKey.value_or(args_.url);
+  const QString url = args_.url;
+  auto onProgress = [this, alive, generation](qint64 received, std::optional<qint64> total) {
+    if (!alive || generation != generation_) return;
+    received_ = received;
+    total_ = total;
+    changed();
+  };
+  FilePreviewFetch fetch = fetch_;
+  std::optional<QString> path;
+  try {
+    path = co_await fetch(url, key, onProgress);
+  } catch (...) {
+  }
+  if (!alive || generation != generation_) co_return;
+  if (!path) {
+    setStatus(FilePreviewStatus::error);
+    co_return;
+  }
+  fileReady(*path, intent);
+}
+
+void FilePreviewController::fileReady(const QString& path, FilePreviewIntent intent) {
+  std::optional<QString> text;
+  bool truncated = false;
+  bool binary = false;
+  if (kind_ == FilePreviewKind::text) {
+    try {
+      FilePreviewText read = readFilePreviewText(path);
+      text = std::move(read.text);
+      truncated = read.truncated;
+      binary = read.binary;
+    } catch (const FilePreviewReadError&) {
+      setStatus(FilePreviewStatus::error);
+      return;
+    }
+  }
+  localFile_ = path;
+  text_ = std::move(text);
+  truncated_ = truncated;
+  if (binary) previewFailed_ = true;
+  const bool showPreview = intent == FilePreviewIntent::preview && isPreviewable() && !binary;
+  setStatus(showPreview ? FilePreviewStatus::ready : returnStatus_);
+  if (intent != FilePreviewIntent::preview)
+    foundation::spawn(perform(intent), QStringLiteral("[FilePreview]"));
+}
+
+QCoro::Task<> FilePreviewController::perform(FilePreviewIntent intent) {
+  if (!localFile_) co_return;
+  auto alive = lifetime_.token();
+  const QString local = *localFile_;
+  std::shared_ptr<FilePreviewSystem> system = system_;
+  std::function<void(FileActionOutcome)> report = onOutcome_;
+  switch (intent) {
+    case FilePreviewIntent::save: {
+      bool failed = false;
+      try {
+        const QString suggested = suggestedName();
+        const std::optional<QString> where = co_await system->chooseSaveLocation(suggested);
+        if (!where) co_return;
+        system->copyTo(local, *where);
+      } catch (...) {
+        failed = true;
+      }
+      if (report && alive) report(failed ? FileActionOutcome::saveFailed : FileActionOutcome::saved);
+      break;
+    }
+    case FilePreviewIntent::share: {
+      if (!openable_) break;
+      const std::optional<QRect> anchor = anchor_ ? anchor_() : std::nullopt;
+      const QString name = args_.fileName;
+      bool copied = false;
+      try {
+        const QString copy = system->copyUnderName(local, name);
+        const foundation::ShareOutcome outcome = co_await system->shareFile(copy, anchor);
+        copied = outcome == foundation::ShareOutcome::copied;
+      } catch (...) {
+        // The share menu reports nothing of its own: a failure to open it leaves the preview as it was.
+      }
+      if (copied && report && alive) report(FileActionOutcome::sharedToClipboard);
+      break;
+    }
+    case FilePreviewIntent::openExternally: {
+      // Checked again at the door, on the name the system will open the file by: whatever reached here, only
+      // a document or media file is ever handed to the system.
+      bool opened = false;
+      if (openable_) {
+        try {
+          const QString copy = system->copyUnderName(local, args_.fileName);
+          opened = mayOpenDownloadedFile(QFileInfo(copy).fileName(), args_.mimeType) &&
+                   system->openLocalFile(copy);
+        } catch (...) {
+          opened = false;
+        }
+      }
+      if (!opened && report) report(FileActionOutcome::openFailed);
+      break;
+    }
+    case FilePreviewIntent::preview:
+      break;
+  }
+}
+
+void FilePreviewController::cancel() {
+  if (status_ != FilePreviewStatus::loading) return;
+  ++generation_;
+  setStatus(returnStatus_);
+}
+
+void FilePreviewController::rendererFailed() {
+  previewFailed_ = true;
+  setStatus(FilePreviewStatus::card);
+}
+
+QString FilePreviewController::suggestedName() const {
+  const QString sanitized = sanitizeAttachmentFileName(args_.fileName);
+  if (!sanitized.isEmpty()) return sanitized;
+  if (localFile_) {
+    const QString own = QFileInfo(*localFile_).fileName();
+    if (!own.isEmpty()) return own;
+  }
+  return QStringLiteral("file");
+}
+
+void FilePreviewController::setStatus(FilePreviewStatus status) {
+  status_ = status;
+  changed();
+}
+
+void FilePreviewController::changed() {
+  if (onChanged_) onChanged_();
+}
+
+}  // namespace halvoren

@@ -1,0 +1,123 @@
+// The file preview screen's share on a desktop without a share menu: the file goes to the clipboard, and the
+// screen confirms it with "Copied" in its language; a clipboard that refuses the file says nothing.
+#include "app/features/chat/presentation/file_preview/file_preview_screen.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/platform/platform_providers.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/feedback/app_toast.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/ports/fake_clipboard.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace halvoren {
+namespace {
+
+using foundation::testing::settleUi;
+using namespace Qt::StringLiterals;
+
+QCoro::Task<QString> servedFile(QString path) { co_return path; }
+
+class FilePreviewScreenTest : public ::testing::Test {
+ protected:
+  FilePreviewScreenTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(800, 600);
+  }
+  ~FilePreviewScreenTest() override {
+    delete screen_;
+    settleUi();
+    clearApplicationTheme();
+  }
+
+  // A new screen over a freshly cached file.
+  void open() {
+    path_ = dir_.filePath(u"cached-"_s + QString::number(++opened_));
+    QFile file(path_);
+    file.open(QIODevice::WriteOnly);
+    file.write("minutes");
+    file.close();
+    const QString path = path_;
+    FilePreviewServices services;
+    services.fetch = [path](QString, QString, std::function<void(qint64, std::optional<qint64>)>) {
+      return servedFile(path);
+    };
+    container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_))});
+    screen_ = new FilePreviewScreen(*container_,
+                                    {.url = u"https://api.example/api/v1/media/chat/5/original"_s,
+                                     .fileName = u"minutes.docx"_s,
+                                     .mimeType = u"application/msword"_s,
+                                     .sizeBytes = 7,
+                                     .cacheKey = u"media:5:file-"_s + QString::number(opened_)},
+                                    std::move(services), &window_);
+    screen_->resize(window_.size());
+    screen_->show();
+    window_.show();
+    settleUi();
+  }
+
+  QList<AppToast*> toasts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window_.findChildren<AppToast*>();
+  }
+
+  QTemporaryDir dir_;
+  QString path_;
+  int opened_ = 0;
+  foundation::FakeClock clock_;
+  QWidget window_;
+  std::shared_ptr<foundation::FakeClipboard> clipboard_ = std::make_shared<foundation::FakeClipboard>();
+  std::unique_ptr<foundation::ProviderContainer> container_;  // a new one for each screen
+  FilePreviewScreen* screen_ = nullptr;
+};
+
+TEST_F(FilePreviewScreenTest, AFileSharedOntoTheClipboardConfirmsItWasCopied) {
+  struct Case {
+    const char* what;
+    QString language;
+    bool clipboardTakesFiles;
+    std::optional<QString> toast;
+  };
+  const Case cases[] = {
+      {"English", u"en"_s, true, u"Copied"_s},
+      {"Russian", u"ru"_s, true, u"Скопировано"_s},
+      {"the clipboard refuses the file", u"en"_s, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (AppToast* old : window_.findChildren<AppToast*>()) delete old;
+    clipboard_->filePaths.clear();
+    clipboard_->acceptFiles = c.clipboardTakesFiles;
+    window_.setLocale(QLocale(c.language));
+    open();
+    auto* share = screen_->findChild<QWidget*>(u"file-preview-card-share"_s);
+    ASSERT_TRUE(share && share->isVisible());
+    QTest::mouseClick(share, Qt::LeftButton, {}, share->rect().center());
+    settleUi();
+    const QList<AppToast*> shown = toasts();
+    ASSERT_EQ(shown.size(), c.toast ? 1 : 0);
+    if (c.toast) {
+      EXPECT_EQ(shown.first()->message(), *c.toast);
+      ASSERT_EQ(clipboard_->filePaths.size(), 1);
+      EXPECT_EQ(QFileInfo(clipboard_->filePaths.first()).fileName(), u"minutes.docx"_s);
+    }
+    delete screen_;
+    screen_ = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

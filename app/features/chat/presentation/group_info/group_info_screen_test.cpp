@@ -1,0 +1,154 @@
+// ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/chat/presentation/group_info/group_info_screen.h"
+
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/glass/glass_action_tile.h"
+#include "app/features/chat/application/manage/group_info_controller.h"
+#include "app/features/chat/presentation/folder_views/chat_list_view_sources.h"
+#include "app/features/chat/presentation/group_info/chat_info_screen_test_support.h"
+#include "app/features/chat/presentation/group_info/invite_link_sheet.h"
+#include "app/features/chat/presentation/message_menus/compact_switch.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+QCoro::Task<bool> groupInfoTestCreate(foundation::ProviderContainer* c, qint64 chatId, qint64 days,
+                                      std::optional<qint64> maxUses, bool unlimited) {
+  auto controller = c->read(groupInfoControllerProvider(chatId).notifier());
+  const GroupActionOutcome outcome = co_await controller->createInvite(days, maxUses, unlimited);
+  co_return outcome == GroupActionOutcome::success;
+}
+
+QCoro::Task<bool> groupInfoTestGated(std::shared_ptr<foundation::Completer<bool>> gate) {
+  const bool ok = co_await gate->future();
+  co_return ok;
+}
+
+// The group screen and its invite sheet over the real controller, the fake transport and the fake clock.
+class GroupInfoScreenTest : public testing::ChatInfoScreenTestBase {
+ protected:
+  void SetUp() override {
+    ChatInfoScreenTestBase::SetUp();
+    routes[u"GET /api/v1/chats/1"_s] = [](auto&) { return ok(envelope(chatObject(1, "GROUP"))); };
+  }
+  void openScreen() { screen = show(new GroupInfoScreen(screenContainer(), 1, &window)); }
+
+  GroupInfoScreen* screen = nullptr;
+  InviteLinkSheetView* sheet = nullptr;
+};
+
+TEST_F(GroupInfoScreenTest, TheTilesFollowTheUsersRights) {
+  struct Case {
+    const char* name;
+    const char* role;
+    QStringList capabilities;
+    bool add;
+    bool invite;
+  };
+  const Case cases[] = {
+      {"owner", "OWNER", {}, true, true},
+      {"plain member", "MEMBER", {}, false, false},
+      // A guest may be allowed to add people but never to hand out links.
+      {"guest who manages members", "EXTERNAL_GUEST", {u"MANAGE_PARTICIPANTS"_s}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    roster(foundation::Json::array(
+        {memberWith(kMe, "Ann", c.role, c.capabilities), member(kOther, "Boris", "OWNER")}));
+    openScreen();
+    auto* add = find<GlassActionTile>(u"group-info-add-participants"_s);
+    auto* invite = find<GlassActionTile>(u"group-info-invite-link"_s);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(add->isEnabled(), c.add);
+    EXPECT_EQ(invite->isEnabled(), c.invite);
+    EXPECT_EQ(find(u"group-info-edit"_s) != nullptr, c.role == std::string("OWNER"));
+  }
+}
+
+TEST_F(GroupInfoScreenTest, ASecondPinChangeWhileOneRunsSendsNothingAndSaysSo) {
+  roster(foundation::Json::array({member(kMe, "Ann", "OWNER"), member(kOther, "Boris", "MEMBER")}));
+  routes[u"PATCH /api/v1/chats/1"_s] = [](auto&) {
+    return ok(envelope(chatObject(1, "GROUP"))).withResponseDelay(5s);
+  };
+  openScreen();
+  auto* pin = find<CompactSwitch>(u"group-info-members-can-pin-switch"_s);
+  ASSERT_NE(pin, nullptr);
+  pin->tap();
+  uiSettle();
+  const int sent = static_cast<int>(transport->requests().size());
+  auto* again = find<CompactSwitch>(u"group-info-members-can-pin-switch"_s);
+  ASSERT_NE(again, nullptr);
+  again->tap();
+  EXPECT_EQ(shownToast(), u"Something went wrong. Please try again."_s);
+  EXPECT_EQ(static_cast<int>(transport->requests().size()), sent) << "the second change went out";
+  advance(6s);
+  uiSettle();
+}
+
+TEST_F(GroupInfoScreenTest, CreatingAnUnlimitedLinkSendsNoMaximum) {
+  roster(foundation::Json::array({member(kMe, "Ann", "OWNER")}));
+  routes[u"POST /api/v1/chats/1/invites"_s] = [](auto&) {
+    return ok(envelope({{"id", 5},
+                        {"token", "tok"},
+                        {"expiresAt", "2026-02-01T00:00:00.000Z"},
+                        {"createdAt", "2026-01-01T00:00:00.000Z"}}));
+  };
+  screenContainer();
+  watch(groupInfoControllerProvider(1));
+  sheet = new InviteLinkSheetView(*container, &window);
+  const qint64 chatId = 1;
+  foundation::ProviderContainer* c = container.get();
+  sheet->setBody({.kind = InviteSheetKind::group,
+                  .onCreate =
+                      [c, chatId](qint64 days, std::optional<qint64> maxUses, bool unlimited) {
+                        return groupInfoTestCreate(c, chatId, days, maxUses, unlimited);
+                      },
+                  .onRevoke = {}});
+  window.show();
+  EXPECT_EQ(sheet->chosenMaxUses(), std::optional<qint64>(10));
+  EXPECT_EQ(sheet->chosenDays(), 7);
+  sheet->setChosenMaxUses(std::nullopt);
+  auto* description = find<QWidget>(u"group-invite-description"_s);
+  ASSERT_NE(description, nullptr);
+  finish(sheet->create());
+  const foundation::Json body = lastBody(u"POST /api/v1/chats/1/invites"_s);
+  EXPECT_FALSE(body.contains("maxUses")) << body.dump();
+  EXPECT_EQ(body.value("unlimitedUses", false), true);
+  EXPECT_EQ(body.value("expiresInDays", 0), 7);
+  EXPECT_EQ(shownToast(), u"Link created"_s);
+}
+
+// The outcome of a create that ends after the sheet closed still shows, in the window's overlay taken before.
+TEST_F(GroupInfoScreenTest, AnOutcomeAfterTheSheetClosedIsToldInTheWindow) {
+  screenContainer();
+  auto gate = std::make_shared<foundation::Completer<bool>>();
+  sheet = new InviteLinkSheetView(*container, &window);
+  sheet->setBody(
+      {.kind = InviteSheetKind::channel,
+       .onCreate = [gate](qint64, std::optional<qint64>, bool) { return groupInfoTestGated(gate); },
+       .onRevoke = {}});
+  window.show();
+  foundation::SharedFuture<void> creating(sheet->create());
+  uiSettle();
+  delete sheet;
+  sheet = nullptr;
+  uiSettle();
+  gate->complete(false);
+  uiSettle();
+  EXPECT_TRUE(creating.isReady());
+  EXPECT_EQ(shownToast(), u"Something went wrong. Please try again."_s);
+}
+
+}  // namespace
+}  // namespace halvoren

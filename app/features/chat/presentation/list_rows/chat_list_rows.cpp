@@ -1,0 +1,278 @@
+#include "app/features/chat/presentation/list_rows/chat_list_rows.h"
+
+#include "app/core/responsive/pane_selection_tint.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/count_badge.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/utils/initials.h"
+#include "app/features/chat/presentation/list_rows/chat_row_glyphs.h"
+#include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"
+#include "app/features/chat/presentation/message_text_spans.h"
+#include "app/l10n/app_localizations.h"
+
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kRowsLeadingPad = 10;
+constexpr double kRowsTrailingPad = 16;
+constexpr double kRowsAvatarGap = 10;
+constexpr double kRowsLineGap = 2;
+constexpr double kRowsMarkSize = 16;
+constexpr double kRowsMarkGap = 4;
+constexpr double kRowsTimeGap = 6;
+constexpr double kRowsBadgeHeight = 20;
+constexpr double kRowsBadgePad = 6;
+constexpr double kRowsGroupRadius = 20;
+constexpr double kRowsPlateGlyph = 24;
+constexpr double kRowsOnlineDot = 14;
+constexpr int kRowsThumbSize = 96;
+
+QFont rowPreviewFont(const QWidget* view) {
+  QFont font = kitFont(view, TextStyles::callout);
+  QStringList families{font.family()};
+  families.append(emojiFontFamilies(font.family()));
+  font.setFamilies(families);
+  return font;
+}
+
+// Draws `text` on one line from `x` at the baseline, cut with "…" at `right`; returns the end.
+double drawRowRun(QPainter& p, double x, double baseline, double right, const QString& text,
+                  const QFont& font, const QColor& color) {
+  if (right <= x || text.isEmpty()) return x;
+  const QFontMetricsF metrics(font);
+  const QString shown = metrics.elidedText(text, Qt::ElideRight, right - x);
+  p.setFont(font);
+  p.setPen(color);
+  p.drawText(QPointF(x, baseline), shown);
+  return x + metrics.horizontalAdvance(shown);
+}
+
+}  // namespace
+
+ChatListRows::ChatListRows(QObject* parent)
+    : ListRowModel(parent), pictures_(kRowsThumbSize, [this] { emit repaintRequested(); }) {}
+
+void ChatListRows::setItems(ChatRows items, foundation::DateTime now) {
+  items_ = std::move(items);
+  now_ = now;
+  indexById_.clear();
+  for (int i = 0; i < items_.size(); ++i) indexById_.insert(items_[i].id, i);
+  emit modelReset();
+}
+
+const ChatListItem* ChatListRows::itemOfKey(const QString& key) const {
+  const auto index = indexOfKey(key);
+  return index ? &items_[*index] : nullptr;
+}
+
+std::optional<int> ChatListRows::indexOfKey(const QString& key) const {
+  if (!key.startsWith(QStringLiteral("chat-row-"))) return std::nullopt;
+  bool ok = false;
+  const qint64 id = key.mid(9).toLongLong(&ok);
+  const auto it = indexById_.constFind(id);
+  if (!ok || it == indexById_.cend()) return std::nullopt;
+  return *it;
+}
+
+void ChatListRows::setDraft(qint64 chatId, const std::optional<QString>& draft) {
+  const std::optional<QString> before = draftOf(chatId);
+  if (draft) {
+    drafts_.insert(chatId, *draft);
+  } else {
+    drafts_.remove(chatId);
+  }
+  if (before != draft) emit repaintRequested();
+}
+
+std::optional<QString> ChatListRows::draftOf(qint64 chatId) const {
+  const auto it = drafts_.constFind(chatId);
+  return it == drafts_.cend() ? std::nullopt : std::optional<QString>(*it);
+}
+
+void ChatListRows::setOnlineUsers(QSet<qint64> userIds) {
+  if (userIds == online_) return;
+  online_ = std::move(userIds);
+  emit repaintRequested();
+}
+
+void ChatListRows::setSelectedChat(std::optional<qint64> chatId) {
+  if (chatId == selected_) return;
+  selected_ = chatId;
+  tint_.select(chatId ? std::optional<QString>(keyOf(*chatId)) : std::nullopt);
+}
+
+void ChatListRows::setNoticeWorkspaces(QHash<qint64, NoticeWorkspace> workspaces) {
+  if (workspaces == workspaces_) return;
+  workspaces_ = std::move(workspaces);
+  emit repaintRequested();
+}
+
+void ChatListRows::setFocusKey(const QString& key) {
+  if (focusKey_ == key) return;
+  focusKey_ = key;
+  emit repaintRequested();
+}
+
+ChatRowContent ChatListRows::contentOf(int index, const QWidget* view) const {
+  const ChatListItem& item = items_[index];
+  return chatRowContent(item, draftOf(item.id), now_, ChatRowTexts::of(AppLocalizations::of(view)));
+}
+
+void ChatListRows::paintPicture(QPainter& p, const QRectF& box, const QString& name, qint64 seed,
+                                const std::optional<QString>& url, std::optional<double> radius,
+                                const QWidget* view) const {
+  const QPainterPath shape = radius ? roundedRect(box, *radius) : [&box] {
+    QPainterPath circle;
+    circle.addEllipse(box);
+    return circle;
+  }();
+  pictures_.paintAvatar(p, shape, box, {halvorenInitials(name), seed, url}, view);
+}
+
+void ChatListRows::paintAvatar(QPainter& p, const QRectF& box, const ChatListItem& item, ChatRowAvatar kind,
+                               const QString& title, const QWidget* view) const {
+  const QColor accent = colors(view).accent;
+  const QColor onAccent = colors(view).onAccent;
+  switch (kind) {
+    case ChatRowAvatar::saved:
+    case ChatRowAvatar::service: {
+      QPainterPath circle;
+      circle.addEllipse(box);
+      p.fillPath(circle, accent);
+      paintIcon(p, box, kind == ChatRowAvatar::saved ? ChatRowGlyphs::bookmarkSimple : ChatRowGlyphs::headset,
+                kRowsPlateGlyph, onAccent, IconStyle::fill);
+      return;
+    }
+    case ChatRowAvatar::platformBroadcast:
+      p.fillPath(roundedRect(box, kRowsGroupRadius), accent);
+      paintIcon(p, box, ChatRowGlyphs::sparkle, kRowsPlateGlyph, onAccent, IconStyle::fill);
+      return;
+    case ChatRowAvatar::workspaceNotice: {
+      const auto ws = item.workspaceId() ? workspaces_.constFind(*item.workspaceId()) : workspaces_.cend();
+      if (ws != workspaces_.cend() && ws->avatarUrl && !ws->avatarUrl->trimmed().isEmpty()) {
+        paintPicture(p, box, ws->name, *item.workspaceId(), ws->avatarUrl, kRowsGroupRadius, view);
+      } else {
+        paintNoticeAvatarPlate(p, box, kRowsGroupRadius, view);
+      }
+      return;
+    }
+    case ChatRowAvatar::standard:
+      break;
+  }
+  const bool roundedSquare = item.type() != ChatType::PERSONAL;
+  paintPicture(p, box, title, item.avatarSeed(), item.avatarUrl(),
+               roundedSquare ? std::optional<double>(kRowsGroupRadius) : std::nullopt, view);
+  if (item.peerUserId() && online_.contains(*item.peerUserId())) {
+    const QRectF dot(box.right() - kRowsOnlineDot + 1, box.bottom() - kRowsOnlineDot + 1, kRowsOnlineDot,
+                     kRowsOnlineDot);
+    QPainterPath ring;
+    ring.addEllipse(dot);
+    p.fillPath(ring, kitColors(view).bgPrimaryElevated);
+    QPainterPath inner;
+    inner.addEllipse(dot.adjusted(2.5, 2.5, -2.5, -2.5));
+    p.fillPath(inner, kitColors(view).green);
+  }
+}
+
+void ChatListRows::paint(int index, QPainter& p, const ListRowPaint& row) const {
+  const QWidget* view = row.view;
+  const ChatListItem& item = items_[index];
+  const ChatRowContent content = contentOf(index, view);
+  const auto c = colors(view);
+  const auto k = kitColors(view);
+  const QRectF box = row.rect;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const QString key = keyOf(item.id);
+  paintPaneSelection(p, box, tint_.strength(key, view), view);
+  if (!focusKey_.isEmpty() && focusKey_ == key) p.fillRect(box, k.fillQuaternary);
+
+  const QRectF avatar(box.left() + kRowsLeadingPad, box.top() + (box.height() - kAvatarSize) / 2, kAvatarSize,
+                      kAvatarSize);
+  paintAvatar(p, avatar, item, content.avatar, content.title, view);
+
+  const double left = avatar.right() + kRowsAvatarGap;
+  const double right = box.right() - kRowsTrailingPad;
+  if (index > 0)
+    p.fillRect(QRectF(left, box.top(), box.right() - left, 1.0 / view->devicePixelRatioF()), k.separator);
+
+  const QFont titleFont = kitFont(view, TextStyles::bodyMedium);
+  const QFont previewFont = rowPreviewFont(view);
+  const QFontMetricsF titleMetrics(titleFont);
+  const QFontMetricsF previewMetrics(previewFont);
+  const double linesHeight = titleMetrics.height() + kRowsLineGap + previewMetrics.height();
+  const double top = box.top() + 1 + (box.height() - 1 - linesHeight) / 2;
+  const double titleBaseline = top + titleMetrics.ascent();
+  const double titleMid = top + titleMetrics.height() / 2;
+  const double previewTop = top + titleMetrics.height() + kRowsLineGap;
+  const double previewBaseline = previewTop + previewMetrics.ascent();
+  const double previewMid = previewTop + previewMetrics.height() / 2;
+
+  // First line: [megaphone] title [seal] … [muted] time.
+  double lineEnd = right;
+  if (content.time) {
+    const double w = previewMetrics.horizontalAdvance(*content.time);
+    drawRowRun(p, right - w, titleBaseline, right + 1, *content.time, previewFont, k.labelSecondary);
+    lineEnd = right - w - kRowsTimeGap;
+  }
+  if (content.mutedMark) {
+    paintIcon(p, QRectF(lineEnd - kRowsMarkSize, titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
+              ChatRowGlyphs::bellSlash, kRowsMarkSize, k.labelTertiary);
+    lineEnd -= kRowsMarkSize + kRowsMarkGap;
+  }
+  double x = left;
+  if (content.channelMark) {
+    paintIcon(p, QRectF(x, titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
+              ChatRowGlyphs::megaphone, kRowsMarkSize, k.labelSecondary);
+    x += kRowsMarkSize + kRowsMarkGap;
+  }
+  const double sealRoom = content.sealed ? kRowsMarkGap + kRowsMarkSize : 0;
+  x = drawRowRun(p, x, titleBaseline, lineEnd - sealRoom, content.title, titleFont, k.labelPrimary);
+  if (content.sealed) {
+    paintIcon(p, QRectF(x + kRowsMarkGap, titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
+              ChatRowGlyphs::sealCheck, kRowsMarkSize, c.accent, IconStyle::fill);
+  }
+
+  // Second line: preview … [badge | pin].
+  lineEnd = right;
+  if (content.badge > 0) {
+    const QString text = countBadgeText(content.badge);
+    const QFont badgeFont = kitFont(view, TextStyles::footnoteMedium);
+    const double w =
+        std::max(kRowsBadgeHeight, QFontMetricsF(badgeFont).horizontalAdvance(text) + 2 * kRowsBadgePad);
+    const QRectF pill(right - w, previewMid - kRowsBadgeHeight / 2, w, kRowsBadgeHeight);
+    p.fillPath(pillPath(pill), content.badgeMuted ? k.gray : c.accent);
+    drawText(p, pill, text, badgeFont, c.onAccent,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+    lineEnd = pill.left() - kRowsTimeGap;
+  } else if (content.pinMark) {
+    paintIcon(p, QRectF(right - kRowsMarkSize, previewMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
+              ChatRowGlyphs::pushPin, kRowsMarkSize, k.labelTertiary);
+    lineEnd = right - kRowsMarkSize - kRowsTimeGap;
+  }
+  const ChatRowPreview& preview = content.preview;
+  switch (preview.kind) {
+    case ChatRowPreview::Kind::draft: {
+      const double after = drawRowRun(p, left, previewBaseline, lineEnd,
+                                      preview.prefix + QStringLiteral(": "), previewFont, c.destructive);
+      drawRowRun(p, after, previewBaseline, lineEnd, preview.text, previewFont, k.labelSecondary);
+      break;
+    }
+    case ChatRowPreview::Kind::empty:
+      drawRowRun(p, left, previewBaseline, lineEnd, preview.text, previewFont, k.labelTertiary);
+      break;
+    case ChatRowPreview::Kind::message: {
+      const QString line =
+          preview.prefix.isEmpty() ? preview.text : preview.prefix + QStringLiteral(": ") + preview.text;
+      drawRowRun(p, left, previewBaseline, lineEnd, line.simplified(), previewFont, k.labelSecondary);
+      break;
+    }
+  }
+  p.restore();
+}
+
+}  // namespace halvoren

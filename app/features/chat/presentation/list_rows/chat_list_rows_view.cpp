@@ -1,0 +1,175 @@
+#include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
+
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/data/chat_draft_providers.h"
+#include "app/features/chat/presentation/list_rows/chat_row_action_runner.h"
+#include "app/features/presence/application/presence_providers.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+namespace {
+const QString kRowsViewArea = QStringLiteral("[ChatList]");
+}
+
+ChatListRowsView::ChatListRowsView(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent),
+      container_(container),
+      rows_(new ChatListRows(this)),
+      list_(new VirtualListView(this)) {
+  setObjectName(QStringLiteral("chat-list-rows"));
+  list_->setModel(rows_);
+  list_->setPreloadDistance(ChatListRows::kRowHeight * 6);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+  list_->installEventFilter(this);
+  connect(list_, &VirtualListView::rowClicked, this, [this](const QString& key, const QString&) {
+    rows_->setFocusKey(key);
+    if (const ChatListItem* item = rows_->itemOfKey(key); item && onTap_) onTap_(*item);
+  });
+  connect(list_, &VirtualListView::rowContextMenuRequested, this,
+          [this](const QString& key, const QString&, QPoint) {
+            if (const ChatListItem* item = rows_->itemOfKey(key)) openSheetFor(item->id);
+          });
+}
+
+ChatListRowsView::~ChatListRowsView() {
+  // The subscriptions go before the model they write to.
+  draftSubscriptions_.clear();
+  presenceSubscriptions_.clear();
+  list_->setModel(nullptr);
+}
+
+void ChatListRowsView::setItems(ChatRows items, foundation::DateTime now) {
+  rows_->setItems(std::move(items), now);
+  followRows();
+}
+
+void ChatListRowsView::setActionsFor(std::function<ChatRowActions(const ChatListItem&)> actionsFor) {
+  actionsFor_ = std::move(actionsFor);
+}
+
+void ChatListRowsView::setOnTap(std::function<void(const ChatListItem&)> onTap) { onTap_ = std::move(onTap); }
+
+void ChatListRowsView::setSelectedChat(std::optional<qint64> chatId) { rows_->setSelectedChat(chatId); }
+
+void ChatListRowsView::setNoticeWorkspaces(QHash<qint64, NoticeWorkspace> workspaces) {
+  rows_->setNoticeWorkspaces(std::move(workspaces));
+}
+
+void ChatListRowsView::setWatchesPresence(bool watches) {
+  watchesPresence_ = watches;
+  if (!watches) {
+    presenceSubscriptions_.clear();
+    online_.clear();
+    rows_->setOnlineUsers({});
+  }
+  followRows();
+}
+
+void ChatListRowsView::followRows() {
+  QSet<qint64> chats;
+  QSet<qint64> peers;
+  for (const ChatListItem& item : rows_->items()) {
+    chats.insert(item.id);
+    if (item.peerUserId()) peers.insert(*item.peerUserId());
+  }
+  for (auto it = draftSubscriptions_.begin(); it != draftSubscriptions_.end();) {
+    if (chats.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    rows_->setDraft(it->first, std::nullopt);
+    it = draftSubscriptions_.erase(it);
+  }
+  for (qint64 chatId : std::as_const(chats)) {
+    if (draftSubscriptions_.count(chatId) > 0) continue;
+    draftSubscriptions_.emplace(
+        chatId, container_.listen(
+                    chatDraftProvider(chatId),
+                    [this, chatId](const auto&, const foundation::AsyncValue<std::optional<QString>>& next) {
+                      // No draft while it loads.
+                      rows_->setDraft(chatId, next.value().value_or(std::nullopt));
+                    },
+                    true, [](std::exception_ptr) {}));
+  }
+  if (!watchesPresence_) return;
+  for (auto it = presenceSubscriptions_.begin(); it != presenceSubscriptions_.end();) {
+    if (peers.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    online_.remove(it->first);
+    it = presenceSubscriptions_.erase(it);
+  }
+  for (qint64 peer : std::as_const(peers)) {
+    if (presenceSubscriptions_.count(peer) > 0) continue;
+    presenceSubscriptions_.emplace(peer, container_.listen(
+                                             userOnlineProvider(peer),
+                                             [this, peer](const auto&, bool online) {
+                                               if (online) {
+                                                 online_.insert(peer);
+                                               } else {
+                                                 online_.remove(peer);
+                                               }
+                                               rows_->setOnlineUsers(online_);
+                                             },
+                                             true, [](std::exception_ptr) {}));
+  }
+  rows_->setOnlineUsers(online_);
+}
+
+void ChatListRowsView::openSheetFor(qint64 chatId) {
+  if (!actionsFor_) return;
+  const ChatListItem* item = rows_->itemOfKey(ChatListRows::keyOf(chatId));
+  if (!item) return;
+  rows_->setFocusKey(ChatListRows::keyOf(chatId));
+  foundation::spawn(openChatRowSheet(&container_, this, *item, actionsFor_(*item)), kRowsViewArea);
+}
+
+void ChatListRowsView::moveFocus(int step) {
+  const int count = rows_->rowCount();
+  if (count == 0) return;
+  const auto current = rows_->indexOfKey(rows_->focusKey());
+  const int next = current ? std::clamp(*current + step, 0, count - 1) : (step > 0 ? 0 : count - 1);
+  const QString key = rows_->rowKey(next);
+  rows_->setFocusKey(key);
+  list_->ensureVisible(key);
+}
+
+bool ChatListRowsView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != list_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const ChatListItem* focused = rows_->itemOfKey(rows_->focusKey());
+  switch (key->key()) {
+    case Qt::Key_Down:
+      moveFocus(1);
+      return true;
+    case Qt::Key_Up:
+      moveFocus(-1);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (focused && onTap_) onTap_(*focused);
+      return focused != nullptr;
+    case Qt::Key_Menu:
+      if (focused) openSheetFor(focused->id);
+      return focused != nullptr;
+    case Qt::Key_F10:
+      if (key->modifiers() & Qt::ShiftModifier && focused) {
+        openSheetFor(focused->id);
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,69 @@
+// ChatListRowsView: the chats list's rows on the kit's VirtualListView, with what the desktop has in place of
+// swipes. A click opens the chat; a right click, the context-menu key or Shift+F10 opens the row's action
+// sheet (pin, mute, archive, add to folder, delete — the swipe panes' actions and more); Up/Down move the
+// focus row and Enter opens it. Each row shows its chat's saved draft in place of the last message.
+//
+//   auto* list = new ChatListRowsView(container, this);
+//   list->setActionsFor([controller](const ChatListItem& item) { return rowActionsFor(controller, item); });
+//   list->setOnTap([this](const ChatListItem& item) { openChat(item.id); });
+//   list->setItems(items, foundation::DateTime::now());
+//
+// Without an actions source the rows offer no sheet. Follows the peers' presence only when asked to
+// (setWatchesPresence), as the chats tab does. UI thread only; the container outlives the view.
+#pragma once
+
+#include "app/features/chat/presentation/list_rows/chat_list_rows.h"
+#include "app/features/chat/presentation/list_rows/chat_row_actions.h"
+
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/subscription.h"
+
+#include <QtCore/QHash>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <map>
+
+namespace halvoren {
+
+class VirtualListView;
+
+class ChatListRowsView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ChatListRowsView(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~ChatListRowsView() override;
+
+  void setItems(ChatRows items, foundation::DateTime now);
+  void setActionsFor(std::function<ChatRowActions(const ChatListItem&)> actionsFor);
+  void setOnTap(std::function<void(const ChatListItem&)> onTap);
+  void setSelectedChat(std::optional<qint64> chatId);
+  void setNoticeWorkspaces(QHash<qint64, NoticeWorkspace> workspaces);
+  void setWatchesPresence(bool watches);
+
+  // Opens the action sheet of the chat's row, as a right click on it does.
+  void openSheetFor(qint64 chatId);
+
+  ChatListRows* rows() const { return rows_; }
+  VirtualListView* listView() const { return list_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void followRows();
+  void moveFocus(int step);
+
+  foundation::ProviderContainer& container_;
+  ChatListRows* rows_;
+  VirtualListView* list_;
+  std::function<ChatRowActions(const ChatListItem&)> actionsFor_;
+  std::function<void(const ChatListItem&)> onTap_;
+  bool watchesPresence_ = false;
+  std::map<qint64, foundation::Subscription> draftSubscriptions_;
+  std::map<qint64, foundation::Subscription> presenceSubscriptions_;
+  QSet<qint64> online_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,275 @@
+// The chats list rows on the virtual list with their action sheet and its flows, the notifications switch,
+// the notices footer and the facepile, over test sources.
+#include "app/core/navigation/app_routes.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/domain/chat_rows.h"
+#include "app/features/chat/presentation/folder_views/chat_folder_icon_views.h"
+#include "app/features/chat/presentation/folder_views/chat_list_view_test_support.h"
+#include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
+#include "app/features/chat/presentation/list_rows/chat_notifications_toggle_card.h"
+#include "app/features/chat/presentation/list_rows/chat_row_action_runner.h"
+#include "app/features/chat/presentation/list_rows/chat_user_facepile.h"
+#include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"
+#include "app/features/chat/presentation/list_rows/workspace_notice_footer.h"
+
+#include "app/features/chat/domain/chat_message_people.h"
+#include "foundation/async/spawn.h"
+#include "foundation/testing/painted_texts.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::chatRow;
+
+class ChatListRowsViewsTest : public testing::ChatListViewTestBase {
+ protected:
+  void tap(const QString& key) {
+    auto* target = find<TapTarget>(key);
+    ASSERT_NE(target, nullptr) << key.toStdString();
+    target->tap();
+    settle();
+  }
+  QStringList sheetKeys() {
+    settle();
+    QStringList keys;
+    for (auto* w : window.findChildren<QWidget*>()) {
+      if (w->objectName().startsWith(u"chat-row-"_s) && w->isVisibleTo(&window)) keys.append(w->objectName());
+    }
+    return keys;
+  }
+  // Row callbacks that record what they were asked and answer the scripted outcomes.
+  ChatRowActions recordingActions(bool withPin) {
+    ChatRowActions a;
+    a.onMuteChanged = [this](bool v) {
+      calls.append(u"mute:%1"_s.arg(v ? u"true"_s : u"false"_s));
+      return membership(outcome);
+    };
+    a.onArchivedChanged = [this](bool v) {
+      calls.append(u"archive:%1"_s.arg(v ? u"true"_s : u"false"_s));
+      return membership(outcome);
+    };
+    if (withPin) {
+      a.onPinnedChanged = [this](bool v) {
+        calls.append(u"pin:%1"_s.arg(v ? u"true"_s : u"false"_s));
+        return membership(outcome);
+      };
+    }
+    a.onDelete = [this] {
+      calls.append(u"delete"_s);
+      return deletion(deleteOutcome);
+    };
+    return a;
+  }
+  static QCoro::Task<GroupActionOutcome> deletion(GroupActionOutcome o) { co_return o; }
+
+  ChatListRowsView* rowsView(ChatRows items, bool withPin = true) {
+    auto* view = new ChatListRowsView(*container, &window);
+    view->setGeometry(window.rect());
+    view->setItems(std::move(items), foundation::DateTime::local(2026, 12, 16, 15, 0));
+    view->setActionsFor([this, withPin](const ChatListItem&) { return recordingActions(withPin); });
+    view->setOnTap([this](const ChatListItem& item) { calls.append(u"open:%1"_s.arg(item.id)); });
+    view->show();
+    settle();
+    return view;
+  }
+
+  QStringList calls;
+  ChatMembershipOutcome outcome = ChatMembershipOutcome::success;
+  GroupActionOutcome deleteOutcome = GroupActionOutcome::chatDeleted;
+};
+
+TEST_F(ChatListRowsViewsTest, AClickOpensTheChatAndARightClickTheRowsSheet) {
+  ChatListItem deletable = chatRow(2, u"Choir"_s);
+  deletable.editAbout().canDelete = true;
+  auto* view = rowsView({chatRow(1, u"Anna"_s), deletable});
+  const auto rect = view->listView()->rowRect(u"chat-row-2"_s);
+  ASSERT_TRUE(rect.has_value());
+  QTest::mouseClick(view->listView()->viewport(), Qt::LeftButton, {}, rect->center().toPoint());
+  settle();
+  EXPECT_EQ(calls, (QStringList{u"open:2"_s}));
+  QTest::mousePress(view->listView()->viewport(), Qt::RightButton, {}, rect->center().toPoint());
+  QTest::mouseRelease(view->listView()->viewport(), Qt::RightButton, {}, rect->center().toPoint());
+  EXPECT_EQ(sheetKeys(),
+            (QStringList{u"chat-row-sheet"_s, u"chat-row-pin"_s, u"chat-row-mute"_s, u"chat-row-archive"_s,
+                         u"chat-row-add-to-folder"_s, u"chat-row-delete"_s, u"chat-row-cancel"_s}));
+  tap(u"chat-row-mute"_s);
+  EXPECT_EQ(calls.back(), u"mute:true"_s);
+  EXPECT_EQ(find(u"chat-row-sheet"_s), nullptr);  // the sheet closed before the action ran
+}
+
+TEST_F(ChatListRowsViewsTest, TheArchiveScreensRowsOfferNoPinAndUndeletableChatsNoDelete) {
+  ChatListItem archived = chatRow(3, u"Old"_s);
+  archived.editAbout().archived = true;
+  auto* view = rowsView({archived}, false);
+  view->openSheetFor(3);
+  EXPECT_EQ(sheetKeys(), (QStringList{u"chat-row-sheet"_s, u"chat-row-mute"_s, u"chat-row-unarchive"_s,
+                                      u"chat-row-add-to-folder"_s, u"chat-row-cancel"_s}));
+  tap(u"chat-row-unarchive"_s);
+  EXPECT_EQ(calls, (QStringList{u"archive:false"_s}));
+}
+
+TEST_F(ChatListRowsViewsTest, ARefusedPinTellsThePinLimitEvenWhenTheRowIsGone) {
+  outcome = ChatMembershipOutcome::pinLimit;
+  auto* view = rowsView({chatRow(1, u"Anna"_s)});
+  view->openSheetFor(1);
+  tap(u"chat-row-pin"_s);
+  EXPECT_EQ(shownToast(), u"You can pin up to 5 chats."_s);
+  EXPECT_EQ(calls, (QStringList{u"pin:true"_s}));
+}
+
+TEST_F(ChatListRowsViewsTest, DeletingAsksFirstAndTellsWhyTheOrganisationsChatStays) {
+  ChatListItem managed = chatRow(4, u"Ministry"_s);
+  managed.editAbout().canDelete = true;
+  deleteOutcome = GroupActionOutcome::chatOrgManaged;
+  auto* view = rowsView({managed});
+  view->openSheetFor(4);
+  tap(u"chat-row-delete"_s);
+  tap(u"halvoren-dialog-secondary"_s);  // dismissed: nothing happens
+  EXPECT_TRUE(calls.isEmpty());
+  view->openSheetFor(4);
+  tap(u"chat-row-delete"_s);
+  auto* dialog = find<QWidget>(u"halvoren-dialog"_s);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->accessibleName(), u"Delete the chat for everyone?"_s);
+  EXPECT_TRUE(dialog->accessibleDescription().startsWith(u"The chat disappears for every participant."_s))
+      << dialog->accessibleDescription().toStdString();
+  auto* confirm = find<PrimaryButton>(u"delete-chat-confirm-cta"_s);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->label(), u"Delete chat"_s);
+  tap(u"delete-chat-confirm-cta"_s);
+  EXPECT_EQ(calls, (QStringList{u"delete"_s}));
+  EXPECT_TRUE(shownToast().startsWith(u"This chat is managed by the organization"_s));
+}
+
+TEST_F(ChatListRowsViewsTest, AddToFolderOpensTheSheetTitledChatForABlankTitle) {
+  setFolders({builtInAllChatsFolder(), testing::customFolder(u"f"_s, u"Family"_s)});
+  auto* view = rowsView({chatRow(5, u"  "_s)});
+  view->openSheetFor(5);
+  tap(u"chat-row-add-to-folder"_s);
+  ASSERT_NE(find(u"chat-add-to-folder-sheet"_s), nullptr);
+  bool titled = false;
+  for (auto* caption : window.findChildren<ChatFolderCaption*>())
+    titled = titled || caption->text() == u"Chat"_s;
+  EXPECT_TRUE(titled);
+}
+
+TEST_F(ChatListRowsViewsTest, RowsShowTheSavedDraftOnceItHasLoaded) {
+  drafts.insert(1, u"  see you  "_s);
+  auto* view = rowsView({chatRow(1, u"Anna"_s), chatRow(2, u"Boris"_s)});
+  EXPECT_EQ(view->rows()->contentOf(0, view).preview,
+            (ChatRowPreview{ChatRowPreview::Kind::draft, u"Draft"_s, u"see you"_s}));
+  EXPECT_EQ(view->rows()->contentOf(1, view).preview.kind, ChatRowPreview::Kind::message);
+  EXPECT_FALSE(view->listView()->grab().isNull());
+}
+
+TEST_F(ChatListRowsViewsTest, TheNotificationsSwitchFollowsTheListAndReportsARefusal) {
+  ChatListItem muted = chatRow(8, u"News"_s, 0, true);
+  setRows(foundation::AsyncValue<ChatRows>::data({muted}));
+  auto* missing = new ChatNotificationsToggleCard(*container, 99, &window);
+  auto* card = new ChatNotificationsToggleCard(*container, 8, &window);
+  missing->show();
+  card->show();
+  settle();
+  EXPECT_TRUE(missing->toggle()->isOn());  // a chat the list does not hold counts as not muted
+  EXPECT_FALSE(card->toggle()->isOn());
+  muteOutcome = ChatMembershipOutcome::failure;
+  card->toggle()->tap();
+  settle();
+  EXPECT_EQ(mutes, (QList<std::pair<qint64, bool>>{{8, false}}));
+  EXPECT_EQ(shownToast(), u"Couldn't complete that action."_s);
+  EXPECT_FALSE(card->toggle()->isOn());  // the list did not change: the switch stays as the list says
+  muted.editAbout().muted = false;
+  setRows(foundation::AsyncValue<ChatRows>::data({muted}));
+  EXPECT_TRUE(card->toggle()->isOn());
+}
+
+TEST(WorkspaceNoticeFooterTest, TheAskButtonNeedsAShowcaseThatTakesQuestions) {
+  const NoticeWorkspace ws{7, u"Grace"_s, u"grace"_s, std::nullopt};
+  const NoticeShowcase oneTopic{false, {{3, u"Baptism"_s}}};
+  const NoticeShowcase twoTopics{false, {{3, u"Baptism"_s}, {4, u"Prayer"_s}}};
+  struct Case {
+    const char* what;
+    std::optional<NoticeWorkspace> workspace;
+    std::optional<NoticeShowcase> showcase;
+    std::optional<NoticeAskAction> action;
+  };
+  NoticeWorkspace noSlug = ws;
+  noSlug.slug = u" "_s;
+  const std::vector<Case> cases = {
+      {"one topic", ws, oneTopic,
+       NoticeAskAction{u"Baptism"_s, AppRoutes::churchQuestionAskPath(u"grace"_s, 3)}},
+      {"two topics", ws, twoTopics,
+       NoticeAskAction{u"Ask"_s, AppRoutes::churchQuestionAskPath(u"grace"_s, std::nullopt)}},
+      {"questions without topics", ws, NoticeShowcase{true, {}},
+       NoticeAskAction{u"Ask"_s, AppRoutes::churchQuestionAskPath(u"grace"_s, std::nullopt)}},
+      {"neither", ws, NoticeShowcase{false, {}}, std::nullopt},
+      {"showcase loading or failed", ws, std::nullopt, std::nullopt},
+      {"not one of the user's workspaces", std::nullopt, oneTopic, std::nullopt},
+      {"no slug", noSlug, oneTopic, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(workspaceNoticeAskAction(c.workspace, c.showcase, u"Ask"_s), c.action) << c.what;
+}
+
+TEST(ChatUserFacepileTest, EachFaceShowsOneLetterInAnyScript) {
+  const QList<ChatUserPreview> users = {{1, u"Peter"_s, u"White"_s, std::nullopt, std::nullopt},
+                                        {2, u"Мария"_s, u"Иванова"_s, std::nullopt, std::nullopt}};
+  setApplicationTheme(HalvorenTheme::light());
+  QStringList letters;
+  QString painted;
+  {
+    QWidget host;
+    host.resize(100, 40);
+    ChatUserFacepile pile(users, Qt::white, 20, 3, &host);
+    host.show();
+    foundation::testing::PaintedTexts texts(pile.size());
+    pile.render(&texts);
+    letters = texts.texts();
+    painted = texts.joined();
+  }
+  clearApplicationTheme();
+  letters.sort();
+  EXPECT_EQ(letters, (QStringList{u"P"_s, u"М"_s}));
+  EXPECT_FALSE(painted.contains(QChar(0x2026)));
+}
+
+TEST(ChatUserFacepileTest, AtMostThreeFacesTwoThirdsApartTheFirstOnTop) {
+  QList<ChatUserPreview> users;
+  for (int i = 0; i < 5; ++i)
+    users.append(
+        ChatUserPreview{10 + i, i == 4 ? QString() : u"éva"_s, std::nullopt, std::nullopt, std::nullopt});
+  EXPECT_EQ(chatFacepileSize(1, 20), QSizeF(23, 23));
+  EXPECT_NEAR(chatFacepileSize(3, 20).width(), 49.67, 0.01);
+  EXPECT_EQ(chatFacepileSize(0, 20), QSizeF(0, 0));
+
+  QWidget host;
+  ChatUserFacepile pile(users, Qt::white, 20, 3, &host);
+  ASSERT_EQ(pile.faces().size(), 3);
+  EXPECT_EQ(pile.faces()[0]->shownInitials(), u"É"_s);
+  EXPECT_EQ(pile.sizeHint(), QSize(50, 23));
+  EXPECT_EQ(pile.faces()[1]->x(), 13);
+  // The first user's face is the last child, so it paints over the second.
+  EXPECT_EQ(pile.children().last(), pile.faces()[0]);
+}
+
+TEST(WorkspaceNoticeAvatarTest, ALogoShowsOnlyForAWorkspaceWithOne) {
+  WorkspaceNoticeAvatar avatar(52);
+  avatar.setWorkspace(std::nullopt);
+  EXPECT_FALSE(avatar.showsLogo());
+  avatar.setWorkspace(NoticeWorkspace{7, u"Grace"_s, u"grace"_s, u"  "_s});
+  EXPECT_FALSE(avatar.showsLogo());
+  avatar.setWorkspace(NoticeWorkspace{7, u"Grace"_s, u"grace"_s, u"logos/7.png"_s});
+  EXPECT_TRUE(avatar.showsLogo());
+}
+
+}  // namespace
+}  // namespace halvoren

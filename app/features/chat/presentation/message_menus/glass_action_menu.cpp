@@ -1,0 +1,92 @@
+#include "app/features/chat/presentation/message_menus/glass_action_menu.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/glass/glass_surface.h"
+#include "app/features/chat/presentation/message_menus/message_context_placement.h"
+
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kMenuCornerRadius = 16;
+constexpr double kRowSidePadding = 16;
+constexpr double kRowIconSize = 20;
+constexpr double kRowIconGap = 12;
+
+}  // namespace
+
+GlassMenuRow::GlassMenuRow(MessageContextAction action, QWidget* parent)
+    : TapTarget(parent), action_(std::move(action)) {
+  setAccessibleName(action_.label);
+}
+
+void GlassMenuRow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor tone = action_.destructive ? colors(this).destructive : kitColors(this).labelPrimary;
+  const QRectF box(rect());
+  const QRectF icon(kRowSidePadding, (box.height() - kRowIconSize) / 2, kRowIconSize, kRowIconSize);
+  paintIcon(p, icon, action_.icon, kRowIconSize, tone);
+  const double textLeft = icon.right() + kRowIconGap;
+  drawText(p, QRectF(textLeft, 0, box.width() - textLeft - kRowSidePadding, box.height()), action_.label,
+           kitFont(this, TextStyles::body), tone,
+           {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+  QPainterPath shape;
+  shape.addRect(box);
+  paintInk(p, shape);
+}
+
+GlassActionMenu::GlassActionMenu(const MessageContextRows& rows, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("message-menu"));
+  applyGlassShadow(this);
+  ordinaryCount_ = int(rows.actions.size());
+  band_ = rows.hasBothGroups();
+  QList<MessageContextAction> all = rows.actions;
+  all.append(rows.destructiveActions);
+  for (int i = 0; i < all.size(); ++i) {
+    auto* row = new GlassMenuRow(all[i], this);
+    row->setObjectName(QStringLiteral("message-menu-row-") + QString::number(i));
+    row->setOnTap([this, row] {
+      if (onChosen_) onChosen_(row->action());
+    });
+    rows_.append(row);
+  }
+}
+
+QSize GlassActionMenu::sizeHint() const {
+  // 238 px, or wider when a label would not fit on its line (long Russian labels).
+  double width = kContextMenuWidth;
+  const QFont font = kitFont(this, TextStyles::body);
+  for (const GlassMenuRow* row : rows_)
+    width = std::max(
+        width, kRowSidePadding * 2 + kRowIconSize + kRowIconGap + textWidth(row->action().label, font) + 2);
+  return QSize(int(std::ceil(width)), int(contextMenuHeight(int(rows_.size()), band_)));
+}
+
+void GlassActionMenu::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  double y = kContextMenuPadding;
+  for (int i = 0; i < rows_.size(); ++i) {
+    if (band_ && i == ordinaryCount_) y += kContextMenuGroupGap;
+    rows_[i]->setGeometry(0, int(y), width(), int(kContextMenuRowHeight));
+    y += kContextMenuRowHeight;
+  }
+}
+
+void GlassActionMenu::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box(rect());
+  paintGlass(p, this, box, kMenuCornerRadius);
+  if (band_) {
+    const double y = kContextMenuPadding + ordinaryCount_ * kContextMenuRowHeight;
+    p.fillRect(QRectF(0, y, box.width(), kContextMenuGroupGap), kitColors(this).separator);
+  }
+}
+
+}  // namespace halvoren

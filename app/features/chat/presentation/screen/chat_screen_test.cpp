@@ -1,0 +1,269 @@
+// ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/chat/presentation/screen/chat_screen.h"
+
+#include "app/features/chat/presentation/screen/chat_screen_test_support.h"
+
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/audio/audio_providers.h"
+#include "app/core/audio/audio_session_configurator.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/features/chat/application/conversation/chat_controller_test_support.h"
+#include "app/features/chat/application/conversation/chat_search_controller.h"
+#include "app/features/chat/application/conversation/sync_domain.h"
+#include "app/features/chat/application/outbox/compressing_send.h"
+#include "app/features/chat/application/outbox/message_outbox_providers.h"
+#include "app/features/chat/application/outbox/send_upload_keys.h"
+#include "app/features/chat/application/outbox/video_compression.h"
+#include "app/features/chat/data/chat_draft_providers.h"
+#include "app/features/chat/presentation/compose_bar/chat_compose_bar.h"
+#include "app/features/chat/presentation/composer/chat_app_bar.h"
+#include "app/features/chat/presentation/composer/chat_search_bar.h"
+#include "app/features/chat/presentation/screen/chat_pinned_banner.h"
+#include "app/features/presence/application/presence_providers.h"
+
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
+#include <QtGui/QDragEnterEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren::testing {
+namespace {
+
+using ChatScreenTest = ChatScreenTestBase;
+
+foundation::Json screenPinsReply(std::initializer_list<qint64> ids) {
+  foundation::Json pins = foundation::Json::array();
+  for (qint64 id : ids) {
+    pins.push_back({{"messageId", id},
+                    {"type", "TEXT"},
+                    {"pinnedAt", "2026-03-01T10:00:00.000Z"},
+                    {"sentAt", "2026-03-01T09:00:00.000Z"},
+                    {"scope", "ALL"}});
+  }
+  return pins;
+}
+
+// An audio session that counts what it was asked.
+class CountingAudioSession : public AudioSessionPort {
+ public:
+  QCoro::Task<> configure(AudioSessionMode mode) override {
+    configured.append(mode);
+    co_return;
+  }
+  QCoro::Task<> activate() override {
+    ++activations;
+    co_return;
+  }
+  QList<AudioSessionMode> configured;
+  int activations = 0;
+};
+
+TEST_F(ChatScreenTest, OpeningAChatWarmsTheRecorderUpAndASendingPhotosRingFollowsItsUpload) {
+  auto session = std::make_shared<CountingAudioSession>();
+  std::vector<foundation::Override> all = screenOverrides();
+  all.push_back(audioSessionPortProvider.overrideWithValue(std::shared_ptr<AudioSessionPort>(session)));
+  container = std::make_unique<foundation::ProviderContainer>(std::move(all));
+  ChatScreen* screen = show({.chatId = 1});
+  EXPECT_EQ(session->configured, QList<AudioSessionMode>{AudioSessionMode::playAndRecord});
+  EXPECT_EQ(session->activations, 0) << "warmed up, not taken";
+
+  auto chat = container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier());
+  foundation::testing::runTask(
+      chat->sendImage(QString(), {PendingImage{.bytes = "jpeg", .path = u"/p/a.jpg"_s}}));
+  settleScreen();
+  const QString localId =
+      container->read(chatControllerProvider(ChatKey{1, std::nullopt})).messages[0].localId;
+  EXPECT_EQ(screen->shownUploadProgress(localId), std::nullopt) << "queued, nothing in flight yet";
+
+  container->read(sendUploadKeysProvider)->registerKeys(localId, {u"upload-1"_s});
+  settleScreen();
+  EXPECT_EQ(screen->shownUploadProgress(localId), 0.0) << "an upload not started yet counts as 0";
+  container->read(compressingSendProvider)->setState(localId);
+  container->read(videoCompressionProvider)->update(0.4);
+  settleScreen();
+  EXPECT_EQ(screen->shownUploadProgress(localId), 0.4);
+  container->read(compressingSendProvider)->end(localId);
+  container->read(sendUploadKeysProvider)->clear(localId);
+  settleScreen();
+  EXPECT_EQ(screen->shownUploadProgress(localId), std::nullopt);
+}
+
+TEST_F(ChatScreenTest, TheSubtitleFollowsTheChatsSyncStatus) {
+  ChatScreen* screen = show({.chatId = 1});
+  struct Case {
+    SyncStatus messages;
+    SyncStatus meta;
+    QString subtitle;
+  };
+  const std::vector<Case> cases = {
+      {SyncStatus::offlineStatus(nullptr), SyncStatus::idleStatus(), u"Connecting…"_s},
+      {SyncStatus::idleStatus(), SyncStatus::offlineStatus(nullptr), u"Connecting…"_s},
+      {SyncStatus::syncingStatus(), SyncStatus::idleStatus(), u"Updating…"_s},
+      {SyncStatus::idleStatus(), SyncStatus::idleStatus(), u"last seen recently"_s},
+  };
+  for (const Case& c : cases) {
+    setSync(SyncDomain::messages(1), c.messages);
+    setSync(SyncDomain::chatMeta(1), c.meta);
+    EXPECT_EQ(screen->shownSubtitle(), c.subtitle);
+  }
+}
+
+TEST_F(ChatScreenTest, TheOpenersTextIsSentOnceAfterTheFirstLoadEvenWhenItReloads) {
+  show({.chatId = 1, .initialMessage = u"Hello from the share sheet"_s});
+  const auto texts = [this] {
+    int n = 0;
+    for (const ChatMessage& m : stateOf({1, std::nullopt}).messages) {
+      const auto* text = std::get_if<TextContent>(&m.content);
+      n += text && text->text == u"Hello from the share sheet"_s;
+    }
+    return n;
+  };
+  EXPECT_EQ(texts(), 1);
+  auto reload = container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier())->reload();
+  settleScreen();
+  EXPECT_EQ(texts(), 1);
+}
+
+TEST_F(ChatScreenTest, AThreadNeverShowsTheSearchBarNorTheSearchButton) {
+  container = std::make_unique<foundation::ProviderContainer>(screenOverrides());
+  open();  // the chat itself, with its search open
+  container->read(chatSearchControllerProvider(1).notifier())->open();
+  settle();
+  ChatScreen* thread = show({.chatId = 1, .threadRootId = 500, .threadSubtitle = u"News"_s});
+  EXPECT_FALSE(thread->isSearchShown());
+  EXPECT_FALSE(thread->searchBar()->isVisible());
+  EXPECT_TRUE(thread->appBar()->isVisible());
+  EXPECT_EQ(thread->findChild<QWidget*>(u"chat-app-bar-search"_s), nullptr);
+  EXPECT_EQ(thread->header().title, u"Comments"_s);
+  EXPECT_EQ(thread->listTopInset(), ChatScreen::kTopBarHeight);
+}
+
+TEST_F(ChatScreenTest, PinsShowUnderTheBarAndGiveWayToSearch) {
+  routes[u"GET /api/v1/chats/1/pins"_s] = [](auto&) { return ok(envelope(screenPinsReply({10, 20, 30}))); };
+  ChatScreen* screen = show({.chatId = 1});
+  ASSERT_TRUE(screen->isPinnedBannerShown());
+  EXPECT_EQ(screen->pinnedBanner()->model().title, u"Pinned 3 of 3"_s);
+  EXPECT_EQ(screen->listTopInset(), ChatScreen::kTopBarHeight + 52);
+  for (int tap = 0; tap < 4; ++tap) screen->onPinnedBannerTap();
+  QList<qint64> jumped;
+  for (const MessageJumpTarget& t : screen->jumpsRequested()) jumped.append(t.messageId);
+  EXPECT_EQ(jumped, (QList<qint64>{30, 20, 10, 30}));
+
+  auto* searchButton = screen->findChild<QWidget*>(u"chat-app-bar-search"_s);
+  ASSERT_NE(searchButton, nullptr);
+  screen->openSearch();
+  settleScreen();
+  EXPECT_TRUE(screen->isSearchShown());
+  EXPECT_FALSE(screen->isPinnedBannerShown());
+  EXPECT_EQ(screen->listTopInset(), ChatScreen::kSearchBarHeight);
+  screen->closeSearch();
+  settleScreen();
+  EXPECT_FALSE(screen->isSearchShown());
+  EXPECT_TRUE(screen->isPinnedBannerShown());
+}
+
+TEST_F(ChatScreenTest, LeavingWhileEditingKeepsTheTextFromBeforeTheEditAsTheDraft) {
+  serveHistory({msg(10, 1, kMe, "the old words")});
+  ChatScreen* screen = show({.chatId = 1});
+  ChatComposeBar* bar = screen->composeBar();
+  ASSERT_NE(bar, nullptr);
+  bar->text()->setText(u"my own words"_s);
+  settleScreen();
+  container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier())
+      ->startEditing(stateOf({1, std::nullopt}).messages.front());
+  settleScreen();
+  ASSERT_TRUE(bar->isEditing());
+  EXPECT_EQ(bar->text()->text(), u"the old words"_s);
+  delete screen_;
+  screen_ = nullptr;
+  settleScreen();
+  auto drafts = container->read(chatDraftStoreProvider);
+  settleDatabase(*db);
+  EXPECT_EQ(foundation::testing::runAsync([drafts]() { return drafts->read(1); }),
+            std::optional(u"my own words"_s));
+}
+
+TEST_F(ChatScreenTest, DraggedFilesAreHighlightedOnlyWhereTheyCanBePosted) {
+  serveHistory({msg(10, 1, kMe, "the old words")});
+  ChatScreen* screen = show({.chatId = 1});
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(u"/tmp/order.pdf"_s)});
+  QMimeData text;
+  text.setText(u"not a file"_s);
+  const auto enter = [&](const QMimeData& mime) {
+    QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen, &event);
+    const bool shown = screen->isDropHighlightShown();
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(screen, &leave);
+    return shown;
+  };
+  EXPECT_TRUE(enter(files));
+  EXPECT_FALSE(screen->isDropHighlightShown()) << "leaving takes the highlight away";
+  EXPECT_FALSE(enter(text));
+  container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier())
+      ->startEditing(stateOf({1, std::nullopt}).messages.front());
+  settleScreen();
+  EXPECT_FALSE(enter(files)) << "nothing is attached to a message being edited";
+}
+
+TEST_F(ChatScreenTest, SearchJumpsToEachNewMatchOnceAndAgainAfterReopening) {
+  // Pages of two matches: 100 and 99, then 98 and 97 (answered 100 ms later), then nothing more.
+  routes[u"GET /api/v1/chats/1/messages/search"_s] = [](const foundation::TransportRequest& r) {
+    const bool second = QUrlQuery(r.url).queryItemValue(u"cursor"_s) == u"p2"_s;
+    foundation::Json hits = foundation::Json::array();
+    for (qint64 id : second ? std::vector<qint64>{98, 97} : std::vector<qint64>{100, 99}) {
+      hits.push_back({{"messageId", id},
+                      {"chatId", 1},
+                      {"sentAt", "2026-03-01T09:00:00.000Z"},
+                      {"headline", "<mark>Easter</mark>"},
+                      {"messageType", "TEXT"}});
+    }
+    foundation::Json more =
+        second ? foundation::Json{{"hasMore", false}} : foundation::Json{{"hasMore", true}, {"cursor", "p2"}};
+    return foundation::FakeReply(ok(paged(hits, more))).withResponseDelay(std::chrono::milliseconds(100));
+  };
+  ChatScreen* screen = show({.chatId = 1});
+  auto search = container->read(chatSearchControllerProvider(1).notifier());
+  const auto jumped = [screen] {
+    QList<qint64> ids;
+    for (const MessageJumpTarget& t : screen->jumpsRequested()) ids.append(t.messageId);
+    return ids;
+  };
+  const auto step = [this](foundation::Duration d) {
+    advance(d);
+    settleScreen();
+  };
+  screen->openSearch();
+  search->setQuery(u"Easter"_s);
+  step(ChatSearchController::kDebounce + std::chrono::milliseconds(100));
+  EXPECT_EQ(jumped(), QList<qint64>{100});
+  search->older();
+  step(std::chrono::milliseconds(0));
+  search->older();  // past the loaded ones: the current match stays while the next page loads
+  step(std::chrono::milliseconds(50));
+  EXPECT_TRUE(container->read(chatSearchControllerProvider(1)).isLoading);
+  EXPECT_EQ(jumped(), (QList<qint64>{100, 99})) << "the same match does not jump again";
+  step(std::chrono::milliseconds(100));
+  EXPECT_EQ(jumped(), (QList<qint64>{100, 99, 98}));
+  screen->closeSearch();
+  screen->openSearch();
+  search->setQuery(u"Easter"_s);
+  step(ChatSearchController::kDebounce + std::chrono::milliseconds(100));
+  EXPECT_EQ(jumped(), (QList<qint64>{100, 99, 98, 100})) << "a new search jumps again";
+}
+
+}  // namespace
+}  // namespace halvoren::testing

@@ -1,0 +1,429 @@
+#include "app/features/chat/presentation/tab/chats_screen.h"
+
+#include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/inputs/list_search_row.h"
+#include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/features/chat/application/folder_state/chat_folder_top_up.h"
+#include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/presentation/folder_views/chat_folders_bar.h"
+#include "app/features/chat/presentation/folder_views/chat_list_view_sources.h"
+#include "app/features/chat/presentation/forward/chat_target_contacts.h"
+#include "app/features/chat/presentation/forward/chat_target_contacts_section.h"
+#include "app/features/chat/presentation/list_rows/chat_list_rows.h"
+#include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
+#include "app/features/chat/presentation/open/chat_scope_sources.h"
+#include "app/features/chat/presentation/tab/chats_screen_support.h"
+#include "app/features/chat/presentation/tab/chats_tab_entry_row.h"
+#include "app/features/chat/presentation/tab/chats_tab_sources.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/l10n/chat_list_rows_strings.h"
+#include "app/l10n/chat_tab_strings.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/time/date_time.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char32_t kChatsNewChatGlyph = 0xE3B4;      // pencil-simple
+constexpr char32_t kChatsScopeGlyph = 0xE266;        // funnel
+constexpr char32_t kChatsArchiveGlyph = 0xE00C;      // archive
+constexpr char32_t kChatsIntrosGlyph = 0xE582;       // handshake
+constexpr char32_t kChatsOtherSpacesGlyph = 0xE288;  // globe
+constexpr double kChatsRowPitch = 56;
+constexpr double kChatsLoadAhead = 600;
+// Under the found chats the contacts take at most about four rows; alone they take the list's height.
+constexpr int kChatsContactsMaxHeight = 300;
+
+QCoro::Task<ChatMembershipOutcome> archiveAndRefresh(foundation::ProviderContainer* c, qint64 chatId) {
+  const ChatsTabOps ops = c->read(chatsTabOpsProvider);
+  const ChatMembershipOutcome outcome = co_await ops.archive(chatId);
+  if (outcome == ChatMembershipOutcome::success) co_await ops.refreshArchive();
+  co_return outcome;
+}
+
+}  // namespace
+
+const QString kChatsTabArea = u"[ChatsTab]"_s;
+
+ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this), searchScope_(container, this), search_(this) {
+  setObjectName(u"chats-screen"_s);
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  QWidget* searchBar = buildTopBar();
+  auto* searchRow = new ListSearchRow(&search_, s.chatTabSearchHint(), this);
+  searchRow->setObjectName(u"chat-row-header-search"_s);
+  entriesBox_ = new QWidget(this);
+  entriesLayout_ = new QVBoxLayout(entriesBox_);
+  entriesLayout_->setContentsMargins(0, 0, 0, 0);
+  entriesLayout_->setSpacing(0);
+
+  stack_ = new QStackedWidget(this);
+  loading_ = chatsTabSpinnerBox(24, QString(), stack_);
+  loading_->setObjectName(u"chats-loading"_s);
+  buildErrorPage();
+  emptyPage_ = new QWidget(stack_);
+  emptyLayout_ = new QVBoxLayout(emptyPage_);
+  emptyLayout_->setContentsMargins(16, 24, 16, 24);
+  buildListPage();
+  stack_->addWidget(loading_);
+  stack_->addWidget(error_);
+  stack_->addWidget(emptyPage_);
+  stack_->addWidget(listPage_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(searchBar);
+  layout->addWidget(searchRow);
+  bannerSlot_ = new QVBoxLayout;
+  bannerSlot_->setContentsMargins(16, 0, 16, 0);
+  layout->addLayout(bannerSlot_);
+  layout->addWidget(entriesBox_);
+  // Pulling the body or F5 anywhere on the tab refreshes the list.
+  auto* pull = new PullToRefresh(this);
+  pull->setBody(stack_);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* c = &scope_.container();
+  pull->setOnRefresh([c] { return c->read(chatsTabOpsProvider).refresh(); });
+  layout->addWidget(pull, 1);
+  connect(&search_, &ListSearchController::changed, this, [self] {
+    if (!self) return;
+    self->scope_.read(chatsTabOpsProvider).noteSearchActive(!self->search_.query().trimmed().isEmpty());
+    self->watchServerSearch();
+    self->rebuild();
+  });
+
+  const auto rebuildOnChange = [self](const auto&) {
+    if (self) self->rebuild();
+  };
+  scope_.watch(chatListViewRowsProvider, rebuildOnChange);
+  scope_.watch(chatListViewSelectedFolderProvider, rebuildOnChange);
+  scope_.watch(chatFolderTopUpProvider, rebuildOnChange);
+  scope_.watch(chatsTabArchivedCountProvider, rebuildOnChange);
+  scope_.watch(chatsTabIntroRequestsCountProvider, rebuildOnChange);
+  scope_.watch(chatsScopeFilterAvailableProvider, rebuildOnChange);
+  scope_.watch(chatsScopeProvider, rebuildOnChange);
+  scope_.watch(chatsOtherWorkspacesUnreadProvider, rebuildOnChange);
+  scope_.watch(chatsBlockedUserIdsProvider, rebuildOnChange);
+  scope_.watch(chatTargetContactsProvider, rebuildOnChange);
+  scope_.watch(isGuestInActiveWorkspaceProvider, rebuildOnChange);
+  scope_.watch(activeWorkspaceIdProvider, rebuildOnChange);
+  rebuild();
+
+  // After the first frame: the list starts without a search and refreshes quietly.
+  QTimer::singleShot(0, this, [self] {
+    if (!self) return;
+    const ChatsTabOps ops = self->scope_.read(chatsTabOpsProvider);
+    ops.noteSearchActive(false);
+    foundation::spawn(ops.silentRefresh(), kChatsTabArea);
+  });
+}
+
+void ChatsScreen::buildErrorPage() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  error_ = new QWidget(stack_);
+  error_->setObjectName(u"chats-error"_s);
+  auto* errorLayout = new QVBoxLayout(error_);
+  errorLayout->addStretch(1);
+  errorText_ = new KitLabel(
+      QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).error; }, error_);
+  errorText_->setAlignment(Qt::AlignHCenter);
+  errorLayout->addWidget(errorText_);
+  errorLayout->addSpacing(12);
+  auto* retry = new KitTextButton(error_);
+  retry->setObjectName(u"chats-retry"_s);
+  retry->setText(s.chatTabRetry());
+  retry->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
+  retry->setOnTap([self] {
+    if (self) foundation::spawn(self->scope_.read(chatsTabOpsProvider).refresh(), kChatsTabArea);
+  });
+  errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
+  errorLayout->addStretch(2);
+}
+
+void ChatsScreen::buildListPage() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  listPage_ = new QWidget(stack_);
+  auto* listLayout = new QVBoxLayout(listPage_);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->setSpacing(0);
+  rows_ = new ChatListRowsView(scope_.container(), listPage_);
+  rows_->setWatchesPresence(true);
+  rows_->setOnTap([self](const ChatListItem& row) {
+    if (self) self->openChat(row);
+  });
+  rows_->setActionsFor([self](const ChatListItem& row) {
+    ChatRowActions actions;
+    if (!self) return actions;
+    foundation::ProviderContainer* c = &self->scope_.container();
+    const qint64 id = row.id;
+    actions.onMuteChanged = [c, id](bool on) { return c->read(chatsTabOpsProvider).setMuted(id, on); };
+    actions.onPinnedChanged = [c, id](bool on) { return c->read(chatsTabOpsProvider).setPinned(id, on); };
+    actions.onArchivedChanged = [c, id](bool) { return archiveAndRefresh(c, id); };
+    actions.onDelete = [c, id] { return c->read(chatsTabOpsProvider).deleteChat(id); };
+    return actions;
+  });
+  search_.setScrollController(rows_->listView());
+  connect(rows_->listView(), &VirtualListView::scrolled, this, [this] { onScrolled(); });
+  listLayout->addWidget(rows_, 1);
+  contacts_ = new ChatTargetContactsSection(u"chats-contact-"_s, u"chats-contacts-header"_s,
+                                            kChatsContactsMaxHeight, listPage_);
+  contacts_->setOnTap([self](const Contact& contact) {
+    if (self) foundation::spawn(self->openContact(contact), kChatsTabArea);
+  });
+  listLayout->addWidget(contacts_);
+  listLayout->addStretch(0);
+  topUpRow_ = chatsTabSpinnerBox(16, s.chatTabLookingFurther(), listPage_);
+  topUpRow_->setObjectName(u"chats-folder-topping-up"_s);
+  listLayout->addWidget(topUpRow_);
+}
+
+QWidget* ChatsScreen::buildTopBar() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  topBar_ = new HalvorenTopBar(s.chatTabTitle());
+  scopeButton_ = new GlassIconButton(kChatsScopeGlyph, s.chatTabScopeOff());
+  scopeButton_->setObjectName(u"chats-scope-filter"_s);
+  scopeButton_->setSizes(44, 24);
+  scopeButton_->setOnTap([self] {
+    if (!self) return;
+    const ListScope now = self->scope_.read(chatsScopeProvider);
+    const ListScope next = now == ListScope::all ? ListScope::activeWorkspace : ListScope::all;
+    foundation::spawn(self->scope_.read(chatsScopeChoiceProvider)(next), kChatsTabArea);
+  });
+  topBar_->setLeading(scopeButton_);
+  newChat_ = new GlassIconButton(kChatsNewChatGlyph, s.chatTabNewChat());
+  newChat_->setObjectName(u"chats-new-chat"_s);
+  newChat_->setSizes(44, 24);
+  newChat_->setOnTap([self] {
+    if (self) foundation::spawn(self->compose(), kChatsTabArea);
+  });
+  topBar_->setTrailing(newChat_);
+  topBar_->setBottom(new ChatFoldersBar(scope_.container()));
+  return new ListSearchTopBar(&search_, s.chatTabSearchHint(), s.chatTabCancel(), topBar_, this);
+}
+
+ChatsScreen::~ChatsScreen() = default;
+
+void ChatsScreen::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active) {
+    foundation::spawn(scope_.read(chatsTabOpsProvider).silentRefresh(), kChatsTabArea);
+  } else {
+    search_.cancel();
+  }
+}
+
+void ChatsScreen::setCanCompose(bool canCompose) {
+  if (canCompose == canCompose_) return;
+  canCompose_ = canCompose;
+  rebuild();
+}
+
+void ChatsScreen::setOnSelect(std::function<void(const ChatArgs&)> onSelect) {
+  onSelect_ = std::move(onSelect);
+}
+
+void ChatsScreen::setSelectedChatId(std::optional<qint64> chatId) {
+  selectedChatId_ = chatId;
+  rows_->setSelectedChat(chatId);
+}
+
+void ChatsScreen::setBanner(QWidget* banner) {
+  if (!banner) return;
+  banner->setParent(this);
+  bannerSlot_->addWidget(banner);
+}
+
+QString ChatsScreen::errorMessage(std::exception_ptr error) const {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const ChatException& e) {
+    if (e.reason() == ChatErrorReason::unauthorized) return s.chatTabSessionExpired();
+    if (e.message() && !e.message()->isEmpty()) return *e.message();
+  } catch (...) {
+  }
+  return s.chatTabLoadFailed();
+}
+
+void ChatsScreen::watchServerSearch() {
+  const QString query = search_.query().trimmed();
+  if (query == watchedQuery_) return;
+  watchedQuery_ = query;
+  searchScope_.clear();
+  serverHits_.reset();
+  if (query.isEmpty()) return;
+  QPointer<ChatsScreen> self(this);
+  searchScope_.watch(chatsTabServerSearchProvider(query),
+                     [self](const foundation::AsyncValue<QList<ChatListItem>>& hits) {
+                       if (!self) return;
+                       if (hits.hasValue()) {
+                         self->serverHits_ = *hits.valueOrNull();
+                       } else if (hits.hasError()) {
+                         self->serverHits_ = QList<ChatListItem>();  // the local matches stay
+                       } else {
+                         self->serverHits_.reset();
+                       }
+                       self->rebuild();
+                     });
+}
+
+void ChatsScreen::updateChrome() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  const bool available = scope_.read(chatsScopeFilterAvailableProvider);
+  const bool filterOn = available && scope_.read(chatsScopeProvider) == ListScope::activeWorkspace;
+  scopeButton_->setVisible(available);
+  scopeButton_->setDot(filterOn);
+  scopeButton_->setToolTip(filterOn ? s.chatTabScopeOn() : s.chatTabScopeOff());
+  newChat_->setVisible(canCompose_);
+}
+
+void ChatsScreen::rebuild() {
+  updateChrome();
+  const foundation::AsyncValue<ChatRows> rows = scope_.read(chatListViewRowsProvider);
+  if (rows.hasError() && !rows.isLoading()) {
+    errorText_->setText(errorMessage(rows.error()));
+    stack_->setCurrentWidget(error_);
+    entriesBox_->hide();
+    return;
+  }
+  if (!rows.hasValue()) {
+    stack_->setCurrentWidget(loading_);
+    entriesBox_->hide();
+    return;
+  }
+  const ChatListRowsStrings rs = ChatListRowsStrings::of(this);
+  ChatsTabInputs in;
+  in.rows = *rows.valueOrNull();
+  in.query = search_.query();
+  in.serverHits = serverHits_;
+  in.folder = scope_.read(chatListViewSelectedFolderProvider);
+  in.topUp = scope_.read(chatFolderTopUpProvider);
+  in.blockedUserIds = scope_.read(chatsBlockedUserIdsProvider);
+  in.archivedCount = scope_.read(chatsTabArchivedCountProvider);
+  in.introRequestsCount = scope_.read(chatsTabIntroRequestsCountProvider);
+  in.scopeFilterOn = scope_.read(chatsScopeFilterAvailableProvider) &&
+                     scope_.read(chatsScopeProvider) == ListScope::activeWorkspace;
+  in.savedTitle = rs.chatRowSavedMessages();
+  in.serviceTitle = rs.chatRowServiceTitle();
+  in.canStartChats = canCompose_ && !scope_.read(isGuestInActiveWorkspaceProvider);
+  in.activeWorkspaceId = scope_.read(activeWorkspaceIdProvider);
+  const foundation::AsyncValue<QList<Contact>> contacts = scope_.read(chatTargetContactsProvider);
+  if (const QList<Contact>* book = contacts.valueOrNull()) in.contacts = *book;
+  const ChatsTabView next = chatsTabView(in);
+  const bool entriesChanged = next.entries != view_.entries;
+  view_ = next;
+  if (entriesChanged || entriesLayout_->isEmpty()) rebuildEntries();
+  entriesBox_->setVisible(!view_.entries.isEmpty());
+  topUpRow_->setVisible(view_.showTopUpRow);
+  if (view_.layout == ChatsTabLayout::list) {
+    const ChatRows shownChats = view_.titleMatches + view_.contentMatches;
+    rows_->setItems(shownChats, scope_.read(foundation::clockProvider)->now());
+    rows_->setSelectedChat(selectedChatId_);
+    rows_->setVisible(!shownChats.isEmpty() || view_.contacts.isEmpty());
+    // With contacts under them the chats take only the rows they have, so the contacts follow at once.
+    rows_->setMaximumHeight(view_.contacts.isEmpty()
+                                ? QWIDGETSIZE_MAX
+                                : static_cast<int>(std::ceil(shownChats.size() * ChatListRows::kRowHeight)));
+    contacts_->setContacts(view_.contacts, ChatTabStrings::of(this).chatTabContacts(), !shownChats.isEmpty());
+    stack_->setCurrentWidget(listPage_);
+    shownEmpty_.reset();
+  } else {
+    rebuildEmpty();
+    stack_->setCurrentWidget(emptyPage_);
+  }
+}
+
+void ChatsScreen::rebuildEntries() {
+  while (QLayoutItem* item = entriesLayout_->takeAt(0)) {
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
+    delete item;
+  }
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  for (ChatsTabEntry entry : view_.entries) {
+    ChatsTabEntryRow* row = nullptr;
+    switch (entry) {
+      case ChatsTabEntry::otherWorkspaces: {
+        const std::optional<int> unread = scope_.read(chatsOtherWorkspacesUnreadProvider);
+        row = new ChatsTabEntryRow(
+            kChatsOtherSpacesGlyph,
+            unread && *unread >= 1 ? s.chatTabOtherSpacesCount(*unread) : s.chatTabOtherSpaces(),
+            entriesBox_);
+        row->setObjectName(u"chats-other-workspaces"_s);
+        row->setOnTap([self] {
+          if (self) self->scope_.read(chatsWorkspaceSwitcherProvider)(self);
+        });
+        break;
+      }
+      case ChatsTabEntry::introRequests:
+        row = new ChatsTabEntryRow(kChatsIntrosGlyph, s.chatTabIntroRequests(), entriesBox_);
+        row->setObjectName(u"chats-intro-requests-entry"_s);
+        row->setCount(scope_.read(chatsTabIntroRequestsCountProvider), ChatsTabEntryRow::CountStyle::pill);
+        row->setOnTap([self] {
+          if (!self) return;
+          QCoro::Task<std::any> pushed = adaptivePush(self->scope_.container(), self, u"/contact-intros"_s);
+          foundation::spawn(chatsTabAwaitPush(std::move(pushed)), kChatsTabArea);
+        });
+        break;
+      case ChatsTabEntry::archive:
+        row = new ChatsTabEntryRow(kChatsArchiveGlyph, s.chatTabArchive(), entriesBox_);
+        row->setObjectName(u"chats-archive-entry"_s);
+        row->setCount(scope_.read(chatsTabArchivedCountProvider), ChatsTabEntryRow::CountStyle::text);
+        row->setOnTap([self] {
+          if (self) foundation::spawn(self->openArchive(), kChatsTabArea);
+        });
+        break;
+    }
+    if (row) entriesLayout_->addWidget(row);
+  }
+}
+
+void ChatsScreen::onScrolled() {
+  VirtualListView* list = rows_->listView();
+  if (list->maxScrollOffset() <= 0) return;
+  if (list->scrollOffset() >= list->maxScrollOffset() - kChatsLoadAhead) {
+    foundation::spawn(scope_.read(chatsTabOpsProvider).loadMore(), kChatsTabArea);
+  }
+}
+
+void ChatsScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scope_.read(chatsTabOpsProvider).noteRowCapacity(static_cast<int>(height() / kChatsRowPitch));
+}
+
+void ChatsScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
+
+}  // namespace halvoren

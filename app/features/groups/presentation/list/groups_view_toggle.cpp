@@ -1,0 +1,59 @@
+#include "app/features/groups/presentation/list/groups_view_toggle.h"
+
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/glass/glass_surface.h"
+#include "app/core/ui/inputs/segmented_tab_style.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+GroupsViewToggle::GroupsViewToggle(QStringList labels, int selectedIndex, std::function<void(int)> onChanged,
+                                   QWidget* parent)
+    : QWidget(parent),
+      labels_(std::move(labels)),
+      selected_(selectedIndex),
+      onChanged_(std::move(onChanged)) {
+  setFixedHeight(kHeight);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void GroupsViewToggle::setSelectedIndex(int index) {
+  if (index == selected_) return;
+  selected_ = index;
+  update();
+}
+
+QRectF GroupsViewToggle::segmentBox(int index) const {
+  const QRectF track = QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
+  const double each = labels_.isEmpty() ? track.width() : track.width() / labels_.size();
+  return QRectF(track.left() + index * each, track.top(), each, track.height());
+}
+
+void GroupsViewToggle::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  paintGlass(p, this, QRectF(rect()), std::nullopt);
+  p.fillPath(pillPath(QRectF(rect())), segmentedTrackColor(this));
+  const QFont font = kitFont(this, TextStyle{13, QFont::Medium});
+  for (int i = 0; i < labels_.size(); ++i) {
+    const QRectF box = segmentBox(i);
+    paintSegmentedTab(p, this, box, box.height() / 2, i == selected_);
+    drawText(p, box.adjusted(8, 0, -8, 0), labels_[i], font, kitColors(this).labelPrimary,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  }
+}
+
+void GroupsViewToggle::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  for (int i = 0; i < labels_.size(); ++i) {
+    if (!segmentBox(i).contains(event->position())) continue;
+    if (onChanged_) onChanged_(i);
+    return;
+  }
+}
+
+}  // namespace halvoren

@@ -1,0 +1,221 @@
+#include "app/features/ministries/presentation/module/ministries_module_screen.h"
+
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/offline/offline_subtitle.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/features/ministries/application/ministries_list_controller.h"
+#include "app/features/ministries/domain/ministries_exception.h"
+#include "app/features/ministries/presentation/list/ministries_list_screen.h"
+#include "app/features/ministries/presentation/widgets/ministries_glyphs.h"
+#include "app/l10n/ministries_list_strings.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QVBoxLayout>
+
+#include <any>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kArea = u"[Ministries]"_s;
+constexpr int kStateMaxWidth = 420;
+
+class StateIcon : public QWidget {
+ public:
+  StateIcon(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) { setFixedSize(48, 48); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paintIcon(p, QRectF(rect()), glyph_, 48, kitColors(this).labelTertiary);
+  }
+
+ private:
+  char32_t glyph_;
+};
+
+KitLabel* centred(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
+  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setMaxLines(6);
+  return label;
+}
+
+}  // namespace
+
+MinistriesModuleScreen::MinistriesModuleScreen(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent),
+      scope_(container, this),
+      ministries_(foundation::AsyncValue<QList<Ministry>>::loading()) {
+  setObjectName(u"ministries-module"_s);
+  setFocusPolicy(Qt::StrongFocus);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  scope_.watch(listSyncStatusProvider(QString::fromUtf16(kMinistriesListKey)),
+               [this](const SyncStatus&) { updateSubtitle(); });
+  scope_.watch(ministriesListControllerProvider,
+               [this](const foundation::AsyncValue<QList<Ministry>>& value) {
+                 ministries_ = value;
+                 render();
+               });
+  render();
+}
+
+void MinistriesModuleScreen::setActive(bool active) {
+  active_ = active;
+  if (list_) list_->setActive(active);
+}
+
+QCoro::Task<> MinistriesModuleScreen::retry(foundation::ProviderContainer* container) {
+  container->invalidate(myWorkspaceMembershipProvider);
+  co_await container->read(ministriesListControllerProvider.notifier())->refresh();
+}
+
+void MinistriesModuleScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
+
+void MinistriesModuleScreen::render() {
+  if (const QList<Ministry>* ministries = ministries_.valueOrNull()) {
+    if (shown_ != Shown::list || !list_) {
+      MinistriesListScreenHost host;
+      foundation::ProviderContainer* container = &scope_.container();
+      host.onOpen = [container](MinistryPtr ministry) {
+        if (!ministry) return;
+        foundation::spawn(container->read(appRouterProvider)
+                              ->push(AppRoutes::ministryDetailPath(ministry->id), std::any(ministry)),
+                          kArea);
+      };
+      auto* list = new MinistriesListScreen(scope_.container(), std::move(host), this);
+      list_ = list;
+      list->setActive(active_);
+      show(Shown::list, list);
+    }
+    list_->setMinistries(*ministries);
+    return;
+  }
+  if (ministries_.hasError()) {
+    show(Shown::error, buildHeaded(buildError(ministries_.error()), true));
+  } else if (shown_ != Shown::loading || !content_) {
+    show(Shown::loading, buildHeaded(buildLoading(), false));
+  }
+  updateSubtitle();
+}
+
+void MinistriesModuleScreen::show(Shown shown, QWidget* content) {
+  shown_ = shown;
+  if (shown != Shown::list) list_ = nullptr;
+  if (content_) {
+    content_->hide();
+    content_->deleteLater();
+  }
+  content_ = content;
+  content->setParent(this);
+  layout_->addWidget(content, 1);
+  content->show();
+}
+
+QWidget* MinistriesModuleScreen::buildHeaded(QWidget* body, bool pullable) {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  topBar_ = new HalvorenTopBar(MinistriesListStrings::of(this).ministriesListTitle(), page);
+  column->addWidget(topBar_);
+  if (!pullable) {
+    body->setParent(page);
+    column->addWidget(body, 1);
+    return page;
+  }
+  auto* pull = new PullToRefresh(page);
+  pull->setBody(body);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* pullContainer = &scope_.container();
+  pull->setOnRefresh([pullContainer] { return retry(pullContainer); });
+  column->addWidget(pull, 1);
+  return page;
+}
+
+void MinistriesModuleScreen::updateSubtitle() {
+  if (!topBar_) return;
+  const SyncStatus status = scope_.read(listSyncStatusProvider(QString::fromUtf16(kMinistriesListKey)));
+  topBar_->setSubtitle(offlineSubtitle(this, status, std::nullopt, false));
+}
+
+QWidget* MinistriesModuleScreen::buildLoading() {
+  auto* loading = new QWidget;
+  loading->setObjectName(u"ministries-loading"_s);
+  auto* column = new QVBoxLayout(loading);
+  auto* spinner = new Spinner(loading);
+  spinner->setFixedSize(28, 28);
+  column->addStretch(1);
+  column->addWidget(spinner, 0, Qt::AlignCenter);
+  column->addStretch(1);
+  return loading;
+}
+
+QWidget* MinistriesModuleScreen::buildError(std::exception_ptr error) {
+  const MinistriesListStrings s = MinistriesListStrings::of(this);
+  bool moduleDisabled = false;
+  std::optional<QString> message;
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const MinistriesException& e) {
+    moduleDisabled = e.reason() == MinistriesErrorReason::moduleDisabled;
+    if (e.message() && !e.message()->trimmed().isEmpty()) message = e.message();
+  } catch (...) {
+  }
+  auto* page = new QWidget;
+  page->setObjectName(u"ministries-module-error"_s);
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(16, 0, 16, 0);
+  column->addStretch(1);
+  auto* box = new QWidget(page);
+  box->setMaximumWidth(kStateMaxWidth);
+  auto* inner = new QVBoxLayout(box);
+  inner->setContentsMargins(0, 0, 0, 0);
+  inner->setSpacing(0);
+  inner->addWidget(
+      new StateIcon(moduleDisabled ? MinistriesGlyphs::moduleOff : MinistriesGlyphs::warning, box), 0,
+      Qt::AlignHCenter);
+  inner->addSpacing(16);
+  inner->addWidget(
+      centred(moduleDisabled ? s.ministriesListModuleDisabledTitle() : s.ministriesListLoadFailedTitle(),
+              TextStyles::title, false, box));
+  inner->addSpacing(8);
+  inner->addWidget(centred(moduleDisabled ? s.ministriesListModuleDisabledBody()
+                                          : message.value_or(s.ministriesListCheckConnection()),
+                           TextStyles::body, true, box));
+  if (!moduleDisabled) {
+    inner->addSpacing(12);
+    auto* retryButton = new KitTextButton(box);
+    retryButton->setObjectName(u"ministries-module-retry"_s);
+    retryButton->setText(s.ministriesListRetry());
+    retryButton->setStyle(TextStyles::bodyMedium, [](const QWidget* w) { return colors(w).accent; });
+    foundation::ProviderContainer* container = &scope_.container();
+    retryButton->setOnTap([container] { foundation::spawn(retry(container), kArea); });
+    inner->addWidget(retryButton, 0, Qt::AlignHCenter);
+  }
+  column->addWidget(box, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  return page;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,19 @@
+#include "app/features/notifications/presentation/notifications_banner_dismissal_store.h"
+
+namespace halvoren {
+
+QCoro::Task<std::optional<foundation::DateTime>> NotificationsBannerDismissalStore::read() {
+  auto kv = kv_;
+  const std::optional<QString> stored = co_await kv->getString(notificationsBannerDismissedAtKey);
+  if (!stored || stored->isEmpty()) co_return std::nullopt;
+  const auto parsed = foundation::DateTime::tryParse(*stored);
+  if (!parsed) co_return std::nullopt;
+  co_return parsed->toUtc();
+}
+
+QCoro::Task<> NotificationsBannerDismissalStore::write(foundation::DateTime at) {
+  auto kv = kv_;
+  co_await kv->setString(notificationsBannerDismissedAtKey, at.toUtc().toIso8601String());
+}
+
+}  // namespace halvoren

@@ -1,0 +1,33 @@
+// Providers of the notifications-off banner: its dismissal store, the dismissal time and whether the banner
+// shows (only with a denied permission, and not within 7 days of a dismissal).
+//
+//   scope_.watch(showNotificationsOffBannerProvider, [this](bool show) { banner_->setVisible(show); });
+//   spawn(container.read(dismissedNotificationsBannerProvider.notifier())->dismiss(), u"[notifications]"_s);
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/features/notifications/presentation/dismissed_notifications_banner.h"
+#include "app/features/notifications/presentation/notification_permission.h"
+#include "app/features/notifications/presentation/notifications_banner_dismissal_store.h"
+
+#include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider.h"
+
+#include <chrono>
+#include <memory>
+
+namespace halvoren {
+
+inline constexpr std::chrono::seconds notificationsBannerSnooze{604800};
+
+extern const foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>
+    notificationsBannerDismissalStoreProvider;
+
+extern const foundation::NotifierProvider<DismissedNotificationsBanner> dismissedNotificationsBannerProvider;
+
+bool showNotificationsOffBanner(foundation::Ref& ref);
+extern const foundation::Provider<bool> showNotificationsOffBannerProvider;
+
+}  // namespace halvoren

@@ -1,0 +1,95 @@
+#include "app/features/presence/application/online_presence_controller.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/async/spawn.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace halvoren {
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr foundation::Duration kFetchDebounce = 250ms;
+constexpr foundation::Duration kPollPeriod = 45s;
+}  // namespace
+
+OnlinePresenceController::OnlinePresenceController(std::shared_ptr<foundation::Clock> clock,
+                                                   std::shared_ptr<PresenceRepository> repository,
+                                                   bool foreground)
+    : StateNotifier(PresenceMap()),
+      clock_(std::move(clock)),
+      repository_(std::move(repository)),
+      foreground_(foreground) {}
+
+void OnlinePresenceController::onDispose() {
+  fetchTimer_.cancel();
+  pollTimer_.cancel();
+}
+
+void OnlinePresenceController::registerInterest(qint64 userId) {
+  if (!mounted()) return;
+  if (!interested_.contains(userId)) {
+    interested_.insert(userId);
+    // Re-armed by each new id, so that a screenful of new rows gives one request.
+    fetchTimer_ = clock_->singleShot(kFetchDebounce, [this] { spawnRefresh(); });
+  }
+  ensurePollTimer();
+}
+
+void OnlinePresenceController::unregisterInterest(qint64 userId) {
+  interested_.remove(userId);
+  if (interested_.isEmpty()) {
+    fetchTimer_.cancel();
+    pollTimer_.cancel();
+  }
+}
+
+void OnlinePresenceController::setForeground(bool resumed) {
+  foreground_ = resumed;
+  if (resumed) {
+    if (!mounted() || interested_.isEmpty()) return;
+    spawnRefresh();
+    ensurePollTimer();
+  } else {
+    pollTimer_.cancel();  // a pending debounced fetch still runs
+  }
+}
+
+void OnlinePresenceController::ensurePollTimer() {
+  if (foreground_ && !pollTimer_.isActive()) {
+    pollTimer_ = clock_->periodic(kPollPeriod, [this] { spawnRefresh(); });
+  }
+}
+
+QList<qint64> OnlinePresenceController::interestedIds() const {
+  QList<qint64> ids(interested_.begin(), interested_.end());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+void OnlinePresenceController::spawnRefresh() { foundation::spawn(refresh(), QStringLiteral("[presence]")); }
+
+QCoro::Task<> OnlinePresenceController::refresh() {
+  return refreshWith(this, lifetimeToken(), repository_, interestedIds());
+}
+
+QCoro::Task<> OnlinePresenceController::refreshWith(OnlinePresenceController* self,
+                                                    foundation::LifetimeToken alive,
+                                                    std::shared_ptr<PresenceRepository> repository,
+                                                    QList<qint64> ids) {
+  if (ids.isEmpty() || !alive) co_return;
+  QList<PresenceEntry> entries;
+  try {
+    entries = co_await repository->fetch(std::move(ids));
+  } catch (...) {
+    co_return;  // best effort: the last known flags stay until the next poll
+  }
+  if (!alive) co_return;
+  PresenceMap next = self->state();
+  for (const auto& entry : entries) next.insert(entry.userId, entry);
+  self->setState(std::move(next));
+}
+
+}  // namespace halvoren

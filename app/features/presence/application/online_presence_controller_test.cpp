@@ -1,0 +1,217 @@
+#include "app/core/realtime/realtime_providers.h"
+#include "app/features/presence/application/presence_providers.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
+#include "foundation/json/json.h"
+#include "foundation/reactive/state_notifier.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QSet>
+#include <QtCore/QUrlQuery>
+
+#include <map>
+
+namespace halvoren {
+namespace {
+
+using namespace std::chrono_literals;
+using foundation::FakeClock;
+using foundation::FakeReply;
+using foundation::Json;
+
+class ResumedFlag : public foundation::StateNotifier<bool> {
+ public:
+  ResumedFlag() : StateNotifier(true) {}
+  void set(bool resumed) { setState(resumed); }
+};
+inline const auto testResumedProvider =
+    foundation::NotifierProvider<ResumedFlag>::keepAlive(QStringLiteral("testResumedProvider"));
+
+QList<qint64> requestedIds(const foundation::TransportRequest& request) {
+  QList<qint64> ids;
+  for (const auto& value : QUrlQuery(request.url).allQueryItemValues(QStringLiteral("userIds"))) {
+    ids.append(value.toLongLong());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+class PresenceTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::shared_ptr<foundation::FakeHttpTransport> transport =
+      std::make_shared<foundation::FakeHttpTransport>(*clock);
+  // What the server answers: user id → online; users absent from the map are left out of the reply.
+  std::map<qint64, bool> server;
+  bool serverDown = false;
+  std::unique_ptr<foundation::ProviderContainer> container;
+  std::map<qint64, foundation::Subscription> watchers;
+
+  void SetUp() override {
+    transport->setResponder([this](const foundation::TransportRequest& request) {
+      if (serverDown) return FakeReply::fail(foundation::HttpErrorKind::connectionError);
+      Json presences = Json::array();
+      for (qint64 id : requestedIds(request)) {
+        if (auto it = server.find(id); it != server.end()) {
+          presences.push_back({{"userId", id}, {"online", it->second}, {"lastSeenAt", nullptr}});
+        }
+      }
+      return FakeReply::json(200, {{"success", true},
+                                   {"data", {{"presences", presences}}},
+                                   {"error", nullptr},
+                                   {"meta", {{"requestId", "r1"}}}});
+    });
+    foundation::BaseOptions base;
+    base.baseUrl = QStringLiteral("https://api.test");
+    auto client = std::make_shared<foundation::HttpClient>(base, transport);
+    std::shared_ptr<foundation::Clock> sharedClock = clock;
+    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        apiClientProvider.overrideWithValue(client),
+        foundation::clockProvider.overrideWithValue(sharedClock),
+        appResumedProvider.overrideWith([](foundation::Ref& ref) { return ref.watch(testResumedProvider); }),
+    });
+  }
+  void TearDown() override {
+    watchers.clear();
+    container.reset();
+  }
+
+  void watch(qint64 userId) {
+    watchers[userId] = container->listen(userOnlineProvider(userId), [](const auto&, bool) {});
+  }
+  void unwatch(qint64 userId) {
+    watchers.erase(userId);
+    clock->flushMicrotasks();  // auto-dispose happens at the end of the turn
+  }
+  bool online(qint64 userId) { return container->read(userOnlineProvider(userId)); }
+  QList<QList<qint64>> requests() const {
+    QList<QList<qint64>> all;
+    for (const auto& r : transport->requests()) all.append(requestedIds(r));
+    return all;
+  }
+  void setResumed(bool resumed) {
+    container->read(testResumedProvider.notifier())->set(resumed);
+    clock->advance(0ms);
+  }
+};
+
+TEST_F(PresenceTest, AScreenfulOfNewInterestsGivesOneRequestAfter250Milliseconds) {
+  QList<qint64> ids;
+  for (qint64 id = 1; id <= 20; ++id) {
+    server[id] = id % 2 == 0;
+    watch(id);
+    ids.append(id);
+  }
+  clock->advance(249ms);
+  EXPECT_TRUE(transport->requests().isEmpty());
+  clock->advance(1ms);
+  ASSERT_EQ(requests(), (QList<QList<qint64>>{ids}));
+  EXPECT_TRUE(online(2));
+  EXPECT_FALSE(online(3));
+  EXPECT_FALSE(online(99)) << "a user never fetched is offline";
+}
+
+TEST_F(PresenceTest, EachNewInterestPostponesTheFetchButAKnownOneDoesNot) {
+  watch(1);
+  clock->advance(100ms);
+  watch(2);
+  clock->advance(200ms);
+  EXPECT_TRUE(transport->requests().isEmpty()) << "the second interest re-armed the 250 ms wait";
+  clock->advance(50ms);
+  EXPECT_EQ(requests(), (QList<QList<qint64>>{{1, 2}}));
+
+  auto second = container->listen(userOnlineProvider(2), [](const auto&, bool) {});  // already interesting
+  clock->advance(250ms);
+  EXPECT_EQ(requests().size(), 1);
+}
+
+TEST_F(PresenceTest, PollsTheCurrentInterestEvery45SecondsAndStopsWithTheLastView) {
+  server = {{1, true}, {2, true}, {3, false}};
+  watch(1);
+  watch(2);
+  watch(3);
+  clock->advance(250ms);
+  unwatch(3);
+  clock->advance(45s - 250ms);
+  ASSERT_EQ(requests().size(), 2);
+  EXPECT_EQ(requests().last(), (QList<qint64>{1, 2}));
+
+  unwatch(1);
+  unwatch(2);
+  clock->advance(10min);
+  EXPECT_EQ(requests().size(), 2) << "no polling without interest";
+  EXPECT_EQ(clock->pendingTimerCount(), 0);
+}
+
+TEST_F(PresenceTest, BackgroundStopsPollingAndReturningRefreshesAtOnce) {
+  server = {{5, true}};
+  watch(5);
+  clock->advance(250ms);
+  setResumed(false);
+  clock->advance(5min);
+  EXPECT_EQ(requests().size(), 1);
+  server[5] = false;
+  setResumed(true);
+  EXPECT_EQ(requests().size(), 2) << "a refresh on return to the foreground";
+  EXPECT_FALSE(online(5));
+  clock->advance(45s);
+  EXPECT_EQ(requests().size(), 3) << "and the poll restarted";
+}
+
+TEST_F(PresenceTest, MissingAnswersAndFailuresKeepTheLastKnownFlags) {
+  server = {{7, true}, {8, true}};
+  watch(7);
+  watch(8);
+  clock->advance(250ms);
+  ASSERT_TRUE(online(7));
+  server.erase(7);  // the next reply omits user 7
+  server[8] = false;
+  clock->advance(45s);
+  EXPECT_TRUE(online(7));
+  EXPECT_FALSE(online(8));
+
+  serverDown = true;
+  clock->advance(45s);
+  EXPECT_TRUE(online(7));
+  serverDown = false;
+  server[8] = true;
+  clock->advance(45s);
+  EXPECT_TRUE(online(8)) << "tried again at the next poll";
+}
+
+TEST_F(PresenceTest, TheOnlineFlagNotifiesOnlyWhenItChanges) {
+  server = {{1, true}, {2, false}};
+  QList<bool> seen;
+  auto flag = container->listen(userOnlineProvider(1), [&](const auto&, bool v) { seen.append(v); });
+  watch(2);
+  clock->advance(250ms);
+  server[2] = true;  // another user's change must not reach user 1's watchers
+  clock->advance(45s);
+  EXPECT_EQ(seen, (QList<bool>{true}));
+}
+
+TEST_F(PresenceTest, InterestCarriesOverToANewControllerAfterAReset) {
+  server = {{4, true}};
+  watch(4);
+  clock->advance(250ms);
+  container->invalidate(onlinePresenceControllerProvider);  // what the session reset does
+  clock->advance(0ms);
+  EXPECT_FALSE(online(4)) << "the new controller knows nothing yet";
+  clock->advance(250ms);
+  EXPECT_TRUE(online(4));
+  EXPECT_EQ(requests().size(), 2);
+}
+
+TEST_F(PresenceTest, TheRepositoryAsksNothingForNoIds) {
+  auto repository = container->read(presenceRepositoryProvider);
+  auto entries = foundation::testing::runTask(*clock, repository->fetch({}));
+  EXPECT_TRUE(entries.isEmpty());
+  EXPECT_TRUE(transport->requests().isEmpty());
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,90 @@
+#include "app/features/tasks/presentation/presets/task_choice_sheet.h"
+
+#include "app/core/theme/halvoren_colors.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kCheckSize = 20;
+
+// The check mark of the current option.
+class TaskChoiceCheck : public QWidget {
+ public:
+  explicit TaskChoiceCheck(QWidget* parent = nullptr) : QWidget(parent) { setFixedSize(28, 28); }
+  QSize sizeHint() const override { return QSize(28, 28); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box((width() - kCheckSize) / 2, (height() - kCheckSize) / 2, kCheckSize, kCheckSize);
+    paintIcon(p, box, Icons::check, kCheckSize, colors(this).accent, IconStyle::bold);
+  }
+};
+
+struct TaskChoiceAnswer {
+  int index = 0;
+};
+
+}  // namespace
+
+HalvorenFormRow* taskChoiceRow(const TaskChoiceOption& option, std::function<void()> onTap, QWidget* parent) {
+  auto* row = new HalvorenFormRow(option.label, parent);
+  row->setObjectName(option.key);
+  if (option.current) {
+    auto* check = new TaskChoiceCheck;
+    check->setObjectName(option.key + u"-check"_s);
+    row->setValueWidget(check);
+  }
+  row->setOnTap(std::move(onTap));
+  return row;
+}
+
+QCoro::Task<std::optional<int>> showTaskChoiceSheet(QPointer<QWidget> context, QString title,
+                                                    QList<TaskChoiceOption> options) {
+  if (!context) co_return std::nullopt;
+  SheetContentBuilder content = [options](QWidget* sheet) -> QWidget* {
+    auto* scroll = new QScrollArea(sheet);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 4, 16, 16);
+    QList<QWidget*> rows;
+    for (int i = 0; i < options.size(); ++i) {
+      HalvorenFormRow* row = taskChoiceRow(options[i], {}, nullptr);
+      row->setOnTap([row, i] { closeHalvorenSheet(row, TaskChoiceAnswer{i}); });
+      rows << row;
+    }
+    layout->addWidget(new HalvorenFormCard(rows, body));
+    layout->addStretch(1);
+    scroll->setWidget(body);
+    body->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setAutoFillBackground(false);
+    // As tall as the rows, up to two thirds of the window.
+    const int natural = body->sizeHint().height();
+    const int cap = sheet->window() ? sheet->window()->height() * 2 / 3 : natural;
+    scroll->setMinimumHeight(std::min(natural, std::max(cap, 120)));
+    return scroll;
+  };
+  const std::optional<TaskChoiceAnswer> answer =
+      co_await showHalvorenSheet<TaskChoiceAnswer>(context, content, title);
+  if (!answer) co_return std::nullopt;
+  co_return answer->index;
+}
+
+}  // namespace halvoren

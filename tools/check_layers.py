@@ -80,6 +80,10 @@ The rules:
    no repository of its own. A presentation module holds no network or database and no controller: those go to
    the feature's data and application modules. The files that still break this are listed in CONTENT_ALLOWED
    with the reason.
+
+10. One shape for every feature. Every feature module lies in one of its feature's four layer folders
+   (app/features/<feature>/<layer>/, or a topic folder inside one: chat/presentation/list), and a LAYER file
+   of a topic folder names the layer of the folder it sits in.
 """
 
 import argparse
@@ -299,11 +303,23 @@ def read_feature_layers(root, by_name):
                 module.layer = named
                 continue
         module.layer = declared or named
+        cmake = f"{module.folder}/CMakeLists.txt"
         if module.layer is None:
-            cmake = f"{module.folder}/CMakeLists.txt"
             faults.append(Fault(cmake, module.line, "feature-layer",
                                 f"{module.name} has no layer: name it in {marker} "
                                 f'({", ".join(FEATURE_LAYERS)})'))
+            continue
+        # Rule 10: the module lies in its feature's folder of that layer.
+        parts = module.folder[len(FEATURES_PREFIX):].split("/")
+        placed = parts[1] if len(parts) > 1 and parts[1] in FEATURE_LAYERS else None
+        if placed is None:
+            faults.append(Fault(cmake, module.line, "feature-shape",
+                                f"{module.name} lies outside the layer folders of the feature {parts[0]}: "
+                                f"move it to {FEATURES_PREFIX}{parts[0]}/{module.layer}/"))
+        elif placed != module.layer:
+            faults.append(Fault(marker, line, "feature-shape",
+                                f"{module.name} declares the layer {module.layer} inside "
+                                f"{FEATURES_PREFIX}{parts[0]}/{placed}/"))
     return faults
 
 

@@ -41,11 +41,11 @@ BASE_TREE = {
     "app/features/chat/application/chat_store.h":
         '#include "app/features/chat/domain/message.h"\n'
         "extern const foundation::Provider<std::shared_ptr<ChatStore>> chatStoreProvider;\n",
-    "app/features/tasks/CMakeLists.txt":
+    "app/features/tasks/presentation/CMakeLists.txt":
         "halvoren_module(app_features_tasks\n"
         "  DEPS app_features_chat_domain app_features_chat_application app_features_chat_presentation)\n",
-    "app/features/tasks/LAYER": "# one module: the screens and what they need\npresentation\n",
-    "app/features/tasks/task_list.cpp":
+    "app/features/tasks/presentation/LAYER": "# one module: the screens and what they need\npresentation\n",
+    "app/features/tasks/presentation/task_list.cpp":
         '#include "app/features/chat/domain/message.h"\n'
         '#include "app/features/chat/application/chat_providers.h"\n'
         '#include "app/features/chat/application/chat_store.h"\n',
@@ -112,9 +112,9 @@ class CheckLayersTest(unittest.TestCase):
                 os.remove(os.path.join(self.root, path))
 
     def test_a_feature_reaches_another_only_through_its_public_headers(self):
-        self.write("app/features/tasks/task_row.cpp",
+        self.write("app/features/tasks/presentation/task_row.cpp",
                    '#include "app/features/chat/presentation/chat_screen.h"\n')
-        self.assertOneFault("app/features/tasks/task_row.cpp:1: feature:", "chat", "chat_screen.h")
+        self.assertOneFault("app/features/tasks/presentation/task_row.cpp:1: feature:", "chat", "chat_screen.h")
 
     def test_the_public_face_of_a_feature_is_its_domain_and_its_application_providers(self):
         cases = [
@@ -130,7 +130,7 @@ class CheckLayersTest(unittest.TestCase):
         for header, text, expected in cases:
             with self.subTest(header=header, text=text):
                 self.write(header, text)
-                self.write("app/features/tasks/task_chat.cpp", f'#include "{header}"\n')
+                self.write("app/features/tasks/presentation/task_chat.cpp", f'#include "{header}"\n')
                 feature_faults = [f for f in self.faults() if ": feature:" in f]
                 self.assertEqual(bool(feature_faults), expected, feature_faults)
                 os.remove(os.path.join(self.root, header))
@@ -146,10 +146,10 @@ class CheckLayersTest(unittest.TestCase):
             ("app/features/chat/domain/message_test.cpp", "app/features/chat/presentation/chat_screen.h", True),
             ("app/features/chat/domain/message_text.h", "app/features/chat/application/chat_providers.h", True),
             ("app/features/chat/application/outbox/outbox.cpp", "app/features/chat/presentation/chat_screen.h", True),
-            ("app/features/chat/domain/message_text.h", "app/features/tasks/task_list.h", True),
+            ("app/features/chat/domain/message_text.h", "app/features/tasks/presentation/task_list.h", True),
             ("app/features/chat/application/outbox/outbox.cpp", "app/features/chat/application/chat_providers.h", False),
             ("app/features/chat/presentation/chat_screen.cpp", "app/features/chat/application/outbox/outbox.h", False),
-            ("app/features/tasks/task_list.cpp", "app/features/chat/domain/message.h", False),
+            ("app/features/tasks/presentation/task_list.cpp", "app/features/chat/domain/message.h", False),
         ]
         for path, target, expected in cases:
             with self.subTest(path=path, target=target):
@@ -174,6 +174,21 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(self.faults(), [])
         self.write("app/features/chat/domain/LAYER", "data\n")
         self.assertOneFault("app/features/chat/domain/LAYER:1: feature-layer:", "data", "domain/")
+
+    def test_every_feature_module_lies_in_a_layer_folder_of_its_feature(self):
+        cmake = "halvoren_module(app_features_chat_voice DEPS app_features_chat_domain)\n"
+        self.write("app/features/chat/voice/CMakeLists.txt", cmake)
+        self.write("app/features/chat/voice/LAYER", "application\n")
+        self.assertOneFault("app/features/chat/voice/CMakeLists.txt:1: feature-shape:", "app_features_chat_voice",
+                            "outside the layer folders", "app/features/chat/application/")
+        os.remove(os.path.join(self.root, "app/features/chat/voice/CMakeLists.txt"))
+        os.remove(os.path.join(self.root, "app/features/chat/voice/LAYER"))
+        self.write("app/features/chat/presentation/voice/CMakeLists.txt", cmake)
+        self.write("app/features/chat/presentation/voice/LAYER", "application\n")
+        self.assertOneFault("app/features/chat/presentation/voice/LAYER:1: feature-shape:", "layer application",
+                            "app/features/chat/presentation/")
+        self.write("app/features/chat/presentation/voice/LAYER", "presentation\n")
+        self.assertEqual(self.faults(), [])
 
     def test_a_features_tests_include_the_feature_freely(self):
         self.write("app/features/chat/presentation/chat_screen_test.cpp",

@@ -210,7 +210,7 @@ def main():
     if args.worst:
         headers = sorted(glob.glob(os.path.join(tree.build, "generated/app/core/storage/db/tables/*.h"))
                          + glob.glob(os.path.join(ROOT, "app/features/*/domain/*.h"))
-                         + glob.glob(os.path.join(ROOT, "app/features/*/*/domain/*.h")))
+                         + glob.glob(os.path.join(ROOT, "app/features/*/domain/*/*.h")))
         rows = []
         for h in headers:
             files = tree.dependents(h, rev)

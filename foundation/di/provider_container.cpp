@@ -6,14 +6,10 @@
 #include "foundation/di/provider_element.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 namespace halvoren::foundation {
-
-namespace {
-void enqueue(std::vector<detail::MemberKey>& queue, const detail::MemberKey& key) {
-  if (std::find(queue.begin(), queue.end(), key) == queue.end()) queue.push_back(key);
-}
-}  // namespace
 
 namespace detail {
 ProviderElement& elementFor(ProviderContainer& container, const ProviderBase& provider) {
@@ -110,20 +106,20 @@ void ProviderContainer::dispose() {
 void ProviderContainer::disposeMember(detail::ProviderElement* element) {
   element->dispose();
   const detail::MemberKey key = element->key();
-  std::erase(dirty_, key);
-  std::erase(disposalCandidates_, key);
+  dirty_.remove(key);
+  disposalCandidates_.remove(key);
   elements_.erase(key);
 }
 
 void ProviderContainer::scheduleRebuild(const detail::ProviderElement& element) {
   if (disposed_) return;
-  enqueue(dirty_, element.key());
+  dirty_.push(element.key());
   scheduleFlush();
 }
 
 void ProviderContainer::scheduleDisposalCheck(const detail::ProviderElement& element) {
   if (disposed_) return;
-  enqueue(disposalCandidates_, element.key());
+  disposalCandidates_.push(element.key());
   scheduleFlush();
 }
 
@@ -140,30 +136,29 @@ void ProviderContainer::scheduleFlush() {
 void ProviderContainer::flush() {
   flushScheduled_ = false;
 
-  std::vector<detail::MemberKey> rebuilt;
-  std::vector<detail::MemberKey> later;
-  while (!dirty_.empty() && !disposed_) {
-    const detail::MemberKey key = dirty_.front();
-    dirty_.erase(dirty_.begin());
-    auto* element = find(key);
+  std::unordered_set<detail::MemberKey, detail::MemberKeyHash> rebuilt;
+  detail::MemberKeyQueue later;
+  while (!disposed_) {
+    const std::optional<detail::MemberKey> key = dirty_.takeFront();
+    if (!key) break;
+    auto* element = find(*key);
     if (!element || !element->isDirty() || !element->hasListeners()) continue;  // rebuilt on its next read
-    if (std::find(rebuilt.begin(), rebuilt.end(), key) != rebuilt.end()) {
-      enqueue(later, key);  // changed again by its own consequences: once per turn, so next turn
+    if (!rebuilt.insert(*key).second) {
+      later.push(*key);  // changed again by its own consequences: once per turn, so next turn
       continue;
     }
-    rebuilt.push_back(key);
     element->ensureFresh();
   }
 
-  while (!disposalCandidates_.empty() && !disposed_) {
-    const detail::MemberKey key = disposalCandidates_.front();
-    disposalCandidates_.erase(disposalCandidates_.begin());
-    auto* element = find(key);
+  while (!disposed_) {
+    const std::optional<detail::MemberKey> key = disposalCandidates_.takeFront();
+    if (!key) break;
+    auto* element = find(*key);
     if (element && element->canAutoDispose()) disposeMember(element);
   }
 
   if (!later.empty() && !disposed_) {
-    for (const auto& key : later) enqueue(dirty_, key);
+    while (const std::optional<detail::MemberKey> key = later.takeFront()) dirty_.push(*key);
     scheduleFlush();
   }
 }

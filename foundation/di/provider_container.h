@@ -21,6 +21,7 @@
 
 #include "foundation/async/lifetime.h"
 #include "foundation/di/listenable.h"
+#include "foundation/di/member_key_queue.h"
 #include "foundation/di/provider_base.h"
 #include "foundation/reactive/subscription.h"
 
@@ -103,8 +104,8 @@ class ProviderContainer {
       elements_;
   std::vector<detail::ProviderElement*> buildStack_;
   // Keys, not pointers: a member may be disposed while it waits in a queue.
-  std::vector<detail::MemberKey> dirty_;
-  std::vector<detail::MemberKey> disposalCandidates_;
+  detail::MemberKeyQueue dirty_;
+  detail::MemberKeyQueue disposalCandidates_;
   bool flushScheduled_ = false;
   int notifying_ = 0;
   bool disposed_ = false;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDateTime>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <unordered_map>
@@ -46,11 +47,16 @@ qint64 zoneOffsetAt(qint64 instantSeconds) {
   return QDateTime::fromMSecsSinceEpoch(instantSeconds * 1000, Qt::LocalTime).offsetFromUtc();
 }
 
+// Bumped by localZoneChanged(): every thread's held hours are forgotten on their next read.
+std::atomic<quint64> zoneChanges{0};
+
 // The device zone's offsets of the UTC hours read lately, per thread. An hour whose first and last second
 // read the same offset reads it throughout (no zone on record changes twice within an hour); an hour with a
 // change in it is never held, and each of its instants is read from the zone itself. The hours are forgotten
-// when TZ changes, and at the latest a second after they were first read, so a new system zone
-// (/etc/localtime) shows within a second.
+// when the program says it changed TZ, and at the latest a second after they were first read, so a new system
+// zone (/etc/localtime) shows within a second. TZ itself is not read here: reading the environment takes a
+// process-wide lock and a walk through every variable, on each of the thousands of conversions a list of
+// dated rows makes.
 class HourOffsets {
  public:
   qint64 offsetAt(qint64 instantSeconds) {
@@ -72,18 +78,15 @@ class HourOffsets {
 
   void forgetIfStale() {
     const auto now = std::chrono::steady_clock::now();
-    QByteArray zone = qgetenv("TZ");  // null when unset, empty when set to ""
-    const bool zoneSet = !zone.isNull();
-    if (zone == zone_ && zoneSet == zoneSet_ && now - readSince_ < kLifetime) return;
+    const quint64 changes = zoneChanges.load(std::memory_order_acquire);
+    if (changes == changesSeen_ && now - readSince_ < kLifetime) return;
     offsets_.clear();
-    zone_ = std::move(zone);
-    zoneSet_ = zoneSet;
+    changesSeen_ = changes;
     readSince_ = now;
   }
 
   std::unordered_map<qint64, qint64> offsets_;
-  QByteArray zone_;
-  bool zoneSet_ = false;
+  quint64 changesSeen_ = 0;
   std::chrono::steady_clock::time_point readSince_;
 };
 
@@ -93,6 +96,8 @@ qint64 localOffsetAt(qint64 instantSeconds) {
   thread_local HourOffsets offsets;
   return offsets.offsetAt(instantSeconds);
 }
+
+void localZoneChanged() { zoneChanges.fetch_add(1, std::memory_order_release); }
 
 qint64 localInstantOf(qint64 wallSeconds) {
   // Any instant reading `wallSeconds` lies within a day of it, so the offsets in force a day before and a day

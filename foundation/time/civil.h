@@ -36,8 +36,11 @@ qint64 daysFromCivil(qint64 year, int month, int day);
 CivilDate civilFromDays(qint64 days);
 int daysInMonth(qint64 year, int month);
 
-// Offset of the device's zone from UTC at an instant, in seconds.
+// Offset of the device's zone from UTC at an instant, in seconds. The offsets read lately are kept for up to
+// a second (a new system zone shows within that second); a program that changes its own TZ says so with
+// localZoneChanged() and sees the new zone at once, on every thread.
 qint64 localOffsetAt(qint64 instantSeconds);
+void localZoneChanged();
 
 // The instant at which the device's clock reads `wallSeconds`. A reading the clock shows twice (when it is
 // set back) gives the earlier instant; a reading it skips (when it jumps forward) is shifted forward by the

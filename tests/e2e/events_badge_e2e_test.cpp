@@ -29,7 +29,7 @@ class EventsBadgeE2ETest : public TwoClientE2ETest {
         !r)
       return r;
     if (auto r = steps.clickOn(client, QStringLiteral("home-rail-module-events")); !r) return r;
-    const QString row = QStringLiteral("event-row-%1").arg(kBadgeConference);
+    const QString row = QStringLiteral("events-list/row-event-row-%1").arg(kBadgeConference);
     if (!client.waitForWidget(row))
       return ::testing::AssertionFailure() << "no event row " << E2ESteps::describe(client);
     if (auto r = steps.clickOn(client, row); !r) return r;

@@ -78,7 +78,7 @@ TEST_F(EventsCheckInE2ETest, FindAParticipantByNameCheckThemInAndSeeTheDuplicate
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-events"),
                                     QStringLiteral("home-rail"), 0));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-events")));
-  const QString row = QStringLiteral("event-row-%1").arg(kCheckInConference);
+  const QString row = QStringLiteral("events-list/row-event-row-%1").arg(kCheckInConference);
   ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, row));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-page-check-in"))) << E2ESteps::describe(client);

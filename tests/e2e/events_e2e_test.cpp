@@ -73,7 +73,7 @@ TEST_F(EventsE2ETest, DragToTheNextDaySignUpAndPickTheParallelSeminarInstead) {
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-events"),
                                     QStringLiteral("home-rail"), 0));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-events")));
-  const QString row = QStringLiteral("event-row-%1").arg(kConference);
+  const QString row = QStringLiteral("events-list/row-event-row-%1").arg(kConference);
   ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-list"));
 

@@ -90,10 +90,10 @@ TEST_F(PullToRefreshE2ETest, TheSmallGroupsList) {
 TEST_F(PullToRefreshE2ETest, TheEventsList) {
   ClientRun client(home_.path(), QStringLiteral("events"), backend_, display_, ClientRun::Keyring::none);
   ASSERT_NO_FATAL_FAILURE(
-      open(client, QStringLiteral("home-rail-module-events"), QStringLiteral("event-row-*")));
+      open(client, QStringLiteral("home-rail-module-events"), QStringLiteral("events-list/row-event-row-*")));
   ASSERT_NO_FATAL_FAILURE(pullDown(client, QStringLiteral("events-list"), QStringLiteral("/api/v1/events"),
                                    QStringLiteral("events")));
-  EXPECT_TRUE(client.widget(QStringLiteral("event-row-*"))) << E2ESteps::describe(client);
+  EXPECT_TRUE(client.widget(QStringLiteral("events-list/row-event-row-*"))) << E2ESteps::describe(client);
 }
 
 }  // namespace

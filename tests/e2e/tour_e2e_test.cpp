@@ -64,7 +64,7 @@ const QList<TourStop>& tourStops() {
        QStringLiteral("calendar-event-detail"),
        {QStringLiteral("empty-day"), QStringLiteral("slot-empty")}},
       {QStringLiteral("home-rail-module-events"), QStringLiteral("events-list"),
-       QStringLiteral("event-row-*"), QStringLiteral("event-page-body")},
+       QStringLiteral("events-list/row-event-row-*"), QStringLiteral("event-page-body")},
       {QStringLiteral("home-rail-module-tasks"), QStringLiteral("task-list-rows"),
        QStringLiteral("task-list-rows/row-task-row-*"), QStringLiteral("task-card-title")},
   };

@@ -10,6 +10,8 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 namespace halvoren {
 
 namespace {
@@ -28,25 +30,30 @@ QCoro::Task<> loadRowPicture(std::shared_ptr<AvatarImages> images, QString url, 
 
 }  // namespace
 
-RowPictures::RowPictures(int thumbSize, std::function<void()> onArrived)
-    : thumbSize_(thumbSize), onArrived_(std::move(onArrived)) {}
+std::optional<RowThumb> avatarRowThumb(const QString& key, int size, const MediaUrlBases& bases) {
+  const std::optional<QString> url = contactAvatarThumbUrl(key, size, bases);
+  if (!url) return std::nullopt;
+  return RowThumb{.url = *url, .cacheKey = avatarCacheKey(key, size)};
+}
+
+RowPictures::RowPictures(int thumbSize, std::function<void()> onArrived, RowThumbOf thumbOf)
+    : thumbSize_(thumbSize), onArrived_(std::move(onArrived)), thumbOf_(std::move(thumbOf)) {}
 
 void RowPictures::keep(const QString& key, QImage image) const {
   if (pictures_.size() >= kKept) pictures_.clear();
   pictures_.insert(key, std::move(image));
 }
 
-std::optional<QImage> RowPictures::pictureOf(const QString& url, double size, const QWidget* view) const {
+std::optional<QImage> RowPictures::pictureOf(const QString& source, double size, const QWidget* view) const {
   const int edge = avatarDecodeEdge(size, view->devicePixelRatioF()).value_or(0);
-  const QString kept = QString::number(edge) + u'|' + url;
+  const QString kept = QString::number(edge) + u'|' + source;
   const auto hit = pictures_.constFind(kept);
   if (hit != pictures_.cend()) return *hit;
   const std::shared_ptr<AvatarImages> images = avatarImagesOf(view);
-  if (!images) return std::nullopt;
-  const auto thumb = contactAvatarThumbUrl(url, thumbSize_, images->urlBases());
+  if (!images || !thumbOf_) return std::nullopt;
+  const std::optional<RowThumb> thumb = thumbOf_(source, thumbSize_, images->urlBases());
   if (!thumb) return std::nullopt;
-  const auto key = avatarCacheKey(url, thumbSize_);
-  if (auto cached = images->cached(*thumb, key, edge)) {
+  if (auto cached = images->cached(thumb->url, thumb->cacheKey, edge)) {
     keep(kept, *cached);
     return *cached;
   }
@@ -60,25 +67,30 @@ std::optional<QImage> RowPictures::pictureOf(const QString& url, double size, co
     self->keep(kept, std::move(image));
     if (self->onArrived_) self->onArrived_();
   };
-  foundation::spawn(loadRowPicture(images, *thumb, key, edge, lifetime_.token(), std::move(done)),
-                    QStringLiteral("[RowPictures]"));
+  foundation::spawn(
+      loadRowPicture(images, thumb->url, thumb->cacheKey, edge, lifetime_.token(), std::move(done)),
+      QStringLiteral("[RowPictures]"));
   return std::nullopt;
+}
+
+bool RowPictures::paintPicture(QPainter& p, const QPainterPath& shape, const QRectF& box,
+                               const QString& source, const QWidget* view) const {
+  if (source.trimmed().isEmpty()) return false;
+  const std::optional<QImage> picture = pictureOf(source, std::max(box.width(), box.height()), view);
+  if (!picture || picture->isNull()) return false;
+  p.save();
+  p.setClipPath(shape);
+  const QSizeF size = QSizeF(picture->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+  p.drawImage(QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                     size.height()),
+              *picture);
+  p.restore();
+  return true;
 }
 
 bool RowPictures::paintAvatar(QPainter& p, const QPainterPath& shape, const QRectF& box,
                               const RowAvatar& avatar, const QWidget* view) const {
-  std::optional<QImage> picture;
-  if (avatar.url && !avatar.url->trimmed().isEmpty()) picture = pictureOf(*avatar.url, box.width(), view);
-  if (picture && !picture->isNull()) {
-    p.save();
-    p.setClipPath(shape);
-    const QSizeF size = QSizeF(picture->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
-                       size.width(), size.height()),
-                *picture);
-    p.restore();
-    return true;
-  }
+  if (avatar.url && paintPicture(p, shape, box, *avatar.url, view)) return true;
   p.fillPath(shape, halvorenAccentColor(view, avatar.seed));
   drawText(p, box, avatar.initials, kitFont(view, avatarInitialsStyle(box.width())), kitColors(view).onColor,
            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});

@@ -35,25 +35,33 @@ struct CardRowLayout {
   double height = 0;
 };
 
+double leadingSize(const FormCardRows::Row& row) {
+  if (row.tile) return row.tile->size;
+  return row.picture ? row.picture->size : 0;
+}
+
+QFont titleFont(const FormCardRows::Row& row, const QWidget* view) {
+  return kitFont(view, TextStyle{TextStyles::body.size, row.titleWeight});
+}
+
 CardRowLayout layOut(const FormCardRows::Row& row, double width, const QWidget* view, bool divider) {
   CardRowLayout l;
-  const double leading = row.tile ? row.tile->size + kCardTileGap : 0;
+  const double leading = leadingSize(row) > 0 ? leadingSize(row) + kCardTileGap : 0;
   const double available =
       std::max(0.0, width - 2 * CardRowMetrics::kPadH - CardRowMetrics::kChevron - leading);
   if (!row.chip.isEmpty()) l.chip = HalvorenStatusChip::sizeFor(row.chip, view);
   l.textsWidth = available;
-  const QFont titleFont = kitFont(view, TextStyles::body);
+  const QFont title = titleFont(row, view);
   if (row.chipAtEnd && !row.chip.isEmpty())
-    l.textsWidth =
-        formRowWidths(available, true, false, textWidth(row.title, titleFont), l.chip.width()).title;
-  l.titleHeight = textHeight(row.title, titleFont, l.textsWidth, {.maxLines = 2});
+    l.textsWidth = formRowWidths(available, true, false, textWidth(row.title, title), l.chip.width()).title;
+  l.titleHeight = textHeight(row.title, title, l.textsWidth, {.maxLines = 2});
   if (!row.detail.isEmpty())
     l.detailHeight = textHeight(row.detail, kitFont(view, TextStyles::footnote), l.textsWidth,
                                 {.maxLines = row.detailLines});
   l.textsHeight = kCardTextsPadV + l.titleHeight + (row.detail.isEmpty() ? 0 : row.lineGap + l.detailHeight) +
                   (row.chip.isEmpty() || row.chipAtEnd ? 0 : kCardChipGap + l.chip.height()) + kCardTextsPadV;
   double content = std::max(l.textsHeight, row.chipAtEnd ? l.chip.height() : 0.0);
-  if (row.tile) content = std::max(content, double(row.tile->size));
+  content = std::max(content, leadingSize(row));
   l.height = std::max(CardRowMetrics::kMinHeight, content + 2 * CardRowMetrics::kPadV) +
              (divider ? HalvorenFormCard::kDividerWidth : 0);
   return l;
@@ -94,6 +102,11 @@ void FormCardRows::setRows(QList<Row> rows, QList<Footer> footers) {
     if (!oldFooters.isEmpty()) emit rowsRemoved(int(rows_.size()), int(oldFooters.size()));
     if (!footers_.isEmpty()) emit rowsInserted(int(rows_.size()), int(footers_.size()));
   }
+}
+
+void FormCardRows::setPictures(int thumbSize, RowThumbOf thumbOf) {
+  pictures_ = std::make_unique<RowPictures>(
+      thumbSize, [this] { emit repaintRequested(); }, std::move(thumbOf));
 }
 
 const FormCardRows::Row* FormCardRows::rowOfKey(const QString& key) const {
@@ -170,10 +183,20 @@ void FormCardRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
     p.fillPath(roundedRect(tile, 7 * size / 30.0), row.tile->fill);
     paintIcon(p, tile, row.tile->icon, 18 * size / 30.0, row.tile->ink);
     textsLeft += size + kCardTileGap;
+  } else if (row.picture) {
+    const double size = row.picture->size;
+    const QRectF square(textsLeft, face.top() + (face.height() - size) / 2, size, size);
+    // On the neutral fill, which shows through a logo's transparent parts, once the picture is there.
+    if (pictures_ && pictures_->pictureOf(row.picture->source, size, view)) {
+      const QPainterPath shape = roundedRect(square, row.picture->radius);
+      p.fillPath(shape, k.fillTertiary);
+      pictures_->paintPicture(p, shape, square, row.picture->source, view);
+    }
+    textsLeft += size + kCardTileGap;
   }
   double y = face.top() + (face.height() - l.textsHeight) / 2 + kCardTextsPadV;
-  y += drawText(p, QRectF(textsLeft, y, l.textsWidth, l.titleHeight), row.title,
-                kitFont(view, TextStyles::body), row.titleInk.value_or(k.labelPrimary), {.maxLines = 2});
+  y += drawText(p, QRectF(textsLeft, y, l.textsWidth, l.titleHeight), row.title, titleFont(row, view),
+                row.titleInk.value_or(k.labelPrimary), {.maxLines = 2});
   if (!row.detail.isEmpty()) {
     y += row.lineGap;
     y += drawText(p, QRectF(textsLeft, y, l.textsWidth, l.detailHeight), row.detail,

@@ -1,8 +1,8 @@
 // FormCardRows: the rows of one form card for VirtualListView, painted without a widget per row — what a
 // HalvorenFormCard of HalvorenFormRows shows, for lists that can be long (the forms hub, My questions). The
 // card has rounded ends and a hairline between rows (from `dividerIndent`); a row shows an optional leading
-// tile, a title (two lines at most), a line under it and an optional status chip — under the texts, or at the
-// row's end — with the chevron at the end. The selected row (the pane's two-pane layout; its tint fades in and
+// tile or picture, a title (two lines at most), a line under it and an optional status chip — under the texts,
+// or at the row's end — with the chevron at the end. The selected row (the pane's two-pane layout; its tint fades in and
 // out as the selection moves, PaneSelectionTint) and the row of the keyboard focus are tinted. After the card, rows of a given height hold what the screen places over them (the
 // spinner of the next page, a button).
 //
@@ -11,18 +11,27 @@
 //                {{.key = u"forms-mine-loading-more"_s, .height = 48}});
 //   list->setModel(&rows);
 //
+// A leading picture is a server thumbnail (an event's logo), loaded once through the window's AvatarImages
+// by the rows' RowPictures and never decoded here: the screen names where a source's thumbnail is:
+//
+//   rows.setPictures(96, eventLogoRowThumb);
+//   rows.setRows({{.key = u"event-row-3"_s, .title = u"Retreat"_s, .picture = {{.source = logoKey}}}});
+//
 // The screen gives the texts (and the tile's colours) in the view's language and theme; a row whose look did
 // not change keeps its measured height. UI thread only.
 #pragma once
 
 #include "app/core/responsive/pane_selection_tint.h"
+#include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/list/list_row_model.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 
+#include <memory>
 #include <optional>
 
 namespace halvoren {
@@ -39,16 +48,26 @@ class FormCardRows : public ListRowModel {
     int size = 30;
     bool operator==(const Tile&) const = default;
   };
+  // A picture in a rounded square that leads a row, cropped to cover it; the square stays empty until the
+  // picture has come (and when it cannot).
+  struct Picture {
+    QString source;  // what setPictures' rule turns into a thumbnail
+    int size = 40;
+    double radius = 10;
+    bool operator==(const Picture&) const = default;
+  };
   struct Row {
     QString key;
     QString title;
+    QFont::Weight titleWeight = QFont::Normal;
     std::optional<QColor> titleInk;  // the primary label colour if none
     QString detail;                  // under the title; empty for none
     int detailLines = 2;
     std::optional<QColor> detailInk;  // the secondary label colour if none
     double lineGap = 2;
     std::optional<Tile> tile;
-    QString chip;  // empty for none
+    std::optional<Picture> picture;  // when there is no tile
+    QString chip;                    // empty for none
     StatusChipTone chipTone = StatusChipTone::accent;
     bool chipAtEnd = false;  // at the row's end rather than under the texts
     bool selected = false;
@@ -73,6 +92,9 @@ class FormCardRows : public ListRowModel {
   const QString& focusKey() const { return focusKey_; }
   // Where the hairlines between rows start (HalvorenFormCard::setDividerIndent).
   void setDividerIndent(double indent) { dividerIndent_ = indent; }
+  // How the rows' pictures are loaded: the server thumbnail of `thumbSize` pixels that `thumbOf` names for a
+  // source. Without it rows leave their pictures' squares empty.
+  void setPictures(int thumbSize, RowThumbOf thumbOf);
 
   int rowCount() const override { return int(rows_.size() + footers_.size()); }
   QString rowKey(int index) const override;
@@ -90,6 +112,7 @@ class FormCardRows : public ListRowModel {
   quint64 nextVersion_ = 1;
   QString focusKey_;
   double dividerIndent_ = 0;
+  std::unique_ptr<RowPictures> pictures_;
   PaneSelectionTint tint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 

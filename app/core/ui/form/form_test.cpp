@@ -7,6 +7,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
@@ -105,6 +106,48 @@ TEST_F(FormTest, CardRowsFadeTheSelectionTintAsItMoves) {
   foundation::testing::settleUi();
   EXPECT_EQ(shade(u"a"_s), plain);
   EXPECT_EQ(shade(u"b"_s), full);
+}
+
+// A leading picture is asked for once through the window's images, by the thumbnail its rule names, and
+// painted in its square once it came; a source without a thumbnail asks nothing and leaves the square empty.
+TEST_F(FormTest, CardRowsPaintAPictureInItsSquareOnceItCame) {
+  using namespace Qt::StringLiterals;
+  foundation::FakeClock clock;
+  VirtualListView view;
+  setWidgetClock(&view, &clock);
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(&view, images);
+  view.resize(320, 240);
+  FormCardRows rows;
+  rows.setPictures(
+      96, [](const QString& source, int size, const MediaUrlBases& bases) -> std::optional<RowThumb> {
+        if (!source.startsWith(u"logo/"_s)) return std::nullopt;
+        return RowThumb{.url = bases.restBaseUrl + u"/"_s + source + u"/"_s + QString::number(size),
+                        .cacheKey = source};
+      });
+  rows.setRows({{.key = u"with"_s, .title = u"Retreat"_s, .picture = {{.source = u"logo/7"_s}}},
+                {.key = u"without"_s, .title = u"Fair"_s, .picture = {{.source = u"elsewhere/8"_s}}}});
+  view.setModel(&rows);
+  view.show();
+  foundation::testing::settleUi();
+  const auto squareCentre = [&view](const QString& key) {
+    const QRectF box = *view.rowRect(key);
+    // The 40 px square starts at the row's 16 px inset and stands in the middle of its height.
+    return view.viewport()->grab().toImage().pixelColor(
+        QPoint(int(box.left()) + 16 + 20, int(box.center().y())));
+  };
+  const QColor empty = squareCentre(u"with"_s);
+  EXPECT_EQ(images->requested, QStringList{u"https://api.test/logo/7/96"_s});
+  EXPECT_EQ(images->cacheKeys, QStringList{u"logo/7"_s});
+  view.viewport()->repaint();
+  EXPECT_EQ(images->requested.size(), 1) << "a repaint does not ask again";
+
+  images->arrive(u"https://api.test/logo/7/96"_s, Qt::red);
+  clock.flushMicrotasks();
+  foundation::testing::settleUi();
+  EXPECT_EQ(squareCentre(u"with"_s), QColor(Qt::red));
+  EXPECT_EQ(squareCentre(u"without"_s), empty);
+  EXPECT_EQ(images->requested.size(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -19,8 +21,87 @@ constexpr int kDot = 10;
 constexpr int kPadding = 16;
 constexpr int kGap = 12;
 constexpr int kChevron = 16;
+constexpr int kTwoLineHeight = 60;
 
 }  // namespace
+
+AgendaTileFace agendaTileFace(const CalendarOccurrence& occurrence, const QString& localeName,
+                              const QString& allDayText, QColor color,
+                              const std::optional<QString>& calendarName) {
+  AgendaTileFace face{.color = color, .allDay = occurrence.allDay, .title = occurrence.title};
+  const SkeletonDateFormat hours(u"Hm"_s, localeName);
+  face.start = occurrence.allDay ? allDayText : hours.format(occurrence.start.toQDateTime());
+  if (!occurrence.allDay && occurrence.end) face.end = hours.format(occurrence.end->toQDateTime());
+  const std::optional<QString>& name = occurrence.calendarName ? occurrence.calendarName : calendarName;
+  if (name) face.subtitle = name->trimmed();
+  return face;
+}
+
+int agendaTileHeight(const AgendaTileFace& face) {
+  return face.subtitle.isEmpty() && face.end.isEmpty() ? AgendaEventTile::kMinHeight : kTwoLineHeight;
+}
+
+void paintAgendaTile(QPainter& p, const QRectF& box, const AgendaTileFace& face, bool highlighted,
+                     const QWidget* view) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto& c = colors(view);
+  const KitPalette k = kitColors(view);
+  if (highlighted) {
+    QColor tint = c.accent;
+    tint.setAlphaF(0.16);
+    p.fillRect(box, tint);
+  }
+  const double top = box.top();
+  const double height = box.height();
+  const double mid = top + height / 2.0;
+  double x = box.left() + kPadding;
+  p.setPen(Qt::NoPen);
+  p.setBrush(face.color);
+  p.drawEllipse(QRectF(x, mid - kDot / 2.0, kDot, kDot));
+  x += kDot + kGap;
+
+  const int timeWidth = AgendaEventTile::kTimeWidth;
+  const QFont timeFont = kitFont(view, TextStyles::footnoteMedium);
+  const QFont endFont = kitFont(view, TextStyles::caption);
+  p.setFont(timeFont);
+  p.setPen(k.labelPrimary);
+  const QString startShown = QFontMetrics(timeFont).elidedText(face.start, Qt::ElideRight, timeWidth);
+  if (face.allDay) {
+    // "All day" may take two lines in a language whose words are longer than the column.
+    p.setFont(kitFont(view, TextStyles::caption2Semibold));
+    p.drawText(QRectF(x, top, timeWidth, height), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+               face.start);
+  } else if (face.end.isEmpty()) {
+    p.drawText(QRectF(x, top, timeWidth, height), Qt::AlignVCenter | Qt::AlignLeft, startShown);
+  } else {
+    p.drawText(QRectF(x, top, timeWidth, height / 2.0), Qt::AlignBottom | Qt::AlignLeft, startShown);
+    p.setFont(endFont);
+    p.setPen(k.labelSecondary);
+    p.drawText(QRectF(x, mid + 1, timeWidth, height / 2.0), Qt::AlignTop | Qt::AlignLeft, face.end);
+  }
+  x += timeWidth + kGap;
+
+  const double right = box.right() - kPadding - kChevron - 8;
+  const double textWidth = std::max(0.0, right - x);
+  const QFont titleFont = kitFont(view, TextStyles::callout);
+  const QFont subFont = kitFont(view, TextStyles::footnote);
+  p.setFont(titleFont);
+  p.setPen(k.labelPrimary);
+  const QString title = QFontMetrics(titleFont).elidedText(face.title, Qt::ElideRight, int(textWidth));
+  if (face.subtitle.isEmpty()) {
+    p.drawText(QRectF(x, top, textWidth, height), Qt::AlignVCenter | Qt::AlignLeft, title);
+  } else {
+    p.drawText(QRectF(x, top, textWidth, height / 2.0), Qt::AlignBottom | Qt::AlignLeft, title);
+    p.setFont(subFont);
+    p.setPen(k.labelSecondary);
+    p.drawText(QRectF(x, mid + 1, textWidth, height / 2.0), Qt::AlignTop | Qt::AlignLeft,
+               QFontMetrics(subFont).elidedText(face.subtitle, Qt::ElideRight, int(textWidth)));
+  }
+  paintIcon(p, QRectF(box.right() - kPadding - kChevron, mid - kChevron / 2.0, kChevron, kChevron),
+            Icons::caretRight, kChevron, k.labelTertiary);
+  p.restore();
+}
 
 AgendaEventTile::AgendaEventTile(CalendarOccurrence occurrence, QString localeName, QColor color,
                                  std::optional<QString> calendarName, QWidget* parent)
@@ -40,87 +121,24 @@ void AgendaEventTile::setHighlighted(bool highlighted) {
   update();
 }
 
-QString AgendaEventTile::startText() const {
-  if (occurrence_.allDay) return CalendarModuleStrings::of(this).calendarModuleAllDay();
-  return SkeletonDateFormat(u"Hm"_s, localeName_).format(occurrence_.start.toQDateTime());
+AgendaTileFace AgendaEventTile::face() const {
+  return agendaTileFace(occurrence_, localeName_, CalendarModuleStrings::of(this).calendarModuleAllDay(),
+                        color_, calendarName_);
 }
 
-QString AgendaEventTile::endText() const {
-  if (occurrence_.allDay || !occurrence_.end) return {};
-  return SkeletonDateFormat(u"Hm"_s, localeName_).format(occurrence_.end->toQDateTime());
-}
+QString AgendaEventTile::startText() const { return face().start; }
 
-QString AgendaEventTile::subtitle() const {
-  const std::optional<QString>& name = occurrence_.calendarName ? occurrence_.calendarName : calendarName_;
-  return name ? name->trimmed() : QString();
-}
+QString AgendaEventTile::endText() const { return face().end; }
 
-QSize AgendaEventTile::sizeHint() const {
-  const bool twoLines = !subtitle().isEmpty() || !endText().isEmpty();
-  return QSize(320, twoLines ? 60 : kMinHeight);
-}
+QString AgendaEventTile::subtitle() const { return face().subtitle; }
+
+QSize AgendaEventTile::sizeHint() const { return QSize(320, agendaTileHeight(face())); }
 
 QSize AgendaEventTile::minimumSizeHint() const { return QSize(200, sizeHint().height()); }
 
 void AgendaEventTile::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const auto& c = colors(this);
-  const KitPalette k = kitColors(this);
-  if (highlighted_) {
-    QColor tint = c.accent;
-    tint.setAlphaF(0.16);
-    p.fillRect(rect(), tint);
-  }
-  const double mid = height() / 2.0;
-  double x = kPadding;
-  p.setPen(Qt::NoPen);
-  p.setBrush(color_);
-  p.drawEllipse(QRectF(x, mid - kDot / 2.0, kDot, kDot));
-  x += kDot + kGap;
-
-  const QString start = startText();
-  const QString end = endText();
-  const QFont timeFont = kitFont(this, TextStyles::footnoteMedium);
-  const QFont endFont = kitFont(this, TextStyles::caption);
-  p.setFont(timeFont);
-  p.setPen(k.labelPrimary);
-  const QFontMetrics timeMetrics(timeFont);
-  const QString startShown = timeMetrics.elidedText(start, Qt::ElideRight, kTimeWidth);
-  if (occurrence_.allDay) {
-    // "All day" may take two lines in a language whose words are longer than the column.
-    p.setFont(kitFont(this, TextStyles::caption2Semibold));
-    p.drawText(QRectF(x, 0, kTimeWidth, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-               start);
-  } else if (end.isEmpty()) {
-    p.drawText(QRectF(x, 0, kTimeWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, startShown);
-  } else {
-    p.drawText(QRectF(x, 0, kTimeWidth, mid), Qt::AlignBottom | Qt::AlignLeft, startShown);
-    p.setFont(endFont);
-    p.setPen(k.labelSecondary);
-    p.drawText(QRectF(x, mid + 1, kTimeWidth, mid), Qt::AlignTop | Qt::AlignLeft, end);
-  }
-  x += kTimeWidth + kGap;
-
-  const double right = width() - kPadding - kChevron - 8;
-  const double textWidth = std::max(0.0, right - x);
-  const QFont titleFont = kitFont(this, TextStyles::callout);
-  const QFont subFont = kitFont(this, TextStyles::footnote);
-  const QString sub = subtitle();
-  p.setFont(titleFont);
-  p.setPen(k.labelPrimary);
-  const QString title = QFontMetrics(titleFont).elidedText(occurrence_.title, Qt::ElideRight, int(textWidth));
-  if (sub.isEmpty()) {
-    p.drawText(QRectF(x, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, title);
-  } else {
-    p.drawText(QRectF(x, 0, textWidth, mid), Qt::AlignBottom | Qt::AlignLeft, title);
-    p.setFont(subFont);
-    p.setPen(k.labelSecondary);
-    p.drawText(QRectF(x, mid + 1, textWidth, mid), Qt::AlignTop | Qt::AlignLeft,
-               QFontMetrics(subFont).elidedText(sub, Qt::ElideRight, int(textWidth)));
-  }
-  paintIcon(p, QRectF(width() - kPadding - kChevron, mid - kChevron / 2.0, kChevron, kChevron),
-            Icons::caretRight, kChevron, k.labelTertiary);
+  paintAgendaTile(p, QRectF(rect()), face(), highlighted_, this);
   QPainterPath shape;
   shape.addRect(QRectF(rect()));
   paintInk(p, shape);

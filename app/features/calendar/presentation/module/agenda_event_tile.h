@@ -6,6 +6,12 @@
 //   tile->setOnTap([=] { open(occurrence); });
 //   tile->setHighlighted(occurrence.occurrenceId == selectedId);
 //
+// A painted list draws the same tile without the widget: it works out the tile's face once and paints it
+// into a row's box.
+//
+//   const AgendaTileFace face = agendaTileFace(occurrence, localeName, allDayText, colour, calendarName);
+//   paintAgendaTile(p, box, face, highlighted, view);
+//
 // UI thread only.
 #pragma once
 
@@ -16,7 +22,31 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace halvoren {
+
+// What a tile shows, in the language it was worked out in.
+struct AgendaTileFace {
+  QColor color;
+  bool allDay = false;
+  QString start;  // "All day", or the start time
+  QString end;    // the end time under the start; empty for none
+  QString title;
+  QString subtitle;  // empty for none
+  bool operator==(const AgendaTileFace&) const = default;
+};
+
+// `allDayText` is "All day" in the view's language; the calendar's name stands in when the occurrence names
+// none.
+AgendaTileFace agendaTileFace(const CalendarOccurrence& occurrence, const QString& localeName,
+                              const QString& allDayText, QColor color,
+                              const std::optional<QString>& calendarName);
+// 60 px with a second line (an end time or a subtitle), else 52.
+int agendaTileHeight(const AgendaTileFace& face);
+// The tile's dot, time column, texts and chevron in `box`, on the highlight's tint when `highlighted`.
+void paintAgendaTile(QPainter& p, const QRectF& box, const AgendaTileFace& face, bool highlighted,
+                     const QWidget* view);
 
 class AgendaEventTile : public TapTarget {
   Q_OBJECT
@@ -37,6 +67,7 @@ class AgendaEventTile : public TapTarget {
   QString startText() const;
   QString endText() const;
   QString subtitle() const;
+  AgendaTileFace face() const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

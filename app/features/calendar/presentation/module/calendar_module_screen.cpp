@@ -6,7 +6,6 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/calendar/month_grid_calendar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
@@ -26,6 +25,8 @@
 #include "app/features/calendar/presentation/filter/calendar_filter_sheet.h"
 #include "app/features/calendar/presentation/module/calendar_module_errors.h"
 #include "app/features/calendar/presentation/module/calendar_module_parts.h"
+#include "app/features/calendar/presentation/module/calendar_month_swipe.h"
+#include "app/features/calendar/presentation/module/calendar_upcoming_list.h"
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
 #include "app/features/calendar/presentation/widgets/event_form_section_header.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
@@ -33,20 +34,14 @@
 #include "app/l10n/calendar_module_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <any>
-#include <chrono>
-#include <cmath>
 
 namespace halvoren {
 
@@ -56,8 +51,6 @@ namespace {
 
 const QString kModuleArea = u"[Calendar]"_s;
 constexpr int kPreviewDays = 5;
-// A drag shorter than this is a tap on a day, not a swipe.
-constexpr double kDragSlop = 12;
 
 QWidget* spinnerPage(const QString& key) {
   auto* page = new QWidget;
@@ -78,10 +71,6 @@ QString errorBody(const CalendarModuleStrings& s, const CalendarFailure& failure
 
 char32_t errorIcon(const CalendarFailure& failure) {
   return failure.connection ? CalendarModuleGlyphs::connection : CalendarGlyphs::error;
-}
-
-qint64 elapsedUs(const QWidget* widget) {
-  return std::chrono::duration_cast<std::chrono::microseconds>(clockOf(widget).elapsed()).count();
 }
 
 }  // namespace
@@ -283,50 +272,6 @@ void CalendarModuleScreen::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), colors(this).background);
 }
 
-bool CalendarModuleScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_.data()) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-          dragStart_ = DragSample{mouse->position().x(), mouse->position().y(), elapsedUs(this)};
-          dragPrevious_ = dragLast_ = *dragStart_;
-        }
-        break;
-      }
-      case QEvent::MouseMove:
-        if (dragStart_) {
-          auto* mouse = static_cast<QMouseEvent*>(event);
-          dragPrevious_ = dragLast_;
-          dragLast_ = DragSample{mouse->position().x(), mouse->position().y(), elapsedUs(this)};
-        }
-        break;
-      case QEvent::MouseButtonRelease:
-        if (dragStart_) {
-          auto* mouse = static_cast<QMouseEvent*>(event);
-          const DragSample start = *dragStart_;
-          dragStart_.reset();
-          const double dx = mouse->position().x() - start.x;
-          const double dy = mouse->position().y() - start.y;
-          if (std::abs(dx) >= kDragSlop && std::abs(dx) > std::abs(dy)) {
-            // The speed of the last stretch of the drag, as a finger lifted off would have it.
-            const DragSample from = dragPrevious_.us < dragLast_.us ? dragPrevious_ : start;
-            const qint64 us = elapsedUs(this) - from.us;
-            const double velocity = us > 0 ? (mouse->position().x() - from.x) * 1e6 / double(us) : 0.0;
-            QPointer<CalendarModuleScreen> self(this);
-            swipeEnded(velocity);
-            // A drag is not a tap on the day it ended over.
-            return self != nullptr;
-          }
-        }
-        break;
-      default:
-        break;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 void CalendarModuleScreen::renderTopBar() {
   const CalendarModuleStrings s = CalendarModuleStrings::of(this);
   const QList<Calendar>* list = calendars_.valueOrNull();
@@ -401,6 +346,8 @@ void CalendarModuleScreen::render() {
 }
 
 void CalendarModuleScreen::setBody(Body body, QWidget* content) {
+  body_ = body;
+  if (content == content_) return;  // the upcoming list, shown again with its new content
   // The month view keeps its scroll position across rebuilds (a tapped day, a loaded preview).
   int scroll = -1;
   if (body_ == body && content_) {
@@ -409,7 +356,6 @@ void CalendarModuleScreen::setBody(Body body, QWidget* content) {
     else if (auto* own = qobject_cast<QScrollArea*>(content_.data()))
       scroll = own->verticalScrollBar()->value();
   }
-  body_ = body;
   if (content_) {
     content_->hide();
     content_->setObjectName(QString());
@@ -487,7 +433,10 @@ QWidget* CalendarModuleScreen::buildMonth() {
                    CalendarModuleStrings::of(this).calendarModuleToday());
   auto* card = new HalvorenFormCard({grid}, swipe);
   swipeLayout->addWidget(card);
-  grid->installEventFilter(this);
+  QPointer<CalendarModuleScreen> self(this);
+  new CalendarMonthSwipe(grid, [self](double velocity) {
+    if (self) self->swipeEnded(velocity);
+  });
   grid_ = grid;
   swipeArea_ = swipe;
   page.layout->addWidget(swipe);
@@ -585,51 +534,52 @@ QWidget* CalendarModuleScreen::buildList() {
     return buildCentred(errorIcon(failure), s.calendarModuleLoadFailed(), errorBody(s, failure),
                         retryButton(u"calendar-list-retry"_s, nullptr), u"calendar-list-error"_s);
   }
-  const QDate today = upcomingKey_;
-  const QDate through = today.addDays(value->scannedDays);
-  const QString throughText = SkeletonDateFormat(u"yMMMMd"_s, localeName()).format(through);
-  const QList<CalendarOccurrence> visible = visibleCalendarOccurrences(value->items, enabled_);
-  foundation::ProviderContainer* container = &scope_.container();
-  const foundation::DateTime key = calendarDayStart(today);
-  auto loadMoreButton = [&](QWidget* parent) {
-    auto* more = new SecondaryButton(
-        value->loadMoreFailed ? s.calendarModuleRetry() : s.calendarModuleShowMore(), parent);
-    more->setObjectName(u"calendar-upcoming-load-more"_s);
-    more->setLoading(value->isLoadingMore);
-    more->setMaximumWidth(480);
-    more->setOnPressed([container, key] {
-      foundation::spawn(container->read(upcomingOccurrencesControllerProvider(key).notifier())->loadMore(),
-                        kModuleArea);
-    });
-    return more;
-  };
-  if (visible.isEmpty()) {
-    QWidget* more = value->hasMore ? loadMoreButton(nullptr) : nullptr;
-    if (more) more->setMinimumWidth(240);
-    return buildCentred(CalendarGlyphs::calendar, s.calendarModuleNoUpcoming(),
-                        s.calendarModuleNothingThrough(throughText), more, u"calendar-upcoming-empty"_s);
+  QList<CalendarOccurrence> visible = visibleCalendarOccurrences(value->items, enabled_);
+  if (!visible.isEmpty()) return showUpcoming(*value, std::move(visible));
+  const QString through =
+      SkeletonDateFormat(u"yMMMMd"_s, localeName()).format(upcomingKey_.addDays(value->scannedDays));
+  QWidget* more = nullptr;
+  if (value->hasMore) {
+    foundation::ProviderContainer* container = &scope_.container();
+    const foundation::DateTime key = calendarDayStart(upcomingKey_);
+    more = calendarLoadMoreButton(
+        *value,
+        [container, key] {
+          foundation::spawn(
+              container->read(upcomingOccurrencesControllerProvider(key).notifier())->loadMore(),
+              kModuleArea);
+        },
+        this);
+    more->setMinimumWidth(240);
   }
-  QScrollArea* area = makeTransparentScrollArea(nullptr);
-  area->setObjectName(u"calendar-upcoming-list"_s);
-  ScrollPage page = makeScrollColumn({.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 8});
-  const CalendarOccurrencesByDay byDay = foldCalendarOccurrencesByDay(visible);
-  for (auto it = byDay.cbegin(); it != byDay.cend(); ++it) {
-    if (it.key() < today) continue;
-    page.layout->addWidget(
-        new EventFormSectionHeader(calendarDayHeaderText(it.key(), localeName()), page.column));
-    page.layout->addWidget(buildAgendaCard(*it, page.column));
+  return buildCentred(CalendarGlyphs::calendar, s.calendarModuleNoUpcoming(),
+                      s.calendarModuleNothingThrough(through), more, u"calendar-upcoming-empty"_s);
+}
+
+QWidget* CalendarModuleScreen::showUpcoming(const UpcomingOccurrences& value,
+                                            QList<CalendarOccurrence> visible) {
+  if (!upcomingList_ || content_ != upcomingList_) {
+    foundation::ProviderContainer* container = &scope_.container();
+    const foundation::DateTime key = calendarDayStart(upcomingKey_);
+    QPointer<CalendarModuleScreen> self(this);
+    upcomingList_ = new CalendarUpcomingList(
+        {.open =
+             [self](const CalendarOccurrence& occurrence) {
+               if (self) self->openOccurrence(occurrence);
+             },
+         .loadMore =
+             [container, key] {
+               return container->read(upcomingOccurrencesControllerProvider(key).notifier())->loadMore();
+             }},
+        bodyHost_);
   }
-  auto* footer = new KitLabel(
-      value->loadMoreFailed ? s.calendarModuleLoadMoreFailed() : s.calendarModuleShownThrough(throughText),
-      TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelTertiary; }, page.column);
-  footer->setObjectName(u"calendar-upcoming-scanned-through"_s);
-  footer->setAlignment(Qt::AlignHCenter);
-  page.layout->addSpacing(8);
-  page.layout->addWidget(footer);
-  if (value->hasMore) page.layout->addWidget(loadMoreButton(page.column), 0, Qt::AlignHCenter);
-  page.layout->addStretch(1);
-  setScrollPageWidget(area, page.page);
-  return area;
+  upcomingList_->setContent({.value = value,
+                             .visible = std::move(visible),
+                             .calendars = calendarsById_,
+                             .today = upcomingKey_,
+                             .localeName = localeName(),
+                             .highlightedId = onSelect_ ? selectedId_ : std::nullopt});
+  return upcomingList_;
 }
 
 }  // namespace halvoren

@@ -7,8 +7,10 @@
 //   auto* screen = new CalendarModuleScreen(container, this);          // narrow: a tile opens the event page
 //   screen->setSelection([pane](const CalendarOccurrence& o) { pane->select(o); }, selectedId);   // two panes
 //
-// A horizontal drag over the grid at 200 px/s or faster turns the month (to the right: the previous one).
-// Pulling the body down or F5 runs refresh(), the indicator waiting for the calendar list. Creating opens
+// A horizontal drag over the grid at 200 px/s or faster turns the month (to the right: the previous one). The
+// list is CalendarUpcomingList, painted on the kit's virtual list, which loads further ahead by its button or
+// by itself near its end. Pulling the body down or F5 runs refresh(), the indicator waiting for the calendar
+// list. Creating opens
 // "/calendar/events/create" with the selected day; the screen itself changes no data. Keys:
 // "calendar-module", "calendar-filter-button", "calendar-sync-button", "calendar-create-button" or
 // "calendar-create-slot-empty", "calendar-view-toggle", "calendar-month-swipe", "calendar-loading",
@@ -45,6 +47,7 @@ class QVBoxLayout;
 
 namespace halvoren {
 
+class CalendarUpcomingList;
 class HalvorenSegmentedBar;
 class HalvorenTopBar;
 
@@ -75,7 +78,6 @@ class CalendarModuleScreen : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void onView(const CalendarViewState& view);
@@ -88,6 +90,7 @@ class CalendarModuleScreen : public QWidget {
   void setBody(Body body, QWidget* content);
   QWidget* buildMonth();
   QWidget* buildList();
+  QWidget* showUpcoming(const UpcomingOccurrences& value, QList<CalendarOccurrence> visible);
   QWidget* buildDayAgenda(QWidget* parent);
   QWidget* buildPreview(QWidget* parent);
   QWidget* buildAgendaCard(const QList<CalendarOccurrence>& occurrences, QWidget* parent);
@@ -129,15 +132,8 @@ class CalendarModuleScreen : public QWidget {
   QPointer<QWidget> content_;
   QPointer<MonthGridCalendar> grid_;
   QPointer<QWidget> swipeArea_;
-  // The drag over the grid: where it started and its last samples (position, elapsed time).
-  struct DragSample {
-    double x = 0;
-    double y = 0;
-    qint64 us = 0;
-  };
-  std::optional<DragSample> dragStart_;
-  DragSample dragPrevious_;
-  DragSample dragLast_;
+  // The list body while it shows occurrences: kept across renders, so that it stays where it was scrolled to.
+  QPointer<CalendarUpcomingList> upcomingList_;
 };
 
 }  // namespace halvoren

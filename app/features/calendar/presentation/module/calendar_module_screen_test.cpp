@@ -1,15 +1,25 @@
 // The calendar module screen over a scripted server: the grid's dots, the swipe threshold, "Add" and the
 // create button only while some calendar takes events, a tile's route on a narrow window, the preview's
-// "Show all", and the body's states for an empty list and a disabled module.
+// "Show all", the List view's painted tiles (a click, the keys, a multi-day occurrence under each of its days)
+// and its further days (by its end, once, and by its button), and the body's states for an empty list and a
+// disabled module.
 #include "app/features/calendar/presentation/module/calendar_module_screen.h"
 
 #include "app/core/ui/calendar/month_grid_calendar.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/testing/list_rows_testing.h"
 #include "app/features/calendar/application/event_form_controller.h"
+#include "app/features/calendar/application/upcoming_occurrences_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
+#include "app/features/calendar/presentation/module/calendar_agenda_rows.h"
+#include "app/features/calendar/presentation/module/calendar_module_parts.h"
 #include "app/features/calendar/presentation/module/calendar_view_controller.h"
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace halvoren {
 namespace {
@@ -30,6 +40,17 @@ class CalendarModuleScreenTest : public testing::CalendarScreenFixture {
     return screen;
   }
   CalendarViewState view() { return container_->read(calendarViewControllerProvider); }
+  // How far the upcoming list from today has been searched.
+  int scannedDays() {
+    const UpcomingOccurrences* value =
+        container_->read(upcomingOccurrencesControllerProvider(calendarDayStart(QDate(2026, 1, 1))))
+            .valueOrNull();
+    return value ? value->scannedDays : -1;
+  }
+  int occurrenceReads() { return hitsOf(u"GET /api/v1/calendar/events"_s); }
+  bool listShows(const QString& row) {
+    return halvoren::testing::shownListRow(*window_, u"calendar-upcoming-list"_s, row).has_value();
+  }
   int cellOf(CalendarModuleScreen* screen, QDate day) { return int(screen->grid()->days().indexOf(day)); }
 };
 
@@ -172,6 +193,72 @@ TEST_F(CalendarModuleScreenTest, APreviewOfSevenDaysShowsFiveAndShowAllSwitchesT
   EXPECT_EQ(view().segment, CalendarViewSegment::list);
   EXPECT_TRUE(shown(u"calendar-upcoming-list"_s));
   EXPECT_TRUE(shown(u"calendar-upcoming-load-more"_s));
+}
+
+TEST_F(CalendarModuleScreenTest, TheListsTilesOpenByClickOrKeysAndAMultiDayOneStandsUnderEachDay) {
+  serveCalendars({{.id = 1}});
+  serveOccurrences({{.id = "camp",
+                     .calendarId = 1,
+                     .eventId = 7,
+                     .start = "2026-01-02T10:00:00",
+                     .end = "2026-01-03T12:00:00"},
+                    {.id = "choir", .calendarId = 1, .eventId = 8, .start = "2026-01-03T09:00:00"}});
+  CalendarModuleScreen* screen = open();
+  click(u"calendar-view-list"_s);
+  ASSERT_EQ(screen->body(), CalendarModuleScreen::Body::list);
+  EXPECT_TRUE(listShows(CalendarAgendaRows::captionKeyOf(QDate(2026, 1, 2))));
+  EXPECT_TRUE(listShows(u"agenda-event-camp"_s));
+  EXPECT_TRUE(listShows(u"agenda-event-camp-on-2026-01-03"_s)) << "the camp's second day lists it again";
+  EXPECT_TRUE(listShows(u"agenda-event-choir"_s));
+
+  halvoren::testing::clickListRow(*window_, u"calendar-upcoming-list"_s, u"agenda-event-choir"_s);
+  settle();
+  EXPECT_EQ(topLocation(), u"/calendar/events/8"_s);
+  router_->pop();
+  settle();
+  // The click moved the keyboard focus too; the keys walk the tiles from there, past the captions.
+  auto* list = halvoren::testing::shownList(*window_, u"calendar-upcoming-list"_s);
+  ASSERT_TRUE(list);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(topLocation(), u"/calendar/events/7"_s) << "the camp on its second day";
+}
+
+// The list asks for the days after the scanned ones once when it is scrolled to its end, and days that
+// brought nothing new are not followed by more on their own; its button asks too.
+TEST_F(CalendarModuleScreenTest, TheListLoadsFurtherDaysOnceNearItsEndAndByItsButton) {
+  serveCalendars({{.id = 1}});
+  std::vector<std::string> ids;
+  std::vector<std::string> starts;
+  for (int i = 0; i < 40; ++i) {
+    ids.push_back("d" + std::to_string(i));
+    starts.push_back(QDate(2026, 1, 1).addDays(i).toString(Qt::ISODate).toStdString() + "T10:00:00");
+  }
+  std::vector<OccurrenceSpec> occurrences;
+  for (int i = 0; i < 40; ++i)
+    occurrences.push_back({.id = ids[i].c_str(), .calendarId = 1, .start = starts[i].c_str()});
+  serveOccurrences(occurrences);
+  open();
+  click(u"calendar-view-list"_s);
+  ASSERT_TRUE(listShows(u"agenda-event-d0"_s));
+  settle();
+  const int reads = occurrenceReads();
+  EXPECT_EQ(scannedDays(), 90) << "the first days reach far below the window";
+  halvoren::testing::scrollListToEnd(*window_, u"calendar-upcoming-list"_s);
+  settle();
+  EXPECT_EQ(occurrenceReads(), reads + 1);
+  EXPECT_EQ(scannedDays(), 180);
+  clock_.advance(std::chrono::seconds(5));
+  settle();
+  EXPECT_EQ(occurrenceReads(), reads + 1) << "days that brought nothing new wait for the list to move";
+  ASSERT_TRUE(shown(u"calendar-upcoming-load-more"_s));
+  click(u"calendar-upcoming-load-more"_s);
+  EXPECT_EQ(occurrenceReads(), reads + 2);
+  EXPECT_EQ(scannedDays(), 270);
 }
 
 TEST_F(CalendarModuleScreenTest, TheBodyTellsAnEmptyListAndADisabledModuleApart) {

@@ -4,17 +4,19 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
-#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/centred_message.h"
-#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/form_card_rows.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/events/application/events_providers.h"
 #include "app/features/events/application/schedule_clock.h"
 #include "app/features/events/presentation/widgets/event_row.h"
 #include "app/features/events/presentation/widgets/events_glyphs.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_module_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -23,8 +25,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -35,8 +35,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kModuleArea = u"[EventsModule]"_s;
-
-QString tabName(EventsModuleTab tab) { return tab == EventsModuleTab::past ? u"past"_s : u"upcoming"_s; }
 
 }  // namespace
 
@@ -60,9 +58,16 @@ EventsModuleScreen::EventsModuleScreen(foundation::ProviderContainer& container,
   pages_ = new QStackedLayout(pagesHost);
   centred_ = new RebuiltScrollPage({.maxWidth = 520, .margins = {16, 28, 16, 16}, .spacing = 8}, pagesHost);
   pages_->addWidget(centred_);
-  listArea_ = makeTransparentScrollArea(pagesHost);
-  listArea_->setObjectName(u"events-list"_s);
-  pages_->addWidget(listArea_);
+  list_ = new VirtualListView(pagesHost);
+  list_->setObjectName(u"events-list"_s);
+  list_->setPadding(QMarginsF(16, 8, 16, 24));
+  rows_ = new FormCardRows(this);
+  rows_->setPictures(kEventRowLogoThumb, eventLogoRowThumb);
+  list_->setModel(rows_);
+  focus_ = new ListKeyFocus(list_, {.changed = [this](const QString& key) { rows_->setFocusKey(key); },
+                                    .activate = [this](const QString& key) { activate(key); }});
+  connect(list_, &VirtualListView::rowClicked, this, [this](const QString& key) { activate(key); });
+  pages_->addWidget(list_);
   auto* pull = new PullToRefresh(this);
   pull->setBody(pagesHost);
   pull->setShortcutScope(this);
@@ -88,8 +93,6 @@ void EventsModuleScreen::setSelection(std::function<void(const Event&)> onEventS
                                       std::optional<qint64> selectedEventId) {
   args_.onEventSelected = std::move(onEventSelected);
   args_.selectedEventId = selectedEventId;
-  for (EventRow* row : listArea_->findChildren<EventRow*>())
-    row->setSelected(args_.onEventSelected && selectedEventId && row->event().id == *selectedEventId);
   scheduleRender();
 }
 
@@ -170,9 +173,9 @@ void EventsModuleScreen::render() {
 
 void EventsModuleScreen::showCentred(const QString& key, bool spinner, const QString& title,
                                      const QString& text, bool retry) {
-  if (shownTab_) scrollOfTab_.insert(static_cast<int>(*shownTab_), listArea_->verticalScrollBar()->value());
+  keepScroll();
   shownTab_.reset();
-  shownIds_.clear();
+  shownEvents_.clear();
   const ScrollPage page = centred_->begin(/*centred=*/true);
   if (spinner) {
     auto* box = new Spinner(page.column);
@@ -203,49 +206,33 @@ void EventsModuleScreen::showCentred(const QString& key, bool spinner, const QSt
 }
 
 void EventsModuleScreen::showList(const QList<Event>& events, EventsModuleTab tab) {
-  QList<qint64> ids;
-  for (const Event& event : events) ids.append(event.id);
-  const bool sameRows = shownTab_ == tab && ids == shownIds_;
-  if (sameRows) {
-    bool changed = false;
-    for (EventRow* row : listArea_->findChildren<EventRow*>())
-      for (const Event& event : events)
-        if (event.id == row->event().id && !(event == row->event())) changed = true;
-    if (!changed) {
-      for (EventRow* row : listArea_->findChildren<EventRow*>())
-        row->setSelected(args_.onEventSelected && args_.selectedEventId &&
-                         row->event().id == *args_.selectedEventId);
-      pages_->setCurrentWidget(listArea_);
-      return;
-    }
-  }
+  const bool sameTab = shownTab_ == tab && pages_->currentWidget() == list_;
   // Each tab keeps where it was scrolled to.
-  if (shownTab_) scrollOfTab_.insert(static_cast<int>(*shownTab_), listArea_->verticalScrollBar()->value());
-  const ScrollPage page =
-      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
-  page.page->setObjectName(u"events-list-"_s + tabName(tab));
-  // In the window first, so the rows write their dates in its language.
-  setScrollPageWidget(listArea_, page.page);
-  QList<QWidget*> rows;
-  QPointer<EventsModuleScreen> self(this);
-  for (const Event& event : events) {
-    auto* row = new EventRow(
-        event,
-        [self](const Event& e) {
-          if (self) self->open(e);
-        },
-        page.column);
-    row->setSelected(args_.onEventSelected && args_.selectedEventId && event.id == *args_.selectedEventId);
-    rows.append(row);
-  }
-  auto* card = new HalvorenFormCard(rows, page.column);
-  card->setObjectName(u"events-list-card"_s);
-  page.layout->addWidget(card);
-  page.layout->addStretch(1);
+  if (!sameTab) keepScroll();
+  const std::optional<qint64> selected = args_.onEventSelected ? args_.selectedEventId : std::nullopt;
+  const QString localeName = AppLocalizations::of(this).localeName();
+  QList<FormCardRows::Row> rows;
+  rows.reserve(events.size());
+  for (const Event& event : events)
+    rows.append(eventCardRow(event, localeName, selected && event.id == *selected));
   shownTab_ = tab;
-  shownIds_ = ids;
-  pages_->setCurrentWidget(listArea_);
-  listArea_->verticalScrollBar()->setValue(scrollOfTab_.value(static_cast<int>(tab), 0));
+  shownEvents_ = events;
+  // Rows that kept their look are left as they are, so a selection or a clock tick repaints only what moved.
+  rows_->setRows(std::move(rows));
+  focus_->dropIfGone();
+  pages_->setCurrentWidget(list_);
+  if (!sameTab) list_->jumpToOffset(scrollOfTab_.value(static_cast<int>(tab), 0));
+}
+
+void EventsModuleScreen::keepScroll() {
+  if (shownTab_ && pages_->currentWidget() == list_)
+    scrollOfTab_.insert(static_cast<int>(*shownTab_), list_->scrollOffset());
+}
+
+void EventsModuleScreen::activate(const QString& key) {
+  focus_->setKey(key);
+  for (const Event& event : shownEvents_)
+    if (eventRowKey(event.id) == key) return open(event);
 }
 
 void EventsModuleScreen::chooseTab(int index) {

@@ -7,10 +7,13 @@
 //                               .selectedEventId = 42, .autoOpenSingle = true};
 //   auto* list = new EventsModuleScreen(container, std::move(args), this);
 //
-// The partition follows the schedule clock, so an event moves to Past at the first tick after the midnight
-// that ends its last day. Pulling the body down or F5 reloads the list. Keys: "events-segment-bar",
-// "events-list-loading", "events-list-error" (+ "-retry"), "events-empty-title", "events-upcoming-empty-title",
-// "events-list", rows "event-row-<id>". UI thread only.
+// The rows are painted on the kit's virtual list as FormCardRows (eventCardRow), each tab keeping where it was
+// scrolled to; Up and Down move the keyboard focus between them and Return, Enter or Space opens the focused
+// one. The server gives the whole list at once, so there is no further page to ask for. The partition
+// follows the schedule clock, so an event moves to Past at the first tick after the midnight that ends its
+// last day. Pulling the body down or F5 reloads the list. Keys: "events-segment-bar", "events-list-loading",
+// "events-list-error" (+ "-retry"), "events-empty-title", "events-upcoming-empty-title", the list
+// "events-list" with rows "event-row-<id>". UI thread only.
 #pragma once
 
 #include "app/features/events/domain/event.h"
@@ -23,19 +26,22 @@
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtWidgets/QWidget>
 
 #include <functional>
 #include <optional>
 
-class QScrollArea;
 class QStackedLayout;
 
 namespace halvoren {
 
+class FormCardRows;
 class HalvorenSegmentedBar;
 class HalvorenTopBar;
+class ListKeyFocus;
 class RebuiltScrollPage;
+class VirtualListView;
 
 struct EventsModuleScreenArgs {
   std::function<void(const Event&)> onEventSelected;
@@ -60,6 +66,8 @@ class EventsModuleScreen : public QWidget {
 
   EventsModuleTab tab() const;
   bool autoOpened() const { return autoOpened_; }
+  VirtualListView* listView() const { return list_; }
+  FormCardRows* rows() const { return rows_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -70,6 +78,8 @@ class EventsModuleScreen : public QWidget {
   void showCentred(const QString& key, bool spinner, const QString& title = {}, const QString& text = {},
                    bool retry = false);
   void showList(const QList<Event>& events, EventsModuleTab tab);
+  void keepScroll();
+  void activate(const QString& key);
   void chooseTab(int index);
   void maybeAutoOpen(const QList<Event>& all);
   void open(const Event& event);
@@ -83,14 +93,16 @@ class EventsModuleScreen : public QWidget {
   bool active_ = true;
   bool renderQueued_ = false;
   std::optional<EventsModuleTab> shownTab_;
-  QList<qint64> shownIds_;
-  QHash<int, int> scrollOfTab_;
+  QList<Event> shownEvents_;
+  QHash<int, double> scrollOfTab_;
 
   HalvorenTopBar* bar_ = nullptr;
   HalvorenSegmentedBar* segments_ = nullptr;
   QStackedLayout* pages_ = nullptr;
   RebuiltScrollPage* centred_ = nullptr;
-  QScrollArea* listArea_ = nullptr;
+  VirtualListView* list_ = nullptr;
+  FormCardRows* rows_ = nullptr;
+  ListKeyFocus* focus_ = nullptr;
 };
 
 }  // namespace halvoren

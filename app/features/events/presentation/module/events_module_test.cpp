@@ -1,18 +1,25 @@
 // The events module over a scripted server: the list's rows by tab, the segmented bar only with past events,
-// the failure and empty states, opening an event on a narrow window and in the two-pane layout, the lone
-// event opened once, and the church tab's key event banner.
+// the failure and empty states, opening an event on a narrow window, from the keyboard and in the two-pane
+// layout, the rows' logos, each tab's scroll position, the lone event opened once, and the church tab's key
+// event banner.
 
 #include "app/features/events/presentation/module/events_master_detail_pane.h"
 #include "app/features/events/presentation/module/events_module_screen.h"
 #include "app/features/events/presentation/module/key_event_banner_slot.h"
 
+#include "app/core/auth/media_urls.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/form/form_card_rows.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
+#include "app/core/ui/testing/list_rows_testing.h"
 #include "app/features/events/application/key_event/active_key_event.h"
 #include "app/features/events/presentation/page/event_page_screen.h"
 #include "app/features/events/presentation/page/events_screen_testing.h"
 #include "app/features/events/presentation/widgets/event_row.h"
 #include "app/features/events/presentation/widgets/key_event_home_banner.h"
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,11 +43,22 @@ class EventsModuleTest : public testing::EventsScreenFixture {
     extra.push_back(routerOverride({"/home", "/events/:eventId"}));
     startEvents(size, std::move(extra));
   }
+  // The events of the shown list's rows, top to bottom.
   QList<qint64> rowIds() {
     QList<qint64> ids;
-    for (EventRow* row : window_->findChildren<EventRow*>())
-      if (row->isVisibleTo(window_.get())) ids.append(row->event().id);
+    VirtualListView* list = halvoren::testing::shownList(*window_, u"events-list"_s);
+    if (!list) return ids;
+    for (const FormCardRows::Row& row : static_cast<FormCardRows*>(list->model())->rows())
+      ids.append(row.key.sliced(u"event-row-"_s.size()).toLongLong());
     return ids;
+  }
+  const FormCardRows::Row* shownRow(qint64 id) {
+    VirtualListView* list = halvoren::testing::shownList(*window_, u"events-list"_s);
+    return list ? static_cast<FormCardRows*>(list->model())->rowOfKey(eventRowKey(id)) : nullptr;
+  }
+  void clickRow(qint64 id) {
+    halvoren::testing::clickListRow(*window_, u"events-list"_s, eventRowKey(id));
+    settle();
   }
 };
 
@@ -88,20 +106,24 @@ TEST_F(EventsModuleTest, ANarrowRowPushesThePageAndAWideOneOpensItBeside) {
   serveEvents(kMixed);
   startModule();
   place(new EventsMasterDetailPane(*container_));
-  click(u"event-row-1"_s);
+  clickRow(1);
   EXPECT_EQ(topLocation(), u"/events/1"_s);
   stop();
   startModule(QSize(1280, 800));
   auto* pane = place(new EventsMasterDetailPane(*container_));
   ASSERT_TRUE(pane->showsPanes());
   EXPECT_TRUE(shown(u"events-pane-empty"_s));
-  click(u"event-row-1"_s);
+  clickRow(1);
   EXPECT_EQ(topLocation(), u"/home"_s) << "the wide layout keeps the app where it is";
   EXPECT_TRUE(shown(u"events-pane-1"_s));
   EXPECT_TRUE(shown(u"event-page-1"_s));
-  click(u"event-row-2"_s);
+  ASSERT_TRUE(shownRow(1));
+  EXPECT_TRUE(shownRow(1)->selected);
+  clickRow(2);
   EXPECT_FALSE(shown(u"events-pane-1"_s));
   EXPECT_TRUE(shown(u"event-page-2"_s));
+  EXPECT_FALSE(shownRow(1)->selected);
+  EXPECT_TRUE(shownRow(2)->selected) << "the tint follows the event beside the list";
   QList<bool> reported;
   pane->setOnCollapsedChanged([&](bool collapsed) { reported.append(collapsed); });
   pane->toggleCollapsed();
@@ -110,6 +132,68 @@ TEST_F(EventsModuleTest, ANarrowRowPushesThePageAndAWideOneOpensItBeside) {
   EXPECT_EQ(reported, (QList<bool>{true, false}));
   EXPECT_FALSE(pane->collapsed());
   EXPECT_TRUE(shown(u"events-pane-empty"_s));
+}
+
+TEST_F(EventsModuleTest, TheKeysMoveBetweenTheRowsAndReturnOpensTheFocusedOne) {
+  serveEvents(kMixed);
+  startModule();
+  auto* screen = place(new EventsModuleScreen(*container_, {}));
+  VirtualListView* list = screen->listView();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(screen->rows()->focusKey(), eventRowKey(1));
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(screen->rows()->focusKey(), eventRowKey(2));
+  QTest::keyClick(list, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(topLocation(), u"/events/2"_s);
+}
+
+// A row shows the logo of an event media key, asked for once as the 96 px thumbnail; a logo elsewhere shows
+// none.
+TEST_F(EventsModuleTest, ARowShowsItsEventsLogoFromTheThumbnail) {
+  serveEvents({{.id = 1, .startsOn = "2026-06-12", .logoKey = "events/1/9/logo.jpg"},
+               {.id = 2, .startsOn = "2026-06-13", .logoKey = "https://elsewhere.test/logo.jpg"}});
+  startModule();
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(window_.get(), images);
+  place(new EventsModuleScreen(*container_, {}));
+  ASSERT_TRUE(shownRow(1) && shownRow(2));
+  ASSERT_TRUE(shownRow(1)->picture.has_value());
+  EXPECT_FALSE(shownRow(2)->picture.has_value());
+  const std::optional<QString> thumb = eventMediaThumbUrl(u"events/1/9/logo.jpg"_s, 96, images->urlBases());
+  ASSERT_TRUE(thumb);
+  EXPECT_EQ(images->requested, QStringList{*thumb});
+  EXPECT_EQ(images->cacheKeys, QStringList{u"event:1:9:logo.jpg:96"_s});
+}
+
+TEST_F(EventsModuleTest, EachTabKeepsWhereItWasScrolledTo) {
+  std::vector<EventSpec> events;
+  static const char* upcoming[] = {"2026-06-11", "2026-06-12", "2026-06-13", "2026-06-14", "2026-06-15",
+                                   "2026-06-16", "2026-06-17", "2026-06-18", "2026-06-19", "2026-06-20",
+                                   "2026-06-21", "2026-06-22", "2026-06-23", "2026-06-24", "2026-06-25"};
+  static const char* past[] = {"2026-05-01", "2026-05-02", "2026-05-03", "2026-05-04", "2026-05-05",
+                               "2026-05-06", "2026-05-07", "2026-05-08", "2026-05-09", "2026-05-10",
+                               "2026-05-11", "2026-05-12", "2026-05-13", "2026-05-14", "2026-05-15"};
+  for (int i = 0; i < 15; ++i) {
+    events.push_back({.id = 100 + i, .startsOn = upcoming[i]});
+    events.push_back({.id = 200 + i, .startsOn = past[i]});
+  }
+  serveEvents(events);
+  startModule(QSize(420, 500));
+  auto* screen = place(new EventsModuleScreen(*container_, {}));
+  ASSERT_EQ(rowIds().size(), 15);
+  halvoren::testing::scrollListToEnd(*window_, u"events-list"_s);
+  settle();
+  const double upcomingEnd = screen->listView()->scrollOffset();
+  ASSERT_GT(upcomingEnd, 0);
+  click(u"events-segment-past"_s);
+  EXPECT_EQ(rowIds().value(0), 214);
+  EXPECT_EQ(screen->listView()->scrollOffset(), 0) << "the other tab starts at its top";
+  click(u"events-segment-upcoming"_s);
+  EXPECT_EQ(rowIds().value(0), 100);
+  EXPECT_EQ(screen->listView()->scrollOffset(), upcomingEnd);
 }
 
 TEST_F(EventsModuleTest, ALoneEventOpensOnceForThePanesLife) {

@@ -43,6 +43,7 @@ struct EventSpec {
   bool key = false;
   const char* status = "PUBLISHED";
   const char* description = nullptr;
+  const char* logoKey = nullptr;
 };
 
 // An event's first and last days go as the server stores them: midnight UTC of the date.
@@ -68,6 +69,7 @@ inline foundation::Json eventJson(const EventSpec& s) {
                         {"updatedAt", "2026-01-01T00:00:00Z"}};
   if (s.venue) e["venue"] = s.venue;
   if (s.description) e["description"] = s.description;
+  if (s.logoKey) e["logoKey"] = s.logoKey;
   return e;
 }
 

@@ -114,13 +114,43 @@ IdeasHubScreen::IdeasHubScreen(foundation::ProviderContainer& container, IdeasHu
       mine_(foundation::AsyncValue<QList<Idea>>::loading()) {
   setObjectName(u"ideas-hub"_s);
   setFocusPolicy(Qt::StrongFocus);
-  const IdeasBoardStrings t = IdeasBoardStrings::of(parent ? parent : this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
+  buildBar(parent ? parent : this);
+  column->addWidget(bar_);
+
+  auto* pagesHost = new QWidget(this);
+  pages_ = new QStackedLayout(pagesHost);
+  centred_ = new RebuiltScrollPage({.maxWidth = 520, .margins = {24, 24, 24, 24}, .spacing = 12}, pagesHost);
+  pages_->addWidget(centred_);
+  pages_->addWidget(buildList(pagesHost));
+  // Pulling the body or F5: the counts again, then the side shown; the indicator waits for that side.
+  pull_ = new PullToRefresh(this);
+  pull_->setBody(pagesHost);
+  pull_->setShortcutScope(this);
+  foundation::ProviderContainer* c = &container;
+  QPointer<IdeasHubScreen> hub(this);
+  pull_->setOnRefresh([hub, c] {
+    bool mine = false;
+    if (hub) {
+      c->invalidate(boardCountsProvider);
+      hub->lastAutoPullLength_ = -1;
+      mine = hub->folder_ == BoardFolder::mine;
+    }
+    return refreshSide(c, mine);
+  });
+  column->addWidget(pull_, 1);
+  watchFilters();
+  render();
+}
+
+// The top bar: the scope button, "Suggest" and the folders under the title.
+void IdeasHubScreen::buildBar(QWidget* languageFrom) {
+  const IdeasBoardStrings t = IdeasBoardStrings::of(languageFrom);
   bar_ = new HalvorenTopBar(t.ideasBoardHubTitle(), this);
   bar_->setObjectName(u"ideas-top-bar"_s);
-  foundation::ProviderContainer* c = &container;
+  foundation::ProviderContainer* c = &scope_.container();
   QPointer<IdeasHubScreen> self(this);
   scopeButton_ = new BoardScopeButton([c, self] {
     if (self) showIdeaFilterSheet(*c, self);
@@ -135,13 +165,11 @@ IdeasHubScreen::IdeasHubScreen(foundation::ProviderContainer& container, IdeasHu
   folders_ = new IdeaFoldersBar(
       [c](BoardFolder folder) { c->read(selectedBoardFolderProvider.notifier())->setState(folder); });
   bar_->setBottom(folders_);
-  column->addWidget(bar_);
+}
 
-  auto* pagesHost = new QWidget(this);
-  pages_ = new QStackedLayout(pagesHost);
-  centred_ = new RebuiltScrollPage({.maxWidth = 520, .margins = {24, 24, 24, 24}, .spacing = 12}, pagesHost);
-  pages_->addWidget(centred_);
-  list_ = new VirtualListView(pagesHost);
+// The painted list with its spinner row, its keyboard focus and the trigger of its next page.
+QWidget* IdeasHubScreen::buildList(QWidget* host) {
+  list_ = new VirtualListView(host);
   list_->setObjectName(u"ideas-list"_s);
   list_->setPadding(QMarginsF(0, 0, 0, 16));
   rows_ = new IdeasHubRows(this);
@@ -161,23 +189,11 @@ IdeasHubScreen::IdeasHubScreen(foundation::ProviderContainer& container, IdeasHu
                               .loadMore = [this] { return loadNextPage(); },
                               .itemCount = [this] { return sideItemCount(); }},
                              kLoadMoreDistance);
-  pages_->addWidget(list_);
-  // Pulling the body or F5: the counts again, then the side shown; the indicator waits for that side.
-  pull_ = new PullToRefresh(this);
-  pull_->setBody(pagesHost);
-  pull_->setShortcutScope(this);
-  QPointer<IdeasHubScreen> hub(this);
-  pull_->setOnRefresh([hub, c] {
-    bool mine = false;
-    if (hub) {
-      c->invalidate(boardCountsProvider);
-      hub->lastAutoPullLength_ = -1;
-      mine = hub->folder_ == BoardFolder::mine;
-    }
-    return refreshSide(c, mine);
-  });
-  column->addWidget(pull_, 1);
+  return list_;
+}
 
+// The scope, sort, counts, sync state and folder the body follows.
+void IdeasHubScreen::watchFilters() {
   scope_.watch(selectedBoardScopeProvider, [this](BoardScope scope) {
     scopeFilter_ = scope;
     scopeButton_->setScope(scope);
@@ -193,20 +209,22 @@ IdeasHubScreen::IdeasHubScreen(foundation::ProviderContainer& container, IdeasHu
   });
   scope_.watch(listSyncStatusProvider(QString::fromUtf16(kMyIdeasListKey)), [this](const SyncStatus& status) {
     syncing_ = status.phase != SyncPhase::idle;
-    bar_->setSubtitle(folder_ == BoardFolder::mine && syncing_
-                          ? std::optional<QString>(IdeasBoardStrings::of(this).ideasBoardConnecting())
-                          : std::nullopt);
+    showSyncing();
   });
   scope_.watch(selectedBoardFolderProvider, [this](BoardFolder folder) {
     folder_ = folder;
     folders_->setState(folder_, counts_);
-    bar_->setSubtitle(folder_ == BoardFolder::mine && syncing_
-                          ? std::optional<QString>(IdeasBoardStrings::of(this).ideasBoardConnecting())
-                          : std::nullopt);
+    showSyncing();
     setFolderWatch();
     scheduleRender();
   });
-  render();
+}
+
+// "Connecting…" under the title while the user's own submissions sync.
+void IdeasHubScreen::showSyncing() {
+  bar_->setSubtitle(folder_ == BoardFolder::mine && syncing_
+                        ? std::optional<QString>(IdeasBoardStrings::of(this).ideasBoardConnecting())
+                        : std::nullopt);
 }
 
 IdeasHubScreen::~IdeasHubScreen() = default;

@@ -73,6 +73,10 @@ class IdeasHubScreen : public QWidget {
   IdeasHubRows* rows() const { return rows_; }
 
  private:
+  void buildBar(QWidget* languageFrom);
+  QWidget* buildList(QWidget* host);
+  void watchFilters();
+  void showSyncing();
   void setFolderWatch();
   void render();
   void renderBoard();

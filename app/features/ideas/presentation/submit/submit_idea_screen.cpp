@@ -74,6 +74,21 @@ class SimilarBox : public QWidget {
   }
 };
 
+// The shield and the line on who sees a submission.
+QWidget* privacyHint(const IdeasSubmitStrings& s) {
+  auto* hint = new QWidget;
+  auto* hintRow = new QHBoxLayout(hint);
+  hintRow->setContentsMargins(0, 0, 0, 0);
+  hintRow->setSpacing(6);
+  auto* shield = new KitLabel(iconText(kShieldGlyph), TextStyles::footnote, secondaryOf, hint);
+  shield->setFont(iconFont(14));
+  hintRow->addWidget(shield, 0, Qt::AlignTop);
+  auto* hintText = new KitLabel(s.ideasSubmitPrivacyHint(), TextStyles::footnote, secondaryOf, hint);
+  hintText->setMaxLines(0);
+  hintRow->addWidget(hintText, 1);
+  return hint;
+}
+
 }  // namespace
 
 SubmitIdeaScreen::SubmitIdeaScreen(foundation::ProviderContainer& container, std::function<void()> onClose,
@@ -103,6 +118,28 @@ SubmitIdeaScreen::SubmitIdeaScreen(foundation::ProviderContainer& container, std
   QVBoxLayout* column = scroll.layout;
   outer->addWidget(page_, 1);
 
+  buildFields(column, s);
+  column->addWidget(privacyHint(s));
+  inlineError_ =
+      new KitLabel(QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; });
+  inlineError_->setObjectName(u"idea-submit-inline-error"_s);
+  inlineError_->setMaxLines(0);
+  inlineError_->hide();
+  column->addWidget(inlineError_);
+  send_ = new PrimaryButton(s.ideasSubmitSend());
+  send_->setObjectName(u"idea-submit-send"_s);
+  column->addWidget(send_);
+  column->addStretch(1);
+
+  connect(&title_, &TextEditingController::changed, this, [this] { onTitleEdited(); });
+  connect(&description_, &TextEditingController::changed, this,
+          [this] { form_->onDescriptionChanged(description_.text()); });
+  render(form_->state());
+}
+
+// The type toggle, the title with the similar cards under it, the description and the attachments.
+void SubmitIdeaScreen::buildFields(QVBoxLayout* column, const IdeasSubmitStrings& s) {
+  QPointer<SubmitIdeaScreen> self(this);
   toggle_ =
       new IdeaTypeToggle(api::CreateIdeaRequestTypeEnum::IDEA, [self](api::CreateIdeaRequestTypeEnum type) {
         if (self) self->form_->setType(type);
@@ -133,32 +170,6 @@ SubmitIdeaScreen::SubmitIdeaScreen(foundation::ProviderContainer& container, std
   column->addWidget(new KitLabel(s.ideasSubmitAttachments(), TextStyles::headline, primaryOf));
   attachments_ = new IdeaAttachmentsField(scope_.read(localImageDecoderProvider));
   column->addWidget(attachments_);
-  auto* hint = new QWidget;
-  auto* hintRow = new QHBoxLayout(hint);
-  hintRow->setContentsMargins(0, 0, 0, 0);
-  hintRow->setSpacing(6);
-  auto* shield = new KitLabel(iconText(kShieldGlyph), TextStyles::footnote, secondaryOf, hint);
-  shield->setFont(iconFont(14));
-  hintRow->addWidget(shield, 0, Qt::AlignTop);
-  auto* hintText = new KitLabel(s.ideasSubmitPrivacyHint(), TextStyles::footnote, secondaryOf, hint);
-  hintText->setMaxLines(0);
-  hintRow->addWidget(hintText, 1);
-  column->addWidget(hint);
-  inlineError_ =
-      new KitLabel(QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; });
-  inlineError_->setObjectName(u"idea-submit-inline-error"_s);
-  inlineError_->setMaxLines(0);
-  inlineError_->hide();
-  column->addWidget(inlineError_);
-  send_ = new PrimaryButton(s.ideasSubmitSend());
-  send_->setObjectName(u"idea-submit-send"_s);
-  column->addWidget(send_);
-  column->addStretch(1);
-
-  connect(&title_, &TextEditingController::changed, this, [this] { onTitleEdited(); });
-  connect(&description_, &TextEditingController::changed, this,
-          [this] { form_->onDescriptionChanged(description_.text()); });
-  render(form_->state());
 }
 
 SubmitIdeaScreen::~SubmitIdeaScreen() {

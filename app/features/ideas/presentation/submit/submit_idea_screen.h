@@ -34,6 +34,7 @@ namespace halvoren {
 class HalvorenTextField;
 class IdeaAttachmentsField;
 class IdeaTypeToggle;
+class IdeasSubmitStrings;
 class KitLabel;
 class PrimaryButton;
 class SubmitIdeaController;
@@ -62,6 +63,7 @@ class SubmitIdeaScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void buildFields(QVBoxLayout* column, const IdeasSubmitStrings& s);
   void render(const SubmitIdeaState& state);
   void renderSimilar();
   void onTitleEdited();

@@ -78,10 +78,35 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
     : QWidget(parent), scope_(container, this), slug_(std::move(slug)), topicId_(topicId) {
   setObjectName(u"my-questions-screen"_s);
   const QuestionsStrings s = QuestionsStrings::of(this);
-  QPointer<MyQuestionsScreen> self(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
+  column->addWidget(buildBar(s));
+
+  stack_ = new QStackedWidget(this);
+  buildStates(s);
+  ScrollPage page = makeScrollPage(stack_, {.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 12});
+  area_ = page.area;
+  column_ = page.layout;
+  // The list and the empty view in its place can be pulled down, or refreshed with F5.
+  emptyPull_ = pullable(area_);
+  listPull_ = pullable(buildList(s));
+  stack_->addWidget(loading_);
+  stack_->addWidget(error_);
+  stack_->addWidget(emptyPull_);
+  stack_->addWidget(listPull_);
+  column->addWidget(stack_, 1);
+
+  QPointer<MyQuestionsScreen> self(this);
+  scope_.watch(myQuestionsControllerProvider(slug_),
+               [self](const foundation::AsyncValue<MyQuestionsState>& v) {
+                 if (self) self->render(v);
+               });
+}
+
+// The top bar: back to the church's page, and "Ask" at its end.
+QWidget* MyQuestionsScreen::buildBar(const QuestionsStrings& s) {
+  QPointer<MyQuestionsScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(s.questionsMineTitle());
   bar->topBar()->setOnBack([self] {
@@ -96,9 +121,11 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
     if (self) self->ask();
   });
   bar->topBar()->setEndIconButton(askButton);
-  column->addWidget(bar);
+  return bar;
+}
 
-  stack_ = new QStackedWidget(this);
+// The first load's spinner and the failure with its retry.
+void MyQuestionsScreen::buildStates(const QuestionsStrings& s) {
   auto* spinner = new Spinner;
   spinner->setFixedSize(28, 28);
   spinner->setStyle(colors(this).accent, 2.5);
@@ -109,36 +136,37 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
   errorText->setMaxLines(4);
   auto* retry = new SecondaryButton(s.questionsRetry());
   retry->setObjectName(u"my-questions-retry"_s);
+  QPointer<MyQuestionsScreen> self(this);
   retry->setOnPressed([self] {
     if (self) self->scope_.container().invalidate(myQuestionsControllerProvider(self->slug_));
   });
   error_ = centred(stack_, {errorText, retry});
-  ScrollPage page = makeScrollPage(stack_, {.maxWidth = 720, .margins = {16, 8, 16, 24}, .spacing = 12});
-  area_ = page.area;
-  column_ = page.layout;
-  // The list and the empty view in its place can be pulled down, or refreshed with F5.
-  foundation::ProviderContainer* pullContainer = &scope_.container();
-  const auto pullable = [this, pullContainer](QWidget* body) {
-    auto* pull = new PullToRefresh(stack_);
-    pull->setBody(body);
-    pull->setShortcutScope(this);
-    pull->setOnRefresh(
-        [pullContainer, churchSlug = slug_] { return refreshMyQuestions(pullContainer, churchSlug); });
-    return pull;
-  };
-  emptyPull_ = pullable(area_);
+}
+
+PullToRefresh* MyQuestionsScreen::pullable(QWidget* body) {
+  auto* pull = new PullToRefresh(stack_);
+  pull->setBody(body);
+  pull->setShortcutScope(this);
+  foundation::ProviderContainer* container = &scope_.container();
+  pull->setOnRefresh([container, churchSlug = slug_] { return refreshMyQuestions(container, churchSlug); });
+  return pull;
+}
+
+// The painted list with the spinner of its next page and "Ask" under it, its keyboard focus and the trigger
+// of its next page.
+VirtualListView* MyQuestionsScreen::buildList(const QuestionsStrings& s) {
   list_ = new VirtualListView;
   list_->setObjectName(u"my-questions-list"_s);
   rows_ = new FormCardRows(this);
   rows_->setDividerIndent(58);
   list_->setModel(rows_);
-  listPull_ = pullable(list_);
   auto* more = new Spinner(list_->viewport());
   more->setFixedSize(24, 24);
   more->setStyle(colors(this).accent, 2);
   new ListRowOverlay(list_, more, kLoadingMoreKey);
   auto* listAsk = new PrimaryButton(s.questionsAskAction(), list_->viewport());
   listAsk->setObjectName(kAskKey);
+  QPointer<MyQuestionsScreen> self(this);
   listAsk->setOnPressed([self] {
     if (self) self->ask();
   });
@@ -160,16 +188,7 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
              return v.valueOrNull() ? int(v.valueOrNull()->items.size()) : 0;
            }},
       kLoadMoreDistance);
-  stack_->addWidget(loading_);
-  stack_->addWidget(error_);
-  stack_->addWidget(emptyPull_);
-  stack_->addWidget(listPull_);
-  column->addWidget(stack_, 1);
-
-  scope_.watch(myQuestionsControllerProvider(slug_),
-               [self](const foundation::AsyncValue<MyQuestionsState>& v) {
-                 if (self) self->render(v);
-               });
+  return list_;
 }
 
 void MyQuestionsScreen::paintEvent(QPaintEvent*) {

@@ -32,6 +32,7 @@ class FormCardRows;
 class ListKeyFocus;
 class ListNearEnd;
 class PullToRefresh;
+class QuestionsStrings;
 class VirtualListView;
 
 class MyQuestionsScreen : public QWidget {
@@ -46,6 +47,10 @@ class MyQuestionsScreen : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QWidget* buildBar(const QuestionsStrings& s);
+  void buildStates(const QuestionsStrings& s);
+  VirtualListView* buildList(const QuestionsStrings& s);
+  PullToRefresh* pullable(QWidget* body);
   void render(const foundation::AsyncValue<MyQuestionsState>& value);
   void renderList(const MyQuestionsState& state);
   void renderEmpty();

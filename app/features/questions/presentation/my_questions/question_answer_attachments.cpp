@@ -91,6 +91,21 @@ QCoro::Task<> loadInto(QPointer<MediaTile> tile, std::shared_ptr<ImageLoader> lo
   if (tile) tile->setImage(std::move(image));
 }
 
+// A file the sender removed: the broken-image mark and "deleted".
+QWidget* deletedRow(const QuestionAttachment& a, const QuestionsStrings& s, QWidget* parent) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(u"question-attachment-%1-deleted"_s.arg(a.mediaUploadId));
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 4, 0, 4);
+  line->setSpacing(6);
+  auto* icon = new KitLabel(iconText(kImageBrokenGlyph), TextStyles::footnote, questionSecondaryInk, row);
+  icon->setFont(iconFont(16));
+  line->addWidget(icon);
+  line->addWidget(
+      new KitLabel(s.questionsAttachmentDeleted(), TextStyles::footnote, questionSecondaryInk, row), 1);
+  return row;
+}
+
 }  // namespace
 
 QList<QuestionGridImage> questionGridImages(const QuestionAnswer& answer, const QuestionMediaProxy& proxy) {
@@ -121,47 +136,11 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
       slug_(std::move(slug)),
       questionId_(questionId),
       answer_(std::move(answer)) {
-  const QuestionsStrings s = QuestionsStrings::of(this);
-  QPointer<QuestionAnswerAttachments> self(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(kGap);
-
-  const QList<QuestionGridImage> grid =
-      questionGridImages(answer_, container_.read(questionMediaProxyProvider));
-  if (!grid.isEmpty()) {
-    auto* box = new QWidget(this);
-    box->setObjectName(u"question-answer-media-grid"_s);
-    auto* layout = new QGridLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    const bool single = grid.size() == 1;
-    const int perRow = single ? 1 : (grid.size() == 2 || grid.size() == 4 ? 2 : 3);
-    // Without the media cache (a container that has none) the tiles stay neutral boxes.
-    std::shared_ptr<ImageLoader> loader;
-    std::shared_ptr<CacheManager> cache;
-    try {
-      loader = container_.read(imageLoaderProvider);
-      cache = container_.read(mediaCacheManagerProvider);
-    } catch (...) {
-      loader.reset();
-    }
-    for (int i = 0; i < grid.size(); ++i) {
-      const QuestionGridImage& g = grid.at(i);
-      auto* tile = new MediaTile(MediaTile::Kind::image, single ? 4.0 / 3.0 : 1.0, box);
-      tile->setObjectName(u"question-answer-grid-item-%1"_s.arg(i));
-      const int index = g.galleryIndex;
-      tile->setOnTap([self, index] {
-        if (self) self->openGallery(index);
-      });
-      layout->addWidget(tile, i / perRow, i % perRow);
-      if (loader)
-        foundation::spawn(
-            loadInto(tile, loader, mediaCacheImage(g.url, g.cacheKey, cache), single ? 1280 : 480),
-            u"[QuestionMedia]"_s);
-    }
-    column->addWidget(box);
-  }
+  if (QWidget* grid = buildImageGrid()) column->addWidget(grid);
+  QPointer<QuestionAnswerAttachments> self(this);
   const QList<QuestionAttachment> media = answer_.mediaAttachments();
   for (int i = 0; i < media.size(); ++i) {
     const QuestionAttachment& a = media.at(i);
@@ -173,50 +152,79 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
     });
     column->addWidget(tile);
   }
-  for (const QuestionAttachment& a : answer_.rowAttachments()) {
-    if (a.deleted) {
-      auto* row = new QWidget(this);
-      row->setObjectName(u"question-attachment-%1-deleted"_s.arg(a.mediaUploadId));
-      auto* line = new QHBoxLayout(row);
-      line->setContentsMargins(0, 4, 0, 4);
-      line->setSpacing(6);
-      auto* icon = new KitLabel(iconText(kImageBrokenGlyph), TextStyles::footnote, questionSecondaryInk, row);
-      icon->setFont(iconFont(16));
-      line->addWidget(icon);
-      line->addWidget(
-          new KitLabel(s.questionsAttachmentDeleted(), TextStyles::footnote, questionSecondaryInk, row), 1);
-      column->addWidget(row);
-      continue;
-    }
-    auto* row = new TapTarget(this);
-    row->setObjectName(u"question-attachment-%1"_s.arg(a.mediaUploadId));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(10);
-    auto* icon = new KitLabel(
-        iconText(kFileGlyph), TextStyles::body, [](const QWidget* w) { return colors(w).accent; }, row);
-    icon->setFont(iconFont(28));
-    line->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* name = new KitLabel(
-        questionAttachmentFileName(a), TextStyles::callout,
-        [](const QWidget* w) { return colors(w).textPrimary; }, row);
-    name->setMaxLines(1);
-    texts->addWidget(name);
-    QString meta = a.size > 0 ? QLocale(AppLocalizations::of(this).localeName())
-                                    .formattedDataSize(a.size, 1, QLocale::DataSizeTraditionalFormat)
-                              : QString();
-    if (a.contentType && !a.contentType->isEmpty())
-      meta += (meta.isEmpty() ? QString() : u" · "_s) + *a.contentType;
-    texts->addWidget(new KitLabel(meta, TextStyles::footnote, questionSecondaryInk, row));
-    line->addLayout(texts, 1);
-    const QuestionAttachment attachment = a;
-    row->setOnTap([self, attachment] {
-      if (self) self->openFile(attachment);
-    });
-    column->addWidget(row);
+  const QuestionsStrings s = QuestionsStrings::of(this);
+  for (const QuestionAttachment& a : answer_.rowAttachments())
+    column->addWidget(a.deleted ? deletedRow(a, s, this) : buildFileRow(a));
+}
+
+QWidget* QuestionAnswerAttachments::buildImageGrid() {
+  const QList<QuestionGridImage> grid =
+      questionGridImages(answer_, container_.read(questionMediaProxyProvider));
+  if (grid.isEmpty()) return nullptr;
+  auto* box = new QWidget(this);
+  box->setObjectName(u"question-answer-media-grid"_s);
+  auto* layout = new QGridLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  const bool single = grid.size() == 1;
+  const int perRow = single ? 1 : (grid.size() == 2 || grid.size() == 4 ? 2 : 3);
+  // Without the media cache (a container that has none) the tiles stay neutral boxes.
+  std::shared_ptr<ImageLoader> loader;
+  std::shared_ptr<CacheManager> cache;
+  try {
+    loader = container_.read(imageLoaderProvider);
+    cache = container_.read(mediaCacheManagerProvider);
+  } catch (...) {
+    loader.reset();
   }
+  QPointer<QuestionAnswerAttachments> self(this);
+  for (int i = 0; i < grid.size(); ++i) {
+    const QuestionGridImage& g = grid.at(i);
+    auto* tile = new MediaTile(MediaTile::Kind::image, single ? 4.0 / 3.0 : 1.0, box);
+    tile->setObjectName(u"question-answer-grid-item-%1"_s.arg(i));
+    const int index = g.galleryIndex;
+    tile->setOnTap([self, index] {
+      if (self) self->openGallery(index);
+    });
+    layout->addWidget(tile, i / perRow, i % perRow);
+    if (loader)
+      foundation::spawn(
+          loadInto(tile, loader, mediaCacheImage(g.url, g.cacheKey, cache), single ? 1280 : 480),
+          u"[QuestionMedia]"_s);
+  }
+  return box;
+}
+
+QWidget* QuestionAnswerAttachments::buildFileRow(const QuestionAttachment& a) {
+  auto* row = new TapTarget(this);
+  row->setObjectName(u"question-attachment-%1"_s.arg(a.mediaUploadId));
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 4, 0, 4);
+  line->setSpacing(10);
+  auto* icon = new KitLabel(
+      iconText(kFileGlyph), TextStyles::body, [](const QWidget* w) { return colors(w).accent; }, row);
+  icon->setFont(iconFont(28));
+  line->addWidget(icon);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  auto* name = new KitLabel(
+      questionAttachmentFileName(a), TextStyles::callout,
+      [](const QWidget* w) { return colors(w).textPrimary; }, row);
+  name->setMaxLines(1);
+  texts->addWidget(name);
+  QString meta = a.size > 0 ? QLocale(AppLocalizations::of(this).localeName())
+                                  .formattedDataSize(a.size, 1, QLocale::DataSizeTraditionalFormat)
+                            : QString();
+  if (a.contentType && !a.contentType->isEmpty())
+    meta += (meta.isEmpty() ? QString() : u" · "_s) + *a.contentType;
+  texts->addWidget(new KitLabel(meta, TextStyles::footnote, questionSecondaryInk, row));
+  line->addLayout(texts, 1);
+  QPointer<QuestionAnswerAttachments> self(this);
+  const QuestionAttachment attachment = a;
+  row->setOnTap([self, attachment] {
+    if (self) self->openFile(attachment);
+  });
+  return row;
 }
 
 QuestionAnswerAttachments::~QuestionAnswerAttachments() { lifetime_.end(); }

@@ -41,6 +41,10 @@ class QuestionAnswerAttachments : public QWidget {
   ~QuestionAnswerAttachments() override;
 
  private:
+  // The pictures in rows of one, two or three; none without pictures.
+  QWidget* buildImageGrid();
+  // A file the answer carries: its name, size and type; a tap opens it.
+  QWidget* buildFileRow(const QuestionAttachment& attachment);
   void openGallery(int galleryIndex);
   void openFile(const QuestionAttachment& attachment);
 

@@ -173,12 +173,10 @@ CONTENT_ALLOWED = {
         "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
     "app/features/chat/application/search_sources/chat_search_sources.cpp": _CALLS_API,
     "app/features/chat/application/search_sources/messages_search_source.cpp": _CALLS_API,
-    "app/features/contacts/application/dadata_suggest_controller.cpp": _CALLS_API,
     "app/features/events/application/my_event_badge.cpp": _KV_STORE,
     "app/features/events/presentation/session/session_material_opener.cpp":
         "the opener downloads a session's material through the media HTTP client before it hands the file to "
         "the system; the download goes to the events' data/ module with the next change to it",
-    "app/features/family/application/my_family_controller.cpp": _CALLS_API,
     "app/features/home/application/current_user_profile.cpp": _CALLS_API,
     "app/features/home/application/user_profile_changed_realtime.cpp": _CALLS_API,
     "app/features/membership/application/announcements_controller.cpp": _CALLS_API,
@@ -188,21 +186,9 @@ CONTENT_ALLOWED = {
     "app/features/membership/application/message_report.cpp": _CALLS_API,
     "app/features/notifications/presentation/notifications_banner_dismissal_store.h": _ONE_FOLDER_FEATURE,
     "app/features/notifications/presentation/notifications_off_banner_providers.h": _ONE_FOLDER_FEATURE,
-    "app/features/password_nudge/application/password_nudge_controller.cpp": _CALLS_API,
     "app/features/settings/application/blocked_users_list_controller.cpp": _CALLS_API,
-    "app/features/settings/application/device_sessions_controller.cpp": _CALLS_API,
-    "app/features/settings/application/device_sessions_controller.h": _CALLS_API,
-    "app/features/settings/application/edit_profile_controller.cpp": _CALLS_API,
-    "app/features/settings/application/edit_username_controller.cpp": _CALLS_API,
-    "app/features/settings/application/password_mutation_controller.cpp": _CALLS_API,
-    "app/features/settings/application/password_security_controller.cpp": _CALLS_API,
-    "app/features/settings/application/settings_sign_out.cpp": _CALLS_API,
-    "app/features/settings/application/user_privacy_controller.cpp": _CALLS_API,
-    "app/features/settings/application/user_privacy_controller.h": _CALLS_API,
     "app/features/songs/application/pending_song_fork.cpp": _KV_STORE,
     "app/features/songs/presentation/list/songs_list_filters.cpp": _KV_STORE,
-    "app/features/storage/application/storage_local_traces.cpp": _CALLS_API,
-    "app/features/tasks/application/projects_controller.cpp": _CALLS_API,
 }
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 SKIPPED_FOLDERS = {"node_modules", "__pycache__"}

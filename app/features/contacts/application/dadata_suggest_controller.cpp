@@ -1,7 +1,5 @@
 #include "app/features/contacts/application/dadata_suggest_controller.h"
 
-#include "app/core/api/api_providers.h"
-
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -103,12 +101,6 @@ QCoro::Task<> DaDataSuggestController::runQuery(DaDataSuggestController* self,
   }
   self->setState(std::move(next));
 }
-
-const foundation::Provider<std::shared_ptr<DaDataSuggestRepository>> daDataSuggestRepositoryProvider =
-    foundation::Provider<std::shared_ptr<DaDataSuggestRepository>>::keepAlive(
-        u"daDataSuggestRepositoryProvider"_s, [](foundation::Ref& ref) {
-          return std::make_shared<DaDataSuggestRepository>(ref.watch(apiClientProvider));
-        });
 
 const foundation::NotifierProvider<DaDataSuggestController> daDataSuggestControllerProvider =
     foundation::NotifierProvider<DaDataSuggestController>::keepAlive(u"daDataSuggestControllerProvider"_s);

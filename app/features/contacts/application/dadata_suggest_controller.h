@@ -3,7 +3,7 @@
 // the text and shows DaDataAddressSuggestions under the field while the target is `address` and there are
 // addresses; after a choice it calls dismiss().
 //
-// - daDataSuggestRepositoryProvider: the repository over the shared HTTP client;
+// - daDataSuggestRepositoryProvider (dadata_suggest_providers.h): the repository over the shared HTTP client;
 // - daDataSuggestControllerProvider: the controller (keep-alive: it outlives the forms).
 //
 //   container.read(daDataSuggestControllerProvider.notifier())->onAddressQueryChanged(field->text());
@@ -15,7 +15,7 @@
 // clears the addresses without telling the user. UI thread only; all timing goes through the clock.
 #pragma once
 
-#include "app/features/contacts/data/dadata_suggest_repository.h"
+#include "app/features/contacts/application/dadata_suggest_providers.h"
 
 #include "halvoren_api/model/address_suggestions_models.h"
 
@@ -92,7 +92,6 @@ class DaDataSuggestController : public foundation::StateNotifier<DaDataSuggestSt
   int requests_ = 0;
 };
 
-extern const foundation::Provider<std::shared_ptr<DaDataSuggestRepository>> daDataSuggestRepositoryProvider;
 extern const foundation::NotifierProvider<DaDataSuggestController> daDataSuggestControllerProvider;
 
 }  // namespace halvoren

@@ -1,18 +1,11 @@
 #include "app/features/family/application/my_family_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
 #include "app/features/family/data/family_exception.h"
 
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
-
-const foundation::Provider<std::shared_ptr<FamilyRepository>> familyRepositoryProvider =
-    foundation::Provider<std::shared_ptr<FamilyRepository>>::autoDispose(
-        u"familyRepositoryProvider"_s, [](foundation::Ref& ref) {
-          return std::make_shared<FamilyRepository>(ref.watch(apiClientProvider));
-        });
 
 MyFamilyController::MyFamilyController(foundation::Ref& ref)
     : repository_(ref.watch(familyRepositoryProvider)) {}

@@ -1,18 +1,19 @@
-// The family for the screens: familyRepositoryProvider gives the repository over the shared HTTP client (a
-// new client gives a new repository); myFamilyControllerProvider holds the family — loading, the family, or
-// the failure — built when first watched and again when the signed-in user changes or a screen invalidates
-// it. Adding, changing or removing a child replaces the family with what the server answered; a failure is
-// thrown to the caller and leaves the family as it was.
+// The family for the screens: myFamilyControllerProvider holds the family — loading, the family, or the
+// failure — built when first watched and again when the signed-in user changes or a screen invalidates it.
+// Adding, changing or removing a child replaces the family with what the server answered; a failure is thrown
+// to the caller and leaves the family as it was. The repository comes from familyRepositoryProvider
+// (family_providers.h).
 //
 //   scope_.watch(myFamilyControllerProvider, [this](const AsyncValue<MyFamily>& v) { render(v); });
 //   co_await container.read(myFamilyControllerProvider.notifier())->addChild(details);
 //   container.invalidate(myFamilyControllerProvider);          // pull to refresh, Retry
 //
-// Both auto-dispose (the next watcher loads the family again). Without a signed-in user the value fails with
-// FamilyException unauthorized "No signed-in user" and the server is not asked. UI thread only.
+// Auto-dispose, like its repository (the next watcher loads the family again). Without a signed-in user the
+// value fails with FamilyException unauthorized "No signed-in user" and the server is not asked. UI thread
+// only.
 #pragma once
 
-#include "app/features/family/data/family_repository.h"
+#include "app/features/family/application/family_providers.h"
 #include "app/features/family/domain/family_member.h"
 
 #include "foundation/async/task.h"
@@ -23,8 +24,6 @@
 #include <memory>
 
 namespace halvoren {
-
-extern const foundation::Provider<std::shared_ptr<FamilyRepository>> familyRepositoryProvider;
 
 class MyFamilyController : public foundation::AsyncNotifier<MyFamily> {
  public:

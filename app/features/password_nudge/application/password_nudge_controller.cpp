@@ -1,6 +1,6 @@
 #include "app/features/password_nudge/application/password_nudge_controller.h"
 
-#include "app/core/api/api_providers.h"
+#include "app/features/password_nudge/data/password_status_repository.h"
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 
@@ -36,9 +36,9 @@ QCoro::Task<bool> PasswordNudgeController::registerSessionAndCheck() {
 QCoro::Task<std::optional<bool>> PasswordNudgeController::hasPassword() {
   auto* container = container_;
   try {
-    auto api = container->read(authPasswordApiFactoryProvider)(container->read(apiClientProvider));
-    auto reply = co_await api->getPasswordStatus();
-    co_return std::optional<bool>(reply.data && reply.data->data && reply.data->data->enabled);
+    auto repository = container->read(passwordStatusRepositoryProvider);
+    const bool exists = co_await repository->hasPassword();
+    co_return std::optional<bool>(exists);
   } catch (...) {
   }
   co_return std::nullopt;

@@ -1,8 +1,7 @@
 #include "app/features/settings/application/device_sessions_controller.h"
 
-#include "app/core/api/api_providers.h"
+#include "app/features/settings/data/device_sessions_repository.h"
 
-#include "foundation/async/error.h"
 #include "foundation/async/when_all.h"
 
 #include <algorithm>
@@ -18,23 +17,17 @@ DeviceSessionList orderSessions(DeviceSessionList sessions) {
   return sessions;
 }
 
-DeviceSessionsController::DeviceSessionsController(foundation::Ref& ref) { ref.watch(apiClientProvider); }
-
-std::shared_ptr<api::AuthApi> DeviceSessionsController::api() const {
-  const foundation::Ref& r = ref();
-  return r.container().read(authApiFactoryProvider)(r.container().read(apiClientProvider));
-}
+DeviceSessionsController::DeviceSessionsController(foundation::Ref& ref)
+    : repository_(ref.watch(deviceSessionsRepositoryProvider)) {}
 
 QCoro::Task<DeviceSessionList> DeviceSessionsController::build() {
-  auto api = this->api();
-  const auto reply = co_await api->listSessions();
-  if (!reply.data) throw foundation::StateError(QStringLiteral("Empty sessions response from listSessions"));
-  co_return orderSessions(reply.data->data);
+  auto repository = repository_;
+  co_return orderSessions(co_await repository->listSessions());
 }
 
 QCoro::Task<> DeviceSessionsController::terminate(qint64 sessionId) {
   auto alive = lifetimeToken();
-  auto api = this->api();
+  auto repository = repository_;
   if (const DeviceSessionList* list = state().valueOrNull()) {
     DeviceSessionList rest = *list;
     rest.removeIf([sessionId](const api::SessionInfo& s) { return s.id == sessionId; });
@@ -42,7 +35,7 @@ QCoro::Task<> DeviceSessionsController::terminate(qint64 sessionId) {
   }
   std::exception_ptr failure;
   try {
-    co_await api->deleteSession(sessionId);
+    co_await repository->endSession(sessionId);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -64,10 +57,10 @@ QCoro::Task<> DeviceSessionsController::terminateOthers() {
       others.append(s.id);
   }
   if (others.isEmpty()) co_return;
-  auto api = this->api();
+  auto repository = repository_;
   setData(std::move(current));
-  std::vector<QCoro::Task<api::ApiReply<api::VoidApiResponse>>> deletions;
-  for (qint64 id : others) deletions.push_back(api->deleteSession(id));
+  std::vector<QCoro::Task<>> deletions;
+  for (qint64 id : others) deletions.push_back(repository->endSession(id));
   std::exception_ptr failure;
   try {
     co_await foundation::whenAll(std::move(deletions));

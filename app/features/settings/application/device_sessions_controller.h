@@ -6,21 +6,24 @@
 //   co_await container.read(deviceSessionsControllerProvider.notifier())->terminate(42);   // may throw
 //   container.invalidate(deviceSessionsControllerProvider);                                 // Retry
 //
-// A fresh AuthApi is made from authApiFactoryProvider and the shared client for every call. A reply without
-// an envelope fails the load with StateError "Empty sessions response from listSessions". Auto-dispose; UI
+// The calls go through deviceSessionsRepositoryProvider, rebuilt with the shared client. A reply without an
+// envelope fails the load with StateError "Empty sessions response from listSessions". Auto-dispose; UI
 // thread only.
 #pragma once
 
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
-#include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/model/auth_models.h"
 
 #include "foundation/async/task.h"
 
 #include <QtCore/QList>
 
+#include <memory>
+
 namespace halvoren {
+
+class DeviceSessionsRepository;
 
 using DeviceSessionList = QList<api::SessionInfo>;
 
@@ -40,7 +43,7 @@ class DeviceSessionsController : public foundation::AsyncNotifier<DeviceSessionL
   QCoro::Task<> terminateOthers();
 
  private:
-  std::shared_ptr<api::AuthApi> api() const;
+  std::shared_ptr<DeviceSessionsRepository> repository_;
 };
 
 extern const foundation::AsyncNotifierProvider<DeviceSessionsController> deviceSessionsControllerProvider;

@@ -1,6 +1,5 @@
 #include "app/features/settings/application/edit_profile_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/uploads/upload_content_types.h"
@@ -8,13 +7,13 @@
 #include "app/core/uploads/upload_refusals.h"
 #include "app/core/utils/username_rules.h"
 #include "app/features/home/application/current_user_profile.h"
+#include "app/features/settings/data/own_profile_repository.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/http/http_exception.h"
-#include "halvoren_api/api/user_profile_api.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QUuid>
@@ -34,14 +33,6 @@ EditProfileState editProfileInitialState(foundation::Ref& ref) {
 }
 
 }  // namespace
-
-const foundation::Provider<UserProfileApiFactory> userProfileApiFactoryProvider =
-    foundation::Provider<UserProfileApiFactory>::keepAlive(
-        QStringLiteral("userProfileApiFactoryProvider"), [](foundation::Ref&) -> UserProfileApiFactory {
-          return [](std::shared_ptr<foundation::HttpClient> client) {
-            return std::make_shared<api::UserProfileApi>(std::move(client));
-          };
-        });
 
 EditProfileController::EditProfileController(foundation::Ref& ref)
     : StateNotifier(editProfileInitialState(ref)),
@@ -167,8 +158,8 @@ QCoro::Task<EditProfileSubmitOutcome> EditProfileController::submit(EditProfileM
     std::optional<foundation::HttpException> httpFailure;
     std::exception_ptr otherFailure;
     try {
-      auto profileApi = container->read(userProfileApiFactoryProvider)(container->read(apiClientProvider));
-      co_await profileApi->updateUserProfile(*request);
+      auto repository = container->read(ownProfileRepositoryProvider);
+      co_await repository->updateProfile(*request);
     } catch (const foundation::HttpException& e) {
       httpFailure = e;
     } catch (...) {

@@ -26,22 +26,11 @@
 
 namespace halvoren::foundation {
 class Clock;
-class HttpClient;
 class HttpException;
 class ProviderContainer;
 }  // namespace halvoren::foundation
 
-namespace halvoren::api {
-class UserProfileApi;
-}  // namespace halvoren::api
-
 namespace halvoren {
-
-using UserProfileApiFactory =
-    std::function<std::shared_ptr<api::UserProfileApi>(std::shared_ptr<foundation::HttpClient>)>;
-
-// Makes the own profile's REST object on a client; the username editor uses it too.
-extern const foundation::Provider<UserProfileApiFactory> userProfileApiFactoryProvider;
 
 // The texts submit shows, in the screen's language.
 struct EditProfileMessages {

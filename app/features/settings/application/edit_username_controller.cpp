@@ -1,9 +1,8 @@
 #include "app/features/settings/application/edit_username_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/features/home/application/current_user_profile.h"
-#include "app/features/settings/application/edit_profile_controller.h"
+#include "app/features/settings/data/own_profile_repository.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -11,7 +10,6 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/http/http_exception.h"
-#include "halvoren_api/api/user_profile_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,9 +74,8 @@ QCoro::Task<> EditUsernameController::check(QString name) {
   bool httpFailure = false;
   std::exception_ptr otherFailure;
   try {
-    auto profileApi = container->read(userProfileApiFactoryProvider)(container->read(apiClientProvider));
-    auto answer = co_await profileApi->checkUserUsernameAvailability(name);
-    if (answer.data) reply = answer.data->data;
+    auto repository = container->read(ownProfileRepositoryProvider);
+    reply = co_await repository->checkUsername(name);
   } catch (const foundation::HttpException&) {
     httpFailure = true;
   } catch (...) {
@@ -121,10 +118,8 @@ QCoro::Task<EditUsernameSubmitOutcome> EditUsernameController::submit(EditUserna
   std::optional<foundation::HttpException> httpFailure;
   std::exception_ptr otherFailure;
   try {
-    auto profileApi = container->read(userProfileApiFactoryProvider)(container->read(apiClientProvider));
-    // Named first: g++ 12 destroys a braced temporary inside a co_await expression twice.
-    api::ChangeUsernameRequest request{.username = name};
-    co_await profileApi->changeUsername(std::move(request));
+    auto repository = container->read(ownProfileRepositoryProvider);
+    co_await repository->changeUsername(name);
   } catch (const foundation::HttpException& e) {
     httpFailure = e;
   } catch (...) {

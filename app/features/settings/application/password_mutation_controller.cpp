@@ -1,9 +1,8 @@
 #include "app/features/settings/application/password_mutation_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
+#include "app/features/settings/data/password_repository.h"
 #include "foundation/http/http_exception.h"
-#include "halvoren_api/api/auth_password_api.h"
 
 namespace halvoren {
 
@@ -38,7 +37,8 @@ QCoro::Task<bool> PasswordMutationController::setPassword(std::optional<QString>
   request.otpCode = std::move(otpCode);
   std::exception_ptr failure;
   try {
-    co_await passwordApi()->setPassword(std::move(request));
+    auto passwords = repository();
+    co_await passwords->setPassword(std::move(request));
   } catch (...) {
     failure = std::current_exception();
   }
@@ -53,7 +53,8 @@ QCoro::Task<bool> PasswordMutationController::deletePassword(QString currentPass
   request.currentPassword = std::move(currentPassword);
   std::exception_ptr failure;
   try {
-    co_await passwordApi()->deletePassword(std::move(request));
+    auto passwords = repository();
+    co_await passwords->deletePassword(std::move(request));
   } catch (...) {
     failure = std::current_exception();
   }
@@ -62,8 +63,8 @@ QCoro::Task<bool> PasswordMutationController::deletePassword(QString currentPass
 }
 
 QCoro::Task<> PasswordMutationController::requestChangeCode() {
-  auto api = passwordApi();
-  co_await api->requestPasswordChangeCode();
+  auto passwords = repository();
+  co_await passwords->requestChangeCode();
 }
 
 void PasswordMutationController::clearError() {
@@ -74,8 +75,8 @@ void PasswordMutationController::clearError() {
   setState(std::move(next));
 }
 
-std::shared_ptr<api::AuthPasswordApi> PasswordMutationController::passwordApi() const {
-  return container_->read(authPasswordApiFactoryProvider)(container_->read(apiClientProvider));
+std::shared_ptr<PasswordRepository> PasswordMutationController::repository() const {
+  return container_->read(passwordRepositoryProvider);
 }
 
 bool PasswordMutationController::begin() {

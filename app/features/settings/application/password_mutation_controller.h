@@ -6,9 +6,9 @@
 //   if (co_await controller->setPassword(current, fresh, std::nullopt)) finish();
 //   else if (controller->state().error == PasswordMutationError::currentPasswordInvalid) backToFirstStep();
 //
-// A call while another runs answers false at once and sends nothing. The API object is made from the shared
-// HTTP client for every call. Auto-disposed with its last watcher (the wizard); a reply after that changes
-// nothing. UI thread only.
+// A call while another runs answers false at once and sends nothing. Each call reads the repository
+// (passwordRepositoryProvider) afresh. Auto-disposed with its last watcher (the wizard); a reply after that
+// changes nothing. UI thread only.
 #pragma once
 
 #include "app/features/settings/application/password_mutation_state.h"
@@ -25,9 +25,7 @@
 
 namespace halvoren {
 
-namespace api {
-class AuthPasswordApi;
-}
+class PasswordRepository;
 namespace foundation {
 class HttpException;
 }
@@ -49,8 +47,7 @@ class PasswordMutationController : public foundation::StateNotifier<PasswordMuta
   QCoro::Task<> requestChangeCode();
 
  private:
-  // Built from the shared HTTP client for each call.
-  std::shared_ptr<api::AuthPasswordApi> passwordApi() const;
+  std::shared_ptr<PasswordRepository> repository() const;
   // Marks a request as running; false when one already runs.
   bool begin();
   // Ends the running request with its outcome; true when it succeeded.

@@ -1,7 +1,6 @@
 #include "app/features/settings/application/password_security_controller.h"
 
-#include "app/core/api/api_providers.h"
-#include "halvoren_api/api/auth_password_api.h"
+#include "app/features/settings/data/password_repository.h"
 
 namespace halvoren {
 
@@ -27,14 +26,8 @@ QCoro::Task<> PasswordSecurityController::refresh() {
 }
 
 QCoro::Task<PasswordStatus> PasswordSecurityController::fetch(foundation::ProviderContainer* container) {
-  auto api = container->read(authPasswordApiFactoryProvider)(container->read(apiClientProvider));
-  const auto reply = co_await api->getPasswordStatus();
-  PasswordStatus status;
-  if (reply.data && reply.data->data) {
-    status.enabled = reply.data->data->enabled;
-    status.updatedAt = reply.data->data->updatedAt;
-  }
-  co_return status;
+  auto repository = container->read(passwordRepositoryProvider);
+  co_return co_await repository->status();
 }
 
 const foundation::AsyncNotifierProvider<PasswordSecurityController> passwordSecurityControllerProvider =

@@ -8,22 +8,15 @@
 // Nothing is cached beyond its state; auto-disposed with its last watcher. UI thread only.
 #pragma once
 
+#include "app/features/settings/domain/password_status.h"
+
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
 #include "foundation/di/provider_container.h"
-#include "foundation/time/date_time.h"
 
 #include "foundation/async/task.h"
 
-#include <optional>
-
 namespace halvoren {
-
-struct PasswordStatus {
-  bool enabled = false;
-  std::optional<foundation::DateTime> updatedAt;
-  bool operator==(const PasswordStatus&) const = default;
-};
 
 class PasswordSecurityController : public foundation::AsyncNotifier<PasswordStatus> {
  public:

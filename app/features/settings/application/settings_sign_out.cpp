@@ -1,8 +1,8 @@
 #include "app/features/settings/application/settings_sign_out.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/session/session_reset.h"
+#include "app/features/settings/data/device_sessions_repository.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/with_timeout.h"
@@ -11,8 +11,6 @@
 
 namespace halvoren {
 namespace {
-
-QCoro::Task<> callServerLogout(std::shared_ptr<api::AuthApi> api) { co_await api->logout(); }
 
 // The reset is held by the frame while it runs.
 QCoro::Task<> runReset(SessionReset reset) { co_await reset(); }
@@ -52,9 +50,8 @@ const foundation::NotifierProvider<LogoutController> logoutControllerProvider =
         QStringLiteral("logoutControllerProvider"), [](foundation::Ref& ref) {
           foundation::ProviderContainer* container = &ref.container();
           LogoutController::ServerLogout server = [container]() -> QCoro::Task<> {
-            // Making the API may fail as well; that counts as a failed call.
-            const AuthApiFactory factory = container->read(authApiFactoryProvider);
-            return callServerLogout(factory(container->read(apiClientProvider)));
+            // Making the repository may fail as well; that counts as a failed call.
+            return container->read(deviceSessionsRepositoryProvider)->endCurrentSession();
           };
           LogoutController::IsOffline offline = [container] {
             return container->read(connectivityControllerProvider) == ConnectivityStatus::offline;

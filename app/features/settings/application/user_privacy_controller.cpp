@@ -1,31 +1,17 @@
 #include "app/features/settings/application/user_privacy_controller.h"
 
-#include "app/core/api/api_providers.h"
-
-#include "foundation/async/error.h"
+#include "app/features/settings/data/user_privacy_repository.h"
 
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-const foundation::Provider<UserPrivacyApiFactory> userPrivacyApiFactoryProvider =
-    foundation::Provider<UserPrivacyApiFactory>::autoDispose(
-        u"userPrivacyApiFactoryProvider"_s, [](foundation::Ref&) -> UserPrivacyApiFactory {
-          return [](std::shared_ptr<foundation::HttpClient> client) {
-            return std::make_shared<api::UserPrivacyApi>(std::move(client));
-          };
-        });
-
 UserPrivacyController::UserPrivacyController(foundation::Ref& ref)
-    : client_(ref.watch(apiClientProvider)), factory_(ref.watch(userPrivacyApiFactoryProvider)) {}
-
-std::shared_ptr<api::UserPrivacyApi> UserPrivacyController::makeApi() const { return factory_(client_); }
+    : repository_(ref.watch(userPrivacyRepositoryProvider)) {}
 
 QCoro::Task<api::UserPrivacyResponse> UserPrivacyController::build() {
-  auto api = makeApi();
-  const auto reply = co_await api->getUserPrivacy();
-  if (!reply.data) throw Error(u"Empty privacy response from getUserPrivacy"_s);
-  co_return reply.data->data;
+  auto repository = repository_;
+  co_return co_await repository->read();
 }
 
 QCoro::Task<> UserPrivacyController::setBirthYearVisible(bool value) {
@@ -72,13 +58,13 @@ QCoro::Task<> UserPrivacyController::patch(Field field, std::function<void(api::
       setData(std::move(next));
     }
   }
-  auto api = makeApi();
+  auto repository = repository_;
   std::exception_ptr failure;
   try {
-    const auto reply = co_await api->updateUserPrivacy(std::move(request));
+    const std::optional<api::UserPrivacyResponse> stored = co_await repository->update(std::move(request));
     if (!alive) co_return;
     --pending_[field];
-    if (reply.data) merge(reply.data->data, sequence);
+    if (stored) merge(*stored, sequence);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -124,12 +110,11 @@ QCoro::Task<> UserPrivacyController::reread() {
   // The read counts as the newest request: what the server says wins over every change answered so far;
   // changes still in flight, and those issued while it runs, win over it.
   const qint64 sequence = ++issued_;
-  auto api = makeApi();
+  auto repository = repository_;
   try {
-    const auto reply = co_await api->getUserPrivacy();
+    const api::UserPrivacyResponse privacy = co_await repository->read();
     if (!alive) co_return;
-    if (!reply.data) throw Error(u"Empty privacy response from getUserPrivacy"_s);
-    merge(reply.data->data, sequence);
+    merge(privacy, sequence);
   } catch (...) {
     if (alive) setError(std::current_exception());
   }

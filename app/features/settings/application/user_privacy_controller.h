@@ -15,9 +15,6 @@
 
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
-#include "foundation/di/provider.h"
-#include "foundation/http/http_client.h"
-#include "halvoren_api/api/user_privacy_api.h"
 #include "halvoren_api/model/users_models.h"
 
 #include <array>
@@ -26,10 +23,7 @@
 
 namespace halvoren {
 
-using UserPrivacyApiFactory =
-    std::function<std::shared_ptr<api::UserPrivacyApi>(std::shared_ptr<foundation::HttpClient>)>;
-
-extern const foundation::Provider<UserPrivacyApiFactory> userPrivacyApiFactoryProvider;
+class UserPrivacyRepository;
 
 class UserPrivacyController : public foundation::AsyncNotifier<api::UserPrivacyResponse> {
  public:
@@ -53,10 +47,8 @@ class UserPrivacyController : public foundation::AsyncNotifier<api::UserPrivacyR
   void merge(const api::UserPrivacyResponse& server, qint64 sequence);
   static void copySetting(Field field, const api::UserPrivacyResponse& from, api::UserPrivacyResponse& to);
   QCoro::Task<> reread();
-  std::shared_ptr<api::UserPrivacyApi> makeApi() const;
 
-  std::shared_ptr<foundation::HttpClient> client_;
-  UserPrivacyApiFactory factory_;
+  std::shared_ptr<UserPrivacyRepository> repository_;
   qint64 issued_ = 0;
   // The number of the last change issued for each setting (0: none).
   std::array<qint64, fieldCount> lastChange_{};

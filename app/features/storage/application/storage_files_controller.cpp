@@ -1,8 +1,8 @@
 #include "app/features/storage/application/storage_files_controller.h"
 
 #include "app/features/storage/application/storage_cleanup_controller.h"
-#include "app/features/storage/application/storage_local_traces.h"
 #include "app/features/storage/application/user_storage_controller.h"
+#include "app/features/storage/data/storage_local_traces.h"
 
 namespace halvoren {
 

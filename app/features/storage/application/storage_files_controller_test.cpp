@@ -2,8 +2,8 @@
 // list, batched deletion with its partial failures, and what a deletion purges and reloads.
 #include "app/features/storage/application/storage_files_controller.h"
 #include "app/features/storage/application/storage_cleanup_controller.h"
-#include "app/features/storage/application/storage_local_traces.h"
 #include "app/features/storage/application/user_storage_controller.h"
+#include "app/features/storage/data/storage_local_traces.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_test_support.h"

@@ -12,7 +12,7 @@
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/list/virtual_list_view.h"
-#include "app/features/storage/application/storage_local_traces.h"
+#include "app/features/storage/data/storage_local_traces.h"
 #include "app/features/storage/presentation/storage_file_rows.h"
 #include "app/features/storage/presentation/storage_files_screen_opener.h"
 #include "app/features/storage/presentation/storage_kind_filter.h"

@@ -1,7 +1,7 @@
 #include "app/features/tasks/application/projects_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
+#include "app/features/tasks/application/task_projects_providers.h"
 #include "app/features/tasks/application/tasks_session.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
 #include "app/features/tasks/application/tasks_sync_service.h"
@@ -21,10 +21,6 @@ QCoro::Task<> refreshTaskSync(foundation::ProviderContainer* container) {
 }
 
 }  // namespace
-
-std::shared_ptr<TaskProjectsApi> buildTaskProjectsApi(foundation::Ref& ref) {
-  return std::make_shared<TaskProjectsApi>(ref.watch(apiClientProvider));
-}
 
 QCoro::Task<qint64> ProjectsController::createProject(ProjectDraft draft) {
   auto* container = container_;
@@ -100,10 +96,6 @@ QCoro::Task<> ProjectsController::reorderStages(qint64 projectId, QList<qint64> 
   co_await api->reorderStages(projectId, std::move(stageIds));
   co_await refreshTaskSync(container);
 }
-
-const foundation::Provider<std::shared_ptr<TaskProjectsApi>> taskProjectsApiProvider =
-    foundation::Provider<std::shared_ptr<TaskProjectsApi>>::autoDispose(
-        QStringLiteral("taskProjectsApiProvider"), buildTaskProjectsApi);
 
 const foundation::Provider<std::shared_ptr<ProjectsController>> projectsControllerProvider =
     foundation::Provider<std::shared_ptr<ProjectsController>>::autoDispose(

@@ -59,9 +59,6 @@ class ProjectsController {
   foundation::ProviderContainer* container_;
 };
 
-std::shared_ptr<TaskProjectsApi> buildTaskProjectsApi(foundation::Ref& ref);
-extern const foundation::Provider<std::shared_ptr<TaskProjectsApi>> taskProjectsApiProvider;
-
 extern const foundation::Provider<std::shared_ptr<ProjectsController>> projectsControllerProvider;
 
 }  // namespace halvoren

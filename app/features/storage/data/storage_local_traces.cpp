@@ -1,4 +1,4 @@
-#include "app/features/storage/application/storage_local_traces.h"
+#include "app/features/storage/data/storage_local_traces.h"
 
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"

@@ -179,8 +179,6 @@ CONTENT_ALLOWED = {
         "the opener downloads a session's material through the media HTTP client before it hands the file to "
         "the system; the download goes to the events' data/ module with the next change to it",
     "app/features/family/application/my_family_controller.cpp": _CALLS_API,
-    "app/features/home/application/current_user_profile.cpp": _CALLS_API,
-    "app/features/home/application/user_profile_changed_realtime.cpp": _CALLS_API,
     "app/features/notifications/presentation/notifications_banner_dismissal_store.h": _ONE_FOLDER_FEATURE,
     "app/features/notifications/presentation/notifications_off_banner_providers.h": _ONE_FOLDER_FEATURE,
     "app/features/password_nudge/application/password_nudge_controller.cpp": _CALLS_API,

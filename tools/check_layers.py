@@ -167,12 +167,9 @@ CONTENT_ALLOWED = {
         "the reset's repository declares the provider that settings sends its reset link through, auth's public "
         "face for it: it is data once that provider is declared in auth's application module",
     "app/features/chat/presentation/composer/stored_recent_emojis.h": _KV_STORE,
-    "app/features/chat/application/folder_state/chat_folder_display.cpp": _KV_STORE,
     "app/features/chat/presentation/message_menus/answer_question_services_provider.h":
         "the services are the answer sheet's own: AnswerQuestionServices, declared beside the sheet in "
         "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
-    "app/features/chat/application/search_sources/chat_search_sources.cpp": _CALLS_API,
-    "app/features/chat/application/search_sources/messages_search_source.cpp": _CALLS_API,
     "app/features/contacts/application/dadata_suggest_controller.cpp": _CALLS_API,
     "app/features/events/application/my_event_badge.cpp": _KV_STORE,
     "app/features/events/presentation/session/session_material_opener.cpp":

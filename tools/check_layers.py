@@ -156,11 +156,6 @@ CONTENT_ALLOWED = {
     # path: why it still holds what its module's layer does not (rule 9); remove a line once it no longer does.
     "app/features/app_update/presentation/app_update_providers.h": _ONE_FOLDER_FEATURE,
     "app/features/app_update/presentation/update_banner_dismissal.h": _ONE_FOLDER_FEATURE,
-    "app/features/auth/application/otp_entry_controller.cpp": _CALLS_API,
-    "app/features/auth/application/password_login_controller.cpp": _CALLS_API,
-    "app/features/auth/application/profile_setup_controller.cpp": _CALLS_API,
-    "app/features/auth/application/restore_account_controller.cpp": _CALLS_API,
-    "app/features/auth/application/service_login_controller.cpp": _CALLS_API,
     "app/features/auth/presentation/phone/phone_entry_controller.cpp": _PHONE_ENTRY,
     "app/features/auth/presentation/phone/phone_entry_controller.h": _PHONE_ENTRY,
     "app/features/auth/application/reset_repository/password_reset_repository.h":

@@ -156,34 +156,19 @@ CONTENT_ALLOWED = {
     # path: why it still holds what its module's layer does not (rule 9); remove a line once it no longer does.
     "app/features/app_update/presentation/app_update_providers.h": _ONE_FOLDER_FEATURE,
     "app/features/app_update/presentation/update_banner_dismissal.h": _ONE_FOLDER_FEATURE,
-    "app/features/auth/application/otp_entry_controller.cpp": _CALLS_API,
-    "app/features/auth/application/password_login_controller.cpp": _CALLS_API,
-    "app/features/auth/application/profile_setup_controller.cpp": _CALLS_API,
-    "app/features/auth/application/restore_account_controller.cpp": _CALLS_API,
-    "app/features/auth/application/service_login_controller.cpp": _CALLS_API,
     "app/features/auth/presentation/phone/phone_entry_controller.cpp": _PHONE_ENTRY,
     "app/features/auth/presentation/phone/phone_entry_controller.h": _PHONE_ENTRY,
     "app/features/auth/application/reset_repository/password_reset_repository.h":
         "the reset's repository declares the provider that settings sends its reset link through, auth's public "
         "face for it: it is data once that provider is declared in auth's application module",
     "app/features/chat/presentation/composer/stored_recent_emojis.h": _KV_STORE,
-    "app/features/chat/application/folder_state/chat_folder_display.cpp": _KV_STORE,
     "app/features/chat/presentation/message_menus/answer_question_services_provider.h":
         "the services are the answer sheet's own: AnswerQuestionServices, declared beside the sheet in "
         "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
-    "app/features/chat/application/search_sources/chat_search_sources.cpp": _CALLS_API,
-    "app/features/chat/application/search_sources/messages_search_source.cpp": _CALLS_API,
     "app/features/events/application/my_event_badge.cpp": _KV_STORE,
     "app/features/events/presentation/session/session_material_opener.cpp":
         "the opener downloads a session's material through the media HTTP client before it hands the file to "
         "the system; the download goes to the events' data/ module with the next change to it",
-    "app/features/home/application/current_user_profile.cpp": _CALLS_API,
-    "app/features/home/application/user_profile_changed_realtime.cpp": _CALLS_API,
-    "app/features/membership/application/announcements_controller.cpp": _CALLS_API,
-    "app/features/membership/application/blocked_users.cpp": _CALLS_API,
-    "app/features/membership/application/church_join_coordinator.cpp": _CALLS_API,
-    "app/features/membership/application/dismissed_invite_banners.cpp": _KV_STORE,
-    "app/features/membership/application/message_report.cpp": _CALLS_API,
     "app/features/notifications/presentation/notifications_banner_dismissal_store.h": _ONE_FOLDER_FEATURE,
     "app/features/notifications/presentation/notifications_off_banner_providers.h": _ONE_FOLDER_FEATURE,
     "app/features/settings/application/blocked_users_list_controller.cpp": _CALLS_API,

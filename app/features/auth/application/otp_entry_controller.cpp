@@ -1,9 +1,9 @@
 #include "app/features/auth/application/otp_entry_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/classify_error.h"
 #include "app/features/auth/application/sign_in_completion.h"
 #include "app/features/auth/application/sign_in_device.h"
+#include "app/features/auth/application/sign_in_providers.h"
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 
@@ -66,13 +66,13 @@ QCoro::Task<> OtpEntryController::submit(QString code, OtpSubmitTexts texts, Res
   std::exception_ptr failure;
   VerifyOutcome outcome;
   try {
-    auto api = container->read(authApiFactoryProvider)(container->read(apiClientProvider));
+    auto repository = container->read(signInRepositoryProvider);
     api::VerifyOtpRequest request;
     request.phone = phone;
     request.code = code;
     request.deviceInfo = co_await signInDeviceInfo(container);
-    const auto reply = co_await api->verifyOtp(std::move(request));
-    const api::VerifyOtpResponse* answer = reply.data ? &reply.data->data : nullptr;
+    const std::optional<api::VerifyOtpApiResponse> reply = co_await repository->verifyOtp(std::move(request));
+    const api::VerifyOtpResponse* answer = reply ? &reply->data : nullptr;
     if (answer && answer->passwordToken) {
       outcome = VerifyOutcome(VerifyOutcome::Kind::passwordStep, answer->passwordToken);
     } else if (answer && answer->registrationToken) {
@@ -83,7 +83,7 @@ QCoro::Task<> OtpEntryController::submit(QString code, OtpSubmitTexts texts, Res
       outcome = VerifyOutcome(VerifyOutcome::Kind::signedIn);
     } else {
       outcome = VerifyOutcome(VerifyOutcome::Kind::noSession, std::nullopt,
-                              reply.data ? std::optional<QString>(reply.data->meta.requestId) : std::nullopt);
+                              reply ? std::optional<QString>(reply->meta.requestId) : std::nullopt);
     }
   } catch (...) {
     failure = std::current_exception();
@@ -178,17 +178,14 @@ QCoro::Task<> OtpEntryController::resend(bool pushDelivery, OtpResendTexts texts
   std::exception_ptr failure;
   bool nextPush = false;
   try {
-    auto api = container->read(authApiFactoryProvider)(container->read(apiClientProvider));
+    auto repository = container->read(signInRepositoryProvider);
     api::SendOtpRequest request;
     request.phone = phone;
     if (pushDelivery) request.forceSms = true;
     request.supportsCloudPassword = true;
     request.deviceId = co_await signInDeviceId(container);
-    const auto reply = co_await api->sendOtp(std::move(request));
-    if (reply.data) {
-      const api::SendOtpResponse& answer = reply.data->data;
-      nextPush = answer.delivery ? *answer.delivery == u"PUSH"_s : answer.method == u"PUSH"_s;
-    }
+    const std::optional<api::SendOtpResponse> answer = co_await repository->sendOtp(std::move(request));
+    if (answer) nextPush = answer->delivery ? *answer->delivery == u"PUSH"_s : answer->method == u"PUSH"_s;
   } catch (...) {
     failure = std::current_exception();
   }

@@ -1,10 +1,10 @@
 #include "app/features/auth/application/password_login_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/whole_seconds.h"
 #include "app/features/auth/application/sign_in_completion.h"
 #include "app/features/auth/application/sign_in_device.h"
+#include "app/features/auth/application/sign_in_providers.h"
 #include "foundation/async/duration_from_seconds.h"
 #include "foundation/http/http_exception.h"
 
@@ -52,14 +52,13 @@ QCoro::Task<PasswordLoginOutcome> PasswordLoginController::login(QString passwor
   std::optional<api::PasswordLoginResponse> answer;
   bool signedIn = false;
   try {
-    auto api = container->read(authPasswordApiFactoryProvider)(container->read(apiClientProvider));
+    auto repository = container->read(signInRepositoryProvider);
     api::PasswordLoginRequest request;
     request.phone = state().phoneE164;
     request.password = password;
     request.passwordToken = passwordToken;
     request.deviceInfo = co_await signInDeviceInfo(container);
-    const auto reply = co_await api->passwordLogin(std::move(request));
-    if (reply.data) answer = reply.data->data;
+    answer = co_await repository->passwordLogin(std::move(request));
     if (answer && !answer->codeRequired && answer->tokens) {
       const api::AuthTokens tokens = *answer->tokens;
       co_await completeSignIn(container, tokens);

@@ -1,19 +1,18 @@
 #include "app/features/auth/application/profile_setup_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/platform/platform_providers.h"
-#include "app/core/session/empty_reply_error.h"
 #include "app/core/session/login_landing.h"
 #include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/storage/secure/token_store.h"
 #include "app/features/auth/application/profile_setup_providers.h"
 #include "app/features/auth/application/sign_in_completion.h"
 #include "app/features/auth/application/sign_in_device.h"
+#include "app/features/auth/application/sign_in_providers.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -159,13 +158,12 @@ QCoro::Task<> ProfileSetupController::checkUsername(QString value) {
   const qint64 seq = ++usernameCheckSeq_;
   patch([](ProfileSetupState& s) { s.usernameStatus = UsernameStatus::checking; });
   auto alive = lifetimeToken();
-  auto api = container_->read(authPublicApiFactoryProvider)(container_->read(apiClientProvider));
-  std::optional<api::UsernameAvailabilityApiResponse> reply;
+  auto repository = container_->read(signInRepositoryProvider);
+  std::optional<api::UsernameAvailabilityResponse> reply;
   std::optional<foundation::HttpException> httpFailure;
   std::exception_ptr otherFailure;
   try {
-    auto answer = co_await api->checkRegistrationUsernameAvailability(value, key_.registrationToken);
-    reply = std::move(answer.data);
+    reply = co_await repository->checkRegistrationUsername(value, key_.registrationToken);
   } catch (const foundation::HttpException& e) {
     httpFailure = e;
   } catch (...) {
@@ -188,11 +186,11 @@ QCoro::Task<> ProfileSetupController::checkUsername(QString value) {
     co_return;
   }
   patch([&](ProfileSetupState& s) {
-    if (reply && reply->data.available) {
+    if (reply && reply->available) {
       s.usernameStatus = UsernameStatus::available;
       s.networkError.reset();
     } else {
-      const bool taken = reply && reply->data.reason == api::UsernameUnavailableReason::TAKEN;
+      const bool taken = reply && reply->reason == api::UsernameUnavailableReason::TAKEN;
       s.usernameStatus = taken ? UsernameStatus::taken : UsernameStatus::invalidFormat;
     }
   });
@@ -259,15 +257,12 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
   using Outcome = ProfileSetupSubmitOutcome;
   if (state().isSubmitting) co_return Outcome::failure;
   joinTarget_.reset();
-  const auto invalid = [this](const QString& message, std::optional<UsernameStatus> status = std::nullopt) {
-    patch([&](ProfileSetupState& s) {
-      s.inlineError = message;
-      if (status) s.usernameStatus = *status;
-    });
-  };
   const ProfileSetupState form = state();
   if (const std::optional<FormProblem> problem = formProblem(form, messages, today())) {
-    invalid(problem->message, problem->status);
+    patch([&](ProfileSetupState& s) {
+      s.inlineError = problem->message;
+      if (problem->status) s.usernameStatus = *problem->status;
+    });
     co_return Outcome::invalidInput;
   }
   patch([](ProfileSetupState& s) {
@@ -275,7 +270,13 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
     s.inlineError.reset();
     s.networkError.reset();
   });
+  if (const std::optional<Outcome> refused = co_await createAccount(form, messages)) co_return *refused;
+  co_return co_await finishRegistration(form, std::move(messages));
+}
 
+QCoro::Task<std::optional<ProfileSetupSubmitOutcome>> ProfileSetupController::createAccount(
+    ProfileSetupState form, ProfileSetupMessages messages) {
+  using Outcome = ProfileSetupSubmitOutcome;
   auto alive = lifetimeToken();
   auto* container = container_;
   std::optional<foundation::HttpException> httpFailure;
@@ -283,16 +284,8 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
   try {
     api::CompleteRegistrationRequest request = registrationRequestOf(form, key_.registrationToken);
     request.deviceInfo = co_await signInDeviceInfo(container);
-    auto authApi = container->read(authApiFactoryProvider)(container->read(apiClientProvider));
-    auto reply = co_await authApi->completeRegistration(std::move(request));
-    // A success without a body would leave a "signed-in" user without tokens: treat it as the failure it is.
-    if (!reply.data) throw EmptyReplyError(u"completeRegistration returned an empty body"_s);
-    const auto& data = reply.data->data;
-    api::AuthTokens tokens;
-    tokens.accessToken = data.accessToken;
-    tokens.refreshToken = data.refreshToken;
-    tokens.accessExpiresIn = data.accessExpiresIn;
-    tokens.refreshExpiresIn = data.refreshExpiresIn;
+    auto repository = container->read(signInRepositoryProvider);
+    const api::AuthTokens tokens = co_await repository->completeRegistration(std::move(request));
     auto store = container->read(tokenStoreProvider);
     AuthTokens stored = absoluteAuthTokens(tokens, container->read(foundation::clockProvider)->now());
     co_await store->save(stored);
@@ -311,11 +304,17 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
     });
     co_return Outcome::failure;
   }
+  co_return std::nullopt;
+}
 
+QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::finishRegistration(
+    ProfileSetupState form, ProfileSetupMessages messages) {
+  using Outcome = ProfileSetupSubmitOutcome;
   // The account exists from here on: nothing below undoes it, and the rest runs to its end even when the
   // screen (and with it this controller's state) has gone meanwhile — the session must be set and the photo
   // uploaded. The caller holds the controller while it awaits, so `this` stays valid; only state updates are
   // dropped.
+  auto* container = container_;
   if (container->isDisposed()) co_return Outcome::success;
   const PendingJoinOutcome join = co_await joinPendingChurchIfAny();
   if (container->isDisposed()) co_return Outcome::success;

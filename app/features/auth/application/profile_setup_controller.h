@@ -79,6 +79,13 @@ class ProfileSetupController : public foundation::StateNotifier<ProfileSetupStat
 
   void patch(const std::function<void(ProfileSetupState&)>& change);
   QCoro::Task<> checkUsername(QString value);
+  // Sends the registration and saves the new session's tokens: none once the account exists, else the
+  // outcome of the refusal or failure (already shown in the state).
+  QCoro::Task<std::optional<ProfileSetupSubmitOutcome>> createAccount(ProfileSetupState form,
+                                                                      ProfileSetupMessages messages);
+  // What follows the new account: the pending church join, the session state and the photo's upload.
+  QCoro::Task<ProfileSetupSubmitOutcome> finishRegistration(ProfileSetupState form,
+                                                            ProfileSetupMessages messages);
   QCoro::Task<PendingJoinOutcome> joinPendingChurchIfAny();
   bool deferVitrineJoinReplay();
   QCoro::Task<> uploadAvatarAfterRegistration(QByteArray bytes, QString failedMessage);

@@ -1,11 +1,11 @@
 #include "app/features/auth/application/restore_account_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/classify_error.h"
 #include "app/core/session/account_exceptions.h"
 #include "app/core/session/auth_repository.h"
 #include "app/features/auth/application/sign_in_completion.h"
 #include "app/features/auth/application/sign_in_device.h"
+#include "app/features/auth/application/sign_in_providers.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -76,8 +76,8 @@ QCoro::Task<> RestoreAccountController::sendCodeNow(RestoreSendMessages messages
   request.supportsCloudPassword = false;
   std::exception_ptr failure;
   try {
-    auto authApi = container->read(authApiFactoryProvider)(container->read(apiClientProvider));
-    co_await authApi->sendOtp(std::move(request));
+    auto repository = container->read(signInRepositoryProvider);
+    co_await repository->sendOtp(std::move(request));
   } catch (...) {
     failure = std::current_exception();
   }

@@ -1,9 +1,9 @@
 #include "app/features/auth/application/service_login_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/features/auth/application/sign_in_completion.h"
 #include "app/features/auth/application/sign_in_device.h"
+#include "app/features/auth/application/sign_in_providers.h"
 #include "foundation/http/http_exception.h"
 
 namespace halvoren {
@@ -31,15 +31,14 @@ QCoro::Task<> ServiceLoginController::submit(QString password, ServiceLoginTexts
   bool otherFailure = false;
   bool noTokens = false;
   try {
-    auto api = container->read(authApiFactoryProvider)(container->read(apiClientProvider));
+    auto repository = container->read(signInRepositoryProvider);
     api::ServiceLoginRequest request;
     request.phone = state().phoneE164;
     request.password = password;
     request.deviceInfo = co_await signInDeviceInfo(container);
-    const auto reply = co_await api->serviceLogin(std::move(request));
-    if (reply.data) {
-      const api::AuthTokens tokens = reply.data->data;
-      co_await completeSignIn(container, tokens);
+    const std::optional<api::AuthTokens> tokens = co_await repository->serviceLogin(std::move(request));
+    if (tokens) {
+      co_await completeSignIn(container, *tokens);
     } else {
       noTokens = true;
     }

@@ -215,6 +215,12 @@ QCoro::Task<bool> ChatFoldersStore::saveDisplayPrefs(KvDao::Changes entries, Cha
   co_return co_await guarded(session, write);
 }
 
+QCoro::Task<QMap<QString, QString>> ChatFoldersStore::readDisplayPrefs() const {
+  auto kv = kv_;
+  QSet<QString> keys = {displayCompactKey, displayUnreadCountersKey, displayUnreadFolderKey};
+  co_return co_await kv->getMany(std::move(keys));
+}
+
 QCoro::Task<> ChatFoldersStore::clear() {
   generation_->fetch_add(1);
   auto database = database_;

@@ -86,6 +86,8 @@ class ChatFoldersStore {
   QCoro::Task<bool> saveSelectedFolderId(std::optional<QString> id, ChatFoldersSession session);
   // Key to text, or to none to remove; one batch.
   QCoro::Task<bool> saveDisplayPrefs(KvDao::Changes entries, ChatFoldersSession session);
+  // The display keys that are set, with their stored values; the key-value table's failures reach the caller.
+  QCoro::Task<QMap<QString, QString>> readDisplayPrefs() const;
 
   // Sign-out: makes every earlier session stale, then removes the folders, the queue, the mark and the
   // selected folder in one transaction. The display preferences stay.

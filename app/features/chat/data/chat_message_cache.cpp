@@ -122,6 +122,11 @@ QCoro::Task<> ChatMessageCache::remove(qint64 chatId, qint64 messageId) {
   }
 }
 
+QCoro::Task<QList<ChatMessageEntity>> ChatMessageCache::search(QString query) {
+  auto self = shared_from_this();
+  co_return co_await dao_->searchMessages(std::move(query));
+}
+
 QCoro::Task<> ChatMessageCache::purgeDeletedMedia(QSet<qint64> mediaUploadIds) {
   auto self = shared_from_this();
   if (mediaUploadIds.isEmpty()) co_return;

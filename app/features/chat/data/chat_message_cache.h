@@ -6,7 +6,8 @@
 //   QList<ChatMessage> shown = co_await cache->read(chatId, meId);   // newest first
 //
 // Writes go through ChatMessagesDao, whose one transaction per page keeps 50 messages per chat and 50 chats.
-// Every operation swallows its failures: the cache is a best effort and never fails its caller.
+// Every operation but search() swallows its failures: the cache is a best effort and never fails its caller;
+// a search lets the database's failure through, for the search to tell "nothing found" from "not searched".
 //
 // read() is all or nothing: a row that does not decode empties the whole result. A timeline with one message
 // silently missing in its middle would look complete; an empty one is replaced by the server's page a moment
@@ -15,6 +16,7 @@
 // UI thread only. Hold it in a shared_ptr: a call keeps the object alive until it ends.
 #pragma once
 
+#include "app/core/storage/db/tables/app_chat_messages.h"
 #include "app/core/storage/media_cache/media_cache_eviction.h"
 #include "app/features/chat/data/chat_cache_hooks.h"
 #include "app/features/chat/domain/chat_message.h"
@@ -67,6 +69,8 @@ class ChatMessageCache : public std::enable_shared_from_this<ChatMessageCache> {
   QCoro::Task<> purgeDeletedMedia(QSet<qint64> mediaUploadIds);
   // The cached bytes of every attachment the messages report deleted.
   QCoro::Task<> evictDeletedAttachments(QList<api::MessageResponse> messages);
+  // The cached messages whose search text holds `query` (see ChatMessagesDao::searchMessages), newest first.
+  QCoro::Task<QList<ChatMessageEntity>> search(QString query);
 
  private:
   std::shared_ptr<ChatMessagesDao> dao_;

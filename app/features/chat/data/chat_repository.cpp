@@ -83,6 +83,10 @@ QCoro::Task<QList<ChatMessage>> ChatRepository::readCachedMessages(qint64 chatId
   return parts_->messageCache->read(chatId, currentUserId);
 }
 
+QCoro::Task<QList<ChatMessageEntity>> ChatRepository::searchCachedMessages(QString query) {
+  return parts_->messageCache->search(std::move(query));
+}
+
 QCoro::Task<> ChatRepository::patchCachedMessage(qint64 chatId, QString content,
                                                  foundation::DateTime editedAt, qint64 messageId,
                                                  QSet<qint64> removedMediaUploadIds,

@@ -67,6 +67,7 @@ struct ChatListRequest;
 struct ChatMembershipChange;
 struct ChatMembershipPrefs;
 struct ChatMessage;
+struct ChatMessageEntity;
 struct ChatParticipantInfo;
 struct ChatSettingsChange;
 struct ChatUnreadBreakdown;
@@ -109,6 +110,9 @@ class ChatRepository {
                                               std::optional<QString> cursor = std::nullopt,
                                               std::optional<qint64> threadRootMessageId = std::nullopt);
   QCoro::Task<QList<ChatMessage>> readCachedMessages(qint64 chatId, std::optional<qint64> currentUserId);
+  // The cached messages of every chat whose search text holds `query`, newest first; the database's failure
+  // reaches the caller.
+  QCoro::Task<QList<ChatMessageEntity>> searchCachedMessages(QString query);
   QCoro::Task<> patchCachedMessage(qint64 chatId, QString content, foundation::DateTime editedAt,
                                    qint64 messageId, QSet<qint64> removedMediaUploadIds,
                                    std::optional<QString> newType = std::nullopt);

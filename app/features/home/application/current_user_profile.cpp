@@ -1,9 +1,8 @@
 #include "app/features/home/application/current_user_profile.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
+#include "app/features/home/application/user_profile_providers.h"
 #include "foundation/async/error.h"
-#include "halvoren_api/api/user_profile_api.h"
 
 namespace halvoren {
 
@@ -32,10 +31,8 @@ QCoro::Task<api::UserProfileResponse> currentUserProfile(foundation::Ref ref) {
     if (!alive) co_return api::UserProfileResponse{};
   }
   if (!userId) throw foundation::StateError(QStringLiteral("No signed-in user — cannot fetch profile"));
-  auto profileApi = std::make_shared<api::UserProfileApi>(ref.read(apiClientProvider));
-  const auto reply = co_await profileApi->getUserProfile();
-  if (!reply.data) throw foundation::StateError(QStringLiteral("Empty profile response from getUserProfile"));
-  co_return api::UserProfileResponse(reply.data->data);
+  auto repository = ref.read(userProfileRepositoryProvider);
+  co_return co_await repository->fetchOwnProfile();
 }
 
 const foundation::FutureProvider<api::UserProfileResponse> currentUserProfileProvider =

@@ -2,9 +2,8 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/realtime/realtime_providers.h"
-#include "app/core/storage/db/daos/contacts/contacts_dao.h"
-#include "app/core/storage/db/daos/contacts/contacts_providers.h"
 #include "app/features/home/application/current_user_profile.h"
+#include "app/features/home/application/user_profile_providers.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
@@ -48,22 +47,22 @@ QCoro::Task<> UserProfileChangedRealtime::applySteps(UserProfileChangedEvent eve
   const auto signedIn = userId.valueOrNull();
   if (signedIn && *signedIn && **signedIn == event.userId) container_.invalidate(currentUserProfileProvider);
 
-  std::shared_ptr<ContactsDao> contacts;
+  std::shared_ptr<LinkedContactsRepository> contacts;
   try {
-    contacts = container_.read(contactsDaoProvider);
+    contacts = container_.read(linkedContactsRepositoryProvider);
   } catch (const std::exception& e) {
     foundation::debugPrint(kArea + QStringLiteral(" contacts unavailable: ") + QString::fromUtf8(e.what()));
   }
   if (contacts) {
     try {
-      co_await contacts->updateAvatarForUser(event.userId, event.avatarUrl);
+      co_await contacts->updateAvatar(event.userId, event.avatarUrl);
     } catch (const std::exception&) {
       // A contact that cannot be patched now is refreshed by the next contacts sync.
     }
     if (!alive) co_return;
     if (event.firstName) {
       try {
-        co_await contacts->updateNameForCoMember(event.userId, *event.firstName, event.lastName);
+        co_await contacts->updateCoMemberName(event.userId, *event.firstName, event.lastName);
       } catch (const std::exception&) {
       }
       if (!alive) co_return;

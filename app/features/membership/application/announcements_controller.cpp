@@ -1,6 +1,5 @@
 #include "app/features/membership/application/announcements_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/realtime/platform_events_realtime.h"
 #include "app/core/realtime/realtime_providers.h"
@@ -55,12 +54,6 @@ bool announcementsPending(foundation::Ref& ref) {
   const PendingAnnouncements* list = value.valueOrNull();
   return list && !list->isEmpty();
 }
-
-const foundation::Provider<std::shared_ptr<AnnouncementsRepository>> announcementsRepositoryProvider =
-    foundation::Provider<std::shared_ptr<AnnouncementsRepository>>::autoDispose(
-        QStringLiteral("announcementsRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<AnnouncementsRepository>(ref.watch(apiClientProvider));
-        });
 
 const foundation::Provider<foundation::Stream<foundation::CentrifugoPublication>>
     announcementPublicationsProvider =

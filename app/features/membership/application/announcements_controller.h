@@ -11,7 +11,7 @@
 // acknowledgement is dropped (the server offers the entry again next time). Kept alive; UI thread only.
 #pragma once
 
-#include "app/features/membership/data/announcements_repository.h"
+#include "app/features/membership/application/announcements_providers.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/async_notifier.h"
@@ -29,8 +29,6 @@
 namespace halvoren {
 
 using PendingAnnouncements = QList<api::PendingAnnouncementResponse>;
-
-extern const foundation::Provider<std::shared_ptr<AnnouncementsRepository>> announcementsRepositoryProvider;
 
 // The publications of the "platform-events" channel, each with the value read from its frame (tests give
 // their own stream).

@@ -1,32 +1,21 @@
 #include "app/features/membership/application/blocked_users.h"
 
-#include "app/core/api/api_providers.h"
+#include "app/features/membership/application/member_actions_providers.h"
 
 #include "foundation/async/spawn.h"
 
-#include "halvoren_api/api/user_block_api.h"
-
 namespace halvoren {
 
-namespace {
-
-// The list is read 100 at a time and no further than 1,000 users: a page shorter than 100 is the last one,
-// whatever the page count the server reports.
-constexpr qint64 kMaxBlockPages = 10;
-constexpr qsizetype kBlockPageSize = 100;
-
-}  // namespace
-
 BlockedUsersController::BlockedUsersController(foundation::Ref& ref)
-    : StateNotifier(QSet<qint64>()), api_(std::make_shared<api::UserBlockApi>(ref.read(apiClientProvider))) {
+    : StateNotifier(QSet<qint64>()), repo_(ref.read(blockedUsersRepositoryProvider)) {
   // A failed first load is logged and leaves the set empty until the next change reloads it.
   foundation::spawn(reload(), QStringLiteral("[Blocks]"));
 }
 
 QCoro::Task<> BlockedUsersController::block(qint64 userId) {
-  auto api = api_;
+  auto repo = repo_;
   auto alive = lifetimeToken();
-  co_await api->blockUser(userId);
+  co_await repo->block(userId);
   if (!alive) co_return;
   // Known at once; the list that follows names everyone else the server holds.
   QSet<qint64> next = state();
@@ -36,9 +25,9 @@ QCoro::Task<> BlockedUsersController::block(qint64 userId) {
 }
 
 QCoro::Task<> BlockedUsersController::unblock(qint64 userId) {
-  auto api = api_;
+  auto repo = repo_;
   auto alive = lifetimeToken();
-  co_await api->unblockUser(userId);
+  co_await repo->unblock(userId);
   if (!alive) co_return;
   QSet<qint64> next = state();
   next.remove(userId);
@@ -46,24 +35,13 @@ QCoro::Task<> BlockedUsersController::unblock(qint64 userId) {
 }
 
 QCoro::Task<> BlockedUsersController::reload() {
-  auto api = api_;
+  auto repo = repo_;
   auto alive = lifetimeToken();
-  const QList<api::BlockedUserResponse> users = co_await readBlockedUsers(api);
+  const QList<api::BlockedUserResponse> users = co_await repo->readAll();
   if (!alive) co_return;
   QSet<qint64> ids;
   for (const auto& blocked : users) ids.insert(blocked.userId);
   if (ids != state()) setState(std::move(ids));
-}
-
-QCoro::Task<QList<api::BlockedUserResponse>> readBlockedUsers(std::shared_ptr<api::UserBlockApi> api) {
-  QList<api::BlockedUserResponse> users;
-  for (qint64 page = 0; page < kMaxBlockPages; ++page) {
-    const auto reply = co_await api->listBlockedUsers(page);
-    if (!reply.data || reply.data->data.isEmpty()) break;
-    users.append(reply.data->data);
-    if (reply.data->data.size() < kBlockPageSize) break;
-  }
-  co_return users;
 }
 
 const foundation::NotifierProvider<BlockedUsersController> blockedUsersControllerProvider =

@@ -9,6 +9,8 @@
 // nothing watches it (the next sign-in loads afresh). UI thread only.
 #pragma once
 
+#include "app/features/membership/data/blocked_users_repository.h"
+
 #include "foundation/async/task.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
@@ -22,10 +24,6 @@
 
 namespace halvoren {
 
-namespace api {
-class UserBlockApi;
-}
-
 class BlockedUsersController : public foundation::StateNotifier<QSet<qint64>> {
  public:
   explicit BlockedUsersController(foundation::Ref& ref);
@@ -37,14 +35,10 @@ class BlockedUsersController : public foundation::StateNotifier<QSet<qint64>> {
   QCoro::Task<> reload();
 
  private:
-  std::shared_ptr<api::UserBlockApi> api_;
+  std::shared_ptr<BlockedUsersRepository> repo_;
 };
 
 extern const foundation::NotifierProvider<BlockedUsersController> blockedUsersControllerProvider;
-
-// Every user the signed-in user has blocked, in the server's order: page after page of 100, at most ten pages,
-// up to the first page that is missing, empty or short. Failures reach the caller.
-QCoro::Task<QList<api::BlockedUserResponse>> readBlockedUsers(std::shared_ptr<api::UserBlockApi> api);
 
 extern const foundation::Provider<QSet<qint64>> blockedUserIdsProvider;
 

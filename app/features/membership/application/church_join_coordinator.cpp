@@ -1,6 +1,5 @@
 #include "app/features/membership/application/church_join_coordinator.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
 #include "app/core/deeplink/pending_church_join.h"
@@ -19,12 +18,6 @@ QCoro::Task<> ChurchJoinCoordinator::joinAsGuest(QList<ConsentChoice> consents, 
   container->read(pendingChurchJoinProvider.notifier())->clear();
   container->read(authStateControllerProvider.notifier())->setState(next);
 }
-
-const foundation::Provider<std::shared_ptr<ChurchJoinRepository>> churchJoinRepositoryProvider =
-    foundation::Provider<std::shared_ptr<ChurchJoinRepository>>::autoDispose(
-        QStringLiteral("churchJoinRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ChurchJoinRepository>(ref.watch(apiClientProvider));
-        });
 
 const foundation::Provider<std::shared_ptr<ChurchJoinCoordinator>> churchJoinCoordinatorProvider =
     foundation::Provider<std::shared_ptr<ChurchJoinCoordinator>>::autoDispose(

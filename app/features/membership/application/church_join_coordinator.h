@@ -8,7 +8,7 @@
 // Holds the container it was made in; UI thread only.
 #pragma once
 
-#include "app/features/membership/data/church_join_repository.h"
+#include "app/features/membership/application/church_join_providers.h"
 #include "app/features/membership/domain/join_document.h"
 
 #include "foundation/async/task.h"
@@ -21,8 +21,6 @@
 #include <memory>
 
 namespace halvoren {
-
-extern const foundation::Provider<std::shared_ptr<ChurchJoinRepository>> churchJoinRepositoryProvider;
 
 class ChurchJoinCoordinator {
  public:

@@ -1,8 +1,6 @@
 #include "app/features/membership/application/dismissed_invite_banners.h"
 
 #include "app/core/auth/current_user.h"
-#include "app/core/storage/db/daos/kv/kv_dao.h"
-#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/membership/domain/dismissed_invite_banner_keys.h"
 
 #include "foundation/async/debug_print.h"
@@ -52,12 +50,6 @@ QCoro::Task<> DismissedInviteBanners::dismiss(QString key) {
                            QString::fromUtf8(e.what()));
   }
 }
-
-const foundation::Provider<std::shared_ptr<DismissedInviteBannersStore>> dismissedInviteBannersStoreProvider =
-    foundation::Provider<std::shared_ptr<DismissedInviteBannersStore>>::keepAlive(
-        QStringLiteral("dismissedInviteBannersStoreProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<DismissedInviteBannersStore>(ref.watch(kvDaoProvider));
-        });
 
 const foundation::AsyncNotifierProvider<DismissedInviteBanners> dismissedInviteBannersProvider =
     foundation::AsyncNotifierProvider<DismissedInviteBanners>::autoDispose(

@@ -10,7 +10,7 @@
 // Auto-disposed; UI thread only.
 #pragma once
 
-#include "app/features/membership/data/dismissed_invite_banners_store.h"
+#include "app/features/membership/application/dismissed_invite_banners_providers.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/async_notifier.h"
@@ -22,9 +22,6 @@
 #include <memory>
 
 namespace halvoren {
-
-extern const foundation::Provider<std::shared_ptr<DismissedInviteBannersStore>>
-    dismissedInviteBannersStoreProvider;
 
 class DismissedInviteBanners : public foundation::AsyncNotifier<QStringList> {
  public:

@@ -1,21 +1,16 @@
 #include "app/features/membership/application/message_report.h"
 
-#include "app/core/api/api_providers.h"
-
-#include "halvoren_api/api/moderation_api.h"
+#include "app/features/membership/application/member_actions_providers.h"
 
 namespace halvoren {
 
 QCoro::Task<> MessageReportController::reportMessage(qint64 chatId, qint64 messageId, QString reasonCode) {
-  auto api = api_;
-  api::ReportMessageRequest request;
-  request.reason = std::move(reasonCode);
-  co_await api->reportMessage(chatId, messageId, std::move(request));
+  auto repo = repo_;
+  co_await repo->report(chatId, messageId, std::move(reasonCode));
 }
 
 std::shared_ptr<MessageReportController> makeMessageReportController(foundation::Ref& ref) {
-  return std::make_shared<MessageReportController>(
-      std::make_shared<api::ModerationApi>(ref.read(apiClientProvider)));
+  return std::make_shared<MessageReportController>(ref.read(messageReportRepositoryProvider));
 }
 
 const foundation::Provider<std::shared_ptr<MessageReportController>> messageReportControllerProvider =

@@ -6,6 +6,8 @@
 // Failures reach the caller. UI thread only.
 #pragma once
 
+#include "app/features/membership/data/message_report_repository.h"
+
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
 
@@ -15,18 +17,14 @@
 
 namespace halvoren {
 
-namespace api {
-class ModerationApi;
-}
-
 class MessageReportController {
  public:
-  explicit MessageReportController(std::shared_ptr<api::ModerationApi> api) : api_(std::move(api)) {}
+  explicit MessageReportController(std::shared_ptr<MessageReportRepository> repo) : repo_(std::move(repo)) {}
 
   QCoro::Task<> reportMessage(qint64 chatId, qint64 messageId, QString reasonCode);
 
  private:
-  std::shared_ptr<api::ModerationApi> api_;
+  std::shared_ptr<MessageReportRepository> repo_;
 };
 
 std::shared_ptr<MessageReportController> makeMessageReportController(foundation::Ref& ref);

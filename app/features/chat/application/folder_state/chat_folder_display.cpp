@@ -1,6 +1,5 @@
 #include "app/features/chat/application/folder_state/chat_folder_display.h"
 
-#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/chat/data/chat_folders_providers.h"
 
 #include "foundation/async/spawn.h"
@@ -24,21 +23,16 @@ KvDao::Changes displayEntriesOf(const ChatFolderDisplayPrefs& prefs) {
 }  // namespace
 
 ChatFolderDisplay::ChatFolderDisplay(foundation::Ref& ref)
-    : StateNotifier(ChatFolderDisplayPrefs{}),
-      store_(ref.watch(chatFoldersStoreProvider)),
-      kv_(ref.watch(kvDaoProvider)) {
+    : StateNotifier(ChatFolderDisplayPrefs{}), store_(ref.watch(chatFoldersStoreProvider)) {
   foundation::spawn(restore(), u"[ChatFolders]"_s);
 }
 
 QCoro::Task<> ChatFolderDisplay::restore() {
   auto alive = lifetimeToken();
-  auto kv = kv_;
+  auto store = store_;
   auto restored = restored_;
   try {
-    const QSet<QString> keys = {ChatFoldersStore::displayCompactKey,
-                                ChatFoldersStore::displayUnreadCountersKey,
-                                ChatFoldersStore::displayUnreadFolderKey};
-    const QMap<QString, QString> stored = co_await kv->getMany(keys);
+    const QMap<QString, QString> stored = co_await store->readDisplayPrefs();
     if (alive) {
       ChatFolderDisplayPrefs prefs;
       prefs.compactBar = stored.value(ChatFoldersStore::displayCompactKey) == u"true"_s;

@@ -22,7 +22,6 @@
 namespace halvoren {
 
 class ChatFoldersStore;
-class KvDao;
 
 class ChatFolderDisplay : public foundation::StateNotifier<ChatFolderDisplayPrefs> {
  public:
@@ -37,7 +36,6 @@ class ChatFolderDisplay : public foundation::StateNotifier<ChatFolderDisplayPref
   QCoro::Task<> apply(std::function<ChatFolderDisplayPrefs(ChatFolderDisplayPrefs)> change);
 
   std::shared_ptr<ChatFoldersStore> store_;
-  std::shared_ptr<KvDao> kv_;
   foundation::Completer<> restored_;
 };
 

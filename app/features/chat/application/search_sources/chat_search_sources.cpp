@@ -2,8 +2,6 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/lists/effective_chat_scope.h"
-#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
-#include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/features/chat/application/search_sources/chats_search_source.h"
 #include "app/features/chat/application/search_sources/messages_search_source.h"
 #include "app/features/chat/data/chat_repository_providers.h"
@@ -29,7 +27,7 @@ SearchSourceList buildChatSearchSources(foundation::Ref& ref) {
 
   return {
       std::make_shared<ChatsSearchSource>(repo, userId, texts, titles),
-      std::make_shared<MessagesSearchSource>(ref.watch(chatMessagesDaoProvider), rowTitles),
+      std::make_shared<MessagesSearchSource>(repo, rowTitles),
       std::make_shared<ChatsGlobalSearchSource>(repo, userId, texts, titles, scope),
       std::make_shared<MessagesGlobalSearchSource>(repo, rowTitles, scope),
       MessagesGlobalSearchSource::files(repo, rowTitles, scope),

@@ -51,7 +51,7 @@ TEST_F(ChatSearchSourcesTest, CachedMessagesSkipServiceKeysAndOpenTheirChatAtThe
   cacheRows({named(1, "Choir")});
   cacheMessages(1, {payload(11, 1, "system.chat_created"), payload(12, 1, "system. still a message")});
   cacheMessages(2, {payload(21, 2, "system rehearsal")});
-  MessagesSearchSource source(messagesDao, rowTitles());
+  MessagesSearchSource source(repo, rowTitles());
 
   EXPECT_TRUE(search(source, u"   "_s).isEmpty());
   EXPECT_TRUE(search(source, u"nothing like it"_s).isEmpty());

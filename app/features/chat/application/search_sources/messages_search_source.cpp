@@ -1,6 +1,6 @@
 #include "app/features/chat/application/search_sources/messages_search_source.h"
 
-#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/tables/app_chat_messages.h"
 #include "app/features/chat/application/search_sources/chat_search_hits.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/domain/chat_search_results.h"
@@ -27,9 +27,9 @@ bool isServiceEventKey(const QString& text) { return text.startsWith(u"system."_
 
 QCoro::Task<QList<SearchHit>> MessagesSearchSource::search(QString query, int /*limit*/) {
   if (query.trimmed().isEmpty()) co_return QList<SearchHit>();
-  auto dao = dao_;
+  auto repo = repo_;
   auto titles = titles_;
-  const QList<ChatMessageEntity> rows = co_await dao->searchMessages(query);
+  const QList<ChatMessageEntity> rows = co_await repo->searchCachedMessages(query);
   if (rows.isEmpty()) co_return QList<SearchHit>();
   const ChatRowTitleIndex index = co_await titles->load();
   QList<SearchHit> hits;

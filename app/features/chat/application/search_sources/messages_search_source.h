@@ -21,20 +21,19 @@
 
 namespace halvoren {
 
-class ChatMessagesDao;
 class ChatRepository;
 
 class MessagesSearchSource final : public SearchSource {
  public:
-  MessagesSearchSource(std::shared_ptr<ChatMessagesDao> dao, std::shared_ptr<ChatRowTitles> titles)
-      : dao_(std::move(dao)), titles_(std::move(titles)) {}
+  MessagesSearchSource(std::shared_ptr<ChatRepository> repo, std::shared_ptr<ChatRowTitles> titles)
+      : repo_(std::move(repo)), titles_(std::move(titles)) {}
 
   SearchScope scope() const override { return SearchScope::messages; }
   bool isLocal() const override { return true; }
   QCoro::Task<QList<SearchHit>> search(QString query, int limit) override;
 
  private:
-  std::shared_ptr<ChatMessagesDao> dao_;
+  std::shared_ptr<ChatRepository> repo_;
   std::shared_ptr<ChatRowTitles> titles_;
 };
 

@@ -164,18 +164,29 @@ void MessageBubbleRow::layOut(double width, const QWidget* view) {
   if (width == laidOutWidth_) return;
   laidOutWidth_ = width;
   if (isSystem_) return layOutSystem(width, view);
-  const ChatMessage& m = message_;
-  widths_ = bubbleWidth(m, width, {.hasSender = hasSender_, .isChannel = in_.isChannel});
-  const double maxW = widths_.maxWidth;
-  const double inner = std::max(1.0, maxW - 2 * kPadX);
-  const double metaW = meta_.width(view);
-  const double metaH = meta_.height(view);
+  widths_ = bubbleWidth(message_, width, {.hasSender = hasSender_, .isChannel = in_.isChannel});
+  const double inner = std::max(1.0, widths_.maxWidth - 2 * kPadX);
+  const MetaSize meta{meta_.width(view), meta_.height(view)};
   const bool edgeMedia = body_ && body_->isEdgeMedia();
   double natural = 0;  // the widest content, without padding
-  double y = kPadY;
   quote_ = sender_ = forwarded_ = textBox_ = bodyBox_ = metaBox_ = comments_ = QRectF();
   metaOnScrim_ = false;
 
+  double y = layOutHeader(inner, view, natural);
+  const bool hasHeader = message_.replyTo || !senderName_.isEmpty() || !forwardedLabel_.isEmpty();
+  if (edgeMedia) {
+    y = layOutEdgeMedia(hasHeader ? y : 0, meta, view, natural);
+  } else if (text_ && !body_) {
+    y = layOutTextOnly(inner, y, meta, view, natural);
+  } else {
+    y = layOutPaddedBody(inner, y, meta, view, natural);
+  }
+  placeBubble(width, y, natural, meta.width, edgeMedia);
+}
+
+double MessageBubbleRow::layOutHeader(double inner, const QWidget* view, double& natural) {
+  const ChatMessage& m = message_;
+  double y = kPadY;
   if (m.replyTo) {
     const QFont titleFont = kitFont(view, kQuoteTitleStyle);
     const QFont textFont = kitFont(view, kQuoteTextStyle);
@@ -201,67 +212,76 @@ void MessageBubbleRow::layOut(double width, const QWidget* view) {
     natural = std::max(natural, w);
     y += forwarded_.height() + 2;
   }
-  const bool hasHeader = m.replyTo || !senderName_.isEmpty() || !forwardedLabel_.isEmpty();
-  const double readReserve = meta_.readCount ? 16 : 12;
+  return y;
+}
 
-  if (edgeMedia) {
-    if (!hasHeader) y = 0;
-    const QSizeF media = body_->layOut(maxW, view);
-    bodyBox_ = QRectF(0, y, media.width(), media.height());
-    natural = std::max(natural, media.width() - 2 * kPadX);
-    y += media.height();
-    if (mediaOnly_) {
-      metaOnScrim_ = true;
-      metaBox_ = QRectF(0, 0, metaW + 12, metaH + 4);
-    } else {
-      y += kPadY;
-      if (text_) {
-        const QSizeF size =
-            text_->layOut(std::max(1.0, media.width() - 2 * kPadX), kitFont(view, TextStyles::body));
-        textBox_ = QRectF(kPadX, y, size.width(), size.height());
-        y += size.height();
-        if (!pills_.isEmpty()) y += 4;
-      }
-      if (!pills_.isEmpty()) y += layOutPills(media.width() - 2 * kPadX, 0, view, y, kPadX);
-      y += 2;
-      metaBox_ = QRectF(0, y, metaW, metaH);  // placed at the right edge below, once the width is known
-      y += metaH + kPadY;
-    }
-  } else if (text_ && !body_) {
-    const double reserve = pills_.isEmpty() ? metaW + readReserve : 0;
-    const QSizeF size = text_->layOut(inner, kitFont(view, TextStyles::body), reserve);
-    textBox_ = QRectF(kPadX, y, size.width(), size.height());
-    natural = std::max(natural, size.width());
-    y += size.height();
-    if (!pills_.isEmpty()) {
-      y += 8;
-      const double h = layOutPills(inner, metaW + readReserve, view, y, kPadX);
-      for (const auto& pill : pills_) natural = std::max(natural, pill.rect.right() - kPadX);
-      natural = std::max(natural, std::min(inner, metaW + readReserve));
-      y += h;
-    }
-    metaBox_ = QRectF(0, y + kPadY - kPadY - metaH, metaW, metaH);
-    y += kPadY;
-  } else {
-    const QSizeF size = body_->layOut(inner, view);
-    bodyBox_ = QRectF(kPadX, y, size.width(), size.height());
-    natural = std::max(natural, size.width());
-    y += size.height();
-    if (!pills_.isEmpty()) {
-      y += 8;
-      y += layOutPills(inner, metaW + 12, view, y, kPadX);
-      for (const auto& pill : pills_) natural = std::max(natural, pill.rect.right() - kPadX);
-      metaBox_ = QRectF(0, y - metaH, metaW, metaH);
-    } else {
-      y += 2;
-      metaBox_ = QRectF(kPadX, y, metaW, metaH);
-      natural = std::max(natural, metaW);
-      y += metaH;
-    }
-    y += kPadY;
+double MessageBubbleRow::layOutEdgeMedia(double y, const MetaSize& meta, const QWidget* view,
+                                         double& natural) {
+  const QSizeF media = body_->layOut(widths_.maxWidth, view);
+  bodyBox_ = QRectF(0, y, media.width(), media.height());
+  natural = std::max(natural, media.width() - 2 * kPadX);
+  y += media.height();
+  if (mediaOnly_) {
+    metaOnScrim_ = true;
+    metaBox_ = QRectF(0, 0, meta.width + 12, meta.height + 4);
+    return y;
   }
+  y += kPadY;
+  if (text_) {
+    const QSizeF size =
+        text_->layOut(std::max(1.0, media.width() - 2 * kPadX), kitFont(view, TextStyles::body));
+    textBox_ = QRectF(kPadX, y, size.width(), size.height());
+    y += size.height();
+    if (!pills_.isEmpty()) y += 4;
+  }
+  if (!pills_.isEmpty()) y += layOutPills(media.width() - 2 * kPadX, 0, view, y, kPadX);
+  y += 2;
+  metaBox_ =
+      QRectF(0, y, meta.width, meta.height);  // placed at the right edge later, once the width is known
+  return y + meta.height + kPadY;
+}
 
-  double bubbleW = edgeMedia ? bodyBox_.width() : std::min(maxW, natural + 2 * kPadX);
+double MessageBubbleRow::layOutTextOnly(double inner, double y, const MetaSize& meta, const QWidget* view,
+                                        double& natural) {
+  const double readReserve = meta_.readCount ? 16 : 12;
+  const double reserve = pills_.isEmpty() ? meta.width + readReserve : 0;
+  const QSizeF size = text_->layOut(inner, kitFont(view, TextStyles::body), reserve);
+  textBox_ = QRectF(kPadX, y, size.width(), size.height());
+  natural = std::max(natural, size.width());
+  y += size.height();
+  if (!pills_.isEmpty()) {
+    y += 8;
+    const double h = layOutPills(inner, meta.width + readReserve, view, y, kPadX);
+    for (const auto& pill : pills_) natural = std::max(natural, pill.rect.right() - kPadX);
+    natural = std::max(natural, std::min(inner, meta.width + readReserve));
+    y += h;
+  }
+  metaBox_ = QRectF(0, y + kPadY - kPadY - meta.height, meta.width, meta.height);
+  return y + kPadY;
+}
+
+double MessageBubbleRow::layOutPaddedBody(double inner, double y, const MetaSize& meta, const QWidget* view,
+                                          double& natural) {
+  const QSizeF size = body_->layOut(inner, view);
+  bodyBox_ = QRectF(kPadX, y, size.width(), size.height());
+  natural = std::max(natural, size.width());
+  y += size.height();
+  if (!pills_.isEmpty()) {
+    y += 8;
+    y += layOutPills(inner, meta.width + 12, view, y, kPadX);
+    for (const auto& pill : pills_) natural = std::max(natural, pill.rect.right() - kPadX);
+    metaBox_ = QRectF(0, y - meta.height, meta.width, meta.height);
+  } else {
+    y += 2;
+    metaBox_ = QRectF(kPadX, y, meta.width, meta.height);
+    natural = std::max(natural, meta.width);
+    y += meta.height;
+  }
+  return y + kPadY;
+}
+
+void MessageBubbleRow::placeBubble(double width, double y, double natural, double metaW, bool edgeMedia) {
+  double bubbleW = edgeMedia ? bodyBox_.width() : std::min(widths_.maxWidth, natural + 2 * kPadX);
   bubbleW = std::max(bubbleW, metaW + 2 * kPadX);
   if (!commentsLabel_.isEmpty()) {
     comments_ = QRectF(0, y, bubbleW, kCommentsHeight);
@@ -313,11 +333,34 @@ void MessageBubbleRow::paint(QPainter& painter, const ListRowPaint& row) {
 
 void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget* view, const BubbleInk& ink,
                                    std::optional<std::pair<int, int>> selection) {
-  const KitPalette& kit = ink.kit;
   const QColor fill = ink.bubbles.fill(outgoing_);
   const QColor accent = ink.palette.accent;
   p.fillPath(outline_.translated(box.topLeft()), fill);
   const QPointF o = box.topLeft();
+  paintHeader(p, o, ink);
+  if (body_) paintBody(p, o, view, ink, fill, selection);
+  if (text_ && !textBox_.isEmpty()) {
+    text_->paint(p, textBox_.translated(o).topLeft(), ink.kit.labelPrimary, accent, selection,
+                 withOpacity(accent, 0.3));
+  }
+  paintPills(p, o, ink, fill);
+
+  const MetaRowColors metaColors = MetaRowColors::resolve(accent, fill);
+  const QRectF metaBox = metaBox_.translated(o);
+  if (metaOnScrim_) {
+    p.fillPath(pillPath(metaBox), withOpacity(fill, 0.82));
+    meta_.paint(p, metaBox.topLeft() + QPointF(6, 2), ink, metaColors);
+  } else {
+    meta_.paint(p, metaBox.topLeft(), ink, metaColors);
+  }
+
+  paintSendProgress(p, box, ink, fill);
+  paintComments(p, o, ink);
+}
+
+void MessageBubbleRow::paintHeader(QPainter& p, const QPointF& o, const BubbleInk& ink) {
+  const KitPalette& kit = ink.kit;
+  const QColor accent = ink.palette.accent;
   const ChatMessage& m = message_;
   const QColor nameColor = m.senderId ? kit.seededHue(*m.senderId) : accent;
 
@@ -360,37 +403,40 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
     forwardedText_.draw(p, f.adjusted(20, 0, 0, 0), forwardedLabel_, font, color,
                         {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   }
-  const QColor selectionFill = withOpacity(accent, 0.3);
-  if (body_) {
-    const QRectF b = bodyBox_.translated(o);
-    if (body_->isEdgeMedia()) {
-      const bool roundTop = quote_.isEmpty() && sender_.isEmpty() && forwarded_.isEmpty();
-      const double bottomRadius = mediaOnly_ && comments_.isEmpty() ? kBubbleCornerRadius : 0;
-      QPainterPath clip;
-      clip.addRoundedRect(b, kBubbleCornerRadius, kBubbleCornerRadius);
-      if (!roundTop)
-        clip = clip.united([&] {
-          QPainterPath t;
-          t.addRect(b.adjusted(0, 0, 0, -b.height() / 2));
-          return t;
-        }());
-      if (bottomRadius == 0)
-        clip = clip.united([&] {
-          QPainterPath t;
-          t.addRect(b.adjusted(0, b.height() / 2, 0, 0));
-          return t;
-        }());
-      p.save();
-      p.setClipPath(clip);
-      body_->paint(p, b.topLeft(), {view, fill, outgoing_, std::nullopt, &ink});
-      p.restore();
-    } else {
-      body_->paint(p, b.topLeft(), {view, fill, outgoing_, selection, &ink});
-    }
-  }
-  if (text_ && !textBox_.isEmpty())
-    text_->paint(p, textBox_.translated(o).topLeft(), kit.labelPrimary, accent, selection, selectionFill);
+}
 
+void MessageBubbleRow::paintBody(QPainter& p, const QPointF& o, const QWidget* view, const BubbleInk& ink,
+                                 const QColor& fill, std::optional<std::pair<int, int>> selection) {
+  const QRectF b = bodyBox_.translated(o);
+  if (body_->isEdgeMedia()) {
+    const bool roundTop = quote_.isEmpty() && sender_.isEmpty() && forwarded_.isEmpty();
+    const double bottomRadius = mediaOnly_ && comments_.isEmpty() ? kBubbleCornerRadius : 0;
+    QPainterPath clip;
+    clip.addRoundedRect(b, kBubbleCornerRadius, kBubbleCornerRadius);
+    if (!roundTop)
+      clip = clip.united([&] {
+        QPainterPath t;
+        t.addRect(b.adjusted(0, 0, 0, -b.height() / 2));
+        return t;
+      }());
+    if (bottomRadius == 0)
+      clip = clip.united([&] {
+        QPainterPath t;
+        t.addRect(b.adjusted(0, b.height() / 2, 0, 0));
+        return t;
+      }());
+    p.save();
+    p.setClipPath(clip);
+    body_->paint(p, b.topLeft(), {view, fill, outgoing_, std::nullopt, &ink});
+    p.restore();
+  } else {
+    body_->paint(p, b.topLeft(), {view, fill, outgoing_, selection, &ink});
+  }
+}
+
+void MessageBubbleRow::paintPills(QPainter& p, const QPointF& o, const BubbleInk& ink, const QColor& fill) {
+  const KitPalette& kit = ink.kit;
+  const QColor accent = ink.palette.accent;
   QFont emoji = ink.font(kEmojiStyle);
   emoji.setFamilies(emojiFontFamilies(emoji.family()));
   const QFont countFont = ink.font(TextStyles::caption2Semibold);
@@ -410,43 +456,36 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
                         countFont, pc.count,
                         {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   }
+}
 
-  const MetaRowColors metaColors = MetaRowColors::resolve(accent, fill);
-  const QRectF metaBox = metaBox_.translated(o);
-  if (metaOnScrim_) {
-    p.fillPath(pillPath(metaBox), withOpacity(fill, 0.82));
-    meta_.paint(p, metaBox.topLeft() + QPointF(6, 2), ink, metaColors);
+void MessageBubbleRow::paintComments(QPainter& p, const QPointF& o, const BubbleInk& ink) {
+  if (comments_.isEmpty()) return;
+  const KitPalette& kit = ink.kit;
+  const QColor accent = ink.palette.accent;
+  const ChatMessage& m = message_;
+  const QRectF c = comments_.translated(o);
+  p.fillRect(QRectF(c.left(), c.top(), c.width(), 0.5), kit.separator);
+  double x = c.left() + kPadX;
+  const auto commenters = m.recentCommenters.value_or(QList<ChatUserPreview>()).mid(0, 3);
+  if (commenters.isEmpty()) {
+    paintIcon(p, QRectF(x, c.center().y() - 10, 20, 20), kCommentGlyph, 20, accent);
+    x += 20;
   } else {
-    meta_.paint(p, metaBox.topLeft(), ink, metaColors);
-  }
-
-  paintSendProgress(p, box, ink, fill);
-
-  if (!comments_.isEmpty()) {
-    const QRectF c = comments_.translated(o);
-    p.fillRect(QRectF(c.left(), c.top(), c.width(), 0.5), kit.separator);
-    double x = c.left() + kPadX;
-    const auto commenters = m.recentCommenters.value_or(QList<ChatUserPreview>()).mid(0, 3);
-    if (commenters.isEmpty()) {
-      paintIcon(p, QRectF(x, c.center().y() - 10, 20, 20), kCommentGlyph, 20, accent);
-      x += 20;
-    } else {
-      for (qsizetype i = commenters.size() - 1; i >= 0; --i) {
-        const QRectF face(x + i * kFaceStep, c.center().y() - kFace / 2, kFace, kFace);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink.bubbles.incomingBubble);
-        p.drawEllipse(face.adjusted(-1.5, -1.5, 1.5, 1.5));
-        commenterAvatars_[size_t(i)].paint(p, face, commenterName(commenters[i]), commenters[i].id, ink);
-      }
-      x += (commenters.size() - 1) * kFaceStep + kFace;
+    for (qsizetype i = commenters.size() - 1; i >= 0; --i) {
+      const QRectF face(x + i * kFaceStep, c.center().y() - kFace / 2, kFace, kFace);
+      p.setPen(Qt::NoPen);
+      p.setBrush(ink.bubbles.incomingBubble);
+      p.drawEllipse(face.adjusted(-1.5, -1.5, 1.5, 1.5));
+      commenterAvatars_[size_t(i)].paint(p, face, commenterName(commenters[i]), commenters[i].id, ink);
     }
-    x += 8;
-    commentsText_.draw(p, QRectF(x, c.top(), c.right() - x - 8 - 16 - kPadX, c.height()), commentsLabel_,
-                       ink.font(TextStyles::headline), accent,
-                       {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    paintIcon(p, QRectF(c.right() - kPadX - 16, c.center().y() - 8, 16, 16), Icons::caretRight, 16,
-              kit.labelTertiary);
+    x += (commenters.size() - 1) * kFaceStep + kFace;
   }
+  x += 8;
+  commentsText_.draw(p, QRectF(x, c.top(), c.right() - x - 8 - 16 - kPadX, c.height()), commentsLabel_,
+                     ink.font(TextStyles::headline), accent,
+                     {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+  paintIcon(p, QRectF(c.right() - kPadX - 16, c.center().y() - 8, 16, 16), Icons::caretRight, 16,
+            kit.labelTertiary);
 }
 
 void MessageBubbleRow::paintSendProgress(QPainter& p, const QRectF& box, const BubbleInk& ink,

@@ -82,11 +82,28 @@ class MessageBubbleRow : public ListRowElement {
     KeptText countText;
   };
 
+  struct MetaSize {
+    double width = 0;
+    double height = 0;
+  };
+  // The parts of layOut: each places its boxes from `y` on and returns the height reached, widening
+  // `natural` to the widest content it placed.
   void layOut(double width, const QWidget* view);
+  double layOutHeader(double inner, const QWidget* view, double& natural);
+  double layOutEdgeMedia(double y, const MetaSize& meta, const QWidget* view, double& natural);
+  double layOutTextOnly(double inner, double y, const MetaSize& meta, const QWidget* view, double& natural);
+  double layOutPaddedBody(double inner, double y, const MetaSize& meta, const QWidget* view, double& natural);
+  void placeBubble(double width, double y, double natural, double metaW, bool edgeMedia);
   void layOutSystem(double width, const QWidget* view);
   double layOutPills(double inner, double reserve, const QWidget* view, double top, double left);
+  // paintBubble paints the parts below in their order, each at the bubble's origin `o`.
   void paintBubble(QPainter& painter, const QRectF& box, const QWidget* view, const BubbleInk& ink,
                    std::optional<std::pair<int, int>> selection);
+  void paintHeader(QPainter& painter, const QPointF& o, const BubbleInk& ink);
+  void paintBody(QPainter& painter, const QPointF& o, const QWidget* view, const BubbleInk& ink,
+                 const QColor& fill, std::optional<std::pair<int, int>> selection);
+  void paintPills(QPainter& painter, const QPointF& o, const BubbleInk& ink, const QColor& fill);
+  void paintComments(QPainter& painter, const QPointF& o, const BubbleInk& ink);
   QString bubblePartAt(QPointF pos) const;
   void paintSendProgress(QPainter& painter, const QRectF& box, const BubbleInk& ink,
                          const QColor& fill) const;

@@ -12,4 +12,6 @@ std::optional<TaskOp> rebuildQueuedOp(const TaskOpEntity& row) {
   }
 }
 
+QString queuedOpPayload(const TaskOp& op) { return QString::fromUtf8(foundation::dumpJson(op.toJson())); }
+
 }  // namespace halvoren

@@ -1,7 +1,8 @@
-// TaskKeyAliases: the "l:" keys of tasks created on this device that the server has acknowledged, each with
-// the server key and id the task took. A screen keeps the key the queue handed it at creation (the create
-// sheet adds the preset's items and tags under it right after); once the creation's reply has re-keyed the
-// task, a change queued under the old key must still reach the task, so the queue resolves keys through this.
+// TaskKeyAliases: the "l:" keys of tasks and checklist items created on this device that the server has
+// acknowledged, each with the server key and id it took. A screen keeps the key the queue handed it at
+// creation (the create sheet adds the preset's items and tags under it right after; a task's screen ticks an
+// item it has just added); once the reply has re-keyed the task or the item, a change queued under the old
+// key must still reach it, so the queue resolves keys through this. Local keys are unique across both kinds.
 //
 //   aliases->add(u"7"_s, u"l:ab"_s, u"s:42"_s, 42);     // by the acknowledgement, in its transaction
 //   aliases->resolve(u"7"_s, u"l:ab"_s);                // "s:42"

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace halvoren {
 namespace {
 
@@ -112,6 +114,78 @@ TEST_F(TaskOpsDrainTest, ChangesQueuedUnderTheOldKeyAfterTheCreationsReplyReachT
                                  u"POST /api/v1/tasks/100/status"_s, u"POST /api/v1/tasks"_s}));
   EXPECT_EQ(foundation::parseJson(*transport->requests().at(3).body).at("parentTaskId"), 100);
   EXPECT_TRUE(queue().isEmpty()) << "nothing is left waiting for a task that no longer has that key";
+}
+
+// The same for a checklist item added on this device: a tick or a removal queued under the item's "l:" key
+// once its addition is acknowledged, or while the acknowledgement is being written, reaches the item by its
+// server id.
+TEST_F(TaskOpsDrainTest, ChangesQueuedUnderAnItemsOldKeyAsItsAdditionIsAcknowledgedReachTheItem) {
+  enum class Change { tick, removal };
+  struct Case {
+    const char* name;
+    Change change;
+    bool whileTheAcknowledgementIsWritten;
+  };
+  const Case cases[] = {
+      {"a tick after the acknowledgement", Change::tick, false},
+      {"a tick while the acknowledgement is written", Change::tick, true},
+      {"a removal after the acknowledgement", Change::removal, false},
+      {"a removal while the acknowledgement is written", Change::removal, true},
+  };
+  qint64 taskId = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qint64 itemId = ++taskId * 100;
+    const QString task = QStringLiteral("s:%1").arg(taskId);
+    seedServerTask(taskId);
+    run([p = processor, task]() { return p->enqueueAddChecklistItem(ws, task, u"Chairs"_s); });
+    const QString item = itemsOf(task).first().itemId;
+    const QString checklist = QStringLiteral("/api/v1/tasks/%1/checklist").arg(taskId);
+    const QString itemChange = (c.change == Change::tick ? u"PATCH "_s : u"DELETE "_s) + checklist +
+                               QStringLiteral("/%1").arg(itemId);
+    answer(u"POST "_s + checklist, ok(itemJson(itemId, taskId, "Chairs", false)).withResponseDelay(5s));
+    answer(itemChange, c.change == Change::tick ? ok(itemJson(itemId, taskId, "Chairs", true)) : ok(nullptr));
+    auto queueChange = [&]() -> QCoro::Task<> {
+      if (c.change == Change::tick) return processor->enqueueToggleChecklist(ws, task, item, true);
+      return processor->enqueueDeleteChecklistItem(ws, task, item);
+    };
+
+    const qsizetype sentBefore = transport->requests().size();
+    foundation::SharedFuture<void> pass(processor->drainPass(ws));
+    ASSERT_TRUE(
+        foundation::testing::spinUntil([&] { return transport->requests().size() == sentBefore + 1; }, 10s));
+    if (c.whileTheAcknowledgementIsWritten) {
+      // The database is held while the reply arrives, so the change takes the item's key before the
+      // acknowledgement re-keys the item and commits right after it.
+      std::promise<void> release;
+      auto hold = [gate = release.get_future().share()](foundation::SqlConnection&) { gate.wait(); };
+      foundation::SharedFuture<void> held(db_->run(hold));
+      clock->advance(5s);
+      foundation::testing::settleUi();
+      foundation::SharedFuture<void> change(queueChange());
+      release.set_value();
+      ASSERT_TRUE(foundation::testing::spinUntil(
+          [&] { return held.isReady() && change.isReady() && pass.isReady(); }, 10s));
+      change.result();
+    } else {
+      clock->advance(5s);
+      ASSERT_TRUE(foundation::testing::spinUntil([&] { return pass.isReady(); }, 10s));
+      run(queueChange);
+    }
+    pass.result();
+    drain();
+
+    EXPECT_TRUE(sent().contains(itemChange)) << "the change never reached the server";
+    EXPECT_TRUE(queue().isEmpty()) << queue().size() << " operations left";
+    const auto items = itemsOf(task);
+    if (c.change == Change::tick) {
+      ASSERT_EQ(items.size(), 1);
+      EXPECT_EQ(items.first().itemId, QStringLiteral("s:%1").arg(itemId));
+      EXPECT_TRUE(items.first().isDone) << "the tick was lost";
+    } else {
+      EXPECT_TRUE(items.isEmpty()) << "the removed item is still listed";
+    }
+  }
 }
 
 TEST_F(TaskOpsDrainTest, ACreationAcknowledgementRekeysTheTaskAndEverythingQueuedOnIt) {

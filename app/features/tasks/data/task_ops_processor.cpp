@@ -93,8 +93,19 @@ void patchColumns(const Json& patch, AppTasksCompanion& update) {
 
 // The local writes of one change and the queue row that records it, committed together.
 struct TaskOpsProcessor::QueuedChange {
+  // A change of one checklist item, by the key the caller holds. The item's addition may be acknowledged
+  // between the call and the commit: the change then writes and names the item by its server key.
+  struct ItemChange {
+    QString key;
+    TaskOp op;
+    std::function<void(SqlConnection&, const QString& itemKey)> writes;
+    // What is written instead when the item is still unknown to the server at the commit (nothing is sent).
+    std::function<void(SqlConnection&)> whileLocal;
+  };
+
   std::function<void(SqlConnection&)> localWrites;
   std::optional<AppTaskOpsCompanion> row;  // none: nothing to send
+  std::optional<ItemChange> item;          // needs `row`
 };
 
 TaskOpsProcessor::TaskOpsProcessor(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
@@ -134,8 +145,7 @@ qint64 TaskOpsProcessor::nextEnqueueMs() {
 AppTaskOpsCompanion TaskOpsProcessor::queueRow(const QString& workspaceId, const QString& taskKey,
                                                const TaskOp& op, qint64 stamp) const {
   AppTaskOpsCompanion row =
-      AppTaskOpsCompanion::insert(newOpId(), workspaceId, taskKey, op.opType(),
-                                  QString::fromUtf8(foundation::dumpJson(op.toJson())), stamp);
+      AppTaskOpsCompanion::insert(newOpId(), workspaceId, taskKey, op.opType(), queuedOpPayload(op), stamp);
   row.ownerUserId = QString::number(userId_);
   return row;
 }
@@ -146,11 +156,21 @@ QCoro::Task<> TaskOpsProcessor::commit(QueuedChange change) {
     c.transaction([&] {
       if (change.localWrites) change.localWrites(c);
       if (!change.row) return;
-      ops->insertOpSync(c, *change.row);
+      AppTaskOpsCompanion row = *change.row;
+      const QString workspaceId = row.workspaceId.value().value_or(QString());
+      const QString taskKey = row.taskLocalKey.value().value_or(QString());
+      if (const auto& item = change.item) {
+        const QString itemKey = aliases->resolve(workspaceId, item->key);
+        if (item->whileLocal && !serverIdOfKey(itemKey)) {
+          item->whileLocal(c);
+          return;
+        }
+        item->writes(c, itemKey);
+        if (itemKey != item->key) row.payload = queuedOpPayload(item->op.withChecklistItemKey(itemKey));
+      }
+      ops->insertOpSync(c, row);
       // The task's creation was acknowledged after this change took its key and before this transaction:
       // what it wrote under the old key (its items, its queue row) follows the task to its server key.
-      const QString workspaceId = change.row->workspaceId.value().value_or(QString());
-      const QString taskKey = change.row->taskLocalKey.value().value_or(QString());
       if (const auto alias = aliases->find(workspaceId, taskKey))
         tasks->rekeyTaskSync(c, workspaceId, taskKey, alias->key, alias->serverId);
     });
@@ -247,13 +267,17 @@ QCoro::Task<> TaskOpsProcessor::enqueueToggleChecklist(QString workspaceId, QStr
                                                        bool isDone) {
   auto self = shared_from_this();
   taskKey = aliases_->resolve(workspaceId, taskKey);
+  itemKey = aliases_->resolve(workspaceId, itemKey);
   const qint64 stamp = nextEnqueueMs();
-  QueuedChange change{
-      .localWrites =
-          [tasks = tasks_, workspaceId, taskKey, itemKey, isDone, stamp](SqlConnection& c) {
-            tasks->writeLocalChecklistDoneSync(c, workspaceId, taskKey, itemKey, isDone, stamp);
-          },
-      .row = queueRow(workspaceId, taskKey, ToggleChecklistOp{.itemId = itemKey, .isDone = isDone}, stamp)};
+  const ToggleChecklistOp op{.itemId = itemKey, .isDone = isDone};
+  QueuedChange change{.row = queueRow(workspaceId, taskKey, op, stamp),
+                      .item = QueuedChange::ItemChange{
+                          .key = itemKey,
+                          .op = op,
+                          .writes = [tasks = tasks_, workspaceId, taskKey, isDone, stamp](
+                                        SqlConnection& c, const QString& item) {
+                            tasks->writeLocalChecklistDoneSync(c, workspaceId, taskKey, item, isDone, stamp);
+                          }}};
   co_await commit(std::move(change));
 }
 
@@ -353,29 +377,31 @@ QCoro::Task<> TaskOpsProcessor::enqueueDeleteChecklistItem(QString workspaceId, 
                                                            QString itemKey) {
   auto self = shared_from_this();
   taskKey = aliases_->resolve(workspaceId, taskKey);
-  if (serverIdOfKey(itemKey)) {
-    const qint64 stamp = nextEnqueueMs();
-    QueuedChange change{
-        .localWrites =
-            [tasks = tasks_, workspaceId, taskKey, itemKey](SqlConnection& c) {
-              tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, itemKey);
-            },
-        .row = queueRow(workspaceId, taskKey, DeleteChecklistItemOp{.itemId = itemKey}, stamp)};
-    co_await commit(std::move(change));
-    co_return;
-  }
-  // The server never saw the item: it goes with every queued change that names it, its addition included.
-  QStringList touching;
-  const QList<TaskOpEntity> queued = co_await ops_->opsOf(workspaceId, taskKey);
-  for (const TaskOpEntity& row : queued) {
-    const std::optional<TaskOp> op = rebuildQueuedOp(row);
-    if (op && op->checklistItemKey() == itemKey) touching.append(row.opId);
-  }
+  itemKey = aliases_->resolve(workspaceId, itemKey);
+  const qint64 stamp = nextEnqueueMs();
+  const DeleteChecklistItemOp op{.itemId = itemKey};
   QueuedChange change{
-      .localWrites = [tasks = tasks_, ops = ops_, workspaceId, taskKey, itemKey, touching](SqlConnection& c) {
-        tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, itemKey);
-        for (const QString& opId : touching) ops->deleteOpSync(c, opId);
-      }};
+      .row = queueRow(workspaceId, taskKey, op, stamp),
+      .item = QueuedChange::ItemChange{
+          .key = itemKey,
+          .op = op,
+          .writes = [tasks = tasks_, workspaceId, taskKey](SqlConnection& c, const QString& item) {
+            tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, item);
+          }}};
+  if (!serverIdOfKey(itemKey)) {
+    // The server never saw the item: it goes with every queued change that names it, its addition included.
+    QStringList touching;
+    const QList<TaskOpEntity> queued = co_await ops_->opsOf(workspaceId, taskKey);
+    for (const TaskOpEntity& row : queued) {
+      const std::optional<TaskOp> queuedOp = rebuildQueuedOp(row);
+      if (queuedOp && queuedOp->checklistItemKey() == itemKey) touching.append(row.opId);
+    }
+    change.item->whileLocal = [tasks = tasks_, ops = ops_, workspaceId, taskKey, itemKey,
+                               touching](SqlConnection& c) {
+      tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, itemKey);
+      for (const QString& opId : touching) ops->deleteOpSync(c, opId);
+    };
+  }
   co_await commit(std::move(change));
 }
 

@@ -80,8 +80,6 @@ QString failureText(const std::exception_ptr& failure) {
   return u"unknown failure"_s;
 }
 
-QString payloadTextOf(const TaskOp& op) { return QString::fromUtf8(foundation::dumpJson(op.toJson())); }
-
 }  // namespace
 
 QCoro::Task<> TaskOpsProcessor::drainPass(QString workspaceId) {
@@ -366,7 +364,7 @@ QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity ro
         CreateTaskOp child = *create;
         child.parentLocalKey = newKey;
         child.parentTaskId = serverId;
-        ops->rewritePayloadSync(c, queued.opId, payloadTextOf(child));
+        ops->rewritePayloadSync(c, queued.opId, queuedOpPayload(child));
       }
     });
     return kept;
@@ -383,8 +381,8 @@ QCoro::Task<> TaskOpsProcessor::ackAddedItem(QString workspaceId, TaskOpEntity r
   // Used only when the item was deleted here while its addition was on its way.
   const AppTaskOpsCompanion deletion =
       queueRow(workspaceId, row.taskLocalKey, DeleteChecklistItemOp{.itemId = newItemKey}, nextEnqueueMs());
-  auto settleItem = [ops = ops_, tasks = tasks_, repository = repository_, workspaceId, row, itemLocalKey,
-                     newItemKey, reply, deletion](SqlConnection& c) {
+  auto settleItem = [ops = ops_, tasks = tasks_, repository = repository_, aliases = aliases_, workspaceId,
+                     row, itemLocalKey, newItemKey, reply, deletion](SqlConnection& c) {
     c.transaction([&] {
       ops->deleteOpSync(c, row.opId);
       if (!tasks->hasChecklistItemSync(c, workspaceId, row.taskLocalKey, itemLocalKey)) {
@@ -396,12 +394,13 @@ QCoro::Task<> TaskOpsProcessor::ackAddedItem(QString workspaceId, TaskOpEntity r
         return;
       }
       tasks->rekeyChecklistItemSync(c, workspaceId, row.taskLocalKey, itemLocalKey, newItemKey);
+      aliases->add(workspaceId, itemLocalKey, newItemKey, reply.id);
       // Changes made to the item while it was local follow it to its server key and are sent after this.
       bool followed = false;
       for (const TaskOpEntity& queued : ops->opsOfSync(c, workspaceId, row.taskLocalKey)) {
         const std::optional<TaskOp> op = rebuildQueuedOp(queued);
         if (!op || op->checklistItemKey() != itemLocalKey) continue;
-        ops->rewritePayloadSync(c, queued.opId, payloadTextOf(op->withChecklistItemKey(newItemKey)));
+        ops->rewritePayloadSync(c, queued.opId, queuedOpPayload(op->withChecklistItemKey(newItemKey)));
         followed = true;
       }
       // Their own replies will bring the final state; this one would undo them on screen meanwhile.

@@ -51,6 +51,94 @@ double drawRowRun(QPainter& p, double x, double baseline, double right, const QS
   return x + metrics.horizontalAdvance(shown);
 }
 
+// Where a row's two lines go, measured once per paint.
+struct RowLines {
+  const QFont& titleFont;
+  const QFont& previewFont;
+  const QFontMetricsF& previewMetrics;
+  double left;
+  double right;
+  double titleBaseline;
+  double titleMid;
+  double previewBaseline;
+  double previewMid;
+};
+
+// The first line: [megaphone] title [seal] … [muted] time.
+void paintTitleLine(QPainter& p, const ChatRowContent& content, const RowLines& lines, const KitPalette& k,
+                    const QColor& accent) {
+  double lineEnd = lines.right;
+  if (content.time) {
+    const double w = lines.previewMetrics.horizontalAdvance(*content.time);
+    drawRowRun(p, lines.right - w, lines.titleBaseline, lines.right + 1, *content.time, lines.previewFont,
+               k.labelSecondary);
+    lineEnd = lines.right - w - kRowsTimeGap;
+  }
+  if (content.mutedMark) {
+    paintIcon(
+        p, QRectF(lineEnd - kRowsMarkSize, lines.titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
+        ChatRowGlyphs::bellSlash, kRowsMarkSize, k.labelTertiary);
+    lineEnd -= kRowsMarkSize + kRowsMarkGap;
+  }
+  double x = lines.left;
+  if (content.channelMark) {
+    paintIcon(p, QRectF(x, lines.titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
+              ChatRowGlyphs::megaphone, kRowsMarkSize, k.labelSecondary);
+    x += kRowsMarkSize + kRowsMarkGap;
+  }
+  const double sealRoom = content.sealed ? kRowsMarkGap + kRowsMarkSize : 0;
+  x = drawRowRun(p, x, lines.titleBaseline, lineEnd - sealRoom, content.title, lines.titleFont,
+                 k.labelPrimary);
+  if (content.sealed) {
+    paintIcon(p, QRectF(x + kRowsMarkGap, lines.titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
+              ChatRowGlyphs::sealCheck, kRowsMarkSize, accent, IconStyle::fill);
+  }
+}
+
+// The second line: preview … [badge | pin].
+void paintPreviewLine(QPainter& p, const ChatRowContent& content, const RowLines& lines, const QWidget* view,
+                      const KitPalette& k, const HalvorenColors& c) {
+  double lineEnd = lines.right;
+  if (content.badge > 0) {
+    const QString text = countBadgeText(content.badge);
+    const QFont badgeFont = kitFont(view, TextStyles::footnoteMedium);
+    const double w =
+        std::max(kRowsBadgeHeight, QFontMetricsF(badgeFont).horizontalAdvance(text) + 2 * kRowsBadgePad);
+    const QRectF pill(lines.right - w, lines.previewMid - kRowsBadgeHeight / 2, w, kRowsBadgeHeight);
+    p.fillPath(pillPath(pill), content.badgeMuted ? k.gray : c.accent);
+    drawText(p, pill, text, badgeFont, c.onAccent,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+    lineEnd = pill.left() - kRowsTimeGap;
+  } else if (content.pinMark) {
+    paintIcon(p,
+              QRectF(lines.right - kRowsMarkSize, lines.previewMid - kRowsMarkSize / 2, kRowsMarkSize,
+                     kRowsMarkSize),
+              ChatRowGlyphs::pushPin, kRowsMarkSize, k.labelTertiary);
+    lineEnd = lines.right - kRowsMarkSize - kRowsTimeGap;
+  }
+  const ChatRowPreview& preview = content.preview;
+  switch (preview.kind) {
+    case ChatRowPreview::Kind::draft: {
+      const double after =
+          drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, preview.prefix + QStringLiteral(": "),
+                     lines.previewFont, c.destructive);
+      drawRowRun(p, after, lines.previewBaseline, lineEnd, preview.text, lines.previewFont, k.labelSecondary);
+      break;
+    }
+    case ChatRowPreview::Kind::empty:
+      drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, preview.text, lines.previewFont,
+                 k.labelTertiary);
+      break;
+    case ChatRowPreview::Kind::message: {
+      const QString line =
+          preview.prefix.isEmpty() ? preview.text : preview.prefix + QStringLiteral(": ") + preview.text;
+      drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, line.simplified(), lines.previewFont,
+                 k.labelSecondary);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 ChatListRows::ChatListRows(QObject* parent)
@@ -211,67 +299,18 @@ void ChatListRows::paint(int index, QPainter& p, const ListRowPaint& row) const 
   const double previewTop = top + titleMetrics.height() + kRowsLineGap;
   const double previewBaseline = previewTop + previewMetrics.ascent();
   const double previewMid = previewTop + previewMetrics.height() / 2;
+  const RowLines lines{.titleFont = titleFont,
+                       .previewFont = previewFont,
+                       .previewMetrics = previewMetrics,
+                       .left = left,
+                       .right = right,
+                       .titleBaseline = titleBaseline,
+                       .titleMid = titleMid,
+                       .previewBaseline = previewBaseline,
+                       .previewMid = previewMid};
 
-  // First line: [megaphone] title [seal] … [muted] time.
-  double lineEnd = right;
-  if (content.time) {
-    const double w = previewMetrics.horizontalAdvance(*content.time);
-    drawRowRun(p, right - w, titleBaseline, right + 1, *content.time, previewFont, k.labelSecondary);
-    lineEnd = right - w - kRowsTimeGap;
-  }
-  if (content.mutedMark) {
-    paintIcon(p, QRectF(lineEnd - kRowsMarkSize, titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
-              ChatRowGlyphs::bellSlash, kRowsMarkSize, k.labelTertiary);
-    lineEnd -= kRowsMarkSize + kRowsMarkGap;
-  }
-  double x = left;
-  if (content.channelMark) {
-    paintIcon(p, QRectF(x, titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
-              ChatRowGlyphs::megaphone, kRowsMarkSize, k.labelSecondary);
-    x += kRowsMarkSize + kRowsMarkGap;
-  }
-  const double sealRoom = content.sealed ? kRowsMarkGap + kRowsMarkSize : 0;
-  x = drawRowRun(p, x, titleBaseline, lineEnd - sealRoom, content.title, titleFont, k.labelPrimary);
-  if (content.sealed) {
-    paintIcon(p, QRectF(x + kRowsMarkGap, titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
-              ChatRowGlyphs::sealCheck, kRowsMarkSize, c.accent, IconStyle::fill);
-  }
-
-  // Second line: preview … [badge | pin].
-  lineEnd = right;
-  if (content.badge > 0) {
-    const QString text = countBadgeText(content.badge);
-    const QFont badgeFont = kitFont(view, TextStyles::footnoteMedium);
-    const double w =
-        std::max(kRowsBadgeHeight, QFontMetricsF(badgeFont).horizontalAdvance(text) + 2 * kRowsBadgePad);
-    const QRectF pill(right - w, previewMid - kRowsBadgeHeight / 2, w, kRowsBadgeHeight);
-    p.fillPath(pillPath(pill), content.badgeMuted ? k.gray : c.accent);
-    drawText(p, pill, text, badgeFont, c.onAccent,
-             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
-    lineEnd = pill.left() - kRowsTimeGap;
-  } else if (content.pinMark) {
-    paintIcon(p, QRectF(right - kRowsMarkSize, previewMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
-              ChatRowGlyphs::pushPin, kRowsMarkSize, k.labelTertiary);
-    lineEnd = right - kRowsMarkSize - kRowsTimeGap;
-  }
-  const ChatRowPreview& preview = content.preview;
-  switch (preview.kind) {
-    case ChatRowPreview::Kind::draft: {
-      const double after = drawRowRun(p, left, previewBaseline, lineEnd,
-                                      preview.prefix + QStringLiteral(": "), previewFont, c.destructive);
-      drawRowRun(p, after, previewBaseline, lineEnd, preview.text, previewFont, k.labelSecondary);
-      break;
-    }
-    case ChatRowPreview::Kind::empty:
-      drawRowRun(p, left, previewBaseline, lineEnd, preview.text, previewFont, k.labelTertiary);
-      break;
-    case ChatRowPreview::Kind::message: {
-      const QString line =
-          preview.prefix.isEmpty() ? preview.text : preview.prefix + QStringLiteral(": ") + preview.text;
-      drawRowRun(p, left, previewBaseline, lineEnd, line.simplified(), previewFont, k.labelSecondary);
-      break;
-    }
-  }
+  paintTitleLine(p, content, lines, k, c.accent);
+  paintPreviewLine(p, content, lines, view, k, c);
   p.restore();
 }
 

@@ -8,6 +8,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/platform/image_workers.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/responsive/pane_bounds.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
@@ -430,7 +431,7 @@ QCoro::Task<> ChatMessageActions::copyMediaFlow(QPointer<ChatMessageActions> sel
       c.read(mediaCacheManagerProvider), c.read(chatMediaProxyProvider),
       std::make_shared<const ClipboardMediaAccess>(
           c.read(clipboardProvider), c.read(foundation::clockProvider), c.read(appDirectoriesProvider)),
-      c.read(foundation::clockProvider));
+      c.read(foundation::clockProvider), c.read(imageWorkersProvider));
   bool copied = false;
   if (photo) {
     copied = co_await copy.copyPhoto(std::move(message));

@@ -8,8 +8,7 @@
 
 #include "foundation/async/clock.h"
 #include "foundation/async/error.h"
-
-#include <QtCore/QFile>
+#include "foundation/files/file_bytes.h"
 
 #include <algorithm>
 
@@ -63,11 +62,13 @@ QString stagedPhotoName(int number, const QString& cachedPath) {
 
 CopyMediaActions::CopyMediaActions(std::shared_ptr<CacheManager> cache, ChatMediaProxy proxy,
                                    std::shared_ptr<const ClipboardMediaAccess> clipboard,
-                                   std::shared_ptr<foundation::Clock> clock)
+                                   std::shared_ptr<foundation::Clock> clock,
+                                   std::shared_ptr<foundation::WorkerPool> workers)
     : cache_(std::move(cache)),
       proxy_(std::move(proxy)),
       clipboard_(std::move(clipboard)),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      workers_(std::move(workers)) {}
 
 QCoro::Task<bool> CopyMediaActions::copyPhoto(ChatMessage message) const {
   bool copied = false;
@@ -92,6 +93,7 @@ QCoro::Task<bool> CopyMediaActions::copyFile(ChatMessage message) const {
 QCoro::Task<bool> CopyMediaActions::copyPhotoOrThrow(ChatMessage message) const {
   auto cache = cache_;
   auto clipboard = clipboard_;
+  auto workers = workers_;
   const ChatMediaProxy proxy = proxy_;
   QList<ChatAttachment> photos;
   for (const ChatAttachment& a : message.attachments) {
@@ -101,10 +103,9 @@ QCoro::Task<bool> CopyMediaActions::copyPhotoOrThrow(ChatMessage message) const 
   if (photos.isEmpty()) co_return false;
   if (photos.size() == 1) {
     const QString path = co_await cachedOriginal(cache, proxy, photos.first(), MediaCacheVariant::full);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) co_return false;
-    QByteArray bytes = file.readAll();
-    co_return co_await clipboard->writeClipboardImage(std::move(bytes));
+    std::optional<QByteArray> bytes = co_await foundation::readFileBytesOn(workers, path);
+    if (!bytes) co_return false;
+    co_return co_await clipboard->writeClipboardImage(std::move(*bytes));
   }
   QStringList staged;
   for (int i = 0; i < photos.size(); ++i) {

@@ -1,12 +1,14 @@
 // CopyMediaActions: puts a message's photos or its file on the system clipboard, read from the media cache
-// (downloaded into it first when they are not there yet).
+// (downloaded into it first when they are not there yet). A single photo goes as image data, read from its
+// cached file on `workers` (the image workers in the app), never on the UI thread.
 //
-//   CopyMediaActions copy(cacheManager, proxy, clipboardAccess, clock);
+//   CopyMediaActions copy(cacheManager, proxy, clipboardAccess, clock, container.read(imageWorkersProvider));
 //   const bool copied = co_await copy.copyPhoto(message);   // one photo as image data, several as files
 //   const bool copied = co_await copy.copyFile(message);    // a file, video or voice message's file
 //
 // Both answer false for a message without such media and on any failure (a download, the staging copy, a
-// clipboard that refuses or does not answer within 2 s); neither throws. UI thread only.
+// clipboard that refuses or does not answer within 2 s); neither throws. UI thread only; a copy under way
+// keeps what it needs, so the object may go before it ends.
 #pragma once
 
 #include "app/core/platform/clipboard_media.h"
@@ -19,6 +21,7 @@
 
 namespace halvoren::foundation {
 class Clock;
+class WorkerPool;
 }  // namespace halvoren::foundation
 
 namespace halvoren {
@@ -33,7 +36,7 @@ class CopyMediaActions {
  public:
   CopyMediaActions(std::shared_ptr<CacheManager> cache, ChatMediaProxy proxy,
                    std::shared_ptr<const ClipboardMediaAccess> clipboard,
-                   std::shared_ptr<foundation::Clock> clock);
+                   std::shared_ptr<foundation::Clock> clock, std::shared_ptr<foundation::WorkerPool> workers);
 
   QCoro::Task<bool> copyPhoto(ChatMessage message) const;
   QCoro::Task<bool> copyFile(ChatMessage message) const;
@@ -46,6 +49,7 @@ class CopyMediaActions {
   ChatMediaProxy proxy_;
   std::shared_ptr<const ClipboardMediaAccess> clipboard_;
   std::shared_ptr<foundation::Clock> clock_;
+  std::shared_ptr<foundation::WorkerPool> workers_;
 };
 
 }  // namespace halvoren

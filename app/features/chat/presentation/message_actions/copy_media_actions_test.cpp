@@ -1,8 +1,24 @@
+// ctest-label: realtime (a photo's file is read on a worker thread)
 #include "app/features/chat/presentation/message_actions/copy_media_actions.h"
+
+#include "app/core/storage/media_cache/media_cache_test_support.h"
+#include "app/features/chat/domain/chat_message_attachment.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/shared_future.h"
+#include "foundation/async/worker_pool.h"
+#include "foundation/ports/app_directories.h"
+#include "foundation/ports/fake_clipboard.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace halvoren {
 namespace {
@@ -23,6 +39,50 @@ TEST(CopyMediaActionsTest, StagedPhotosKeepTheirOwnShortExtension) {
       {7, u"C:\\cache\\ab12.jpeg"_s, u"photo_7.jpeg"_s},
   };
   for (const Case& c : cases) EXPECT_EQ(stagedPhotoName(c.number, c.path), c.name) << c.path.toStdString();
+}
+
+// A single photo's cached file is read on the workers, and the copy ends well when the actions that started
+// it are dropped meanwhile (their owner closed the chat).
+TEST(CopyMediaActionsTest, APhotoIsReadOnTheWorkersAndCopiedAfterTheActionsAreGone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto files = std::make_shared<testing::FakeFileService>();
+  const ChatMediaProxy proxy(u"https://api.example"_s);
+  ChatMessage message;
+  ChatAttachment photo;
+  photo.mediaUploadId = 17;
+  photo.kind = QString::fromUtf16(chat_media_kind::image);
+  message.attachments = {photo};
+  files->bodyFor.insert(*proxy.original(photo), QByteArray("png-bytes"));
+  auto clipboard = std::make_shared<foundation::FakeClipboard>();
+  auto access = std::make_shared<const ClipboardMediaAccess>(
+      clipboard, clock, std::make_shared<foundation::FakeAppDirectories>(dir.filePath(u"dirs"_s)));
+  auto workers = std::make_shared<foundation::WorkerPool>(1);
+
+  for (const bool droppedMeanwhile : {false, true}) {
+    SCOPED_TRACE(droppedMeanwhile ? "actions dropped during the read" : "actions kept");
+    clipboard->image.reset();
+    auto copy = std::make_unique<CopyMediaActions>(
+        testing::makeTestCacheManager(dir.filePath(QString::number(droppedMeanwhile)), files, clock), proxy,
+        access, clock, workers);
+    // The only worker is held busy: a file read on the UI thread would reach the clipboard at once.
+    std::promise<void> release;
+    std::function<int()> hold = [gate = release.get_future().share()] {
+      gate.wait();
+      return 0;
+    };
+    foundation::SharedFuture<int> held(workers->run<int>(std::move(hold)));
+    foundation::SharedFuture<bool> copied(copy->copyPhoto(message));
+    foundation::testing::settleUi();
+    const bool copiedAtOnce = copied.isReady() || clipboard->image.has_value();
+    if (droppedMeanwhile) copy.reset();
+    release.set_value();
+    ASSERT_TRUE(foundation::testing::spinUntil([&] { return held.isReady() && copied.isReady(); }, 10s));
+    EXPECT_FALSE(copiedAtOnce) << "the photo was read on the UI thread";
+    EXPECT_TRUE(copied.result());
+    EXPECT_EQ(clipboard->image, QByteArray("png-bytes"));
+  }
 }
 
 }  // namespace

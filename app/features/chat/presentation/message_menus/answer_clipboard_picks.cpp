@@ -2,8 +2,12 @@
 
 #include "app/core/uploads/upload_content_types.h"
 
-#include <QtCore/QFile>
+#include "foundation/async/worker_pool.h"
+#include "foundation/files/file_bytes.h"
+
 #include <QtCore/QFileInfo>
+
+#include <functional>
 
 namespace halvoren {
 
@@ -14,12 +18,6 @@ std::optional<QString> extensionOf(const QString& name) {
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   if (dot <= 0) return std::nullopt;
   return name.mid(dot + 1);
-}
-
-std::optional<QByteArray> readAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
 }
 
 }  // namespace
@@ -37,18 +35,24 @@ QList<AnswerPick> answerPicksFromFiles(const QStringList& paths) {
                       AnswerAttachmentKind::video, std::nullopt, path});
         break;
       case ClipboardFileKind::image:
-        if (auto bytes = readAll(path))
+        if (auto bytes = foundation::readFileBytes(path))
           picks.append(
               {*bytes, contentTypeForExtension(extension), AnswerAttachmentKind::image, std::nullopt, path});
         break;
       case ClipboardFileKind::document:
-        if (auto bytes = readAll(path))
+        if (auto bytes = foundation::readFileBytes(path))
           picks.append(
               {*bytes, contentTypeForExtension(extension), AnswerAttachmentKind::file, name, std::nullopt});
         break;
     }
   }
   return picks;
+}
+
+QCoro::Task<QList<AnswerPick>> answerPicksFromFilesOn(std::shared_ptr<foundation::WorkerPool> workers,
+                                                      QStringList paths) {
+  std::function<QList<AnswerPick>()> read = [paths] { return answerPicksFromFiles(paths); };
+  co_return co_await workers->run<QList<AnswerPick>>(std::move(read));
 }
 
 AnswerPick answerPickFromImage(const ClipboardImageMedia& image, const QString& tempPath) {

@@ -1,6 +1,7 @@
 #include "app/features/chat/presentation/message_menus/answer_question_view.h"
 
 #include "app/core/platform/clipboard_paste_shortcut.h"
+#include "app/core/platform/image_workers.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -296,10 +297,20 @@ void AnswerQuestionView::addPicks(const QList<AnswerPick>& picks) {
 void AnswerQuestionView::paste(ClipboardMedia media) {
   if (sending_) return;
   if (auto* files = std::get_if<ClipboardFilesMedia>(&media)) {
-    addPicks(answerPicksFromFiles(files->paths));
+    foundation::spawn(pasteFiles(this, files->paths), kAnswerArea);
     return;
   }
   foundation::spawn(pasteImage(this, std::get<ClipboardImageMedia>(std::move(media))), kAnswerArea);
+}
+
+QCoro::Task<> AnswerQuestionView::pasteFiles(QPointer<AnswerQuestionView> self, QStringList paths) {
+  auto read = self->services_.readPastedFiles;
+  if (!read) co_return;
+  auto reading = read(std::move(paths));
+  const QList<AnswerPick> picks = co_await std::move(reading);
+  // Sending began while the files were read: a paste then adds nothing, as one made while sending.
+  if (!self || self->sending_) co_return;
+  self->addPicks(picks);
 }
 
 QCoro::Task<> AnswerQuestionView::pasteImage(QPointer<AnswerQuestionView> self, ClipboardImageMedia image) {
@@ -453,6 +464,11 @@ QCoro::Task<std::optional<AnswerQuestionResult>> showAnswerQuestionSheet(
     QPointer<QWidget> context, foundation::ProviderContainer& container, AnswerQuestionArgs args,
     AnswerQuestionServices services) {
   if (!context) co_return std::nullopt;
+  if (!services.readPastedFiles) {
+    services.readPastedFiles = [workers = container.read(imageWorkersProvider)](QStringList paths) {
+      return answerPicksFromFilesOn(workers, std::move(paths));
+    };
+  }
   AppOverlay* overlay = AppOverlay::of(context);
   const QString sentText = ChatMessageMenusStrings::of(context).answerSheetSent();
   auto* view =

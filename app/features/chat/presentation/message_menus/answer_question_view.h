@@ -71,6 +71,9 @@ struct AnswerQuestionServices {
   // temporary file (its path). Without them pasting adds nothing.
   std::function<QCoro::Task<std::optional<ClipboardMedia>>()> readClipboard;
   std::function<QCoro::Task<QString>(ClipboardImageMedia image)> writeImageToTempFile;
+  // The picks of pasted files, read off the UI thread (answerPicksFromFilesOn). showAnswerQuestionSheet reads
+  // them on the image workers when it is left empty; without it pasted files add nothing.
+  std::function<QCoro::Task<QList<AnswerPick>>(QStringList paths)> readPastedFiles;
   // The thumbnail of a photo from its file; without it the tiles show a photo glyph.
   LocalImageDecoder thumbnail;
   // Sends the answer; throws AnswerRefusedError when refused.
@@ -117,6 +120,7 @@ class AnswerQuestionView : public QWidget {
   void startUpload(const QString& localId);
   static QCoro::Task<> uploadOne(QPointer<AnswerQuestionView> self, AnswerPick pick, QString localId);
   static QCoro::Task<> pickAndAdd(QPointer<AnswerQuestionView> self, int freePlaces);
+  static QCoro::Task<> pasteFiles(QPointer<AnswerQuestionView> self, QStringList paths);
   static QCoro::Task<> pasteImage(QPointer<AnswerQuestionView> self, ClipboardImageMedia image);
   static QCoro::Task<> sendAnswer(QPointer<AnswerQuestionView> self, QString text, QList<qint64> ids);
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (pasted files are read on a worker thread)
 #include "app/features/chat/presentation/message_menus/answer_question_view.h"
 #include "app/features/chat/presentation/message_menus/answer_attachments.h"
 #include "app/features/chat/presentation/message_menus/answer_clipboard_picks.h"
@@ -10,6 +11,8 @@
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
+#include "foundation/async/worker_pool.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -18,12 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
 
 namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 AnswerPick photo() { return {QByteArray("jpeg"), u"image/jpeg"_s, AnswerAttachmentKind::image, {}, {}}; }
 AnswerPick photoAt(const QString& path) {
@@ -145,6 +150,9 @@ class AnswerQuestionViewTest : public ::testing::Test {
       co_return co_await future;
     };
     services_.cancelUpload = [this](const QString& localId) { cancelled_.append(localId); };
+    services_.readPastedFiles = [](QStringList paths) -> QCoro::Task<QList<AnswerPick>> {
+      co_return answerPicksFromFiles(paths);
+    };
     services_.thumbnail = [this](QObject* context, QString path, QSize box,
                                  std::function<void(QImage)> done) {
       thumbnails_.append(
@@ -239,6 +247,53 @@ TEST_F(AnswerQuestionViewTest, APasteBeyondTheFreePlacesAddsWhatFitsAndNothingWh
   view_->paste(ClipboardFilesMedia{files});
   settle();
   EXPECT_EQ(view_->attachments().size(), 0) << "a paste while sending is ignored";
+}
+
+// The picks of `paths` read on `workers`; `back` counts the reads handed back to the view.
+QCoro::Task<QList<AnswerPick>> readCounted(std::shared_ptr<foundation::WorkerPool> workers, QStringList paths,
+                                           std::shared_ptr<int> back) {
+  QList<AnswerPick> picks = co_await answerPicksFromFilesOn(workers, std::move(paths));
+  ++*back;
+  co_return picks;
+}
+
+TEST_F(AnswerQuestionViewTest, PastedFilesAreReadOnTheWorkersAndAViewClosedMeanwhileTakesNothing) {
+  QTemporaryDir dir;
+  const QStringList files{writeFile(dir, u"a.pdf"_s, "a")};
+  auto workers = std::make_shared<foundation::WorkerPool>(1);
+  auto back = std::make_shared<int>(0);
+  services_.readPastedFiles = [workers, back](QStringList paths) {
+    return readCounted(workers, std::move(paths), back);
+  };
+  for (const bool closedMeanwhile : {false, true}) {
+    SCOPED_TRACE(closedMeanwhile ? "closed while the file is read" : "still open");
+    make();
+    // The only worker is held busy: a file read on the UI thread would be listed at once.
+    std::promise<void> release;
+    std::function<int()> hold = [gate = release.get_future().share()] {
+      gate.wait();
+      return 0;
+    };
+    foundation::SharedFuture<int> held(workers->run<int>(std::move(hold)));
+    const int before = *back;
+    view_->paste(ClipboardFilesMedia{files});
+    settle();
+    const qsizetype listedAtOnce = view_->attachments().size();
+    if (closedMeanwhile) {
+      delete view_;
+      view_ = nullptr;
+    }
+    release.set_value();
+    ASSERT_TRUE(foundation::testing::spinUntil([&] { return held.isReady() && *back == before + 1; }, 10s));
+    EXPECT_EQ(listedAtOnce, 0) << "the pasted file was read on the UI thread";
+    if (!closedMeanwhile) {
+      settle();
+      ASSERT_EQ(view_->attachments().size(), 1);
+      EXPECT_EQ(view_->attachments().items()[0].pick.bytes, QByteArray("a"));
+      delete view_;
+      view_ = nullptr;
+    }
+  }
 }
 
 TEST_F(AnswerQuestionViewTest, TheButtonWaitsForUploadsThenSendsTheReadyIdsAndTheTrimmedText) {

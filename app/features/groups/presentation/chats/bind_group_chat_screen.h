@@ -1,7 +1,7 @@
 // BindGroupChatScreen: "/groups/:groupId/chats/bind" with the group as extra: the user's chats that may be
 // linked to the group — group chats and channels of the chat list, never personal chats nor one already
 // linked to this group (an archived link's chat included). A tap links the chat and goes back to the group;
-// a refusal says why in a toast and the screen stays.
+// a refusal says why in a toast and the screen stays (TeamChatBindScreen).
 //
 //   auto* screen = new BindGroupChatScreen(container, group, this);
 //
@@ -9,48 +9,24 @@
 // its own.
 #pragma once
 
+#include "app/core/teams/chats/team_chat_bind_screen.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/groups/domain/group_chat_link.h"
 #include "app/features/groups/domain/small_group.h"
 
-#include "foundation/async/lifetime.h"
-#include "foundation/async/task.h"
-#include "foundation/di/consumer_scope.h"
-
 #include <QtCore/QList>
-#include <QtWidgets/QWidget>
-
-#include <optional>
-
-class QScrollArea;
 
 namespace halvoren {
 
 // The chats the screen offers, in the chat list's order.
 QList<ChatListItem> bindableGroupChats(const QList<ChatListItem>& chats, const QList<GroupChatLink>& links);
 
-class BindGroupChatScreen : public QWidget {
+class BindGroupChatScreen : public TeamChatBindScreen {
   Q_OBJECT
 
  public:
   BindGroupChatScreen(foundation::ProviderContainer& container, SmallGroupPtr group,
                       QWidget* parent = nullptr);
-  ~BindGroupChatScreen() override;
-
-  QCoro::Task<> bind(qint64 chatId);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  void render();
-
-  foundation::ConsumerScope scope_;
-  foundation::Lifetime lifetime_;
-  SmallGroupPtr group_;
-  QList<ChatListItem> chats_;
-  QList<GroupChatLink> links_;
-  QScrollArea* area_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -1,13 +1,12 @@
 #include "app/features/groups/presentation/chats/group_chats_texts.h"
 
+#include "app/core/teams/chats/team_chat_failure_text.h"
 #include "app/l10n/groups_chats_strings.h"
 
 namespace halvoren {
 
 QString groupChatsFailureText(const GroupsChatsStrings& texts, const GroupsException& failure) {
-  const std::optional<QString>& message = failure.message();
-  if (message && !message->trimmed().isEmpty()) return *message;
-  return texts.groupChatsCheckConnection();
+  return teamChatFailureText(failure.message(), texts.groupChatsCheckConnection());
 }
 
 QString groupChatsBindFailureText(const GroupsChatsStrings& texts, const GroupsException& failure) {

@@ -1,16 +1,15 @@
-// MinistryChatRow: one chat of a ministry in the ministry page's chats section: the chat's picture (62 px,
-// corner radius 20), its title with "Main" for the ministry's main chat, a second line (creating, not a
-// participant, or the chat list's preview of its last message) and the unread count — or, for a viewer
-// outside the chat, a small lock. A chat still being created or closed to the viewer is dimmed. A tap opens,
-// a long press (right click) asks for the actions; either only when given.
+// MinistryChatRow: one chat of a ministry in the ministry page's chats section, made there as a TeamChatRow:
+// the chat's picture (corner radius 20), its title with "Main" for the ministry's main chat, the second line
+// ministryChatRowSubtitle gives and the unread count or, for a viewer outside the chat, a lock. Each row but
+// the first draws the divider above it; dimmed, the title turns secondary; title and second line take one
+// line each.
 //
-//   auto* row = new MinistryChatRow(link, chatListRow, /*showDivider=*/index > 0, this);
-//   row->setOnTap([this, link] { open(link); });
+//   auto* row = section->findChild<MinistryChatRow*>(u"ministry-chat-row-"_s + QString::number(link.id));
 //
-// At least 68 px high. UI thread only.
+// UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/teams/chats/team_chat_row.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/ministries/domain/ministry_chat_link.h"
 
@@ -23,38 +22,14 @@ namespace halvoren {
 class ChatMessagesStrings;
 class MinistriesChatsStrings;
 
-enum class MinistryChatRowState { ready, creating, notParticipant };
+using MinistryChatRow = TeamChatRow;
+using MinistryChatRowState = TeamChatRowState;
 
-MinistryChatRowState ministryChatRowState(const MinistryChatLink& link);
+// The picture's corner radius of a ministry's chat.
+inline constexpr double kMinistryChatAvatarRadius = 20;
 
 // The row's second line.
 QString ministryChatRowSubtitle(const MinistriesChatsStrings& texts, const ChatMessagesStrings& messageTexts,
                                 const MinistryChatLink& link, const std::optional<ChatListItem>& chat);
-
-class MinistryChatRow : public TapTarget {
-  Q_OBJECT
-
- public:
-  static constexpr int kMinHeight = 68;
-  static constexpr double kAvatarSize = 62;
-  static constexpr double kAvatarRadius = 20;
-
-  MinistryChatRow(const MinistryChatLink& link, const std::optional<ChatListItem>& chat, bool showDivider,
-                  QWidget* parent = nullptr);
-
-  MinistryChatRowState state() const { return state_; }
-  QString subtitle() const { return subtitle_; }
-
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  MinistryChatRowState state_;
-  QString subtitle_;
-  bool showDivider_ = false;
-};
 
 }  // namespace halvoren

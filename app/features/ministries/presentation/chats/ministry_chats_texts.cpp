@@ -1,12 +1,12 @@
 #include "app/features/ministries/presentation/chats/ministry_chats_texts.h"
 
+#include "app/core/teams/chats/team_chat_failure_text.h"
 #include "app/l10n/ministries_chats_strings.h"
 
 namespace halvoren {
 
 QString ministryChatsFailureText(const MinistriesChatsStrings& texts, const MinistriesException& failure) {
-  const std::optional<QString>& message = failure.message();
-  return message && !message->trimmed().isEmpty() ? *message : texts.ministryChatsNetworkError();
+  return teamChatFailureText(failure.message(), texts.ministryChatsNetworkError());
 }
 
 QString ministryChatsBindFailureText(const MinistriesChatsStrings& texts,

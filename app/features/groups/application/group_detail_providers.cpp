@@ -1,21 +1,16 @@
 #include "app/features/groups/application/group_detail_providers.h"
 
-#include "app/core/auth/auth_state_controller.h"
+#include "app/core/teams/panes/team_item_loader.h"
 #include "app/features/groups/data/groups_repository.h"
 
 namespace halvoren {
 
 namespace {
 
+// The group in the cached list of the workspace's groups.
 QCoro::Task<std::optional<SmallGroup>> cachedGroup(std::shared_ptr<GroupsRepository> repository,
                                                    QString workspaceId, qint64 groupId) {
-  QList<SmallGroup> cached;
-  try {
-    cached = co_await repository->watch(std::move(workspaceId)).first();
-  } catch (...) {
-    // An unreadable cache is no answer: the server has the group.
-    co_return std::nullopt;
-  }
+  const QList<SmallGroup> cached = co_await repository->watch(std::move(workspaceId)).first();
   for (const SmallGroup& group : cached) {
     if (group.id == groupId) co_return group;
   }
@@ -23,13 +18,14 @@ QCoro::Task<std::optional<SmallGroup>> cachedGroup(std::shared_ptr<GroupsReposit
 }
 
 QCoro::Task<SmallGroup> loadGroupById(foundation::Ref ref, qint64 groupId) {
-  const AuthState session = ref.read(authStateControllerProvider);
   std::shared_ptr<GroupsRepository> repository = ref.watch(groupsRepositoryProvider);
-  if (session.kind() == AuthState::Kind::Authenticated && !session.workspaceId().isEmpty()) {
-    std::optional<SmallGroup> cached = co_await cachedGroup(repository, session.workspaceId(), groupId);
-    if (cached) co_return std::move(*cached);
-  }
-  co_return co_await repository->getGroup(groupId);
+  auto load = loadTeamItem<SmallGroup>(
+      teamCacheWorkspace(ref),
+      [repository, groupId](QString workspaceId) {
+        return cachedGroup(repository, std::move(workspaceId), groupId);
+      },
+      [repository, groupId] { return repository->getGroup(groupId); });
+  co_return co_await std::move(load);
 }
 
 QCoro::Task<QList<GroupMember>> loadRoster(foundation::Ref ref, qint64 groupId) {

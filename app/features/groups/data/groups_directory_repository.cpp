@@ -1,6 +1,7 @@
 #include "app/features/groups/data/groups_directory_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/teams/panes/team_directory_calls.h"
 #include "app/features/groups/data/public_groups_repository.h"
 #include "foundation/http/http_exception.h"
 
@@ -33,6 +34,17 @@ GroupsDirectoryException showcaseFailureOf(const GuestGroupsException& failure) 
   return GroupsDirectoryException(reason, failure.message(), cause);
 }
 
+const TeamDirectoryFailures& failures() {
+  static const TeamDirectoryFailures each{
+      .throwMapped = [](const foundation::HttpException& e) { throw mapGroupsDirectoryHttpException(e); },
+      .throwEmpty =
+          [](const QString& operation) {
+            throw GroupsDirectoryException(GroupsDirectoryErrorReason::unknown,
+                                           u"Empty response from "_s + operation);
+          }};
+  return each;
+}
+
 }  // namespace
 
 GroupsDirectoryRepository::GroupsDirectoryRepository(std::shared_ptr<foundation::HttpClient> client)
@@ -42,31 +54,19 @@ GroupsDirectoryRepository::GroupsDirectoryRepository(std::shared_ptr<foundation:
 QCoro::Task<GroupsDirectoryPage> GroupsDirectoryRepository::fetchPage(
     GroupsDirectoryPageRequest request) const {
   auto directoryApi = directoryApi_;
-  std::optional<api::ApiReply<api::ListGroupsDirectoryApiResponse>> reply;
-  try {
-    reply = co_await directoryApi->listGroupsDirectory(request.latitude, request.longitude, request.radiusKm,
-                                                       request.districtId, request.metroStationId,
-                                                       request.cursor);
-  } catch (const foundation::HttpException& e) {
-    throw mapGroupsDirectoryHttpException(e);
-  }
-  co_return pageOf(*reply);
+  auto call = directoryApi->listGroupsDirectory(request.latitude, request.longitude, request.radiusKm,
+                                                request.districtId, request.metroStationId, request.cursor);
+  auto awaited = awaitTeamDirectoryCall(std::move(call), failures());
+  co_return pageOf(co_await std::move(awaited));
 }
 
 QCoro::Task<api::GroupPublicCard> GroupsDirectoryRepository::fetchCard(
     qint64 groupId, std::optional<double> latitude, std::optional<double> longitude) const {
   auto directoryApi = directoryApi_;
-  std::optional<api::ApiReply<api::GetGroupDirectoryCardApiResponse>> reply;
-  try {
-    reply = co_await directoryApi->getGroupDirectoryCard(groupId, latitude, longitude);
-  } catch (const foundation::HttpException& e) {
-    throw mapGroupsDirectoryHttpException(e);
-  }
-  if (!reply->data) {
-    throw GroupsDirectoryException(GroupsDirectoryErrorReason::unknown,
-                                   u"Empty response from getGroupDirectoryCard"_s);
-  }
-  co_return reply->data->data;
+  auto call = directoryApi->getGroupDirectoryCard(groupId, latitude, longitude);
+  auto awaited = awaitTeamDirectoryCall(std::move(call), failures());
+  const auto reply = co_await std::move(awaited);
+  co_return teamDirectoryBody(reply, failures(), u"getGroupDirectoryCard"_s);
 }
 
 QCoro::Task<api::GroupContactLeaderResponse> GroupsDirectoryRepository::contactLeader(qint64 groupId,
@@ -74,22 +74,14 @@ QCoro::Task<api::GroupContactLeaderResponse> GroupsDirectoryRepository::contactL
   auto directoryApi = directoryApi_;
   api::GroupContactLeaderRequest request;
   request.message = std::move(message);
-  std::optional<api::ApiReply<api::GroupContactLeaderApiResponse>> reply;
   const foundation::Json content = request.toJson();
-  try {
-    auto call = sendOnce(attempts_, u"group-contact:"_s + QString::number(groupId), content,
-                         [directoryApi, groupId, request = std::move(request)](const QString& key) {
-                           return directoryApi->contactGroupLeader(groupId, key, request);
-                         });
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    throw mapGroupsDirectoryHttpException(e);
-  }
-  if (!reply->data) {
-    throw GroupsDirectoryException(GroupsDirectoryErrorReason::unknown,
-                                   u"Empty response from contactGroupLeader"_s);
-  }
-  co_return reply->data->data;
+  auto call = sendOnce(attempts_, u"group-contact:"_s + QString::number(groupId), content,
+                       [directoryApi, groupId, request = std::move(request)](const QString& key) {
+                         return directoryApi->contactGroupLeader(groupId, key, request);
+                       });
+  auto awaited = awaitTeamDirectoryCall(std::move(call), failures());
+  const auto reply = co_await std::move(awaited);
+  co_return teamDirectoryBody(reply, failures(), u"contactGroupLeader"_s);
 }
 
 QCoro::Task<GroupsDirectoryPage> GroupsDirectoryRepository::fetchShowcasePage(

@@ -13,7 +13,7 @@
 // "GroupsDirectoryException(GroupsDirectoryErrorReason.<reason>, <message>)". A value type; any thread.
 #pragma once
 
-#include "foundation/async/error.h"
+#include "app/core/teams/panes/team_directory_failure.h"
 
 #include <QtCore/QString>
 
@@ -40,21 +40,15 @@ enum class GroupsDirectoryErrorReason {
 // "noWorkspace", "moduleDisabled", …: the value's name.
 QString toString(GroupsDirectoryErrorReason reason);
 
-class GroupsDirectoryException : public Error {
+class GroupsDirectoryException : public TeamDirectoryError {
  public:
   GroupsDirectoryException(GroupsDirectoryErrorReason reason, std::optional<QString> message,
                            std::exception_ptr cause = nullptr);
 
   GroupsDirectoryErrorReason reason() const { return reason_; }
-  // Hides Error::message(), which holds the text form.
-  const std::optional<QString>& message() const { return detail_; }
-  const std::exception_ptr& cause() const { return cause_; }
-  QString toString() const { return Error::message(); }
 
  private:
   GroupsDirectoryErrorReason reason_;
-  std::optional<QString> detail_;
-  std::exception_ptr cause_;
 };
 
 // The failure of a directory request: a permission refusal of the interceptors is read through the failure it

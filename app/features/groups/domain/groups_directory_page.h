@@ -9,6 +9,8 @@
 // Value types; any thread.
 #pragma once
 
+#include "app/core/teams/panes/team_directory_data.h"
+
 #include "halvoren_api/model/groups_models.h"
 
 #include <QtCore/QList>
@@ -26,19 +28,6 @@ struct GroupsDirectoryPage {
   bool operator==(const GroupsDirectoryPage&) const = default;
 };
 
-struct GroupsDirectoryData {
-  QList<api::GroupPublicCard> cards;
-  std::optional<QString> nextCursor;
-  bool hasMore = false;
-  bool isLoadingMore = false;
-
-  bool operator==(const GroupsDirectoryData&) const = default;
-
-  GroupsDirectoryData withLoadingMore(bool loadingMore) const {
-    GroupsDirectoryData copy = *this;
-    copy.isLoadingMore = loadingMore;
-    return copy;
-  }
-};
+using GroupsDirectoryData = TeamDirectoryData<api::GroupPublicCard>;
 
 }  // namespace halvoren

@@ -1,7 +1,7 @@
 #include "app/features/ministries/application/ministry_providers.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/auth/auth_state_controller.h"
+#include "app/core/teams/panes/team_item_loader.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/ministries/data/ministries_repository.h"
 
@@ -12,26 +12,15 @@ namespace halvoren {
 
 namespace {
 
-QCoro::Task<std::optional<Ministry>> cachedMinistry(std::shared_ptr<MinistriesRepository> repository,
-                                                    QString workspaceId, qint64 ministryId) {
-  std::optional<Ministry> cached;
-  try {
-    cached = co_await repository->getCached(std::move(workspaceId), ministryId);
-  } catch (...) {
-    // An unreadable row is no answer: the server has the ministry.
-    co_return std::nullopt;
-  }
-  co_return cached;
-}
-
 QCoro::Task<Ministry> loadMinistryById(foundation::Ref ref, qint64 ministryId) {
-  const AuthState session = ref.read(authStateControllerProvider);
   std::shared_ptr<MinistriesRepository> repository = ref.watch(ministriesRepositoryProvider);
-  if (session.kind() == AuthState::Kind::Authenticated && !session.workspaceId().isEmpty()) {
-    std::optional<Ministry> cached = co_await cachedMinistry(repository, session.workspaceId(), ministryId);
-    if (cached) co_return std::move(*cached);
-  }
-  co_return co_await repository->getMinistry(ministryId);
+  auto load = loadTeamItem<Ministry>(
+      teamCacheWorkspace(ref),
+      [repository, ministryId](QString workspaceId) {
+        return repository->getCached(std::move(workspaceId), ministryId);
+      },
+      [repository, ministryId] { return repository->getMinistry(ministryId); });
+  co_return co_await std::move(load);
 }
 
 QCoro::Task<QList<MinistryMember>> loadRoster(foundation::Ref ref, qint64 ministryId) {

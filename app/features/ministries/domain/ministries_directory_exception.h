@@ -14,7 +14,7 @@
 // any thread.
 #pragma once
 
-#include "foundation/async/error.h"
+#include "app/core/teams/panes/team_directory_failure.h"
 
 #include <QtCore/QString>
 
@@ -40,22 +40,15 @@ enum class MinistriesDirectoryErrorReason {
 // "noWorkspace", "moduleDisabled", …: the value's name.
 QString toString(MinistriesDirectoryErrorReason reason);
 
-class MinistriesDirectoryException : public Error {
+class MinistriesDirectoryException : public TeamDirectoryError {
  public:
   MinistriesDirectoryException(MinistriesDirectoryErrorReason reason, std::optional<QString> message,
                                std::exception_ptr cause = nullptr);
 
   MinistriesDirectoryErrorReason reason() const { return reason_; }
-  // Hides Error::message(), which holds the text form.
-  const std::optional<QString>& message() const { return detail_; }
-  // The HTTP failure the reason was read from (the one a permission refusal wraps), when there was one.
-  const std::exception_ptr& cause() const { return cause_; }
-  QString toString() const { return Error::message(); }
 
  private:
   MinistriesDirectoryErrorReason reason_;
-  std::optional<QString> detail_;
-  std::exception_ptr cause_;
 };
 
 // The failure of a directory request: a permission refusal of the interceptors is read through the failure it

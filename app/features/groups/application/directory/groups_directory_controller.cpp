@@ -1,10 +1,9 @@
 #include "app/features/groups/application/directory/groups_directory_controller.h"
 
+#include "app/core/teams/panes/team_directory_controller_impl.h"
 #include "app/features/groups/application/guests/group_card_order.h"
 
 #include "foundation/di/provider_container.h"
-
-#include <QtCore/QHash>
 
 namespace halvoren {
 
@@ -27,69 +26,37 @@ QCoro::Task<GroupsDirectoryPage> fetchGroupsCatalogPage(std::shared_ptr<GroupsDi
 
 QList<api::GroupPublicCard> mergeGroupCards(const QList<api::GroupPublicCard>& loaded,
                                             const QList<api::GroupPublicCard>& next) {
-  QList<api::GroupPublicCard> merged;
-  merged.reserve(loaded.size() + next.size());
-  QHash<qint64, qsizetype> indexById;
-  auto put = [&](const api::GroupPublicCard& card) {
-    const auto found = indexById.constFind(card.id);
-    if (found != indexById.cend()) {
-      merged[*found] = card;
-      return;
-    }
-    indexById.insert(card.id, merged.size());
-    merged.append(card);
-  };
-  for (const api::GroupPublicCard& card : loaded) put(card);
-  for (const api::GroupPublicCard& card : next) put(card);
-  return sortGroupCards(std::move(merged));
+  return mergeTeamDirectoryCards(loaded, next, sortGroupCards);
 }
+
+template class TeamDirectoryController<api::GroupPublicCard>;
 
 GroupsDirectoryController::GroupsDirectoryController(foundation::Ref& ref)
     : query_(ref.watch(groupsDirectoryQueryProvider)),
       repository_(ref.watch(groupsDirectoryRepositoryProvider)) {}
 
-QCoro::Task<GroupsDirectoryData> GroupsDirectoryController::build() {
-  auto alive = lifetime().token();
-  auto repository = repository_;
-  const GroupsDirectoryQueryState query = query_;
-  const GroupsCatalogSource source = co_await ref().future(groupsCatalogSourceProvider);
-  if (!alive) co_return GroupsDirectoryData{};
-  GroupsDirectoryPage page = co_await fetchGroupsCatalogPage(repository, query, source, std::nullopt);
-  // The first page may repeat a card too; the rows it keys must stay unique.
-  co_return GroupsDirectoryData{.cards = mergeGroupCards({}, page.items),
-                                .nextCursor = std::move(page.nextCursor),
-                                .hasMore = page.hasMore,
-                                .isLoadingMore = false};
+QList<api::GroupPublicCard> GroupsDirectoryController::sorted(QList<api::GroupPublicCard> cards) const {
+  return sortGroupCards(std::move(cards));
 }
 
-QCoro::Task<> GroupsDirectoryController::loadMore() {
-  const GroupsDirectoryData* current = state().valueOrNull();
-  if (!current || !current->hasMore || current->isLoadingMore || !current->nextCursor) co_return;
-  const GroupsDirectoryData before = *current;
+QCoro::Task<GroupsDirectoryData> GroupsDirectoryController::fetch(std::optional<QString> cursor) {
   auto alive = lifetime().token();
-  setState(foundation::AsyncValue<GroupsDirectoryData>::data(before.withLoadingMore(true)));
-
-  foundation::ProviderContainer& container = ref().container();
-  const GroupsDirectoryQueryState query = container.read(groupsDirectoryQueryProvider);
-  auto repository = container.read(groupsDirectoryRepositoryProvider);
-  std::optional<GroupsDirectoryPage> page;
-  try {
-    const GroupsCatalogSource source = co_await groupsCatalogSourceProvider.futureIn(container);
-    if (!alive) co_return;
-    page = co_await fetchGroupsCatalogPage(repository, query, source, before.nextCursor);
-  } catch (...) {
-    // Kept as it was: the next request for more asks for the same page again.
+  std::shared_ptr<GroupsDirectoryRepository> repository = repository_;
+  GroupsDirectoryQueryState query = query_;
+  std::optional<GroupsCatalogSource> source;
+  if (!cursor) {
+    source = co_await ref().future(groupsCatalogSourceProvider);
+  } else {
+    foundation::ProviderContainer& container = ref().container();
+    query = container.read(groupsDirectoryQueryProvider);
+    repository = container.read(groupsDirectoryRepositoryProvider);
+    source = co_await groupsCatalogSourceProvider.futureIn(container);
   }
-  if (!alive) co_return;
-  if (!page) {
-    setState(foundation::AsyncValue<GroupsDirectoryData>::data(before.withLoadingMore(false)));
-    co_return;
-  }
-  setState(foundation::AsyncValue<GroupsDirectoryData>::data(
-      GroupsDirectoryData{.cards = mergeGroupCards(before.cards, page->items),
-                          .nextCursor = std::move(page->nextCursor),
-                          .hasMore = page->hasMore,
-                          .isLoadingMore = false}));
+  if (!alive) co_return GroupsDirectoryData{};
+  auto read = fetchGroupsCatalogPage(repository, query, *source, std::move(cursor));
+  GroupsDirectoryPage page = co_await std::move(read);
+  co_return GroupsDirectoryData{
+      .cards = std::move(page.items), .nextCursor = std::move(page.nextCursor), .hasMore = page.hasMore};
 }
 
 const foundation::AsyncNotifierProvider<GroupsDirectoryController> groupsDirectoryControllerProvider =

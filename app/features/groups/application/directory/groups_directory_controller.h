@@ -12,6 +12,7 @@
 // screen that watches it.
 #pragma once
 
+#include "app/core/teams/panes/team_directory_controller.h"
 #include "app/features/groups/application/directory/groups_catalog_source.h"
 #include "app/features/groups/application/directory/groups_directory_query.h"
 #include "app/features/groups/data/groups_directory_repository.h"
@@ -26,15 +27,14 @@
 
 namespace halvoren {
 
-class GroupsDirectoryController : public foundation::AsyncNotifier<GroupsDirectoryData> {
+class GroupsDirectoryController : public TeamDirectoryController<api::GroupPublicCard> {
  public:
   explicit GroupsDirectoryController(foundation::Ref& ref);
 
-  QCoro::Task<GroupsDirectoryData> build() override;
-
-  // Appends the next page. Does nothing without loaded data, without more pages or a cursor, or while another
-  // next page is being read.
-  QCoro::Task<> loadMore();
+ protected:
+  // The first page with the watched query and the catalogue source; a next page with the current ones.
+  QCoro::Task<GroupsDirectoryData> fetch(std::optional<QString> cursor) override;
+  QList<api::GroupPublicCard> sorted(QList<api::GroupPublicCard> cards) const override;
 
  private:
   GroupsDirectoryQueryState query_;

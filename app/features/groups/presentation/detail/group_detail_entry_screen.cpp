@@ -4,14 +4,12 @@
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/offline/list_sync_status.h"
+#include "app/core/teams/panes/team_state_pages.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/banners/retrying_banner.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/spinner.h"
-#include "app/core/ui/toolbars/auth_top_bar.h"
-#include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/groups/application/directory/groups_directory_controller.h"
 #include "app/features/groups/application/group_detail_providers.h"
 #include "app/features/groups/domain/small_group.h"
@@ -25,7 +23,6 @@
 #include "halvoren_api/model/groups_models.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -40,20 +37,6 @@ using CardPtr = std::shared_ptr<const api::GroupPublicCard>;
 
 SmallGroupPtr groupEntryGroupPtr(const SmallGroup& group) {
   return std::make_shared<const SmallGroup>(group);
-}
-
-QWidget* groupEntryLoading(QWidget* parent) {
-  auto* page = new QWidget(parent);
-  page->setObjectName(u"group-detail-loading-page"_s);
-  auto* layout = new QVBoxLayout(page);
-  auto* spinner = new Spinner(page);
-  spinner->setObjectName(u"group-detail-loading"_s);
-  spinner->setFixedSize(28, 28);
-  spinner->setStyle(colors(page).accent, 2.5);
-  layout->addStretch(1);
-  layout->addWidget(spinner, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
-  return page;
 }
 
 QWidget* groupEntryPublicPage(foundation::ProviderContainer& container, QWidget* context, CardPtr card,
@@ -85,13 +68,8 @@ class GroupEntryErrorPage : public QWidget {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* bar = new HalvorenAppBar(this);
-    bar->topBar()->setTitle(QString());
+    column->addWidget(teamBareBackBar(container, this, kGroupEntryArea));
     QPointer<GroupEntryErrorPage> self(this);
-    bar->topBar()->setOnBack([self] {
-      if (self) foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kGroupEntryArea);
-    });
-    column->addWidget(bar);
     body_ = new QWidget(this);
     column->addWidget(body_, 1);
     scope_.watch(listSyncStatusProvider(u"groups"_s), [self](const SyncStatus& status) {
@@ -148,60 +126,41 @@ class GroupEntryErrorPage : public QWidget {
 }  // namespace
 
 // The directory card of a group that could not be loaded by id, shown as its public page.
-class GroupDirectoryFallback : public QWidget {
+class GroupDirectoryFallback : public TeamStatesView {
  public:
+  using Shown = GroupDetailEntryScreen::Shown;
+
   GroupDirectoryFallback(foundation::ProviderContainer& container, qint64 groupId,
                          GroupDetailEntryScreen* entry, QWidget* parent)
-      : QWidget(parent), scope_(container, this) {
+      : TeamStatesView(parent), scope_(container, this) {
     setObjectName(u"group-detail-directory-fallback"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     QPointer<GroupDirectoryFallback> self(this);
     QPointer<GroupDetailEntryScreen> owner(entry);
     scope_.watch(groupDirectoryCardProvider(groupId), [self, owner, groupId](const auto& value) {
       if (!self || !owner) return;
       foundation::ProviderContainer& c = self->scope_.container();
       if (const auto* card = value.valueOrNull()) {
-        self->setContent(
-            groupEntryPublicPage(c, owner, std::make_shared<const api::GroupPublicCard>(*card), self),
-            GroupDetailEntryScreen::Shown::publicCard);
+        auto shared = std::make_shared<const api::GroupPublicCard>(*card);
+        self->showState(int(Shown::publicCard), groupEntryPublicPage(c, owner, std::move(shared), self));
       } else if (value.hasError() && !value.isLoading()) {
-        self->setContent(new GroupEntryErrorPage(c, groupId, self), GroupDetailEntryScreen::Shown::error);
+        self->showState(int(Shown::error), new GroupEntryErrorPage(c, groupId, self));
       } else {
-        self->setContent(groupEntryLoading(self), GroupDetailEntryScreen::Shown::loading);
+        self->showState(int(Shown::loading), teamDetailLoadingPage(u"group-detail"_s, self));
       }
     });
   }
 
-  GroupDetailEntryScreen::Shown shown() const { return shown_; }
-  QWidget* content() const { return content_; }
-
  private:
-  void setContent(QWidget* content, GroupDetailEntryScreen::Shown shown) {
-    if (content_) {
-      content_->hide();
-      content_->deleteLater();
-    }
-    content_ = content;
-    shown_ = shown;
-    layout()->addWidget(content);
-    content->show();
-  }
-
   foundation::ConsumerScope scope_;
-  QWidget* content_ = nullptr;
-  GroupDetailEntryScreen::Shown shown_ = GroupDetailEntryScreen::Shown::loading;
 };
 
 GroupDetailEntryScreen::GroupDetailEntryScreen(foundation::ProviderContainer& container, qint64 groupId,
                                                std::shared_ptr<const api::GroupPublicCard> card,
                                                QWidget* parent)
-    : QWidget(parent), scope_(container, this), groupId_(groupId), card_(std::move(card)) {
+    : TeamStatesView(parent, true), scope_(container, this), groupId_(groupId), card_(std::move(card)) {
   setObjectName(u"group-detail-entry"_s);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   if (entryShowsPublicCard(card_.get())) {
-    showContent(Shown::publicCard, groupEntryPublicPage(container, this, card_, this));
+    showState(int(Shown::publicCard), groupEntryPublicPage(container, this, card_, this));
     return;
   }
   QPointer<GroupDetailEntryScreen> self(this);
@@ -211,47 +170,19 @@ GroupDetailEntryScreen::GroupDetailEntryScreen(foundation::ProviderContainer& co
     if (const auto* group = value.valueOrNull()) {
       std::optional<bool> leader;
       if (self->card_) leader = self->card_->viewerIsLeader;
-      self->showContent(Shown::group, new GroupDetailScreen(c, groupEntryGroupPtr(*group), leader, self));
+      self->showState(int(Shown::group), new GroupDetailScreen(c, groupEntryGroupPtr(*group), leader, self));
     } else if (value.hasError() && !value.isLoading()) {
       if (self->card_) {
-        self->showContent(Shown::error, new GroupEntryErrorPage(c, self->groupId_, self));
+        self->showState(int(Shown::error), new GroupEntryErrorPage(c, self->groupId_, self));
       } else {
-        self->fallback_ = new GroupDirectoryFallback(c, self->groupId_, self, self);
-        self->showContent(Shown::error, self->fallback_);
+        self->showStandIn(new GroupDirectoryFallback(c, self->groupId_, self, self));
       }
     } else {
-      self->showContent(Shown::loading, groupEntryLoading(self));
+      self->showState(int(Shown::loading), teamDetailLoadingPage(u"group-detail"_s, self));
     }
   });
 }
 
 GroupDetailEntryScreen::~GroupDetailEntryScreen() = default;
-
-GroupDetailEntryScreen::Shown GroupDetailEntryScreen::shown() const {
-  if (fallback_ && content_ == fallback_) return fallback_->shown();
-  return shown_;
-}
-
-QWidget* GroupDetailEntryScreen::content() const {
-  if (fallback_ && content_ == fallback_) return fallback_->content();
-  return content_;
-}
-
-void GroupDetailEntryScreen::showContent(Shown shown, QWidget* content) {
-  if (content_ && content_ != content) {
-    if (content_ == fallback_) fallback_ = nullptr;
-    content_->hide();
-    content_->deleteLater();
-  }
-  content_ = content;
-  shown_ = shown;
-  layout()->addWidget(content);
-  content->show();
-}
-
-void GroupDetailEntryScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
-}
 
 }  // namespace halvoren

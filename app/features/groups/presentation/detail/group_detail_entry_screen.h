@@ -15,10 +15,10 @@
 // "group-public-detail-<id>". UI thread only.
 #pragma once
 
+#include "app/core/teams/panes/team_states_view.h"
+
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
-
-#include <QtWidgets/QWidget>
 
 #include <memory>
 
@@ -28,9 +28,7 @@ namespace api {
 struct GroupPublicCard;
 }
 
-class GroupDirectoryFallback;
-
-class GroupDetailEntryScreen : public QWidget {
+class GroupDetailEntryScreen : public TeamStatesView {
   Q_OBJECT
 
  public:
@@ -40,21 +38,13 @@ class GroupDetailEntryScreen : public QWidget {
 
   enum class Shown { loading, group, publicCard, error };
   // What is shown now; with the directory card standing in for the group, what the card's part shows.
-  Shown shown() const;
-  QWidget* content() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  Shown shown() const { return Shown(shownState()); }
+  QWidget* content() const { return shownContent(); }
 
  private:
-  void showContent(Shown shown, QWidget* content);
-
   foundation::ConsumerScope scope_;
   qint64 groupId_;
   std::shared_ptr<const api::GroupPublicCard> card_;
-  Shown shown_ = Shown::loading;
-  QWidget* content_ = nullptr;
-  GroupDirectoryFallback* fallback_ = nullptr;
 };
 
 }  // namespace halvoren

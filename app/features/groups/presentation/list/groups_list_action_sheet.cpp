@@ -1,11 +1,7 @@
 // GroupsListScreen: the action sheet of an own group's row (pin or unpin) and the pin's toggle. The pages and
 // render are in groups_list_screen.cpp.
-#include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/teams/panes/team_list_frame.h"
 #include "app/core/ui/list/list_swipe.h"
-#include "app/core/ui/overlay/modal_route.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/groups/presentation/list/group_list_rows.h"
 #include "app/features/groups/presentation/list/group_pin.h"
 #include "app/features/groups/presentation/list/groups_list_screen_impl.h"
@@ -30,26 +26,8 @@ void GroupsListScreen::Impl::showActionSheet(const QString& key) {
   const QString actionLabel = group->isPinned ? s.groupsListUnpin() : s.groupsListPin();
   const QString cancel = s.groupsListCancel();
   QPointer<GroupsListScreen> self(q);
-  const auto content = [actionLabel, cancel](QWidget* sheet) -> QWidget* {
-    auto* list = new QWidget(sheet);
-    list->setObjectName(u"group-action-sheet"_s);
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(kGroupsListInset, 0, kGroupsListInset, 12);
-    auto* action = new KitTextButton(list);
-    action->setObjectName(u"group-action-sheet-pin"_s);
-    action->setText(actionLabel);
-    action->setStyle(TextStyles::body, [](const QWidget* w) { return colors(w).accent; });
-    action->setOnTap([list] { closeHalvorenSheet(list, true); });
-    column->addWidget(action);
-    auto* dismiss = new KitTextButton(list);
-    dismiss->setObjectName(u"group-action-sheet-cancel"_s);
-    dismiss->setText(cancel);
-    dismiss->setStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
-    dismiss->setOnTap([list] {
-      if (auto* route = ModalRoute::of(list)) route->close();
-    });
-    column->addWidget(dismiss);
-    return list;
+  const auto content = [actionLabel, cancel](QWidget* sheet) {
+    return teamPinSheetContent(sheet, u"group"_s, actionLabel, cancel, kGroupsListInset);
   };
   foundation::spawn(
       [](QPointer<GroupsListScreen> screen, std::function<QWidget*(QWidget*)> build, QString title,

@@ -3,13 +3,13 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
+#include "app/core/teams/panes/team_list_frame.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
-#include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
@@ -17,8 +17,6 @@
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
-#include "app/core/ui/toolbars/scroll_to_top_binding.h"
-#include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/application/directory/groups_catalog_source.h"
 #include "app/features/groups/application/directory/groups_directory_controller.h"
@@ -109,27 +107,16 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
     stack_->addWidget(page);
   }
 
-  auto* body = new QWidget;
-  auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(searchBar);
-  column->addWidget(searchRowBox_);
-  // Pulling either list, its empty or error state, or F5 refreshes what the screen shows.
-  auto* pull = new PullToRefresh(body);
-  pull->setBody(stack_);
-  pull->setShortcutScope(q);
   foundation::ProviderContainer* pullContainer = &scope.container();
-  pull->setOnRefresh([this, pullContainer] { return refreshGroupsList(pullContainer, directoryMode()); });
-  column->addWidget(pull, 1);
-  // Back closes an open search first; a second tap on the groups tab brings the list to its top.
-  search_.setScrollController(ownList_);
-  auto* back = new ListSearchBackHandler(&search_, body);
-  auto* binding = new ScrollToTopBinding(scope.read(scrollToTopRegistryProvider), ownList_,
-                                         HomeScrollSlot::smallGroups, back);
-  auto* outer = new QVBoxLayout(q);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(binding);
+  buildTeamListFrame(
+      q, scope.container(),
+      {.searchBar = searchBar,
+       .searchRow = searchRowBox_,
+       .stack = stack_,
+       .search = &search_,
+       .list = ownList_,
+       .slot = HomeScrollSlot::smallGroups,
+       .refresh = [this, pullContainer] { return refreshGroupsList(pullContainer, directoryMode()); }});
 
   watchSources();
   built_ = true;

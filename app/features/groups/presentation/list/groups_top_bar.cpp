@@ -1,8 +1,6 @@
 #include "app/features/groups/presentation/list/groups_top_bar.h"
 
-#include "app/core/ui/glass/glass_icon_button.h"
 #include "app/features/groups/presentation/list/groups_filter_button.h"
-#include "app/features/groups/presentation/list/groups_list_glyphs.h"
 #include "app/features/groups/presentation/list/groups_view_toggle.h"
 #include "app/l10n/groups_list_strings.h"
 
@@ -11,8 +9,7 @@
 namespace halvoren {
 
 GroupsTopBar::GroupsTopBar(QString title, QWidget* parent)
-    : HalvorenTopBar(std::move(title), parent), filter_(new GroupsFilterButton(this)) {
-  setObjectName(QStringLiteral("groups-top-bar"));
+    : TeamTopBar(std::move(title), QStringLiteral("groups"), parent), filter_(new GroupsFilterButton(this)) {
   setLeading(filter_);
 }
 
@@ -20,22 +17,7 @@ void GroupsTopBar::setActiveFilterCount(int count) { filter_->setCount(count); }
 
 void GroupsTopBar::setOnFilter(std::function<void()> onFilter) { filter_->setOnTap(std::move(onFilter)); }
 
-void GroupsTopBar::setOnCreate(std::function<void()> onCreate) {
-  if (!onCreate) {
-    if (create_) {
-      setTrailing(nullptr);
-      create_ = nullptr;
-    }
-    return;
-  }
-  if (!create_) {
-    create_ =
-        new GlassIconButton(GroupsListGlyphs::plus, GroupsListStrings::of(this).groupsListCreateGroup());
-    create_->setObjectName(QStringLiteral("groups-create-button"));
-    setTrailing(create_);
-  }
-  create_->setOnTap(std::move(onCreate));
-}
+QString GroupsTopBar::createLabel() const { return GroupsListStrings::of(this).groupsListCreateGroup(); }
 
 void GroupsTopBar::setTabs(QStringList labels, int index, std::function<void(int)> onChange) {
   onTab_ = std::move(onChange);

@@ -16,7 +16,7 @@
 // "groups-tab-toggle". UI thread only.
 #pragma once
 
-#include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/core/teams/panes/team_top_bar.h"
 
 #include <QtCore/QStringList>
 
@@ -25,11 +25,10 @@
 
 namespace halvoren {
 
-class GlassIconButton;
 class GroupsFilterButton;
 class GroupsViewToggle;
 
-class GroupsTopBar : public HalvorenTopBar {
+class GroupsTopBar : public TeamTopBar {
   Q_OBJECT
 
  public:
@@ -37,8 +36,6 @@ class GroupsTopBar : public HalvorenTopBar {
 
   void setActiveFilterCount(int count);
   void setOnFilter(std::function<void()> onFilter);
-  // None: no create button.
-  void setOnCreate(std::function<void()> onCreate);
 
   // Shows the lower row with one toggle segment per label; `onChange` gets the tapped segment's index, also
   // for the chosen one. A second call replaces the labels, the index and the callback.
@@ -49,13 +46,14 @@ class GroupsTopBar : public HalvorenTopBar {
   static constexpr int kTabRowHeight = 44;
 
   GroupsFilterButton* filterButton() const { return filter_; }
-  GlassIconButton* createButton() const { return create_; }
   // None until setTabs.
   GroupsViewToggle* tabToggle() const { return toggle_; }
 
+ protected:
+  QString createLabel() const override;
+
  private:
   GroupsFilterButton* filter_;
-  GlassIconButton* create_ = nullptr;
   GroupsViewToggle* toggle_ = nullptr;
   std::function<void(int)> onTab_;
 };

@@ -1,12 +1,10 @@
 #include "app/features/groups/presentation/module/groups_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
-#include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/groups/application/groups_list_controller.h"
 #include "app/features/groups/presentation/detail/group_detail_entry_screen.h"
 #include "app/features/groups/presentation/detail/group_detail_screen.h"
@@ -16,7 +14,6 @@
 #include "app/features/groups/presentation/module/groups_module_screen.h"
 #include "app/l10n/groups_module_strings.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -27,19 +24,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kGroupsPaneMasterWidth = 360;
-constexpr int kGroupsModuleMaxWidth = 880;
 constexpr char32_t kGroupsPanePeopleGlyph = 0xE4D6;  // users
+const QString kEmptyKey = u"groups-pane-empty"_s;
 
 }  // namespace
 
 GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), scope_(container, this), pages_(this) {
-  setObjectName(u"groups-pane"_s);
-
+    : TeamMasterDetailPane(container, {.key = u"groups-pane"_s, .emptyKey = kEmptyKey}, parent) {
   // The module screen alone, centred on a narrow window, full width on a wide one.
-  module_ = new GroupsModuleScreen(container, pages_.narrowPage());
-  pages_.setNarrowScreen(module_);
+  module_ = new GroupsModuleScreen(container, pages().narrowPage());
 
   QPointer<GroupsMasterDetailPane> self(this);
   GroupsListScreenHost host;
@@ -59,19 +52,15 @@ GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& co
   host.onQueryChanged = [self](const QString& text) {
     if (self) self->onListQueryChanged(text);
   };
-  master_ = new GroupsListScreen(container, std::move(host), pages_.framePage());
+  master_ = new GroupsListScreen(container, std::move(host), pages().framePage());
   master_->setObjectName(u"groups-pane-list"_s);
-  pages_.setMaster(master_, paneFrameOptions(this, u"groups-pane"_s, kGroupsPaneMasterWidth, active_));
+  setScreens(module_, master_);
 
-  scope_.watch(groupsListControllerProvider,
-               [this](const foundation::AsyncValue<QList<SmallGroup>>& value) { onGroups(value); });
+  scope().watch(groupsListControllerProvider,
+                [this](const foundation::AsyncValue<QList<SmallGroup>>& value) { onGroups(value); });
   rebuildDetail();
   applyLayout();
-  handover_ = new PaneWidthHandover(
-      container, this,
-      paneWidthHandoverHooks(this, &GroupsMasterDetailPane::openItemPage, &GroupsMasterDetailPane::adoptPage,
-                             &GroupsMasterDetailPane::clear));
-  handover_->setActive(active_);
+  startHandover();
 }
 
 std::optional<PaneItemPage> GroupsMasterDetailPane::openItemPage() const {
@@ -85,7 +74,7 @@ std::optional<PaneItemPage> GroupsMasterDetailPane::openItemPage() const {
 
 bool GroupsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
   // Only a group of the list: anything else would show the placeholder in the detail.
-  if (!hasGroups_) return false;
+  if (!hasList()) return false;
   std::optional<qint64> id;
   if (const auto* group = page.extraAs<SmallGroupPtr>(); group && *group) id = (*group)->id;
   if (!id) {
@@ -103,11 +92,9 @@ bool GroupsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
 GroupsMasterDetailPane::~GroupsMasterDetailPane() = default;
 
 void GroupsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
-  active_ = inputs.active;
-  handover_->setActive(active_);
-  pages_.frame().back()->setActive(active_);
-  master_->setActive(active_);
-  module_->setActive(active_);
+  setPaneActive(inputs.active);
+  master_->setActive(inputs.active);
+  module_->setActive(inputs.active);
 }
 
 std::optional<qint64> GroupsMasterDetailPane::matchedGroupId() const {
@@ -123,18 +110,15 @@ SmallGroupPtr GroupsMasterDetailPane::matchedGroup() const {
   return nullptr;
 }
 
-bool GroupsMasterDetailPane::showsPanes() const { return twoPane_.value_or(false) && hasGroups_; }
-
 void GroupsMasterDetailPane::onGroups(const foundation::AsyncValue<QList<SmallGroup>>& value) {
   const QList<SmallGroup>* groups = value.valueOrNull();
-  hasGroups_ = groups && !groups->isEmpty();
+  setHasList(groups && !groups->isEmpty());
   groups_ = groups ? *groups : QList<SmallGroup>{};
   QList<SmallGroupPtr> shared;
   shared.reserve(groups_.size());
   for (const SmallGroup& g : groups_) shared << std::make_shared<const SmallGroup>(g);
   master_->setGroups(std::move(shared));
-  const QString key = paneKey();
-  if (key != hostKey_) {
+  if (paneKey() != hostKey()) {
     rebuildDetail();
   } else if (body_) {
     // The same group with newer fields: shown in place, the pages pushed over it stay.
@@ -194,33 +178,7 @@ void GroupsMasterDetailPane::clear() {
   map_ = false;
   card_.reset();
   rebuildDetail();
-  pages_.expand();
-}
-
-void GroupsMasterDetailPane::toggleCollapsed() {
-  pages_.toggleCollapsed();
-  expandIfNothingSelected();
-}
-
-void GroupsMasterDetailPane::expandIfNothingSelected() {
-  if (!pages_.collapsed() || matchedGroup()) return;
-  // After the change that caused it, never inside it; and only when it still holds then.
-  QPointer<GroupsMasterDetailPane> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (!self || !self->pages_.collapsed() || self->matchedGroup()) return;
-    self->pages_.expand();
-  });
-}
-
-void GroupsMasterDetailPane::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  applyLayout();
-}
-
-void GroupsMasterDetailPane::applyLayout() {
-  twoPane_ = isTwoPaneLayout(this);
-  module_->setMaximumWidth(*twoPane_ ? QWIDGETSIZE_MAX : kGroupsModuleMaxWidth);
-  pages_.showTwoPane(showsPanes());
+  pages().expand();
 }
 
 QString GroupsMasterDetailPane::paneKey() const {
@@ -228,60 +186,49 @@ QString GroupsMasterDetailPane::paneKey() const {
   if (map_) return u"groups-pane-map"_s;
   if (card_) return u"groups-pane-card-"_s + QString::number(card_->id);
   if (const SmallGroupPtr group = matchedGroup()) return u"groups-pane-"_s + QString::number(group->id);
-  return u"groups-pane-empty"_s;
+  return kEmptyKey;
 }
 
-QWidget* GroupsMasterDetailPane::buildRoot(QString& hostKey) {
+QWidget* GroupsMasterDetailPane::buildRoot(const QString& key) {
   body_ = nullptr;
   mapDetail_ = nullptr;
-  hostKey = paneKey();
-  foundation::ProviderContainer& container = scope_.container();
+  foundation::ProviderContainer& container = scope().container();
+  QWidget* detail = pages().frame().detail();
   QPointer<GroupsMasterDetailPane> self(this);
   const auto close = [self] {
     if (self) self->clear();
   };
   if (composing_) {
-    auto* form = new GroupFormScreen(container, nullptr, close, pages_.frame().detail());
+    auto* form = new GroupFormScreen(container, nullptr, close, detail);
     form->setObjectName(u"group-create-pane"_s);
     return form;
   }
   if (map_) {
-    mapDetail_ = new GroupsMapDetail(container, lastQuery_, pages_.frame().detail());
+    mapDetail_ = new GroupsMapDetail(container, lastQuery_, detail);
     return mapDetail_;
   }
   if (card_) {
-    auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, pages_.frame().detail());
-    entry->setObjectName(hostKey);
+    auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, detail);
+    entry->setObjectName(key);
     return entry;
   }
   if (const SmallGroupPtr group = matchedGroup()) {
-    body_ = new GroupDetailBody(container, group, {.onBack = close}, pages_.frame().detail());
+    body_ = new GroupDetailBody(container, group, {.onBack = close}, detail);
     body_->setObjectName(u"group-detail-"_s + QString::number(group->id));
     return body_;
   }
-  auto* empty =
-      new EmptyDetailPane(kGroupsPanePeopleGlyph, GroupsModuleStrings::of(this).groupsModuleSelectGroup(),
-                          nullptr, pages_.frame().detail());
-  empty->setObjectName(u"groups-pane-empty"_s);
+  auto* empty = new EmptyDetailPane(kGroupsPanePeopleGlyph,
+                                    GroupsModuleStrings::of(this).groupsModuleSelectGroup(), nullptr, detail);
+  empty->setObjectName(kEmptyKey);
   return empty;
 }
 
 void GroupsMasterDetailPane::rebuildDetail() {
   // A new host for every root: the pages pushed over the old root leave with it.
-  QString key;
+  const QString key = paneKey();
   QWidget* root = buildRoot(key);
-  const bool hasDetail = composing_ || map_ || card_ || matchedGroup();
-  QPointer<GroupsMasterDetailPane> self(this);
   const bool matched = matchedGroup() != nullptr;
-  hostKey_ = key;
-  pages_.showDetail({.root = root,
-                     .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key,
-                     .elevateRoot = false,
-                     .hasDetail = hasDetail,
-                     .collapsible = matched,
-                     .onClose = [self] {
-                       if (self) self->clear();
-                     }});
+  showDetailRoot(key, root, matched);
   master_->setSelectedGroupId(matched ? selected_ : std::nullopt);
   master_->setSelectedCardId(card_ ? std::optional<qint64>(card_->id) : std::nullopt);
   master_->setTab(map_ ? GroupsTab::map : GroupsTab::list);

@@ -18,19 +18,15 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/navigation/panes/module_pane_pages.h"
+#include "app/core/teams/panes/team_master_detail_pane.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/presentation/list/groups_facets.h"
 #include "app/features/home/application/home_pane_registry.h"
 
-#include "foundation/di/consumer_scope.h"
-#include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
-#include "foundation/router/route.h"
 #include "halvoren_api/model/groups_models.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
@@ -42,10 +38,8 @@ class GroupDetailBody;
 class GroupsMapDetail;
 class GroupsListScreen;
 class GroupsModuleScreen;
-class PaneWidthHandover;
-struct PaneItemPage;
 
-class GroupsMasterDetailPane : public QWidget, public HomePane {
+class GroupsMasterDetailPane : public TeamMasterDetailPane, public HomePane {
   Q_OBJECT
 
  public:
@@ -53,9 +47,6 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   ~GroupsMasterDetailPane() override;
 
   void applyInputs(const HomePaneInputs& inputs) override;
-  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
-  }
 
   void select(qint64 groupId);
   void compose();
@@ -63,55 +54,40 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   // The master's List/Map choice: the map shows the directory on the detail side.
   void setTab(GroupsTab tab);
   void onListQueryChanged(const QString& text);
-  void clear();
-  void toggleCollapsed();
+  void clear() override;
 
   std::optional<qint64> selectedGroupId() const { return selected_; }
   // The selected group when it is in the current list.
   std::optional<qint64> matchedGroupId() const;
   bool composing() const { return composing_; }
   bool showsMap() const { return map_; }
-  bool collapsed() const { return pages_.collapsed(); }
   const QString& lastQuery() const { return lastQuery_; }
-  // Whether the master-detail layout is shown (else the module screen alone).
-  bool showsPanes() const;
   GroupsModuleScreen* moduleScreen() const { return module_; }
   GroupsListScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
-  AdaptiveTwoPane* panes() const { return pages_.frame().panes(); }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool showsListedItem() const override { return matchedGroup() != nullptr; }
+  std::optional<PaneItemPage> openItemPage() const override;
+  bool adoptPage(const foundation::RouteState& page) override;
 
  private:
-  void applyLayout();
   void onGroups(const foundation::AsyncValue<QList<SmallGroup>>& value);
   void rebuildDetail();
-  QWidget* buildRoot(QString& hostKey);
+  QWidget* buildRoot(const QString& key);
   QString paneKey() const;
-  void expandIfNothingSelected();
   SmallGroupPtr matchedGroup() const;
-  std::optional<PaneItemPage> openItemPage() const;
-  bool adoptPage(const foundation::RouteState& page);
 
-  foundation::ConsumerScope scope_;
   QList<SmallGroup> groups_;
-  bool hasGroups_ = false;
   std::optional<qint64> selected_;
   bool composing_ = false;
   bool map_ = false;
   std::shared_ptr<const api::GroupPublicCard> card_;
-  bool active_ = true;
   QString lastQuery_;
-  std::optional<bool> twoPane_;
 
   GroupsModuleScreen* module_ = nullptr;
   GroupsListScreen* master_ = nullptr;
-  ModulePanePages pages_;
-  QString hostKey_;
   GroupDetailBody* body_ = nullptr;
   QPointer<GroupsMapDetail> mapDetail_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerGroupsHomePane(HomePaneRegistry& registry);

@@ -4,13 +4,12 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
+#include "app/core/teams/panes/team_state_pages.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/spinner.h"
-#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/groups/application/directory/groups_catalog_source.h"
 #include "app/features/groups/application/groups_list_controller.h"
@@ -24,7 +23,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -53,14 +51,11 @@ QList<SmallGroupPtr> pointersOf(const QList<SmallGroup>& groups) {
 }  // namespace
 
 GroupsModuleScreen::GroupsModuleScreen(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent),
+    : TeamStatesView(parent, true),
       scope_(container, this),
       groups_(foundation::AsyncValue<QList<SmallGroup>>::loading()) {
   setObjectName(u"groups-module"_s);
   setFocusPolicy(Qt::StrongFocus);
-  layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(0, 0, 0, 0);
-  layout_->setSpacing(0);
   scope_.watch(groupsCatalogSourceProvider,
                [this](const foundation::AsyncValue<GroupsCatalogSource>& source) {
                  const GroupsCatalogSource* known = source.valueOrNull();
@@ -70,7 +65,7 @@ GroupsModuleScreen::GroupsModuleScreen(foundation::ProviderContainer& container,
   scope_.watch(canManageGroupsProvider, [this](bool can) {
     const bool changed = canManage_ != can;
     canManage_ = can;
-    if (changed && shown_ == Shown::empty) show(Shown::empty, buildEmpty());
+    if (changed && shown() == Shown::empty) show(Shown::empty, buildEmpty());
   });
   scope_.watch(listSyncStatusProvider(u"groups"_s), [this](const SyncStatus&) { updateSubtitle(); });
   scope_.watch(groupsListControllerProvider, [this](const foundation::AsyncValue<QList<SmallGroup>>& value) {
@@ -90,18 +85,13 @@ QCoro::Task<> GroupsModuleScreen::retry(foundation::ProviderContainer* container
   co_await container->read(groupsListControllerProvider.notifier())->refresh();
 }
 
-void GroupsModuleScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
-}
-
 void GroupsModuleScreen::render() {
   const QList<SmallGroup>* groups = groups_.valueOrNull();
   const bool guestWithoutGroups = showcase_ && groups && groups->isEmpty();
   if (!groups || (groups->size() < 2 && !showList_ && !guestWithoutGroups)) {
     if (groups && groups->size() == 1) {
       auto group = std::make_shared<const SmallGroup>(groups->first());
-      if (shown_ == Shown::single && single_ && singleId_ == group->id) {
+      if (shown() == Shown::single && single_ && singleId_ == group->id) {
         if (*single_->group() != *group) single_->setGroup(std::move(group));
         return;
       }
@@ -118,14 +108,15 @@ void GroupsModuleScreen::render() {
     if (groups_.hasError() && (!groups || groups->isEmpty())) {
       show(Shown::error, buildHeaded(buildError(groups_.error()), true));
     } else if (!groups) {
-      if (shown_ != Shown::loading || !content_) show(Shown::loading, buildHeaded(buildLoading(), false));
-    } else if (shown_ != Shown::empty) {
+      if (shown() != Shown::loading || !shownContent())
+        show(Shown::loading, buildHeaded(teamModuleLoadingView(u"groups-loading"_s), false));
+    } else if (shown() != Shown::empty) {
       show(Shown::empty, buildHeaded(buildEmpty(), true));
     }
     updateSubtitle();
     return;
   }
-  if (shown_ != Shown::list || !list_) {
+  if (shown() != Shown::list || !list_) {
     GroupsListScreenHost host;
     foundation::ProviderContainer* container = &scope_.container();
     host.onSelect = [container](SmallGroupPtr group) {
@@ -143,42 +134,21 @@ void GroupsModuleScreen::render() {
 }
 
 void GroupsModuleScreen::show(Shown shown, QWidget* content) {
-  shown_ = shown;
   if (shown != Shown::list) list_ = nullptr;
   if (shown != Shown::single) {
     single_ = nullptr;
     singleId_.reset();
   }
   if (shown != Shown::loading && shown != Shown::error && shown != Shown::empty) topBar_ = nullptr;
-  if (content_) {
-    content_->hide();
-    content_->deleteLater();
-  }
-  content_ = content;
-  content_->setParent(this);
-  layout_->addWidget(content_, 1);
-  content_->show();
+  showState(int(shown), content, 1);
 }
 
 QWidget* GroupsModuleScreen::buildHeaded(QWidget* body, bool pullable) {
-  auto* page = new QWidget;
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  topBar_ = new HalvorenTopBar(GroupsModuleStrings::of(this).groupsModuleTitle(), page);
-  column->addWidget(topBar_);
-  if (!pullable) {
-    body->setParent(page);
-    column->addWidget(body, 1);
-    return page;
-  }
-  auto* pull = new PullToRefresh(page);
-  pull->setBody(body);
-  pull->setShortcutScope(this);
-  foundation::ProviderContainer* pullContainer = &scope_.container();
-  pull->setOnRefresh([pullContainer] { return retry(pullContainer); });
-  column->addWidget(pull, 1);
-  return page;
+  foundation::ProviderContainer* container = &scope_.container();
+  std::function<QCoro::Task<>()> refresh;
+  if (pullable) refresh = [container] { return retry(container); };
+  return teamHeadedPage(GroupsModuleStrings::of(this).groupsModuleTitle(), body, this, std::move(refresh),
+                        &topBar_);
 }
 
 void GroupsModuleScreen::updateSubtitle() {
@@ -186,18 +156,6 @@ void GroupsModuleScreen::updateSubtitle() {
   const SyncStatus status = scope_.read(listSyncStatusProvider(u"groups"_s));
   const QList<SmallGroup>* groups = groups_.valueOrNull();
   topBar_->setSubtitle(offlineSubtitle(this, status, std::nullopt, groups && !groups->isEmpty()));
-}
-
-QWidget* GroupsModuleScreen::buildLoading() {
-  auto* loading = new QWidget;
-  loading->setObjectName(u"groups-loading"_s);
-  auto* column = new QVBoxLayout(loading);
-  auto* spinner = new Spinner(loading);
-  spinner->setFixedSize(28, 28);
-  column->addStretch(1);
-  column->addWidget(spinner, 0, Qt::AlignCenter);
-  column->addStretch(1);
-  return loading;
 }
 
 QWidget* GroupsModuleScreen::buildError(std::exception_ptr error) {

@@ -15,6 +15,7 @@
 // ("groups-list-screen"). UI thread only; the container must outlive the screen.
 #pragma once
 
+#include "app/core/teams/panes/team_states_view.h"
 #include "app/features/groups/domain/small_group.h"
 
 #include "foundation/async/task.h"
@@ -22,12 +23,10 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
 
-#include <QtWidgets/QWidget>
+#include <QtCore/QPointer>
 
 #include <exception>
 #include <optional>
-
-class QVBoxLayout;
 
 namespace halvoren {
 
@@ -35,7 +34,7 @@ class GroupDetailBody;
 class GroupsListScreen;
 class HalvorenTopBar;
 
-class GroupsModuleScreen : public QWidget {
+class GroupsModuleScreen : public TeamStatesView {
   Q_OBJECT
 
  public:
@@ -45,7 +44,7 @@ class GroupsModuleScreen : public QWidget {
 
   void setActive(bool active);
 
-  Shown shown() const { return shown_; }
+  Shown shown() const { return Shown(shownState()); }
   GroupsListScreen* list() const { return list_; }
   // The list was asked for (from the single page or the empty state).
   bool showsList() const { return showList_; }
@@ -53,15 +52,11 @@ class GroupsModuleScreen : public QWidget {
   // Reads the membership again, then runs one refresh of the groups list; completes when that pass ends.
   static QCoro::Task<> retry(foundation::ProviderContainer* container);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void render();
   void show(Shown shown, QWidget* content);
   // The top bar over `body`; a pullable body refreshes as the retry does.
   QWidget* buildHeaded(QWidget* body, bool pullable);
-  QWidget* buildLoading();
   QWidget* buildError(std::exception_ptr error);
   QWidget* buildEmpty();
   void showCatalog();
@@ -74,11 +69,8 @@ class GroupsModuleScreen : public QWidget {
   bool showList_ = false;
   bool browseDirectory_ = false;
   bool active_ = true;
-  Shown shown_ = Shown::loading;
   std::optional<qint64> singleId_;
-  QVBoxLayout* layout_ = nullptr;
-  QWidget* content_ = nullptr;
-  HalvorenTopBar* topBar_ = nullptr;
+  QPointer<HalvorenTopBar> topBar_;
   GroupsListScreen* list_ = nullptr;
   GroupDetailBody* single_ = nullptr;
 };

@@ -3,11 +3,11 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/teams/panes/team_state_pages.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/spinner.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/groups/application/guests/guest_groups_providers.h"
@@ -17,7 +17,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -34,10 +33,8 @@ GuestGroupDetailEntryScreen::GuestGroupDetailEntryScreen(foundation::ProviderCon
                                                          QString slug, qint64 groupId,
                                                          std::shared_ptr<const api::GroupPublicCard> card,
                                                          QWidget* parent)
-    : QWidget(parent), scope_(container, this), slug_(std::move(slug)), groupId_(groupId) {
+    : TeamStatesView(parent, true), scope_(container, this), slug_(std::move(slug)), groupId_(groupId) {
   setObjectName(u"guest-group-detail-entry"_s);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   if (card) {
     showPage(Shown::card, cardPage(std::move(card)));
     return;
@@ -47,17 +44,7 @@ GuestGroupDetailEntryScreen::GuestGroupDetailEntryScreen(foundation::ProviderCon
       guestGroupsProvider(slug_), [self](const foundation::AsyncValue<QList<api::GroupPublicCard>>& v) {
         if (!self) return;
         if (v.isLoading() || (!v.hasValue() && !v.hasError())) {
-          auto* page = new QWidget(self);
-          page->setObjectName(u"guest-group-detail-loading-page"_s);
-          auto* l = new QVBoxLayout(page);
-          auto* spinner = new Spinner(page);
-          spinner->setObjectName(u"guest-group-detail-loading"_s);
-          spinner->setFixedSize(28, 28);
-          spinner->setStyle(colors(page).accent, 2.5);
-          l->addStretch(1);
-          l->addWidget(spinner, 0, Qt::AlignHCenter);
-          l->addStretch(1);
-          self->showPage(Shown::loading, page);
+          self->showPage(Shown::loading, teamDetailLoadingPage(u"guest-group-detail"_s, self));
         } else if (v.hasError()) {
           self->showPage(Shown::error, self->errorPage());
         } else if (auto found = guestGroupCardById(*v.valueOrNull(), self->groupId_)) {
@@ -170,22 +157,6 @@ QWidget* GuestGroupDetailEntryScreen::errorPage() {
   body->addStretch(1);
   column->addLayout(body, 1);
   return page;
-}
-
-void GuestGroupDetailEntryScreen::showPage(Shown shown, QWidget* content) {
-  if (content_ && content_ != content) {
-    content_->hide();
-    content_->deleteLater();
-  }
-  content_ = content;
-  shown_ = shown;
-  layout()->addWidget(content);
-  content->show();
-}
-
-void GuestGroupDetailEntryScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

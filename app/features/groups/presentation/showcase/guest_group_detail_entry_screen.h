@@ -13,6 +13,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/teams/panes/team_states_view.h"
 #include "app/features/groups/presentation/detail/group_public_detail_screen.h"
 
 #include "foundation/di/consumer_scope.h"
@@ -20,13 +21,11 @@
 
 #include "halvoren_api/model/groups_models.h"
 
-#include <QtWidgets/QWidget>
-
 #include <memory>
 
 namespace halvoren {
 
-class GuestGroupDetailEntryScreen : public QWidget {
+class GuestGroupDetailEntryScreen : public TeamStatesView {
   Q_OBJECT
 
  public:
@@ -34,14 +33,11 @@ class GuestGroupDetailEntryScreen : public QWidget {
                               std::shared_ptr<const api::GroupPublicCard> card, QWidget* parent = nullptr);
 
   enum class Shown { loading, card, notFound, error };
-  Shown shown() const { return shown_; }
-  QWidget* content() const { return content_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  Shown shown() const { return Shown(shownState()); }
+  QWidget* content() const { return shownContent(); }
 
  private:
-  void showPage(Shown shown, QWidget* content);
+  void showPage(Shown shown, QWidget* content) { showState(int(shown), content); }
   QWidget* cardPage(std::shared_ptr<const api::GroupPublicCard> card);
   QWidget* notFoundPage();
   QWidget* errorPage();
@@ -50,8 +46,6 @@ class GuestGroupDetailEntryScreen : public QWidget {
   foundation::ConsumerScope scope_;
   QString slug_;
   qint64 groupId_;
-  Shown shown_ = Shown::loading;
-  QWidget* content_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -1,8 +1,8 @@
 #include "app/features/ministries/application/directory/ministries_directory_controller.h"
 
-#include "foundation/di/provider_container.h"
+#include "app/core/teams/panes/team_directory_controller_impl.h"
 
-#include <QtCore/QHash>
+#include "foundation/di/provider_container.h"
 
 #include <algorithm>
 
@@ -20,59 +20,26 @@ QList<api::MinistryDirectoryCard> sortMinistryDirectoryCards(QList<api::Ministry
 
 QList<api::MinistryDirectoryCard> mergeMinistryDirectoryCards(const QList<api::MinistryDirectoryCard>& loaded,
                                                               const QList<api::MinistryDirectoryCard>& next) {
-  QList<api::MinistryDirectoryCard> merged;
-  merged.reserve(loaded.size() + next.size());
-  QHash<qint64, qsizetype> indexById;
-  auto put = [&](const api::MinistryDirectoryCard& card) {
-    const auto found = indexById.constFind(card.id);
-    if (found != indexById.cend()) {
-      merged[*found] = card;
-      return;
-    }
-    indexById.insert(card.id, merged.size());
-    merged.append(card);
-  };
-  for (const api::MinistryDirectoryCard& card : loaded) put(card);
-  for (const api::MinistryDirectoryCard& card : next) put(card);
-  return sortMinistryDirectoryCards(std::move(merged));
+  return mergeTeamDirectoryCards(loaded, next, sortMinistryDirectoryCards);
 }
+
+template class TeamDirectoryController<api::MinistryDirectoryCard>;
 
 MinistriesDirectoryController::MinistriesDirectoryController(foundation::Ref& ref)
     : repository_(ref.watch(ministriesDirectoryRepositoryProvider)) {}
 
-QCoro::Task<MinistriesDirectoryData> MinistriesDirectoryController::build() {
-  auto repository = repository_;
-  MinistriesDirectoryPage page = co_await repository->fetchPage(std::nullopt);
-  co_return MinistriesDirectoryData{.cards = mergeMinistryDirectoryCards({}, page.cards),
-                                    .nextCursor = std::move(page.nextCursor),
-                                    .hasMore = page.hasMore,
-                                    .isLoadingMore = false};
+QList<api::MinistryDirectoryCard> MinistriesDirectoryController::sorted(
+    QList<api::MinistryDirectoryCard> cards) const {
+  return sortMinistryDirectoryCards(std::move(cards));
 }
 
-QCoro::Task<> MinistriesDirectoryController::loadMore() {
-  const MinistriesDirectoryData* current = state().valueOrNull();
-  if (!current || !current->hasMore || current->isLoadingMore || !current->nextCursor) co_return;
-  const MinistriesDirectoryData before = *current;
-  auto alive = lifetime().token();
-  setState(foundation::AsyncValue<MinistriesDirectoryData>::data(before.withLoadingMore(true)));
-
-  auto repository = ref().container().read(ministriesDirectoryRepositoryProvider);
-  std::optional<MinistriesDirectoryPage> page;
-  try {
-    page = co_await repository->fetchPage(before.nextCursor);
-  } catch (...) {
-    // Left as it was: the next request for more asks for the same cursor again.
-  }
-  if (!alive) co_return;
-  if (!page) {
-    setState(foundation::AsyncValue<MinistriesDirectoryData>::data(before.withLoadingMore(false)));
-    co_return;
-  }
-  setState(foundation::AsyncValue<MinistriesDirectoryData>::data(
-      MinistriesDirectoryData{.cards = mergeMinistryDirectoryCards(before.cards, page->cards),
-                              .nextCursor = std::move(page->nextCursor),
-                              .hasMore = page->hasMore,
-                              .isLoadingMore = false}));
+QCoro::Task<MinistriesDirectoryData> MinistriesDirectoryController::fetch(std::optional<QString> cursor) {
+  // A next page reads through the repository the container holds now.
+  auto repository = cursor ? ref().container().read(ministriesDirectoryRepositoryProvider) : repository_;
+  auto read = repository->fetchPage(std::move(cursor));
+  MinistriesDirectoryPage page = co_await std::move(read);
+  co_return MinistriesDirectoryData{
+      .cards = std::move(page.cards), .nextCursor = std::move(page.nextCursor), .hasMore = page.hasMore};
 }
 
 const foundation::AsyncNotifierProvider<MinistriesDirectoryController> ministriesDirectoryControllerProvider =

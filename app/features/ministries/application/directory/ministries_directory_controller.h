@@ -12,6 +12,7 @@
 // failed first page is the error state. UI thread only; auto-disposed with the last screen that watches it.
 #pragma once
 
+#include "app/core/teams/panes/team_directory_controller.h"
 #include "app/features/ministries/data/ministries_directory_repository.h"
 
 #include "foundation/async/task.h"
@@ -28,31 +29,16 @@
 
 namespace halvoren {
 
-struct MinistriesDirectoryData {
-  // Every loaded card, sorted by sortMinistryDirectoryCards.
-  QList<api::MinistryDirectoryCard> cards;
-  std::optional<QString> nextCursor;
-  bool hasMore = false;
-  bool isLoadingMore = false;
+// Every loaded card, sorted by sortMinistryDirectoryCards.
+using MinistriesDirectoryData = TeamDirectoryData<api::MinistryDirectoryCard>;
 
-  bool operator==(const MinistriesDirectoryData&) const = default;
-
-  MinistriesDirectoryData withLoadingMore(bool loadingMore) const {
-    MinistriesDirectoryData copy = *this;
-    copy.isLoadingMore = loadingMore;
-    return copy;
-  }
-};
-
-class MinistriesDirectoryController : public foundation::AsyncNotifier<MinistriesDirectoryData> {
+class MinistriesDirectoryController : public TeamDirectoryController<api::MinistryDirectoryCard> {
  public:
   explicit MinistriesDirectoryController(foundation::Ref& ref);
 
-  QCoro::Task<MinistriesDirectoryData> build() override;
-
-  // Appends the next page. Returns at once without loaded data, without more pages or a cursor, or while
-  // another next page is being read; never fails.
-  QCoro::Task<> loadMore();
+ protected:
+  QCoro::Task<MinistriesDirectoryData> fetch(std::optional<QString> cursor) override;
+  QList<api::MinistryDirectoryCard> sorted(QList<api::MinistryDirectoryCard> cards) const override;
 
  private:
   std::shared_ptr<MinistriesDirectoryRepository> repository_;

@@ -1,12 +1,10 @@
 #include "app/features/ministries/presentation/detail/ministry_detail_loader_screen.h"
 
-#include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/teams/panes/team_state_pages.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
-#include "app/core/ui/common/spinner.h"
-#include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/ministries/application/directory/ministries_directory_controller.h"
 #include "app/features/ministries/application/ministry_providers.h"
@@ -15,10 +13,7 @@
 #include "app/features/ministries/presentation/detail/ministry_public_detail_screen.h"
 #include "app/l10n/ministries_detail_strings.h"
 
-#include "foundation/async/spawn.h"
-
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -29,20 +24,6 @@ namespace {
 
 const QString kLoaderArea = u"[MinistryDetail]"_s;
 
-QWidget* loadingPage(QWidget* parent) {
-  auto* page = new QWidget(parent);
-  page->setObjectName(u"ministry-detail-loading-page"_s);
-  auto* layout = new QVBoxLayout(page);
-  auto* spinner = new Spinner(page);
-  spinner->setObjectName(u"ministry-detail-loading"_s);
-  spinner->setFixedSize(28, 28);
-  spinner->setStyle(colors(page).accent, 2.5);
-  layout->addStretch(1);
-  layout->addWidget(spinner, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
-  return page;
-}
-
 // A bare top bar over "Couldn't load ministries" and "Retry"; `retry` says what is read again.
 QWidget* errorPage(foundation::ProviderContainer& container, std::function<void()> retry, QWidget* parent) {
   auto* page = new QWidget(parent);
@@ -51,14 +32,7 @@ QWidget* errorPage(foundation::ProviderContainer& container, std::function<void(
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* bar = new HalvorenAppBar(page);
-  bar->topBar()->setTitle(QString());
-  QPointer<QWidget> where(page);
-  foundation::ProviderContainer* c = &container;
-  bar->topBar()->setOnBack([where, c] {
-    if (where) foundation::spawn(BackNavigation::popOrHome(*c, where), kLoaderArea);
-  });
-  column->addWidget(bar);
+  column->addWidget(teamBareBackBar(container, page, kLoaderArea));
   auto* body = new QVBoxLayout;
   body->setContentsMargins(24, 24, 24, 24);
   body->setSpacing(12);
@@ -95,113 +69,62 @@ bool ministryFailureFallsBackToDirectory(const std::exception_ptr& failure) {
 }
 
 // The directory card of a ministry that could not be read by id, shown as its public page.
-class MinistryDirectoryFallback : public QWidget {
+class MinistryDirectoryFallback : public TeamStatesView {
  public:
+  using Shown = MinistryDetailLoaderScreen::Shown;
+
   MinistryDirectoryFallback(foundation::ProviderContainer& container, qint64 ministryId, QWidget* parent)
-      : QWidget(parent), scope_(container, this) {
+      : TeamStatesView(parent), scope_(container, this) {
     setObjectName(u"ministry-detail-directory-fallback"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     QPointer<MinistryDirectoryFallback> self(this);
     scope_.watch(ministryDirectoryCardProvider(ministryId), [self, ministryId](const auto& value) {
       if (!self) return;
       foundation::ProviderContainer& c = self->scope_.container();
       if (const auto* card = value.valueOrNull(); card && !value.isLoading()) {
-        self->setContent(new MinistryPublicDetailScreen(
-                             c, std::make_shared<const api::MinistryDirectoryCard>(*card), self),
-                         MinistryDetailLoaderScreen::Shown::publicCard);
+        auto shared = std::make_shared<const api::MinistryDirectoryCard>(*card);
+        self->showState(int(Shown::publicCard), new MinistryPublicDetailScreen(c, std::move(shared), self));
       } else if (value.hasError() && !value.isLoading()) {
         foundation::ProviderContainer* container = &c;
-        self->setContent(errorPage(
-                             c,
-                             [container, ministryId] {
-                               container->invalidate(ministryByIdProvider(ministryId));
-                               container->invalidate(ministryDirectoryCardProvider(ministryId));
-                             },
-                             self),
-                         MinistryDetailLoaderScreen::Shown::error);
+        const auto retry = [container, ministryId] {
+          container->invalidate(ministryByIdProvider(ministryId));
+          container->invalidate(ministryDirectoryCardProvider(ministryId));
+        };
+        self->showState(int(Shown::error), errorPage(c, retry, self));
       } else {
-        self->setContent(loadingPage(self), MinistryDetailLoaderScreen::Shown::loading);
+        self->showState(int(Shown::loading), teamDetailLoadingPage(u"ministry-detail"_s, self));
       }
     });
   }
 
-  MinistryDetailLoaderScreen::Shown shown() const { return shown_; }
-  QWidget* content() const { return content_; }
-
  private:
-  void setContent(QWidget* content, MinistryDetailLoaderScreen::Shown shown) {
-    if (content_) {
-      content_->hide();
-      content_->deleteLater();
-    }
-    content_ = content;
-    shown_ = shown;
-    layout()->addWidget(content);
-    content->show();
-  }
-
   foundation::ConsumerScope scope_;
-  QWidget* content_ = nullptr;
-  MinistryDetailLoaderScreen::Shown shown_ = MinistryDetailLoaderScreen::Shown::loading;
 };
 
 MinistryDetailLoaderScreen::MinistryDetailLoaderScreen(foundation::ProviderContainer& container,
                                                        qint64 ministryId, QWidget* parent)
-    : QWidget(parent), scope_(container, this), ministryId_(ministryId) {
+    : TeamStatesView(parent, true), scope_(container, this), ministryId_(ministryId) {
   setObjectName(u"ministry-detail-loader"_s);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   QPointer<MinistryDetailLoaderScreen> self(this);
   scope_.watch(ministryByIdProvider(ministryId_), [self](const foundation::AsyncValue<Ministry>& value) {
     if (!self) return;
     foundation::ProviderContainer& c = self->scope_.container();
+    const qint64 id = self->ministryId_;
     if (const Ministry* ministry = value.valueOrNull(); ministry && !value.isLoading()) {
-      self->showContent(Shown::ministry, new MinistryDetailScreen(c, *ministry, self));
+      self->showState(int(Shown::ministry), new MinistryDetailScreen(c, *ministry, self));
     } else if (value.hasError() && !value.isLoading()) {
       if (ministryFailureFallsBackToDirectory(value.error())) {
-        self->fallback_ = new MinistryDirectoryFallback(c, self->ministryId_, self);
-        self->showContent(Shown::publicCard, self->fallback_);
+        self->showStandIn(new MinistryDirectoryFallback(c, id, self));
       } else {
         foundation::ProviderContainer* container = &c;
-        const qint64 id = self->ministryId_;
-        self->showContent(Shown::error,
-                          errorPage(
-                              c, [container, id] { container->invalidate(ministryByIdProvider(id)); }, self));
+        const auto retry = [container, id] { container->invalidate(ministryByIdProvider(id)); };
+        self->showState(int(Shown::error), errorPage(c, retry, self));
       }
     } else {
-      self->showContent(Shown::loading, loadingPage(self));
+      self->showState(int(Shown::loading), teamDetailLoadingPage(u"ministry-detail"_s, self));
     }
   });
 }
 
 MinistryDetailLoaderScreen::~MinistryDetailLoaderScreen() = default;
-
-MinistryDetailLoaderScreen::Shown MinistryDetailLoaderScreen::shown() const {
-  if (fallback_ && content_ == fallback_) return fallback_->shown();
-  return shown_;
-}
-
-QWidget* MinistryDetailLoaderScreen::content() const {
-  if (fallback_ && content_ == fallback_) return fallback_->content();
-  return content_;
-}
-
-void MinistryDetailLoaderScreen::showContent(Shown shown, QWidget* content) {
-  if (content_ && content_ != content) {
-    if (content_ == fallback_) fallback_ = nullptr;
-    content_->hide();
-    content_->deleteLater();
-  }
-  content_ = content;
-  shown_ = shown;
-  layout()->addWidget(content);
-  content->show();
-}
-
-void MinistryDetailLoaderScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
-}
 
 }  // namespace halvoren

@@ -15,22 +15,20 @@
 // "ministry-detail-retry", "ministry-detail-directory-fallback". UI thread only.
 #pragma once
 
+#include "app/core/teams/panes/team_states_view.h"
+
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
-
-#include <QtWidgets/QWidget>
 
 #include <exception>
 
 namespace halvoren {
 
-class MinistryDirectoryFallback;
-
 // Whether a failure to read a ministry by id leads to its directory card: a MinistriesException of reason
 // notFound or forbidden.
 bool ministryFailureFallsBackToDirectory(const std::exception_ptr& failure);
 
-class MinistryDetailLoaderScreen : public QWidget {
+class MinistryDetailLoaderScreen : public TeamStatesView {
   Q_OBJECT
 
  public:
@@ -40,20 +38,12 @@ class MinistryDetailLoaderScreen : public QWidget {
 
   enum class Shown { loading, ministry, publicCard, error };
   // What is shown now; with the directory fallback in place, what the fallback shows.
-  Shown shown() const;
-  QWidget* content() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  Shown shown() const { return Shown(shownState()); }
+  QWidget* content() const { return shownContent(); }
 
  private:
-  void showContent(Shown shown, QWidget* content);
-
   foundation::ConsumerScope scope_;
   qint64 ministryId_;
-  Shown shown_ = Shown::loading;
-  QWidget* content_ = nullptr;
-  MinistryDirectoryFallback* fallback_ = nullptr;
 };
 
 }  // namespace halvoren

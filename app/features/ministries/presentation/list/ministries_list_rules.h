@@ -9,6 +9,7 @@
 // (all of them, not only those the search shows). Pure; any thread.
 #pragma once
 
+#include "app/core/teams/panes/team_directory_data.h"
 #include "app/features/ministries/application/ministry_tree.h"
 #include "app/features/ministries/domain/ministry.h"
 
@@ -22,7 +23,7 @@
 
 namespace halvoren {
 
-struct MinistriesDirectoryData;
+using MinistriesDirectoryData = TeamDirectoryData<api::MinistryDirectoryCard>;
 
 // The cards whose lower-cased name contains the trimmed, lower-cased query; the list itself for a blank query.
 QList<api::MinistryDirectoryCard> filterMinistryDirectoryCards(const QList<api::MinistryDirectoryCard>& cards,

@@ -4,6 +4,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
+#include "app/core/teams/panes/team_list_frame.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -13,7 +14,6 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
-#include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/inputs/list_search_row.h"
@@ -23,8 +23,6 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
-#include "app/core/ui/toolbars/scroll_to_top_binding.h"
-#include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
 #include "app/features/ministries/application/directory/ministries_directory_controller.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
 #include "app/features/ministries/application/ministry_providers.h"
@@ -163,26 +161,15 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
 
   for (QWidget* w : {page_, static_cast<QWidget*>(nothingFound_), empty_}) stack_->addWidget(w);
 
-  auto* body = new QWidget;
-  auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(searchBar);
-  column->addWidget(searchRowBox_);
-  auto* pull = new PullToRefresh(body);
-  pull->setBody(stack_);
-  pull->setShortcutScope(q);
   foundation::ProviderContainer* pullContainer = &scope.container();
-  pull->setOnRefresh([pullContainer] { return MinistriesListScreen::refresh(pullContainer); });
-  column->addWidget(pull, 1);
-  // Back closes an open search first; a second tap on the tab brings the list to its top.
-  search_.setScrollController(list_);
-  auto* back = new ListSearchBackHandler(&search_, body);
-  auto* binding = new ScrollToTopBinding(scope.read(scrollToTopRegistryProvider), list_,
-                                         HomeScrollSlot::ministries, back);
-  auto* outer = new QVBoxLayout(q);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(binding);
+  buildTeamListFrame(q, scope.container(),
+                     {.searchBar = searchBar,
+                      .searchRow = searchRowBox_,
+                      .stack = stack_,
+                      .search = &search_,
+                      .list = list_,
+                      .slot = HomeScrollSlot::ministries,
+                      .refresh = [pullContainer] { return MinistriesListScreen::refresh(pullContainer); }});
 
   watchSources();
   built_ = true;
@@ -458,26 +445,8 @@ void MinistriesListScreen::showActionSheet(const QString& rowKey) {
   const MinistriesListStrings s = MinistriesListStrings::of(this);
   const QString actionLabel = ministry.isPinned ? s.ministriesListUnpin() : s.ministriesListPin();
   const QString cancel = s.ministriesListCancel();
-  const auto content = [actionLabel, cancel](QWidget* sheet) -> QWidget* {
-    auto* list = new QWidget(sheet);
-    list->setObjectName(u"ministry-action-sheet"_s);
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(kInset, 0, kInset, 12);
-    auto* action = new KitTextButton(list);
-    action->setObjectName(u"ministry-action-sheet-pin"_s);
-    action->setText(actionLabel);
-    action->setStyle(TextStyles::body, [](const QWidget* w) { return colors(w).accent; });
-    action->setOnTap([list] { closeHalvorenSheet(list, true); });
-    column->addWidget(action);
-    auto* dismiss = new KitTextButton(list);
-    dismiss->setObjectName(u"ministry-action-sheet-cancel"_s);
-    dismiss->setText(cancel);
-    dismiss->setStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
-    dismiss->setOnTap([list] {
-      if (auto* route = ModalRoute::of(list)) route->close();
-    });
-    column->addWidget(dismiss);
-    return list;
+  const auto content = [actionLabel, cancel](QWidget* sheet) {
+    return teamPinSheetContent(sheet, u"ministry"_s, actionLabel, cancel, kInset);
   };
   foundation::spawn(pinFromSheet(QPointer<MinistriesListScreen>(this), content, ministry.name, ministry),
                     kArea);

@@ -9,26 +9,19 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/teams/panes/team_top_bar.h"
 #include "app/core/ui/glass/glass_icon_button.h"
-#include "app/core/ui/toolbars/halvoren_top_bar.h"
-
-#include <QtCore/QPointer>
-
-#include <functional>
 
 namespace halvoren {
 
-class MinistriesTopBar : public HalvorenTopBar {
+class MinistriesTopBar : public TeamTopBar {
   Q_OBJECT
 
  public:
   explicit MinistriesTopBar(QWidget* parent = nullptr);
 
-  void setOnCreate(std::function<void()> onCreate);
-  GlassIconButton* createButton() const { return create_; }
-
- private:
-  QPointer<GlassIconButton> create_;
+ protected:
+  QString createLabel() const override;
 };
 
 }  // namespace halvoren

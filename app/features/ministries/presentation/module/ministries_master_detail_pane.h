@@ -19,17 +19,12 @@
 // narrowing puts it on its own page, widening takes that page back into the detail. UI thread only.
 #pragma once
 
-#include "app/core/navigation/panes/module_pane_pages.h"
+#include "app/core/teams/panes/team_master_detail_pane.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/ministries/domain/ministry.h"
 
-#include "foundation/di/consumer_scope.h"
-#include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
-#include "foundation/router/route.h"
 #include "halvoren_api/model/ministries_models.h"
-
-#include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
@@ -37,13 +32,10 @@
 
 namespace halvoren {
 
-class PaneWidthHandover;
-struct PaneItemPage;
-
 class MinistriesListScreen;
 class MinistriesModuleScreen;
 
-class MinistriesMasterDetailPane : public QWidget, public HomePane {
+class MinistriesMasterDetailPane : public TeamMasterDetailPane, public HomePane {
   Q_OBJECT
 
  public:
@@ -51,57 +43,40 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   ~MinistriesMasterDetailPane() override;
 
   void applyInputs(const HomePaneInputs& inputs) override;
-  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
-  }
 
   void select(qint64 ministryId);
   void compose();
   void openCard(std::shared_ptr<const api::MinistryDirectoryCard> card);
-  void clear();
-  void toggleCollapsed();
+  void clear() override;
 
   std::optional<qint64> selectedId() const { return selected_; }
   // The selected ministry when it is in the current list.
   std::optional<qint64> matchedId() const;
   bool composing() const { return composing_; }
-  bool collapsed() const { return pages_.collapsed(); }
   // The detail's slot key.
   QString paneKey() const;
-  bool showsPanes() const;
   MinistriesModuleScreen* moduleScreen() const { return module_; }
   MinistriesListScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
-  AdaptiveTwoPane* panes() const { return pages_.frame().panes(); }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool showsListedItem() const override { return matched() != nullptr; }
+  std::optional<PaneItemPage> openItemPage() const override;
+  bool adoptPage(const foundation::RouteState& page) override;
 
  private:
-  void applyLayout();
   void onMinistries(const foundation::AsyncValue<QList<Ministry>>& value);
   void rebuildDetail();
   QWidget* buildRoot();
-  void expandIfNothingSelected();
   const Ministry* matched() const;
-  std::optional<PaneItemPage> openItemPage() const;
-  bool adoptPage(const foundation::RouteState& page);
 
-  foundation::ConsumerScope scope_;
   QList<Ministry> ministries_;
-  bool hasList_ = false;
   std::optional<qint64> selected_;
   bool composing_ = false;
   std::shared_ptr<const api::MinistryDirectoryCard> card_;
-  bool active_ = true;
-  std::optional<bool> twoPane_;
   MinistriesModuleScreen* module_ = nullptr;
   MinistriesListScreen* master_ = nullptr;
-  ModulePanePages pages_;
-  QString hostKey_;
   // The ministry the detail's root was built from.
   std::optional<Ministry> shown_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerMinistriesHomePane(HomePaneRegistry& registry);

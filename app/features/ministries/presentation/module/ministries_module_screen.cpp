@@ -4,13 +4,12 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
+#include "app/core/teams/panes/team_state_pages.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
-#include "app/core/ui/common/spinner.h"
-#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
@@ -59,14 +58,11 @@ KitLabel* centred(const QString& text, TextStyle style, bool secondary, QWidget*
 }  // namespace
 
 MinistriesModuleScreen::MinistriesModuleScreen(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent),
+    : TeamStatesView(parent, true),
       scope_(container, this),
       ministries_(foundation::AsyncValue<QList<Ministry>>::loading()) {
   setObjectName(u"ministries-module"_s);
   setFocusPolicy(Qt::StrongFocus);
-  layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(0, 0, 0, 0);
-  layout_->setSpacing(0);
   scope_.watch(listSyncStatusProvider(QString::fromUtf16(kMinistriesListKey)),
                [this](const SyncStatus&) { updateSubtitle(); });
   scope_.watch(ministriesListControllerProvider,
@@ -87,14 +83,9 @@ QCoro::Task<> MinistriesModuleScreen::retry(foundation::ProviderContainer* conta
   co_await container->read(ministriesListControllerProvider.notifier())->refresh();
 }
 
-void MinistriesModuleScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
-}
-
 void MinistriesModuleScreen::render() {
   if (const QList<Ministry>* ministries = ministries_.valueOrNull()) {
-    if (shown_ != Shown::list || !list_) {
+    if (shown() != Shown::list || !list_) {
       MinistriesListScreenHost host;
       foundation::ProviderContainer* container = &scope_.container();
       host.onOpen = [container](MinistryPtr ministry) {
@@ -113,62 +104,28 @@ void MinistriesModuleScreen::render() {
   }
   if (ministries_.hasError()) {
     show(Shown::error, buildHeaded(buildError(ministries_.error()), true));
-  } else if (shown_ != Shown::loading || !content_) {
-    show(Shown::loading, buildHeaded(buildLoading(), false));
+  } else if (shown() != Shown::loading || !shownContent()) {
+    show(Shown::loading, buildHeaded(teamModuleLoadingView(u"ministries-loading"_s), false));
   }
   updateSubtitle();
 }
 
 void MinistriesModuleScreen::show(Shown shown, QWidget* content) {
-  shown_ = shown;
   if (shown != Shown::list) list_ = nullptr;
-  if (content_) {
-    content_->hide();
-    content_->deleteLater();
-  }
-  content_ = content;
-  content->setParent(this);
-  layout_->addWidget(content, 1);
-  content->show();
+  showState(int(shown), content, 1);
 }
 
 QWidget* MinistriesModuleScreen::buildHeaded(QWidget* body, bool pullable) {
-  auto* page = new QWidget;
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  topBar_ = new HalvorenTopBar(MinistriesListStrings::of(this).ministriesListTitle(), page);
-  column->addWidget(topBar_);
-  if (!pullable) {
-    body->setParent(page);
-    column->addWidget(body, 1);
-    return page;
-  }
-  auto* pull = new PullToRefresh(page);
-  pull->setBody(body);
-  pull->setShortcutScope(this);
-  foundation::ProviderContainer* pullContainer = &scope_.container();
-  pull->setOnRefresh([pullContainer] { return retry(pullContainer); });
-  column->addWidget(pull, 1);
-  return page;
+  std::function<QCoro::Task<>()> refresh;
+  if (pullable) refresh = [container = &scope_.container()] { return retry(container); };
+  return teamHeadedPage(MinistriesListStrings::of(this).ministriesListTitle(), body, this, std::move(refresh),
+                        &topBar_);
 }
 
 void MinistriesModuleScreen::updateSubtitle() {
   if (!topBar_) return;
   const SyncStatus status = scope_.read(listSyncStatusProvider(QString::fromUtf16(kMinistriesListKey)));
   topBar_->setSubtitle(offlineSubtitle(this, status, std::nullopt, false));
-}
-
-QWidget* MinistriesModuleScreen::buildLoading() {
-  auto* loading = new QWidget;
-  loading->setObjectName(u"ministries-loading"_s);
-  auto* column = new QVBoxLayout(loading);
-  auto* spinner = new Spinner(loading);
-  spinner->setFixedSize(28, 28);
-  column->addStretch(1);
-  column->addWidget(spinner, 0, Qt::AlignCenter);
-  column->addStretch(1);
-  return loading;
 }
 
 QWidget* MinistriesModuleScreen::buildError(std::exception_ptr error) {

@@ -13,6 +13,7 @@
 // list's ("ministries-list-screen"). UI thread only; the container must outlive the screen.
 #pragma once
 
+#include "app/core/teams/panes/team_states_view.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/presentation/list/ministries_list_screen.h"
@@ -23,15 +24,12 @@
 #include "foundation/reactive/async_value.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
 
 #include <exception>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
-class MinistriesModuleScreen : public QWidget {
+class MinistriesModuleScreen : public TeamStatesView {
   Q_OBJECT
 
  public:
@@ -40,30 +38,23 @@ class MinistriesModuleScreen : public QWidget {
   explicit MinistriesModuleScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
 
   void setActive(bool active);
-  Shown shown() const { return shown_; }
+  Shown shown() const { return Shown(shownState()); }
   MinistriesListScreen* list() const { return list_; }
 
   // Reads the membership again (the permission checks derive from it), then refreshes the list.
   static QCoro::Task<> retry(foundation::ProviderContainer* container);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void render();
   void show(Shown shown, QWidget* content);
   // The top bar over `body`; a pullable body refreshes as the retry does.
   QWidget* buildHeaded(QWidget* body, bool pullable);
-  QWidget* buildLoading();
   QWidget* buildError(std::exception_ptr error);
   void updateSubtitle();
 
   foundation::ConsumerScope scope_;
   foundation::AsyncValue<QList<Ministry>> ministries_;
   bool active_ = true;
-  Shown shown_ = Shown::loading;
-  QVBoxLayout* layout_ = nullptr;
-  QPointer<QWidget> content_;
   QPointer<HalvorenTopBar> topBar_;
   QPointer<MinistriesListScreen> list_;
 };

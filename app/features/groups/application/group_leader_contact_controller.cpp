@@ -9,27 +9,12 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 GroupLeaderContactController::GroupLeaderContactController(foundation::Ref& ref)
-    : StateNotifier(GroupLeaderContactState::data(std::nullopt)), container_(&ref.container()) {}
+    : container_(&ref.container()) {}
 
 QCoro::Task<api::GroupContactLeaderResponse> GroupLeaderContactController::submit(qint64 groupId,
                                                                                   QString message) {
-  foundation::ProviderContainer* container = container_;
-  auto alive = lifetimeToken();
-  setState(GroupLeaderContactState::loading());
-  auto repository = container->read(groupsDirectoryRepositoryProvider);
-  std::exception_ptr failure;
-  std::optional<api::GroupContactLeaderResponse> reply;
-  try {
-    reply = co_await repository->contactLeader(groupId, std::move(message));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    if (alive) setState(GroupLeaderContactState::error(failure));
-    std::rethrow_exception(failure);
-  }
-  if (alive) setState(GroupLeaderContactState::data(reply));
-  co_return std::move(*reply);
+  return track([repository = container_->read(groupsDirectoryRepositoryProvider), groupId,
+                message = std::move(message)] { return repository->contactLeader(groupId, message); });
 }
 
 const foundation::NotifierProvider<GroupLeaderContactController> groupLeaderContactControllerProvider =

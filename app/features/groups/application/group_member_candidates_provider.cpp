@@ -11,17 +11,10 @@ namespace {
 
 QCoro::Task<QList<GroupMemberCandidate>> loadCandidates(foundation::Ref ref, GroupCandidatesQuery key) {
   auto api = std::make_shared<api::GroupCoreApi>(ref.watch(apiClientProvider));
-  const QString trimmed = key.query.trimmed();
   // Named, not a temporary of the awaited call: GCC 12 mishandles such temporaries in coroutines.
-  std::optional<QString> query;
-  if (!trimmed.isEmpty()) query = trimmed;
-  const auto reply = co_await api->listGroupMemberCandidates(key.groupId, std::move(query));
-  QList<GroupMemberCandidate> candidates;
-  if (!reply.data) co_return candidates;
-  candidates.reserve(reply.data->data.size());
-  for (const api::GroupMemberCandidateResponse& item : reply.data->data)
-    candidates.append(GroupMemberCandidate::fromResponse(item));
-  co_return candidates;
+  std::optional<QString> query = teamCandidatesQueryText(key.query);
+  const auto reply = co_await api->listGroupMemberCandidates(key.teamId, std::move(query));
+  co_return teamCandidatesOf(reply);
 }
 
 }  // namespace

@@ -7,25 +7,17 @@
 // thread only.
 #pragma once
 
+#include "app/core/teams/people/model/team_candidates_search.h"
 #include "app/features/groups/domain/group_member_candidate.h"
 
 #include "foundation/di/family.h"
 #include "foundation/di/future_provider.h"
 
-#include <QtCore/QHashFunctions>
 #include <QtCore/QList>
-#include <QtCore/QString>
 
 namespace halvoren {
 
-struct GroupCandidatesQuery {
-  qint64 groupId = 0;
-  QString query;
-  bool operator==(const GroupCandidatesQuery&) const = default;
-};
-inline size_t qHash(const GroupCandidatesQuery& key, size_t seed = 0) {
-  return qHashMulti(seed, key.groupId, key.query);
-}
+using GroupCandidatesQuery = TeamCandidatesQuery;
 
 extern const foundation::FutureFamily<QList<GroupMemberCandidate>, GroupCandidatesQuery>
     groupMemberCandidatesProvider;

@@ -1,34 +1,15 @@
-// GroupMemberCandidate: a workspace member who may be added to a group (the add-members picker).
+// GroupMemberCandidate: a workspace member who may be added to a group (the add-members picker): the team
+// candidate the group and ministry screens share (app/core/teams/people/model/team_member_candidate.h).
 //
-//   row->setText(c.displayName().isEmpty() ? fallback : c.displayName());
+//   GroupMemberCandidate c = GroupMemberCandidate::fromResponse(reply);   // api::GroupMemberCandidateResponse
 //
-// The display name may be empty; the picker supplies its own fallback. A value; any thread.
+// A value; any thread.
 #pragma once
 
-#include <QtCore/QString>
-
-#include <optional>
+#include "app/core/teams/people/model/team_member_candidate.h"
 
 namespace halvoren {
 
-namespace api {
-struct GroupMemberCandidateResponse;
-}  // namespace api
-
-struct GroupMemberCandidate {
-  qint64 userId = 0;
-  QString firstName;
-  std::optional<QString> lastName;
-  std::optional<QString> avatarUrl;
-  std::optional<QString> displayTitle;
-  QString membershipStatus;
-
-  static GroupMemberCandidate fromResponse(const api::GroupMemberCandidateResponse& reply);
-
-  // The non-blank first and last names joined by one blank.
-  QString displayName() const;
-
-  bool operator==(const GroupMemberCandidate&) const = default;
-};
+using GroupMemberCandidate = TeamMemberCandidate;
 
 }  // namespace halvoren

@@ -1,33 +1,15 @@
-// GroupResponsible: one person responsible for a group (the group page's people section).
+// GroupResponsible: one person responsible for a group (the group page's people section): the team
+// responsible the group and ministry screens share (app/core/teams/people/model/team_responsible.h).
 //
-//   label->setText(responsible.displayName());
+//   GroupResponsible r = GroupResponsible::fromResponse(reply);   // api::GroupResponsibleProfileResponse
 //
 // A value; any thread.
 #pragma once
 
-#include <QtCore/QString>
-
-#include <optional>
+#include "app/core/teams/people/model/team_responsible.h"
 
 namespace halvoren {
 
-namespace api {
-struct GroupResponsibleProfileResponse;
-}  // namespace api
-
-struct GroupResponsible {
-  qint64 userId = 0;
-  std::optional<QString> firstName;
-  std::optional<QString> lastName;
-  std::optional<QString> username;
-  std::optional<QString> avatarUrl;
-
-  static GroupResponsible fromResponse(const api::GroupResponsibleProfileResponse& reply);
-
-  // See groupPersonDisplayName.
-  QString displayName() const;
-
-  bool operator==(const GroupResponsible&) const = default;
-};
+using GroupResponsible = TeamResponsible;
 
 }  // namespace halvoren

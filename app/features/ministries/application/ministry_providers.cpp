@@ -35,17 +35,10 @@ QCoro::Task<QList<MinistryResponsible>> loadResponsibles(foundation::Ref ref, qi
 
 QCoro::Task<QList<MinistryMemberCandidate>> loadCandidates(foundation::Ref ref, MinistryCandidatesQuery key) {
   auto api = std::make_shared<api::MinistryCoreApi>(ref.watch(apiClientProvider));
-  const QString trimmed = key.query.trimmed();
   // Named, not a temporary of the awaited call: GCC 12 mishandles such temporaries in coroutines.
-  std::optional<QString> query;
-  if (!trimmed.isEmpty()) query = trimmed;
-  const auto reply = co_await api->listMinistryMemberCandidates(key.ministryId, std::move(query));
-  QList<MinistryMemberCandidate> candidates;
-  if (!reply.data) co_return candidates;
-  candidates.reserve(reply.data->data.size());
-  for (const api::MinistryMemberCandidateResponse& item : reply.data->data)
-    candidates.append(MinistryMemberCandidate::fromResponse(item));
-  co_return candidates;
+  std::optional<QString> query = teamCandidatesQueryText(key.query);
+  const auto reply = co_await api->listMinistryMemberCandidates(key.teamId, std::move(query));
+  co_return teamCandidatesOf(reply);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 // Auto-dispose; UI thread only (the function is pure).
 #pragma once
 
+#include "app/core/teams/people/model/team_candidates_search.h"
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/domain/ministry_people.h"
 
@@ -26,7 +27,6 @@
 #include "foundation/di/future_provider.h"
 #include "foundation/di/provider.h"
 
-#include <QtCore/QHashFunctions>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -38,14 +38,7 @@ namespace halvoren {
 inline constexpr char16_t kMinistriesManagePermission[] = u"ministry:ministry:manage";
 inline constexpr char16_t kMinistryMembersManagePermission[] = u"ministry:member:manage";
 
-struct MinistryCandidatesQuery {
-  qint64 ministryId = 0;
-  QString query;
-  bool operator==(const MinistryCandidatesQuery&) const = default;
-};
-inline size_t qHash(const MinistryCandidatesQuery& key, size_t seed = 0) {
-  return qHashMulti(seed, key.ministryId, key.query);
-}
+using MinistryCandidatesQuery = TeamCandidatesQuery;
 
 extern const foundation::FutureFamily<Ministry, qint64> ministryByIdProvider;
 extern const foundation::FutureFamily<QList<MinistryMember>, qint64> ministryRosterProvider;

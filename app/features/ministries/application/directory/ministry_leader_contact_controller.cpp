@@ -9,26 +9,13 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 MinistryLeaderContactController::MinistryLeaderContactController(foundation::Ref& ref)
-    : StateNotifier(MinistryLeaderContactState::data(std::nullopt)), container_(&ref.container()) {}
+    : container_(&ref.container()) {}
 
 QCoro::Task<api::MinistryContactLeaderResponse> MinistryLeaderContactController::submit(QString message,
                                                                                         qint64 ministryId) {
-  auto alive = lifetimeToken();
-  setState(MinistryLeaderContactState::loading());
-  auto repository = container_->read(ministriesDirectoryRepositoryProvider);
-  std::exception_ptr failure;
-  std::optional<api::MinistryContactLeaderResponse> reply;
-  try {
-    reply = co_await repository->contactLeader(std::move(message), ministryId);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    if (alive) setState(MinistryLeaderContactState::error(failure));
-    std::rethrow_exception(failure);
-  }
-  if (alive) setState(MinistryLeaderContactState::data(reply));
-  co_return std::move(*reply);
+  return track([repository = container_->read(ministriesDirectoryRepositoryProvider),
+                message = std::move(message),
+                ministryId] { return repository->contactLeader(message, ministryId); });
 }
 
 const foundation::NotifierProvider<MinistryLeaderContactController> ministryLeaderContactControllerProvider =

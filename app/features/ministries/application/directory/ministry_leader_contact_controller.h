@@ -1,6 +1,6 @@
 // MinistryLeaderContactController: sends one message to a directory ministry's leaders and tells whether the
 // send is running (loading), went through (data with the reply: the chat the message landed in) or failed
-// (error); it starts as data without a reply.
+// (error); it starts as data without a reply (TeamLeaderContactController).
 //
 //   auto controller = container.read(ministryLeaderContactControllerProvider.notifier());
 //   api::MinistryContactLeaderResponse reply = co_await controller->submit(text, 12);   // throws on failure
@@ -11,22 +11,19 @@
 // Auto-dispose; a send running when the last watcher goes still completes. UI thread only.
 #pragma once
 
+#include "app/core/teams/people/model/team_leader_contact_controller.h"
 #include "halvoren_api/model/ministries_models.h"
 
-#include "foundation/async/task.h"
 #include "foundation/di/notifier_provider.h"
-#include "foundation/reactive/async_value.h"
-#include "foundation/reactive/state_notifier.h"
 
 #include <QtCore/QString>
-
-#include <optional>
 
 namespace halvoren {
 
 using MinistryLeaderContactState = foundation::AsyncValue<std::optional<api::MinistryContactLeaderResponse>>;
 
-class MinistryLeaderContactController : public foundation::StateNotifier<MinistryLeaderContactState> {
+class MinistryLeaderContactController
+    : public TeamLeaderContactController<api::MinistryContactLeaderResponse> {
  public:
   explicit MinistryLeaderContactController(foundation::Ref& ref);
 

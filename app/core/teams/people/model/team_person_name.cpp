@@ -1,12 +1,11 @@
-#include "app/features/groups/domain/group_person_name.h"
+#include "app/core/teams/people/model/team_person_name.h"
 
 #include <QtCore/QStringList>
 
 namespace halvoren {
 
-QString groupPersonDisplayName(const std::optional<QString>& firstName,
-                               const std::optional<QString>& lastName,
-                               const std::optional<QString>& username) {
+QString teamPersonDisplayName(const std::optional<QString>& firstName, const std::optional<QString>& lastName,
+                              const std::optional<QString>& username) {
   QStringList parts;
   for (const std::optional<QString>* part : {&firstName, &lastName}) {
     if (*part && !(*part)->trimmed().isEmpty()) parts.append(**part);

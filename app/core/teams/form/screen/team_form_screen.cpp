@@ -71,6 +71,7 @@ TeamFormScreen::~TeamFormScreen() {
 }
 
 ScrollPage TeamFormScreen::buildPage(const TeamFormTexts& texts) {
+  texts_ = texts;
   QPointer<TeamFormScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(editing_ ? texts.editTitle : texts.newTitle);
@@ -143,16 +144,33 @@ void TeamFormScreen::addSubmitParts(const ScrollPage& page, const TeamFormTexts&
 }
 
 void TeamFormScreen::renderShared(const std::optional<QString>& nameError,
-                                  const std::optional<QString>& submitError, bool submitting,
-                                  std::function<void()> save, std::function<void()> archive) {
+                                  const std::optional<QString>& submitError, bool submitting) {
+  QPointer<TeamFormScreen> self(this);
   nameField_->setErrorText(nameError);
   submitError_->setText(submitError.value_or(QString()));
   submitErrorHolder_->setVisible(submitError.has_value());
   const std::function<void()> none;
+  const std::function<void()> save = [self] {
+    if (self) foundation::spawn(runSubmit(self), self->keys_.area);
+  };
   check_->setOnTap(submitting ? none : save);
   primary_->setLoading(submitting);
   primary_->setOnPressed(submitting ? none : save);
-  if (archiveRow_) archiveRow_->setOnTap(submitting ? none : archive);
+  if (archiveRow_) {
+    archiveRow_->setOnTap(submitting ? none : [self] {
+      if (self) foundation::spawn(runArchive(self), self->keys_.area);
+    });
+  }
+}
+
+QCoro::Task<> TeamFormScreen::submit() { co_await runSubmit(QPointer<TeamFormScreen>(this)); }
+QCoro::Task<> TeamFormScreen::archive() { co_await runArchive(QPointer<TeamFormScreen>(this)); }
+
+QCoro::Task<> TeamFormScreen::runSubmit(QPointer<TeamFormScreen> self) {
+  if (!self) co_return;
+  std::any saved = co_await self->sendDraft();
+  if (!self || !saved.has_value()) co_return;
+  self->finishWith(std::move(saved));
 }
 
 void TeamFormScreen::finishWith(std::any saved) {
@@ -168,8 +186,7 @@ void TeamFormScreen::finishWith(std::any saved) {
   if (router && router->canPop()) router->pop(saved);
 }
 
-QCoro::Task<> TeamFormScreen::confirmArchive(QPointer<TeamFormScreen> self, TeamFormTexts texts,
-                                             std::function<QCoro::Task<bool>()> archive) {
+QCoro::Task<> TeamFormScreen::runArchive(QPointer<TeamFormScreen> self) {
   if (!self) co_return;
   auto confirmed = std::make_shared<bool>(false);
   // Every value the awaited call takes is a named local: g++ 12 mishandles temporaries inside co_await.
@@ -179,12 +196,14 @@ QCoro::Task<> TeamFormScreen::confirmArchive(QPointer<TeamFormScreen> self, Team
                                       *confirmed = true;
                                       closeModal(dialog);
                                     },
-                                .secondaryLabel = texts.cancel,
+                                .secondaryLabel = self->texts_.cancel,
                                 .primaryKey = self->keys_.form + u"-archive-confirm"_s};
-  co_await showHalvorenDialog(self, kArchiveGlyph, texts.archiveTitle, texts.archiveText,
-                              texts.archiveConfirm, options);
+  const QString title = self->texts_.archiveTitle;
+  const QString message = self->texts_.archiveText;
+  const QString primary = self->texts_.archiveConfirm;
+  co_await showHalvorenDialog(self, kArchiveGlyph, title, message, primary, options);
   if (!self || !*confirmed) co_return;
-  const bool archived = co_await archive();
+  const bool archived = co_await self->archiveTeam();
   if (!self || !archived) co_return;
   if (self->onDone_) {
     self->onDone_();

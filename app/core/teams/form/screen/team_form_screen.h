@@ -67,6 +67,11 @@ class TeamFormScreen : public QWidget {
 
   bool isEditing() const { return editing_; }
 
+  // The steps behind the check button and the archive row (tests run them directly): a save that succeeds
+  // goes on as finishWith() says; an archive asks first and then runs the done action or goes home.
+  QCoro::Task<> submit();
+  QCoro::Task<> archive();
+
  protected:
   TeamFormScreen(foundation::ProviderContainer& container, bool editing, std::function<void()> onDone,
                  TeamFormKeys keys, QWidget* parent);
@@ -86,15 +91,18 @@ class TeamFormScreen : public QWidget {
   // The submit error, the archive row when `archivable` and the main button.
   void addSubmitParts(const ScrollPage& page, const TeamFormTexts& texts, bool archivable);
 
+  // Sends the draft through the feature's controller: the saved team (the feature's pointer), or nothing.
+  // What follows the await touches nothing of the screen.
+  virtual QCoro::Task<std::any> sendDraft() = 0;
+  // Archives the team through the feature's controller; whether it was archived. Same rule after the await.
+  virtual QCoro::Task<bool> archiveTeam() = 0;
+
   // The shared parts as the draft stands; none of the actions runs while a request is running.
   void renderShared(const std::optional<QString>& nameError, const std::optional<QString>& submitError,
-                    bool submitting, std::function<void()> save, std::function<void()> archive);
+                    bool submitting);
 
   // After a save: the done action, or a pop of the pane or the router with `saved` as the result.
   void finishWith(std::any saved);
-  // Asks before archiving; after `archive` says yes, the done action runs or the app goes home.
-  static QCoro::Task<> confirmArchive(QPointer<TeamFormScreen> self, TeamFormTexts texts,
-                                      std::function<QCoro::Task<bool>()> archive);
 
   // A value on the right of a form row, in the secondary colour.
   static KitLabel* valueLabel(const QString& key);
@@ -102,10 +110,14 @@ class TeamFormScreen : public QWidget {
   static QWidget* inset(QWidget* child, QWidget* parent);
 
  private:
+  static QCoro::Task<> runSubmit(QPointer<TeamFormScreen> self);
+  static QCoro::Task<> runArchive(QPointer<TeamFormScreen> self);
+
   mutable foundation::ConsumerScope scope_;
   const bool editing_;
   const std::function<void()> onDone_;
   const TeamFormKeys keys_;
+  TeamFormTexts texts_;
   TextEditingController name_;
   TextEditingController description_;
   HalvorenTextField* nameField_ = nullptr;

@@ -263,7 +263,6 @@ void GroupFormScreen::addSettings(const ScrollPage& page) {
 
 void GroupFormScreen::render(const GroupFormState& state) {
   const GroupsFormStrings s = GroupsFormStrings::of(this);
-  QPointer<GroupFormScreen> self(this);
   parts_->scheduleValue->setText(
       state.dayOfWeek ? GroupsStrings::of(this).groupsWeekdayShort(QString::number(*state.dayOfWeek)) +
                             u", "_s + formText(state.meetingTime)
@@ -273,18 +272,9 @@ void GroupFormScreen::render(const GroupFormState& state) {
     parts_->remindersValue->setText(s.groupFormRemindersValue(state.reminderOffsetMinutes));
   if (parts_->autoChat) parts_->autoChat->setOn(state.autoCreateChat);
   if (parts_->reminder) parts_->reminder->setState(state);
-  renderShared(
-      state.nameError, state.submitError, state.submitting,
-      [self] {
-        if (self) foundation::spawn(runSubmit(self), kGroupFormArea);
-      },
-      [self] {
-        if (self) foundation::spawn(runArchive(self), kGroupFormArea);
-      });
+  renderShared(state.nameError, state.submitError, state.submitting);
 }
 
-QCoro::Task<> GroupFormScreen::submit() { co_await runSubmit(QPointer<GroupFormScreen>(this)); }
-QCoro::Task<> GroupFormScreen::archive() { co_await runArchive(QPointer<GroupFormScreen>(this)); }
 QCoro::Task<> GroupFormScreen::pickSchedule() { co_await runPickSchedule(QPointer<GroupFormScreen>(this)); }
 QCoro::Task<> GroupFormScreen::pickReminderOffset() {
   co_await runPickReminderOffset(QPointer<GroupFormScreen>(this));
@@ -293,30 +283,21 @@ QCoro::Task<> GroupFormScreen::pickReminderSlot() {
   co_await runPickReminderSlot(QPointer<GroupFormScreen>(this));
 }
 
-QCoro::Task<> GroupFormScreen::runSubmit(QPointer<GroupFormScreen> self) {
-  if (!self) co_return;
-  const GroupsFormStrings s = GroupsFormStrings::of(self);
-  std::shared_ptr<GroupFormController> controller = self->controller();
+QCoro::Task<std::any> GroupFormScreen::sendDraft() {
+  const GroupsFormStrings s = GroupsFormStrings::of(this);
+  std::shared_ptr<GroupFormController> controller = this->controller();
   const QString fallback = s.groupFormFallbackError();
   const QString nameRequired = s.groupFormNameRequired();
   const QString reminderInvalid = s.groupFormReminderInvalid();
   std::shared_ptr<const SmallGroup> saved =
       co_await controller->submit(fallback, nameRequired, reminderInvalid);
-  if (!self || !saved) co_return;
-  self->finishWith(std::any(std::move(saved)));
+  co_return saved ? std::any(std::move(saved)) : std::any();
 }
 
-QCoro::Task<> GroupFormScreen::runArchive(QPointer<GroupFormScreen> self) {
-  if (!self) co_return;
-  const QString fallback = GroupsFormStrings::of(self).groupFormFallbackError();
-  std::shared_ptr<GroupFormController> controller = self->controller();
-  // Named locals: g++ 12 mishandles temporaries inside co_await.
-  const QPointer<TeamFormScreen> screen(self.data());
-  const TeamFormTexts texts = groupFormTexts(self);
-  std::function<QCoro::Task<bool>()> archive = [controller, fallback] {
-    return controller->archive(fallback);
-  };
-  co_await confirmArchive(screen, texts, std::move(archive));
+QCoro::Task<bool> GroupFormScreen::archiveTeam() {
+  std::shared_ptr<GroupFormController> controller = this->controller();
+  const QString fallback = GroupsFormStrings::of(this).groupFormFallbackError();
+  co_return co_await controller->archive(fallback);
 }
 
 QCoro::Task<> GroupFormScreen::runPickSchedule(QPointer<GroupFormScreen> self) {

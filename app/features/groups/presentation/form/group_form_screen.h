@@ -37,9 +37,7 @@ class GroupFormScreen : public TeamFormScreen {
 
   const std::shared_ptr<const SmallGroup>& group() const { return group_; }
 
-  // The steps behind the check button, the archive row and the pickers (tests run them directly).
-  QCoro::Task<> submit();
-  QCoro::Task<> archive();
+  // The steps behind the pickers (tests run them directly, as they run submit() and archive()).
   QCoro::Task<> pickSchedule();
   QCoro::Task<> pickReminderOffset();
   QCoro::Task<> pickReminderSlot();
@@ -52,8 +50,8 @@ class GroupFormScreen : public TeamFormScreen {
   void addSettings(const ScrollPage& page);
   void render(const GroupFormState& state);
   std::shared_ptr<GroupFormController> controller() const;
-  static QCoro::Task<> runSubmit(QPointer<GroupFormScreen> self);
-  static QCoro::Task<> runArchive(QPointer<GroupFormScreen> self);
+  QCoro::Task<std::any> sendDraft() override;
+  QCoro::Task<bool> archiveTeam() override;
   static QCoro::Task<> runPickSchedule(QPointer<GroupFormScreen> self);
   static QCoro::Task<> runPickReminderOffset(QPointer<GroupFormScreen> self);
   static QCoro::Task<> runPickReminderSlot(QPointer<GroupFormScreen> self);

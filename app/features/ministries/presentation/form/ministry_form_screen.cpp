@@ -215,45 +215,27 @@ void MinistryFormScreen::render(const MinistryFormState& state) {
   });
 
   parts_->toggle->setOn(isEditing() ? state.attendanceEnabled : state.autoCreateChat);
-  renderShared(
-      state.nameError, state.submitError, state.submitting,
-      [self] {
-        if (self) foundation::spawn(runSubmit(self), kMinistryFormArea);
-      },
-      [self] {
-        if (self) foundation::spawn(runArchive(self), kMinistryFormArea);
-      });
+  renderShared(state.nameError, state.submitError, state.submitting);
 }
 
-QCoro::Task<> MinistryFormScreen::submit() { co_await runSubmit(QPointer<MinistryFormScreen>(this)); }
-QCoro::Task<> MinistryFormScreen::archive() { co_await runArchive(QPointer<MinistryFormScreen>(this)); }
 QCoro::Task<> MinistryFormScreen::pickParent() { co_await runPickParent(QPointer<MinistryFormScreen>(this)); }
 
-QCoro::Task<> MinistryFormScreen::runSubmit(QPointer<MinistryFormScreen> self) {
-  if (!self) co_return;
-  const MinistriesFormStrings s = MinistriesFormStrings::of(self);
-  std::shared_ptr<MinistryFormController> controller = self->controller();
+QCoro::Task<std::any> MinistryFormScreen::sendDraft() {
+  const MinistriesFormStrings s = MinistriesFormStrings::of(this);
+  std::shared_ptr<MinistryFormController> controller = this->controller();
   const QString fallback = s.ministryFormNetworkError();
   const QString nameRequired = s.ministryFormNameRequired();
   const QString parentCycle = s.ministryFormParentCycle();
   const QString treeTooDeep = s.ministryFormTreeTooDeep();
   std::shared_ptr<const Ministry> saved =
       co_await controller->submit(fallback, nameRequired, parentCycle, treeTooDeep);
-  if (!self || !saved) co_return;
-  self->finishWith(std::any(std::move(saved)));
+  co_return saved ? std::any(std::move(saved)) : std::any();
 }
 
-QCoro::Task<> MinistryFormScreen::runArchive(QPointer<MinistryFormScreen> self) {
-  if (!self) co_return;
-  const QString fallback = MinistriesFormStrings::of(self).ministryFormNetworkError();
-  std::shared_ptr<MinistryFormController> controller = self->controller();
-  // Named locals: g++ 12 mishandles temporaries inside co_await.
-  const QPointer<TeamFormScreen> screen(self.data());
-  const TeamFormTexts texts = ministryFormTexts(self);
-  std::function<QCoro::Task<bool>()> archive = [controller, fallback] {
-    return controller->archive(fallback);
-  };
-  co_await confirmArchive(screen, texts, std::move(archive));
+QCoro::Task<bool> MinistryFormScreen::archiveTeam() {
+  std::shared_ptr<MinistryFormController> controller = this->controller();
+  const QString fallback = MinistriesFormStrings::of(this).ministryFormNetworkError();
+  co_return co_await controller->archive(fallback);
 }
 
 QCoro::Task<> MinistryFormScreen::runPickParent(QPointer<MinistryFormScreen> self) {

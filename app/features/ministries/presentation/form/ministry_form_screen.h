@@ -47,9 +47,7 @@ class MinistryFormScreen : public TeamFormScreen {
 
   const std::shared_ptr<const Ministry>& ministry() const { return ministry_; }
 
-  // The steps behind the check button, the archive row and the parent row (tests run them directly).
-  QCoro::Task<> submit();
-  QCoro::Task<> archive();
+  // The step behind the parent row (tests run it directly, as they run submit() and archive()).
   QCoro::Task<> pickParent();
 
  private:
@@ -59,8 +57,8 @@ class MinistryFormScreen : public TeamFormScreen {
   void addSwitchRow(const ScrollPage& page);
   void render(const MinistryFormState& state);
   std::shared_ptr<MinistryFormController> controller() const;
-  static QCoro::Task<> runSubmit(QPointer<MinistryFormScreen> self);
-  static QCoro::Task<> runArchive(QPointer<MinistryFormScreen> self);
+  QCoro::Task<std::any> sendDraft() override;
+  QCoro::Task<bool> archiveTeam() override;
   static QCoro::Task<> runPickParent(QPointer<MinistryFormScreen> self);
 
   const std::shared_ptr<const Ministry> ministry_;

@@ -23,39 +23,14 @@ std::optional<qint64> formWideDay(const std::optional<int>& day) {
 }  // namespace
 
 GroupFormController::GroupFormController(foundation::Ref& ref, const GroupFormKey& key)
-    : StateNotifier(GroupFormState::initial(key.group.get())),
-      container_(&ref.container()),
-      seed_(key.group) {}
-
-void GroupFormController::apply(GroupFormState next) { setState(std::move(next)); }
-
-void GroupFormController::setName(const QString& name) {
-  GroupFormState next = state();
-  next.name = name;
-  next.nameError.reset();
-  next.submitError.reset();
-  apply(std::move(next));
-}
-
-void GroupFormController::setDescription(const QString& description) {
-  GroupFormState next = state();
-  next.description = description;
-  next.submitError.reset();
-  apply(std::move(next));
-}
+    : TeamFormController(ref, key.group) {}
 
 void GroupFormController::setAddress(const QString& address) {
-  GroupFormState next = state();
-  next.address = address;
-  next.submitError.reset();
-  apply(std::move(next));
+  edit([&](GroupFormState& next) { next.address = address; });
 }
 
 void GroupFormController::setNearestMetro(const QString& nearestMetro) {
-  GroupFormState next = state();
-  next.nearestMetro = nearestMetro;
-  next.submitError.reset();
-  apply(std::move(next));
+  edit([&](GroupFormState& next) { next.nearestMetro = nearestMetro; });
 }
 
 std::optional<ReminderSlot> realignedReminderSlot(const GroupFormState& before, int day,
@@ -71,57 +46,38 @@ std::optional<ReminderSlot> realignedReminderSlot(const GroupFormState& before, 
 
 void GroupFormController::setSchedule(int day, const QString& time) {
   const std::optional<ReminderSlot> slot = realignedReminderSlot(state(), day, time);
-  GroupFormState next = state();
-  next.dayOfWeek = day;
-  next.meetingTime = time;
-  if (slot) {
-    next.reminderDayOfWeek = slot->dayOfWeek;
-    next.reminderTime = slot->time;
-  }
-  next.submitError.reset();
-  apply(std::move(next));
-}
-
-void GroupFormController::setReminderEnabled(bool enabled) {
-  GroupFormState next = state();
-  if (enabled &&
-      !isReminderSlotValid(next.dayOfWeek, next.meetingTime, next.reminderDayOfWeek, next.reminderTime)) {
-    if (const std::optional<ReminderSlot> slot = defaultReminderSlot(next.dayOfWeek, next.meetingTime)) {
+  edit([&](GroupFormState& next) {
+    next.dayOfWeek = day;
+    next.meetingTime = time;
+    if (slot) {
       next.reminderDayOfWeek = slot->dayOfWeek;
       next.reminderTime = slot->time;
     }
-  }
-  next.reminderEnabled = enabled;
-  next.submitError.reset();
-  apply(std::move(next));
+  });
+}
+
+void GroupFormController::setReminderEnabled(bool enabled) {
+  edit([&](GroupFormState& next) {
+    if (enabled &&
+        !isReminderSlotValid(next.dayOfWeek, next.meetingTime, next.reminderDayOfWeek, next.reminderTime)) {
+      if (const std::optional<ReminderSlot> slot = defaultReminderSlot(next.dayOfWeek, next.meetingTime)) {
+        next.reminderDayOfWeek = slot->dayOfWeek;
+        next.reminderTime = slot->time;
+      }
+    }
+    next.reminderEnabled = enabled;
+  });
 }
 
 void GroupFormController::setReminderSlot(std::optional<int> day, std::optional<QString> time) {
-  GroupFormState next = state();
-  next.reminderDayOfWeek = day;
-  next.reminderTime = std::move(time);
-  next.submitError.reset();
-  apply(std::move(next));
+  edit([&](GroupFormState& next) {
+    next.reminderDayOfWeek = day;
+    next.reminderTime = std::move(time);
+  });
 }
 
 void GroupFormController::setReminderOffset(int minutes) {
-  GroupFormState next = state();
-  next.reminderOffsetMinutes = minutes;
-  next.submitError.reset();
-  apply(std::move(next));
-}
-
-void GroupFormController::setAttendanceEnabled(bool enabled) {
-  GroupFormState next = state();
-  next.attendanceEnabled = enabled;
-  next.submitError.reset();
-  apply(std::move(next));
-}
-
-void GroupFormController::setAutoCreateChat(bool enabled) {
-  GroupFormState next = state();
-  next.autoCreateChat = enabled;
-  apply(std::move(next));
+  edit([&](GroupFormState& next) { next.reminderOffsetMinutes = minutes; });
 }
 
 api::CreateGroupRequest groupCreateRequest(const GroupFormState& state) {
@@ -161,104 +117,66 @@ api::UpdateGroupRequest groupUpdateRequest(const GroupFormState& state, const Sm
 }
 
 QString groupsFailureText(const GroupsException& failure, const QString& fallback) {
-  const bool fromServer = !failure.cause() || failure.cause()->response().has_value();
-  const std::optional<QString>& message = failure.message();
-  return fromServer && message && !message->isEmpty() ? *message : fallback;
+  return teamsFailureText(failure, fallback);
 }
 
-void GroupFormController::fail(const std::optional<QString>& message, const QString& fallback) {
-  GroupFormState next = state();
-  next.submitting = false;
-  next.submitError = message && !message->isEmpty() ? *message : fallback;
-  apply(std::move(next));
+namespace {
+
+// A refusal the groups read: the server's words or `fallback`; none for any other failure.
+std::function<std::optional<QString>(std::exception_ptr)> groupsRefusal(QString fallback) {
+  return [fallback](std::exception_ptr failure) -> std::optional<QString> {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const GroupsException& e) {
+      return groupsFailureText(e, fallback);
+    } catch (...) {
+      return std::nullopt;
+    }
+  };
 }
+
+}  // namespace
 
 QCoro::Task<std::shared_ptr<const SmallGroup>> GroupFormController::submit(QString fallbackMessage,
                                                                            QString nameRequiredMessage,
                                                                            QString reminderInvalidMessage) {
-  if (state().name.trimmed().isEmpty()) {
-    GroupFormState next = state();
-    next.nameError = nameRequiredMessage;
-    apply(std::move(next));
-    co_return std::shared_ptr<const SmallGroup>();
-  }
-  // A new group's reminder is not sent, so only an edited group's slot is checked.
-  const GroupFormState& draft = state();
-  if (seed_ && draft.reminderEnabled &&
-      !isReminderSlotValid(draft.dayOfWeek, draft.meetingTime, draft.reminderDayOfWeek, draft.reminderTime)) {
-    GroupFormState next = state();
-    next.submitError = reminderInvalidMessage;
-    apply(std::move(next));
-    co_return std::shared_ptr<const SmallGroup>();
-  }
-  {
-    GroupFormState next = state();
-    next.submitting = true;
-    next.submitError.reset();
-    apply(std::move(next));
-  }
-  auto alive = lifetimeToken();
-  foundation::ProviderContainer* container = container_;
-  auto repository = container->read(groupsRepositoryProvider);
-  std::optional<std::optional<QString>> refusal;
-  bool broken = false;
-  std::shared_ptr<const SmallGroup> saved;
-  try {
-    if (seed_) {
-      saved = std::make_shared<const SmallGroup>(
-          co_await repository->updateGroup(seed_->id, groupUpdateRequest(state(), *seed_)));
-    } else {
-      saved =
-          std::make_shared<const SmallGroup>(co_await repository->createGroup(groupCreateRequest(state())));
-    }
-  } catch (const GroupsException& e) {
-    refusal = groupsFailureText(e, fallbackMessage);
-  } catch (const std::exception&) {
-    // A reply without a readable group: the group may exist now, so the list is read again as well.
-    broken = true;
-  }
-  if (!alive) co_return std::shared_ptr<const SmallGroup>();
-  if (refusal || broken) {
-    if (broken) container->invalidate(groupsListControllerProvider);
-    fail(refusal.value_or(std::nullopt), fallbackMessage);
-    co_return std::shared_ptr<const SmallGroup>();
-  }
-  container->invalidate(groupsListControllerProvider);
-  GroupFormState next = state();
-  next.submitting = false;
-  apply(std::move(next));
-  co_return saved;
+  foundation::ProviderContainer* container = &this->container();
+  std::shared_ptr<GroupsRepository> repository = container->read(groupsRepositoryProvider);
+  const std::shared_ptr<const SmallGroup> group = seed();
+  TeamFormSave<GroupFormState, SmallGroup> steps{
+      .fallback = fallbackMessage,
+      .nameRequired = std::move(nameRequiredMessage),
+      // A new group's reminder is not sent, so only an edited group's slot is checked.
+      .check = [group, reminderInvalidMessage](const GroupFormState& draft) -> std::optional<QString> {
+        if (group && draft.reminderEnabled &&
+            !isReminderSlotValid(draft.dayOfWeek, draft.meetingTime, draft.reminderDayOfWeek,
+                                 draft.reminderTime))
+          return reminderInvalidMessage;
+        return std::nullopt;
+      },
+      .send =
+          [repository, group](GroupFormState draft) {
+            return group ? repository->updateGroup(group->id, groupUpdateRequest(draft, *group))
+                         : repository->createGroup(groupCreateRequest(draft));
+          },
+      .refusal = groupsRefusal(fallbackMessage),
+      .relist = [container] { container->invalidate(groupsListControllerProvider); },
+  };
+  co_return co_await save(std::move(steps));
 }
 
 QCoro::Task<bool> GroupFormController::archive(QString fallbackMessage) {
-  if (!seed_) co_return false;
-  {
-    GroupFormState next = state();
-    next.submitting = true;
-    next.submitError.reset();
-    apply(std::move(next));
-  }
-  auto alive = lifetimeToken();
-  foundation::ProviderContainer* container = container_;
-  auto repository = container->read(groupsRepositoryProvider);
-  std::optional<std::optional<QString>> refusal;
-  try {
-    co_await repository->archiveGroup(seed_->id);
-  } catch (const GroupsException& e) {
-    refusal = groupsFailureText(e, fallbackMessage);
-  } catch (const std::exception&) {
-    refusal = std::optional<QString>();
-  }
-  if (!alive) co_return false;
-  if (refusal) {
-    fail(*refusal, fallbackMessage);
-    co_return false;
-  }
-  container->invalidate(groupsListControllerProvider);
-  GroupFormState next = state();
-  next.submitting = false;
-  apply(std::move(next));
-  co_return true;
+  if (!seed()) co_return false;
+  foundation::ProviderContainer* container = &this->container();
+  std::shared_ptr<GroupsRepository> repository = container->read(groupsRepositoryProvider);
+  const qint64 groupId = seed()->id;
+  TeamFormArchive steps{
+      .fallback = fallbackMessage,
+      .send = [repository, groupId] { return repository->archiveGroup(groupId); },
+      .refusal = groupsRefusal(fallbackMessage),
+      .relist = [container] { container->invalidate(groupsListControllerProvider); },
+  };
+  co_return co_await archiveWith(std::move(steps));
 }
 
 const foundation::NotifierFamily<GroupFormController, GroupFormKey> groupFormControllerProvider =

@@ -12,13 +12,12 @@
 // request. UI thread only; a request that ends after disposal changes nothing.
 #pragma once
 
+#include "app/core/teams/form/team_form_controller.h"
 #include "app/features/groups/application/group_form_state.h"
 #include "app/features/groups/domain/group_reminder.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
-#include "foundation/di/provider_container.h"
 #include "foundation/di/ref.h"
-#include "foundation/reactive/state_notifier.h"
 
 #include "foundation/async/task.h"
 
@@ -46,14 +45,10 @@ inline size_t qHash(const GroupFormKey& key, size_t seed = 0) {
   return ::qHash(reinterpret_cast<quintptr>(key.group.get()), seed);
 }
 
-class GroupFormController : public foundation::StateNotifier<GroupFormState> {
+class GroupFormController : public TeamFormController<GroupFormState, SmallGroup> {
  public:
   GroupFormController(foundation::Ref& ref, const GroupFormKey& key);
 
-  const std::shared_ptr<const SmallGroup>& seed() const { return seed_; }
-
-  void setName(const QString& name);
-  void setDescription(const QString& description);
   void setAddress(const QString& address);
   void setNearestMetro(const QString& nearestMetro);
   // The meeting's day and time; the reminder slot follows the meeting (see realignedReminderSlot).
@@ -63,22 +58,12 @@ class GroupFormController : public foundation::StateNotifier<GroupFormState> {
   // Taken as given: an invalid slot shows under the reminder card and stops Save.
   void setReminderSlot(std::optional<int> day, std::optional<QString> time);
   void setReminderOffset(int minutes);
-  void setAttendanceEnabled(bool enabled);
-  // The one edit that leaves a shown submit error in place.
-  void setAutoCreateChat(bool enabled);
 
   // Validates and saves; the saved group, or null with the reason in the state's messages.
   QCoro::Task<std::shared_ptr<const SmallGroup>> submit(QString fallbackMessage, QString nameRequiredMessage,
                                                         QString reminderInvalidMessage);
   // Archives the group being edited; false without one or when refused.
   QCoro::Task<bool> archive(QString fallbackMessage);
-
- private:
-  void apply(GroupFormState next);
-  void fail(const std::optional<QString>& message, const QString& fallback);
-
-  foundation::ProviderContainer* container_;
-  const std::shared_ptr<const SmallGroup> seed_;
 };
 
 // The slot of the reminder after the meeting moves to (`day`, `time`): none when the draft has no complete

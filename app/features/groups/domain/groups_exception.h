@@ -10,7 +10,8 @@
 // network outage apart itself, before mapping. Value type; any thread.
 #pragma once
 
-#include "foundation/async/error.h"
+#include "app/core/teams/form/teams_exception.h"
+
 #include "foundation/http/http_exception.h"
 
 #include <QtCore/QString>
@@ -46,7 +47,7 @@ enum class GroupsErrorReason {
 // "GroupsErrorReason.notFound", …
 QString toString(GroupsErrorReason reason);
 
-class GroupsException : public Error {
+class GroupsException : public TeamsException {
  public:
   explicit GroupsException(GroupsErrorReason reason, std::optional<QString> message = std::nullopt,
                            std::optional<foundation::HttpException> cause = std::nullopt);
@@ -55,17 +56,9 @@ class GroupsException : public Error {
   static const GroupsException& unreadableReply();
 
   GroupsErrorReason reason() const { return reason_; }
-  // Hides Error::message(), which holds the text form.
-  const std::optional<QString>& message() const { return message_; }
-  const std::optional<foundation::HttpException>& cause() const { return cause_; }
-
-  // "GroupsException(GroupsErrorReason.notFound): <message>", the message empty when absent.
-  QString toString() const { return Error::message(); }
 
  private:
   GroupsErrorReason reason_;
-  std::optional<QString> message_;
-  std::optional<foundation::HttpException> cause_;
 };
 
 // Never throws; looks at nothing of the failure but its reply and its own message.

@@ -27,48 +27,42 @@ QString refusalText(const MinistriesException& failure, const QString& fallback,
   return message && !message->isEmpty() ? *message : fallback;
 }
 
+// The text `read` gives a refusal of the ministries; none for any other failure.
+template <typename Read>
+std::optional<QString> ministriesRefusal(std::exception_ptr failure, Read read) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const MinistriesException& e) {
+    return read(e);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// Updates the seed and then moves it when its parent changed, or creates the ministry.
+QCoro::Task<Ministry> sendMinistryDraft(std::shared_ptr<MinistriesRepository> repository,
+                                        std::shared_ptr<const Ministry> seed, MinistryFormState draft) {
+  if (!seed) {
+    api::CreateMinistryRequest create = ministryCreateRequest(draft);
+    co_return co_await repository->createMinistry(std::move(create));
+  }
+  api::UpdateMinistryRequest update = ministryUpdateRequest(draft, *seed);
+  Ministry saved = co_await repository->updateMinistry(seed->id, std::move(update));
+  if (draft.parentId == seed->parentId) co_return saved;
+  if (draft.parentId) {
+    const qint64 parentId = *draft.parentId;
+    co_return co_await repository->setMinistryParent(seed->id, parentId);
+  }
+  co_return co_await repository->detachMinistryParent(seed->id);
+}
+
 }  // namespace
 
 MinistryFormController::MinistryFormController(foundation::Ref& ref, const MinistryFormKey& key)
-    : StateNotifier(MinistryFormState::initial(key.ministry.get())),
-      container_(&ref.container()),
-      seed_(key.ministry) {}
-
-void MinistryFormController::apply(MinistryFormState next) { setState(std::move(next)); }
-
-void MinistryFormController::setName(const QString& name) {
-  MinistryFormState next = state();
-  next.name = name;
-  next.nameError.reset();
-  next.submitError.reset();
-  apply(std::move(next));
-}
-
-void MinistryFormController::setDescription(const QString& description) {
-  MinistryFormState next = state();
-  next.description = description;
-  next.submitError.reset();
-  apply(std::move(next));
-}
-
-void MinistryFormController::setAutoCreateChat(bool enabled) {
-  MinistryFormState next = state();
-  next.autoCreateChat = enabled;
-  apply(std::move(next));
-}
-
-void MinistryFormController::setAttendanceEnabled(bool enabled) {
-  MinistryFormState next = state();
-  next.attendanceEnabled = enabled;
-  next.submitError.reset();
-  apply(std::move(next));
-}
+    : TeamFormController(ref, key.ministry) {}
 
 void MinistryFormController::setParent(std::optional<qint64> parentId) {
-  MinistryFormState next = state();
-  next.parentId = parentId;
-  next.submitError.reset();
-  apply(std::move(next));
+  edit([&](MinistryFormState& next) { next.parentId = parentId; });
 }
 
 api::CreateMinistryRequest ministryCreateRequest(const MinistryFormState& state) {
@@ -98,101 +92,49 @@ QCoro::Task<std::shared_ptr<const Ministry>> MinistryFormController::submit(QStr
                                                                             QString nameRequiredMessage,
                                                                             QString parentCycleMessage,
                                                                             QString treeTooDeepMessage) {
-  if (state().name.trimmed().isEmpty()) {
-    MinistryFormState next = state();
-    next.nameError = nameRequiredMessage;
-    apply(std::move(next));
-    co_return std::shared_ptr<const Ministry>();
-  }
-  {
-    MinistryFormState next = state();
-    next.submitting = true;
-    next.submitError.reset();
-    apply(std::move(next));
-  }
-  auto alive = lifetimeToken();
-  foundation::ProviderContainer* container = container_;
-  const std::shared_ptr<const Ministry> seed = seed_;
-  const MinistryFormState draft = state();
+  foundation::ProviderContainer* container = &this->container();
   std::shared_ptr<MinistriesRepository> repository = container->read(ministriesRepositoryProvider);
-  std::optional<QString> refusal;
-  bool broken = false;
-  std::shared_ptr<const Ministry> saved;
-  try {
-    if (seed) {
-      api::UpdateMinistryRequest update = ministryUpdateRequest(draft, *seed);
-      saved =
-          std::make_shared<const Ministry>(co_await repository->updateMinistry(seed->id, std::move(update)));
-      if (draft.parentId != seed->parentId) {
-        if (draft.parentId) {
-          const qint64 parentId = *draft.parentId;
-          saved =
-              std::make_shared<const Ministry>(co_await repository->setMinistryParent(seed->id, parentId));
-        } else {
-          saved = std::make_shared<const Ministry>(co_await repository->detachMinistryParent(seed->id));
-        }
-      }
-    } else {
-      api::CreateMinistryRequest create = ministryCreateRequest(draft);
-      saved = std::make_shared<const Ministry>(co_await repository->createMinistry(std::move(create)));
-    }
-  } catch (const MinistriesException& e) {
-    refusal = refusalText(e, fallbackMessage, parentCycleMessage, treeTooDeepMessage);
-  } catch (const std::exception&) {
-    // A reply without a readable ministry: the change may have been made, so the list is read again.
-    broken = true;
-  }
-  if (!alive) co_return std::shared_ptr<const Ministry>();
-  if (refusal || broken) {
-    // A refused parent after a saved update leaves the list alone, as a refusal of the update does.
-    if (broken) container->invalidate(ministriesListControllerProvider);
-    MinistryFormState next = state();
-    next.submitting = false;
-    next.submitError = refusal.value_or(fallbackMessage);
-    apply(std::move(next));
-    co_return std::shared_ptr<const Ministry>();
-  }
-  container->invalidate(ministriesListControllerProvider);
-  MinistryFormState next = state();
-  next.submitting = false;
-  apply(std::move(next));
-  co_return saved;
+  const std::shared_ptr<const Ministry> ministry = seed();
+  TeamFormSave<MinistryFormState, Ministry> steps{
+      .fallback = fallbackMessage,
+      .nameRequired = std::move(nameRequiredMessage),
+      .check = {},
+      .send =
+          [repository, ministry](MinistryFormState draft) {
+            return sendMinistryDraft(repository, ministry, std::move(draft));
+          },
+      .refusal =
+          [fallbackMessage, parentCycleMessage, treeTooDeepMessage](std::exception_ptr failure) {
+            return ministriesRefusal(failure, [&](const MinistriesException& e) {
+              return refusalText(e, fallbackMessage, parentCycleMessage, treeTooDeepMessage);
+            });
+          },
+      // A refused parent after a saved update leaves the list alone, as a refusal of the update does.
+      .relist = [container] { container->invalidate(ministriesListControllerProvider); },
+  };
+  co_return co_await save(std::move(steps));
 }
 
 QCoro::Task<bool> MinistryFormController::archive(QString fallbackMessage) {
-  if (!seed_) co_return false;
-  {
-    MinistryFormState next = state();
-    next.submitting = true;
-    next.submitError.reset();
-    apply(std::move(next));
-  }
-  auto alive = lifetimeToken();
-  foundation::ProviderContainer* container = container_;
-  const qint64 ministryId = seed_->id;
+  if (!seed()) co_return false;
+  foundation::ProviderContainer* container = &this->container();
   std::shared_ptr<MinistriesRepository> repository = container->read(ministriesRepositoryProvider);
-  std::optional<QString> refusal;
-  try {
-    co_await repository->archiveMinistry(ministryId);
-  } catch (const MinistriesException& e) {
-    const std::optional<QString>& message = e.message();
-    refusal = message && !message->isEmpty() ? *message : fallbackMessage;
-  } catch (const std::exception&) {
-    // No readable answer: the ministry may be archived by now, so the list is read again.
-    refusal = fallbackMessage;
-    container->invalidate(ministriesListControllerProvider);
-  }
-  if (!alive) co_return false;
-  MinistryFormState next = state();
-  next.submitting = false;
-  if (refusal) {
-    next.submitError = refusal;
-    apply(std::move(next));
-    co_return false;
-  }
-  container->invalidate(ministriesListControllerProvider);
-  apply(std::move(next));
-  co_return true;
+  const qint64 ministryId = seed()->id;
+  TeamFormArchive steps{
+      .fallback = fallbackMessage,
+      .send = [repository, ministryId] { return repository->archiveMinistry(ministryId); },
+      .refusal =
+          [fallbackMessage](std::exception_ptr failure) {
+            return ministriesRefusal(failure, [&](const MinistriesException& e) {
+              const std::optional<QString>& message = e.message();
+              return message && !message->isEmpty() ? *message : fallbackMessage;
+            });
+          },
+      .relist = [container] { container->invalidate(ministriesListControllerProvider); },
+      // No readable answer: the ministry may be archived by now, so the list is read again.
+      .relistAfterUnreadable = true,
+  };
+  co_return co_await archiveWith(std::move(steps));
 }
 
 const foundation::NotifierFamily<MinistryFormController, MinistryFormKey> ministryFormControllerProvider =

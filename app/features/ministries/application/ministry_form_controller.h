@@ -13,14 +13,13 @@
 // UI thread only; a request that ends after disposal changes nothing.
 #pragma once
 
+#include "app/core/teams/form/team_form_controller.h"
 #include "app/features/ministries/application/ministry_form_state.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
-#include "foundation/di/provider_container.h"
 #include "foundation/di/ref.h"
-#include "foundation/reactive/state_notifier.h"
 
 #include <QtCore/QHashFunctions>
 
@@ -45,19 +44,11 @@ inline size_t qHash(const MinistryFormKey& key, size_t seed = 0) {
   return ::qHash(reinterpret_cast<quintptr>(key.ministry.get()), seed);
 }
 
-class MinistryFormController : public foundation::StateNotifier<MinistryFormState> {
+class MinistryFormController : public TeamFormController<MinistryFormState, Ministry> {
  public:
   MinistryFormController(foundation::Ref& ref, const MinistryFormKey& key);
 
-  // The ministry being edited; none for a new one.
-  const std::shared_ptr<const Ministry>& seed() const { return seed_; }
-
-  // Each clears the shown submit error except setAutoCreateChat; setName also clears the name error.
-  void setName(const QString& name);
-  void setDescription(const QString& description);
-  void setAutoCreateChat(bool enabled);
-  void setAttendanceEnabled(bool enabled);
-  // None: no parent ministry.
+  // None: no parent ministry; clears the shown submit error.
   void setParent(std::optional<qint64> parentId);
 
   // Validates and saves; the saved ministry, or null with the reason in the state's messages.
@@ -65,12 +56,6 @@ class MinistryFormController : public foundation::StateNotifier<MinistryFormStat
                                                       QString parentCycleMessage, QString treeTooDeepMessage);
   // Archives the ministry being edited; false without one or when refused.
   QCoro::Task<bool> archive(QString fallbackMessage);
-
- private:
-  void apply(MinistryFormState next);
-
-  foundation::ProviderContainer* container_;
-  const std::shared_ptr<const Ministry> seed_;
 };
 
 // What a create sends: the trimmed name, the trimmed description when not blank, the parent when set,

@@ -1,6 +1,7 @@
 #include "app/features/ministries/application/ministry_providers.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/teams/form/team_permissions.h"
 #include "app/core/teams/panes/team_item_loader.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/ministries/data/ministries_repository.h"
@@ -11,6 +12,11 @@
 namespace halvoren {
 
 namespace {
+
+TeamPermissions ministriesPermissions() {
+  return {QString::fromUtf16(kMinistriesManagePermission),
+          QString::fromUtf16(kMinistryMembersManagePermission)};
+}
 
 QCoro::Task<Ministry> loadMinistryById(foundation::Ref ref, qint64 ministryId) {
   std::shared_ptr<MinistriesRepository> repository = ref.watch(ministriesRepositoryProvider);
@@ -62,17 +68,13 @@ const foundation::FutureFamily<QList<MinistryMemberCandidate>, MinistryCandidate
 
 const foundation::Provider<bool> canManageMinistriesProvider = foundation::Provider<bool>::autoDispose(
     QStringLiteral("canManageMinistriesProvider"), [](foundation::Ref& ref) {
-      const foundation::AsyncValue<QSet<QString>> permissions = ref.watch(myWorkspacePermissionsProvider);
-      if (permissions.isLoading() || permissions.hasError() || !permissions.hasValue()) return false;
-      return permissions.valueOrNull()->contains(QString::fromUtf16(kMinistriesManagePermission));
+      return holdsTeamPermission(ref.watch(myWorkspacePermissionsProvider), ministriesPermissions().manage);
     });
 
 bool canManageMinistryMembers(std::optional<qint64> currentUserId, const QList<qint64>& leaderUserIds,
                               const QSet<QString>& permissions, const QList<qint64>& responsibleUserIds) {
-  if (!permissions.contains(QString::fromUtf16(kMinistryMembersManagePermission))) return false;
-  if (permissions.contains(QString::fromUtf16(kMinistriesManagePermission))) return true;
-  if (!currentUserId) return false;
-  return leaderUserIds.contains(*currentUserId) || responsibleUserIds.contains(*currentUserId);
+  return canManageTeamMembers(ministriesPermissions(), currentUserId, leaderUserIds, permissions,
+                              responsibleUserIds);
 }
 
 }  // namespace halvoren

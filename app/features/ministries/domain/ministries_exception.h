@@ -8,7 +8,7 @@
 // Value type; any thread.
 #pragma once
 
-#include "foundation/async/error.h"
+#include "app/core/teams/form/teams_exception.h"
 
 #include <QtCore/QString>
 
@@ -45,20 +45,14 @@ enum class MinistriesErrorReason {
 // "MinistriesErrorReason.notFound", …
 QString toString(MinistriesErrorReason reason);
 
-class MinistriesException : public Error {
+class MinistriesException : public TeamsException {
  public:
   explicit MinistriesException(MinistriesErrorReason reason, std::optional<QString> message = std::nullopt);
 
   MinistriesErrorReason reason() const { return reason_; }
-  // Hides Error::message(), which holds the text form.
-  const std::optional<QString>& message() const { return message_; }
-
-  // "MinistriesException(MinistriesErrorReason.notFound): <message>", the message empty when absent.
-  QString toString() const { return Error::message(); }
 
  private:
   MinistriesErrorReason reason_;
-  std::optional<QString> message_;
 };
 
 }  // namespace halvoren

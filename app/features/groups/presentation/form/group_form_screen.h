@@ -11,26 +11,23 @@
 // UI thread only; every step after an await checks that the screen is still shown.
 #pragma once
 
+#include "app/core/teams/form/screen/team_form_screen.h"
+
 #include "foundation/async/task.h"
-#include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
-class HalvorenAppBar;
 struct SmallGroup;
 class GroupFormController;
 struct GroupFormState;
 
-class GroupFormScreen : public QWidget {
+class GroupFormScreen : public TeamFormScreen {
   Q_OBJECT
 
  public:
@@ -39,11 +36,8 @@ class GroupFormScreen : public QWidget {
   ~GroupFormScreen() override;
 
   const std::shared_ptr<const SmallGroup>& group() const { return group_; }
-  bool isEditing() const { return group_ != nullptr; }
 
-  // The steps behind the check button, the archive row and the pickers (tests run them directly).
-  QCoro::Task<> submit();
-  QCoro::Task<> archive();
+  // The steps behind the pickers (tests run them directly, as they run submit() and archive()).
   QCoro::Task<> pickSchedule();
   QCoro::Task<> pickReminderOffset();
   QCoro::Task<> pickReminderSlot();
@@ -51,23 +45,18 @@ class GroupFormScreen : public QWidget {
  private:
   struct Parts;
   void build();
-  HalvorenAppBar* buildBar();
-  void addNameAndPlace(QVBoxLayout* form, QWidget* column);
-  void addScheduleAndDescription(QVBoxLayout* form, QWidget* column);
-  void addSettings(QVBoxLayout* form, QWidget* column);
-  void addSubmitParts(QVBoxLayout* form, QWidget* column);
+  void addPlace(const ScrollPage& page);
+  void addSchedule(const ScrollPage& page);
+  void addSettings(const ScrollPage& page);
   void render(const GroupFormState& state);
   std::shared_ptr<GroupFormController> controller() const;
-  void finishWith(std::shared_ptr<const SmallGroup> saved);
-  static QCoro::Task<> runSubmit(QPointer<GroupFormScreen> self);
-  static QCoro::Task<> runArchive(QPointer<GroupFormScreen> self);
+  QCoro::Task<std::any> sendDraft() override;
+  QCoro::Task<bool> archiveTeam() override;
   static QCoro::Task<> runPickSchedule(QPointer<GroupFormScreen> self);
   static QCoro::Task<> runPickReminderOffset(QPointer<GroupFormScreen> self);
   static QCoro::Task<> runPickReminderSlot(QPointer<GroupFormScreen> self);
 
-  foundation::ConsumerScope scope_;
   const std::shared_ptr<const SmallGroup> group_;
-  const std::function<void()> onDone_;
   std::unique_ptr<Parts> parts_;
 };
 

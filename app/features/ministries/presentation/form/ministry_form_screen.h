@@ -15,24 +15,20 @@
 // is still shown.
 #pragma once
 
+#include "app/core/teams/form/screen/team_form_screen.h"
 #include "app/features/ministries/domain/ministry.h"
 
 #include "foundation/async/task.h"
-#include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
-class HalvorenAppBar;
 class MinistryFormController;
 struct MinistryFormState;
 
@@ -40,7 +36,7 @@ struct MinistryFormState;
 // ministry below it in the list's tree (a cycle in the data ends the walk); sorted by compareMinistriesByName.
 QList<Ministry> eligibleMinistryParents(const QList<Ministry>& ministries, const Ministry* edited);
 
-class MinistryFormScreen : public QWidget {
+class MinistryFormScreen : public TeamFormScreen {
   Q_OBJECT
 
  public:
@@ -50,31 +46,22 @@ class MinistryFormScreen : public QWidget {
   ~MinistryFormScreen() override;
 
   const std::shared_ptr<const Ministry>& ministry() const { return ministry_; }
-  bool isEditing() const { return ministry_ != nullptr; }
 
-  // The steps behind the check button, the archive row and the parent row (tests run them directly).
-  QCoro::Task<> submit();
-  QCoro::Task<> archive();
+  // The step behind the parent row (tests run it directly, as they run submit() and archive()).
   QCoro::Task<> pickParent();
 
  private:
   struct Parts;
   void build();
-  HalvorenAppBar* buildBar();
-  void addTextFields(QVBoxLayout* form, QWidget* column);
-  void addParentRow(QVBoxLayout* form, QWidget* column);
-  void addSwitchRow(QVBoxLayout* form, QWidget* column);
-  void addSubmitParts(QVBoxLayout* form, QWidget* column);
+  void addParentRow(const ScrollPage& page);
+  void addSwitchRow(const ScrollPage& page);
   void render(const MinistryFormState& state);
   std::shared_ptr<MinistryFormController> controller() const;
-  void finishWith(std::shared_ptr<const Ministry> saved);
-  static QCoro::Task<> runSubmit(QPointer<MinistryFormScreen> self);
-  static QCoro::Task<> runArchive(QPointer<MinistryFormScreen> self);
+  QCoro::Task<std::any> sendDraft() override;
+  QCoro::Task<bool> archiveTeam() override;
   static QCoro::Task<> runPickParent(QPointer<MinistryFormScreen> self);
 
-  foundation::ConsumerScope scope_;
   const std::shared_ptr<const Ministry> ministry_;
-  const std::function<void()> onClose_;
   std::unique_ptr<Parts> parts_;
 };
 

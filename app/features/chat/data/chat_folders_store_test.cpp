@@ -122,6 +122,27 @@ TEST_F(ChatFoldersStoreTest, ClearMakesEarlierSessionsStaleAndKeepsTheDisplayPre
   EXPECT_EQ(idsOf(stored()), QStringList{u"new"_s});
 }
 
+TEST_F(ChatFoldersStoreTest, TheDisplayPreferencesReadBackOnlyTheKeysThatAreSet) {
+  EXPECT_TRUE(run([&]() { return store->readDisplayPrefs(); }).isEmpty());
+  setKv(ChatFoldersStore::selectedKey, u"a"_s);
+  EXPECT_TRUE(run([&]() {
+    return store->saveDisplayPrefs({{ChatFoldersStore::displayCompactKey, u"true"_s},
+                                    {ChatFoldersStore::displayUnreadCountersKey, u"false"_s},
+                                    {ChatFoldersStore::displayUnreadFolderKey, std::nullopt}},
+                                   store->session());
+  }));
+  const QMap<QString, QString> expected = {{ChatFoldersStore::displayCompactKey, u"true"_s},
+                                           {ChatFoldersStore::displayUnreadCountersKey, u"false"_s}};
+  EXPECT_EQ(run([&]() { return store->readDisplayPrefs(); }), expected)
+      << "the selected folder is no display key";
+
+  EXPECT_TRUE(run([&]() {
+    return store->saveDisplayPrefs({{ChatFoldersStore::displayCompactKey, std::nullopt}}, store->session());
+  }));
+  const QMap<QString, QString> afterRemoval = {{ChatFoldersStore::displayUnreadCountersKey, u"false"_s}};
+  EXPECT_EQ(run([&]() { return store->readDisplayPrefs(); }), afterRemoval);
+}
+
 TEST_F(ChatFoldersStoreTest, AQueueOfTheWrongShapeFailsItsReaders) {
   setKv(kChatFolderQueueKey, uR"([{"seq":"one","op":"delete","id":"a"}])"_s);
   EXPECT_THROW(run([&]() { return store->loadPending(); }), ChatFolderFormatError);

@@ -143,16 +143,54 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
   window->showWithRootView();
 }
 
+// The arguments as Qt expects them: the program's name first (the runner hands over only the arguments after
+// it), as a null-ended array of pointers into `arguments`, which live as long as this.
+struct QtArguments {
+  QtArguments(int count, const char* const* values) {
+    arguments.emplace_back(QByteArrayLiteral("halvoren"));
+    for (int i = 0; i < count && values != nullptr; ++i) arguments.emplace_back(values[i] ? values[i] : "");
+    for (QByteArray& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(arguments.size());
+  }
+  QtArguments(const QtArguments&) = delete;
+  QtArguments& operator=(const QtArguments&) = delete;
+
+  std::vector<QByteArray> arguments;
+  std::vector<char*> pointers;
+  int argc = 0;
+};
+
+// The single-instance channel of this start, with its links. The runner's arguments are UTF-8 on every
+// platform.
+std::shared_ptr<foundation::LocalSocketLinkIntake> linkIntakeFor(const std::vector<QByteArray>& arguments) {
+  QStringList launchArguments;
+  for (const QByteArray& argument : arguments) launchArguments.append(QString::fromUtf8(argument));
+  QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
+  if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
+  return std::make_shared<foundation::LocalSocketLinkIntake>(channel, launchArguments);
+}
+
+// The test trace and the first-frame probe, as the environment asks for them.
+void equipForTests(const QPointer<AppWindow>& window, const std::shared_ptr<Run>& run) {
+  // Test equipment never switches on in production against a real backend, whoever set the variable.
+  if (AppEnvironment::resolve().allowsTestEquipment()) {
+    run->trace = TestTrace::fromEnvironment(window);
+  } else if (!qEnvironmentVariableIsEmpty("HALVOREN_TEST_TRACE")) {
+    foundation::debugPrint(
+        QStringLiteral("[StartUp] the test trace is ignored: production without a local backend"));
+  }
+  const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
+  window->onFirstFrame([run, probe] {
+    if (run->trace) run->trace->note(QStringLiteral("first-frame"));
+    if (!probe.isEmpty()) writeFrameProbe(probe);
+  });
+}
+
 }  // namespace
 
 int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* hooks) {
-  // Qt expects the program's name first; the runner hands over only the arguments after it.
-  std::vector<QByteArray> arguments{QByteArrayLiteral("halvoren")};
-  for (int i = 0; i < argc && argv != nullptr; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
-  std::vector<char*> pointers;
-  for (QByteArray& argument : arguments) pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
-  int qtArgc = static_cast<int>(arguments.size());
+  QtArguments arguments(argc, argv);
 
   // Before anything asks for the application's data directory (the database, the caches); none of these
   // needs the application to exist.
@@ -160,13 +198,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QCoreApplication::setApplicationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
 
-  // A later start hands its links to the running client and exits before it builds anything of its own. The
-  // runner's arguments are UTF-8 on every platform.
-  QStringList launchArguments;
-  for (const QByteArray& argument : arguments) launchArguments.append(QString::fromUtf8(argument));
-  QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
-  if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
-  auto intake = std::make_shared<foundation::LocalSocketLinkIntake>(channel, launchArguments);
+  // A later start hands its links to the running client and exits before it builds anything of its own.
+  auto intake = linkIntakeFor(arguments.arguments);
   if (intake->probe() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
 
   // This is the running client. The slow parts of a start that need no application begin on threads of their
@@ -179,7 +212,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   auto fonts = std::make_unique<AppFontLoader>();
   std::shared_ptr<AppDatabase> database = AppDatabase::atFile();
   database->beginOpen();
-  QApplication app(qtArgc, pointers.data());
+  QApplication app(arguments.argc, arguments.pointers.data());
   fonts->applicationReady();
   QApplication::setQuitOnLastWindowClosed(false);
   auto run = std::make_shared<Run>();
@@ -196,18 +229,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QPointer<AppWindow> window = new AppWindow(hooks);
   QObject::connect(window.data(), &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
   window->onSessionEnding([run, window] { drainAtQuit(*run, window, false); });
-  // Test equipment never switches on in production against a real backend, whoever set the variable.
-  if (AppEnvironment::resolve().allowsTestEquipment()) {
-    run->trace = TestTrace::fromEnvironment(window);
-  } else if (!qEnvironmentVariableIsEmpty("HALVOREN_TEST_TRACE")) {
-    foundation::debugPrint(
-        QStringLiteral("[StartUp] the test trace is ignored: production without a local backend"));
-  }
-  const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
-  window->onFirstFrame([run, probe] {
-    if (run->trace) run->trace->note(QStringLiteral("first-frame"));
-    if (!probe.isEmpty()) writeFrameProbe(probe);
-  });
+  equipForTests(window, run);
   std::unique_ptr<ChatRowsProbe> rowsProbe;
   if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty())
     rowsProbe = std::make_unique<ChatRowsProbe>(rows);

@@ -70,9 +70,10 @@
 
 namespace halvoren {
 
-std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
-                                                   std::vector<foundation::Override> extra) {
-  std::vector<foundation::Override> overrides;
+namespace {
+
+// The values start-up found and the services it built before the container: the ones every provider uses.
+void addStartUpObjects(std::vector<foundation::Override>& overrides, const StartUpObjects& o) {
   overrides.push_back(apiClientProvider.overrideWithValue(o.apiClient));
   overrides.push_back(appEnvironmentProvider.overrideWithValue(o.environment));
   overrides.push_back(appDistributionProvider.overrideWithValue(o.distribution));
@@ -99,7 +100,10 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   if (o.audioRecorder) overrides.push_back(audioRecorderPortProvider.overrideWithValue(o.audioRecorder));
   if (o.videoPlayerFactory)
     overrides.push_back(videoPlayerFactoryProvider.overrideWithValue(o.videoPlayerFactory));
+}
 
+// What the client gives the core and the features in place of their defaults.
+void addAppServices(std::vector<foundation::Override>& overrides, const StartUpObjects& o) {
   const QString versionHeader = o.version ? o.version->header() : QString();
   overrides.push_back(clientReportDeviceProvider.overrideWithValue(
       ClientReportDevice{versionHeader, SecureDeviceIdentityService::clampName(QSysInfo::machineHostName()),
@@ -128,31 +132,31 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   overrides.push_back(appScreenRegistryProvider.overrideWithValue(
       std::shared_ptr<const AppScreenRegistry>(buildAppScreenRegistry())));
   overrides.push_back(appRouteTableFromRegistryOverride());
-  for (auto& shell : appShellOverrides()) overrides.push_back(std::move(shell));
-  for (auto& chats : chatListOverrides()) overrides.push_back(std::move(chats));
-  for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
-  for (auto& link : chatLinksOverrides()) overrides.push_back(std::move(link));
-  for (auto& membership : membershipOverrides()) overrides.push_back(std::move(membership));
-  for (auto& contacts : contactsOverrides()) overrides.push_back(std::move(contacts));
-  for (auto& groupChats : groupsChatsOverrides()) overrides.push_back(std::move(groupChats));
-  for (auto& ministryChats : ministriesChatsOverrides()) overrides.push_back(std::move(ministryChats));
-  for (auto& groupDetail : groupsDetailOverrides()) overrides.push_back(std::move(groupDetail));
-  for (auto& join : membershipJoinOverrides()) overrides.push_back(std::move(join));
-  for (auto& settings : settingsOverrides()) overrides.push_back(std::move(settings));
-  for (auto& groups : groupsOverrides()) overrides.push_back(std::move(groups));
-  for (auto& ministries : ministriesOverrides()) overrides.push_back(std::move(ministries));
-  for (auto& calendar : calendarOverrides()) overrides.push_back(std::move(calendar));
-  for (auto& events : eventsOverrides()) overrides.push_back(std::move(events));
-  for (auto& ideas : ideasOverrides()) overrides.push_back(std::move(ideas));
-  for (auto& songs : songsOverrides()) overrides.push_back(std::move(songs));
-  for (auto& forms : formsOverrides()) overrides.push_back(std::move(forms));
-  for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
-  for (auto& storageFiles : storageFilesOverrides()) overrides.push_back(std::move(storageFiles));
-  for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
-  for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
-  for (auto& giving : givingOverrides()) overrides.push_back(std::move(giving));
-  for (auto& share : shareOverrides()) overrides.push_back(std::move(share));
-  for (auto& covenant : covenantOverrides()) overrides.push_back(std::move(covenant));
+}
+
+// Each feature's wiring, in the order they were added.
+void addFeatureWirings(std::vector<foundation::Override>& overrides) {
+  for (std::vector<foundation::Override> (*wiring)() : {
+           &appShellOverrides,     &chatListOverrides,       &chatViewsOverrides,   &chatLinksOverrides,
+           &membershipOverrides,   &contactsOverrides,       &groupsChatsOverrides, &ministriesChatsOverrides,
+           &groupsDetailOverrides, &membershipJoinOverrides, &settingsOverrides,    &groupsOverrides,
+           &ministriesOverrides,   &calendarOverrides,       &eventsOverrides,      &ideasOverrides,
+           &songsOverrides,        &formsOverrides,          &questionsOverrides,   &storageFilesOverrides,
+           &songsDataOverrides,    &churchOverrides,         &givingOverrides,      &shareOverrides,
+           &covenantOverrides,
+       }) {
+    for (auto& entry : wiring()) overrides.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
+                                                   std::vector<foundation::Override> extra) {
+  std::vector<foundation::Override> overrides;
+  addStartUpObjects(overrides, o);
+  addAppServices(overrides, o);
+  addFeatureWirings(overrides);
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

@@ -157,6 +157,8 @@ class MapView : public QWidget {
   // the pins, `layoutChanged`) moves the pins and bubbles from where they were drawn to their new places over
   // 500 ms.
   void recluster(bool animate = false, bool layoutChanged = false);
+  // Makes the bubbles and pins that recluster left without a widget.
+  void makeMarkerWidgets();
   void startClusterTransition();
   void finishClusterTransition();
   // Where each pin drawn on its own and each bubble belongs now, in view pixels.

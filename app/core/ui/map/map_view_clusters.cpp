@@ -26,34 +26,17 @@ void MapView::finishClusterTransition() {
   d_->moves.clear();
 }
 
+namespace {
+
+bool containsAll(const QList<qint64>& whole, const QList<qint64>& part) {
+  return std::all_of(part.cbegin(), part.cend(), [&](qint64 id) { return whole.contains(id); });
+}
+
+}  // namespace
+
 void MapView::recluster(bool animate, bool layoutChanged) {
-  // Which markers are fanned out stays as it is; the rest are clustered at the current zoom. Clustering in
-  // world pixels makes the result independent of panning.
-  QSet<qint64> fanned;
-  if (d_->fan) fanned = QSet<qint64>(d_->fan->ids.cbegin(), d_->fan->ids.cend());
-  QList<QPointF> points;
-  QList<int> indexOf;
-  for (int i = 0; i < markers_.size(); ++i) {
-    if (fanned.contains(markers_[i].id)) continue;
-    points.append(worldPixelOf(markers_[i].at, camera_.zoom));
-    indexOf.append(i);
-  }
-  const QList<MarkerCluster> found = clusterMarkers(points, d_->clusterRadius);
-
-  QList<Private::Cluster> next;
   QSet<qint64> clustered;
-  for (const MarkerCluster& c : found) {
-    if (c.members.size() < 2) continue;
-    Private::Cluster cluster;
-    for (int member : c.members) {
-      const qint64 id = markers_[indexOf[member]].id;
-      cluster.ids.append(id);
-      clustered.insert(id);
-    }
-    cluster.at = geoPointOfWorldPixel(c.center, camera_.zoom);
-    next.append(cluster);
-  }
-
+  QList<Private::Cluster> next = d_->clustersAt(markers_, camera_.zoom, clustered);
   const auto sameIds = [](const Private::Cluster& a, const Private::Cluster& b) { return a.ids == b.ids; };
   const bool changed = layoutChanged || next.size() != d_->clusters.size() ||
                        !std::equal(next.cbegin(), next.cend(), d_->clusters.cbegin(), sameIds) ||
@@ -64,26 +47,63 @@ void MapView::recluster(bool animate, bool layoutChanged) {
   animate = animate && changed && isVisible() && d_->drawnIn == size() && !size().isEmpty();
 
   // Where the old bubbles stood, before they go.
-  const auto drawnGeo = [this](const QWidget* widget) -> std::optional<GeoPoint> {
-    const auto found = d_->drawnAt.constFind(widget);
-    if (found == d_->drawnAt.cend()) return std::nullopt;
-    return geoPointAtScreen(d_->drawnWith, d_->drawnIn, found.value());
-  };
-  struct OldBubble {
-    QList<qint64> ids;
-    GeoPoint at;
-    QWidget* widget;
-  };
-  QList<OldBubble> oldBubbles;
+  QList<Private::OldBubble> oldBubbles;
   for (const auto& old : d_->clusters) {
-    oldBubbles.append({old.ids, drawnGeo(old.widget).value_or(old.at), old.widget.data()});
+    oldBubbles.append({old.ids, d_->drawnGeo(old.widget).value_or(old.at), old.widget.data()});
   }
   const QSet<qint64> wasClustered = d_->clustered;
+  QSet<QWidget*> kept = d_->keepUnchangedBubbles(next);
+  QList<Private::Move> moves;
+  if (animate) moves = d_->mergingMoves(next, oldBubbles, wasClustered, markers_, kept);
+  d_->dropOldBubbles(oldBubbles, kept);
+  d_->clusters = std::move(next);
+  d_->clustered = std::move(clustered);
+  makeMarkerWidgets();
+  if (animate) moves.append(d_->splittingMoves(oldBubbles, wasClustered, markers_));
+  d_->moves = std::move(moves);
+  startClusterTransition();
+}
 
-  // Keep the bubble of a cluster whose members did not change; make new ones for the others.
+QList<MapView::Private::Cluster> MapView::Private::clustersAt(const QList<MapMarker>& markers, double zoom,
+                                                              QSet<qint64>& clustered) const {
+  // Which markers are fanned out stays as it is; the rest are clustered at the current zoom. Clustering in
+  // world pixels makes the result independent of panning.
+  QSet<qint64> fanned;
+  if (fan) fanned = QSet<qint64>(fan->ids.cbegin(), fan->ids.cend());
+  QList<QPointF> points;
+  QList<int> indexOf;
+  for (int i = 0; i < markers.size(); ++i) {
+    if (fanned.contains(markers[i].id)) continue;
+    points.append(worldPixelOf(markers[i].at, zoom));
+    indexOf.append(i);
+  }
+  const QList<MarkerCluster> found = clusterMarkers(points, clusterRadius);
+  QList<Cluster> next;
+  for (const MarkerCluster& c : found) {
+    if (c.members.size() < 2) continue;
+    Cluster cluster;
+    for (int member : c.members) {
+      const qint64 id = markers[indexOf[member]].id;
+      cluster.ids.append(id);
+      clustered.insert(id);
+    }
+    cluster.at = geoPointOfWorldPixel(c.center, zoom);
+    next.append(cluster);
+  }
+  return next;
+}
+
+std::optional<GeoPoint> MapView::Private::drawnGeo(const QWidget* widget) const {
+  const auto found = drawnAt.constFind(widget);
+  if (found == drawnAt.cend()) return std::nullopt;
+  return geoPointAtScreen(drawnWith, drawnIn, found.value());
+}
+
+QSet<QWidget*> MapView::Private::keepUnchangedBubbles(QList<Cluster>& next) {
+  // Keep the bubble of a cluster whose members did not change; the others get new ones.
   QSet<QWidget*> kept;
   for (auto& cluster : next) {
-    for (auto& old : d_->clusters) {
+    for (auto& old : clusters) {
       if (old.widget && old.ids == cluster.ids) {
         cluster.widget = old.widget;
         kept.insert(old.widget);
@@ -92,47 +112,55 @@ void MapView::recluster(bool animate, bool layoutChanged) {
       }
     }
   }
-  QList<Private::Move> moves;
-  const auto contains = [](const QList<qint64>& whole, const QList<qint64>& part) {
-    return std::all_of(part.cbegin(), part.cend(), [&](qint64 id) { return whole.contains(id); });
-  };
-  if (animate) {
-    // Bubbles and pins that merge into a new bubble travel into it.
-    for (const auto& cluster : next) {
-      if (cluster.widget) continue;
-      const bool split = std::any_of(oldBubbles.cbegin(), oldBubbles.cend(),
-                                     [&](const OldBubble& old) { return contains(old.ids, cluster.ids); });
-      if (split) continue;
-      for (const OldBubble& old : oldBubbles) {
-        if (!old.widget || kept.contains(old.widget) || !contains(cluster.ids, old.ids)) continue;
-        moves.append({old.widget, old.at, cluster.at, placedSizeOf(old.widget), true});
-        old.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        old.widget->lower();
-        kept.insert(old.widget);
-      }
-      for (qint64 id : cluster.ids) {
-        QWidget* pin = d_->pins.value(id, nullptr);
-        if (!pin || wasClustered.contains(id)) continue;
-        const auto from = drawnGeo(pin);
-        if (!from) continue;
-        const auto marker =
-            std::find_if(markers_.cbegin(), markers_.cend(), [id](const MapMarker& m) { return m.id == id; });
-        moves.append({pin, *from, cluster.at, marker != markers_.cend() ? marker->size : pin->size(), false});
-        pin->lower();
-      }
+  return kept;
+}
+
+QList<MapView::Private::Move> MapView::Private::mergingMoves(const QList<Cluster>& next,
+                                                             const QList<OldBubble>& oldBubbles,
+                                                             const QSet<qint64>& wasClustered,
+                                                             const QList<MapMarker>& markers,
+                                                             QSet<QWidget*>& kept) const {
+  // Bubbles and pins that merge into a new bubble travel into it.
+  QList<Move> moves;
+  for (const auto& cluster : next) {
+    if (cluster.widget) continue;
+    const bool split = std::any_of(oldBubbles.cbegin(), oldBubbles.cend(),
+                                   [&](const OldBubble& old) { return containsAll(old.ids, cluster.ids); });
+    if (split) continue;
+    for (const OldBubble& old : oldBubbles) {
+      if (!old.widget || kept.contains(old.widget) || !containsAll(cluster.ids, old.ids)) continue;
+      moves.append({old.widget, old.at, cluster.at, placedSizeOf(old.widget), true});
+      old.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      old.widget->lower();
+      kept.insert(old.widget);
+    }
+    for (qint64 id : cluster.ids) {
+      QWidget* pin = pins.value(id, nullptr);
+      if (!pin || wasClustered.contains(id)) continue;
+      const auto from = drawnGeo(pin);
+      if (!from) continue;
+      const auto marker =
+          std::find_if(markers.cbegin(), markers.cend(), [id](const MapMarker& m) { return m.id == id; });
+      moves.append({pin, *from, cluster.at, marker != markers.cend() ? marker->size : pin->size(), false});
+      pin->lower();
     }
   }
-  for (auto& old : d_->clusters) {
+  return moves;
+}
+
+void MapView::Private::dropOldBubbles(QList<OldBubble>& oldBubbles, const QSet<QWidget*>& kept) {
+  for (auto& old : clusters) {
     if (!old.widget || kept.contains(old.widget)) continue;
     // A bubble made next may take the same address: nothing of this one may be found again.
     for (OldBubble& gone : oldBubbles) {
       if (gone.widget == old.widget) gone.widget = nullptr;
     }
-    d_->drawnAt.remove(old.widget);
+    drawnAt.remove(old.widget);
     delete old.widget;
   }
-  d_->clusters = std::move(next);
-  d_->clustered = std::move(clustered);
+}
+
+void MapView::makeMarkerWidgets() {
   for (auto& cluster : d_->clusters) {
     if (cluster.widget || !d_->clusterFactory) continue;
     QWidget* bubble = d_->clusterFactory(static_cast<int>(cluster.ids.size()), this);
@@ -151,30 +179,32 @@ void MapView::recluster(bool animate, bool layoutChanged) {
     pin->installEventFilter(this);
     d_->pins.insert(marker.id, pin);
   }
+}
 
-  if (animate) {
-    // What splits out of a bubble starts where the bubble stood; a pin or bubble already on its way goes on
-    // from where it is drawn now.
-    const auto originOf = [&](const QList<qint64>& ids, const QWidget* widget) -> std::optional<GeoPoint> {
-      for (const OldBubble& old : oldBubbles) {
-        if (old.widget != widget && contains(old.ids, ids)) return old.at;
-      }
-      return drawnGeo(widget);
-    };
-    for (const auto& cluster : d_->clusters) {
-      if (!cluster.widget) continue;
-      if (const auto from = originOf(cluster.ids, cluster.widget))
-        moves.append({cluster.widget, *from, std::nullopt, placedSizeOf(cluster.widget), false});
+QList<MapView::Private::Move> MapView::Private::splittingMoves(const QList<OldBubble>& oldBubbles,
+                                                               const QSet<qint64>& wasClustered,
+                                                               const QList<MapMarker>& markers) const {
+  // What splits out of a bubble starts where the bubble stood; a pin or bubble already on its way goes on
+  // from where it is drawn now.
+  const auto originOf = [&](const QList<qint64>& ids, const QWidget* widget) -> std::optional<GeoPoint> {
+    for (const OldBubble& old : oldBubbles) {
+      if (old.widget != widget && containsAll(old.ids, ids)) return old.at;
     }
-    for (const MapMarker& marker : markers_) {
-      QWidget* pin = d_->pins.value(marker.id, nullptr);
-      if (!pin || d_->clustered.contains(marker.id)) continue;
-      const auto from = wasClustered.contains(marker.id) ? originOf({marker.id}, pin) : drawnGeo(pin);
-      if (from) moves.append({pin, *from, std::nullopt, marker.size, false});
-    }
+    return drawnGeo(widget);
+  };
+  QList<Move> moves;
+  for (const auto& cluster : clusters) {
+    if (!cluster.widget) continue;
+    if (const auto from = originOf(cluster.ids, cluster.widget))
+      moves.append({cluster.widget, *from, std::nullopt, placedSizeOf(cluster.widget), false});
   }
-  d_->moves = std::move(moves);
-  startClusterTransition();
+  for (const MapMarker& marker : markers) {
+    QWidget* pin = pins.value(marker.id, nullptr);
+    if (!pin || clustered.contains(marker.id)) continue;
+    const auto from = wasClustered.contains(marker.id) ? originOf({marker.id}, pin) : drawnGeo(pin);
+    if (from) moves.append({pin, *from, std::nullopt, marker.size, false});
+  }
+  return moves;
 }
 
 void MapView::startClusterTransition() {

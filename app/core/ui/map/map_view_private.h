@@ -122,6 +122,27 @@ struct MapView::Private {
   QList<Move> moves;
   std::unique_ptr<ClockAnimation> transition;
 
+  // A bubble as it stood before a recluster.
+  struct OldBubble {
+    QList<qint64> ids;
+    GeoPoint at;
+    QWidget* widget;
+  };
+  // Where a marker widget was last drawn, on the map.
+  std::optional<GeoPoint> drawnGeo(const QWidget* widget) const;
+  // Hands the bubbles of `next`'s clusters whose members did not change over from `clusters`; returns them.
+  QSet<QWidget*> keepUnchangedBubbles(QList<Cluster>& next);
+  // Deletes the bubbles of `clusters` not kept, and forgets them in `oldBubbles`.
+  void dropOldBubbles(QList<OldBubble>& oldBubbles, const QSet<QWidget*>& kept);
+  // The parts of MapView::recluster (map_view_clusters.cpp): the clusters of the markers not fanned out at
+  // `zoom`, the moves into bubbles made next, and the moves out of bubbles that split.
+  QList<Cluster> clustersAt(const QList<MapMarker>& markers, double zoom, QSet<qint64>& clustered) const;
+  QList<Move> mergingMoves(const QList<Cluster>& next, const QList<OldBubble>& oldBubbles,
+                           const QSet<qint64>& wasClustered, const QList<MapMarker>& markers,
+                           QSet<QWidget*>& kept) const;
+  QList<Move> splittingMoves(const QList<OldBubble>& oldBubbles, const QSet<qint64>& wasClustered,
+                             const QList<MapMarker>& markers) const;
+
   // The last fit asked for, applied again on every resize until the camera is moved in another way.
   struct Fit {
     GeoBounds bounds;

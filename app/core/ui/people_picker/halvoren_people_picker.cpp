@@ -264,19 +264,9 @@ QWidget* HalvorenPeoplePicker::buildCard(const QList<PickerPerson>& listed) {
 }
 
 void HalvorenPeoplePicker::rebuild() {
-  // Old parts go later: a tap on a row or chip may have led here from inside its own handler.
   int scrollValue = 0;
   if (scroll_) scrollValue = scroll_->verticalScrollBar()->value();
-  while (QLayoutItem* item = layout_->takeAt(0)) {
-    QWidget* widget = item->widget();
-    delete item;
-    if (!widget || widget == scroll_ || widget == searchHolder_) continue;
-    widget->hide();
-    widget->deleteLater();
-  }
-  strip_ = nullptr;
-  body_ = nullptr;
-
+  takeParts();
   if (!selectedPeople_.isEmpty()) {
     strip_ = buildStrip();
     layout_->addWidget(strip_);
@@ -289,28 +279,9 @@ void HalvorenPeoplePicker::rebuild() {
 
   const QList<PickerPerson> listed = listedPeople();
   if (listed.isEmpty()) {
-    auto* empty =
-        new KitLabel(emptyText_, kEmptyStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; });
-    empty->setObjectName(QStringLiteral("people-picker-empty"));
-    empty->setMaxLines(0);
-    empty->setAlignment(Qt::AlignCenter);
-    auto* padded = new QWidget;
-    auto* box = new QVBoxLayout(padded);
-    box->setContentsMargins(kSide, kSide, kSide, kSide);
-    box->addWidget(empty);
-    body_ = padded;
-    if (scroll_) scroll_->hide();
-    if (fillHeight_) {
-      layout_->addStretch();
-      layout_->addWidget(body_);
-      layout_->addStretch();
-    } else {
-      layout_->addWidget(body_);
-    }
-    body_->show();
+    showEmptyBody();
     return;
   }
-
   QWidget* card = buildCard(listed);
   if (!fillHeight_) {
     if (scroll_) scroll_->hide();
@@ -319,6 +290,45 @@ void HalvorenPeoplePicker::rebuild() {
     body_->show();
     return;
   }
+  showScrolledBody(card, scrollValue);
+}
+
+void HalvorenPeoplePicker::takeParts() {
+  // Old parts go later: a tap on a row or chip may have led here from inside its own handler.
+  while (QLayoutItem* item = layout_->takeAt(0)) {
+    QWidget* widget = item->widget();
+    delete item;
+    if (!widget || widget == scroll_ || widget == searchHolder_) continue;
+    widget->hide();
+    widget->deleteLater();
+  }
+  strip_ = nullptr;
+  body_ = nullptr;
+}
+
+void HalvorenPeoplePicker::showEmptyBody() {
+  auto* empty =
+      new KitLabel(emptyText_, kEmptyStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  empty->setObjectName(QStringLiteral("people-picker-empty"));
+  empty->setMaxLines(0);
+  empty->setAlignment(Qt::AlignCenter);
+  auto* padded = new QWidget;
+  auto* box = new QVBoxLayout(padded);
+  box->setContentsMargins(kSide, kSide, kSide, kSide);
+  box->addWidget(empty);
+  body_ = padded;
+  if (scroll_) scroll_->hide();
+  if (fillHeight_) {
+    layout_->addStretch();
+    layout_->addWidget(body_);
+    layout_->addStretch();
+  } else {
+    layout_->addWidget(body_);
+  }
+  body_->show();
+}
+
+void HalvorenPeoplePicker::showScrolledBody(QWidget* card, int scrollValue) {
   if (!scroll_) {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("people-picker-scroll"));

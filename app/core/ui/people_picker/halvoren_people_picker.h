@@ -57,6 +57,11 @@ class HalvorenPeoplePicker : public QWidget {
  private:
   void searchTextChanged();
   void rebuild();
+  // The parts of rebuild: the old strip and body taken out, then the body for no one listed, or the
+  // listed people's card in the scroll area that fills the height.
+  void takeParts();
+  void showEmptyBody();
+  void showScrolledBody(QWidget* card, int scrollValue);
   QWidget* buildStrip();
   QWidget* buildCard(const QList<PickerPerson>& listed);
   void toggle(const PickerPerson& person);

@@ -118,6 +118,10 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
 
   QCoro::Task<> drainOnce(QString workspaceId);
   QCoro::Task<> processOp(QString workspaceId, TaskOpEntity row, TaskOp op);
+  // The kinds whose reply is the whole task: that reply, or none for another kind or one dropped unsent.
+  QCoro::Task<std::optional<api::TaskResponse>> sendWholeTaskOp(QString workspaceId, TaskOpEntity row,
+                                                                TaskOp op, qint64 taskId);
+  QCoro::Task<> sendChecklistOp(QString workspaceId, TaskOpEntity row, TaskOp op, qint64 taskId);
   QCoro::Task<std::optional<qint64>> serverIdFor(QString workspaceId, TaskOpEntity row);
   QCoro::Task<> settle(QString workspaceId, QString taskKey, api::TaskResponse reply);
   QCoro::Task<> ackAggregate(QString workspaceId, TaskOpEntity row, api::TaskResponse reply);

@@ -179,43 +179,15 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
   const std::optional<qint64> taskId = co_await serverIdFor(workspaceId, row);
   if (!taskId) co_return;
 
-  // The kinds whose reply is the whole task.
-  std::optional<api::TaskResponse> task;
-  if (const auto* status = op.as<ChangeStatusOp>()) {
-    const auto action = TaskOpRequests::statusAction(status->action);
-    if (!action) {
-      // No server action to send it as: drop it and show the server's state again.
-      co_await ops_->deleteOp(row.opId);
-      co_await refetchServerTruth(workspaceId, row.taskLocalKey);
-      co_return;
-    }
-    api::ChangeTaskStatusRequest request;
-    request.action = *action;
-    request.resultText = status->resultText;
-    request.comment = status->comment;
-    task = co_await api_->changeStatus(*taskId, std::move(request), key);
-  } else if (const auto* reschedule = op.as<RescheduleOp>()) {
-    api::UpdateTaskRequest request;
-    request.dueAt = foundation::DateTime::fromMillisecondsSinceEpoch(reschedule->dueAtMs, /*isUtc=*/true);
-    task = co_await api_->updateTask(*taskId, std::move(request), key);
-  } else if (const auto* delegate = op.as<DelegateOp>()) {
-    api::DelegateTaskRequest request;
-    request.assigneeId = delegate->assigneeId;
-    task = co_await api_->delegateTask(*taskId, std::move(request), key);
-  } else if (const auto* update = op.as<UpdateTaskOp>()) {
-    foundation::Json body = TaskOpRequests::patchBody(update->patch);
-    task = co_await api_->patchTask(*taskId, std::move(body), key);
-  } else if (const auto* move = op.as<MoveStageOp>()) {
-    api::UpdateTaskRequest request;
-    request.stageId = move->stageId;
-    request.boardRank = move->boardRank;
-    task = co_await api_->updateTask(*taskId, std::move(request), key);
-  }
+  std::optional<api::TaskResponse> task = co_await sendWholeTaskOp(workspaceId, row, op, *taskId);
   if (task) {
     co_await ackAggregate(workspaceId, row, std::move(*task));
     co_return;
   }
-
+  if (op.checklistItemKey()) {
+    co_await sendChecklistOp(workspaceId, row, op, *taskId);
+    co_return;
+  }
   if (const auto* participants = op.as<ReplaceParticipantsOp>()) {
     api::ReplaceTaskParticipantsRequest request;
     request.coExecutorIds = participants->coExecutorIds;
@@ -228,11 +200,63 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
     request.newTags = tags->newTags;
     co_await api_->replaceTags(*taskId, std::move(request), key);
     co_await ackByRefetch(workspaceId, row, *taskId);
-  } else if (const auto* add = op.as<AddChecklistItemOp>()) {
+  } else if (op.as<DeleteTaskOp>()) {
+    co_await api_->deleteTask(*taskId, key);
+    co_await ops_->deleteOp(row.opId);
+    const QStringList purged{row.taskLocalKey};
+    co_await tasks_->purgeTasks(workspaceId, purged);
+    emitEvent(TaskOpsEvent::acked);
+  }
+}
+
+QCoro::Task<std::optional<api::TaskResponse>> TaskOpsProcessor::sendWholeTaskOp(QString workspaceId,
+                                                                                TaskOpEntity row, TaskOp op,
+                                                                                qint64 taskId) {
+  auto self = shared_from_this();
+  const QString key = row.opId;
+  std::optional<api::TaskResponse> task;
+  if (const auto* status = op.as<ChangeStatusOp>()) {
+    const auto action = TaskOpRequests::statusAction(status->action);
+    if (!action) {
+      // No server action to send it as: drop it and show the server's state again.
+      co_await ops_->deleteOp(row.opId);
+      co_await refetchServerTruth(workspaceId, row.taskLocalKey);
+      co_return std::nullopt;
+    }
+    api::ChangeTaskStatusRequest request;
+    request.action = *action;
+    request.resultText = status->resultText;
+    request.comment = status->comment;
+    task = co_await api_->changeStatus(taskId, std::move(request), key);
+  } else if (const auto* reschedule = op.as<RescheduleOp>()) {
+    api::UpdateTaskRequest request;
+    request.dueAt = foundation::DateTime::fromMillisecondsSinceEpoch(reschedule->dueAtMs, /*isUtc=*/true);
+    task = co_await api_->updateTask(taskId, std::move(request), key);
+  } else if (const auto* delegate = op.as<DelegateOp>()) {
+    api::DelegateTaskRequest request;
+    request.assigneeId = delegate->assigneeId;
+    task = co_await api_->delegateTask(taskId, std::move(request), key);
+  } else if (const auto* update = op.as<UpdateTaskOp>()) {
+    foundation::Json body = TaskOpRequests::patchBody(update->patch);
+    task = co_await api_->patchTask(taskId, std::move(body), key);
+  } else if (const auto* move = op.as<MoveStageOp>()) {
+    api::UpdateTaskRequest request;
+    request.stageId = move->stageId;
+    request.boardRank = move->boardRank;
+    task = co_await api_->updateTask(taskId, std::move(request), key);
+  }
+  co_return task;
+}
+
+QCoro::Task<> TaskOpsProcessor::sendChecklistOp(QString workspaceId, TaskOpEntity row, TaskOp op,
+                                                qint64 taskId) {
+  auto self = shared_from_this();
+  const QString key = row.opId;
+  if (const auto* add = op.as<AddChecklistItemOp>()) {
     api::AddChecklistItemRequest request;
     request.title = add->title;
     request.assigneeId = add->assigneeId;
-    api::TaskChecklistItemResponse reply = co_await api_->addChecklistItem(*taskId, std::move(request), key);
+    api::TaskChecklistItemResponse reply = co_await api_->addChecklistItem(taskId, std::move(request), key);
     co_await ackAddedItem(workspaceId, row, add->itemLocalKey, std::move(reply));
   } else if (const auto* toggle = op.as<ToggleChecklistOp>()) {
     const std::optional<qint64> itemId = serverIdOfKey(toggle->itemId);
@@ -243,7 +267,7 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
     api::UpdateChecklistItemRequest request;
     request.isDone = toggle->isDone;
     api::TaskChecklistItemResponse reply =
-        co_await api_->updateChecklistItem(*taskId, *itemId, std::move(request), key);
+        co_await api_->updateChecklistItem(taskId, *itemId, std::move(request), key);
     co_await ops_->deleteOp(row.opId);
     // A later toggle of the same item is still on its way: its own reply will tell the final state.
     const bool superseded = co_await hasPendingToggleOf(workspaceId, row.taskLocalKey, toggle->itemId);
@@ -260,21 +284,15 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
     api::UpdateChecklistItemRequest request;
     request.title = rename->title;
     api::TaskChecklistItemResponse reply =
-        co_await api_->updateChecklistItem(*taskId, *itemId, std::move(request), key);
+        co_await api_->updateChecklistItem(taskId, *itemId, std::move(request), key);
     co_await ops_->deleteOp(row.opId);
     co_await repository_->applyAuthoritativeChecklistItem(std::move(reply), row.taskLocalKey, workspaceId);
     emitEvent(TaskOpsEvent::acked);
   } else if (const auto* removeItem = op.as<DeleteChecklistItemOp>()) {
     if (const std::optional<qint64> itemId = serverIdOfKey(removeItem->itemId)) {
-      co_await api_->deleteChecklistItem(*taskId, *itemId, key);
+      co_await api_->deleteChecklistItem(taskId, *itemId, key);
     }
     co_await ops_->deleteOp(row.opId);
-    emitEvent(TaskOpsEvent::acked);
-  } else if (op.as<DeleteTaskOp>()) {
-    co_await api_->deleteTask(*taskId, key);
-    co_await ops_->deleteOp(row.opId);
-    const QStringList purged{row.taskLocalKey};
-    co_await tasks_->purgeTasks(workspaceId, purged);
     emitEvent(TaskOpsEvent::acked);
   }
 }

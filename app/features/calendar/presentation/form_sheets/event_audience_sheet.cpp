@@ -155,23 +155,7 @@ class AudienceSheetBody : public QWidget {
   void render() {
     const CalendarSheetsStrings s = CalendarSheetsStrings::of(this);
     const EventAudience audience = controller_->state().audience;
-    QPointer<AudienceSheetBody> self(this);
-
-    clear(topLayout_);
-    auto* none = new EventSheetOptionRow(s.calendarSheetsAudienceNone(), audience.isNone(), top_);
-    none->setObjectName(u"calendar-audience-none"_s);
-    none->setOnTap([self] {
-      if (self) self->pick(EventAudience(EventAudienceNone{}));
-    });
-    topLayout_->addWidget(none);
-    if (audience.as<EventAudienceCustom>()) {
-      auto* custom = new EventSheetOptionRow(s.calendarSheetsAudienceCustom(), true, top_);
-      custom->setObjectName(u"calendar-audience-custom"_s);
-      custom->setOnTap([self] {
-        if (self) closeHalvorenSheet(self.data(), false);
-      });
-      topLayout_->addWidget(custom);
-    }
+    renderTopRows(s, audience);
 
     QHash<AudienceSource, SourceList> lists;
     available_.clear();
@@ -194,9 +178,33 @@ class AudienceSheetBody : public QWidget {
     switcher_->setSegments(segments);
     switcher_->setSelectedIndex(int(available_.indexOf(shown)));
     search_->setHint(searchHint(s, shown));
+    renderSourceList(s, shown, lists[shown]);
+  }
 
+  // "No audience", and the event's custom audience while it has one: a tap on that keeps it.
+  void renderTopRows(const CalendarSheetsStrings& s, const EventAudience& audience) {
+    QPointer<AudienceSheetBody> self(this);
+    clear(topLayout_);
+    auto* none = new EventSheetOptionRow(s.calendarSheetsAudienceNone(), audience.isNone(), top_);
+    none->setObjectName(u"calendar-audience-none"_s);
+    none->setOnTap([self] {
+      if (self) self->pick(EventAudience(EventAudienceNone{}));
+    });
+    topLayout_->addWidget(none);
+    if (audience.as<EventAudienceCustom>()) {
+      auto* custom = new EventSheetOptionRow(s.calendarSheetsAudienceCustom(), true, top_);
+      custom->setObjectName(u"calendar-audience-custom"_s);
+      custom->setOnTap([self] {
+        if (self) closeHalvorenSheet(self.data(), false);
+      });
+      topLayout_->addWidget(custom);
+    }
+  }
+
+  // The shown source's options that match the search, or its spinner while it loads, or "nothing found".
+  void renderSourceList(const CalendarSheetsStrings& s, AudienceSource shown, const SourceList& list) {
+    QPointer<AudienceSheetBody> self(this);
     const QString query = query_.text().trimmed().toLower();
-    const SourceList& list = lists[shown];
     QList<AudienceOption> options;
     for (const AudienceOption& option : list.options) {
       if (query.isEmpty() || option.name.toLower().contains(query)) options.append(option);

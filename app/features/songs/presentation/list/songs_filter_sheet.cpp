@@ -156,7 +156,19 @@ class FilterSheetBody : public QScrollArea {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(kSide, 0, kSide, kSide);
     column->setSpacing(4);
+    addScopeRows(s, column, page);
+    if (view_.languages.size() >= 2 || view_.catalogLanguage) addLanguageChips(s, column, page);
+    if (!offeredThemes_.isEmpty()) addThemeChips(s, column, page);
+    addResetButton(s, column, page);
+    column->addStretch(1);
 
+    delete takeWidget();
+    setScrollPageWidget(this, page);
+    verticalScrollBar()->setValue(scrollTop);
+  }
+
+  // All songs or only the active ones (or the note that only active ones are offered), then with chords only.
+  void addScopeRows(const SongsListStrings& s, QVBoxLayout* column, QWidget* page) {
     if (view_.scopeToggleAvailable) {
       auto* all = new SongsScopeRow(s.songsListFilterAllSongs(), page);
       all->setObjectName(u"songs-filter-scope-all"_s);
@@ -177,49 +189,52 @@ class FilterSheetBody : public QScrollArea {
     chords->setSelected(withChords_);
     chords->setOnTap([this] { container_->read(songsWithChordsFilterProvider.notifier())->toggle(); });
     column->addWidget(chords);
+  }
 
-    if (view_.languages.size() >= 2 || view_.catalogLanguage) {
-      column->addSpacing(12);
-      column->addWidget(caption(s.songsListFilterLanguage(), page));
-      column->addSpacing(4);
-      auto* flow = new ChipFlow(page);
-      auto* all = new SongsThemeChip(s.songsListFilterAllLanguages());
-      all->setObjectName(u"songs-filter-language-all"_s);
-      all->setSelected(!view_.language);
-      all->setOnTap([this] { storeLanguage(std::nullopt); });
-      flow->add(all);
-      for (const SongLanguageCount& language : view_.languages) {
-        auto* chip = new SongsThemeChip(songLanguageName(language.code) + u" ("_s +
-                                        QString::number(language.count) + u')');
-        chip->setObjectName(u"songs-filter-language-"_s + language.code);
-        chip->setSelected(view_.language == language.code);
-        const QString code = language.code;
-        chip->setOnTap([this, code] { storeLanguage(code); });
-        flow->add(chip);
-      }
-      column->addWidget(flow);
-      if (view_.languageWidened) {
-        column->addSpacing(4);
-        column->addWidget(note(s.songsListFilterWidenedNote(), u"songs-filter-widened-note"_s, page));
-      }
+  // Every language with its count of songs, and the note when the church's language had none.
+  void addLanguageChips(const SongsListStrings& s, QVBoxLayout* column, QWidget* page) {
+    column->addSpacing(12);
+    column->addWidget(caption(s.songsListFilterLanguage(), page));
+    column->addSpacing(4);
+    auto* flow = new ChipFlow(page);
+    auto* all = new SongsThemeChip(s.songsListFilterAllLanguages());
+    all->setObjectName(u"songs-filter-language-all"_s);
+    all->setSelected(!view_.language);
+    all->setOnTap([this] { storeLanguage(std::nullopt); });
+    flow->add(all);
+    for (const SongLanguageCount& language : view_.languages) {
+      auto* chip = new SongsThemeChip(songLanguageName(language.code) + u" ("_s +
+                                      QString::number(language.count) + u')');
+      chip->setObjectName(u"songs-filter-language-"_s + language.code);
+      chip->setSelected(view_.language == language.code);
+      const QString code = language.code;
+      chip->setOnTap([this, code] { storeLanguage(code); });
+      flow->add(chip);
     }
-
-    if (!offeredThemes_.isEmpty()) {
-      column->addSpacing(12);
-      column->addWidget(caption(s.songsListFilterThemes(), page));
+    column->addWidget(flow);
+    if (view_.languageWidened) {
       column->addSpacing(4);
-      auto* flow = new ChipFlow(page);
-      for (const QString& theme : offeredThemes_) {
-        auto* chip = new SongsThemeChip(theme);
-        chip->setObjectName(u"songs-filter-theme-"_s + theme);
-        chip->setSelected(themes_.contains(theme));
-        chip->setOnTap(
-            [this, theme] { container_->read(songsThemesFilterProvider.notifier())->toggle(theme); });
-        flow->add(chip);
-      }
-      column->addWidget(flow);
+      column->addWidget(note(s.songsListFilterWidenedNote(), u"songs-filter-widened-note"_s, page));
     }
+  }
 
+  void addThemeChips(const SongsListStrings& s, QVBoxLayout* column, QWidget* page) {
+    column->addSpacing(12);
+    column->addWidget(caption(s.songsListFilterThemes(), page));
+    column->addSpacing(4);
+    auto* flow = new ChipFlow(page);
+    for (const QString& theme : offeredThemes_) {
+      auto* chip = new SongsThemeChip(theme);
+      chip->setObjectName(u"songs-filter-theme-"_s + theme);
+      chip->setSelected(themes_.contains(theme));
+      chip->setOnTap(
+          [this, theme] { container_->read(songsThemesFilterProvider.notifier())->toggle(theme); });
+      flow->add(chip);
+    }
+    column->addWidget(flow);
+  }
+
+  void addResetButton(const SongsListStrings& s, QVBoxLayout* column, QWidget* page) {
     column->addSpacing(16);
     auto* reset = new KitTextButton(page);
     reset->setObjectName(u"songs-filter-reset"_s);
@@ -228,11 +243,6 @@ class FilterSheetBody : public QScrollArea {
     foundation::ProviderContainer* container = container_;
     reset->setOnTap([container] { foundation::spawn(resetAll(container), kFilterArea); });
     column->addWidget(reset, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-
-    delete takeWidget();
-    setScrollPageWidget(this, page);
-    verticalScrollBar()->setValue(scrollTop);
   }
 
   foundation::ProviderContainer* container_;

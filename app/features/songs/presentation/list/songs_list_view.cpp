@@ -119,8 +119,83 @@ QString songsFilterSignature(const std::optional<QString>& language, bool widene
       .join(u'|');
 }
 
+namespace {
+
+using foundation::AsyncValue;
+
+// The downloaded copy's songs in `view`; whether the church's language had to be widened away.
+bool composeOfflineList(const SongsListInputs& in, const std::optional<QString>& language, bool widenAllowed,
+                        SongsListView& view) {
+  bool widened = false;
+  const AsyncValue<QList<Song>> offline = in.offlineSongs ? in.offlineSongs() : AsyncValue<QList<Song>>();
+  const QList<Song> all = offline.hasValue() ? *offline.valueOrNull() : QList<Song>();
+  view.languages = availableSongLanguages(all);
+  QList<Song> base = applySongsFilter(all, view.scope, {}, language);
+  if (base.isEmpty() && widenAllowed) {
+    base = applySongsFilter(all, view.scope, {}, std::nullopt);
+    widened = !base.isEmpty();
+  }
+  if (showsData(offline)) {
+    view.data = AsyncValue<SongsListData>::data(
+        {.source = SongsSourceKind::offline,
+         .songs = applySongsFilter(base, SongsScope::all, in.themes, std::nullopt, in.withChords),
+         .total = base.size(),
+         .loadingMore = false});
+  } else if (offline.hasError()) {
+    view.data = AsyncValue<SongsListData>::error(offline.error());
+  }
+  view.themes = availableSongThemes(base);
+  return widened;
+}
+
+// The online catalogue's songs in `view`, or the songs built into the client when it fails; whether the
+// church's language had to be widened away.
+bool composeOnlineList(const SongsListInputs& in, const SongsCatalogSettings& settings,
+                       const std::optional<QString>& language, bool widenAllowed, SongsListView& view) {
+  bool widened = false;
+  view.languages = settings.languages;
+  const bool activeOnly = view.scope == SongsScope::active;
+  std::optional<QString> passed = language;
+  AsyncValue<OnlineCatalogState> catalog =
+      in.onlineCatalog({.language = language, .activeOnly = activeOnly, .withChords = in.withChords});
+  if (widenAllowed && showsData(catalog) && catalog.valueOrNull()->total == 0) {
+    catalog =
+        in.onlineCatalog({.language = std::nullopt, .activeOnly = activeOnly, .withChords = in.withChords});
+    widened = true;
+    passed = std::nullopt;
+  }
+  if (showsData(catalog)) {
+    const OnlineCatalogState& state = *catalog.valueOrNull();
+    view.data =
+        AsyncValue<SongsListData>::data({.source = SongsSourceKind::online,
+                                         .songs = applySongsFilter(state.songs, SongsScope::all, in.themes),
+                                         .total = state.total,
+                                         .loadingMore = !state.complete});
+    view.themes = availableSongThemes(state.songs);
+  } else if (catalog.hasError()) {
+    // The songs built into the client stand in; their own failure is not shown.
+    const AsyncValue<QList<Song>> library = in.library ? in.library() : AsyncValue<QList<Song>>();
+    if (showsData(library)) {
+      QList<Song> list =
+          applySongsFilter(*library.valueOrNull(), SongsScope::all, in.themes, passed, in.withChords);
+      if (list.isEmpty() && widenAllowed)
+        list =
+            applySongsFilter(*library.valueOrNull(), SongsScope::all, in.themes, std::nullopt, in.withChords);
+      const qint64 total = list.size();
+      view.data = AsyncValue<SongsListData>::data({.source = SongsSourceKind::bundled,
+                                                   .songs = std::move(list),
+                                                   .total = total,
+                                                   .loadingMore = false});
+    } else if (library.hasError()) {
+      view.data = AsyncValue<SongsListData>::error(catalog.error());
+    }
+  }
+  return widened;
+}
+
+}  // namespace
+
 SongsListView composeSongsListView(const SongsListInputs& in) {
-  using foundation::AsyncValue;
   SongsListView view;
   view.downloaded = in.downloaded.value_or(false);
   const SongsCatalogSettings settings = in.settings.value_or(SongsCatalogSettings::fallback());
@@ -138,62 +213,9 @@ SongsListView composeSongsListView(const SongsListInputs& in) {
 
   bool widened = false;
   if (view.downloaded) {
-    const AsyncValue<QList<Song>> offline = in.offlineSongs ? in.offlineSongs() : AsyncValue<QList<Song>>();
-    const QList<Song> all = offline.hasValue() ? *offline.valueOrNull() : QList<Song>();
-    view.languages = availableSongLanguages(all);
-    QList<Song> base = applySongsFilter(all, view.scope, {}, language);
-    if (base.isEmpty() && widenAllowed) {
-      base = applySongsFilter(all, view.scope, {}, std::nullopt);
-      widened = !base.isEmpty();
-    }
-    if (showsData(offline)) {
-      view.data = AsyncValue<SongsListData>::data(
-          {.source = SongsSourceKind::offline,
-           .songs = applySongsFilter(base, SongsScope::all, in.themes, std::nullopt, in.withChords),
-           .total = base.size(),
-           .loadingMore = false});
-    } else if (offline.hasError()) {
-      view.data = AsyncValue<SongsListData>::error(offline.error());
-    }
-    view.themes = availableSongThemes(base);
+    widened = composeOfflineList(in, language, widenAllowed, view);
   } else if (in.settings) {
-    view.languages = settings.languages;
-    const bool activeOnly = view.scope == SongsScope::active;
-    std::optional<QString> passed = language;
-    AsyncValue<OnlineCatalogState> catalog =
-        in.onlineCatalog({.language = language, .activeOnly = activeOnly, .withChords = in.withChords});
-    if (widenAllowed && showsData(catalog) && catalog.valueOrNull()->total == 0) {
-      catalog =
-          in.onlineCatalog({.language = std::nullopt, .activeOnly = activeOnly, .withChords = in.withChords});
-      widened = true;
-      passed = std::nullopt;
-    }
-    if (showsData(catalog)) {
-      const OnlineCatalogState& state = *catalog.valueOrNull();
-      view.data =
-          AsyncValue<SongsListData>::data({.source = SongsSourceKind::online,
-                                           .songs = applySongsFilter(state.songs, SongsScope::all, in.themes),
-                                           .total = state.total,
-                                           .loadingMore = !state.complete});
-      view.themes = availableSongThemes(state.songs);
-    } else if (catalog.hasError()) {
-      // The songs built into the client stand in; their own failure is not shown.
-      const AsyncValue<QList<Song>> library = in.library ? in.library() : AsyncValue<QList<Song>>();
-      if (showsData(library)) {
-        QList<Song> list =
-            applySongsFilter(*library.valueOrNull(), SongsScope::all, in.themes, passed, in.withChords);
-        if (list.isEmpty() && widenAllowed)
-          list = applySongsFilter(*library.valueOrNull(), SongsScope::all, in.themes, std::nullopt,
-                                  in.withChords);
-        const qint64 total = list.size();
-        view.data = AsyncValue<SongsListData>::data({.source = SongsSourceKind::bundled,
-                                                     .songs = std::move(list),
-                                                     .total = total,
-                                                     .loadingMore = false});
-      } else if (library.hasError()) {
-        view.data = AsyncValue<SongsListData>::error(catalog.error());
-      }
-    }
+    widened = composeOnlineList(in, settings, language, widenAllowed, view);
   }
   view.languageWidened = widened;
   view.language = widened ? std::nullopt : language;

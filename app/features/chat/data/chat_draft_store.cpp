@@ -1,12 +1,17 @@
 #include "app/features/chat/data/chat_draft_store.h"
 
+#include "app/features/chat/data/chat_draft_watches.h"
+
 namespace halvoren {
 
-ChatDraftStore::ChatDraftStore(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+namespace {
+const QString kChatDraftKeyPrefix = QStringLiteral("chat.draft.");
+}  // namespace
 
-QString ChatDraftStore::keyFor(qint64 chatId) {
-  return QStringLiteral("chat.draft.") + QString::number(chatId);
-}
+ChatDraftStore::ChatDraftStore(std::shared_ptr<KvDao> kv)
+    : kv_(std::move(kv)), watches_(std::make_shared<ChatDraftWatches>(kv_, kChatDraftKeyPrefix)) {}
+
+QString ChatDraftStore::keyFor(qint64 chatId) { return kChatDraftKeyPrefix + QString::number(chatId); }
 
 QCoro::Task<std::optional<QString>> ChatDraftStore::read(qint64 chatId) {
   auto kv = kv_;
@@ -28,7 +33,7 @@ QCoro::Task<> ChatDraftStore::clear(qint64 chatId) {
 }
 
 foundation::Stream<std::optional<QString>> ChatDraftStore::watch(qint64 chatId) {
-  return kv_->watchString(keyFor(chatId));
+  return watches_->watch(chatId);
 }
 
 }  // namespace halvoren

@@ -6,8 +6,8 @@
 //   std::optional<QString> d = co_await drafts->read(42);
 //   Subscription s = drafts->watch(42).listen([](const std::optional<QString>& d) { … });
 //
-// Drafts go with every other key-value row when the session is reset. UI thread only; the key-value store
-// must outlive the calls.
+// Drafts go with every other key-value row when the session is reset. The watches of all chats share one read
+// of the drafts' rows (ChatDraftWatches). UI thread only; the key-value store must outlive the calls.
 #pragma once
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
@@ -21,6 +21,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class ChatDraftWatches;
 
 class ChatDraftStore {
  public:
@@ -37,6 +39,7 @@ class ChatDraftStore {
 
  private:
   std::shared_ptr<KvDao> kv_;
+  std::shared_ptr<ChatDraftWatches> watches_;
 };
 
 }  // namespace halvoren

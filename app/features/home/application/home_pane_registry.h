@@ -77,6 +77,11 @@ class HomePaneHost {
   virtual ~HomePaneHost() = default;
   // Whether the pane's master list is collapsed on a two-pane layout.
   virtual void reportCollapsed(bool collapsed) = 0;
+  // The shell builds the slots it does not show after the shown one's first frame. A pane whose first content
+  // comes from a read (the chats' cached rows) asks it to wait: the shell builds them once the pane calls the
+  // function returned (when that content is on screen), or a few seconds later without it. Hosts that do not
+  // wait return an empty function.
+  virtual std::function<void()> holdOtherSlots() { return {}; }
 };
 
 using HomePaneFactory = std::function<QWidget*(foundation::ProviderContainer& container, HomePaneHost& host)>;

@@ -42,6 +42,8 @@ const QString kHomeShellScreenArea = QStringLiteral("[HomeShell]");
 constexpr int kContactsSlot = static_cast<int>(HomeSlot::contacts);
 constexpr int kChatsSlot = static_cast<int>(HomeSlot::chats);
 constexpr int kModuleSlot = static_cast<int>(HomeSlot::module);
+// The other slots are built at the latest this long after the shell, when the shown one's content never comes.
+constexpr foundation::Duration kOtherSlotsAtLatest = std::chrono::seconds(3);
 
 std::shared_ptr<foundation::Router> routerOf(foundation::ProviderContainer& container) {
   try {
@@ -77,18 +79,21 @@ class HomeShellScreen::SlotHost : public QWidget {
   QPointer<QWidget> content_;
 };
 
-// Reports a pane's collapsed master list to the shell.
+// Reports a pane's collapsed master list to the shell, and lets the first shown pane hold the other slots back.
 class SlotPaneHost final : public HomePaneHost {
  public:
-  SlotPaneHost(std::weak_ptr<HomeShellController> controller, int slot)
-      : controller_(std::move(controller)), slot_(slot) {}
+  SlotPaneHost(std::weak_ptr<HomeShellController> controller, int slot,
+               std::function<std::function<void()>()> hold)
+      : controller_(std::move(controller)), slot_(slot), hold_(std::move(hold)) {}
   void reportCollapsed(bool collapsed) override {
     if (auto c = controller_.lock()) c->setPaneCollapsed(slot_, collapsed);
   }
+  std::function<void()> holdOtherSlots() override { return hold_ ? hold_() : std::function<void()>(); }
 
  private:
   std::weak_ptr<HomeShellController> controller_;
   int slot_;
+  std::function<std::function<void()>()> hold_;
 };
 
 HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeShellIntents intents,
@@ -142,6 +147,10 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
     if (!self) return;
     self->search_->registerOpener();
     self->startArrivalPrompts();
+    if (!self->otherSlotsHeld_) self->buildOtherSlots();
+  }));
+  frameTimers_.push_back(clock_->singleShot(kOtherSlotsAtLatest, [self] {
+    if (self) self->buildOtherSlots();
   }));
 }
 
@@ -312,7 +321,25 @@ void HomeShellScreen::render() {
   search_->placeChrome(twoPane_ && pinnableSlot && !state_.isCollapsed(displayed));
 }
 
+void HomeShellScreen::buildOtherSlots() {
+  if (otherSlotsDue_) return;
+  otherSlotsDue_ = true;
+  render();
+}
+
+std::function<void()> HomeShellScreen::holdOtherSlotsFor(int slot) {
+  // Only the slot shown first holds the others back, and only before they are built.
+  if (otherSlotsDue_ || slot != layout_.displayedSlot) return {};
+  otherSlotsHeld_ = true;
+  QPointer<HomeShellScreen> self(this);
+  return [self] {
+    if (self) self->buildOtherSlots();
+  };
+}
+
 void HomeShellScreen::buildSlot(int slot) {
+  // A slot that is not shown waits until the shown one has had its frame; opening it builds it at once.
+  if (!otherSlotsDue_ && slot != layout_.displayedSlot) return;
   const bool hidden =
       (slot == kContactsSlot && layout_.contactsHidden) || (slot == kChatsSlot && layout_.chatsHidden);
   QString signature = hidden ? QStringLiteral("hidden") : QStringLiteral("shown");
@@ -375,7 +402,8 @@ const HomePaneFactory* HomeShellScreen::paneFactoryFor(const std::optional<HomeP
 QWidget* HomeShellScreen::buildPane(const HomePaneKey& key, int slot) {
   const HomePaneFactory* factory = paneFactoryFor(key);
   if (!factory) return nullptr;
-  paneHosts_.push_back(std::make_unique<SlotPaneHost>(controller_, slot));
+  paneHosts_.push_back(
+      std::make_unique<SlotPaneHost>(controller_, slot, [this, slot] { return holdOtherSlotsFor(slot); }));
   return (*factory)(scope_.container(), *paneHosts_.back());
 }
 

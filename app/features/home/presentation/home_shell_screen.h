@@ -3,6 +3,9 @@
 // consumes the home intents of its location (then returns the location to a bare "/home"), hides the contacts
 // and chats slots when they are switched off or a guest has nothing to chat about, reports module switch-offs
 // (at most once per 5 s), hosts the shell search at the bottom of the page and runs the arrival prompts once.
+// The slot shown first is built alone; the others (and the reads of their caches) follow once it has had its
+// frame, or the content it waits for (HomePaneHost::holdOtherSlots), at the latest 3 s after the shell; the
+// rail builds a slot it selects at once.
 //
 //   auto* shell = new HomeShellScreen(container, HomeShellIntents::fromRoute(state.location, state.extra));
 //
@@ -24,6 +27,7 @@
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -75,6 +79,9 @@ class HomeShellScreen : public QWidget {
   void returnToBareHomeAfterFrame(QStringList keys);
   void render();
   void buildSlot(int slot);
+  // The slots other than the one shown first, once it has had its frame or the content it waits for.
+  void buildOtherSlots();
+  std::function<void()> holdOtherSlotsFor(int slot);
   QWidget* buildPane(const HomePaneKey& key, int slot);
   // The factory of the pane the key names, or null (no pane of its own: a placeholder or a centred page).
   const HomePaneFactory* paneFactoryFor(const std::optional<HomePaneKey>& key) const;
@@ -95,6 +102,8 @@ class HomeShellScreen : public QWidget {
   qint64 chatsBadge_ = 0;
   bool twoPane_ = false;
   bool dropQueued_ = false;
+  bool otherSlotsDue_ = false;
+  bool otherSlotsHeld_ = false;
 
   HomeShellNavRail* rail_ = nullptr;
   QWidget* page_ = nullptr;

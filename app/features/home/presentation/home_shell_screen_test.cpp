@@ -503,5 +503,63 @@ TEST_F(HomeShellScreenTest, EveryMasterDetailPaneOutlivesAResizeAcrossTheTwoPane
   }
 }
 
+// The slots not shown wait for the shown chats pane's content (or 3 s), and the rail builds one it opens at once.
+TEST_F(HomeShellScreenTest, TheSlotsNotShownAreBuiltOnceTheShownPaneHasItsContent) {
+  QHash<QString, int> built;
+  std::function<void()> release;
+  registry_->add(HomePaneKey::chats(),
+                 [&release, this](foundation::ProviderContainer&, HomePaneHost& host) -> QWidget* {
+                   release = host.holdOtherSlots();
+                   return new RecordingPane(&chatsInputs_);
+                 });
+  struct Counted {
+    HomePaneKey key;
+    QString name;
+  };
+  for (const Counted& counted :
+       {Counted{HomePaneKey::church(), u"church"_s}, Counted{HomePaneKey::contacts(), u"contacts"_s}}) {
+    registry_->add(counted.key,
+                   [&built, name = counted.name](foundation::ProviderContainer&, HomePaneHost&) -> QWidget* {
+                     ++built[name];
+                     return new QWidget;
+                   });
+  }
+  const QHash<QString, int> everyOther{{u"church"_s, 1}, {u"contacts"_s, 1}};
+  enum class Then { paneShowsItsContent, nothingComes, railOpensContacts };
+  for (const Then then : {Then::paneShowsItsContent, Then::nothingComes, Then::railOpensContacts}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    shell_.reset();
+    container_.reset();
+    built.clear();
+    release = nullptr;
+    open();
+    ASSERT_TRUE(release) << "the chats pane shown first holds the others back";
+    EXPECT_TRUE(built.isEmpty());
+    EXPECT_EQ(shell_->slotContent(3), nullptr);
+    switch (then) {
+      case Then::paneShowsItsContent:
+        release();
+        settle();
+        break;
+      case Then::nothingComes:
+        clock_->advance(2900ms);
+        settle();
+        EXPECT_TRUE(built.isEmpty());
+        clock_->advance(100ms);
+        settle();
+        break;
+      case Then::railOpensContacts:
+        shell_->onTabSelected(1);
+        settle();
+        EXPECT_EQ(built, (QHash<QString, int>{{u"contacts"_s, 1}}));
+        release();
+        settle();
+        break;
+    }
+    EXPECT_EQ(built, everyOther) << "each built once";
+    EXPECT_EQ(placeholderTitle(3), u"More"_s);
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -284,6 +284,9 @@ void registerChatsHomePane(HomePaneRegistry& registry, ChatsBannerFactory banner
                  if (banner) pane->chats()->setBanner(banner(container));
                  HomePaneHost* shell = &host;
                  pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 // The shell's other slots wait for the cached rows: their reads and widgets come after them.
+                 if (auto release = host.holdOtherSlots())
+                   pane->chats()->setOnFirstContent(std::move(release));
                  return pane;
                });
 }

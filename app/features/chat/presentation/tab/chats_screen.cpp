@@ -311,6 +311,7 @@ void ChatsScreen::rebuild() {
     errorText_->setText(errorMessage(rows.error()));
     stack_->setCurrentWidget(error_);
     entriesBox_->hide();
+    noteContentShown();
     return;
   }
   if (!rows.hasValue()) {
@@ -358,6 +359,20 @@ void ChatsScreen::rebuild() {
     rebuildEmpty();
     stack_->setCurrentWidget(emptyPage_);
   }
+  noteContentShown();
+}
+
+void ChatsScreen::setOnFirstContent(std::function<void()> onShown) {
+  onFirstContent_ = std::move(onShown);
+  if (contentShown_) noteContentShown();
+}
+
+void ChatsScreen::noteContentShown() {
+  contentShown_ = true;
+  if (!onFirstContent_) return;
+  // A zero-delay timer: Qt delivers the paint that the change asked for before it fires.
+  firstContentTimer_ = scope_.read(foundation::clockProvider)
+                           ->singleShot(foundation::Duration(0), std::exchange(onFirstContent_, {}));
 }
 
 void ChatsScreen::rebuildEntries() {

@@ -21,6 +21,7 @@
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
@@ -55,6 +56,9 @@ class ChatsScreen : public QWidget {
   void setSelectedChatId(std::optional<qint64> chatId);
   // A notice shown above the rows (the notifications-off card); the screen takes it.
   void setBanner(QWidget* banner);
+  // Called once, after the frame that first shows the list, its empty notice or its error instead of the
+  // spinner (the home shell then builds its other slots).
+  void setOnFirstContent(std::function<void()> onShown);
 
   // Opens `args`: the selection callback when there is one, else the chat route.
   void open(const ChatArgs& args);
@@ -87,6 +91,7 @@ class ChatsScreen : public QWidget {
   void onScrolled();
   void watchServerSearch();
   QString errorMessage(std::exception_ptr error) const;
+  void noteContentShown();
 
   foundation::ConsumerScope scope_;
   foundation::ConsumerScope searchScope_;
@@ -100,6 +105,9 @@ class ChatsScreen : public QWidget {
   ChatsTabView view_;
   std::optional<ChatsTabEmpty> shownEmpty_;
   std::optional<ChatsTabLayout> shownEmptyLayout_;
+  std::function<void()> onFirstContent_;
+  bool contentShown_ = false;
+  foundation::Timer firstContentTimer_;
   foundation::Lifetime lifetime_;
 
   HalvorenTopBar* topBar_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/daos/kv/kv_prefix_reads.h"
 #include "app/core/storage/db/tables/app_kv.h"
 #include "foundation/async/clock.h"
 
@@ -26,22 +27,6 @@ SqlExpr keyIn(const QList<QString>& keys) {
     params.append(SqlValue(key));
   }
   return SqlExpr(kKeyColumn + u" IN ("_s + marks.join(u", "_s) + u")"_s, params);
-}
-
-// The smallest text greater than every text that starts with `prefix`, in SQLite's binary (UTF-8, so code
-// point) order: the last code point raised by one, carrying past the last code point and skipping surrogates.
-// nullopt when no such text exists (every code point is the last one).
-std::optional<QString> prefixUpperBound(const QString& prefix) {
-  QList<uint> points = prefix.toUcs4();
-  while (!points.isEmpty()) {
-    uint last = points.takeLast();
-    if (last >= 0x10FFFF) continue;
-    ++last;
-    if (last >= 0xD800 && last <= 0xDFFF) last = 0xE000;
-    points.append(last);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -91,7 +76,7 @@ void KvDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appK
 void KvDao::removeByPrefixSync(SqlConnection& c, const QString& prefix) const {
   if (prefix.isEmpty()) return;
   SqlExpr range(kKeyColumn + u" >= ?"_s, {SqlValue(prefix)});
-  if (const auto upper = prefixUpperBound(prefix)) {
+  if (const auto upper = kvPrefixUpperBound(prefix)) {
     range = range && SqlExpr(kKeyColumn + u" < ?"_s, {SqlValue(*upper)});
   }
   c.deleteWhere(database_->appKv(), range);

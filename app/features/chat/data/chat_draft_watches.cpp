@@ -1,0 +1,75 @@
+#include "app/features/chat/data/chat_draft_watches.h"
+
+#include "app/core/storage/db/daos/kv/kv_prefix_reads.h"
+
+namespace halvoren {
+
+ChatDraftWatches::ChatDraftWatches(std::shared_ptr<KvDao> kv, QString prefix)
+    : kv_(std::move(kv)), prefix_(std::move(prefix)) {}
+
+foundation::Stream<std::optional<QString>> ChatDraftWatches::watch(qint64 chatId) {
+  const quint64 serial = nextSerial_++;
+  Watcher& watcher = watchers_[serial];
+  watcher.chatId = chatId;
+  watcher.out = foundation::StreamController<std::optional<QString>>::single();
+  // Weak and by serial: the stream's state owns these callbacks, and this object owns that state.
+  std::weak_ptr<ChatDraftWatches> weakSelf = weak_from_this();
+  watcher.out.setOnListen([weakSelf, serial] {
+    if (const auto self = weakSelf.lock()) self->join(serial);
+  });
+  watcher.out.setOnCancel([weakSelf, serial] {
+    if (const auto self = weakSelf.lock()) self->leave(serial);
+  });
+  return watcher.out.stream();
+}
+
+void ChatDraftWatches::join(quint64 serial) {
+  const auto it = watchers_.find(serial);
+  if (it == watchers_.end()) return;
+  it->listening = true;
+  if (drafts_) handOn(*it);
+  if (rows_.isActive()) return;
+  rows_ = watchKvPrefix(kv_, prefix_)
+              .listen([this](const QMap<QString, QString>& rows) { receive(rows); },
+                      [this](std::exception_ptr error) { fail(error); });
+}
+
+void ChatDraftWatches::leave(quint64 serial) {
+  watchers_.remove(serial);
+  for (const Watcher& watcher : std::as_const(watchers_)) {
+    if (watcher.listening) return;
+  }
+  // Nobody follows a draft any more: the next listener reads the rows afresh.
+  rows_.cancel();
+  drafts_.reset();
+}
+
+void ChatDraftWatches::receive(const QMap<QString, QString>& rows) {
+  QHash<qint64, QString> drafts;
+  drafts.reserve(rows.size());
+  for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+    bool ok = false;
+    const qint64 chatId = QStringView(it.key()).mid(prefix_.size()).toLongLong(&ok);
+    if (ok) drafts.insert(chatId, it.value());
+  }
+  drafts_ = std::move(drafts);
+  for (Watcher& watcher : watchers_) {
+    if (watcher.listening) handOn(watcher);
+  }
+}
+
+void ChatDraftWatches::fail(const std::exception_ptr& error) {
+  for (Watcher& watcher : watchers_) {
+    if (watcher.listening) watcher.out.addError(error);
+  }
+}
+
+void ChatDraftWatches::handOn(Watcher& watcher) const {
+  const auto it = drafts_->constFind(watcher.chatId);
+  const std::optional<QString> draft = it == drafts_->constEnd() ? std::nullopt : std::optional<QString>(*it);
+  if (watcher.sent && *watcher.sent == draft) return;
+  watcher.sent = draft;
+  watcher.out.add(draft);
+}
+
+}  // namespace halvoren

@@ -139,41 +139,11 @@ DAO_HEADER_SUFFIXES = ("_dao.h", "_providers.h", "_provider.h", "_statements.h")
 DATA_CLASS_RE = re.compile(r"^[ \t]*(?:class|struct)\s+(?:\w+\s+)?(\w+(?:Repository|Dao|Api))\b(?!\s*;)", re.M)
 CONTROLLER_RE = re.compile(r"^[ \t]*class\s+(?:\w+\s+)?(\w+Controller)\b(?!\s*;)", re.M)
 PROVIDER_FILE_SUFFIXES = ("_providers.h", "_providers.cpp", "_provider.h", "_provider.cpp")
-# The reasons of CONTENT_ALLOWED that several files share.
-_ONE_FOLDER_FEATURE = (
-    "a feature kept in one presentation folder: its store over the key-value table and its controller "
-    "go to data/ and application/ modules when the feature is split into its layers")
-_PHONE_ENTRY = (
-    "the phone step's state carries the kit's Country (app/core/ui/inputs/country.h), the country picker's "
-    "entry: the controller and its state join auth's application module once the country is a plain type")
-_CALLS_API = (
-    "the controller calls the API or a DAO itself; the calls go into the feature's repository in data/, "
-    "which its provider then builds")
-_KV_STORE = (
-    "a small store over the key-value table, kept beside the one screen or badge it serves; it goes to the "
-    "feature's data/ module with the next change to it")
 CONTENT_ALLOWED = {
     # path: why it still holds what its module's layer does not (rule 9); remove a line once it no longer does.
-    "app/features/app_update/presentation/app_update_providers.h": _ONE_FOLDER_FEATURE,
-    "app/features/app_update/presentation/update_banner_dismissal.h": _ONE_FOLDER_FEATURE,
-    "app/features/auth/presentation/phone/phone_entry_controller.cpp": _PHONE_ENTRY,
-    "app/features/auth/presentation/phone/phone_entry_controller.h": _PHONE_ENTRY,
-    "app/features/auth/application/reset_repository/password_reset_repository.h":
-        "the reset's repository declares the provider that settings sends its reset link through, auth's public "
-        "face for it: it is data once that provider is declared in auth's application module",
-    "app/features/chat/presentation/composer/stored_recent_emojis.h": _KV_STORE,
     "app/features/chat/presentation/message_menus/answer_question_services_provider.h":
         "the services are the answer sheet's own: AnswerQuestionServices, declared beside the sheet in "
         "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
-    "app/features/events/application/my_event_badge.cpp": _KV_STORE,
-    "app/features/events/presentation/session/session_material_opener.cpp":
-        "the opener downloads a session's material through the media HTTP client before it hands the file to "
-        "the system; the download goes to the events' data/ module with the next change to it",
-    "app/features/notifications/presentation/notifications_banner_dismissal_store.h": _ONE_FOLDER_FEATURE,
-    "app/features/notifications/presentation/notifications_off_banner_providers.h": _ONE_FOLDER_FEATURE,
-    "app/features/settings/application/blocked_users_list_controller.cpp": _CALLS_API,
-    "app/features/songs/application/pending_song_fork.cpp": _KV_STORE,
-    "app/features/songs/presentation/list/songs_list_filters.cpp": _KV_STORE,
 }
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 SKIPPED_FOLDERS = {"node_modules", "__pycache__"}

@@ -1,7 +1,7 @@
 #include "app/main/songs_data_wiring.h"
 
 #include "app/core/session/session_reset_registry.h"
-#include "app/features/songs/application/pending_song_fork.h"
+#include "app/features/songs/data/pending_song_fork_store.h"
 #include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/data/song_prefs_store.h"
 

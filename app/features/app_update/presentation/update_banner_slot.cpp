@@ -1,7 +1,7 @@
 #include "app/features/app_update/presentation/update_banner_slot.h"
 
 #include "app/core/navigation/app_router.h"
-#include "app/features/app_update/presentation/app_update_providers.h"
+#include "app/features/app_update/application/app_update_providers.h"
 #include "app/features/app_update/presentation/update_available_banner.h"
 
 #include "foundation/async/spawn.h"

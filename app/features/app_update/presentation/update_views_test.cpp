@@ -8,7 +8,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/update/update_test_support.h"
-#include "app/features/app_update/presentation/app_update_providers.h"
+#include "app/features/app_update/application/app_update_providers.h"
 #include "app/features/app_update/presentation/update_available_banner.h"
 #include "app/features/app_update/presentation/update_banner_slot.h"
 #include "foundation/async/fake_clock.h"

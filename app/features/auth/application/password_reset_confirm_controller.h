@@ -11,7 +11,7 @@
 // token, disposed with the screen. UI thread only.
 #pragma once
 
-#include "app/features/auth/application/reset_repository/password_reset_repository.h"
+#include "app/features/auth/application/password_reset_providers.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/http/http_exception.h"

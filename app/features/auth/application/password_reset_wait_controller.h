@@ -12,7 +12,7 @@
 // timer). UI thread only.
 #pragma once
 
-#include "app/features/auth/application/reset_repository/password_reset_repository.h"
+#include "app/features/auth/application/password_reset_providers.h"
 #include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"

@@ -1,7 +1,5 @@
 #include "app/features/events/application/my_event_badge.h"
 
-#include "app/core/storage/db/daos/kv/kv_dao.h"
-#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/events/application/events_session_gate.h"
 #include "app/features/events/domain/events_exception.h"
 
@@ -16,16 +14,6 @@ namespace {
 bool badgeRefusedAsNonParticipant(const EventsException& e) {
   return e.reason() == EventsErrorReason::notAParticipant ||
          e.reason() == EventsErrorReason::notAParticipantOfEvent;
-}
-
-EventBadgeStorage kvBadgeStorage(std::shared_ptr<KvDao> kv) {
-  EventBadgeStorage storage;
-  storage.read = [kv](QString key) { return kv->getString(std::move(key)); };
-  storage.write = [kv](QString key, QString value) {
-    return kv->setString(std::move(key), std::move(value));
-  };
-  storage.remove = [kv](QString key) { return kv->remove(std::move(key)); };
-  return storage;
 }
 
 QCoro::Task<EventBadge> loadMyBadge(foundation::Ref ref, qint64 eventId) {
@@ -57,12 +45,6 @@ QCoro::Task<EventBadge> fetchMyEventBadge(std::shared_ptr<EventsRepository> repo
   if (copy) co_return *copy;
   throw *failure;
 }
-
-const foundation::Provider<std::shared_ptr<const EventBadgeStore>> eventBadgeStoreProvider =
-    foundation::Provider<std::shared_ptr<const EventBadgeStore>>::keepAlive(
-        u"eventBadgeStoreProvider"_s, [](foundation::Ref& ref) {
-          return std::make_shared<const EventBadgeStore>(kvBadgeStorage(ref.watch(kvDaoProvider)));
-        });
 
 const foundation::FutureFamily<EventBadge, qint64> myEventBadgeProvider =
     foundation::FutureFamily<EventBadge, qint64>::autoDispose(u"myEventBadgeProvider"_s, loadMyBadge);

@@ -1,5 +1,5 @@
 // The member's badge of one event, also without a connection:
-// - eventBadgeStoreProvider: the offline copies in the local key-value table (kept for the container's life);
+// - eventBadgeStoreProvider (event_badge_store.h): the offline copies in the local key-value table;
 // - myEventBadgeProvider(eventId): the badge from the server, stored as the event's offline copy; when the
 //   server cannot be reached or fails, the stored copy, else that failure. When the server says the member
 //   is not (or no longer) a participant, the copy is deleted and the refusal shown: a withdrawn badge must
@@ -21,8 +21,6 @@
 #include <memory>
 
 namespace halvoren {
-
-extern const foundation::Provider<std::shared_ptr<const EventBadgeStore>> eventBadgeStoreProvider;
 
 // The fetch with its fallback, given the repository and the store.
 QCoro::Task<EventBadge> fetchMyEventBadge(std::shared_ptr<EventsRepository> repository,

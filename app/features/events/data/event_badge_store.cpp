@@ -1,5 +1,8 @@
 #include "app/features/events/data/event_badge_store.h"
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+
 #include <exception>
 
 namespace halvoren {
@@ -88,5 +91,21 @@ QCoro::Task<std::optional<EventBadge>> EventBadgeStore::read(qint64 eventId) con
 QCoro::Task<> EventBadgeStore::remove(qint64 eventId) const {
   if (storage_.remove) co_await storage_.remove(keyFor(eventId));
 }
+
+EventBadgeStorage kvEventBadgeStorage(std::shared_ptr<KvDao> kv) {
+  EventBadgeStorage storage;
+  storage.read = [kv](QString key) { return kv->getString(std::move(key)); };
+  storage.write = [kv](QString key, QString value) {
+    return kv->setString(std::move(key), std::move(value));
+  };
+  storage.remove = [kv](QString key) { return kv->remove(std::move(key)); };
+  return storage;
+}
+
+const foundation::Provider<std::shared_ptr<const EventBadgeStore>> eventBadgeStoreProvider =
+    foundation::Provider<std::shared_ptr<const EventBadgeStore>>::keepAlive(
+        u"eventBadgeStoreProvider"_s, [](foundation::Ref& ref) {
+          return std::make_shared<const EventBadgeStore>(kvEventBadgeStorage(ref.watch(kvDaoProvider)));
+        });
 
 }  // namespace halvoren

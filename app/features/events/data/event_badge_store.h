@@ -8,25 +8,30 @@
 //   std::optional<EventBadge> copy = co_await store.read(6);   // none: never stored, or damaged
 //   co_await store.remove(6);
 //
-// A damaged copy (not JSON, not an object, a member of the wrong type) reads as none. UI thread only.
+// A damaged copy (not JSON, not an object, a member of the wrong type) reads as none. eventBadgeStoreProvider
+// keeps the copies in the local key-value table for the container's life. UI thread only.
 #pragma once
 
 #include "app/features/events/domain/event_badge.h"
 
 #include "foundation/async/task.h"
+#include "foundation/di/provider.h"
 #include "foundation/json/json.h"
 
 #include <QtCore/QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
 
+class KvDao;
+
 foundation::Json eventBadgeToCacheJson(const EventBadge& badge);
 std::optional<EventBadge> eventBadgeFromCacheJson(const foundation::Json& json);
 
-// Where the copies live: the local key-value table in the application, a map in tests.
+// Where the copies live: the local key-value table in the client, a map in tests.
 struct EventBadgeStorage {
   std::function<QCoro::Task<std::optional<QString>>(QString key)> read;
   std::function<QCoro::Task<>(QString key, QString value)> write;
@@ -46,5 +51,10 @@ class EventBadgeStore {
  private:
   EventBadgeStorage storage_;
 };
+
+// The copies as rows of the key-value table.
+EventBadgeStorage kvEventBadgeStorage(std::shared_ptr<KvDao> kv);
+
+extern const foundation::Provider<std::shared_ptr<const EventBadgeStore>> eventBadgeStoreProvider;
 
 }  // namespace halvoren

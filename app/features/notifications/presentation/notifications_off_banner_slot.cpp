@@ -1,7 +1,7 @@
 #include "app/features/notifications/presentation/notifications_off_banner_slot.h"
 
+#include "app/features/notifications/application/notifications_off_banner_providers.h"
 #include "app/features/notifications/presentation/notifications_off_banner.h"
-#include "app/features/notifications/presentation/notifications_off_banner_providers.h"
 
 #include "foundation/async/spawn.h"
 

@@ -1,5 +1,5 @@
 #include "app/features/notifications/presentation/notifications_off_banner.h"
-#include "app/features/notifications/presentation/notifications_off_banner_providers.h"
+#include "app/features/notifications/application/notifications_off_banner_providers.h"
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"

@@ -1,9 +1,7 @@
 #include "app/features/settings/application/blocked_users_list_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/features/membership/application/blocked_users.h"
-
-#include "halvoren_api/api/user_block_api.h"
+#include "app/features/membership/application/member_actions_providers.h"
 
 #include <optional>
 
@@ -12,7 +10,7 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 BlockedUsersListController::BlockedUsersListController(foundation::Ref& ref)
-    : api_(std::make_shared<api::UserBlockApi>(ref.watch(apiClientProvider))) {
+    : repository_(ref.watch(blockedUsersRepositoryProvider)) {
   // Keeps the set of blocked ids alive while the list is shown, and follows unblocks made elsewhere.
   ref.listen(blockedUsersControllerProvider,
              [this](const std::optional<QSet<qint64>>& previous, const QSet<qint64>& next) {
@@ -22,7 +20,8 @@ BlockedUsersListController::BlockedUsersListController(foundation::Ref& ref)
 }
 
 QCoro::Task<QList<api::BlockedUserResponse>> BlockedUsersListController::build() {
-  co_return co_await readBlockedUsers(api_);
+  auto repository = repository_;
+  co_return co_await repository->readAll();
 }
 
 void BlockedUsersListController::dropUsers(const std::function<bool(qint64)>& gone) {

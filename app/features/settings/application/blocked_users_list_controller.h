@@ -21,9 +21,7 @@
 
 namespace halvoren {
 
-namespace api {
-class UserBlockApi;
-}
+class BlockedUsersRepository;
 
 class BlockedUsersListController : public foundation::AsyncNotifier<QList<api::BlockedUserResponse>> {
  public:
@@ -36,7 +34,7 @@ class BlockedUsersListController : public foundation::AsyncNotifier<QList<api::B
  private:
   void dropUsers(const std::function<bool(qint64)>& gone);
 
-  std::shared_ptr<api::UserBlockApi> api_;
+  std::shared_ptr<BlockedUsersRepository> repository_;
 };
 
 extern const foundation::AsyncNotifierProvider<BlockedUsersListController> blockedUsersListControllerProvider;

@@ -18,7 +18,7 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/auth/application/reset_repository/password_reset_repository.h"
+#include "app/features/auth/application/password_reset_providers.h"
 #include "app/l10n/settings_password_strings.h"
 
 #include "foundation/async/spawn.h"

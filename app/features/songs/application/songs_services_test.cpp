@@ -2,11 +2,11 @@
 // The songs services over the local database and a scripted server: the device search of a downloaded and
 // of a built-in list, the opening of a listed song (downloaded copy first, its recordings refreshed; else the
 // server, its recordings cached), one download at a time, and the two forms of the remembered forks.
-#include "app/features/songs/application/pending_song_fork.h"
 #include "app/features/songs/application/song_opener.h"
 #include "app/features/songs/application/songs_download_controller.h"
 #include "app/features/songs/application/songs_local_search_controller.h"
 #include "app/features/songs/application/songs_search_inputs.h"
+#include "app/features/songs/data/pending_song_fork_store.h"
 #include "app/features/songs/data/song_audio_repository.h"
 #include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/data/song_library.h"

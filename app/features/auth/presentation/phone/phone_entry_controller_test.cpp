@@ -1,9 +1,9 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/auth/presentation/phone/phone_entry_controller.h"
+#include "app/features/auth/application/phone_entry_controller.h"
 
+#include "app/features/auth/application/mask_phone_e164.h"
 #include "app/features/auth/domain/args/otp_screen_args.h"
 #include "app/features/auth/domain/args/password_login_args.h"
-#include "app/features/auth/presentation/phone/mask_phone_e164.h"
 #include "app/features/auth/presentation/phone/phone_entry_destination.h"
 #include "app/features/auth/presentation/shared/sign_in_test_support.h"
 #include "foundation/async/debug_print.h"

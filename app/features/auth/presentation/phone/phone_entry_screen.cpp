@@ -13,7 +13,7 @@
 #include "app/core/ui/inputs/phone_field.h"
 #include "app/core/ui/pickers/country_picker_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
-#include "app/features/auth/presentation/phone/phone_entry_controller.h"
+#include "app/features/auth/application/phone_entry_controller.h"
 #include "app/features/auth/presentation/phone/phone_entry_destination.h"
 #include "app/features/auth/presentation/shared/sign_in_page.h"
 #include "app/l10n/auth_signin_strings.h"

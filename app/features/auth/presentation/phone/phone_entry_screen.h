@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/auth/presentation/phone/phone_entry_state.h"
+#include "app/features/auth/application/phone_entry_state.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"

@@ -8,7 +8,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
-#include "app/features/auth/presentation/phone/phone_entry_controller.h"
+#include "app/features/auth/application/phone_entry_controller.h"
 #include "app/features/auth/presentation/shared/sign_in_page.h"
 #include "app/features/auth/presentation/shared/sign_in_test_support.h"
 #include "app/splash/auth_layout/adaptive_auth_layout.h"

@@ -4,7 +4,7 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
-#include "app/features/auth/application/reset_repository/password_reset_repository.h"
+#include "app/features/auth/application/password_reset_providers.h"
 #include "app/features/auth/application/sign_in_device.h"
 #include "app/features/auth/presentation/reset/reset_args.h"
 #include "app/l10n/auth_recovery_strings.h"

@@ -10,7 +10,7 @@ namespace halvoren {
 QCoro::Task<QStringList> StoredRecentEmojis::loadQuickReactionEmojis() {
   std::optional<QString> stored;
   try {
-    stored = co_await kv_->getString(kKey);
+    stored = co_await record_->read();
   } catch (const std::exception& e) {
     foundation::debugPrint(QStringLiteral("[Reactions] recent emojis unreadable: ") +
                            QString::fromUtf8(e.what()));
@@ -21,9 +21,9 @@ QCoro::Task<QStringList> StoredRecentEmojis::loadQuickReactionEmojis() {
 QCoro::Task<> StoredRecentEmojis::registerEmojiUsage(QString emoji) {
   auto held = co_await writing_.lock();  // a read-modify-write: two at once would lose a use
   try {
-    const std::optional<QString> stored = co_await kv_->getString(kKey);
+    const std::optional<QString> stored = co_await record_->read();
     const QString next = encodeRecentEmojis(withEmojiUse(decodeRecentEmojis(stored), emoji));
-    co_await kv_->setString(kKey, next);
+    co_await record_->write(next);
   } catch (const std::exception& e) {
     foundation::debugPrint(QStringLiteral("[Reactions] emoji use not recorded: ") +
                            QString::fromUtf8(e.what()));
@@ -31,7 +31,7 @@ QCoro::Task<> StoredRecentEmojis::registerEmojiUsage(QString emoji) {
 }
 
 QCoro::Task<QStringList> StoredRecentEmojis::recentEmojis() {
-  const std::optional<QString> stored = co_await kv_->getString(kKey);
+  const std::optional<QString> stored = co_await record_->read();
   co_return recentEmojiTexts(stored).mid(0, kRecentEmojiLimit);
 }
 
@@ -45,8 +45,9 @@ QCoro::Task<> StoredRecentEmojis::recordUseHeld(std::shared_ptr<StoredRecentEmoj
 
 const foundation::Provider<std::shared_ptr<StoredRecentEmojis>> storedRecentEmojisProvider =
     foundation::Provider<std::shared_ptr<StoredRecentEmojis>>::keepAlive(
-        QStringLiteral("storedRecentEmojisProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<StoredRecentEmojis>(ref.watch(kvDaoProvider)); });
+        QStringLiteral("storedRecentEmojisProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<StoredRecentEmojis>(ref.watch(recentEmojisRecordProvider));
+        });
 
 const foundation::Provider<std::shared_ptr<RecentEmojiStore>> recentEmojiStoreProvider =
     foundation::Provider<std::shared_ptr<RecentEmojiStore>>::keepAlive(

@@ -1,17 +1,16 @@
-// StoredRecentEmojis: the recently used emojis in the key-value table under "recent": the emoji picker's
-// store (recentEmojiStoreProvider), which the reaction bar shares: its quick reactions come from it, and a
-// quick reaction counts as one use.
+// StoredRecentEmojis: the recently used emojis, kept in their key-value row (RecentEmojisRecord): the emoji
+// picker's store (recentEmojiStoreProvider), which the reaction bar shares: its quick reactions come from it,
+// and a quick reaction counts as one use.
 //
 //   QStringList bar = co_await store->loadQuickReactionEmojis();       // six emojis, never throws
 //   foundation::spawn(store->registerEmojiUsage(u"🔥"_s), kArea);      // never throws
 //   QStringList recent = co_await store->recentEmojis();               // the picker's list; throws
 //
 // A list that cannot be read gives the defaults (after what was read before the fault); a use that cannot be
-// recorded leaves the stored list as it was. UI thread only; keeps the data access object alive.
+// recorded leaves the stored list as it was. UI thread only; keeps the record alive.
 #pragma once
 
-#include "app/core/storage/db/daos/kv/kv_dao.h"
-#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/features/chat/data/recent_emojis_record.h"
 #include "app/features/chat/presentation/composer/emoji_picker_config.h"
 
 #include "foundation/async/async_mutex.h"
@@ -27,9 +26,8 @@ namespace halvoren {
 class StoredRecentEmojis final : public RecentEmojiStore,
                                  public std::enable_shared_from_this<StoredRecentEmojis> {
  public:
-  static inline const QString kKey = QStringLiteral("recent");
-
-  explicit StoredRecentEmojis(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+  explicit StoredRecentEmojis(std::shared_ptr<const RecentEmojisRecord> record)
+      : record_(std::move(record)) {}
 
   QCoro::Task<QStringList> loadQuickReactionEmojis();
   QCoro::Task<> registerEmojiUsage(QString emoji);
@@ -43,7 +41,7 @@ class StoredRecentEmojis final : public RecentEmojiStore,
  private:
   static QCoro::Task<> recordUseHeld(std::shared_ptr<StoredRecentEmojis> self, QString emoji);
 
-  std::shared_ptr<KvDao> kv_;
+  std::shared_ptr<const RecentEmojisRecord> record_;
   foundation::AsyncMutex writing_;
 };
 

@@ -2,6 +2,7 @@
 #include "app/features/chat/presentation/composer/stored_recent_emojis.h"
 #include "app/features/chat/presentation/composer/recent_emojis.h"
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/async/fake_clock.h"
@@ -21,13 +22,13 @@ class StoredRecentEmojisTest : public testing::DbTestBase {
   void SetUp() override {
     db_ = openDatabase();
     kv_ = std::make_shared<KvDao>(db_, clock_);
-    store_ = std::make_shared<StoredRecentEmojis>(kv_);
+    store_ = std::make_shared<StoredRecentEmojis>(std::make_shared<RecentEmojisRecord>(kv_));
   }
   void TearDown() override { closeDatabase(db_); }
 
   std::optional<QString> stored() {
     return foundation::testing::runAsync([this]() -> QCoro::Task<std::optional<QString>> {
-      co_return co_await kv_->getString(StoredRecentEmojis::kKey);
+      co_return co_await kv_->getString(RecentEmojisRecord::kKey);
     });
   }
   void use(const QString& emoji) {
@@ -57,7 +58,7 @@ TEST_F(StoredRecentEmojisTest, UsesAreKeptUnderRecentAndLeadTheQuickBar) {
 
 TEST_F(StoredRecentEmojisTest, AnUnreadableListIsLeftAsItWasAndTheBarShowsTheDefaults) {
   foundation::testing::runAsync(
-      [this]() -> QCoro::Task<> { co_await kv_->setString(StoredRecentEmojis::kKey, u"{broken"_s); });
+      [this]() -> QCoro::Task<> { co_await kv_->setString(RecentEmojisRecord::kKey, u"{broken"_s); });
   use(u"🔥"_s);
   EXPECT_EQ(stored(), u"{broken"_s);
   EXPECT_EQ(quick(), defaultQuickReactions());

@@ -1,19 +1,8 @@
 #include "app/features/events/presentation/session/session_material_opener.h"
 
-#include "app/core/api/api_providers.h"
-#include "app/core/auth/media_auth_headers.h"
-#include "app/core/auth/media_token_provider.h"
 #include "app/core/deeplink/deep_link_sources.h"
-#include "app/core/storage/media_cache/auth_http_file_service.h"
-#include "app/core/storage/media_cache/json_file_cache_index.h"
-#include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/utils/external_links.h"
 
-#include "foundation/di/clock_provider.h"
-
-#include <QtCore/QDir>
-
-#include <chrono>
 #include <exception>
 
 namespace halvoren {
@@ -21,10 +10,6 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kMaterialCacheName = u"halvorenEventMaterialCache"_s;
-constexpr int kMaterialCacheObjects = 50;
-constexpr std::chrono::seconds kMaterialStalePeriod{2592000};
 
 QCoro::Task<QString> fetchMaterialFromCache(std::shared_ptr<CacheManager> cache, QString url) {
   QString key = url;
@@ -92,27 +77,6 @@ const foundation::Provider<MaterialSizeFormatter> sessionMaterialSizeFormatterPr
 const foundation::Provider<MaterialFileShare> sessionMaterialShareProvider =
     foundation::Provider<MaterialFileShare>::keepAlive(u"sessionMaterialShareProvider"_s,
                                                        [](foundation::Ref&) { return MaterialFileShare(); });
-
-const foundation::Provider<std::shared_ptr<CacheManager>> sessionMaterialCacheManagerProvider =
-    foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
-        u"sessionMaterialCacheManagerProvider"_s, [](foundation::Ref& ref) -> std::shared_ptr<CacheManager> {
-          const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
-          if (base.isEmpty()) return nullptr;
-          auto clock = ref.watch(foundation::clockProvider);
-          auto service = std::make_shared<AuthHttpFileService>(
-              makeMediaFileHttpClient(ref.watch(httpTransportProvider)), ref.watch(mediaTokenProvider),
-              ref.watch(mediaAuthHostsProvider));
-          CacheManagerConfig config{
-              .name = kMaterialCacheName,
-              .baseDirectory = base,
-              .stalePeriod = kMaterialStalePeriod,
-              .maxNrOfCacheObjects = kMaterialCacheObjects,
-              .index = std::make_shared<JsonFileCacheIndex>(
-                  QDir(base).filePath(kMaterialCacheName + u".index.json"_s), clock),
-              .fileService = service,
-          };
-          return std::make_shared<CacheManager>(std::move(config), clock);
-        });
 
 const foundation::Provider<std::shared_ptr<const SessionMaterialOpener>> sessionMaterialOpenerProvider =
     foundation::Provider<std::shared_ptr<const SessionMaterialOpener>>::autoDispose(

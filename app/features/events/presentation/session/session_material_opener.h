@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/storage/media_cache/cache_manager.h"
+#include "app/features/events/data/session_material_cache.h"
 #include "app/features/events/domain/session_material.h"
 #include "app/features/events/presentation/session/session_material_rules.h"
 
@@ -85,11 +86,8 @@ extern const foundation::Provider<MaterialSizeFormatter> sessionMaterialSizeForm
 // with the error toast).
 extern const foundation::Provider<MaterialFileShare> sessionMaterialShareProvider;
 
-// The materials' own file cache ("halvorenEventMaterialCache": 30 days, at most 50 files, authenticated
-// downloads); null when there is no cache folder. Kept for the container's life.
-extern const foundation::Provider<std::shared_ptr<CacheManager>> sessionMaterialCacheManagerProvider;
-
-// The opener over that cache, the server-link opener and the hand-off. Auto-dispose.
+// The opener over the materials' own file cache (sessionMaterialCacheManagerProvider), the server-link opener
+// and the hand-off. Auto-dispose.
 extern const foundation::Provider<std::shared_ptr<const SessionMaterialOpener>> sessionMaterialOpenerProvider;
 
 }  // namespace halvoren

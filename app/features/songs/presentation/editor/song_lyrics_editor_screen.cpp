@@ -1,6 +1,6 @@
 #include "app/features/songs/presentation/editor/song_lyrics_editor_screen.h"
 
-#include "app/features/songs/application/pending_song_fork.h"
+#include "app/features/songs/data/pending_song_fork_store.h"
 #include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/data/songs_offline_repository.h"
 #include "app/features/songs/data/songs_online_repository.h"

@@ -1,7 +1,7 @@
 // The lyrics editor over a scripted server: what it edits, what a save sends (a fork, a patch of the changed
 // fields only, the default switch), the refusals in words and the questions before unsaved changes go.
 #include "app/features/songs/presentation/editor/song_lyrics_editor_screen.h"
-#include "app/features/songs/application/pending_song_fork.h"
+#include "app/features/songs/data/pending_song_fork_store.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/ui/common/kit_label.h"

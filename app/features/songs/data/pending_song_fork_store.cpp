@@ -1,4 +1,4 @@
-#include "app/features/songs/application/pending_song_fork.h"
+#include "app/features/songs/data/pending_song_fork_store.h"
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"

@@ -1,6 +1,6 @@
-#include "app/features/notifications/presentation/dismissed_notifications_banner.h"
+#include "app/features/notifications/application/dismissed_notifications_banner.h"
 
-#include "app/features/notifications/presentation/notifications_off_banner_providers.h"
+#include "app/features/notifications/application/notifications_off_banner_providers.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"

@@ -1,9 +1,9 @@
-#include "app/features/auth/presentation/phone/phone_entry_controller.h"
+#include "app/features/auth/application/phone_entry_controller.h"
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/classify_error.h"
+#include "app/features/auth/application/mask_phone_e164.h"
 #include "app/features/auth/application/sign_in_device.h"
-#include "app/features/auth/presentation/phone/mask_phone_e164.h"
+#include "app/features/auth/application/sign_in_providers.h"
 #include "foundation/async/debug_print.h"
 
 #include <typeinfo>
@@ -54,18 +54,16 @@ QCoro::Task<> PhoneEntryController::submit(QString phoneText, PhoneEntryTexts te
   std::exception_ptr failure;
   std::optional<QString> method;
   try {
-    auto client = container->read(apiClientProvider);
-    auto api = container->read(authApiFactoryProvider)(client);
-    foundation::debugPrint(u"[SMS] → POST "_s + client->options().baseUrl + u"/auth/otp/send phone="_s +
-                           maskPhoneForLog(e164));
+    auto repository = container->read(signInRepositoryProvider);
+    foundation::debugPrint(u"[SMS] → POST /auth/otp/send phone="_s + maskPhoneForLog(e164));
     const std::optional<QString> deviceId = co_await signInDeviceId(container);
     api::SendOtpRequest request;
     request.phone = e164;
     request.forceSms = false;
     request.supportsCloudPassword = true;
     request.deviceId = deviceId;
-    const auto reply = co_await api->sendOtp(std::move(request));
-    if (reply.data) method = reply.data->data.method;
+    const std::optional<api::SendOtpResponse> sent = co_await repository->sendOtp(std::move(request));
+    if (sent) method = sent->method;
     foundation::debugPrint(u"[SMS] ✓ OK method="_s + method.value_or(u"null"_s));
   } catch (...) {
     failure = std::current_exception();

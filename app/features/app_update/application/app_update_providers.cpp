@@ -1,12 +1,6 @@
-#include "app/features/app_update/presentation/app_update_providers.h"
+#include "app/features/app_update/application/app_update_providers.h"
 
 namespace halvoren {
-
-const foundation::Provider<std::shared_ptr<UpdateBannerDismissalStore>> updateBannerDismissalStoreProvider =
-    foundation::Provider<std::shared_ptr<UpdateBannerDismissalStore>>::keepAlive(
-        QStringLiteral("updateBannerDismissalStoreProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<UpdateBannerDismissalStore>(ref.watch(kvDaoProvider));
-        });
 
 const foundation::NotifierProvider<DismissedUpdateBanner> dismissedUpdateBannerProvider =
     foundation::NotifierProvider<DismissedUpdateBanner>::autoDispose(

@@ -1,4 +1,4 @@
-#include "app/features/notifications/presentation/notification_permission.h"
+#include "app/features/notifications/application/notification_permission.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-#include "app/features/auth/presentation/phone/mask_phone_e164.h"
+#include "app/features/auth/application/mask_phone_e164.h"
 
 #include <algorithm>
 

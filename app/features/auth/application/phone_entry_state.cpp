@@ -1,4 +1,4 @@
-#include "app/features/auth/presentation/phone/phone_entry_state.h"
+#include "app/features/auth/application/phone_entry_state.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
-// Providers of the update banner: the dismissal record and the release the banner announces. Self-update
-// itself (the controller, the download page launcher and the AppUpdater behind every "Update" action) is
-// provided by app/core/update/self_update/self_update_providers.h, which this header brings along.
+// Providers of the update banner: the dismissal record (its store's provider comes with it) and the release
+// the banner announces. Self-update itself (the controller, the download page launcher and the AppUpdater
+// behind every "Update" action) is provided by app/core/update/self_update/self_update_providers.h, which
+// this header brings along.
 //
 //   std::optional<ReleaseChannelEntry> release = container.read(updateBannerReleaseProvider);
 //   co_await container.read(dismissedUpdateBannerProvider.notifier())->dismiss(updateReleaseKey(*channel,
@@ -9,19 +10,15 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/update_providers.h"
-#include "app/features/app_update/presentation/update_banner_dismissal.h"
+#include "app/features/app_update/application/update_banner_dismissal.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
-
-extern const foundation::Provider<std::shared_ptr<UpdateBannerDismissalStore>>
-    updateBannerDismissalStoreProvider;
 
 extern const foundation::NotifierProvider<DismissedUpdateBanner> dismissedUpdateBannerProvider;
 

@@ -4,19 +4,22 @@
 //   std::optional<DateTime> at = co_await store->read();     // none: absent, empty or not a date-time
 //   co_await store->write(clock->now());
 //
-// Database failures reach the caller. UI thread only.
+// Database failures reach the caller. UI thread only; notificationsBannerDismissalStoreProvider keeps the store
+// for the container's life.
 #pragma once
 
-#include "app/core/storage/db/daos/kv/kv_dao.h"
-
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
 #include "foundation/time/date_time.h"
 
-#include "foundation/async/task.h"
+#include <QtCore/QString>
 
 #include <memory>
 #include <optional>
 
 namespace halvoren {
+
+class KvDao;
 
 inline const QString notificationsBannerDismissedAtKey =
     QStringLiteral("notifications.permissionBannerDismissedAt");
@@ -32,5 +35,8 @@ class NotificationsBannerDismissalStore {
  private:
   std::shared_ptr<KvDao> kv_;
 };
+
+extern const foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>
+    notificationsBannerDismissalStoreProvider;
 
 }  // namespace halvoren

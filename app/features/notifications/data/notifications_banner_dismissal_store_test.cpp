@@ -1,6 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/notifications/presentation/notifications_banner_dismissal_store.h"
+#include "app/features/notifications/data/notifications_banner_dismissal_store.h"
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/async/fake_clock.h"

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/core/errors/ui_error.h"
-#include "app/core/ui/inputs/country.h"
+#include "app/core/utils/country.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,4 +1,4 @@
-#include "app/features/app_update/presentation/update_banner_dismissal.h"
+#include "app/features/app_update/application/update_banner_dismissal.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -8,18 +8,6 @@ namespace halvoren {
 QString updateReleaseKey(UpdateChannel channel, const ReleaseChannelEntry& entry) {
   if (channel == UpdateChannel::androidSite && entry.versionCode) return QString::number(*entry.versionCode);
   return entry.version;
-}
-
-QCoro::Task<std::optional<QString>> UpdateBannerDismissalStore::read() {
-  auto kv = kv_;
-  const auto stored = co_await kv->getString(QString::fromLatin1(kKey));
-  if (!stored || stored->isEmpty()) co_return std::nullopt;
-  co_return stored;
-}
-
-QCoro::Task<> UpdateBannerDismissalStore::write(QString releaseKey) {
-  auto kv = kv_;
-  co_await kv->setString(QString::fromLatin1(kKey), releaseKey);
 }
 
 DismissedUpdateBanner::DismissedUpdateBanner(std::shared_ptr<UpdateBannerDismissalStore> store)

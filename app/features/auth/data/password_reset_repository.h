@@ -1,6 +1,6 @@
 // PasswordResetRepository: the four password reset calls, each answering the `data` of its reply envelope.
 //
-//   auto repo = ref.watch(passwordResetRepositoryProvider);
+//   auto repo = std::make_shared<PasswordResetRepository>(passwordApi);
 //   api::PasswordResetRequestResponse started = co_await repo->request(deviceId, phone);
 //   api::PasswordResetStatusData status = co_await repo->status(started.resetToken);
 //
@@ -9,8 +9,6 @@
 // reply without a body fails with EmptyReplyError. The object holds only the API client; UI thread only.
 #pragma once
 
-#include "app/core/api/api_providers.h"
-#include "foundation/di/provider.h"
 #include "halvoren_api/api/auth_password_api.h"
 
 #include "foundation/async/task.h"
@@ -35,7 +33,5 @@ class PasswordResetRepository {
  private:
   std::shared_ptr<api::AuthPasswordApi> api_;
 };
-
-extern const foundation::Provider<std::shared_ptr<PasswordResetRepository>> passwordResetRepositoryProvider;
 
 }  // namespace halvoren

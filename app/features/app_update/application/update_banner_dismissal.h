@@ -1,5 +1,5 @@
-// The dismissal of the update banner: the release key of the last release the user closed the banner for,
-// kept in the key-value row "update.dismissedRelease", and the release the banner should announce.
+// The dismissal of the update banner: the release key of the last release the user closed the banner for
+// (stored by UpdateBannerDismissalStore), and the release the banner should announce.
 //
 //   updateReleaseKey(UpdateChannel::androidSite, entry);        // "58" (the build number), else the version
 //   co_await container.read(dismissedUpdateBannerProvider.notifier())->dismiss(key);
@@ -8,9 +8,9 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/update/release_manifest.h"
 #include "app/core/update/update_channel.h"
+#include "app/features/app_update/data/update_banner_dismissal_store.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/reactive/state_notifier.h"
 
@@ -22,19 +22,6 @@
 namespace halvoren {
 
 QString updateReleaseKey(UpdateChannel channel, const ReleaseChannelEntry& entry);
-
-class UpdateBannerDismissalStore {
- public:
-  static constexpr const char* kKey = "update.dismissedRelease";
-
-  explicit UpdateBannerDismissalStore(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
-  // None when absent or empty.
-  QCoro::Task<std::optional<QString>> read();
-  QCoro::Task<> write(QString releaseKey);
-
- private:
-  std::shared_ptr<KvDao> kv_;
-};
 
 struct DismissedUpdateBannerState {
   bool loaded = false;

@@ -1,5 +1,6 @@
-// Providers of the notifications-off banner: its dismissal store, the dismissal time and whether the banner
-// shows (only with a denied permission, and not within 7 days of a dismissal).
+// Providers of the notifications-off banner: the dismissal time (over the store of
+// notifications_banner_dismissal_store.h, whose provider comes with it) and whether the banner shows (only
+// with a denied permission, and not within 7 days of a dismissal).
 //
 //   scope_.watch(showNotificationsOffBannerProvider, [this](bool show) { banner_->setVisible(show); });
 //   spawn(container.read(dismissedNotificationsBannerProvider.notifier())->dismiss(), u"[notifications]"_s);
@@ -7,10 +8,9 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/storage/db/daos/kv/kv_providers.h"
-#include "app/features/notifications/presentation/dismissed_notifications_banner.h"
-#include "app/features/notifications/presentation/notification_permission.h"
-#include "app/features/notifications/presentation/notifications_banner_dismissal_store.h"
+#include "app/features/notifications/application/dismissed_notifications_banner.h"
+#include "app/features/notifications/application/notification_permission.h"
+#include "app/features/notifications/data/notifications_banner_dismissal_store.h"
 
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
@@ -21,9 +21,6 @@
 namespace halvoren {
 
 inline constexpr std::chrono::seconds notificationsBannerSnooze{604800};
-
-extern const foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>
-    notificationsBannerDismissalStoreProvider;
 
 extern const foundation::NotifierProvider<DismissedNotificationsBanner> dismissedNotificationsBannerProvider;
 

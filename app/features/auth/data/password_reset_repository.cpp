@@ -1,4 +1,4 @@
-#include "app/features/auth/application/reset_repository/password_reset_repository.h"
+#include "app/features/auth/data/password_reset_repository.h"
 
 #include "app/core/session/empty_reply_error.h"
 
@@ -37,12 +37,5 @@ QCoro::Task<api::PasswordResetConfirmResponse> PasswordResetRepository::confirm(
 }
 
 QCoro::Task<> PasswordResetRepository::cancel() const { co_await api_->cancelPasswordReset(); }
-
-const foundation::Provider<std::shared_ptr<PasswordResetRepository>> passwordResetRepositoryProvider =
-    foundation::Provider<std::shared_ptr<PasswordResetRepository>>::autoDispose(
-        QStringLiteral("passwordResetRepositoryProvider"), [](foundation::Ref& ref) {
-          auto factory = ref.watch(authPasswordApiFactoryProvider);
-          return std::make_shared<PasswordResetRepository>(factory(ref.watch(apiClientProvider)));
-        });
 
 }  // namespace halvoren

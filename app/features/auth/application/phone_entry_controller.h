@@ -10,7 +10,7 @@
 // only; a request still running when the controller is disposed changes nothing and calls nothing.
 #pragma once
 
-#include "app/features/auth/presentation/phone/phone_entry_state.h"
+#include "app/features/auth/application/phone_entry_state.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/di/ref.h"

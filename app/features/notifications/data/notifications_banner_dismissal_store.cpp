@@ -1,4 +1,7 @@
-#include "app/features/notifications/presentation/notifications_banner_dismissal_store.h"
+#include "app/features/notifications/data/notifications_banner_dismissal_store.h"
+
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 
 namespace halvoren {
 
@@ -15,5 +18,12 @@ QCoro::Task<> NotificationsBannerDismissalStore::write(foundation::DateTime at) 
   auto kv = kv_;
   co_await kv->setString(notificationsBannerDismissedAtKey, at.toUtc().toIso8601String());
 }
+
+const foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>
+    notificationsBannerDismissalStoreProvider =
+        foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>::keepAlive(
+            QStringLiteral("notificationsBannerDismissalStoreProvider"), [](foundation::Ref& ref) {
+              return std::make_shared<NotificationsBannerDismissalStore>(ref.watch(kvDaoProvider));
+            });
 
 }  // namespace halvoren

@@ -7,7 +7,7 @@
 // provider is built again from the store). UI thread only.
 #pragma once
 
-#include "app/features/notifications/presentation/notifications_banner_dismissal_store.h"
+#include "app/features/notifications/data/notifications_banner_dismissal_store.h"
 
 #include "foundation/async/shared_future.h"
 #include "foundation/di/ref.h"

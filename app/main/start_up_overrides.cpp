@@ -49,7 +49,7 @@
 #include "app/features/chat/application/media_viewer_providers.h"
 #include "app/features/chat/data/chat_folders_providers.h"
 #include "app/features/chat/presentation/screen/chat_screens.h"
-#include "app/features/notifications/presentation/notification_permission.h"
+#include "app/features/notifications/application/notification_permission.h"
 #include "app/features/songs/domain/sheet/song_body_summarizer.h"
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"

@@ -36,13 +36,7 @@ TeamChatsSection::~TeamChatsSection() { lifetime_.end(); }
 void TeamChatsSection::render() {
   // The watch calls back before the layout is made.
   if (!layout_) return;
-  if (content_) {
-    // Later: the change may come while one of the old rows is still handling its tap.
-    content_->hide();
-    content_->setParent(nullptr);
-    content_->deleteLater();
-    content_ = nullptr;
-  }
+  dropContent();
   const std::optional<QList<TeamChatEntry>> entries = port_.entries(this);
   if (!entries) {
     // Nothing while the chats load or when they failed: the page shows no empty section.
@@ -51,74 +45,91 @@ void TeamChatsSection::render() {
   }
   setVisible(true);
   const TeamChatsSectionTexts s = port_.texts(this);
-  QPointer<TeamChatsSection> self(this);
-
   content_ = new QWidget(this);
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
+  column->addWidget(makeHeader(*entries, s));
+  if (!entries->isEmpty()) column->addWidget(padded(makeCard(*entries, s), 0));
+  if (port_.canEdit) column->addWidget(padded(makeCreateButton(s), 12));
+  layout_->addWidget(content_);
+}
+
+void TeamChatsSection::dropContent() {
+  if (!content_) return;
+  // Later: the change may come while one of the old rows is still handling its tap.
+  content_->hide();
+  content_->setParent(nullptr);
+  content_->deleteLater();
+  content_ = nullptr;
+}
+
+QWidget* TeamChatsSection::padded(QWidget* inner, int top) {
+  auto* holder = new QWidget(content_);
+  auto* holderLayout = new QVBoxLayout(holder);
+  holderLayout->setContentsMargins(16, top, 16, 0);
+  holderLayout->addWidget(inner);
+  return holder;
+}
+
+QWidget* TeamChatsSection::makeHeader(const QList<TeamChatEntry>& entries, const TeamChatsSectionTexts& s) {
   qint64 withChat = 0;
-  for (const TeamChatEntry& entry : *entries) withChat += entry.chatId ? 1 : 0;
+  for (const TeamChatEntry& entry : entries) withChat += entry.chatId ? 1 : 0;
   QWidget* header =
       port_.makeHeader(s.title, withChat ? std::optional<qint64>(withChat) : std::nullopt, content_);
   header->setObjectName(key(u"-chats-header"_s));
-  column->addWidget(header);
+  return header;
+}
 
-  if (!entries->isEmpty()) {
-    QList<QWidget*> rows;
-    for (const TeamChatEntry& entry : *entries) {
-      TeamChatRowLook look = port_.rowLook;
-      look.dividerAbove = port_.rowLook.dividerAbove && !rows.isEmpty();
-      const TeamChatRowData data{.linkId = entry.linkId,
-                                 .title = entry.title,
-                                 .isDefault = entry.isDefault,
-                                 .avatarSeed = entry.chatId.value_or(entry.linkId),
-                                 .avatarUrl = entry.avatarUrl,
-                                 .unreadCount = entry.unreadCount,
-                                 .state = entry.state};
-      const TeamChatRowTexts texts{entry.subtitle, s.mainChip};
-      auto* row = new TeamChatRow(
-          data, look, [texts](const QWidget*) { return texts; }, content_);
-      if (entry.opens) {
-        row->setOnTap([self, entry] {
-          if (self) foundation::spawn(self->openChat(entry), self->port_.area);
-        });
-      }
-      if (port_.canEdit) {
-        row->setOnLongPress([self, entry] {
-          if (self) foundation::spawn(self->showChatActions(entry), self->port_.area);
-        });
-      }
-      rows.append(row);
-    }
-    auto* card = new HalvorenFormCard(rows, content_);
-    card->setObjectName(key(u"-chats-card"_s));
-    if (port_.rowLook.dividerAbove) {
-      // The rows draw their own dividers.
-      card->setDividerColor(QColor(Qt::transparent));
-    } else {
-      card->setDividerIndent(TeamChatRow::kLeadingInset + TeamChatRow::kAvatarSize + TeamChatRow::kGap, 0);
-    }
-    auto* holder = new QWidget(content_);
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(16, 0, 16, 0);
-    holderLayout->addWidget(card);
-    column->addWidget(holder);
-  }
-
-  if (port_.canEdit) {
-    auto* create = new SecondaryButton(s.createButton, content_);
-    create->setObjectName(key(u"-create-chat"_s));
-    create->setOnPressed([self] {
-      if (self) foundation::spawn(self->showCreateMenu(), self->port_.area);
+QWidget* TeamChatsSection::makeRow(const TeamChatEntry& entry, const TeamChatsSectionTexts& s, bool first) {
+  TeamChatRowLook look = port_.rowLook;
+  look.dividerAbove = port_.rowLook.dividerAbove && !first;
+  const TeamChatRowData data{.linkId = entry.linkId,
+                             .title = entry.title,
+                             .isDefault = entry.isDefault,
+                             .avatarSeed = entry.chatId.value_or(entry.linkId),
+                             .avatarUrl = entry.avatarUrl,
+                             .unreadCount = entry.unreadCount,
+                             .state = entry.state};
+  const TeamChatRowTexts texts{entry.subtitle, s.mainChip};
+  auto* row = new TeamChatRow(
+      data, look, [texts](const QWidget*) { return texts; }, content_);
+  QPointer<TeamChatsSection> self(this);
+  if (entry.opens) {
+    row->setOnTap([self, entry] {
+      if (self) foundation::spawn(self->openChat(entry), self->port_.area);
     });
-    auto* holder = new QWidget(content_);
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(16, 12, 16, 0);
-    holderLayout->addWidget(create);
-    column->addWidget(holder);
   }
-  layout_->addWidget(content_);
+  if (port_.canEdit) {
+    row->setOnLongPress([self, entry] {
+      if (self) foundation::spawn(self->showChatActions(entry), self->port_.area);
+    });
+  }
+  return row;
+}
+
+QWidget* TeamChatsSection::makeCard(const QList<TeamChatEntry>& entries, const TeamChatsSectionTexts& s) {
+  QList<QWidget*> rows;
+  for (const TeamChatEntry& entry : entries) rows.append(makeRow(entry, s, rows.isEmpty()));
+  auto* card = new HalvorenFormCard(rows, content_);
+  card->setObjectName(key(u"-chats-card"_s));
+  if (port_.rowLook.dividerAbove) {
+    // The rows draw their own dividers.
+    card->setDividerColor(QColor(Qt::transparent));
+  } else {
+    card->setDividerIndent(TeamChatRow::kLeadingInset + TeamChatRow::kAvatarSize + TeamChatRow::kGap, 0);
+  }
+  return card;
+}
+
+QWidget* TeamChatsSection::makeCreateButton(const TeamChatsSectionTexts& s) {
+  auto* create = new SecondaryButton(s.createButton, content_);
+  create->setObjectName(key(u"-create-chat"_s));
+  QPointer<TeamChatsSection> self(this);
+  create->setOnPressed([self] {
+    if (self) foundation::spawn(self->showCreateMenu(), self->port_.area);
+  });
+  return create;
 }
 
 QCoro::Task<> TeamChatsSection::openChat(TeamChatEntry entry) {

@@ -110,7 +110,14 @@ class TeamChatsSection : public QWidget {
   QCoro::Task<> runChatAction(TeamChatEntry entry, ChatAction action);
 
  private:
+  // Builds the section anew from the entries listed now; the parts below make its pieces in content_.
   void render();
+  void dropContent();
+  QWidget* padded(QWidget* inner, int top);
+  QWidget* makeHeader(const QList<TeamChatEntry>& entries, const TeamChatsSectionTexts& s);
+  QWidget* makeRow(const TeamChatEntry& entry, const TeamChatsSectionTexts& s, bool first);
+  QWidget* makeCard(const QList<TeamChatEntry>& entries, const TeamChatsSectionTexts& s);
+  QWidget* makeCreateButton(const TeamChatsSectionTexts& s);
   QString key(const QString& suffix) const { return port_.keyPrefix + suffix; }
 
   foundation::ConsumerScope scope_;

@@ -48,6 +48,12 @@ struct TeamAddMembersReply {
   TeamRefusalText refusal;
 };
 
+// The reply of a feature's add outcome: its added ids and its refusal as `text(widget, failure)` tells it.
+template <typename Outcome, typename Text>
+TeamAddMembersReply teamAddMembersReply(const Outcome& outcome, Text text) {
+  return TeamAddMembersReply{outcome.addedUserIds, teamRefusalText(outcome.failure, std::move(text))};
+}
+
 struct TeamAddMembersPort {
   QString keyPrefix;
   // The area of the log lines of the screen's background work.

@@ -4,6 +4,7 @@
 //
 //   TeamRefusalText refused = co_await port.remove(container, teamId, userId);
 //   if (refused) showAppToast(self, refused(self), {.kind = FeedbackKind::error});
+//   return teamRefusalText(co_await manager->removeMember(id, userId), removeFailureText);   // in a feature
 //
 // A value holding the failure it tells; UI thread only (it reads the widget's texts).
 #pragma once
@@ -11,11 +12,19 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace halvoren {
 
 using TeamRefusalText = std::function<QString(const QWidget*)>;
+
+// The refusal `failure` (a feature's exception) as `text(widget, failure)` tells it; none without one.
+template <typename Failure, typename Text>
+TeamRefusalText teamRefusalText(const std::optional<Failure>& failure, Text text) {
+  if (!failure) return {};
+  return [failure = *failure, text](const QWidget* w) { return text(w, failure); };
+}
 
 }  // namespace halvoren

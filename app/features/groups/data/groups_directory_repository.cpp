@@ -1,6 +1,7 @@
 #include "app/features/groups/data/groups_directory_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/teams/data/team_directory_requests.h"
 #include "app/core/teams/panes/team_directory_calls.h"
 #include "app/features/groups/data/public_groups_repository.h"
 #include "foundation/http/http_exception.h"
@@ -35,14 +36,8 @@ GroupsDirectoryException showcaseFailureOf(const GuestGroupsException& failure) 
 }
 
 const TeamDirectoryFailures& failures() {
-  static const TeamDirectoryFailures each{
-      .throwMapped = [](const foundation::HttpException& e) { throw mapGroupsDirectoryHttpException(e); },
-      .throwEmpty =
-          [](const QString& operation) {
-            throw GroupsDirectoryException(GroupsDirectoryErrorReason::unknown,
-                                           u"Empty response from "_s + operation);
-          }};
-  return each;
+  return teamDirectoryFailures<GroupsDirectoryException, &mapGroupsDirectoryHttpException,
+                               GroupsDirectoryErrorReason::unknown>();
 }
 
 }  // namespace
@@ -72,16 +67,12 @@ QCoro::Task<api::GroupPublicCard> GroupsDirectoryRepository::fetchCard(
 QCoro::Task<api::GroupContactLeaderResponse> GroupsDirectoryRepository::contactLeader(qint64 groupId,
                                                                                       QString message) const {
   auto directoryApi = directoryApi_;
-  api::GroupContactLeaderRequest request;
-  request.message = std::move(message);
-  const foundation::Json content = request.toJson();
-  auto call = sendOnce(attempts_, u"group-contact:"_s + QString::number(groupId), content,
-                       [directoryApi, groupId, request = std::move(request)](const QString& key) {
-                         return directoryApi->contactGroupLeader(groupId, key, request);
-                       });
-  auto awaited = awaitTeamDirectoryCall(std::move(call), failures());
-  const auto reply = co_await std::move(awaited);
-  co_return teamDirectoryBody(reply, failures(), u"contactGroupLeader"_s);
+  return contactTeamLeaders<api::GroupContactLeaderRequest>(
+      attempts_, u"group-contact:"_s + QString::number(groupId), std::move(message),
+      [directoryApi, groupId](const QString& key, const api::GroupContactLeaderRequest& request) {
+        return directoryApi->contactGroupLeader(groupId, key, request);
+      },
+      failures(), u"contactGroupLeader"_s);
 }
 
 QCoro::Task<GroupsDirectoryPage> GroupsDirectoryRepository::fetchShowcasePage(

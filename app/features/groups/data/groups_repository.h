@@ -20,8 +20,7 @@
 // nothing else is kept between calls. UI thread; the database work runs on its worker.
 #pragma once
 
-#include "app/core/api/idempotency_attempts.h"
-#include "app/core/auth/session_stamp.h"
+#include "app/core/teams/data/team_repository_base.h"
 #include "app/features/groups/domain/attendance_status.h"
 #include "app/features/groups/domain/group_chat_link.h"
 #include "app/features/groups/domain/group_meeting.h"
@@ -66,13 +65,12 @@ struct GroupSurveyMark {
   bool operator==(const GroupSurveyMark&) const = default;
 };
 
-class GroupsRepository {
+class GroupsRepository : public TeamRepositoryBase<api::GroupCoreApi, SmallGroupsDao> {
  public:
   static constexpr int kMaxSyncPages = 5;
 
-  GroupsRepository(std::shared_ptr<api::GroupCoreApi> api, std::shared_ptr<SmallGroupsDao> dao,
-                   std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock, SessionSource session,
-                   std::shared_ptr<IdempotencyAttempts> attempts = nullptr);
+  // (api, dao, kv, clock, session, attempts = none)
+  using TeamRepositoryBase::TeamRepositoryBase;
 
   // ---- the cached groups of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -118,18 +116,6 @@ class GroupsRepository {
   // The cache row of one group reply, stamped with `syncedAtMs`.
   static AppSmallGroupsCompanion rowOf(const QString& workspaceId, const api::GroupResponse& reply,
                                        qint64 syncedAtMs);
-
- private:
-  std::shared_ptr<api::GroupCoreApi> api_;
-  std::shared_ptr<SmallGroupsDao> dao_;
-  std::shared_ptr<KvDao> kv_;
-  std::shared_ptr<foundation::Clock> clock_;
-  SessionSource session_;
-  // The creates below carry the key of their attempt: a retry after no reply is stored once. Without a book
-  // given, the repository keeps its own.
-  std::shared_ptr<IdempotencyAttempts> attempts_;
-  // A target of the active workspace (the server answers for the token's).
-  QString target(QStringView what) const;
 };
 
 // Over the shared HTTP client and the live database's groups cache; rebuilt when either changes.

@@ -1,6 +1,7 @@
 #include "app/features/ministries/data/ministries_directory_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/teams/data/team_directory_requests.h"
 #include "app/core/teams/panes/team_directory_calls.h"
 #include "foundation/http/http_exception.h"
 
@@ -13,14 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TeamDirectoryFailures& failures() {
-  static const TeamDirectoryFailures each{
-      .throwMapped = [](const foundation::HttpException& e) { throw mapMinistriesDirectoryHttpException(e); },
-      .throwEmpty =
-          [](const QString& operation) {
-            throw MinistriesDirectoryException(MinistriesDirectoryErrorReason::unknown,
-                                               u"Empty response from "_s + operation);
-          }};
-  return each;
+  return teamDirectoryFailures<MinistriesDirectoryException, &mapMinistriesDirectoryHttpException,
+                               MinistriesDirectoryErrorReason::unknown>();
 }
 
 }  // namespace
@@ -53,16 +48,12 @@ QCoro::Task<api::MinistryDirectoryCard> MinistriesDirectoryRepository::fetchCard
 QCoro::Task<api::MinistryContactLeaderResponse> MinistriesDirectoryRepository::contactLeader(
     QString message, qint64 ministryId) const {
   auto directoryApi = api_;
-  api::MinistryContactLeaderRequest request;
-  request.message = std::move(message);
-  const foundation::Json content = request.toJson();
-  auto call = sendOnce(attempts_, u"ministry-contact:"_s + QString::number(ministryId), content,
-                       [directoryApi, ministryId, request = std::move(request)](const QString& key) {
-                         return directoryApi->contactMinistryLeader(ministryId, key, request);
-                       });
-  auto awaited = awaitTeamDirectoryCall(std::move(call), failures());
-  const auto reply = co_await std::move(awaited);
-  co_return teamDirectoryBody(reply, failures(), u"contactMinistryLeader"_s);
+  return contactTeamLeaders<api::MinistryContactLeaderRequest>(
+      attempts_, u"ministry-contact:"_s + QString::number(ministryId), std::move(message),
+      [directoryApi, ministryId](const QString& key, const api::MinistryContactLeaderRequest& request) {
+        return directoryApi->contactMinistryLeader(ministryId, key, request);
+      },
+      failures(), u"contactMinistryLeader"_s);
 }
 
 const foundation::Provider<std::shared_ptr<MinistriesDirectoryRepository>>

@@ -22,8 +22,7 @@
 // calls. UI thread; the database work runs on its worker.
 #pragma once
 
-#include "app/core/api/idempotency_attempts.h"
-#include "app/core/auth/session_stamp.h"
+#include "app/core/teams/data/team_repository_base.h"
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/domain/ministry_chat_link.h"
 #include "app/features/ministries/domain/ministry_people.h"
@@ -56,14 +55,13 @@ class KvDao;
 class MinistriesDao;
 struct AppMinistriesCompanion;
 
-class MinistriesRepository {
+class MinistriesRepository : public TeamRepositoryBase<api::MinistryCoreApi, MinistriesDao> {
  public:
   static constexpr int kMaxSyncPages = 5;
   static constexpr int kSyncPageSize = 100;
 
-  MinistriesRepository(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
-                       std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
-                       SessionSource session, std::shared_ptr<IdempotencyAttempts> attempts = nullptr);
+  // (api, dao, kv, clock, session, attempts = none)
+  using TeamRepositoryBase::TeamRepositoryBase;
 
   // ---- the mirrored ministries of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -107,18 +105,6 @@ class MinistriesRepository {
   // The table row of one ministry reply, stamped with `syncedAtMs`.
   static AppMinistriesCompanion rowOf(const QString& workspaceId, const api::MinistryResponse& reply,
                                       qint64 syncedAtMs);
-
- private:
-  std::shared_ptr<api::MinistryCoreApi> api_;
-  std::shared_ptr<MinistriesDao> dao_;
-  std::shared_ptr<KvDao> kv_;
-  std::shared_ptr<foundation::Clock> clock_;
-  SessionSource session_;
-  // The creates carry the key of their attempt: a retry after no reply is stored once. Without a book given,
-  // the repository keeps its own.
-  std::shared_ptr<IdempotencyAttempts> attempts_;
-  // A target of the active workspace (the server answers for the token's).
-  QString target(QStringView what) const;
 };
 
 // Over the shared HTTP client and the live database's ministries table; rebuilt when either changes.

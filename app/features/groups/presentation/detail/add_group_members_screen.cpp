@@ -18,13 +18,9 @@ QCoro::Task<TeamAddMembersReply> addGroupMembers(foundation::ProviderContainer* 
                                                  QList<qint64> userIds) {
   auto manager = container->read(groupMemberManagerProvider);
   const AddMembersOutcome outcome = co_await manager->addMembers(groupId, std::move(userIds));
-  TeamAddMembersReply reply{.addedUserIds = outcome.addedUserIds};
-  if (outcome.failure) {
-    reply.refusal = [failure = *outcome.failure](const QWidget* w) {
-      return groupAddFailureText(GroupsDetailStrings::of(w), failure);
-    };
-  }
-  co_return reply;
+  co_return teamAddMembersReply(outcome, [](const QWidget* w, const GroupsException& failure) {
+    return groupAddFailureText(GroupsDetailStrings::of(w), failure);
+  });
 }
 
 TeamAddMembersPort groupAddMembersPort() {

@@ -24,10 +24,9 @@ QCoro::Task<TeamRefusalText> removeGroupMember(foundation::ProviderContainer* co
                                                qint64 userId) {
   auto manager = container->read(groupMemberManagerProvider);
   const std::optional<GroupsException> failure = co_await manager->removeMember(groupId, userId);
-  if (!failure) co_return TeamRefusalText();
-  co_return [failure = *failure](const QWidget* w) {
-    return groupRemoveFailureText(GroupsDetailStrings::of(w), failure);
-  };
+  co_return teamRefusalText(failure, [](const QWidget* w, const GroupsException& refused) {
+    return groupRemoveFailureText(GroupsDetailStrings::of(w), refused);
+  });
 }
 
 QString groupMemberShownName(const QWidget* w, const GroupMember& member) {

@@ -17,13 +17,9 @@ QCoro::Task<TeamAddMembersReply> addMinistryMembers(foundation::ProviderContaine
                                                     qint64 ministryId, QList<qint64> userIds) {
   auto manager = container->read(ministryMemberManagerProvider);
   const MinistryAddMembersOutcome outcome = co_await manager->addMembers(ministryId, std::move(userIds));
-  TeamAddMembersReply reply{.addedUserIds = outcome.addedUserIds};
-  if (outcome.failure) {
-    reply.refusal = [failure = *outcome.failure](const QWidget* w) {
-      return ministryAddFailureText(MinistriesDetailStrings::of(w), failure);
-    };
-  }
-  co_return reply;
+  co_return teamAddMembersReply(outcome, [](const QWidget* w, const MinistriesException& failure) {
+    return ministryAddFailureText(MinistriesDetailStrings::of(w), failure);
+  });
 }
 
 TeamAddMembersPort ministryAddMembersPort() {

@@ -26,10 +26,9 @@ QCoro::Task<TeamRefusalText> removeMinistryMember(foundation::ProviderContainer*
                                                   qint64 userId) {
   auto manager = container->read(ministryMemberManagerProvider);
   const std::optional<MinistriesException> failure = co_await manager->removeMember(ministryId, userId);
-  if (!failure) co_return TeamRefusalText();
-  co_return [failure = *failure](const QWidget* w) {
-    return ministryRemoveFailureText(MinistriesDetailStrings::of(w), failure);
-  };
+  co_return teamRefusalText(failure, [](const QWidget* w, const MinistriesException& refused) {
+    return ministryRemoveFailureText(MinistriesDetailStrings::of(w), refused);
+  });
 }
 
 QString ministryMemberShownName(const QWidget* w, const MinistryMember& member) {

@@ -1,20 +1,23 @@
 // TeamFormController<State, Seed>: the draft flow a group's and a ministry's form share. It holds the draft
 // (State), clears the messages an edit answers, checks the name and the feature's own rule, sends the draft
-// through the steps the feature gives and archives the team being edited. A feature's controller derives from
-// it, adds its own fields' setters through edit() and fills TeamFormSave / TeamFormArchive from its
-// repository, exception and list.
+// through the step the feature gives and archives the team being edited. A feature's controller derives from
+// it, adds its own fields' setters through edit(), fills TeamFormSave from its repository and says how its
+// list is read again. A refusal is the feature's exception, a TeamsException: its words are the server's
+// (teamsFailureText) unless the feature words the reason itself.
 //
 //   class MinistryFormController : public TeamFormController<MinistryFormState, Ministry> {
 //     void setParent(std::optional<qint64> id) { edit([&](MinistryFormState& s) { s.parentId = id; }); }
 //   };
-//   std::shared_ptr<const Ministry> saved = co_await save({.fallback = …, .send = …, .refusal = …});
+//   std::shared_ptr<const Ministry> saved = co_await save({.fallback = …, .nameRequired = …, .send = …});
 //
 // State has the fields name, description, autoCreateChat, attendanceEnabled, submitting, nameError and
-// submitError, and `static State initial(const Seed*)`. One instance per team object being edited (none for
-// a new team), owned by the feature's provider family. Callers keep their actions disabled while
-// `submitting` is true; the controller does not refuse a second request. UI thread only; a request that ends
-// after disposal changes nothing of the state.
+// submitError, and `static State initial(const Seed*)`; Seed has an `id`. One instance per team object being
+// edited (none for a new team), owned by the feature's provider family. Callers keep their actions disabled
+// while `submitting` is true; the controller does not refuse a second request. UI thread only; a request
+// that ends after disposal changes nothing of the state.
 #pragma once
+
+#include "app/core/teams/form/teams_exception.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
@@ -23,7 +26,6 @@
 
 #include <QtCore/QString>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,20 +41,8 @@ struct TeamFormSave {
   std::function<std::optional<QString>(const State&)> check;
   // Sends the draft: creates the team, or updates the seed.
   std::function<QCoro::Task<Seed>(State draft)> send;
-  // The text of a refusal the feature reads (its own exception); none for a reply without a readable team,
-  // after which the team may exist, so the list is read again.
-  std::function<std::optional<QString>(std::exception_ptr)> refusal;
-  // Reads the teams' list again.
-  std::function<void()> relist;
-};
-
-struct TeamFormArchive {
-  QString fallback;
-  std::function<QCoro::Task<>()> send;
-  std::function<std::optional<QString>(std::exception_ptr)> refusal;
-  std::function<void()> relist;
-  // Whether an archive without a readable answer reads the list again (the team may be archived by now).
-  bool relistAfterUnreadable = false;
+  // The words of a refusal whose reason the feature names itself; none to show what the server said.
+  std::function<std::optional<QString>(const TeamsException&)> reasonText;
 };
 
 template <typename State, typename Seed>
@@ -82,10 +72,13 @@ class TeamFormController : public foundation::StateNotifier<State> {
   }
 
  protected:
-  TeamFormController(foundation::Ref& ref, std::shared_ptr<const Seed> seed)
+  // `relist` reads the teams' list again, after a change the server may have taken; it may run after the
+  // controller is gone, so it holds nothing of it.
+  TeamFormController(foundation::Ref& ref, std::shared_ptr<const Seed> seed, std::function<void()> relist)
       : foundation::StateNotifier<State>(State::initial(seed.get())),
         container_(&ref.container()),
-        seed_(std::move(seed)) {}
+        seed_(std::move(seed)),
+        relist_(std::move(relist)) {}
 
   foundation::ProviderContainer& container() const { return *container_; }
 
@@ -116,44 +109,55 @@ class TeamFormController : public foundation::StateNotifier<State> {
     }
     begin();
     auto alive = this->lifetimeToken();
-    std::exception_ptr failure;
+    const std::function<void()> relist = relist_;
+    std::optional<QString> refusal;
+    bool unreadable = false;
     std::shared_ptr<const Seed> saved;
     try {
       saved = std::make_shared<const Seed>(co_await steps.send(this->state()));
+    } catch (const TeamsException& e) {
+      if (steps.reasonText) refusal = steps.reasonText(e);
+      if (!refusal) refusal = teamsFailureText(e, steps.fallback);
     } catch (const std::exception&) {
-      failure = std::current_exception();
+      // A reply without a readable team: the team may exist now, so the list is read again as well.
+      unreadable = true;
     }
-    const std::optional<QString> refusal = failure ? steps.refusal(failure) : std::nullopt;
     if (!alive) co_return std::shared_ptr<const Seed>();
-    if (failure) {
-      if (!refusal) steps.relist();
-      end(refusal && !refusal->isEmpty() ? *refusal : steps.fallback);
+    if (refusal || unreadable) {
+      if (unreadable) relist();
+      end(refusal.value_or(steps.fallback));
       co_return std::shared_ptr<const Seed>();
     }
-    steps.relist();
+    relist();
     settle();
     co_return saved;
   }
 
-  // Archives the team being edited; false without one or when refused.
-  QCoro::Task<bool> archiveWith(TeamFormArchive steps) {
+  // Archives the team being edited through `send`; false without one or when refused. An answer that cannot
+  // be read shows `fallback` and, with `relistAfterUnreadable`, reads the list again (the team may be
+  // archived by now).
+  QCoro::Task<bool> archiveWith(QString fallback, std::function<QCoro::Task<>(qint64)> send,
+                                bool relistAfterUnreadable) {
     if (!seed_) co_return false;
     begin();
     auto alive = this->lifetimeToken();
-    std::exception_ptr failure;
+    const std::function<void()> relist = relist_;
+    const qint64 id = seed_->id;
+    std::optional<QString> refusal;
     try {
-      co_await steps.send();
+      co_await send(id);
+    } catch (const TeamsException& e) {
+      refusal = teamsFailureText(e, fallback);
     } catch (const std::exception&) {
-      failure = std::current_exception();
+      refusal = fallback;
+      if (relistAfterUnreadable) relist();
     }
-    const std::optional<QString> refusal = failure ? steps.refusal(failure) : std::nullopt;
-    if (failure && !refusal && steps.relistAfterUnreadable) steps.relist();
     if (!alive) co_return false;
-    if (failure) {
-      end(refusal && !refusal->isEmpty() ? *refusal : steps.fallback);
+    if (refusal) {
+      end(*refusal);
       co_return false;
     }
-    steps.relist();
+    relist();
     settle();
     co_return true;
   }
@@ -179,6 +183,7 @@ class TeamFormController : public foundation::StateNotifier<State> {
 
   foundation::ProviderContainer* container_;
   const std::shared_ptr<const Seed> seed_;
+  const std::function<void()> relist_;
 };
 
 }  // namespace halvoren

@@ -44,9 +44,12 @@ struct CrewFormState {
   bool operator==(const CrewFormState&) const = default;
 };
 
-class Refusal : public Error {
+// The feature's refusal; `sunk` is a reason the feature words itself.
+class Refusal : public TeamsException {
  public:
-  using Error::Error;
+  explicit Refusal(QString message, bool sunk = false)
+      : TeamsException(u"Refusal", u"CrewReason"_s, std::move(message), std::nullopt), sunk(sunk) {}
+  bool sunk;
 };
 
 // The request the form sends; the test settles it.
@@ -54,6 +57,7 @@ struct Wire {
   foundation::Completer<Crew> reply;
   foundation::Completer<> archived;
   int sent = 0;
+  // How often the form read the list again.
   int relisted = 0;
 };
 
@@ -62,6 +66,7 @@ QCoro::Task<> awaitArchive(foundation::SharedFuture<> done) { co_await done; }
 
 struct CrewKey {
   std::shared_ptr<const Crew> crew;
+  std::shared_ptr<Wire> wire;
   bool operator==(const CrewKey& other) const { return crew.get() == other.crew.get(); }
 };
 size_t qHash(const CrewKey& key, size_t seed = 0) {
@@ -70,7 +75,8 @@ size_t qHash(const CrewKey& key, size_t seed = 0) {
 
 class CrewFormController : public TeamFormController<CrewFormState, Crew> {
  public:
-  CrewFormController(foundation::Ref& ref, const CrewKey& key) : TeamFormController(ref, key.crew) {}
+  CrewFormController(foundation::Ref& ref, const CrewKey& key)
+      : TeamFormController(ref, key.crew, [wire = key.wire] { ++wire->relisted; }) {}
 
   QCoro::Task<std::shared_ptr<const Crew>> submit(std::shared_ptr<Wire> wire) {
     TeamFormSave<CrewFormState, Crew> steps{
@@ -85,35 +91,23 @@ class CrewFormController : public TeamFormController<CrewFormState, Crew> {
               ++wire->sent;
               return awaitCrew(wire->reply.future());
             },
-        .refusal = refusal,
-        .relist = [wire] { ++wire->relisted; },
+        .reasonText = [](const TeamsException& e) -> std::optional<QString> {
+          const auto* refusal = dynamic_cast<const Refusal*>(&e);
+          if (refusal && refusal->sunk) return u"The ship sank"_s;
+          return std::nullopt;
+        },
     };
     co_return co_await save(std::move(steps));
   }
 
   QCoro::Task<bool> archive(std::shared_ptr<Wire> wire, bool relistAfterUnreadable) {
-    TeamFormArchive steps{
-        .fallback = u"Try again"_s,
-        .send =
-            [wire] {
-              ++wire->sent;
-              return awaitArchive(wire->archived.future());
-            },
-        .refusal = refusal,
-        .relist = [wire] { ++wire->relisted; },
-        .relistAfterUnreadable = relistAfterUnreadable,
+    // Named: GCC 12 destroys a temporary of the awaited call twice.
+    std::function<QCoro::Task<>(qint64)> send = [wire](qint64 id) {
+      ++wire->sent;
+      EXPECT_EQ(id, 7);
+      return awaitArchive(wire->archived.future());
     };
-    co_return co_await archiveWith(std::move(steps));
-  }
-
-  static std::optional<QString> refusal(std::exception_ptr failure) {
-    try {
-      std::rethrow_exception(failure);
-    } catch (const Refusal& e) {
-      return e.message();
-    } catch (...) {
-      return std::nullopt;
-    }
+    co_return co_await archiveWith(u"Try again"_s, std::move(send), relistAfterUnreadable);
   }
 };
 
@@ -123,8 +117,8 @@ const auto crewFormProvider =
 // One form over its own container, watched as a screen would.
 struct CrewForm {
   explicit CrewForm(std::shared_ptr<const Crew> seed = nullptr)
-      : watching(container.listen(crewFormProvider(CrewKey{seed}), [](const auto&, const auto&) {})),
-        controller(container.read(crewFormProvider(CrewKey{seed}).notifier())) {}
+      : watching(container.listen(crewFormProvider(CrewKey{seed, wire}), [](const auto&, const auto&) {})),
+        controller(container.read(crewFormProvider(CrewKey{seed, wire}).notifier())) {}
 
   // Runs what has been set in motion until `future` is ready.
   template <typename T>
@@ -135,17 +129,18 @@ struct CrewForm {
 
   foundation::FakeClock clock;
   foundation::ProviderContainer container;
+  std::shared_ptr<Wire> wire = std::make_shared<Wire>();
   foundation::Subscription watching;
   std::shared_ptr<CrewFormController> controller;
-  std::shared_ptr<Wire> wire = std::make_shared<Wire>();
 };
 
-enum class Answer { saved, refused, refusedWithoutWords, unreadable };
+enum class Answer { saved, refused, refusedWithoutWords, sunk, unreadable };
 
 void settle(Wire& wire, Answer answer, bool archive) {
   std::exception_ptr failure;
   if (answer == Answer::refused) failure = std::make_exception_ptr(Refusal(u"Full"_s));
   if (answer == Answer::refusedWithoutWords) failure = std::make_exception_ptr(Refusal(QString()));
+  if (answer == Answer::sunk) failure = std::make_exception_ptr(Refusal(u"Full"_s, true));
   if (answer == Answer::unreadable) failure = std::make_exception_ptr(Error(u"no body"_s));
   if (archive) {
     failure ? wire.archived.completeError(failure) : wire.archived.complete();
@@ -187,6 +182,7 @@ TEST(TeamFormControllerTest, EachAnswerLeavesItsMessageAndRelist) {
       {Answer::saved, std::nullopt, 1, true},
       {Answer::refused, u"Full"_s, 0, false},
       {Answer::refusedWithoutWords, u"Try again"_s, 0, false},
+      {Answer::sunk, u"The ship sank"_s, 0, false},
       // The team may exist now: the list is read again.
       {Answer::unreadable, u"Try again"_s, 1, false},
   };

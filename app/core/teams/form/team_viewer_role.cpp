@@ -12,20 +12,25 @@ TeamViewerRole parseTeamViewerRole(const QString& wire) {
   return TeamViewerRole::unknown;
 }
 
-QString teamViewerRoleName(TeamViewerRole role) {
+QString toString(TeamViewerRole role) {
   switch (role) {
     case TeamViewerRole::admin:
-      return u"admin"_s;
+      return u"TeamViewerRole.admin"_s;
     case TeamViewerRole::responsible:
-      return u"responsible"_s;
+      return u"TeamViewerRole.responsible"_s;
     case TeamViewerRole::leader:
-      return u"leader"_s;
+      return u"TeamViewerRole.leader"_s;
     case TeamViewerRole::member:
-      return u"member"_s;
+      return u"TeamViewerRole.member"_s;
     case TeamViewerRole::unknown:
       break;
   }
-  return u"unknown"_s;
+  return u"TeamViewerRole.unknown"_s;
+}
+
+bool teamViewerMayEdit(TeamViewerRole role) {
+  return role == TeamViewerRole::admin || role == TeamViewerRole::responsible ||
+         role == TeamViewerRole::leader;
 }
 
 }  // namespace halvoren

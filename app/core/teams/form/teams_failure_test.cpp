@@ -1,5 +1,5 @@
 // The shared reading of a team feature's failures, seen through a feature whose enums list their values in
-// an order of their own: reasons and roles cross by name, the feature's code prefix decides which codes are
+// an order of their own: reasons cross by name, the feature's code prefix decides which codes are
 // its own, and the screens' text rule keeps a transport's words away from the user.
 #include "app/core/teams/form/team_viewer_role.h"
 #include "app/core/teams/form/teams_exception.h"
@@ -42,8 +42,6 @@ enum class CrewReason {
   unauthorized,
   unknown,
 };
-
-enum class CrewRole { unknown, member, leader, responsible, admin };
 
 constexpr TeamsOwnReason<CrewReason> kCrewOwn[] = {{u"CREW.SHIP_SUNK", CrewReason::shipSunk, u"shipSunk"}};
 
@@ -124,25 +122,18 @@ TEST(TeamsExceptionTest, FailureTextShowsOnlyWhatAServerSaid) {
   EXPECT_EQ(CrewException(std::nullopt, std::nullopt).toString(), u"CrewException(CrewReason.unknown): "_s);
 }
 
-TEST(TeamViewerRoleTest, WireWordsCrossByName) {
+TEST(TeamViewerRoleTest, WireWordsAreComparedExactly) {
   struct Case {
     QString wire;
-    CrewRole role;
-    QString name;
+    TeamViewerRole role;
   };
   const Case cases[] = {
-      {u"ADMIN"_s, CrewRole::admin, u"admin"_s},
-      {u"RESPONSIBLE"_s, CrewRole::responsible, u"responsible"_s},
-      {u"LEADER"_s, CrewRole::leader, u"leader"_s},
-      {u"MEMBER"_s, CrewRole::member, u"member"_s},
-      {u"admin"_s, CrewRole::unknown, u"unknown"_s},
-      {u""_s, CrewRole::unknown, u"unknown"_s},
+      {u"ADMIN"_s, TeamViewerRole::admin},   {u"RESPONSIBLE"_s, TeamViewerRole::responsible},
+      {u"LEADER"_s, TeamViewerRole::leader}, {u"MEMBER"_s, TeamViewerRole::member},
+      {u"admin"_s, TeamViewerRole::unknown}, {u"OWNER"_s, TeamViewerRole::unknown},
+      {u""_s, TeamViewerRole::unknown},
   };
-  for (const Case& c : cases) {
-    const CrewRole role = teamViewerRoleAs<CrewRole>(parseTeamViewerRole(c.wire));
-    EXPECT_EQ(role, c.role) << c.wire.toStdString();
-    EXPECT_EQ(teamViewerRoleName(teamViewerRoleOf(role)), c.name) << c.wire.toStdString();
-  }
+  for (const Case& c : cases) EXPECT_EQ(parseTeamViewerRole(c.wire), c.role) << c.wire.toStdString();
 }
 
 }  // namespace

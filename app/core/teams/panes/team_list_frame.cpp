@@ -2,9 +2,11 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
+#include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
@@ -38,6 +40,26 @@ void buildTeamListFrame(QWidget* screen, foundation::ProviderContainer& containe
   auto* outer = new QVBoxLayout(screen);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(binding);
+}
+
+QWidget* teamSearchRow(QWidget* screen, ListSearchController* search, const QString& hint,
+                       const QString& prefix, int inset, int bottom) {
+  auto* row = new ListSearchRow(search, hint, screen);
+  row->setObjectName(prefix + u"-search-row"_s);
+  auto* box = new QWidget(screen);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(inset, 0, inset, bottom);
+  layout->addWidget(row);
+  return box;
+}
+
+KitLabel* teamPartialSearchHint(QWidget* parent, const QString& prefix) {
+  auto* hint = new KitLabel(
+      QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
+  hint->setObjectName(prefix + u"-search-partial-hint"_s);
+  hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  hint->setMaxLines(3);
+  return hint;
 }
 
 QWidget* teamPinSheetContent(QWidget* sheet, const QString& prefix, const QString& actionLabel,

@@ -6,6 +6,11 @@
 //                                     .list = list_, .slot = HomeScrollSlot::ministries,
 //                                     .refresh = [c] { return MinistriesListScreen::refresh(c); }});
 //
+// teamSearchRow: the search row shown under the top bar while no search is open ("<prefix>-search-row"), in
+// the box that TeamListFrameParts::searchRow takes, inset by `inset` at the sides and by `bottom` below it.
+// teamPartialSearchHint: the footnote under a directory's list when a search found only part of it
+// ("<prefix>-search-partial-hint"); its text is the screen's to set.
+//
 // teamPinSheetContent: the body of a list row's action sheet: its pin (or unpin) action, which closes the
 // sheet with true, and Cancel ("<prefix>-action-sheet", "-pin", "-cancel").
 //
@@ -26,6 +31,7 @@ namespace foundation {
 class ProviderContainer;
 }
 
+class KitLabel;
 class ListSearchController;
 
 struct TeamListFrameParts {
@@ -39,6 +45,11 @@ struct TeamListFrameParts {
 };
 
 void buildTeamListFrame(QWidget* screen, foundation::ProviderContainer& container, TeamListFrameParts parts);
+
+QWidget* teamSearchRow(QWidget* screen, ListSearchController* search, const QString& hint,
+                       const QString& prefix, int inset, int bottom);
+
+KitLabel* teamPartialSearchHint(QWidget* parent, const QString& prefix);
 
 QWidget* teamPinSheetContent(QWidget* sheet, const QString& prefix, const QString& actionLabel,
                              const QString& cancel, int inset);

@@ -12,6 +12,8 @@
 // UI thread only; each returns a new widget for its caller to own.
 #pragma once
 
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
+
 #include "foundation/async/task.h"
 
 #include <QtCore/QPointer>
@@ -27,7 +29,6 @@ namespace foundation {
 class ProviderContainer;
 }
 
-class HalvorenAppBar;
 class HalvorenTopBar;
 
 QWidget* teamDetailLoadingPage(const QString& prefix, QWidget* parent);

@@ -23,7 +23,9 @@ std::optional<qint64> formWideDay(const std::optional<int>& day) {
 }  // namespace
 
 GroupFormController::GroupFormController(foundation::Ref& ref, const GroupFormKey& key)
-    : TeamFormController(ref, key.group) {}
+    : TeamFormController(ref, key.group, [container = &ref.container()] {
+        container->invalidate(groupsListControllerProvider);
+      }) {}
 
 void GroupFormController::setAddress(const QString& address) {
   edit([&](GroupFormState& next) { next.address = address; });
@@ -120,31 +122,13 @@ QString groupsFailureText(const GroupsException& failure, const QString& fallbac
   return teamsFailureText(failure, fallback);
 }
 
-namespace {
-
-// A refusal the groups read: the server's words or `fallback`; none for any other failure.
-std::function<std::optional<QString>(std::exception_ptr)> groupsRefusal(QString fallback) {
-  return [fallback](std::exception_ptr failure) -> std::optional<QString> {
-    try {
-      std::rethrow_exception(failure);
-    } catch (const GroupsException& e) {
-      return groupsFailureText(e, fallback);
-    } catch (...) {
-      return std::nullopt;
-    }
-  };
-}
-
-}  // namespace
-
 QCoro::Task<std::shared_ptr<const SmallGroup>> GroupFormController::submit(QString fallbackMessage,
                                                                            QString nameRequiredMessage,
                                                                            QString reminderInvalidMessage) {
-  foundation::ProviderContainer* container = &this->container();
-  std::shared_ptr<GroupsRepository> repository = container->read(groupsRepositoryProvider);
+  std::shared_ptr<GroupsRepository> repository = container().read(groupsRepositoryProvider);
   const std::shared_ptr<const SmallGroup> group = seed();
   TeamFormSave<GroupFormState, SmallGroup> steps{
-      .fallback = fallbackMessage,
+      .fallback = std::move(fallbackMessage),
       .nameRequired = std::move(nameRequiredMessage),
       // A new group's reminder is not sent, so only an edited group's slot is checked.
       .check = [group, reminderInvalidMessage](const GroupFormState& draft) -> std::optional<QString> {
@@ -159,24 +143,18 @@ QCoro::Task<std::shared_ptr<const SmallGroup>> GroupFormController::submit(QStri
             return group ? repository->updateGroup(group->id, groupUpdateRequest(draft, *group))
                          : repository->createGroup(groupCreateRequest(draft));
           },
-      .refusal = groupsRefusal(fallbackMessage),
-      .relist = [container] { container->invalidate(groupsListControllerProvider); },
+      .reasonText = {},
   };
   co_return co_await save(std::move(steps));
 }
 
 QCoro::Task<bool> GroupFormController::archive(QString fallbackMessage) {
-  if (!seed()) co_return false;
-  foundation::ProviderContainer* container = &this->container();
-  std::shared_ptr<GroupsRepository> repository = container->read(groupsRepositoryProvider);
-  const qint64 groupId = seed()->id;
-  TeamFormArchive steps{
-      .fallback = fallbackMessage,
-      .send = [repository, groupId] { return repository->archiveGroup(groupId); },
-      .refusal = groupsRefusal(fallbackMessage),
-      .relist = [container] { container->invalidate(groupsListControllerProvider); },
+  std::shared_ptr<GroupsRepository> repository = container().read(groupsRepositoryProvider);
+  // Named: GCC 12 destroys a temporary of the awaited call twice.
+  std::function<QCoro::Task<>(qint64)> send = [repository](qint64 id) {
+    return repository->archiveGroup(id);
   };
-  co_return co_await archiveWith(std::move(steps));
+  co_return co_await archiveWith(std::move(fallbackMessage), std::move(send), false);
 }
 
 const foundation::NotifierFamily<GroupFormController, GroupFormKey> groupFormControllerProvider =

@@ -1,30 +1,15 @@
-// GroupLeaderProfile: one leader as a group shows them (the group reply's `leaders` entries).
+// GroupLeaderProfile: one leader as a group shows them (the group reply's `leaders` entries), the profile
+// every team shows its leaders by (TeamLeaderProfile).
 //
 //   for (const GroupLeaderProfile& l : group.leaders) names << l.firstName.value_or(QString());
 //
 // A value; any thread.
 #pragma once
 
-#include <QtCore/QString>
-
-#include <optional>
+#include "app/core/teams/form/team_leader_profile.h"
 
 namespace halvoren {
 
-namespace api {
-struct GroupPersonSummary;
-}  // namespace api
-
-struct GroupLeaderProfile {
-  qint64 userId = 0;
-  std::optional<QString> firstName;
-  std::optional<QString> lastName;
-  std::optional<QString> username;
-  std::optional<QString> avatarUrl;
-
-  static GroupLeaderProfile fromSummary(const api::GroupPersonSummary& summary);
-
-  bool operator==(const GroupLeaderProfile&) const = default;
-};
+using GroupLeaderProfile = TeamLeaderProfile;
 
 }  // namespace halvoren

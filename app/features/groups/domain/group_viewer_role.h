@@ -1,4 +1,5 @@
-// GroupViewerRole: how the viewer stands in a group, read from the group reply's `viewerRole` text.
+// GroupViewerRole: how the viewer stands in a group, the role every team reply names (TeamViewerRole), read
+// from the group reply's `viewerRole` text.
 //
 //   if (parseGroupViewerRole(reply.viewerRole) == GroupViewerRole::leader) …
 //
@@ -6,15 +7,12 @@
 // any other text is `unknown`. Pure; any thread.
 #pragma once
 
-#include <QtCore/QString>
+#include "app/core/teams/form/team_viewer_role.h"
 
 namespace halvoren {
 
-enum class GroupViewerRole { admin, responsible, leader, member, unknown };
+using GroupViewerRole = TeamViewerRole;
 
-GroupViewerRole parseGroupViewerRole(const QString& wire);
-
-// "GroupViewerRole.admin", …
-QString toString(GroupViewerRole role);
+inline GroupViewerRole parseGroupViewerRole(const QString& wire) { return parseTeamViewerRole(wire); }
 
 }  // namespace halvoren

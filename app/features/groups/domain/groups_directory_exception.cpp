@@ -9,16 +9,8 @@ QString toString(GroupsDirectoryErrorReason reason) {
   return toString(teamDirectoryKindOf(reason).value_or(TeamDirectoryFailureKind::unknown));
 }
 
-GroupsDirectoryException::GroupsDirectoryException(GroupsDirectoryErrorReason reason,
-                                                   std::optional<QString> message, std::exception_ptr cause)
-    : TeamDirectoryError(u"GroupsDirectoryException", u"GroupsDirectoryErrorReason",
-                         halvoren::toString(reason), std::move(message), std::move(cause)),
-      reason_(reason) {}
-
 GroupsDirectoryException mapGroupsDirectoryHttpException(const foundation::HttpException& failure) {
-  TeamDirectoryFailure read = readTeamDirectoryFailure(failure, u"GROUP");
-  return GroupsDirectoryException(teamDirectoryReason<GroupsDirectoryErrorReason>(read.kind),
-                                  std::move(read.message), read.cause);
+  return GroupsDirectoryException::fromHttp(failure);
 }
 
 }  // namespace halvoren

@@ -13,12 +13,9 @@
 // "GroupsDirectoryException(GroupsDirectoryErrorReason.<reason>, <message>)". A value type; any thread.
 #pragma once
 
-#include "app/core/teams/panes/team_directory_failure.h"
+#include "app/core/teams/panes/team_directory_exception.h"
 
 #include <QtCore/QString>
-
-#include <exception>
-#include <optional>
 
 namespace halvoren::foundation {
 class HttpException;
@@ -26,6 +23,7 @@ class HttpException;
 
 namespace halvoren {
 
+// The directory's kinds of failure and the showcase's own.
 enum class GroupsDirectoryErrorReason {
   noWorkspace,
   moduleDisabled,
@@ -40,19 +38,15 @@ enum class GroupsDirectoryErrorReason {
 // "noWorkspace", "moduleDisabled", …: the value's name.
 QString toString(GroupsDirectoryErrorReason reason);
 
-class GroupsDirectoryException : public TeamDirectoryError {
- public:
-  GroupsDirectoryException(GroupsDirectoryErrorReason reason, std::optional<QString> message,
-                           std::exception_ptr cause = nullptr);
-
-  GroupsDirectoryErrorReason reason() const { return reason_; }
-
- private:
-  GroupsDirectoryErrorReason reason_;
+struct GroupsDirectoryNames {
+  static constexpr QStringView type = u"GroupsDirectoryException";
+  static constexpr QStringView reasonType = u"GroupsDirectoryErrorReason";
+  static constexpr QStringView codePrefix = u"GROUP";
 };
 
-// The failure of a directory request: a permission refusal of the interceptors is read through the failure it
-// wraps (with its message as fallback); then by the reply's error code, else by its status.
+using GroupsDirectoryException = TeamDirectoryException<GroupsDirectoryErrorReason, GroupsDirectoryNames>;
+
+// The failure of a directory request (TeamDirectoryException::fromHttp).
 GroupsDirectoryException mapGroupsDirectoryHttpException(const foundation::HttpException& failure);
 
 }  // namespace halvoren

@@ -18,27 +18,6 @@ std::optional<QString> unlessBlank(const QString& text) {
   return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
-// The text of a refusal: the two tree rules by their own words, else what the server said, else `fallback`.
-QString refusalText(const MinistriesException& failure, const QString& fallback, const QString& parentCycle,
-                    const QString& treeTooDeep) {
-  if (failure.reason() == MinistriesErrorReason::parentCycle) return parentCycle;
-  if (failure.reason() == MinistriesErrorReason::treeTooDeep) return treeTooDeep;
-  const std::optional<QString>& message = failure.message();
-  return message && !message->isEmpty() ? *message : fallback;
-}
-
-// The text `read` gives a refusal of the ministries; none for any other failure.
-template <typename Read>
-std::optional<QString> ministriesRefusal(std::exception_ptr failure, Read read) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const MinistriesException& e) {
-    return read(e);
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 // Updates the seed and then moves it when its parent changed, or creates the ministry.
 QCoro::Task<Ministry> sendMinistryDraft(std::shared_ptr<MinistriesRepository> repository,
                                         std::shared_ptr<const Ministry> seed, MinistryFormState draft) {
@@ -59,7 +38,9 @@ QCoro::Task<Ministry> sendMinistryDraft(std::shared_ptr<MinistriesRepository> re
 }  // namespace
 
 MinistryFormController::MinistryFormController(foundation::Ref& ref, const MinistryFormKey& key)
-    : TeamFormController(ref, key.ministry) {}
+    : TeamFormController(ref, key.ministry, [container = &ref.container()] {
+        container->invalidate(ministriesListControllerProvider);
+      }) {}
 
 void MinistryFormController::setParent(std::optional<qint64> parentId) {
   edit([&](MinistryFormState& next) { next.parentId = parentId; });
@@ -92,49 +73,36 @@ QCoro::Task<std::shared_ptr<const Ministry>> MinistryFormController::submit(QStr
                                                                             QString nameRequiredMessage,
                                                                             QString parentCycleMessage,
                                                                             QString treeTooDeepMessage) {
-  foundation::ProviderContainer* container = &this->container();
-  std::shared_ptr<MinistriesRepository> repository = container->read(ministriesRepositoryProvider);
+  std::shared_ptr<MinistriesRepository> repository = container().read(ministriesRepositoryProvider);
   const std::shared_ptr<const Ministry> ministry = seed();
+  // A refused parent after a saved update leaves the list alone, as a refusal of the update does.
   TeamFormSave<MinistryFormState, Ministry> steps{
-      .fallback = fallbackMessage,
+      .fallback = std::move(fallbackMessage),
       .nameRequired = std::move(nameRequiredMessage),
       .check = {},
       .send =
           [repository, ministry](MinistryFormState draft) {
             return sendMinistryDraft(repository, ministry, std::move(draft));
           },
-      .refusal =
-          [fallbackMessage, parentCycleMessage, treeTooDeepMessage](std::exception_ptr failure) {
-            return ministriesRefusal(failure, [&](const MinistriesException& e) {
-              return refusalText(e, fallbackMessage, parentCycleMessage, treeTooDeepMessage);
-            });
-          },
-      // A refused parent after a saved update leaves the list alone, as a refusal of the update does.
-      .relist = [container] { container->invalidate(ministriesListControllerProvider); },
+      // The two tree rules by their own words.
+      .reasonText = [parentCycleMessage,
+                     treeTooDeepMessage](const TeamsException& e) -> std::optional<QString> {
+        const auto* refusal = dynamic_cast<const MinistriesException*>(&e);
+        if (refusal && refusal->reason() == MinistriesErrorReason::parentCycle) return parentCycleMessage;
+        if (refusal && refusal->reason() == MinistriesErrorReason::treeTooDeep) return treeTooDeepMessage;
+        return std::nullopt;
+      },
   };
   co_return co_await save(std::move(steps));
 }
 
 QCoro::Task<bool> MinistryFormController::archive(QString fallbackMessage) {
-  if (!seed()) co_return false;
-  foundation::ProviderContainer* container = &this->container();
-  std::shared_ptr<MinistriesRepository> repository = container->read(ministriesRepositoryProvider);
-  const qint64 ministryId = seed()->id;
-  TeamFormArchive steps{
-      .fallback = fallbackMessage,
-      .send = [repository, ministryId] { return repository->archiveMinistry(ministryId); },
-      .refusal =
-          [fallbackMessage](std::exception_ptr failure) {
-            return ministriesRefusal(failure, [&](const MinistriesException& e) {
-              const std::optional<QString>& message = e.message();
-              return message && !message->isEmpty() ? *message : fallbackMessage;
-            });
-          },
-      .relist = [container] { container->invalidate(ministriesListControllerProvider); },
-      // No readable answer: the ministry may be archived by now, so the list is read again.
-      .relistAfterUnreadable = true,
+  std::shared_ptr<MinistriesRepository> repository = container().read(ministriesRepositoryProvider);
+  // Named: GCC 12 destroys a temporary of the awaited call twice.
+  std::function<QCoro::Task<>(qint64)> send = [repository](qint64 id) {
+    return repository->archiveMinistry(id);
   };
-  co_return co_await archiveWith(std::move(steps));
+  co_return co_await archiveWith(std::move(fallbackMessage), std::move(send), true);
 }
 
 const foundation::NotifierFamily<MinistryFormController, MinistryFormKey> ministryFormControllerProvider =

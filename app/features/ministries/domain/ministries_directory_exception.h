@@ -8,18 +8,16 @@
 //     if (e.reason() == MinistriesDirectoryErrorReason::notInDirectory) …
 //   }
 //
-// message() is the server's wording (the error envelope's message), else the interceptor's or the HTTP
-// client's; the contact screen shows it for a refusal it has no text of its own for. toString():
+// The reasons are the directory's kinds of failure, with no reason of the ministries' own. message() is the
+// server's wording (the error envelope's message), else the interceptor's or the HTTP client's; the contact
+// screen shows it for a refusal it has no text of its own for. toString():
 // "MinistriesDirectoryException(MinistriesDirectoryErrorReason.<reason>, <message or null>)". A value type;
 // any thread.
 #pragma once
 
-#include "app/core/teams/panes/team_directory_failure.h"
+#include "app/core/teams/panes/team_directory_exception.h"
 
 #include <QtCore/QString>
-
-#include <exception>
-#include <optional>
 
 namespace halvoren::foundation {
 class HttpException;
@@ -27,32 +25,21 @@ class HttpException;
 
 namespace halvoren {
 
-enum class MinistriesDirectoryErrorReason {
-  noWorkspace,
-  moduleDisabled,
-  notInDirectory,
-  noLeader,
-  selfLeader,
-  messageTooShort,
-  unknown,
+using MinistriesDirectoryErrorReason = TeamDirectoryFailureKind;
+
+struct MinistriesDirectoryNames {
+  static constexpr QStringView type = u"MinistriesDirectoryException";
+  static constexpr QStringView reasonType = u"MinistriesDirectoryErrorReason";
+  static constexpr QStringView codePrefix = u"MINISTRY";
 };
 
-// "noWorkspace", "moduleDisabled", …: the value's name.
-QString toString(MinistriesDirectoryErrorReason reason);
+using MinistriesDirectoryException =
+    TeamDirectoryException<MinistriesDirectoryErrorReason, MinistriesDirectoryNames>;
 
-class MinistriesDirectoryException : public TeamDirectoryError {
- public:
-  MinistriesDirectoryException(MinistriesDirectoryErrorReason reason, std::optional<QString> message,
-                               std::exception_ptr cause = nullptr);
-
-  MinistriesDirectoryErrorReason reason() const { return reason_; }
-
- private:
-  MinistriesDirectoryErrorReason reason_;
-};
-
-// The failure of a directory request: a permission refusal of the interceptors is read through the failure it
-// wraps, with the refusal's message as fallback; then by the reply's error code, else by its status.
-MinistriesDirectoryException mapMinistriesDirectoryHttpException(const foundation::HttpException& failure);
+// The failure of a directory request, read with the ministries' code prefix (TeamDirectoryException::fromHttp).
+inline MinistriesDirectoryException mapMinistriesDirectoryHttpException(
+    const foundation::HttpException& failure) {
+  return MinistriesDirectoryException::fromHttp(failure);
+}
 
 }  // namespace halvoren

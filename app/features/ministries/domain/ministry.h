@@ -10,6 +10,7 @@
 // A value; any thread.
 #pragma once
 
+#include "app/core/teams/form/team_leader_profile.h"
 #include "app/features/ministries/domain/ministry_viewer_role.h"
 
 #include "foundation/time/date_time.h"
@@ -23,25 +24,11 @@
 namespace halvoren {
 
 namespace api {
-struct GroupPersonSummary;
 struct MinistryResponse;
 }  // namespace api
 
 // One leader as a ministry shows them (the reply's `leaders` entries).
-struct MinistryLeaderProfile {
-  qint64 userId = 0;
-  std::optional<QString> firstName;
-  std::optional<QString> lastName;
-  std::optional<QString> username;
-  std::optional<QString> avatarUrl;
-
-  static MinistryLeaderProfile fromSummary(const api::GroupPersonSummary& summary);
-
-  // First name, a blank and last name, the whole trimmed; else the bare username (no "@"); else empty.
-  QString displayName() const;
-
-  bool operator==(const MinistryLeaderProfile&) const = default;
-};
+using MinistryLeaderProfile = TeamLeaderProfile;
 
 struct Ministry {
   qint64 id = 0;

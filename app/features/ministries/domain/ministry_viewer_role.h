@@ -1,20 +1,17 @@
-// MinistryViewerRole: how the viewer stands in a ministry, read from the ministry reply's `viewerRole` text.
+// MinistryViewerRole: how the viewer stands in a ministry, the role every team reply names (TeamViewerRole),
+// read from the ministry reply's `viewerRole` text.
 //
 //   if (parseMinistryViewerRole(reply.viewerRole) == MinistryViewerRole::leader) …
 //
-// The reply's word is compared exactly: "ADMIN", "RESPONSIBLE", "LEADER", "MEMBER"; a word in another case or
-// any other text is `unknown`. Pure; any thread.
+// Pure; any thread.
 #pragma once
 
-#include <QtCore/QString>
+#include "app/core/teams/form/team_viewer_role.h"
 
 namespace halvoren {
 
-enum class MinistryViewerRole { admin, responsible, leader, member, unknown };
+using MinistryViewerRole = TeamViewerRole;
 
-MinistryViewerRole parseMinistryViewerRole(const QString& wire);
-
-// "MinistryViewerRole.admin", …
-QString toString(MinistryViewerRole role);
+inline MinistryViewerRole parseMinistryViewerRole(const QString& wire) { return parseTeamViewerRole(wire); }
 
 }  // namespace halvoren

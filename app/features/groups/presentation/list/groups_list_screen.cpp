@@ -11,7 +11,6 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/list_search_controller.h"
-#include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/list_swipe.h"
 #include "app/core/ui/list/pull_to_refresh.h"
@@ -90,12 +89,7 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
                    [this](int index) { selectTab(index == 1 ? GroupsTab::map : GroupsTab::list); });
   auto* searchBar =
       new ListSearchTopBar(&search_, s.groupsListSearchHint(), s.groupsListCancel(), topBar_, q);
-  auto* searchRow = new ListSearchRow(&search_, s.groupsListSearchHint(), q);
-  searchRow->setObjectName(u"groups-search-row"_s);
-  searchRowBox_ = new QWidget(q);
-  auto* searchRowLayout = new QVBoxLayout(searchRowBox_);
-  searchRowLayout->setContentsMargins(kGroupsListInset, 0, kGroupsListInset, 8);
-  searchRowLayout->addWidget(searchRow);
+  searchRowBox_ = teamSearchRow(q, &search_, s.groupsListSearchHint(), u"groups"_s, kGroupsListInset, 8);
 
   stack_ = new QStackedWidget(q);
   buildOwnPages();
@@ -177,11 +171,7 @@ void GroupsListScreen::Impl::buildDirectoryPages() {
   auto* footerColumn = new QVBoxLayout(footer_);
   footerColumn->setContentsMargins(kGroupsListInset, kGroupsListInset, kGroupsListInset, kGroupsListInset);
   footerColumn->setSpacing(12);
-  partialHint_ = new KitLabel(
-      QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, footer_);
-  partialHint_->setObjectName(u"groups-search-partial-hint"_s);
-  partialHint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  partialHint_->setMaxLines(3);
+  partialHint_ = teamPartialSearchHint(footer_, u"groups"_s);
   footerColumn->addWidget(partialHint_);
   loadMore_ = new SecondaryButton(s.groupsListShowMore(), footer_);
   loadMore_->setObjectName(u"groups-directory-load-more"_s);

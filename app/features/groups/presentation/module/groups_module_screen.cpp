@@ -4,6 +4,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
+#include "app/core/teams/panes/team_module_failure.h"
 #include "app/core/teams/panes/team_state_pages.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -160,15 +161,7 @@ void GroupsModuleScreen::updateSubtitle() {
 
 QWidget* GroupsModuleScreen::buildError(std::exception_ptr error) {
   const GroupsModuleStrings s = GroupsModuleStrings::of(this);
-  bool moduleDisabled = false;
-  std::optional<QString> message;
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const GroupsException& e) {
-    moduleDisabled = e.reason() == GroupsErrorReason::moduleDisabled;
-    if (e.message() && !e.message()->trimmed().isEmpty()) message = e.message();
-  } catch (...) {
-  }
+  const auto [moduleDisabled, message] = readTeamModuleFailure<GroupsException>(error);
   auto* page = new QWidget;
   page->setObjectName(u"groups-module-error"_s);
   auto* column = new QVBoxLayout(page);

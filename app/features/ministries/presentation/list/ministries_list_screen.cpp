@@ -16,7 +16,6 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_empty.h"
-#include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/list_swipe.h"
 #include "app/core/ui/list/pull_to_refresh.h"
@@ -138,12 +137,7 @@ MinistriesListScreen::Impl::Impl(MinistriesListScreen* screen, foundation::Provi
   topBar_ = new MinistriesTopBar(q);
   auto* searchBar =
       new ListSearchTopBar(&search_, s.ministriesListSearchHint(), s.ministriesListCancel(), topBar_, q);
-  auto* searchRow = new ListSearchRow(&search_, s.ministriesListSearchHint(), q);
-  searchRow->setObjectName(u"ministries-search-row"_s);
-  searchRowBox_ = new QWidget(q);
-  auto* searchRowLayout = new QVBoxLayout(searchRowBox_);
-  searchRowLayout->setContentsMargins(kInset, 0, kInset, 0);
-  searchRowLayout->addWidget(searchRow);
+  searchRowBox_ = teamSearchRow(q, &search_, s.ministriesListSearchHint(), u"ministries"_s, kInset, 0);
 
   stack_ = new QStackedWidget(q);
   page_ = new QWidget(stack_);
@@ -229,11 +223,7 @@ void MinistriesListScreen::Impl::buildFooter() {
   retry_->setOnTap([this] { retryDirectory(); });
   errorColumn->addWidget(retry_, 0, Qt::AlignHCenter);
   footerColumn->addWidget(errorBox_);
-  partialHint_ = new KitLabel(
-      QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, footer_);
-  partialHint_->setObjectName(u"ministries-search-partial-hint"_s);
-  partialHint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  partialHint_->setMaxLines(3);
+  partialHint_ = teamPartialSearchHint(footer_, u"ministries"_s);
   footerColumn->addWidget(partialHint_);
   loadMore_ = new SecondaryButton(s.ministriesListShowMore(), footer_);
   loadMore_->setObjectName(u"ministries-directory-load-more"_s);

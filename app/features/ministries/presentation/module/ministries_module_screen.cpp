@@ -4,6 +4,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
+#include "app/core/teams/panes/team_module_failure.h"
 #include "app/core/teams/panes/team_state_pages.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
@@ -130,15 +131,7 @@ void MinistriesModuleScreen::updateSubtitle() {
 
 QWidget* MinistriesModuleScreen::buildError(std::exception_ptr error) {
   const MinistriesListStrings s = MinistriesListStrings::of(this);
-  bool moduleDisabled = false;
-  std::optional<QString> message;
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const MinistriesException& e) {
-    moduleDisabled = e.reason() == MinistriesErrorReason::moduleDisabled;
-    if (e.message() && !e.message()->trimmed().isEmpty()) message = e.message();
-  } catch (...) {
-  }
+  const auto [moduleDisabled, message] = readTeamModuleFailure<MinistriesException>(error);
   auto* page = new QWidget;
   page->setObjectName(u"ministries-module-error"_s);
   auto* column = new QVBoxLayout(page);

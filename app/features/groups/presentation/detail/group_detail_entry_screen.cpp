@@ -10,6 +10,7 @@
 #include "app/core/ui/banners/retrying_banner.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/groups/application/directory/groups_directory_controller.h"
 #include "app/features/groups/application/group_detail_providers.h"
 #include "app/features/groups/domain/small_group.h"

@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace halvoren {
@@ -69,14 +70,18 @@ qint64 residentKib() {
 }
 
 // The benchmark's probe: the monotonic time of the first frame (the same clock the benchmark started the
-// process on) and the resident memory then; the client quits right after.
-void writeFrameProbe(const QString& file) {
-  const qint64 nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
+// process on) and the resident memory then, now or as the host that drew the frame noted them; the client
+// quits right after.
+void writeFrameProbe(const QString& file, const HalvorenShownWindow* shown = nullptr) {
+  const bool noted = shown != nullptr && shown->firstFrameNanos != 0;
+  const qint64 nanos = noted ? shown->firstFrameNanos
+                             : std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+  const qint64 resident = noted ? shown->firstFrameResidentKib : residentKib();
   QFile out(file);
   if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-    out.write(QByteArray::number(nanos) + ' ' + QByteArray::number(residentKib()) + '\n');
+    out.write(QByteArray::number(nanos) + ' ' + QByteArray::number(resident) + '\n');
   }
   QCoreApplication::quit();
 }
@@ -145,7 +150,8 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
 
 }  // namespace
 
-int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* hooks) {
+int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* hooks,
+                   const HalvorenShownWindow* shown) {
   // Qt expects the program's name first; the runner hands over only the arguments after it.
   std::vector<QByteArray> arguments{QByteArrayLiteral("halvoren")};
   for (int i = 0; i < argc && argv != nullptr; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
@@ -166,7 +172,9 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   for (const QByteArray& argument : arguments) launchArguments.append(QString::fromUtf8(argument));
   QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
   if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
-  auto intake = std::make_shared<foundation::LocalSocketLinkIntake>(channel, launchArguments);
+  foundation::LinkChannelOptions channelOptions;
+  if (shown != nullptr) channelOptions.heldClaim = static_cast<qintptr>(shown->linkClaim);
+  auto intake = std::make_shared<foundation::LocalSocketLinkIntake>(channel, launchArguments, channelOptions);
   if (intake->probe() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
 
   // This is the running client. The slow parts of a start that need no application begin on threads of their
@@ -179,7 +187,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   auto fonts = std::make_unique<AppFontLoader>();
   std::shared_ptr<AppDatabase> database = AppDatabase::atFile();
   database->beginOpen();
-  QApplication app(qtArgc, pointers.data());
+  std::optional<QApplication> app;  // a host that drew the first frame made it
+  if (shown == nullptr) app.emplace(qtArgc, pointers.data());
   fonts->applicationReady();
   QApplication::setQuitOnLastWindowClosed(false);
   auto run = std::make_shared<Run>();
@@ -193,8 +202,9 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
     return 1;
   }
 
-  QPointer<AppWindow> window = new AppWindow(hooks);
-  QObject::connect(window.data(), &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
+  QPointer<AppWindow> window =
+      shown != nullptr ? static_cast<AppWindow*>(shown->window) : new AppWindow(hooks);
+  QObject::connect(window.data(), &QObject::destroyed, qApp, [] { QCoreApplication::quit(); });
   window->onSessionEnding([run, window] { drainAtQuit(*run, window, false); });
   // Test equipment never switches on in production against a real backend, whoever set the variable.
   if (AppEnvironment::resolve().allowsTestEquipment()) {
@@ -204,9 +214,9 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
         QStringLiteral("[StartUp] the test trace is ignored: production without a local backend"));
   }
   const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
-  window->onFirstFrame([run, probe] {
+  window->onFirstFrame([run, probe, shown] {
     if (run->trace) run->trace->note(QStringLiteral("first-frame"));
-    if (!probe.isEmpty()) writeFrameProbe(probe);
+    if (!probe.isEmpty()) writeFrameProbe(probe, shown);
   });
   std::unique_ptr<ChatRowsProbe> rowsProbe;
   if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty())

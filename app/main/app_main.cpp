@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace halvoren {
@@ -69,14 +70,18 @@ qint64 residentKib() {
 }
 
 // The benchmark's probe: the monotonic time of the first frame (the same clock the benchmark started the
-// process on) and the resident memory then; the client quits right after.
-void writeFrameProbe(const QString& file) {
-  const qint64 nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
+// process on) and the resident memory then, now or as the host that drew the frame noted them; the client
+// quits right after.
+void writeFrameProbe(const QString& file, const HalvorenShownWindow* shown = nullptr) {
+  const bool noted = shown != nullptr && shown->firstFrameNanos != 0;
+  const qint64 nanos = noted ? shown->firstFrameNanos
+                             : std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+  const qint64 resident = noted ? shown->firstFrameResidentKib : residentKib();
   QFile out(file);
   if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-    out.write(QByteArray::number(nanos) + ' ' + QByteArray::number(residentKib()) + '\n');
+    out.write(QByteArray::number(nanos) + ' ' + QByteArray::number(resident) + '\n');
   }
   QCoreApplication::quit();
 }
@@ -163,16 +168,21 @@ struct QtArguments {
 
 // The single-instance channel of this start, with its links. The runner's arguments are UTF-8 on every
 // platform.
-std::shared_ptr<foundation::LocalSocketLinkIntake> linkIntakeFor(const std::vector<QByteArray>& arguments) {
+std::shared_ptr<foundation::LocalSocketLinkIntake> linkIntakeFor(const std::vector<QByteArray>& arguments,
+                                                                 const HalvorenShownWindow* shown) {
   QStringList launchArguments;
   for (const QByteArray& argument : arguments) launchArguments.append(QString::fromUtf8(argument));
   QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
   if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
-  return std::make_shared<foundation::LocalSocketLinkIntake>(channel, launchArguments);
+  foundation::LinkChannelOptions channelOptions;
+  if (shown != nullptr) channelOptions.heldClaim = static_cast<qintptr>(shown->linkClaim);
+  return std::make_shared<foundation::LocalSocketLinkIntake>(channel, launchArguments, channelOptions);
 }
 
-// The test trace and the first-frame probe, as the environment asks for them.
-void equipForTests(const QPointer<AppWindow>& window, const std::shared_ptr<Run>& run) {
+// The test trace and the first-frame probe, as the environment asks for them; the probe takes the figures a
+// host that drew the first frame noted.
+void equipForTests(const QPointer<AppWindow>& window, const std::shared_ptr<Run>& run,
+                   const HalvorenShownWindow* shown) {
   // Test equipment never switches on in production against a real backend, whoever set the variable.
   if (AppEnvironment::resolve().allowsTestEquipment()) {
     run->trace = TestTrace::fromEnvironment(window);
@@ -181,15 +191,16 @@ void equipForTests(const QPointer<AppWindow>& window, const std::shared_ptr<Run>
         QStringLiteral("[StartUp] the test trace is ignored: production without a local backend"));
   }
   const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
-  window->onFirstFrame([run, probe] {
+  window->onFirstFrame([run, probe, shown] {
     if (run->trace) run->trace->note(QStringLiteral("first-frame"));
-    if (!probe.isEmpty()) writeFrameProbe(probe);
+    if (!probe.isEmpty()) writeFrameProbe(probe, shown);
   });
 }
 
 }  // namespace
 
-int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* hooks) {
+int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* hooks,
+                   const HalvorenShownWindow* shown) {
   QtArguments arguments(argc, argv);
 
   // Before anything asks for the application's data directory (the database, the caches); none of these
@@ -199,7 +210,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
 
   // A later start hands its links to the running client and exits before it builds anything of its own.
-  auto intake = linkIntakeFor(arguments.arguments);
+  auto intake = linkIntakeFor(arguments.arguments, shown);
   if (intake->probe() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
 
   // This is the running client. The slow parts of a start that need no application begin on threads of their
@@ -212,7 +223,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   auto fonts = std::make_unique<AppFontLoader>();
   std::shared_ptr<AppDatabase> database = AppDatabase::atFile();
   database->beginOpen();
-  QApplication app(arguments.argc, arguments.pointers.data());
+  std::optional<QApplication> app;  // a host that drew the first frame made it
+  if (shown == nullptr) app.emplace(arguments.argc, arguments.pointers.data());
   fonts->applicationReady();
   QApplication::setQuitOnLastWindowClosed(false);
   auto run = std::make_shared<Run>();
@@ -226,10 +238,11 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
     return 1;
   }
 
-  QPointer<AppWindow> window = new AppWindow(hooks);
-  QObject::connect(window.data(), &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
+  QPointer<AppWindow> window =
+      shown != nullptr ? static_cast<AppWindow*>(shown->window) : new AppWindow(hooks);
+  QObject::connect(window.data(), &QObject::destroyed, qApp, [] { QCoreApplication::quit(); });
   window->onSessionEnding([run, window] { drainAtQuit(*run, window, false); });
-  equipForTests(window, run);
+  equipForTests(window, run, shown);
   std::unique_ptr<ChatRowsProbe> rowsProbe;
   if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty())
     rowsProbe = std::make_unique<ChatRowsProbe>(rows);

@@ -97,6 +97,11 @@ void AppWindow::showOnce() {
   show();
 }
 
+void AppWindow::onFirstFrame(std::function<void()> callback) {
+  firstFrame_ = std::move(callback);
+  if (painted_ && firstFrame_) QTimer::singleShot(0, this, [callback = firstFrame_] { callback(); });
+}
+
 void AppWindow::paintEvent(QPaintEvent*) {
   // The root view fills the window and paints itself; until it is there, the first screen's backdrop.
   if (root_ != nullptr) return;

@@ -1,7 +1,9 @@
 // AppWindow: the client's one top-level window, titled "Halvoren", opened at (10, 10) with 1280 x 800 logical
 // pixels, which the toolkit scales for the monitor's DPI. It may be shown before its root view exists
 // (showBeforeRootView): it then paints the splash's night backdrop, the first screen's own background, until
-// the root view is in place. Closing it destroys it, and its destruction ends the event loop.
+// the root view is in place. Closing it destroys it, and its destruction ends the event loop. Its source is
+// also compiled into the Linux runner, which shows it before it opens the application library, and the
+// library takes the shown window over (halvoren_app_main_shown): both copies come from this one file.
 //
 //   auto* window = new AppWindow(hooks);        // owned by itself: deleted on close
 //   window->showBeforeRootView();               // optional: the first frame while start-up runs
@@ -39,8 +41,9 @@ class AppWindow : public QWidget {
   void showBeforeRootView();
   void showWithRootView();
   // Called once, after the window has painted for the first time (the backdrop when shown before its root
-  // view, else the root view).
-  void onFirstFrame(std::function<void()> callback) { firstFrame_ = std::move(callback); }
+  // view, else the root view); from the event loop at once when it has painted already (a window the
+  // executable showed before it opened the application library). A later call replaces one not yet made.
+  void onFirstFrame(std::function<void()> callback);
   // Called when the host reports that the desktop session ends (HALVOREN_MESSAGE_SESSION_ENDING), before the
   // message is answered: the process ends right after the answer.
   void onSessionEnding(std::function<void()> callback) { sessionEnding_ = std::move(callback); }

@@ -1,8 +1,9 @@
-/* The one entry point of the application library `app`, and the hooks through which the executable that loads
+/* The entry points of the application library `app`, and the hooks through which the executable that loads
  * it (runner/) takes part in the main window's life.
  *
- *   int code = halvoren_app_main(argc - 1, argv + 1, NULL);           // posix runner: no hooks
  *   int code = halvoren_app_main(n, utf8Arguments, &windowsHooks);     // Windows runner: title bar, fonts
+ *   int code = halvoren_app_main_shown(argc - 1, argv + 1, &shown);    // Linux runner: its window is shown
+ *
  *
  * `argv` holds the command-line arguments after the program's name, each UTF-8; the library keeps no pointer
  * to them after the call. The call runs the whole client on the calling thread (which becomes the UI thread)
@@ -46,6 +47,27 @@ typedef struct HalvorenHostHooks {
 } HalvorenHostHooks;
 
 HALVOREN_APP_API int halvoren_app_main(int argc, const char* const* argv, const HalvorenHostHooks* hooks);
+
+#define HALVOREN_SHOWN_WINDOW_VERSION 1
+
+/* What a host that drew the first frame itself hands over (the Linux runner, which opens the library only
+ * after that frame): it made the QApplication, took the single-instance claim and showed the main window. */
+typedef struct HalvorenShownWindow {
+  unsigned version; /* HALVOREN_SHOWN_WINDOW_VERSION */
+  /* The main window, a halvoren::AppWindow (app/main/app_window.h) shown before its root view. */
+  void* window;
+  /* The single-instance claim the host holds (UserChannel::handOverClaim()): the library takes it over. */
+  long long linkClaim;
+  /* When the window painted its first frame (steady clock, nanoseconds) and the resident memory then (KiB);
+   * both 0 when it had not painted yet. */
+  long long firstFrameNanos;
+  long long firstFrameResidentKib;
+} HalvorenShownWindow;
+
+/* As halvoren_app_main, with the application, the claim and the main window already made by the host; the
+ * library takes the window over (its hooks are the host's, given when it was made). */
+HALVOREN_APP_API int halvoren_app_main_shown(int argc, const char* const* argv,
+                                             const HalvorenShownWindow* shown);
 
 #ifdef __cplusplus
 }

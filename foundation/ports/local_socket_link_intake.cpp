@@ -32,11 +32,15 @@ LocalSocketLinkIntake::LocalSocketLinkIntake(QString channelName, QStringList ar
       ownClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
       clock_(options.clock ? options.clock : ownClock_.get()),
       channel_(options.directory.isEmpty() ? UserChannel::defaultDirectory() : options.directory,
-               std::move(channelName), options.trustedUser) {}
+               std::move(channelName), options.trustedUser) {
+  if (options.heldClaim && !channel_.adoptClaim(*options.heldClaim)) {
+    debugPrint(u"[links] the claim handed over is not held: this start claims on its own"_s);
+  }
+}
 
 LocalSocketLinkIntake::~LocalSocketLinkIntake() = default;
 
-QString LocalSocketLinkIntake::defaultChannelName() { return u"halvoren-links"_s; }
+QString LocalSocketLinkIntake::defaultChannelName() { return UserChannel::linkChannelName(); }
 
 QList<QUrl> LocalSocketLinkIntake::linksFromArguments(const QStringList& arguments) {
   QList<QUrl> links;

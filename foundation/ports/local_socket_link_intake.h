@@ -52,6 +52,9 @@ struct LinkChannelOptions {
   // The clock of that wait and of the pauses between its tries (it must outlive the intake); none: the
   // system's.
   Clock* clock = nullptr;
+  // A claim this process already holds (UserChannel::handOverClaim()), which the intake takes over: it is
+  // then the running client, and probe() answers primary at once.
+  std::optional<qintptr> heldClaim;
 };
 
 class LocalSocketLinkIntake final : public LinkIntake {

@@ -20,6 +20,8 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,6 +169,47 @@ TEST_F(LinkChannelTest, OfTwoStartsAtTheSameMomentOneRunsAndTheOtherHandsOver) {
   ASSERT_TRUE(settled);
   EXPECT_EQ(other, static_cast<int>(Role::forwarded));
   EXPECT_EQ(received, QList<QUrl>({QUrl(kWithLink[1])}));
+}
+
+// The executable claims before it shows a window and hands the claim to the application library's intake:
+// the claim stays held all the way (no other start slips in), the intake is the running client at once and
+// later starts hand their links to it; a claim that is not held is refused.
+TEST_F(LinkChannelTest, AClaimHandedOverStaysHeldAndMakesTheAdopterTheRunningClient) {
+  auto early = std::make_unique<UserChannel>(folder(), channel_);
+  ASSERT_TRUE(early->claim());
+  const qintptr held = early->handOverClaim();
+  EXPECT_FALSE(early->claimed());
+  early.reset();  // the giver no longer releases it
+  EXPECT_FALSE(UserChannel(folder(), channel_).claim());
+
+  LinkChannelOptions adopting = options();
+  adopting.heldClaim = held;
+  adopting.forwardWait = 0ms;  // a refused claim would otherwise wait for an answer first
+  LocalSocketLinkIntake running(channel_, {u"halvoren"_s}, adopting);
+  EXPECT_EQ(running.probe(), Role::primary);
+  QList<QUrl> received;
+  auto subscription = running.laterLinks().listen([&](const QUrl& url) { received.append(url); });
+  running.listen();
+  auto later = intake(kWithLink);
+  std::atomic<int> role = -1;
+  std::thread second([&] { role = static_cast<int>(later->probe()); });
+  const bool settled = spinUntil([&] { return role != -1 && !received.isEmpty(); }, 10s);
+  second.join();
+  ASSERT_TRUE(settled);
+  EXPECT_EQ(role, static_cast<int>(Role::forwarded));
+  EXPECT_EQ(received, QList<QUrl>({QUrl(kWithLink[1])}));
+
+  UserChannel stranger(folder(), channel_ + u"-other"_s);
+  const int unlocked =
+      ::open(QFile::encodeName(folder() + u"/unlocked"_s).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(unlocked, 0);
+  const int locker = ::open(QFile::encodeName(folder() + u"/unlocked"_s).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(locker, LOCK_EX | LOCK_NB), 0);  // held by another open file: not this descriptor's
+  EXPECT_FALSE(stranger.adoptClaim(unlocked));
+  EXPECT_FALSE(stranger.adoptClaim(-1));
+  EXPECT_FALSE(stranger.claimed());
+  ::close(locker);
+  ::close(unlocked);
 }
 
 // A claim whose holder never answers delays a start by at most its wait; a holder that ends frees the claim.

@@ -57,6 +57,8 @@ UserChannel::~UserChannel() {
 #endif
 }
 
+QString UserChannel::linkChannelName() { return u"halvoren-links"_s; }
+
 QString UserChannel::defaultDirectory() {
 #ifdef _WIN32
   return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -97,6 +99,32 @@ bool UserChannel::claimed() const {
 #else
   return lockFd_ >= 0;
 #endif
+}
+
+qintptr UserChannel::handOverClaim() {
+#ifdef _WIN32
+  void* handle = lockHandle_;
+  lockHandle_ = nullptr;
+  return handle != nullptr ? reinterpret_cast<qintptr>(handle) : -1;
+#else
+  const int fd = lockFd_;
+  lockFd_ = -1;
+  return fd;
+#endif
+}
+
+bool UserChannel::adoptClaim(qintptr claim) {
+  if (claimed() || claim < 0) return claimed();
+#ifdef _WIN32
+  lockHandle_ = reinterpret_cast<void*>(claim);
+#else
+  // Locking through the descriptor again confirms the lock it holds; a lock held through another open of the
+  // file refuses it.
+  const int fd = static_cast<int>(claim);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  lockFd_ = fd;
+#endif
+  return claimed();
 }
 
 QString UserChannel::serverName() const {

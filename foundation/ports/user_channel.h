@@ -44,6 +44,8 @@ class UserChannel {
 
   // The private folder of the current user's channels for this platform (see above).
   static QString defaultDirectory();
+  // The name of the client's link channel (LocalSocketLinkIntake) where nothing names another.
+  static QString linkChannelName();
 
   // Whether the folder could be made private; when not, nothing can be claimed or trusted (problem() says
   // why).
@@ -53,6 +55,13 @@ class UserChannel {
   // Takes the claim without waiting; true while this object holds it (also when it already did).
   bool claim();
   bool claimed() const;
+  // Gives the claim up without releasing it, for another UserChannel of this process to adopt: the executable
+  // claims before it shows a window, and the application library's channel takes over (a second object of
+  // one process could not claim the lock again). Returns the held lock (Linux: its descriptor), or -1.
+  qintptr handOverClaim();
+  // Takes over a claim given up by handOverClaim(); true when this object then holds it (false, and the lock
+  // left alone, when another holds it).
+  bool adoptClaim(qintptr claim);
 
   // The name to listen on and connect to (a socket path on Linux, a pipe name on Windows).
   QString serverName() const;

@@ -1,0 +1,18 @@
+// The Linux start, first frame first: the running client shows its main window on the splash's backdrop (the
+// first screen's own background) and lets it paint before it opens the application library, then hands the
+// library the application, the window and the single-instance claim (halvoren_app_main_shown). The claim is
+// taken before any window: a start that finds another client running (or no private place for the channel)
+// shows nothing and leaves the decision to the library as before (halvoren_app_main), which hands its links
+// over and ends.
+//
+//   int main(int argc, char** argv) { return halvoren::runner::startFirstFrameFirst(argc, argv); }
+//
+// `argv` as main() has it (the program first); returns the process's exit code (halvoren_app.h). Main thread;
+// once per process.
+#pragma once
+
+namespace halvoren::runner {
+
+int startFirstFrameFirst(int argc, char** argv);
+
+}  // namespace halvoren::runner

@@ -1,0 +1,42 @@
+// The real client and the local test backend under a virtual X server: a second start of the same user's
+// client, given an invite link, runs no client of its own, hands the link to the running client and ends
+// with 0; the running client opens the invite.
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+const QString kInviteToken = QStringLiteral("riverside-members-2026");
+
+class SecondStartE2ETest : public OneClientE2ETest {
+ protected:
+  SecondStartE2ETest() : OneClientE2ETest(QStringLiteral("second-start")) {}
+};
+
+TEST_F(SecondStartE2ETest, ASecondStartHandsItsLinkToTheRunningClientAndEndsWithoutAWindow) {
+  ClientRun running(home_.path(), QStringLiteral("running"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(running.start());
+  ASSERT_TRUE(running.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(running);
+  steps_.keep(running, QStringLiteral("1-running"));
+
+  // The same installation started again, as a desktop hands a link over.
+  ClientRun second(home_.path(), QStringLiteral("second"), backend_, display_, ClientRun::Keyring::none);
+  second.setLaunchArguments({QStringLiteral("https://halvoren.app/invite/") + kInviteToken});
+  ASSERT_TRUE(second.start());
+  ASSERT_TRUE(second.waitForExit(60000)) << second.console().toStdString();
+  EXPECT_EQ(second.exitCode(), 0) << second.console().toStdString();
+  EXPECT_FALSE(second.hasShown(QStringLiteral("/"))) << "the second start ran a client of its own";
+
+  ASSERT_TRUE(running.waitForScreen(QStringLiteral("/invite/") + kInviteToken))
+      << E2ESteps::describe(running);
+  steps_.keep(running, QStringLiteral("2-invite"));
+  ASSERT_TRUE(steps_.quit(running));
+}
+
+}  // namespace

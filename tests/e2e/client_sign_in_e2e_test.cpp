@@ -76,6 +76,9 @@ TEST_P(ClientSignInE2ETest, SignsInWithTheTypedPhoneAndCodeAndStartsAgain) {
     ASSERT_TRUE(display_.type(*code));
     ASSERT_TRUE(first.waitForScreen(QStringLiteral("/home"))) << describe(first);
     keep(first, QStringLiteral("3-home"));
+    // The church the next start returns to is the one the Church tab showed.
+    clickOn(first, QStringLiteral("home-rail-church"));
+    ASSERT_TRUE(first.waitForWidget(QStringLiteral("church-tab-body")).has_value()) << describe(first);
 
     const QString console = first.console();
     if (keyring) {

@@ -42,9 +42,9 @@ class CalendarModuleScreenTest : public testing::CalendarScreenFixture {
   CalendarViewState view() { return container_->read(calendarViewControllerProvider); }
   // How far the upcoming list from today has been searched.
   int scannedDays() {
-    const UpcomingOccurrences* value =
-        container_->read(upcomingOccurrencesControllerProvider(calendarDayStart(QDate(2026, 1, 1))))
-            .valueOrNull();
+    const auto state =
+        container_->read(upcomingOccurrencesControllerProvider(calendarDayStart(QDate(2026, 1, 1))));
+    const UpcomingOccurrences* value = state.valueOrNull();
     return value ? value->scannedDays : -1;
   }
   int occurrenceReads() { return hitsOf(u"GET /api/v1/calendar/events"_s); }

@@ -166,6 +166,8 @@ TEST_F(EventsModuleTest, ARowShowsItsEventsLogoFromTheThumbnail) {
   ASSERT_TRUE(thumb);
   EXPECT_EQ(images->requested, QStringList{*thumb});
   EXPECT_EQ(images->cacheKeys, QStringList{u"event:1:9:logo.jpg:96"_s});
+  images->arrive(*thumb, Qt::red);  // no load is left waiting when the test ends
+  settle();
 }
 
 TEST_F(EventsModuleTest, EachTabKeepsWhereItWasScrolledTo) {

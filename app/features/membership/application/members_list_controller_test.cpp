@@ -159,6 +159,17 @@ class MembersListControllerTest : public testing::SessionFixture {
         10s);
     EXPECT_TRUE(ok) << "shown " << shown().size() << " members";
   }
+  // Waits for the pass that brought the list to end: a pass asked for while one runs is dropped.
+  void waitForSyncEnded() {
+    const bool ok = foundation::testing::spinUntil(
+        [&] {
+          clock.advance(0ms);
+          return syncPages > 0 &&
+                 container->read(listSyncStatusProvider(u"members"_s)).phase == SyncPhase::idle;
+        },
+        10s);
+    EXPECT_TRUE(ok) << "the first pass did not end";
+  }
 
   Json serverMembers = Json::array(
       {memberJson(3, "Clara", "MEMBER"), memberJson(1, "anna", "GUEST"), memberJson(2, "Boris", "ATTENDEE")});
@@ -289,6 +300,7 @@ TEST_F(MembersListControllerTest, WithoutNetworkAndNothingCachedTheListIsEmptyDa
 TEST_F(MembersListControllerTest, MutationsAnswerTheRefusalByServerCodeAndKeepTheQueryOnSuccess) {
   start(AuthState::authenticated(u"12"_s));
   waitForShown({1, 2, 3});
+  waitForSyncEnded();
   auto mutations = container->read(membershipMutationsProvider);
   const struct {
     const char* what;

@@ -24,6 +24,7 @@
 #include "foundation/json/json.h"
 #include "foundation/ports/qt_secure_storage.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -36,6 +37,8 @@
 #include "foundation/async/task.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -192,43 +195,71 @@ QCoro::Task<bool> writeWarmProfile(QString supportDirectory, QString keyringAddr
   co_return true;
 }
 
+// The private keyring and the profile written into it, made on the first repetition and kept for the others
+// until the application object goes: this process's D-Bus connection stays with the first session bus it
+// used, so a second keyring session of its own could not be written to.
+struct WarmProfile {
+  QTemporaryDir home;
+  KeyringSession keyring{home};
+  std::string failure;  // empty once the profile is ready
+};
+
+std::unique_ptr<WarmProfile>& warmProfileSlot() {
+  static std::unique_ptr<WarmProfile> slot;
+  return slot;
+}
+
+void releaseWarmProfile() { warmProfileSlot().reset(); }
+
+std::string prepare(const WarmProfile& profile) {
+  if (profile.keyring.address().isEmpty()) {
+    return "no private keyring (dbus-run-session and gnome-keyring-daemon)";
+  }
+  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), profile.keyring.address()};
+  // The first start makes the database and the settings, signed out; the profile is written into them.
+  if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}).ok) {
+    return "no first frame";
+  }
+  const QString supportDirectory = supportDirectoryIn(profile.home);
+  // The keyring may still be registering its collection on the bus when the first write comes: a few tries.
+  bool written = false;
+  for (int attempt = 0; attempt < 5 && !written && !supportDirectory.isEmpty(); ++attempt) {
+    if (attempt > 0) QThread::msleep(200);
+    written = QCoro::waitFor(writeWarmProfile(supportDirectory, profile.keyring.address()));
+  }
+  return written ? std::string() : "the warm profile could not be written";
+}
+
+const WarmProfile& warmProfile() {
+  std::unique_ptr<WarmProfile>& slot = warmProfileSlot();
+  if (!slot) {
+    slot = std::make_unique<WarmProfile>();
+    qAddPostRoutine(releaseWarmProfile);
+    slot->failure = prepare(*slot);
+  }
+  return *slot;
+}
+
 }  // namespace
 
 namespace startup_bench {
 
 void BM_StartupSignedInChats(benchmark::State& state) {
-  QTemporaryDir home;
-  KeyringSession keyring(home);
-  if (keyring.address().isEmpty()) {
-    state.SkipWithError("no private keyring (dbus-run-session and gnome-keyring-daemon)");
+  const WarmProfile& profile = warmProfile();
+  if (!profile.failure.empty()) {
+    state.SkipWithError(profile.failure.c_str());
     return;
   }
-  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), keyring.address()};
-  // The first start makes the database and the settings, signed out; the profile is written into them.
-  if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home, {bus}).ok) {
-    state.SkipWithError("no first frame");
-    return;
-  }
-  const QString supportDirectory = supportDirectoryIn(home);
-  // The keyring may still be registering its collection on the bus when the first write comes: a few tries.
-  bool written = false;
-  for (int attempt = 0; attempt < 5 && !written && !supportDirectory.isEmpty(); ++attempt) {
-    if (attempt > 0) QThread::msleep(200);
-    written = QCoro::waitFor(writeWarmProfile(supportDirectory, keyring.address()));
-  }
-  if (!written) {
-    state.SkipWithError("the warm profile could not be written");
-    return;
-  }
+  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), profile.keyring.address()};
   const ProbeVariable rows = ProbeVariable::firstRows;
   // One more unmeasured start: the profile's first read warms what an everyday start finds warm.
-  if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home, {bus}, rows).ok) {
+  if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}, rows).ok) {
     state.SkipWithError("no chat rows painted");
     return;
   }
   double residentMb = 0;
   for (auto _ : state) {
-    const Probe probe = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home, {bus}, rows);
+    const Probe probe = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}, rows);
     if (!probe.ok) {
       state.SkipWithError("no chat rows painted");
       return;

@@ -215,7 +215,8 @@ std::string prepare(const WarmProfile& profile) {
   if (profile.keyring.address().isEmpty()) {
     return "no private keyring (dbus-run-session and gnome-keyring-daemon)";
   }
-  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), profile.keyring.address()};
+  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                                        profile.keyring.address()};
   // The first start makes the database and the settings, signed out; the profile is written into them.
   if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}).ok) {
     return "no first frame";
@@ -250,7 +251,8 @@ void BM_StartupSignedInChats(benchmark::State& state) {
     state.SkipWithError(profile.failure.c_str());
     return;
   }
-  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), profile.keyring.address()};
+  const std::pair<QString, QString> bus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                                        profile.keyring.address()};
   const ProbeVariable rows = ProbeVariable::firstRows;
   // One more unmeasured start: the profile's first read warms what an everyday start finds warm.
   if (!startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}, rows).ok) {

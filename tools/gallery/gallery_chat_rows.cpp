@@ -183,16 +183,10 @@ std::vector<foundation::Override> sampleOverrides(
       chatListViewRowsProvider.overrideWithValue(
           foundation::AsyncValue<ChatRows>::data(sampleChats(language))),
       chatListViewOpsProvider.overrideWithValue(sampleOps()),
-      chatDraftProvider.overrideWith([ru](foundation::Ref&, const qint64& chatId) {
-        auto drafts = foundation::StreamController<std::optional<QString>>::single();
-        if (chatId == 6) {
-          drafts.add(ru ? std::optional<QString>(u"  Напомни про субботу  "_s)
-                        : std::optional<QString>(u"  Remind me about Saturday  "_s));
-        } else if (chatId == 5) {
-          drafts.add(std::optional<QString>(u"   "_s));  // only spaces: the last message shows
-        } else {
-          drafts.add(std::nullopt);
-        }
+      chatDraftsProvider.overrideWith([ru](foundation::Ref&) {
+        auto drafts = foundation::StreamController<QHash<qint64, QString>>::single();
+        drafts.add({{6, ru ? u"  Напомни про субботу  "_s : u"  Remind me about Saturday  "_s},
+                    {5, u"   "_s}});  // only spaces: the last message shows
         return drafts.stream();
       }),
   };

@@ -153,9 +153,9 @@ std::vector<foundation::Override> chatsTabOverrides(const QString& language, boo
           foundation::AsyncValue<QList<ChatFolderDef>>::data({builtInAllChatsFolder()})),
       chatListViewSelectedFolderProvider.overrideWithValue(builtInAllChatsFolder()),
       chatListViewDisplayProvider.overrideWithValue(ChatFolderDisplayPrefs{}),
-      chatDraftProvider.overrideWith([](foundation::Ref&, const qint64&) {
-        auto drafts = foundation::StreamController<std::optional<QString>>::single();
-        drafts.add(std::nullopt);
+      chatDraftsProvider.overrideWith([](foundation::Ref&) {
+        auto drafts = foundation::StreamController<QHash<qint64, QString>>::single();
+        drafts.add({});
         return drafts.stream();
       }),
       chatsTabArchivedCountProvider.overrideWithValue(3),

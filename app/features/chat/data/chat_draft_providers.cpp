@@ -7,10 +7,9 @@ const foundation::Provider<std::shared_ptr<ChatDraftStore>> chatDraftStoreProvid
         QStringLiteral("chatDraftStoreProvider"),
         [](foundation::Ref& ref) { return std::make_shared<ChatDraftStore>(ref.watch(kvDaoProvider)); });
 
-const foundation::StreamFamily<std::optional<QString>, qint64> chatDraftProvider =
-    foundation::StreamFamily<std::optional<QString>, qint64>::autoDispose(
-        QStringLiteral("chatDraftProvider"), [](foundation::Ref& ref, const qint64& chatId) {
-          return ref.watch(chatDraftStoreProvider)->watch(chatId);
-        });
+const foundation::StreamProvider<QHash<qint64, QString>> chatDraftsProvider =
+    foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
+        QStringLiteral("chatDraftsProvider"),
+        [](foundation::Ref& ref) { return ref.watch(chatDraftStoreProvider)->watchAll(); });
 
 }  // namespace halvoren

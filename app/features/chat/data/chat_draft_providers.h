@@ -1,8 +1,8 @@
-// The draft store of the live database, and each chat's draft as a live value (the chat row shows it
-// instead of the last message).
+// The draft store of the live database, and all chats' drafts by chat id as one live value (a chat row shows
+// its chat's draft instead of the last message).
 //
-//   auto drafts = ref.watch(chatDraftStoreProvider);
-//   AsyncValue<std::optional<QString>> d = ref.watch(chatDraftProvider(chatId));
+//   auto store = ref.watch(chatDraftStoreProvider);
+//   AsyncValue<QHash<qint64, QString>> drafts = ref.watch(chatDraftsProvider);
 //
 // Both auto-dispose. UI thread only.
 #pragma once
@@ -10,7 +10,6 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/chat/data/chat_draft_store.h"
 
-#include "foundation/di/family.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/stream_provider.h"
 
@@ -20,6 +19,6 @@ namespace halvoren {
 
 extern const foundation::Provider<std::shared_ptr<ChatDraftStore>> chatDraftStoreProvider;
 
-extern const foundation::StreamFamily<std::optional<QString>, qint64> chatDraftProvider;
+extern const foundation::StreamProvider<QHash<qint64, QString>> chatDraftsProvider;
 
 }  // namespace halvoren

@@ -32,8 +32,6 @@ QCoro::Task<> ChatDraftStore::clear(qint64 chatId) {
   co_await kv->remove(keyFor(chatId));
 }
 
-foundation::Stream<std::optional<QString>> ChatDraftStore::watch(qint64 chatId) {
-  return watches_->watch(chatId);
-}
+foundation::Stream<QHash<qint64, QString>> ChatDraftStore::watchAll() { return watches_->watchAll(); }
 
 }  // namespace halvoren

@@ -4,10 +4,10 @@
 //   co_await drafts->save(42, u"  see you "_s);     // stored exactly as typed, blanks included
 //   co_await drafts->save(42, u"   "_s);            // a blank draft removes the row
 //   std::optional<QString> d = co_await drafts->read(42);
-//   Subscription s = drafts->watch(42).listen([](const std::optional<QString>& d) { … });
+//   Subscription s = drafts->watchAll().listen([](const QHash<qint64, QString>& byChat) { … });
 //
-// Drafts go with every other key-value row when the session is reset. The watches of all chats share one read
-// of the drafts' rows (ChatDraftWatches). UI thread only; the key-value store must outlive the calls.
+// Drafts go with every other key-value row when the session is reset. The watches share one read of the
+// drafts' rows (ChatDraftWatches). UI thread only; the key-value store must outlive the calls.
 #pragma once
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
@@ -15,6 +15,7 @@
 #include "foundation/async/task.h"
 #include "foundation/reactive/stream.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <memory>
@@ -34,8 +35,8 @@ class ChatDraftStore {
   // Stores `text` unchanged when it holds more than white space; otherwise removes the draft.
   QCoro::Task<> save(qint64 chatId, QString text);
   QCoro::Task<> clear(qint64 chatId);
-  // The current draft, then the draft after each change (none once removed).
-  foundation::Stream<std::optional<QString>> watch(qint64 chatId);
+  // Every chat's draft by chat id, then all of them after each change of any.
+  foundation::Stream<QHash<qint64, QString>> watchAll();
 
  private:
   std::shared_ptr<KvDao> kv_;

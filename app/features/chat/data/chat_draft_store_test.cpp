@@ -68,7 +68,9 @@ TEST_F(ChatDraftStoreTest, ChatsKeepTheirOwnDraftsAndClearingNothingIsFine) {
 TEST_F(ChatDraftStoreTest, AWatcherSeesEachSaveAndTheRemoval) {
   save(5, u"first"_s);
   QList<std::optional<QString>> seen;
-  auto sub = drafts_->watch(5).listen([&](const std::optional<QString>& v) { seen.append(v); });
+  auto sub = drafts_->watchAll().listen([&](const QHash<qint64, QString>& all) {
+    seen.append(all.contains(5) ? std::optional<QString>(all.value(5)) : std::nullopt);
+  });
   ASSERT_TRUE(spinUntil([&] { return !seen.isEmpty(); }, 10s));
   EXPECT_EQ(seen.last(), std::optional<QString>(u"first"_s));
 

@@ -7,11 +7,10 @@ namespace halvoren {
 ChatDraftWatches::ChatDraftWatches(std::shared_ptr<KvDao> kv, QString prefix)
     : kv_(std::move(kv)), prefix_(std::move(prefix)) {}
 
-foundation::Stream<std::optional<QString>> ChatDraftWatches::watch(qint64 chatId) {
+foundation::Stream<QHash<qint64, QString>> ChatDraftWatches::watchAll() {
   const quint64 serial = nextSerial_++;
   Watcher& watcher = watchers_[serial];
-  watcher.chatId = chatId;
-  watcher.out = foundation::StreamController<std::optional<QString>>::single();
+  watcher.out = foundation::StreamController<QHash<qint64, QString>>::single();
   // Weak and by serial: the stream's state owns these callbacks, and this object owns that state.
   std::weak_ptr<ChatDraftWatches> weakSelf = weak_from_this();
   watcher.out.setOnListen([weakSelf, serial] {
@@ -27,7 +26,7 @@ void ChatDraftWatches::join(quint64 serial) {
   const auto it = watchers_.find(serial);
   if (it == watchers_.end()) return;
   it->listening = true;
-  if (drafts_) handOn(*it);
+  if (drafts_) it->out.add(*drafts_);
   if (rows_.isActive()) return;
   rows_ = watchKvPrefix(kv_, prefix_)
               .listen([this](const QMap<QString, QString>& rows) { receive(rows); },
@@ -39,7 +38,7 @@ void ChatDraftWatches::leave(quint64 serial) {
   for (const Watcher& watcher : std::as_const(watchers_)) {
     if (watcher.listening) return;
   }
-  // Nobody follows a draft any more: the next listener reads the rows afresh.
+  // Nobody follows the drafts any more: the next listener reads the rows afresh.
   rows_.cancel();
   drafts_.reset();
 }
@@ -52,9 +51,11 @@ void ChatDraftWatches::receive(const QMap<QString, QString>& rows) {
     const qint64 chatId = QStringView(it.key()).mid(prefix_.size()).toLongLong(&ok);
     if (ok) drafts.insert(chatId, it.value());
   }
+  // Every write to the key-value table reads the rows again; only a change of some draft is handed on.
+  if (drafts_ && *drafts_ == drafts) return;
   drafts_ = std::move(drafts);
   for (Watcher& watcher : watchers_) {
-    if (watcher.listening) handOn(watcher);
+    if (watcher.listening) watcher.out.add(*drafts_);
   }
 }
 
@@ -62,14 +63,6 @@ void ChatDraftWatches::fail(const std::exception_ptr& error) {
   for (Watcher& watcher : watchers_) {
     if (watcher.listening) watcher.out.addError(error);
   }
-}
-
-void ChatDraftWatches::handOn(Watcher& watcher) const {
-  const auto it = drafts_->constFind(watcher.chatId);
-  const std::optional<QString> draft = it == drafts_->constEnd() ? std::nullopt : std::optional<QString>(*it);
-  if (watcher.sent && *watcher.sent == draft) return;
-  watcher.sent = draft;
-  watcher.out.add(draft);
 }
 
 }  // namespace halvoren

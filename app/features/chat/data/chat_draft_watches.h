@@ -1,13 +1,13 @@
-// ChatDraftWatches: every chat's draft as a live value, from one watched read of all the drafts' rows. The
-// chat list follows the draft of each of its chats; with one read for them all, a list of 500 chats asks the
-// database once at start (and once after each write to the key-value table) instead of once per chat.
+// ChatDraftWatches: all chats' drafts as one live value, from one watched read of the drafts' rows. The chat
+// list follows its rows' drafts through it: a list of 500 chats asks the database once at start (and once
+// after each write to the key-value table), and needs one listener, not one per chat.
 //
-//   auto watches = std::make_shared<ChatDraftWatches>(kv);
-//   Subscription s = watches->watch(42).listen([](const std::optional<QString>& draft) { … });
+//   auto watches = std::make_shared<ChatDraftWatches>(kv, u"chat.draft."_s);
+//   Subscription s = watches->watchAll().listen([](const QHash<qint64, QString>& drafts) { … });
 //
-// A chat's stream gives its draft once the rows are read, then the draft after each change of it (none once
-// removed); one listener per stream. The shared read runs while some chat's stream has a listener. UI thread
-// only; the key-value store must outlive the streams' listeners.
+// A stream gives every draft by chat id once the rows are read, then all of them after each change of any
+// (a write beside the drafts hands nothing on); one listener per stream. The shared read runs while some
+// stream has a listener. UI thread only; the key-value store must outlive the streams' listeners.
 #pragma once
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
@@ -29,21 +29,18 @@ class ChatDraftWatches : public std::enable_shared_from_this<ChatDraftWatches> {
   // `prefix`: the rows' keys, each followed by its chat's id.
   ChatDraftWatches(std::shared_ptr<KvDao> kv, QString prefix);
 
-  foundation::Stream<std::optional<QString>> watch(qint64 chatId);
+  foundation::Stream<QHash<qint64, QString>> watchAll();
 
  private:
   struct Watcher {
-    qint64 chatId = 0;
-    foundation::StreamController<std::optional<QString>> out;
+    foundation::StreamController<QHash<qint64, QString>> out;
     bool listening = false;
-    std::optional<std::optional<QString>> sent;  // the last draft handed on, once one was
   };
 
   void join(quint64 serial);
   void leave(quint64 serial);
   void receive(const QMap<QString, QString>& rows);
   void fail(const std::exception_ptr& error);
-  void handOn(Watcher& watcher) const;
 
   std::shared_ptr<KvDao> kv_;
   QString prefix_;

@@ -13,7 +13,8 @@ using foundation::testing::spinUntil;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-using Seen = QList<std::optional<QString>>;
+using Drafts = QHash<qint64, QString>;
+using Seen = QList<Drafts>;
 
 class ChatDraftWatchesTest : public testing::DbTestBase {
  protected:
@@ -30,8 +31,8 @@ class ChatDraftWatchesTest : public testing::DbTestBase {
       runAsync([&]() { return kv_->remove(key); });
     }
   }
-  foundation::Subscription follow(qint64 chat, Seen& seen) {
-    return watches_->watch(chat).listen([&seen](const std::optional<QString>& d) { seen.append(d); });
+  foundation::Subscription follow(Seen& seen) {
+    return watches_->watchAll().listen([&seen](const Drafts& d) { seen.append(d); });
   }
 
   std::shared_ptr<AppDatabase> db_;
@@ -39,55 +40,50 @@ class ChatDraftWatchesTest : public testing::DbTestBase {
   std::shared_ptr<ChatDraftWatches> watches_;
 };
 
-TEST_F(ChatDraftWatchesTest, EachChatSeesItsOwnDraftAndOnlyItsChanges) {
+TEST_F(ChatDraftWatchesTest, GivesEveryDraftByChatThenAllAgainOnlyWhenADraftChanges) {
   write(1, u"one"_s);
   write(10, u"ten"_s);
   write(-7, u"minus seven"_s);
-  Seen one, two, ten, minus;
-  auto s1 = follow(1, one);
-  auto s2 = follow(2, two);
-  auto s10 = follow(10, ten);
-  auto s7 = follow(-7, minus);
-  ASSERT_TRUE(
-      spinUntil([&] { return !one.isEmpty() && !two.isEmpty() && !ten.isEmpty() && !minus.isEmpty(); }, 10s));
-  EXPECT_EQ(one, Seen{u"one"_s});
-  EXPECT_EQ(two, Seen{std::nullopt}) << "a chat without a draft has none";
-  EXPECT_EQ(ten, Seen{u"ten"_s}) << "chat 1's key is a prefix of chat 10's";
-  EXPECT_EQ(minus, Seen{u"minus seven"_s});
+  Seen all;
+  auto s = follow(all);
+  ASSERT_TRUE(spinUntil([&] { return !all.isEmpty(); }, 10s));
+  EXPECT_EQ(all, Seen{(Drafts{{1, u"one"_s}, {10, u"ten"_s}, {-7, u"minus seven"_s}})})
+      << "chat 1's key is a prefix of chat 10's";
 
+  runAsync([&]() { return kv_->setString(u"other.key"_s, u"x"_s); });
   write(2, u"two"_s);
-  ASSERT_TRUE(spinUntil([&] { return two.size() == 2; }, 10s));
+  ASSERT_TRUE(spinUntil([&] { return all.size() == 2; }, 10s));
   write(1, std::nullopt);
-  ASSERT_TRUE(spinUntil([&] { return one.size() == 2; }, 10s));
+  ASSERT_TRUE(spinUntil([&] { return all.size() == 3; }, 10s));
   settleUi();
-  EXPECT_EQ(one, (Seen{u"one"_s, std::nullopt}));
-  EXPECT_EQ(two, (Seen{std::nullopt, u"two"_s}));
-  EXPECT_EQ(ten, Seen{u"ten"_s}) << "another chat's writes repeat nothing";
-  EXPECT_EQ(minus, Seen{u"minus seven"_s});
+  EXPECT_EQ(all.at(1), (Drafts{{1, u"one"_s}, {2, u"two"_s}, {10, u"ten"_s}, {-7, u"minus seven"_s}}))
+      << "a write beside the drafts hands nothing on";
+  EXPECT_EQ(all.at(2), (Drafts{{2, u"two"_s}, {10, u"ten"_s}, {-7, u"minus seven"_s}}));
+  EXPECT_EQ(all.size(), 3);
 }
 
-TEST_F(ChatDraftWatchesTest, ALateWatcherGetsTheDraftAtOnceAndAWatchAfterAllLeftReadsAfresh) {
+TEST_F(ChatDraftWatchesTest, ALateWatcherGetsTheDraftsAtOnceAndAWatchAfterAllLeftReadsAfresh) {
   write(5, u"first"_s);
   Seen early;
-  auto s1 = follow(5, early);
+  auto s1 = follow(early);
   ASSERT_TRUE(spinUntil([&] { return !early.isEmpty(); }, 10s));
 
   Seen late;
-  auto s2 = follow(5, late);
+  auto s2 = follow(late);
   ASSERT_TRUE(spinUntil([&] { return !late.isEmpty(); }, 10s));
-  EXPECT_EQ(late, Seen{u"first"_s});
+  EXPECT_EQ(late, Seen{(Drafts{{5, u"first"_s}})});
 
   s1.cancel();
   s2.cancel();
   write(5, u"written while nobody watched"_s);
   Seen again;
-  auto s3 = follow(5, again);
+  auto s3 = follow(again);
   ASSERT_TRUE(spinUntil([&] { return !again.isEmpty(); }, 10s));
-  EXPECT_EQ(again, Seen{u"written while nobody watched"_s});
+  EXPECT_EQ(again, Seen{(Drafts{{5, u"written while nobody watched"_s}})});
   write(5, u"third"_s);
   ASSERT_TRUE(spinUntil([&] { return again.size() == 2; }, 10s));
-  EXPECT_EQ(again.last(), std::optional<QString>(u"third"_s));
-  EXPECT_EQ(early, Seen{u"first"_s}) << "a cancelled watcher hears nothing more";
+  EXPECT_EQ(again.last(), (Drafts{{5, u"third"_s}}));
+  EXPECT_EQ(early, Seen{(Drafts{{5, u"first"_s}})}) << "a cancelled watcher hears nothing more";
 }
 
 }  // namespace

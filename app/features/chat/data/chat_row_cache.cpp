@@ -4,10 +4,12 @@
 #include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"
+#include "halvoren_api/src/deserialize/deserialize.h"
 
 namespace halvoren {
 
 using foundation::Json;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,6 +38,12 @@ Json textOrNull(const std::optional<QString>& text) {
 bool sameText(const Json& value, const std::optional<QString>& text) {
   if (!text) return value.is_null();
   return value.is_string() && foundation::jsonString(value) == *text;
+}
+
+// A row's entry as it was written: read straight from its text (several times faster than through a
+// parsed tree; the same value or error). Throws on a payload that does not decode.
+api::ChatListItemResponse entryOf(const ChatListEntity& row) {
+  return api::deserializeText<api::ChatListItemResponse>(row.payload.toUtf8(), u"ChatListItemResponse"_s);
 }
 
 Json fieldOf(const Json& object, const char* key) {
@@ -75,7 +83,7 @@ QCoro::Task<QList<ChatListItem>> ChatRowCache::read(std::optional<qint64> curren
   for (const ChatListEntity& row : rows) {
     std::optional<api::ChatListItemResponse> entry;
     try {
-      entry = api::ChatListItemResponse::fromJson(foundation::parseJson(row.payload.toUtf8()));
+      entry = entryOf(row);
     } catch (...) {
       continue;  // a row that does not decode is skipped; its neighbours still show
     }
@@ -91,7 +99,7 @@ QCoro::Task<std::optional<api::ChatListItemResponse>> ChatRowCache::entry(qint64
     const QList<ChatListEntity> rows = co_await dao_->getAll();
     for (const ChatListEntity& row : rows) {
       if (row.id == chatId) {
-        co_return api::ChatListItemResponse::fromJson(foundation::parseJson(row.payload.toUtf8()));
+        co_return entryOf(row);
       }
     }
   } catch (...) {

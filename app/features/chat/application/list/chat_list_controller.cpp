@@ -147,15 +147,26 @@ QCoro::Task<ListScope> ChatListController::effectiveScope() {
 QCoro::Task<ChatRows> ChatListController::readCacheForCurrentScope() {
   auto alive = lifetimeToken();
   auto repo = repo_;
+  // The rows are read beside the tag and the scope rather than after them (the first screen waits for
+  // them), and dropped when the tag says they were listed for another scope.
+  QCoro::Task<QList<ChatListItem>> rowsRead = repo->readCachedChats(meId_);
   const std::optional<QString> tag = co_await repo->readChatsCacheTag();
-  if (!alive) co_return ChatRows();
-  if (tag) {
+  bool listedHere = true;
+  if (alive && tag) {
     const std::optional<qint64> workspaceId = container_->read(chatListActiveWorkspaceIdProvider);
     const ListScope scope = co_await effectiveScope();
-    if (!alive) co_return ChatRows();
-    if (*tag != ListScopeStore::cacheTag(workspaceId, scope)) co_return ChatRows();
+    listedHere = *tag == ListScopeStore::cacheTag(workspaceId, scope);
   }
-  co_return co_await repo->readCachedChats(meId_);
+  if (!alive || !listedHere) {
+    try {
+      co_await std::move(rowsRead);
+    } catch (...) {
+      // Rows of another scope are not shown, nor is a failure to read them.
+    }
+    co_return ChatRows();
+  }
+  QList<ChatListItem> rows = co_await std::move(rowsRead);
+  co_return ChatRows(std::move(rows));
 }
 
 QCoro::Task<ChatRows> ChatListController::fetchFirstPage() {

@@ -54,9 +54,9 @@ class ChatArchiveScreenTest : public ::testing::Test {
           chosen << scope;
           return noop();
         })),
-        chatDraftProvider.overrideWith([](foundation::Ref&, const qint64&) {
-          auto stream = foundation::StreamController<std::optional<QString>>::single();
-          stream.add(std::nullopt);
+        chatDraftsProvider.overrideWith([](foundation::Ref&) {
+          auto stream = foundation::StreamController<QHash<qint64, QString>>::single();
+          stream.add({});
           return stream.stream();
         }),
     });

@@ -1,6 +1,6 @@
 // A window, a fake clock and a container whose chats-list view sources are plain test values: the folder
 // list and the chat rows can be changed while a view is open, and every operation the views call is recorded
-// (a folder save can be made to fail); each chat's draft comes from `drafts`.
+// (a folder save can be made to fail); the chats' drafts come from `drafts`.
 //
 //   setFolders({builtInAllChatsFolder(), family});
 //   auto* bar = new ChatFoldersBar(*container, &window);
@@ -70,10 +70,9 @@ class ChatListViewTestBase : public ::testing::Test {
         chatListViewSelectedFolderProvider.overrideWith([this](foundation::Ref&) { return selectedFolder; }),
         chatListViewDisplayProvider.overrideWith([this](foundation::Ref&) { return prefs; }),
         chatListViewOpsProvider.overrideWith([this](foundation::Ref&) { return ops(); }),
-        chatDraftProvider.overrideWith([this](foundation::Ref&, const qint64& chatId) {
-          auto stream = foundation::StreamController<std::optional<QString>>::single();
-          const auto it = drafts.constFind(chatId);
-          stream.add(it == drafts.cend() ? std::nullopt : std::optional<QString>(*it));
+        chatDraftsProvider.overrideWith([this](foundation::Ref&) {
+          auto stream = foundation::StreamController<QHash<qint64, QString>>::single();
+          stream.add(drafts);
           return stream.stream();
         }),
     });
@@ -149,7 +148,7 @@ class ChatListViewTestBase : public ::testing::Test {
   std::unique_ptr<foundation::ProviderContainer> container;
   ChatFolderDef selectedFolder = builtInAllChatsFolder();
   ChatFolderDisplayPrefs prefs;
-  QHash<qint64, QString> drafts;  // read when a chat's draft is first watched
+  QHash<qint64, QString> drafts;  // read when the drafts are first watched
   bool hasMore = false;
   std::exception_ptr saveError;
   ChatMembershipOutcome muteOutcome = ChatMembershipOutcome::success;

@@ -166,14 +166,10 @@ std::optional<int> ChatListRows::indexOfKey(const QString& key) const {
   return *it;
 }
 
-void ChatListRows::setDraft(qint64 chatId, const std::optional<QString>& draft) {
-  const std::optional<QString> before = draftOf(chatId);
-  if (draft) {
-    drafts_.insert(chatId, *draft);
-  } else {
-    drafts_.remove(chatId);
-  }
-  if (before != draft) emit repaintRequested();
+void ChatListRows::setDrafts(QHash<qint64, QString> drafts) {
+  if (drafts == drafts_) return;
+  drafts_ = std::move(drafts);
+  emit repaintRequested();
 }
 
 std::optional<QString> ChatListRows::draftOf(qint64 chatId) const {

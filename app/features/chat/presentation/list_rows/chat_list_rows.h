@@ -6,7 +6,7 @@
 //
 //   ChatListRows rows;
 //   rows.setItems(items, now);                 // now: read when the list builds; no timer moves it
-//   rows.setDraft(chatId, draftText);          // from the chat's draft store
+//   rows.setDrafts(draftsByChat);              // from the chats' draft store
 //   list->setModel(&rows);                     // keys "chat-row-<id>"
 //
 // Pictures come through the window's AvatarImages: a row shows the initials until its picture has loaded.
@@ -45,7 +45,8 @@ class ChatListRows : public ListRowModel {
   void setItems(ChatRows items, foundation::DateTime now);
   const ChatRows& items() const { return items_; }
   const ChatListItem* itemOfKey(const QString& key) const;
-  void setDraft(qint64 chatId, const std::optional<QString>& draft);
+  // Every chat's saved draft by chat id; a chat not named has none.
+  void setDrafts(QHash<qint64, QString> drafts);
   std::optional<QString> draftOf(qint64 chatId) const;
   void setOnlineUsers(QSet<qint64> userIds);
   void setSelectedChat(std::optional<qint64> chatId);

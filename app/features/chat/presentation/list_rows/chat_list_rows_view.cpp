@@ -40,7 +40,7 @@ ChatListRowsView::ChatListRowsView(foundation::ProviderContainer& container, QWi
 
 ChatListRowsView::~ChatListRowsView() {
   // The subscriptions go before the model they write to.
-  draftSubscriptions_.clear();
+  drafts_.cancel();
   presenceSubscriptions_.clear();
   list_->setModel(nullptr);
 }
@@ -73,32 +73,21 @@ void ChatListRowsView::setWatchesPresence(bool watches) {
 }
 
 void ChatListRowsView::followRows() {
-  QSet<qint64> chats;
-  QSet<qint64> peers;
-  for (const ChatListItem& item : rows_->items()) {
-    chats.insert(item.id);
-    if (item.peerUserId()) peers.insert(*item.peerUserId());
-  }
-  for (auto it = draftSubscriptions_.begin(); it != draftSubscriptions_.end();) {
-    if (chats.contains(it->first)) {
-      ++it;
-      continue;
-    }
-    rows_->setDraft(it->first, std::nullopt);
-    it = draftSubscriptions_.erase(it);
-  }
-  for (qint64 chatId : std::as_const(chats)) {
-    if (draftSubscriptions_.count(chatId) > 0) continue;
-    draftSubscriptions_.emplace(
-        chatId, container_.listen(
-                    chatDraftProvider(chatId),
-                    [this, chatId](const auto&, const foundation::AsyncValue<std::optional<QString>>& next) {
-                      // No draft while it loads.
-                      rows_->setDraft(chatId, next.value().value_or(std::nullopt));
-                    },
-                    true, [](std::exception_ptr) {}));
+  // One follow of all the drafts, not one per row: a list of 500 chats starts without 500 providers.
+  if (!drafts_.isActive()) {
+    drafts_ = container_.listen(
+        chatDraftsProvider,
+        [this](const auto&, const foundation::AsyncValue<QHash<qint64, QString>>& next) {
+          // No drafts while they load.
+          if (const QHash<qint64, QString>* drafts = next.valueOrNull()) rows_->setDrafts(*drafts);
+        },
+        true, [](std::exception_ptr) {});
   }
   if (!watchesPresence_) return;
+  QSet<qint64> peers;
+  for (const ChatListItem& item : rows_->items()) {
+    if (item.peerUserId()) peers.insert(*item.peerUserId());
+  }
   for (auto it = presenceSubscriptions_.begin(); it != presenceSubscriptions_.end();) {
     if (peers.contains(it->first)) {
       ++it;

@@ -61,7 +61,7 @@ class ChatListRowsView : public QWidget {
   std::function<ChatRowActions(const ChatListItem&)> actionsFor_;
   std::function<void(const ChatListItem&)> onTap_;
   bool watchesPresence_ = false;
-  std::map<qint64, foundation::Subscription> draftSubscriptions_;
+  foundation::Subscription drafts_;
   std::map<qint64, foundation::Subscription> presenceSubscriptions_;
   QSet<qint64> online_;
 };

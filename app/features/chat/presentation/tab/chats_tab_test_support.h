@@ -127,9 +127,9 @@ class ChatsTabTestBase : public ::testing::Test {
           o.hasMoreChats = [] { return false; };
           return o;
         }),
-        chatDraftProvider.overrideWith([](foundation::Ref&, const qint64&) {
-          auto stream = foundation::StreamController<std::optional<QString>>::single();
-          stream.add(std::nullopt);
+        chatDraftsProvider.overrideWith([](foundation::Ref&) {
+          auto stream = foundation::StreamController<QHash<qint64, QString>>::single();
+          stream.add({});
           return stream.stream();
         }),
         chatsTabArchivedCountProvider.overrideWith([this](foundation::Ref&) { return archivedCount; }),

@@ -4,6 +4,7 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
+#include "app/core/theme/text_styles.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/main/app_window.h"
@@ -262,7 +263,10 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   // database fills again, and the faces of the splash's texts load, off the root view's way.
   const bool fontsIn = run->fonts->finish();
   intake->listen();
-  if (fontsIn) SplashColumn::prepareFaces();
+  if (fontsIn) {
+    SplashColumn::prepareFaces();
+    prepareKitFaces();
+  }
 
   const int code = QApplication::exec();
   drainAtQuit(*run, window, true);

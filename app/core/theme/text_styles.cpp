@@ -1,7 +1,10 @@
 #include "app/core/theme/text_styles.h"
 
 #include "app/core/theme/app_fonts.h"
+#include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+
+#include <QtGui/QFontMetricsF>
 
 #include <algorithm>
 
@@ -45,6 +48,29 @@ QFont kitFont(const TextStyle& style, double scale) {
 
 QFont kitFont(const QWidget* widget, const TextStyle& style) {
   return kitFont(style, themeOf(widget)->textScale);
+}
+
+void prepareKitFaces(double scale) {
+  static constexpr TextStyle kStyles[] = {TextStyles::title,
+                                          TextStyles::body,
+                                          TextStyles::bodyMedium,
+                                          TextStyles::headline,
+                                          TextStyles::callout,
+                                          TextStyles::calloutSemibold,
+                                          TextStyles::footnote,
+                                          TextStyles::footnoteMedium,
+                                          TextStyles::caption,
+                                          TextStyles::caption2Semibold,
+                                          TextStyles::caption2Bold,
+                                          TextStyles::tabLabel,
+                                          TextStyles::tabLabelSelected,
+                                          TextStyles::tag,
+                                          TextStyles::ribbon};
+  const QString sample = QStringLiteral("Ag");
+  for (const TextStyle& style : kStyles) (void)QFontMetricsF(kitFont(style, scale)).horizontalAdvance(sample);
+  const QString anyIcon(QChar(0xE3B4));  // pencil-simple: any glyph loads the face
+  for (const double size : {16.0, 20.0, 22.0, 24.0})
+    (void)QFontMetricsF(iconFont(size)).horizontalAdvance(anyIcon);
 }
 
 double userScaledTextScale(double systemScale, double fontScale) {

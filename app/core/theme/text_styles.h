@@ -46,6 +46,10 @@ QFont kitFont(const TextStyle& style, double scale = 1.0);
 // The font of `style` at the text scale of the theme in force for `widget`.
 QFont kitFont(const QWidget* widget, const TextStyle& style);
 
+// Loads the faces of every style at `scale` (and the icons' at the sizes rows and bars use), so that the
+// first screen's layout and paint find them loaded: the client calls it while start-up waits on its threads.
+void prepareKitFaces(double scale = 1.0);
+
 // The factor applied to all text: the system's text scale times the user's font scale, at most 1.3.
 double userScaledTextScale(double systemScale, double fontScale);
 

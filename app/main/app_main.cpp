@@ -1,5 +1,6 @@
 #include "app/main/app_main.h"
 
+#include "app/core/auth/auth_state_controller.h"
 #include "app/core/config/app_environment.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/storage/db/app_database.h"
@@ -9,6 +10,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/main/app_window.h"
 #include "app/main/credential_store_wiring.h"
+#include "app/main/first_screen_paint_hold.h"
 #include "app/main/start_up.h"
 #include "app/main/test_trace.h"
 #include "app/splash/splash_column.h"
@@ -40,6 +42,7 @@ struct Run {
   std::unique_ptr<AppFontLoader> fonts;
   std::shared_ptr<StartUpScope> scope;
   std::unique_ptr<TestTrace> trace;
+  std::unique_ptr<FirstScreenPaintHold> paintHold;
   bool failed = false;
   bool drained = false;
 };
@@ -50,6 +53,7 @@ struct Run {
 void drainAtQuit(Run& run, QPointer<AppWindow> window, bool deleteWindow) {
   if (run.drained) return;
   run.drained = true;
+  run.paintHold.reset();
   if (run.scope) drainCredentialStoreAtQuit(*run.scope, kCredentialDrainLimit);
   // The window goes first where it can, so that the writes its views queue as they close are drained too.
   if (deleteWindow) delete window.data();
@@ -137,6 +141,11 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
   if (!run->fonts->finish())
     foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
   foundation::ProviderContainer& container = *run->scope->container;
+  // A stored session: the window keeps the frame it shows until the first screen has its content.
+  if (window->hasPainted() &&
+      container.read(authStateControllerProvider).kind() == AuthState::Kind::AuthSessionResolving) {
+    run->paintHold = std::make_unique<FirstScreenPaintHold>(window, container);
+  }
   window->setRootView(makeRootView(container, window));
   if (run->trace) {
     try {

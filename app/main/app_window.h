@@ -44,6 +44,8 @@ class AppWindow : public QWidget {
   // view, else the root view); from the event loop at once when it has painted already (a window the
   // executable showed before it opened the application library). A later call replaces one not yet made.
   void onFirstFrame(std::function<void()> callback);
+  // Whether the window has painted a frame yet.
+  bool hasPainted() const { return painted_; }
   // Called when the host reports that the desktop session ends (HALVOREN_MESSAGE_SESSION_ENDING), before the
   // message is answered: the process ends right after the answer.
   void onSessionEnding(std::function<void()> callback) { sessionEnding_ = std::move(callback); }

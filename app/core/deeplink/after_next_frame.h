@@ -3,8 +3,10 @@
 //
 //   timers_.push_back(afterNextFrame(*clock_, [this] { navigator->go(location); }));
 //
-// A zero-delay timer of the injected clock: Qt delivers the pending paint events before it fires, and tests
-// fire it with FakeClock::advance(0ms). Dropping the returned Timer cancels the callback. UI thread only.
+// A zero-delay timer of the injected clock (tests fire it with FakeClock::advance(0ms)) that first sends the
+// layouts and paints still waiting in the event queue: Qt posts a window's update request at a low priority, so
+// without that a zero-delay timer may well run before the frame is drawn. Dropping the returned Timer cancels
+// the callback. UI thread only.
 #pragma once
 
 #include "foundation/async/clock.h"
@@ -13,9 +15,6 @@
 
 namespace halvoren {
 
-[[nodiscard]] inline foundation::Timer afterNextFrame(foundation::Clock& clock,
-                                                      std::function<void()> callback) {
-  return clock.singleShot(foundation::Duration(0), std::move(callback));
-}
+[[nodiscard]] foundation::Timer afterNextFrame(foundation::Clock& clock, std::function<void()> callback);
 
 }  // namespace halvoren

@@ -27,7 +27,9 @@ void RouterView::showPages(bool animate) {
   for (const RouterPage& page : router_->pages()) {
     pages.append(StackPage{page.key, page.page, [this, page] { return buildScreen(page); }});
   }
-  stack_->setPages(pages, animate);
+  // While the window holds its paints (a start building its first screen) the page being replaced was never
+  // drawn: there is nothing on screen for the new one to come in from.
+  stack_->setPages(pages, animate && updatesEnabled());
 }
 
 QWidget* RouterView::buildScreen(const RouterPage& page) {

@@ -146,6 +146,22 @@ TEST_F(RouterViewTest, GoPushAndPopShowTheTopPageAndKeepTheScreensOfPagesThatSta
   EXPECT_EQ(view->stack()->keys(), QStringList{router->pages().first().key});
 }
 
+// While the window holds its paints nothing of the page below was drawn: the new page is there at once, and
+// the page it replaced goes without waiting for an entrance.
+TEST_F(RouterViewTest, APageShownWhileTheWindowHoldsItsPaintsComesInWithoutAnEntrance) {
+  window.setUpdatesEnabled(false);
+  router->go(u"/a"_s);
+  EXPECT_EQ(top(), u"/a"_s);
+  EXPECT_FALSE(view->stack()->isAnimating());
+  EXPECT_EQ(frameOf(u"/a"_s)->x(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frameOf(u"/home"_s), nullptr);
+
+  window.setUpdatesEnabled(true);
+  push(u"/b"_s);
+  EXPECT_TRUE(view->stack()->isAnimating()) << "once the window paints again, pages come in as before";
+}
+
 TEST_F(RouterViewTest, ASeeThroughFadeLeavesThePageBelowPainted) {
   push(u"/viewer"_s);
   clock.advance(110ms);

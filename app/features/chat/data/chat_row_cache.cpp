@@ -1,4 +1,6 @@
 #include "app/features/chat/data/chat_row_cache.h"
+
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
 
 #include "foundation/async/clock.h"
@@ -77,19 +79,29 @@ QCoro::Task<> ChatRowCache::writeFirstPage(QList<api::ChatListItemResponse> entr
 QCoro::Task<QList<ChatListItem>> ChatRowCache::read(std::optional<qint64> currentUserId,
                                                     ChatRowListable isListable) {
   auto self = shared_from_this();
-  const QList<ChatListEntity> rows = co_await dao_->getAll();
-  QList<ChatListItem> items;
-  items.reserve(rows.size());
-  for (const ChatListEntity& row : rows) {
-    std::optional<api::ChatListItemResponse> entry;
-    try {
-      entry = entryOf(row);
-    } catch (...) {
-      continue;  // a row that does not decode is skipped; its neighbours still show
+  // The payloads are decoded where they are read, on the database's worker: the first screen waits for these
+  // rows while the UI thread builds it. The list items themselves are made here (they belong to this thread).
+  auto read = [dao = *dao_, isListable](foundation::SqlConnection& c) {
+    const QList<ChatListEntity> rows = dao.getAllSync(c);
+    QList<api::ChatListItemResponse> entries;
+    entries.reserve(rows.size());
+    for (const ChatListEntity& row : rows) {
+      std::optional<api::ChatListItemResponse> entry;
+      try {
+        entry = entryOf(row);
+      } catch (...) {
+        continue;  // a row that does not decode is skipped; its neighbours still show
+      }
+      if (isListable && !isListable(*entry)) continue;
+      entries.append(std::move(*entry));
     }
-    if (isListable && !isListable(*entry)) continue;
-    items.append(ChatListItem::fromResponse(*entry, currentUserId));
-  }
+    return entries;
+  };
+  const QList<api::ChatListItemResponse> entries = co_await dao_->database()->run(read);
+  QList<ChatListItem> items;
+  items.reserve(entries.size());
+  for (const api::ChatListItemResponse& entry : entries)
+    items.append(ChatListItem::fromResponse(entry, currentUserId));
   co_return items;
 }
 

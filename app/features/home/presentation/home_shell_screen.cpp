@@ -2,6 +2,7 @@
 
 #include "app/core/deeplink/after_next_frame.h"
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/responsive/adaptive_center_column.h"
 #include "app/core/responsive/elevated_pane_surface.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -147,10 +148,12 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
     if (!self) return;
     self->search_->registerOpener();
     self->startArrivalPrompts();
-    if (!self->otherSlotsHeld_) self->buildOtherSlots();
+    if (!self->otherSlotsHeld_) self->noteFirstContent();
   }));
   frameTimers_.push_back(clock_->singleShot(kOtherSlotsAtLatest, [self] {
-    if (self) self->buildOtherSlots();
+    if (!self) return;
+    self->scope_.read(firstScreenContentProvider)->noteShown();
+    self->buildOtherSlots();
   }));
 }
 
@@ -333,8 +336,19 @@ std::function<void()> HomeShellScreen::holdOtherSlotsFor(int slot) {
   otherSlotsHeld_ = true;
   QPointer<HomeShellScreen> self(this);
   return [self] {
-    if (self) self->buildOtherSlots();
+    if (self) self->noteFirstContent();
   };
+}
+
+void HomeShellScreen::noteFirstContent() {
+  if (otherSlotsDue_) return;
+  // The window may have held its paints for this content: the frame that shows it comes before the other
+  // slots' reads and widgets.
+  scope_.read(firstScreenContentProvider)->noteShown();
+  QPointer<HomeShellScreen> self(this);
+  frameTimers_.push_back(afterNextFrame(*clock_, [self] {
+    if (self) self->buildOtherSlots();
+  }));
 }
 
 void HomeShellScreen::buildSlot(int slot) {

@@ -81,6 +81,8 @@ class HomeShellScreen : public QWidget {
   void buildSlot(int slot);
   // The slots other than the one shown first, once it has had its frame or the content it waits for.
   void buildOtherSlots();
+  // The shown slot has its first content (or holds nothing back): noted for the window, then the others.
+  void noteFirstContent();
   std::function<void()> holdOtherSlotsFor(int slot);
   QWidget* buildPane(const HomePaneKey& key, int slot);
   // The factory of the pane the key names, or null (no pane of its own: a placeholder or a centred page).

@@ -3,6 +3,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/search/controller/search_controller.h"
 #include "app/core/search/presentation/home_search_bar.h"
@@ -535,6 +536,7 @@ TEST_F(HomeShellScreenTest, TheSlotsNotShownAreBuiltOnceTheShownPaneHasItsConten
     open();
     ASSERT_TRUE(release) << "the chats pane shown first holds the others back";
     EXPECT_TRUE(built.isEmpty());
+    EXPECT_FALSE(container_->read(firstScreenContentProvider)->shown());
     EXPECT_EQ(shell_->slotContent(3), nullptr);
     switch (then) {
       case Then::paneShowsItsContent:
@@ -557,6 +559,8 @@ TEST_F(HomeShellScreenTest, TheSlotsNotShownAreBuiltOnceTheShownPaneHasItsConten
         break;
     }
     EXPECT_EQ(built, everyOther) << "each built once";
+    EXPECT_TRUE(container_->read(firstScreenContentProvider)->shown())
+        << "the window paints the first screen";
     EXPECT_EQ(placeholderTitle(3), u"More"_s);
   }
 }

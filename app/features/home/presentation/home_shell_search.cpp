@@ -15,25 +15,6 @@ namespace halvoren {
 HomeShellSearch::HomeShellSearch(foundation::ProviderContainer& container, QWidget* page,
                                  std::function<bool()> isOnTop, QObject* parent)
     : QObject(parent), scope_(container, page), page_(page), isOnTop_(std::move(isOnTop)) {
-  chrome_ = new QWidget(page);
-  chrome_->setObjectName(QStringLiteral("home-search-chrome"));
-  auto* contents = new QWidget;
-  auto* column = new QVBoxLayout(contents);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(new SearchScopeBar(container, contents));
-  const auto& l10n = HomeStrings::of(page);
-  bar_ = new HomeSearchBar(&text_, &focus_, contents);
-  bar_->setHint(l10n.homeSearch());
-  bar_->setCancel(l10n.homeSearchCancel(), [this] { close(); });
-  bar_->setAutofocus(true);
-  column->addWidget(bar_);
-  auto* chromeLayout = new QVBoxLayout(chrome_);
-  chromeLayout->setContentsMargins(0, 0, 0, 0);
-  chromeLayout->addWidget(new SearchChromeBackdrop(container, contents, chrome_));
-  new SearchChromeBoundsReporter(container, chrome_, QStringLiteral("home-search"));
-  chrome_->hide();
-
   connect(&text_, &TextEditingController::changed, this, [this] { onTextChanged(); });
   // Keeps the field and the global query in step (a recent search may fill the query).
   scope_.listen(
@@ -48,6 +29,28 @@ HomeShellSearch::HomeShellSearch(foundation::ProviderContainer& container, QWidg
 
 HomeShellSearch::~HomeShellSearch() { disconnect(&text_, nullptr, this, nullptr); }
 
+void HomeShellSearch::ensureChrome() {
+  if (chrome_) return;
+  chrome_ = new QWidget(page_);
+  chrome_->setObjectName(QStringLiteral("home-search-chrome"));
+  auto* contents = new QWidget;
+  auto* column = new QVBoxLayout(contents);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(new SearchScopeBar(scope_.container(), contents));
+  const auto& l10n = HomeStrings::of(page_);
+  bar_ = new HomeSearchBar(&text_, &focus_, contents);
+  bar_->setHint(l10n.homeSearch());
+  bar_->setCancel(l10n.homeSearchCancel(), [this] { close(); });
+  bar_->setAutofocus(true);
+  column->addWidget(bar_);
+  auto* chromeLayout = new QVBoxLayout(chrome_);
+  chromeLayout->setContentsMargins(0, 0, 0, 0);
+  chromeLayout->addWidget(new SearchChromeBackdrop(scope_.container(), contents, chrome_));
+  new SearchChromeBoundsReporter(scope_.container(), chrome_, QStringLiteral("home-search"));
+  chrome_->hide();
+}
+
 void HomeShellSearch::open() {
   scope_.read(searchFieldMountControllerProvider.notifier())->claim(SearchFieldMount::shell);
   if (open_) {
@@ -55,6 +58,7 @@ void HomeShellSearch::open() {
     return;
   }
   open_ = true;
+  ensureChrome();
   chrome_->show();
   chrome_->raise();
   placeChrome(pinned_);

@@ -53,6 +53,7 @@ class HomeShellSearch : public QObject {
 
   TextEditingController& text() { return text_; }
   FocusNode& focus() { return focus_; }
+  // Null until the search first opens.
   QWidget* chrome() const { return chrome_; }
   HomeSearchBar* bar() const { return bar_; }
 
@@ -60,6 +61,9 @@ class HomeShellSearch : public QObject {
   void openChanged(bool open);
 
  private:
+  // The chrome is built when the search first opens: most starts never open it, and the first screen waits
+  // for what its shell builds.
+  void ensureChrome();
   void onTextChanged();
   void syncFieldFromQuery(const QString& query);
 

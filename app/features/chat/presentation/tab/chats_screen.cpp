@@ -370,7 +370,7 @@ void ChatsScreen::setOnFirstContent(std::function<void()> onShown) {
 void ChatsScreen::noteContentShown() {
   contentShown_ = true;
   if (!onFirstContent_) return;
-  // A zero-delay timer: Qt delivers the paint that the change asked for before it fires.
+  // On a later turn, once the rest of this change has settled; the shell draws the frame before it builds more.
   firstContentTimer_ = scope_.read(foundation::clockProvider)
                            ->singleShot(foundation::Duration(0), std::exchange(onFirstContent_, {}));
 }

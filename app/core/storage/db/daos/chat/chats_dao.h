@@ -44,6 +44,9 @@ class ChatsDao {
   // Every row on listen and after each committed write to `chats`. One listener per stream.
   foundation::Stream<QList<ChatListEntity>> watchAll();
 
+  // For a read that also decodes the rows on the database's worker (Database::run with getAllSync).
+  const std::shared_ptr<AppDatabase>& database() const { return database_; }
+
  private:
   std::shared_ptr<AppDatabase> database_;
 };

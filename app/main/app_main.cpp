@@ -10,6 +10,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/main/app_window.h"
 #include "app/main/credential_store_wiring.h"
+#include "app/main/face_loads.h"
 #include "app/main/first_screen_paint_hold.h"
 #include "app/main/start_up.h"
 #include "app/main/test_trace.h"
@@ -43,6 +44,7 @@ struct Run {
   std::shared_ptr<StartUpScope> scope;
   std::unique_ptr<TestTrace> trace;
   std::unique_ptr<FirstScreenPaintHold> paintHold;
+  std::unique_ptr<FaceLoads> faces;
   bool failed = false;
   bool drained = false;
 };
@@ -269,19 +271,18 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   ports.database = std::move(database);
   foundation::spawn(startAndShow(std::move(ports), window, run), QStringLiteral("[StartUp]"));
   // While the legs run: the fonts go in (start-up reports a failure), the link channel opens as the font
-  // database fills again, and the faces of the splash's texts load, off the root view's way.
+  // database fills again, and the faces of the first screen's texts load on the loop's turns, off the root
+  // view's way.
   const bool fontsIn = run->fonts->finish();
   intake->listen();
-  if (fontsIn) {
-    SplashColumn::prepareFaces();
-    prepareKitFaces();
-  }
+  if (fontsIn) run->faces = std::make_unique<FaceLoads>(SplashColumn::faceLoads() + kitFaceLoads());
 
   const int code = QApplication::exec();
   drainAtQuit(*run, window, true);
   delete window.data();
   quitRequests.quitFinished();
   run->trace.reset();
+  run->faces.reset();
   run->scope.reset();
   run->fonts.reset();
   return run->failed ? 1 : code;

@@ -51,9 +51,9 @@ SplashColumn::TextReveal SplashColumn::mottoReveal(double p) {
   return {kMottoOpacity * b, (1 - b) * kMottoRise};
 }
 
-void SplashColumn::prepareFaces() {
-  (void)QFontMetricsF(brandDisplayFont(kTitleStyle)).height();
-  (void)QFontMetricsF(brandDisplayFont(kMottoStyle)).height();
+QList<std::function<void()>> SplashColumn::faceLoads() {
+  return {[] { (void)QFontMetricsF(brandDisplayFont(kTitleStyle)).height(); },
+          [] { (void)QFontMetricsF(brandDisplayFont(kMottoStyle)).height(); }};
 }
 
 int SplashColumn::columnHeight() const {

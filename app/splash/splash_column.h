@@ -8,7 +8,10 @@
 // rises 6 px between p = 0.754 and 0.919. UI thread only.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtWidgets/QWidget>
+
+#include <functional>
 
 namespace halvoren {
 
@@ -38,10 +41,10 @@ class SplashColumn : public QWidget {
   // the title fades in.
   int columnHeight() const;
 
-  // Loads the faces of the title and the motto at the default text scale, so that the first splash finds them
-  // in the font cache. Start-up calls it while its boot legs run on other threads. Needs the bundled fonts
-  // in.
-  static void prepareFaces();
+  // Loads the faces of the title and the motto at the default text scale, one load each, so that the first
+  // splash finds them in the font cache. Start-up runs them while its boot legs run on other threads. Need the
+  // bundled fonts in.
+  static QList<std::function<void()>> faceLoads();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -160,11 +160,15 @@ QCoro::Task<> QtSecureStorage::updateIndex(QString key, bool present) {
 }
 
 QCoro::Task<std::optional<QString>> QtSecureStorage::read(QString key) {
+  // Reads go to the store side by side (a start reads the session and the install id at once) while no
+  // change is queued or under way; a read asked for after a change waits for it.
+  if (changes_ == 0) co_return co_await readRaw(key);
   auto guard = co_await mutex_.lock();
   co_return co_await readRaw(key);
 }
 
 QCoro::Task<> QtSecureStorage::write(QString key, QString value) {
+  const ChangeCount change(changes_);
   auto guard = co_await mutex_.lock();
   // Indexed before the value is written, so an entry never exists that removeAll() would miss.
   co_await updateIndex(key, true);
@@ -172,6 +176,7 @@ QCoro::Task<> QtSecureStorage::write(QString key, QString value) {
 }
 
 QCoro::Task<> QtSecureStorage::remove(QString key) {
+  const ChangeCount change(changes_);
   auto guard = co_await mutex_.lock();
   co_await removeRaw(key);
   co_await updateIndex(key, false);
@@ -180,6 +185,7 @@ QCoro::Task<> QtSecureStorage::remove(QString key) {
 QCoro::Task<> QtSecureStorage::flush() { auto guard = co_await mutex_.lock(); }
 
 QCoro::Task<> QtSecureStorage::removeAll() {
+  const ChangeCount change(changes_);
   auto guard = co_await mutex_.lock();
   const QStringList keys = co_await readIndex();
   for (const auto& key : keys) co_await removeRaw(key);

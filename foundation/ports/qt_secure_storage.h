@@ -7,8 +7,8 @@
 //
 //   auto storage = std::make_shared<QtSecureStorage>(u"Halvoren"_s);
 //
-// Called on the UI thread; operations on one instance run one at a time, because the key index is read and
-// rewritten. The credential store itself is reached on a thread of the instance's own ("halvoren-keychain"):
+// Called on the UI thread; changes on one instance run one at a time, in order, because the key index is read
+// and rewritten; reads run side by side unless a change came before them. The credential store itself is reached on a thread of the instance's own ("halvoren-keychain"):
 // finding the store's library, connecting to the session bus and a slow keyring never hold up the window.
 #pragma once
 #include <QtCore/QObject>
@@ -47,7 +47,17 @@ class QtSecureStorage : public SecureStorage {
   QCoro::Task<> updateIndex(QString key, bool present);
 
   QString service_;
+  // Counts a change (write, remove) from its call to its end: while one is counted, reads queue behind it.
+  struct ChangeCount {
+    explicit ChangeCount(int& count) : count_(count) { ++count_; }
+    ~ChangeCount() { --count_; }
+    ChangeCount(const ChangeCount&) = delete;
+    ChangeCount& operator=(const ChangeCount&) = delete;
+    int& count_;
+  };
+
   AsyncMutex mutex_;
+  int changes_ = 0;
   QObject uiContext_;  // answers from the keychain thread are delivered through it
   std::unique_ptr<detail::KeychainThread> thread_;
 };

@@ -50,7 +50,7 @@ QFont kitFont(const QWidget* widget, const TextStyle& style) {
   return kitFont(style, themeOf(widget)->textScale);
 }
 
-void prepareKitFaces(double scale) {
+QList<std::function<void()>> kitFaceLoads(double scale) {
   static constexpr TextStyle kStyles[] = {TextStyles::title,
                                           TextStyles::body,
                                           TextStyles::bodyMedium,
@@ -66,11 +66,17 @@ void prepareKitFaces(double scale) {
                                           TextStyles::tabLabelSelected,
                                           TextStyles::tag,
                                           TextStyles::ribbon};
-  const QString sample = QStringLiteral("Ag");
-  for (const TextStyle& style : kStyles) (void)QFontMetricsF(kitFont(style, scale)).horizontalAdvance(sample);
-  const QString anyIcon(QChar(0xE3B4));  // pencil-simple: any glyph loads the face
-  for (const double size : {16.0, 20.0, 22.0, 24.0})
-    (void)QFontMetricsF(iconFont(size)).horizontalAdvance(anyIcon);
+  QList<std::function<void()>> loads;
+  for (const TextStyle& style : kStyles) {
+    loads.append([style, scale] {
+      (void)QFontMetricsF(kitFont(style, scale)).horizontalAdvance(QStringLiteral("Ag"));
+    });
+  }
+  for (const double size : {16.0, 20.0, 22.0, 24.0}) {
+    // pencil-simple: any glyph loads the face
+    loads.append([size] { (void)QFontMetricsF(iconFont(size)).horizontalAdvance(QString(QChar(0xE3B4))); });
+  }
+  return loads;
 }
 
 double userScaledTextScale(double systemScale, double fontScale) {

@@ -9,6 +9,10 @@
 // UI thread only (fonts).
 #pragma once
 
+#include <QtCore/QList>
+
+#include <functional>
+
 #include <QtGui/QFont>
 
 class QWidget;
@@ -46,9 +50,10 @@ QFont kitFont(const TextStyle& style, double scale = 1.0);
 // The font of `style` at the text scale of the theme in force for `widget`.
 QFont kitFont(const QWidget* widget, const TextStyle& style);
 
-// Loads the faces of every style at `scale` (and the icons' at the sizes rows and bars use), so that the
-// first screen's layout and paint find them loaded: the client calls it while start-up waits on its threads.
-void prepareKitFaces(double scale = 1.0);
+// One load per face: every style at `scale`, then the icons' at the sizes rows and bars use, so that the
+// first screen's layout and paint find them loaded. The client runs them while start-up waits on its
+// threads, one per turn of the event loop; a face asked for before its turn loads then.
+QList<std::function<void()>> kitFaceLoads(double scale = 1.0);
 
 // The factor applied to all text: the system's text scale times the user's font scale, at most 1.3.
 double userScaledTextScale(double systemScale, double fontScale);

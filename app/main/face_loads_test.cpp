@@ -1,0 +1,36 @@
+// ctest-label: realtime (the loads run on the turns of the real event loop)
+#include "app/main/face_loads.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QEventLoop>
+
+namespace halvoren {
+namespace {
+
+// Runs the loop until `done` holds or a generous deadline passes.
+bool turnUntil(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(10000);
+  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+// One load per turn, in order, none inside the constructor, with what else comes in between them.
+TEST(FaceLoadsTest, LoadsOnePerTurnInOrderWithWhatElseComesBetween) {
+  QStringList ran;
+  int postedSeen = 0;
+  FaceLoads loads({[&] { ran.append(QStringLiteral("a")); }, [&] { ran.append(QStringLiteral("b")); },
+                   [&] { ran.append(QStringLiteral("c")); }});
+  EXPECT_TRUE(ran.isEmpty());
+  // A call queued meanwhile comes in between the loads, not after all of them.
+  QMetaObject::invokeMethod(
+      qApp, [&] { postedSeen = static_cast<int>(ran.size()); }, Qt::QueuedConnection);
+  ASSERT_TRUE(turnUntil([&] { return loads.done(); }));
+  EXPECT_EQ(ran, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+  EXPECT_LT(postedSeen, 3);
+}
+
+}  // namespace
+}  // namespace halvoren

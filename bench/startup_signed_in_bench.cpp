@@ -20,6 +20,7 @@
 #include "app/features/tasks/data/task_row_builders.h"
 
 #include "foundation/async/clock.h"
+#include "foundation/async/with_timeout.h"
 #include "foundation/http/url_origin.h"
 #include "foundation/json/json.h"
 #include "foundation/ports/qt_secure_storage.h"
@@ -223,10 +224,15 @@ std::string prepare(const WarmProfile& profile) {
   }
   const QString supportDirectory = supportDirectoryIn(profile.home);
   // The keyring may still be registering its collection on the bus when the first write comes: a few tries.
+  // A write it never answers (seen once) fails its try rather than holding the run.
+  halvoren::foundation::SystemClock clock;
   bool written = false;
   for (int attempt = 0; attempt < 5 && !written && !supportDirectory.isEmpty(); ++attempt) {
     if (attempt > 0) QThread::msleep(200);
-    written = QCoro::waitFor(writeWarmProfile(supportDirectory, profile.keyring.address()));
+    QCoro::Task<bool> write = writeWarmProfile(supportDirectory, profile.keyring.address());
+    QCoro::Task<bool> bounded = halvoren::foundation::withTimeout(
+        clock, std::move(write), std::chrono::seconds(20), [] { return false; });
+    written = QCoro::waitFor(std::move(bounded));
   }
   return written ? std::string() : "the warm profile could not be written";
 }

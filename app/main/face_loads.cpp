@@ -9,10 +9,6 @@ FaceLoads::FaceLoads(QList<std::function<void()>> loads) : loads_(std::move(load
 }
 
 void FaceLoads::loadNext() {
-  if (done()) {
-    turns_.stop();
-    return;
-  }
   const std::function<void()> load = loads_.at(next_++);
   if (load) load();
   if (done()) turns_.stop();

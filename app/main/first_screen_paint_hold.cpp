@@ -16,13 +16,13 @@ FirstScreenPaintHold::FirstScreenPaintHold(QWidget* window, foundation::Provider
   holding_ = true;
   window_->setUpdatesEnabled(false);
   // The content outlives this hold (the container keeps it): its callback checks that the hold is still there.
-  std::weak_ptr<bool> alive = alive_;
+  foundation::LifetimeToken alive = lifetime_.token();
   bound_ = container.read(foundation::clockProvider)->singleShot(kBound, [this] { release(); });
   locations_ = container.read(appRouterProvider)->locationChanged().listen([this](const QString& location) {
     if (!onTheWay(location)) release();
   });
   content_->whenShown([this, alive] {
-    if (alive.lock()) release();
+    if (alive) release();
   });
 }
 

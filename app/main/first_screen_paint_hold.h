@@ -9,6 +9,7 @@
 // Only a window that has painted is held (else it would show nothing). UI thread only.
 #pragma once
 
+#include "foundation/async/lifetime.h"
 #include "foundation/async/timer.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/subscription.h"
@@ -45,7 +46,7 @@ class FirstScreenPaintHold {
   foundation::Timer bound_;
   foundation::Subscription locations_;
   bool holding_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  foundation::Lifetime lifetime_;
 };
 
 }  // namespace halvoren

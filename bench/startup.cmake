@@ -16,7 +16,7 @@ if(TARGET halvoren)
                  DEPS Qt6::Core app_core_session app_core_storage_db app_core_storage_db_daos_chat
                       app_core_storage_db_daos_kv app_core_storage_db_daos_tasks app_core_storage_secure
                       app_features_chat_data app_features_tasks_data foundation_ports foundation_http
-                      foundation_json)
+                      foundation_json halvoren_keyring_session)
   add_dependencies(bench_startup halvoren startup_empty_window startup_text_window)
   target_compile_definitions(bench_startup PRIVATE HALVOREN_CLIENT_PATH="$<TARGET_FILE:halvoren>"
                              HALVOREN_EMPTY_WINDOW_PATH="$<TARGET_FILE:startup_empty_window>"

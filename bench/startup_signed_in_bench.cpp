@@ -9,6 +9,7 @@
 // Skipped when dbus-run-session or gnome-keyring-daemon is missing (scripts/install-deps installs both).
 
 #include "bench/startup_probe.h"
+#include "tests/keyring/keyring_session.h"
 
 #include "app/core/session/active_workspace_store.h"
 #include "app/core/storage/db/app_database.h"
@@ -28,8 +29,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
@@ -51,46 +50,6 @@ constexpr qint64 kWorkspace = 7;
 constexpr int kChats = 500;
 constexpr int kTasks = 200;
 const QString kKeyringPassword = QStringLiteral("halvoren-bench");
-
-// A private session bus with an unlocked gnome-keyring under the benchmark's home, kept while the object
-// lives: the client finds its credential store there as on a desktop.
-class KeyringSession {
- public:
-  explicit KeyringSession(const QTemporaryDir& home) {
-    if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty()) {
-      return;
-    }
-    QProcessEnvironment env = benchEnvironment(home);
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    env.insert(QStringLiteral("HALVOREN_BENCH_KEYRING_PASSWORD"), kKeyringPassword);
-    process_.setProcessEnvironment(env);
-    // The bus's address on the first line; `cat` holds the session open until its input closes.
-    process_.start(QStringLiteral("dbus-run-session"),
-                   {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                    QStringLiteral("printf %s \"$HALVOREN_BENCH_KEYRING_PASSWORD\" | "
-                                   "gnome-keyring-daemon --unlock --components=secrets >/dev/null && "
-                                   "echo \"$DBUS_SESSION_BUS_ADDRESS\" && exec cat")});
-    if (!process_.waitForStarted(10000)) return;
-    while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
-    }
-    address_ = QString::fromUtf8(process_.readLine().trimmed());
-  }
-  ~KeyringSession() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(5000)) {
-      process_.kill();
-      process_.waitForFinished();
-    }
-  }
-
-  const QString& address() const { return address_; }
-
- private:
-  QProcess process_;
-  QString address_;
-};
 
 QString base64Url(const QByteArray& bytes) {
   return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
@@ -201,7 +160,7 @@ QCoro::Task<bool> writeWarmProfile(QString supportDirectory, QString keyringAddr
 // used, so a second keyring session of its own could not be written to.
 struct WarmProfile {
   QTemporaryDir home;
-  KeyringSession keyring{home};
+  halvoren::testing::KeyringSession keyring{benchEnvironment(home), kKeyringPassword};
   std::string failure;  // empty once the profile is ready
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/async/completer.h"
 #include "foundation/json/json.h"
 #include "foundation/ports/keychain_diagnosis.h"
+#include "foundation/ports/secret_service_text.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -74,38 +75,48 @@ QCoro::Task<detail::KeychainOutcome> QtSecureStorage::runJob(Operation operation
   Completer<detail::KeychainOutcome> done;
   QObject* ui = &uiContext_;
   QObject* context = thread_->context();
+  auto deliver = [ui, done](detail::KeychainOutcome outcome) {
+    QMetaObject::invokeMethod(
+        ui, [done, outcome = std::move(outcome)]() mutable { done.tryComplete(std::move(outcome)); },
+        Qt::QueuedConnection);
+  };
+  auto startJob = [context, deliver, operation, service = service_, key, value] {
+    QKeychain::Job* job = nullptr;
+    if (operation == Operation::read) {
+      job = new QKeychain::ReadPasswordJob(service, context);
+    } else if (operation == Operation::write) {
+      auto* write = new QKeychain::WritePasswordJob(service, context);
+      write->setTextData(value);
+      job = write;
+    } else {
+      job = new QKeychain::DeletePasswordJob(service, context);
+    }
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    // Connected before start(), because a job without a backend may finish inside start().
+    QObject::connect(job, &QKeychain::Job::finished, job, [deliver, operation](QKeychain::Job* finished) {
+      detail::KeychainOutcome outcome{finished->error(), finished->errorString(), QString(), QString()};
+      if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) {
+        outcome.cause = diagnoseKeychainFailure();
+      }
+      if (operation == Operation::read) {
+        outcome.text = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
+      }
+      deliver(std::move(outcome));
+    });
+    job->start();
+  };
   QMetaObject::invokeMethod(
       context,
-      [context, ui, done, operation, service = service_, key, value] {
-        QKeychain::Job* job = nullptr;
-        if (operation == Operation::read) {
-          job = new QKeychain::ReadPasswordJob(service, context);
-        } else if (operation == Operation::write) {
-          auto* write = new QKeychain::WritePasswordJob(service, context);
-          write->setTextData(value);
-          job = write;
-        } else {
-          job = new QKeychain::DeletePasswordJob(service, context);
-        }
-        job->setAutoDelete(true);
-        job->setInsecureFallback(false);
-        job->setKey(key);
-        // Connected before start(), because a job without a backend may finish inside start().
-        QObject::connect(
-            job, &QKeychain::Job::finished, job, [ui, done, operation](QKeychain::Job* finished) {
-              detail::KeychainOutcome outcome{finished->error(), finished->errorString(), QString(),
-                                              QString()};
-              if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) {
-                outcome.cause = diagnoseKeychainFailure();
-              }
-              if (operation == Operation::read) {
-                outcome.text = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
-              }
-              QMetaObject::invokeMethod(
-                  ui, [done, outcome]() mutable { done.tryComplete(std::move(outcome)); },
-                  Qt::QueuedConnection);
-            });
-        job->start();
+      [context, deliver, startJob, operation, service = service_, key] {
+        // An entry read straight from the Secret Service skips libsecret's encrypted session; whatever that
+        // read does not find, qtkeychain answers.
+        if (operation != Operation::read || !keychainUsesSecretService()) return startJob();
+        readSecretServiceText(service, key, context, [deliver, startJob](SecretServiceText answer) {
+          if (!answer.found) return startJob();
+          deliver(detail::KeychainOutcome{QKeychain::NoError, QString(), QString(), std::move(answer.text)});
+        });
       },
       Qt::QueuedConnection);
   co_return co_await done.future();

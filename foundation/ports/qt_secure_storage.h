@@ -8,8 +8,11 @@
 //   auto storage = std::make_shared<QtSecureStorage>(u"Halvoren"_s);
 //
 // Called on the UI thread; changes on one instance run one at a time, in order, because the key index is read
-// and rewritten; reads run side by side unless a change came before them. The credential store itself is reached on a thread of the instance's own ("halvoren-keychain"):
-// finding the store's library, connecting to the session bus and a slow keyring never hold up the window.
+// and rewritten; reads run side by side unless a change came before them. The credential store itself is
+// reached on a thread of the instance's own ("halvoren-keychain"): finding the store's library, connecting to
+// the session bus and a slow keyring never hold up the window. Where qtkeychain keeps the entries in the Secret
+// Service, a read asks the service first without libsecret (secret_service_text.h) and goes through qtkeychain
+// only for what that does not find.
 #pragma once
 #include <QtCore/QObject>
 #include <QtCore/QStringList>

@@ -125,6 +125,13 @@ class ChatRowsProbe : public QObject {
   bool done_ = false;
 };
 
+QCoro::Task<> loadFirstScreenFaces(std::shared_ptr<Run> run) {
+  // Named before it is awaited: g++ 12 destroys an awaited temporary of a condition twice.
+  QCoro::Task<bool> fontsIn = run->fonts->whenFinished();
+  if (co_await std::move(fontsIn))
+    run->faces = std::make_unique<FaceLoads>(SplashColumn::faceLoads() + kitFaceLoads());
+}
+
 QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::shared_ptr<Run> run) {
   try {
     run->scope = co_await runStartUp(std::move(ports));
@@ -140,8 +147,10 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
     co_return;
   }
   if (!window) co_return;
-  if (!run->fonts->finish())
+  QCoro::Task<bool> fontsIn = run->fonts->whenFinished();
+  if (!co_await std::move(fontsIn))
     foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
+  if (!window) co_return;
   foundation::ProviderContainer& container = *run->scope->container;
   // A stored session: the window keeps the frame it shows until the first screen has its content.
   if (window->hasPainted() &&
@@ -270,12 +279,11 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   StartUpPorts ports = StartUpPorts::system(intake);
   ports.database = std::move(database);
   foundation::spawn(startAndShow(std::move(ports), window, run), QStringLiteral("[StartUp]"));
-  // While the legs run: the fonts go in (start-up reports a failure), the link channel opens as the font
-  // database fills again, and the faces of the first screen's texts load on the loop's turns, off the root
-  // view's way.
-  const bool fontsIn = run->fonts->finish();
+  // While the legs run the link channel opens, and the fonts go in on their worker (start-up waits for them
+  // before the root view, and reports a failure); then the faces of the first screen's texts load on the
+  // loop's turns, off the root view's way.
   intake->listen();
-  if (fontsIn) run->faces = std::make_unique<FaceLoads>(SplashColumn::faceLoads() + kitFaceLoads());
+  foundation::spawn(loadFirstScreenFaces(run), QStringLiteral("[StartUp]"));
 
   const int code = QApplication::exec();
   drainAtQuit(*run, window, true);

@@ -87,11 +87,14 @@ AppFontLoader::AppFontLoader() {
   initFontResources();
   QStringList early = bundledFontFiles();
   early.removeLast();
-  worker_ = std::async(std::launch::async, [early, ready = ready_.get_future()]() mutable {
-    readSystemFontConfiguration();
-    if (!ready.get()) return QStringList();
-    return registerFonts(early);
-  });
+  worker_ =
+      std::async(std::launch::async, [early, ready = ready_.get_future(), done = onRegistered_]() mutable {
+        readSystemFontConfiguration();
+        if (!ready.get()) return QStringList();
+        QStringList failed = registerFonts(early);
+        if (*done) (*done)();
+        return failed;
+      });
 }
 
 AppFontLoader::~AppFontLoader() {
@@ -104,7 +107,21 @@ AppFontLoader::~AppFontLoader() {
 void AppFontLoader::applicationReady() {
   if (readySent_) return;
   readySent_ = true;
+  receiver_ = std::make_unique<QObject>();
+  *onRegistered_ = [receiver = receiver_.get(), registered = registered_] {
+    QMetaObject::invokeMethod(
+        receiver, [registered]() mutable { registered.tryComplete(); }, Qt::QueuedConnection);
+  };
   ready_.set_value(true);
+}
+
+QCoro::Task<bool> AppFontLoader::whenFinished() {
+  if (!result_) {
+    applicationReady();
+    const foundation::SharedFuture<> registered = registered_.future();
+    co_await registered;
+  }
+  co_return finish();
 }
 
 bool AppFontLoader::finish() {

@@ -13,15 +13,21 @@
 //   QApplication app(argc, argv);
 //   fonts.applicationReady();
 //   ...                                  // start-up: no text laid out here
-//   if (!fonts.finish()) debugPrint(...); // before the root view
+//   if (!co_await fonts.whenFinished()) debugPrint(...);   // before the root view; or finish(), blocking
 //
 // UI thread only (the loader's worker aside). Loading twice is harmless (the second call finds the fonts
 // loaded).
 #pragma once
 
+#include "foundation/async/completer.h"
+#include "foundation/async/task.h"
+
+#include <QtCore/QObject>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
@@ -55,10 +61,17 @@ class AppFontLoader {
 
   // True when every font was loaded. Later calls return the first answer. Says applicationReady() first.
   bool finish();
+  // finish() once the worker is done, waiting for it on the event loop rather than blocking: start-up goes on
+  // meanwhile. Needs the application; the loader must outlive the wait.
+  QCoro::Task<bool> whenFinished();
 
  private:
   std::promise<bool> ready_;  // true: register the fonts; false: the application never came
   bool readySent_ = false;
+  // What the worker calls when it has registered its fonts; set before ready_ says true.
+  std::shared_ptr<std::function<void()>> onRegistered_ = std::make_shared<std::function<void()>>();
+  std::unique_ptr<QObject> receiver_;  // the UI thread's end of onRegistered_
+  foundation::Completer<> registered_;
   std::future<QStringList> worker_;  // the files that failed
   std::future<void> settle_;         // the font database filling again after the last registration
   std::optional<bool> result_;

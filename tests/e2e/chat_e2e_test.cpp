@@ -288,6 +288,19 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   stepsB_.keep(b, QStringLiteral("offline-3-edited"));
 
   // A pin of the offline text shows the second user the pinned banner.
+  // The first user's list holds the text under its own key until the answer to its send comes back, which a
+  // loaded machine may keep a while: wait for its row under the server's id, turning the wheel where the
+  // grown text pushed it below the view.
+  EXPECT_TRUE(eventually(
+      [&] {
+        if (a.widget(messageRow(*offlineId))) return true;
+        if (const std::optional<QRect> list = a.widget(QStringLiteral("message-list-view")))
+          displayA_.scroll(list->center(), 3);
+        a.waitForNextListing(1000);
+        return a.widget(messageRow(*offlineId)).has_value();
+      },
+      90000))
+      << E2ESteps::describe(a);
   // The longer edited text re-measures the first user's list too, so the row may still move under the click:
   // wait until it stands still, and click again when no menu opened (a click beside every row opens none).
   std::optional<QRect> lastPlace;

@@ -288,19 +288,22 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   stepsB_.keep(b, QStringLiteral("offline-3-edited"));
 
   // A pin of the offline text shows the second user the pinned banner.
+  // Where the grown text pushed the row below the view, the wheel brings it back, as a person looking for
+  // their newest message turns it; true once the row is listed, within `limitMs`.
+  const auto turnToOfflineRow = [&](int limitMs) {
+    return eventually(
+        [&] {
+          if (a.widget(messageRow(*offlineId))) return true;
+          if (const std::optional<QRect> list = a.widget(QStringLiteral("message-list-view")))
+            displayA_.scroll(list->center(), 3);
+          a.waitForNextListing(1000);
+          return a.widget(messageRow(*offlineId)).has_value();
+        },
+        limitMs);
+  };
   // The first user's list holds the text under its own key until the answer to its send comes back, which a
-  // loaded machine may keep a while: wait for its row under the server's id, turning the wheel where the
-  // grown text pushed it below the view.
-  EXPECT_TRUE(eventually(
-      [&] {
-        if (a.widget(messageRow(*offlineId))) return true;
-        if (const std::optional<QRect> list = a.widget(QStringLiteral("message-list-view")))
-          displayA_.scroll(list->center(), 3);
-        a.waitForNextListing(1000);
-        return a.widget(messageRow(*offlineId)).has_value();
-      },
-      90000))
-      << E2ESteps::describe(a);
+  // loaded machine may keep a while: its row under the server's id comes first.
+  EXPECT_TRUE(turnToOfflineRow(90000)) << E2ESteps::describe(a);
   // The longer edited text re-measures the first user's list too, so the row may still move under the click:
   // wait until it stands still, and click again when no menu opened (a click beside every row opens none).
   std::optional<QRect> lastPlace;
@@ -315,13 +318,7 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
       10000);
   bool menuShown = false;
   for (int attempt = 0; attempt < 3 && !menuShown; ++attempt) {
-    // Where the grown text pushed the row below the view, the wheel brings it back, as a person looking for
-    // their newest message turns it.
-    for (int turn = 0; turn < 6 && !a.widget(messageRow(*offlineId)); ++turn) {
-      if (const std::optional<QRect> list = a.widget(QStringLiteral("message-list-view")))
-        displayA_.scroll(list->center(), 3);
-      a.waitForNextListing(1000);
-    }
+    turnToOfflineRow(6000);
     ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*offlineId), 10000, VirtualDisplay::Button::right));
     menuShown = a.waitForWidget(kMenuPin, 5000).has_value();
   }

@@ -3,6 +3,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/config/app_environment.h"
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/text_styles.h"
@@ -154,8 +155,11 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
   foundation::ProviderContainer& container = *run->scope->container;
   // A stored session: the window keeps the frame it shows until the first screen has its content.
   if (window->hasPainted() &&
-      container.read(authStateControllerProvider).kind() == AuthState::Kind::AuthSessionResolving) {
+      FirstScreenPaintHold::wantedFor(container.read(authStateControllerProvider).kind())) {
     run->paintHold = std::make_unique<FirstScreenPaintHold>(window, container);
+  } else {
+    // Nothing holds the paints: the first screen shows as it comes, and what waits for it need not.
+    container.read(firstScreenContentProvider)->noteShown();
   }
   window->setRootView(makeRootView(container, window));
   if (run->trace) {

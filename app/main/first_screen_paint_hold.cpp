@@ -38,6 +38,10 @@ void FirstScreenPaintHold::release() {
   if (window_) window_->setUpdatesEnabled(true);
 }
 
+bool FirstScreenPaintHold::wantedFor(AuthState::Kind kind) {
+  return kind != AuthState::Kind::Unauthenticated;
+}
+
 bool FirstScreenPaintHold::onTheWay(const QString& location) {
   const QString path = foundation::RouterLocation::parse(location).path;
   return path == QStringLiteral("/splash") || path == QStringLiteral("/home");

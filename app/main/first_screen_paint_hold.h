@@ -6,8 +6,11 @@
 //
 //   run->paintHold = std::make_unique<FirstScreenPaintHold>(window, container);
 //
-// Only a window that has painted is held (else it would show nothing). UI thread only.
+// Only a window that has painted is held (else it would show nothing), and only in a start wantedFor() names.
+// UI thread only.
 #pragma once
+
+#include "app/core/auth/auth_state.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/timer.h"
@@ -37,6 +40,9 @@ class FirstScreenPaintHold {
   bool holding() const { return holding_; }
   void release();
 
+  // Whether a start in this state holds the window's paints: one with a stored session, whether it is still
+  // being resolved or the window was set up after it was (how soon depends on the keychain and the machine).
+  static bool wantedFor(AuthState::Kind kind);
   // Whether a location is one the first screen of a signed-in start passes through (the splash, the home).
   static bool onTheWay(const QString& location);
 

@@ -128,5 +128,19 @@ TEST(FirstScreenPaintHoldPathsTest, OnlyTheSplashAndTheHomeAreOnTheWay) {
     EXPECT_EQ(FirstScreenPaintHold::onTheWay(c.location), c.onTheWay) << qPrintable(c.location);
 }
 
+// A stored session holds the paints whether start-up finds it still being resolved or resolved already (a
+// fast keychain): a window set up after the session came through would draw the home before its rows.
+TEST(FirstScreenPaintHoldPathsTest, EveryStartWithAStoredSessionIsHeld) {
+  using Kind = AuthState::Kind;
+  const struct {
+    Kind kind;
+    bool held;
+  } cases[] = {{Kind::Unauthenticated, false},
+               {Kind::AuthSessionResolving, true},
+               {Kind::Authenticated, true},
+               {Kind::AuthenticatedNoWorkspace, true}};
+  for (const auto& c : cases) EXPECT_EQ(FirstScreenPaintHold::wantedFor(c.kind), c.held) << int(c.kind);
+}
+
 }  // namespace
 }  // namespace halvoren

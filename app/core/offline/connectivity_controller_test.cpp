@@ -1,5 +1,8 @@
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/offline/background_test_fixture.h"
 #include "app/core/offline/qt_network_interface_probe.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/testing/run_async.h"
 
 #include <QtNetwork/QNetworkInformation>
@@ -94,6 +97,24 @@ TEST_F(ConnectivityTest, AProbeThatCannotAnswerCountsAsANetwork) {
 
 namespace halvoren {
 namespace {
+
+// The system probe's backend costs the UI thread milliseconds: it loads a while after the first screen shows
+// its content, and not before, however idle the loop is.
+TEST(QtNetworkInterfaceProbeTest, LoadsItsBackendOnlyAWhileAfterTheFirstScreenShows) {
+  if (QNetworkInformation::instance()) GTEST_SKIP() << "the backend of this process is loaded already";
+  auto clock = std::make_shared<foundation::FakeClock>();
+  foundation::ProviderContainer container({foundation::clockProvider.overrideWithValue(clock)});
+  auto probe =
+      std::dynamic_pointer_cast<QtNetworkInterfaceProbe>(container.read(networkInterfaceProbeProvider));
+  ASSERT_TRUE(probe);
+  clock->advance(kNetworkBackendLoadDelay * 2);
+  EXPECT_FALSE(probe->loadDue()) << "the first screen has not shown its content";
+  container.read(firstScreenContentProvider)->noteShown();
+  clock->advance(kNetworkBackendLoadDelay - foundation::Duration(1));
+  EXPECT_FALSE(probe->loadDue());
+  clock->advance(foundation::Duration(1));
+  EXPECT_TRUE(probe->loadDue());
+}
 
 // The system probe must answer on any machine, also one without a network manager (headless CI), and before
 // its backend is loaded.

@@ -1,6 +1,9 @@
 #include "app/core/offline/connectivity_providers.h"
 
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/realtime/realtime_providers.h"
+
+#include "foundation/di/clock_provider.h"
 
 namespace halvoren {
 
@@ -36,8 +39,17 @@ std::shared_ptr<ConnectivityController> buildConnectivityController(foundation::
 const foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>> networkInterfaceProbeProvider =
     foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>>::keepAlive(
         QStringLiteral("networkInterfaceProbeProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<NetworkInterfaceProbe> {
-          return std::make_shared<QtNetworkInterfaceProbe>();
+        [](foundation::Ref& ref) -> std::shared_ptr<NetworkInterfaceProbe> {
+          auto probe = std::make_shared<QtNetworkInterfaceProbe>();
+          // The backend's load waits until the screen the client opened on shows its content, and a while
+          // more: in a signed-in start the loop is idle now and then while that screen is built and right
+          // after its frame (the other tabs are built then), and the load would take those moments from it.
+          std::weak_ptr<QtNetworkInterfaceProbe> weak = probe;
+          std::shared_ptr<foundation::Clock> clock = ref.read(foundation::clockProvider);
+          ref.read(firstScreenContentProvider)->whenShown([weak, clock] {
+            if (auto self = weak.lock()) self->loadAfter(*clock, kNetworkBackendLoadDelay);
+          });
+          return probe;
         });
 
 const foundation::NotifierProvider<ConnectivityController> connectivityControllerProvider =

@@ -17,6 +17,10 @@
 
 namespace halvoren {
 
+// How long after the first screen shows its content the system probe loads its backend.
+inline constexpr foundation::Duration kNetworkBackendLoadDelay{std::chrono::seconds(1)};
+// The system probe (QtNetworkInterfaceProbe); it loads its backend kNetworkBackendLoadDelay after the first
+// screen shows its content (FirstScreenContent).
 extern const foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>> networkInterfaceProbeProvider;
 
 std::shared_ptr<ConnectivityController> buildConnectivityController(foundation::Ref& ref);

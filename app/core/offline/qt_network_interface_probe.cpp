@@ -20,12 +20,18 @@ bool hasConnection(int reachability) {
 }  // namespace
 
 QtNetworkInterfaceProbe::QtNetworkInterfaceProbe() {
-  if (QNetworkInformation::instance()) {
-    attach();
-    return;
-  }
+  if (QNetworkInformation::instance()) attach();
+}
+
+void QtNetworkInterfaceProbe::loadAfter(foundation::Clock& clock, foundation::Duration delay) {
+  if (loadDue() || delay_.isActive()) return;
+  delay_ = clock.singleShot(delay, [this] { loadWhenIdle(); });
+}
+
+void QtNetworkInterfaceProbe::loadWhenIdle() {
+  if (attached_ || idleLoad_) return;
   // A zero-interval timer object (not a queued call) runs when the event loop has nothing else to do: after
-  // the window's first paint.
+  // the paints and calls already queued.
   idleLoad_ = std::make_unique<QTimer>();
   idleLoad_->setSingleShot(true);
   idleLoad_->setInterval(0);

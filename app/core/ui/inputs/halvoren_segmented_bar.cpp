@@ -306,18 +306,17 @@ void HalvorenSegmentedBar::rebuildTabs() {
     row_->setAutoFillBackground(false);
     strip_->setWidget(row_);
     row_->setAutoFillBackground(false);  // setWidget turns it on
-    strip_->show();
   } else {
     row_ = new SegmentRow(this, this);
-    row_->show();
   }
-  for (int i = 0; i < segments_.size(); ++i) {
-    auto* t = new SegmentTab(this, i, row_);
-    t->show();
-    tabs_.append(t);
-  }
+  for (int i = 0; i < segments_.size(); ++i) tabs_.append(new SegmentTab(this, i, row_));
   updateGeometry();
+  // Placed before they show: a child shown without a size in a parent without a layout is sized to its own
+  // hint first, which for the strip means the metrics of a font no one draws with.
   layoutTabs();
+  if (strip_) strip_->show();
+  row_->show();
+  for (SegmentTab* t : tabs_) t->show();
 }
 
 QSize HalvorenSegmentedBar::sizeHint() const {

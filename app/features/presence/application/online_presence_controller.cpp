@@ -32,10 +32,23 @@ void OnlinePresenceController::registerInterest(qint64 userId) {
   if (!mounted()) return;
   if (!interested_.contains(userId)) {
     interested_.insert(userId);
-    // Re-armed by each new id, so that a screenful of new rows gives one request.
-    fetchTimer_ = clock_->singleShot(kFetchDebounce, [this] { spawnRefresh(); });
+    // Postponed by each new id, so that a screenful of new rows gives one request. One timer for a burst: a
+    // list registers hundreds of ids in a row, and a timer made and dropped for each would cost milliseconds.
+    lastNewInterest_ = clock_->elapsed();
+    if (!fetchTimer_.isActive()) armFetch(kFetchDebounce);
   }
   ensurePollTimer();
+}
+
+void OnlinePresenceController::armFetch(foundation::Duration delay) {
+  fetchTimer_ = clock_->singleShot(delay, [this] {
+    const foundation::Duration quiet = clock_->elapsed() - lastNewInterest_;
+    if (quiet < kFetchDebounce) {
+      armFetch(kFetchDebounce - quiet);
+      return;
+    }
+    spawnRefresh();
+  });
 }
 
 void OnlinePresenceController::unregisterInterest(qint64 userId) {

@@ -13,6 +13,7 @@
 
 #include "app/features/presence/data/presence_entry.h"
 #include "app/features/presence/data/presence_repository.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/timer.h"
 #include "foundation/reactive/state_notifier.h"
 
@@ -52,11 +53,14 @@ class OnlinePresenceController : public foundation::StateNotifier<PresenceMap> {
                                    std::shared_ptr<PresenceRepository> repository, QList<qint64> ids);
   void spawnRefresh();
   void ensurePollTimer();
+  // The debounced fetch: due kFetchDebounce after the last new id, checked when `delay` has passed.
+  void armFetch(foundation::Duration delay);
 
   std::shared_ptr<foundation::Clock> clock_;
   std::shared_ptr<PresenceRepository> repository_;
   QSet<qint64> interested_;
   foundation::Timer fetchTimer_;
+  foundation::Duration lastNewInterest_{0};  // on clock_->elapsed()
   foundation::Timer pollTimer_;
   bool foreground_;
 };

@@ -129,8 +129,11 @@ class ChatRowsProbe : public QObject {
 QCoro::Task<> loadFirstScreenFaces(std::shared_ptr<Run> run) {
   // Named before it is awaited: g++ 12 destroys an awaited temporary of a condition twice.
   QCoro::Task<bool> fontsIn = run->fonts->whenFinished();
-  if (co_await std::move(fontsIn))
-    run->faces = std::make_unique<FaceLoads>(SplashColumn::faceLoads() + kitFaceLoads());
+  if (!co_await std::move(fontsIn)) co_return;
+  // A start that holds the window for its first screen never draws the splash's column.
+  const bool held = run->paintHold && run->paintHold->holding();
+  run->faces = std::make_unique<FaceLoads>(
+      (held ? QList<std::function<void()>>() : SplashColumn::faceLoads()) + kitFaceLoads());
 }
 
 QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::shared_ptr<Run> run) {

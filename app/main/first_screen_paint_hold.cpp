@@ -14,6 +14,7 @@ FirstScreenPaintHold::FirstScreenPaintHold(QWidget* window, foundation::Provider
     : window_(window), content_(container.read(firstScreenContentProvider)) {
   if (!window_ || content_->shown() || !window_->updatesEnabled()) return;
   holding_ = true;
+  content_->noteHeld();
   window_->setUpdatesEnabled(false);
   // The content outlives this hold (the container keeps it): its callback checks that the hold is still there.
   foundation::LifetimeToken alive = lifetime_.token();

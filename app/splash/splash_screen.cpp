@@ -4,6 +4,7 @@
 #include "app/core/motion/press_effect.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/preferences/last_vitrine_store.h"
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/ui/common/kit_label.h"
@@ -17,6 +18,7 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
@@ -153,6 +155,19 @@ void SplashScreen::retry() {
 }
 
 void SplashScreen::layoutChildren() {
+  // While the window keeps its frame for the home (a signed-in start), the splash is passed on the way and
+  // never drawn: its column is measured (its title's faces loaded) only if it is still here when the window
+  // paints again.
+  const std::shared_ptr<FirstScreenContent> firstScreen = scope_.read(firstScreenContentProvider);
+  if (firstScreen->held()) {
+    if (!layoutWaits_) {
+      layoutWaits_ = true;
+      firstScreen->whenShown([self = QPointer<SplashScreen>(this)] {
+        if (self) self->layoutChildren();
+      });
+    }
+    return;
+  }
   // Across the whole width, centred by its height: the mark and the texts centre themselves in it, and no
   // text is shaped before the title fades in.
   const int columnHeight = column_->columnHeight();

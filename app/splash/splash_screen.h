@@ -73,6 +73,7 @@ class SplashScreen : public QWidget {
   std::array<bool, 3> beats_{};
   std::function<void()> haptic_;
   bool exiting_ = false;
+  bool layoutWaits_ = false;  // for the first screen the window is held for
   foundation::Lifetime lifetime_;
 
   SplashColumn* column_;

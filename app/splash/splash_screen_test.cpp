@@ -3,6 +3,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/preferences/last_vitrine_store.h"
 #include "app/core/session/auth_bootstrap_controller.h"
@@ -180,6 +181,25 @@ TEST_F(SplashScreenTest, TheColumnSpansTheWidthCentredByItsHeightWithRoomForItsT
   EXPECT_GE(needed.width(), SplashColumn::kMarkSize);
   EXPECT_LE(needed.width(), 1280) << "the texts fit on one line each";
   EXPECT_GT(height, SplashColumn::kMarkSize + 36 + 14);
+}
+
+// A signed-in start holds the window for the home and passes the splash on the way: the splash measures its
+// column (loading its title's faces) only if it is still there when the window paints again.
+TEST_F(SplashScreenTest, WhileTheWindowIsHeldForTheHomeTheColumnWaitsToBeMeasured) {
+  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::sessionResolving()),
+                             appRouteTableProvider.overrideWithValue(stubTable())});
+  std::shared_ptr<FirstScreenContent> firstScreen = container->read(firstScreenContentProvider);
+  firstScreen->noteHeld();
+  splash_ = std::make_unique<SplashScreen>(*container, kSplashDuration);
+  splash_->resize(1280, 800);
+  splash_->show();
+  auto* column = splash_->findChild<SplashColumn*>(u"splash-column"_s);
+  ASSERT_TRUE(column);
+  EXPECT_NE(column->width(), 1280) << "not laid out while held";
+
+  firstScreen->noteShown();
+  const int height = column->columnHeight();
+  EXPECT_EQ(column->geometry(), QRect(0, (800 - height) / 2, 1280, height));
 }
 
 TEST_F(SplashScreenTest, EachBeatIsRequestedOnceHoweverManyTicksPassIt) {

@@ -22,11 +22,16 @@ class FirstScreenContent {
   // Runs the callbacks waiting for it, in the order they came; a second call does nothing.
   void noteShown();
   bool shown() const { return shown_; }
+  // The window keeps the frame it shows until this screen is shown (FirstScreenPaintHold): what would only be
+  // drawn meanwhile (the splash under the home on its way) need not be laid out until then.
+  void noteHeld() { held_ = true; }
+  bool held() const { return held_ && !shown_; }
   // Runs `callback` at once when it is shown already, else once it is.
   void whenShown(std::function<void()> callback);
 
  private:
   bool shown_ = false;
+  bool held_ = false;
   std::vector<std::function<void()>> waiting_;
 };
 

@@ -27,5 +27,17 @@ TEST(FirstScreenContentTest, TheWaitingRunOnceInOrderAndLaterOnesAtOnce) {
   EXPECT_EQ(ran.size(), 4);
 }
 
+// Held from the moment a start holds the window until the screen is shown, never before nor after.
+TEST(FirstScreenContentTest, IsHeldOnlyBetweenTheHoldAndTheScreenShown) {
+  FirstScreenContent content;
+  EXPECT_FALSE(content.held());
+  content.noteHeld();
+  EXPECT_TRUE(content.held());
+  content.noteShown();
+  EXPECT_FALSE(content.held());
+  content.noteHeld();
+  EXPECT_FALSE(content.held()) << "a hold after the screen is there holds nothing";
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -8,6 +8,8 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QRawFont>
 #include <QtWidgets/QWidget>
 
@@ -233,6 +235,37 @@ TEST(AppFontsTest, BundledFontsLoadOnAWorkerAndCarryTheGlyphsTheKitUses) {
     }
   }
   EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Inter")).size() >= 5);
+}
+
+// An icon sits where its glyph drawn as centred text would, pixel for pixel, also where it spills over its box.
+TEST(IconsTest, AnIconIsDrawnWhereCentredTextOfItsGlyphWouldBe) {
+  ASSERT_TRUE(loadAppFonts());
+  const struct {
+    double size;
+    QRectF box;
+  } cases[] = {{16, {4, 4, 16, 16}},          {20, {3.3, 5.7, 27, 25}}, {24, {7.53, 7.5, 24, 21.6}},
+               {26, {2.5, 3.25, 40.3, 36.0}}, {48, {6, 7, 40.3, 36.3}}, {12, {7.75, 7.525, 12, 10.8}}};
+  for (const auto& c : cases) {
+    for (IconStyle style : {IconStyle::regular, IconStyle::fill, IconStyle::bold}) {
+      for (char32_t glyph : {Icons::magnifyingGlass, Icons::check, Icons::xCircle}) {
+        QImage drawn(80, 80, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        QImage expected = drawn;
+        {
+          QPainter painter(&drawn);
+          paintIcon(painter, c.box, glyph, c.size, Qt::black, style);
+        }
+        {
+          QPainter painter(&expected);
+          painter.setFont(iconFont(c.size, style));
+          painter.setPen(Qt::black);
+          painter.drawText(c.box, Qt::AlignCenter, iconText(glyph));
+        }
+        EXPECT_EQ(drawn, expected) << "size " << c.size << " style " << static_cast<int>(style) << " U+"
+                                   << std::hex << static_cast<unsigned>(glyph);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QRawFont>
 
 #include <algorithm>
 
@@ -73,8 +74,9 @@ QList<std::function<void()>> kitFaceLoads(double scale) {
     });
   }
   for (const double size : {16.0, 20.0, 22.0, 24.0}) {
-    // pencil-simple: any glyph loads the face
-    loads.append([size] { (void)QFontMetricsF(iconFont(size)).horizontalAdvance(QString(QChar(0xE3B4))); });
+    // pencil-simple: any glyph loads the face. As paintIcon looks it up: by its code point, without shaping.
+    loads.append(
+        [size] { (void)QRawFont::fromFont(iconFont(size)).glyphIndexesForString(iconText(0xE3B4)); });
   }
   return loads;
 }

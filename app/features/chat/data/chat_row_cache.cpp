@@ -8,6 +8,10 @@
 #include "foundation/json/json_limits.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
 
+#include <algorithm>
+#include <future>
+#include <vector>
+
 namespace halvoren {
 
 using foundation::Json;
@@ -48,6 +52,47 @@ api::ChatListItemResponse entryOf(const ChatListEntity& row) {
   return api::deserializeText<api::ChatListItemResponse>(row.payload.toUtf8(), u"ChatListItemResponse"_s);
 }
 
+// The listable entries of rows[begin, end), in their order; a row that does not decode is skipped, its
+// neighbours still show. Any thread (isListable is a pure test of the row).
+QList<api::ChatListItemResponse> decodeRange(const QList<ChatListEntity>& rows, qsizetype begin,
+                                             qsizetype end, const ChatRowListable& isListable) {
+  QList<api::ChatListItemResponse> entries;
+  entries.reserve(end - begin);
+  for (qsizetype i = begin; i < end; ++i) {
+    std::optional<api::ChatListItemResponse> entry;
+    try {
+      entry = entryOf(rows[i]);
+    } catch (...) {
+      continue;
+    }
+    if (isListable && !isListable(*entry)) continue;
+    entries.append(std::move(*entry));
+  }
+  return entries;
+}
+
+// Decoding is most of a read of a long list (some 20 us a row), and the first screen waits for it: a long list
+// is decoded in a few slices side by side, this thread taking the first, and joined in order.
+QList<api::ChatListItemResponse> decodeRows(const QList<ChatListEntity>& rows,
+                                            const ChatRowListable& isListable) {
+  constexpr qsizetype kRowsPerSlice = 128;
+  constexpr qsizetype kMaxSlices = 4;
+  const qsizetype slices = std::clamp<qsizetype>(rows.size() / kRowsPerSlice, 1, kMaxSlices);
+  if (slices == 1) return decodeRange(rows, 0, rows.size(), isListable);
+  const qsizetype step = (rows.size() + slices - 1) / slices;
+  std::vector<std::future<QList<api::ChatListItemResponse>>> others;
+  for (qsizetype begin = step; begin < rows.size(); begin += step) {
+    const qsizetype end = std::min(rows.size(), begin + step);
+    others.push_back(std::async(std::launch::async, [&rows, begin, end, &isListable] {
+      return decodeRange(rows, begin, end, isListable);
+    }));
+  }
+  QList<api::ChatListItemResponse> entries = decodeRange(rows, 0, step, isListable);
+  entries.reserve(rows.size());
+  for (auto& slice : others) entries.append(slice.get());
+  return entries;
+}
+
 Json fieldOf(const Json& object, const char* key) {
   const auto found = object.find(key);
   return found == object.end() ? Json(nullptr) : *found;
@@ -83,19 +128,7 @@ QCoro::Task<QList<ChatListItem>> ChatRowCache::read(std::optional<qint64> curren
   // rows while the UI thread builds it. The list items themselves are made here (they belong to this thread).
   auto read = [dao = *dao_, isListable](foundation::SqlConnection& c) {
     const QList<ChatListEntity> rows = dao.getAllSync(c);
-    QList<api::ChatListItemResponse> entries;
-    entries.reserve(rows.size());
-    for (const ChatListEntity& row : rows) {
-      std::optional<api::ChatListItemResponse> entry;
-      try {
-        entry = entryOf(row);
-      } catch (...) {
-        continue;  // a row that does not decode is skipped; its neighbours still show
-      }
-      if (isListable && !isListable(*entry)) continue;
-      entries.append(std::move(*entry));
-    }
-    return entries;
+    return decodeRows(rows, isListable);
   };
   const QList<api::ChatListItemResponse> entries = co_await dao_->database()->run(read);
   QList<ChatListItem> items;

@@ -110,6 +110,29 @@ TEST_F(ChatRowCacheTest, AnUndecodableRowIsSkippedOnItsOwn) {
   EXPECT_EQ(idsOf(await(repo->readCachedChats(7))), (QList<qint64>{2, 1}));
 }
 
+// A long list is decoded in slices side by side: it still reads newest first, and an undecodable row is
+// skipped wherever it falls, the first slice, a later one or the last.
+TEST_F(ChatRowCacheTest, ALongListReadsInOrderWithItsUndecodableRowsSkipped) {
+  constexpr int kRows = 600;
+  std::vector<Json> rows;
+  QList<qint64> newestFirst;
+  for (int i = 1; i <= kRows; ++i) {
+    rows.push_back(row(i, "GROUP", i));
+    newestFirst.prepend(i);
+  }
+  seedRows(rows);
+  QList<AppChatsCompanion> broken;
+  const foundation::DateTime base = foundation::DateTime::utc(2026, 3, 1, 9);
+  for (const int minute : {kRows, 450, 300, 150, 1}) {
+    broken.append(AppChatsCompanion::insert(
+        u"{\"id\":"_s + QString::number(10000 + minute) + u"}"_s,
+        {.id = 10000 + minute,
+         .lastMessageAtMs = (base + std::chrono::minutes(minute)).millisecondsSinceEpoch()}));
+  }
+  foundation::testing::runTask(chatsDao->upsertAll(broken));
+  EXPECT_EQ(idsOf(await(repo->readCachedChats(7))), newestFirst);
+}
+
 TEST_F(ChatRowCacheTest, ZeroingTheUnreadCountRewritesOnlyThatKey) {
   Json unread = row(1, "GROUP", 1);
   unread["unreadCount"] = 3;

@@ -314,12 +314,15 @@ TEST_F(PaneDetailFollowsTest, TheOpenDetailShowsTheNewerCopyTheListBrings) {
          place(onlinePane);
          notDownloaded->add(false);
          settle();
+         testing::settleDatabase(*db_);
          // What a click on the row does: the row's summary is read in full, then opened beside the list.
          const SongsListSongRow* row =
              onlinePane->master()->rows()->songRowOfKey(u"song-row-amazing-grace"_s);
          if (!row) return nullptr;
          onlinePane->master()->openSong(row->song);
          settle();
+         // The summary is read on the database's thread, which a loaded machine may keep a while.
+         testing::settleDatabase(*db_);
          return onlinePane;
        },
        [&](const char* title) {
@@ -351,6 +354,7 @@ TEST_F(PaneDetailFollowsTest, TheOpenDetailShowsTheNewerCopyTheListBrings) {
     const int reads = c.detailReads();
     c.change();
     settle();
+    if (db_) testing::settleDatabase(*db_);
     EXPECT_TRUE(c.shows("Camp 2026")) << "the detail still shows the old copy";
     if (c.tinted) {
       EXPECT_TRUE(c.tinted()) << "the newer row is tinted";

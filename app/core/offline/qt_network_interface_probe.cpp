@@ -1,5 +1,7 @@
 #include "app/core/offline/qt_network_interface_probe.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtNetwork/QNetworkInformation>
 
 namespace halvoren {

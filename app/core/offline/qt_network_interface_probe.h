@@ -13,7 +13,7 @@
 
 #include "app/core/offline/network_interface_probe.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/timer.h"
 
 #include <QtCore/QMetaObject>
@@ -21,6 +21,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 
@@ -42,11 +46,10 @@ class QtNetworkInterfaceProbe final : public NetworkInterfaceProbe {
 
  private:
   void report(int reachability);
+  void loadWhenIdle();
 
   foundation::StreamController<bool> changes_;
   QMetaObject::Connection connection_;
-  void loadWhenIdle();
-
   foundation::Timer delay_;
   std::unique_ptr<QTimer> idleLoad_;
   bool attached_ = false;

@@ -6,7 +6,9 @@
 // start. Targets: at most 1.3x the text window's time (bench/references/bench_startup.json) and at most 35 MB
 // more memory than the empty window (counter rss_target_met, and a line on the error stream when missed).
 //
-// The signed-in start on a warm profile (BM_StartupSignedInChats) is in startup_signed_in_bench.cpp.
+// BM_StartupFacesWindow, printed without a target, is that window drawing short texts in every face and size
+// of the client's signed-in first screen: the floor of that screen's text, next to the signed-in start on a
+// warm profile (BM_StartupSignedInChats, in startup_signed_in_bench.cpp).
 
 #include "bench/startup_probe.h"
 
@@ -76,7 +78,7 @@ Probe startOnce(const QString& program, const QTemporaryDir& home,
 
 namespace {
 
-enum class Program { emptyWindow, textWindow, client };
+enum class Program { emptyWindow, textWindow, facesWindow, client };
 
 void runStartUp(benchmark::State& state, const QString& program, Program which) {
   // An ordinary start, not the first after installation: one unmeasured start creates the local database and
@@ -117,6 +119,9 @@ void BM_StartupEmptyWindow(benchmark::State& state) {
 void BM_StartupTextWindow(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_TEXT_WINDOW_PATH), Program::textWindow);
 }
+void BM_StartupFacesWindow(benchmark::State& state) {
+  runStartUp(state, QStringLiteral(HALVOREN_FACES_WINDOW_PATH), Program::facesWindow);
+}
 void BM_StartupHalvoren(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), Program::client);
 }
@@ -125,6 +130,7 @@ void BM_StartupHalvoren(benchmark::State& state) {
 BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupHalvoren)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupFacesWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupSignedInChats)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,11 +55,11 @@ bool reportFailures(const QStringList& failed) {
 
 QStringList bundledFontFiles() {
   return {
-      QStringLiteral(":/halvoren/fonts/Inter-Regular.otf"),
-      QStringLiteral(":/halvoren/fonts/Inter-Medium.otf"),
-      QStringLiteral(":/halvoren/fonts/Inter-SemiBold.otf"),
-      QStringLiteral(":/halvoren/fonts/Inter-Bold.otf"),
-      QStringLiteral(":/halvoren/fonts/Inter-Black.otf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Regular.ttf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Medium.ttf"),
+      QStringLiteral(":/halvoren/fonts/Inter-SemiBold.ttf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Bold.ttf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Black.ttf"),
       QStringLiteral(":/halvoren/fonts/HalvorenNotoSansSC.otf"),
       QStringLiteral(":/halvoren/fonts/HalvorenNotoSansArabic.ttf"),
       QStringLiteral(":/halvoren/fonts/Phosphor.ttf"),

@@ -96,21 +96,32 @@ void writeFrameProbe(const QString& file, const HalvorenShownWindow* shown = nul
 
 // The signed-in benchmark's probe (HALVOREN_BENCH_FIRST_ROWS): the first frame in which the chat list paints
 // rows, whether they came from the local cache or the server. It watches the paints of the application's
-// widgets for the viewport of a virtual list inside the chat list's rows view that has rows in view; the
-// probe is written once that paint has reached the window (a queued call after it).
+// widgets for the viewport of a virtual list inside the chat list's rows view that has rows in view, and
+// takes the time once that paint has reached the window: right after the window's update that painted it
+// (the frame is flushed within it, and what the application queued behind the frame runs after it), or,
+// for a paint outside such an update, in a queued call after it.
 class ChatRowsProbe : public QObject {
  public:
   explicit ChatRowsProbe(QString file) : file_(std::move(file)) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || done_) return false;
+    if (done_) return false;
+    if (event->type() == QEvent::UpdateRequest && !updating_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      // Delivered here rather than after the filters: the time is taken as the update returns.
+      updating_ = true;
+      watched->event(event);
+      updating_ = false;
+      if (rowsPainted_) finish();
+      return true;
+    }
+    if (event->type() != QEvent::Paint || rowsPainted_) return false;
     auto* list = qobject_cast<VirtualListView*>(watched->parent());
     if (list == nullptr || watched != list->viewport() || !insideChatRows(list)) return false;
     if (list->visibleKeys().isEmpty()) return false;
-    done_ = true;
-    qApp->removeEventFilter(this);
-    QTimer::singleShot(0, this, [file = file_] { writeFrameProbe(file); });
+    rowsPainted_ = true;
+    if (!updating_) QTimer::singleShot(0, this, [this] { finish(); });
     return false;
   }
 
@@ -122,9 +133,29 @@ class ChatRowsProbe : public QObject {
     return false;
   }
 
+  void finish() {
+    if (done_) return;
+    done_ = true;
+    qApp->removeEventFilter(this);
+    writeFrameProbe(file_);
+  }
+
   QString file_;
+  bool updating_ = false;     // inside a window's update delivered by this filter
+  bool rowsPainted_ = false;  // the chat rows' viewport has painted rows
   bool done_ = false;
 };
+
+// A held start's first screen loads the faces it asks for as it is built and painted, on a thread that has
+// no idle turn until it shows; the others wait until then rather than take turns on its way.
+void keepFaceLoadsUntilShown(const std::shared_ptr<Run>& run) {
+  if (!run->faces || !run->paintHold || !run->paintHold->holding()) return;
+  run->faces->pause();
+  std::weak_ptr<Run> weak = run;
+  run->scope->container->read(firstScreenContentProvider)->whenShown([weak] {
+    if (const std::shared_ptr<Run> held = weak.lock(); held && held->faces) held->faces->resume();
+  });
+}
 
 QCoro::Task<> loadFirstScreenFaces(std::shared_ptr<Run> run) {
   // Named before it is awaited: g++ 12 destroys an awaited temporary of a condition twice.
@@ -134,6 +165,7 @@ QCoro::Task<> loadFirstScreenFaces(std::shared_ptr<Run> run) {
   const bool held = run->paintHold && run->paintHold->holding();
   run->faces = std::make_unique<FaceLoads>(
       (held ? QList<std::function<void()>>() : SplashColumn::faceLoads()) + kitFaceLoads());
+  keepFaceLoadsUntilShown(run);
 }
 
 QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::shared_ptr<Run> run) {
@@ -160,6 +192,7 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
   if (window->hasPainted() &&
       FirstScreenPaintHold::wantedFor(container.read(authStateControllerProvider).kind())) {
     run->paintHold = std::make_unique<FirstScreenPaintHold>(window, container);
+    keepFaceLoadsUntilShown(run);
   } else {
     // Nothing holds the paints: the first screen shows as it comes, and what waits for it need not.
     container.read(firstScreenContentProvider)->noteShown();

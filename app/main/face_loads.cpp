@@ -14,4 +14,15 @@ void FaceLoads::loadNext() {
   if (done()) turns_.stop();
 }
 
+void FaceLoads::pause() {
+  paused_ = true;
+  turns_.stop();
+}
+
+void FaceLoads::resume() {
+  if (!paused_) return;
+  paused_ = false;
+  if (!done()) turns_.start();
+}
+
 }  // namespace halvoren

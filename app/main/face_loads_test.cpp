@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 
 namespace halvoren {
 namespace {
@@ -30,6 +31,24 @@ TEST(FaceLoadsTest, LoadsOnePerTurnInOrderWithWhatElseComesBetween) {
   ASSERT_TRUE(turnUntil([&] { return loads.done(); }));
   EXPECT_EQ(ran, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
   EXPECT_LT(postedSeen, 3);
+}
+
+// Paused, the loads take none of the turns that go by; resumed, they go on where they were, in order.
+TEST(FaceLoadsTest, APausedRunTakesNoTurnUntilResumed) {
+  QStringList ran;
+  FaceLoads loads({[&] { ran.append(QStringLiteral("a")); }, [&] { ran.append(QStringLiteral("b")); }});
+  loads.pause();
+  bool turned = false;
+  // Queued after the loads' first turn would have been: once it has run, that turn has gone by.
+  QTimer::singleShot(0, qApp, [&] { turned = true; });
+  ASSERT_TRUE(turnUntil([&] { return turned; }));
+  EXPECT_TRUE(ran.isEmpty());
+  loads.resume();
+  ASSERT_TRUE(turnUntil([&] { return loads.done(); }));
+  EXPECT_EQ(ran, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+  // A resume with nothing paused, or after the last load, starts nothing.
+  loads.resume();
+  EXPECT_TRUE(loads.done());
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ KitTextInput::KitTextInput(TextEditingController* controller, FocusNode* focusNo
     : QWidget(parent) {
   color_ = [](const QWidget* w) { return colors(w).textPrimary; };
   hintColor_ = [](const QWidget* w) { return kitColors(w).labelTertiary; };
+  // The editor lays its text out as it is made, in the font it inherits: the kit's, rather than the system's
+  // face that nothing else here draws with.
+  setFont(kitFont(this, style_));
   if (lines == Lines::single) {
     line_ = new QLineEdit(this);
     line_->setFrame(false);

@@ -1,12 +1,16 @@
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
 
+#include "app/core/deeplink/after_next_frame.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/data/chat_draft_providers.h"
 #include "app/features/chat/presentation/list_rows/chat_row_action_runner.h"
 #include "app/features/presence/application/presence_providers.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QVBoxLayout>
 
@@ -40,6 +44,7 @@ ChatListRowsView::ChatListRowsView(foundation::ProviderContainer& container, QWi
 
 ChatListRowsView::~ChatListRowsView() {
   // The subscriptions go before the model they write to.
+  presenceAfterFrame_.cancel();
   drafts_.cancel();
   presenceSubscriptions_.clear();
   list_->setModel(nullptr);
@@ -83,7 +88,28 @@ void ChatListRowsView::followRows() {
         },
         true, [](std::exception_ptr) {});
   }
+  followPresence();
+}
+
+void ChatListRowsView::followPresence() {
   if (!watchesPresence_) return;
+  // While the window holds its frame for the start's first screen, who is online waits for that frame to be
+  // drawn: nothing is known of it before the server answers, and the follows of a long list would come
+  // before the rows.
+  if (const std::shared_ptr<FirstScreenContent> firstScreen = container_.read(firstScreenContentProvider);
+      presenceWaits_ || firstScreen->held()) {
+    if (presenceWaits_) return;
+    presenceWaits_ = true;
+    firstScreen->whenShown([self = QPointer<ChatListRowsView>(this)] {
+      if (!self) return;
+      self->presenceAfterFrame_ = afterNextFrame(*self->container_.read(foundation::clockProvider), [self] {
+        if (!self) return;
+        self->presenceWaits_ = false;
+        self->followPresence();
+      });
+    });
+    return;
+  }
   QSet<qint64> peers;
   for (const ChatListItem& item : rows_->items()) {
     if (item.peerUserId()) peers.insert(*item.peerUserId());

@@ -15,6 +15,7 @@
 #include "app/features/chat/presentation/list_rows/chat_list_rows.h"
 #include "app/features/chat/presentation/list_rows/chat_row_actions.h"
 
+#include "foundation/async/timer.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/subscription.h"
 
@@ -53,6 +54,7 @@ class ChatListRowsView : public QWidget {
 
  private:
   void followRows();
+  void followPresence();
   void moveFocus(int step);
 
   foundation::ProviderContainer& container_;
@@ -64,6 +66,9 @@ class ChatListRowsView : public QWidget {
   foundation::Subscription drafts_;
   std::map<qint64, foundation::Subscription> presenceSubscriptions_;
   QSet<qint64> online_;
+  // The start's first frame, which the presence follows wait for while the window holds it.
+  bool presenceWaits_ = false;
+  foundation::Timer presenceAfterFrame_;
 };
 
 }  // namespace halvoren

@@ -1,6 +1,7 @@
 // The chats list rows on the virtual list with their action sheet and its flows, the notifications switch,
 // the notices footer and the facepile, over test sources.
 #include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_text_button.h"
@@ -17,7 +18,9 @@
 #include "app/features/chat/presentation/list_rows/workspace_notice_footer.h"
 
 #include "app/features/chat/domain/chat_message_people.h"
+#include "app/features/presence/application/presence_providers.h"
 #include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/testing/painted_texts.h"
 
 #include <QtTest/QTest>
@@ -169,6 +172,36 @@ TEST_F(ChatListRowsViewsTest, RowsShowTheSavedDraftOnceItHasLoaded) {
             (ChatRowPreview{ChatRowPreview::Kind::draft, u"Draft"_s, u"see you"_s}));
   EXPECT_EQ(view->rows()->contentOf(1, view).preview.kind, ChatRowPreview::Kind::message);
   EXPECT_FALSE(view->listView()->grab().isNull());
+}
+
+// Who of the rows' peers is online is followed at once, but while the window holds its frame for the start's
+// first screen only once that screen has shown and its frame has been drawn.
+TEST_F(ChatListRowsViewsTest, APersonalRowsPresenceWaitsForTheHeldFirstScreensFrame) {
+  ChatListItem anna = chatRow(1, u"Anna"_s);
+  anna.editAbout().type = ChatType::PERSONAL;
+  anna.editAbout().isGroup = false;
+  anna.editAbout().peerUserId = 77;
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    foundation::ProviderContainer scope({
+        foundation::clockProvider.overrideWithValue(
+            std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {})),
+        chatDraftsProvider.overrideWith([](foundation::Ref&) {
+          return foundation::StreamController<QHash<qint64, QString>>::single().stream();
+        }),
+    });
+    const std::shared_ptr<FirstScreenContent> firstScreen = scope.read(firstScreenContentProvider);
+    if (held) firstScreen->noteHeld();
+    auto view = std::make_unique<ChatListRowsView>(scope, &window);
+    view->setWatchesPresence(true);
+    view->setItems({anna}, foundation::DateTime::local(2026, 12, 16, 15, 0));
+    EXPECT_EQ(scope.exists(userOnlineProvider(77)), !held);
+    if (!held) continue;
+    firstScreen->noteShown();
+    EXPECT_FALSE(scope.exists(userOnlineProvider(77))) << "before the frame";
+    clock.advance(std::chrono::milliseconds(0));
+    EXPECT_TRUE(scope.exists(userOnlineProvider(77)));
+  }
 }
 
 TEST_F(ChatListRowsViewsTest, TheNotificationsSwitchFollowsTheListAndReportsARefusal) {

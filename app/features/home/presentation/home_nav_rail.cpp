@@ -176,10 +176,16 @@ double HomeNavRailDestination::labelBlockHeight() const {
   return std::ceil(QFontMetricsF(font).height() * 2);
 }
 
+const QStringList& HomeNavRailDestination::labelLines(const QFont& font, double width) const {
+  if (!wrapped_ || wrapped_->label != item_.label || wrapped_->width != width || wrapped_->font != font)
+    wrapped_ = WrappedLabel{item_.label, font, width, wrapLines(item_.label, font, width, kLabelMaxLines)};
+  return wrapped_->lines;
+}
+
 QSize HomeNavRailDestination::sizeHint() const {
   const QFont font = kitFont(this, item_.selected ? kLabelSelectedStyle : kLabelStyle);
   const double lineHeight = QFontMetricsF(font).height();
-  const int lines = static_cast<int>(wrapLines(item_.label, font, kItemWidth - 8, kLabelMaxLines).size());
+  const int lines = static_cast<int>(labelLines(font, kItemWidth - 8).size());
   const double labelHeight = std::max(labelBlockHeight(), lineHeight * lines);
   return QSize(
       static_cast<int>(kItemWidth),
@@ -211,7 +217,7 @@ void HomeNavRailDestination::paintEvent(QPaintEvent*) {
   painter.setFont(font);
   painter.setPen(color);
   double y = iconBox.bottom() + kIconLabelGap;
-  for (const QString& line : wrapLines(item_.label, font, box.width() - 8, kLabelMaxLines)) {
+  for (const QString& line : labelLines(font, box.width() - 8)) {
     painter.drawText(QRectF(4, y, box.width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
     y += lineHeight;
   }

@@ -25,7 +25,9 @@
 #include <QtCore/QList>
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -82,8 +84,17 @@ class HomeNavRailDestination : public TapTarget {
 
  private:
   double labelBlockHeight() const;
+  // The label's lines in `font` within `width`, wrapped once for the layouts' size questions and the paint.
+  const QStringList& labelLines(const QFont& font, double width) const;
 
   HomeNavRailItem item_;
+  struct WrappedLabel {
+    QString label;
+    QFont font;
+    double width = 0;
+    QStringList lines;
+  };
+  mutable std::optional<WrappedLabel> wrapped_;
 };
 
 class HomeNavRail : public QWidget {

@@ -4,6 +4,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/home/presentation/home_module_visuals.h"
+#include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,34 @@ class HomeNavRailTest : public ::testing::Test {
   std::unique_ptr<HomeNavRail> rail_;
   QStringList taps_;
 };
+
+// A destination's label is wrapped once for its size and paint, and anew when it changes: a label of three
+// lines makes it taller, and the short one it gets back paints as it did.
+TEST_F(HomeNavRailTest, ADestinationWrapsItsLabelAnewWhenTheLabelChanges) {
+  auto itemLabelled = [](const QString& label) {
+    HomeNavRailItem item;
+    item.key = u"home-rail-groups"_s;
+    item.icon = 0xE3B4;
+    item.label = label;
+    return item;
+  };
+  HomeNavRailDestination destination(itemLabelled(u"Groups"_s));
+  destination.resize(destination.sizeHint());
+  const int shortHeight = destination.sizeHint().height();
+  auto painted = [&destination] {
+    foundation::testing::PaintedTexts texts(destination.size());
+    destination.render(&texts);
+    return texts.texts();
+  };
+  EXPECT_TRUE(painted().contains(u"Groups"_s));
+  destination.setItem(itemLabelled(u"Small groups and their many leaders"_s));
+  EXPECT_GT(destination.sizeHint().height(), shortHeight);
+  destination.setItem(itemLabelled(u"Groups"_s));
+  EXPECT_EQ(destination.sizeHint().height(), shortHeight);
+  const QStringList shown = painted();
+  EXPECT_TRUE(shown.contains(u"Groups"_s));
+  EXPECT_FALSE(shown.join(u' ').contains(u"leaders"_s));
+}
 
 TEST_F(HomeNavRailTest, AFadeMarksOnlyTheEdgesWhereItemsAreCutOff) {
   show(420);

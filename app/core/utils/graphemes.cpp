@@ -10,14 +10,25 @@ namespace halvoren {
 
 namespace {
 
-// Calls `onBoundary(end)` for the end of every cluster (UTF-16 offsets) until it returns false.
+// The thread's character iterator, made on its first use and kept: making one costs far more than walking a
+// name, and a list paints a name in every row. Null without ICU data.
+icu::BreakIterator* threadCharacterIterator() {
+  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return U_FAILURE(status) ? nullptr : std::move(made);
+  }();
+  return iterator.get();
+}
+
+// Calls `onBoundary(end)` for the end of every cluster (UTF-16 offsets) until it returns false; the callbacks
+// here never walk a text themselves (they share the thread's iterator).
 template <typename F>
 void forEachCluster(const QString& text, F onBoundary) {
   if (text.isEmpty()) return;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::BreakIterator> it(
-      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status) || !it) {
+  icu::BreakIterator* it = threadCharacterIterator();
+  if (!it) {
     // Without ICU data, fall back to code points rather than UTF-16 units.
     int i = 0;
     while (i < text.size()) {

@@ -1,3 +1,4 @@
+#include "app/core/utils/graphemes.h"
 #include "app/core/utils/initials.h"
 #include "app/core/utils/legal_name.h"
 #include "app/core/utils/person_names.h"
@@ -6,6 +7,10 @@
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +72,24 @@ TEST(HalvorenFirstLetterTest, FindsTheFirstLetter) {
   EXPECT_EQ(halvorenFirstLetter(u"42 ab"_s), std::optional<QString>(u"A"_s));
   EXPECT_EQ(halvorenFirstLetter(u"123"_s), std::nullopt);
   EXPECT_EQ(halvorenFirstLetter(u8("—ёж")), std::optional<QString>(u8("Ё")));
+}
+
+// Each thread walks its texts with an iterator of its own: threads splitting names at once all get them whole.
+TEST(GraphemesTest, ThreadsSplittingAtOnceEachGetTheirOwnClusters) {
+  const QString family = u8("👨‍👩‍👧 Ёлка");
+  const QStringList expected{u8("👨‍👩‍👧"), u" "_s, u8("Ё"), u8("л"), u8("к"), u8("а")};
+  std::atomic<int> wrong = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 500; ++i) {
+        if (graphemes(family) != expected || graphemeCount(u"ab"_s) != 2) ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(graphemes(family), expected);
 }
 
 TEST(NormalizeLegalNameTest, BringsCapitalsToSentenceCaseWithGuillemets) {

@@ -96,9 +96,9 @@ void ChatListRowsView::followPresence() {
   // While the window holds its frame for the start's first screen, who is online waits for that frame to be
   // drawn: nothing is known of it before the server answers, and the follows of a long list would come
   // before the rows.
+  if (presenceWaits_) return;
   if (const std::shared_ptr<FirstScreenContent> firstScreen = container_.read(firstScreenContentProvider);
-      presenceWaits_ || firstScreen->held()) {
-    if (presenceWaits_) return;
+      firstScreen->held()) {
     presenceWaits_ = true;
     firstScreen->whenShown([self = QPointer<ChatListRowsView>(this)] {
       if (!self) return;

@@ -1,0 +1,134 @@
+"""Tests of bench_report: references matched to their runs, figures over their reference, and the exit status."""
+
+import contextlib
+import io
+import json
+import os
+import tempfile
+import unittest
+
+import bench_report
+
+
+def entry(name, ns, **counters):
+    return {"name": name, "run_name": name, "run_type": "iteration", "iterations": 1, "real_time": ns,
+            "cpu_time": ns, "time_unit": "ns", **counters}
+
+
+class Fixture:
+    def __init__(self, results, refs):
+        self.dir = tempfile.TemporaryDirectory()
+        self.results = os.path.join(self.dir.name, "results")
+        self.refs = os.path.join(self.dir.name, "refs")
+        os.mkdir(self.results)
+        os.mkdir(self.refs)
+        for file_name, benchmarks in results.items():
+            with open(os.path.join(self.results, file_name), "w", encoding="utf-8") as f:
+                json.dump({"benchmarks": benchmarks}, f)
+        for binary, table in refs.items():
+            with open(os.path.join(self.refs, binary + ".json"), "w", encoding="utf-8") as f:
+                json.dump(table, f)
+
+    def run(self, filtered=False):
+        out = io.StringIO()
+        report = bench_report.report_all(self.results, self.refs, filtered=filtered, out=out)
+        self.dir.cleanup()
+        return report, out.getvalue()
+
+
+# The shapes of the committed references, with runs named as Google Benchmark names them.
+RUNS = [
+    entry("BM_MapTileStoreScaling/iterations:1", 5e6, per_insert_ratio=0.9),
+    entry("BM_MapTileStoreStall20000/iterations:1", 5e6, longest_stall_ms=2.99),
+    entry("BM_TaskPeopleMirrorChange/5000/iterations:1/manual_time", 40_000),
+    entry("BM_TaskPeopleMirrorChangeParsingAll/5000/iterations:1/manual_time", 900_000),
+    entry("BM_DateTimeParse", 400),
+    entry("BM_Other/iterations:5/manual_time", 1000),
+]
+
+
+class MatchingTest(unittest.TestCase):
+    def test_a_reference_matches_its_run_whatever_run_options_follow_its_name(self):
+        cases = [
+            ("BM_MapTileStoreScaling", {"counter": "per_insert_ratio", "at_most": 1.3}),
+            ("BM_MapTileStoreStall20000", {"counter": "longest_stall_ms", "at_most": 16}),
+            ("BM_TaskPeopleMirrorChange/5000",
+             {"relative_to": "BM_TaskPeopleMirrorChangeParsingAll/5000", "ratio": 0.1}),
+            ("BM_TaskPeopleMirrorChange/5000/iterations:1/manual_time",
+             {"relative_to": "BM_TaskPeopleMirrorChangeParsingAll/5000/iterations:1/manual_time", "ratio": 0.1}),
+            ("BM_DateTimeParse", 1000),
+        ]
+        for name, ref in cases:
+            with self.subTest(name=name):
+                report, out = Fixture({"bench_x.json": RUNS}, {"bench_x": {name: ref}}).run()
+                self.assertEqual((report.within, report.over, report.unmatched), (1, 0, 0), out)
+                self.assertFalse(report.failed)
+
+    def test_a_reference_that_cannot_be_checked_is_an_error(self):
+        cases = [
+            ("no run of that name", "BM_Missing", 1000),
+            ("a prefix of another name is not a match", "BM_MapTileStore", 1000),
+            ("the run reports no such counter", "BM_MapTileStoreScaling", {"counter": "per_ratio", "at_most": 1}),
+            ("relative to a run that is missing", "BM_DateTimeParse", {"relative_to": "BM_Gone", "ratio": 2}),
+        ]
+        for why, name, ref in cases:
+            with self.subTest(why):
+                report, out = Fixture({"bench_x.json": RUNS}, {"bench_x": {name: ref}}).run()
+                self.assertEqual(report.unmatched, 1, out)
+                self.assertTrue(report.failed)
+                self.assertIn("UNMATCHED", out)
+
+    def test_a_name_that_matches_two_runs_is_an_error(self):
+        runs = [entry("BM_X/iterations:1", 10), entry("BM_X/iterations:3", 10)]
+        report, out = Fixture({"bench_x.json": runs}, {"bench_x": {"BM_X": 100}}).run()
+        self.assertEqual(report.unmatched, 1)
+        self.assertIn("matches BM_X/iterations:1, BM_X/iterations:3", out)
+
+    def test_references_of_a_binary_that_did_not_run_are_errors_unless_the_run_was_filtered(self):
+        fixture = lambda: Fixture({"bench_x.json": RUNS}, {"bench_x": {"BM_DateTimeParse": 1000},
+                                                            "bench_y": {"BM_Y": 1000}})
+        report, _ = fixture().run()
+        self.assertEqual((report.within, report.unmatched), (1, 1))
+        report, out = fixture().run(filtered=True)
+        self.assertEqual((report.within, report.unmatched, report.skipped), (1, 0, 1))
+        self.assertFalse(report.failed)
+        self.assertTrue(out.rstrip().endswith("1 within, 0 over, 0 unmatched (1 not run)"))
+
+
+class VerdictTest(unittest.TestCase):
+    def test_a_tightened_reference_fails_and_the_summary_line_comes_last(self):
+        refs = {
+            "BM_MapTileStoreScaling": {"counter": "per_insert_ratio", "at_most": 0.5},  # 0.9 measured
+            "BM_TaskPeopleMirrorChange/5000":
+                {"relative_to": "BM_TaskPeopleMirrorChangeParsingAll/5000", "ratio": 0.01},  # 40 µs > 9 µs
+            "BM_DateTimeParse": 1000,
+            "BM_Other": [1500, {"relative_to": "BM_DateTimeParse", "ratio": 2}],  # within, then over
+        }
+        report, out = Fixture({"bench_x.json": RUNS}, {"bench_x": refs}).run()
+        self.assertEqual((report.within, report.over, report.unmatched), (2, 3, 0), out)
+        self.assertTrue(report.failed)
+        self.assertEqual(out.strip().splitlines()[-1], "2 within, 3 over, 0 unmatched")
+        self.assertEqual(out.count("OVER"), 3)
+
+    def test_repeated_runs_are_judged_by_their_median(self):
+        results = {
+            "bench_x.1.json": [entry("BM_A/iterations:1", 100, stall_ms=30.0)],
+            "bench_x.2.json": [entry("BM_A/iterations:1", 900, stall_ms=5.0)],
+            "bench_x.3.json": [entry("BM_A/iterations:1", 200, stall_ms=6.0)],
+        }
+        refs = {"BM_A": [250, {"counter": "stall_ms", "at_most": 16}]}
+        report, out = Fixture(results, {"bench_x": refs}).run()
+        self.assertEqual((report.within, report.over), (2, 0), out)
+
+    def test_the_exit_status_follows_the_verdict(self):
+        for ref, status in ((1000, 0), (100, 1)):
+            with self.subTest(ref=ref):
+                fixture = Fixture({"bench_x.json": RUNS}, {"bench_x": {"BM_DateTimeParse": ref}})
+                with contextlib.redirect_stdout(io.StringIO()):
+                    code = bench_report.main(["bench_report.py", fixture.results, fixture.refs])
+                fixture.dir.cleanup()
+                self.assertEqual(code, status)
+
+
+if __name__ == "__main__":
+    unittest.main()

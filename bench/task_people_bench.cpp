@@ -2,8 +2,8 @@
 // whole table with one member changed (a new display title), and TaskPeopleMemo turns the rows into picker
 // people, parsing only the changed member's record. With 50 and with 5,000 members of both languages. The
 // target compares the cost per member: at 5,000 it stays within 1.3 times the cost at 50 (both timed in the
-// same run, fastest of the rounds at each size). The absolute figures of both sizes, and the same change
-// parsing every member's record again (a fresh memo), are printed without a target.
+// same run, fastest of the rounds at each size), and one change at 5,000 costs at most a tenth of the same
+// change parsing every member's record again (a fresh memo).
 #include "app/features/tasks/application/task_people_memo.h"
 
 #include <benchmark/benchmark.h>
@@ -94,6 +94,19 @@ void BM_TaskPeopleMirrorChangePerMemberScaling(benchmark::State& state) {
   state.counters["per_member_ratio"] = (largeNs / 5000) / (smallNs / 50);
 }
 BENCHMARK(BM_TaskPeopleMirrorChangePerMemberScaling)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One change at a size through the memo, fastest of 50: at 5,000 members it must cost at most a tenth of the
+// same change with every record parsed again (BM_TaskPeopleMirrorChangeParsingAll/5000), which a memo that
+// parsed every record would not, although it would still scale linearly.
+void BM_TaskPeopleMirrorChange(benchmark::State& state) {
+  const auto rows = mirror(int(state.range(0)));
+  for (auto _ : state) state.SetIterationTime(perChange(rows, 50, false) / 1e9);
+}
+BENCHMARK(BM_TaskPeopleMirrorChange)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The same change with every member's record parsed again, as without the memo.
 void BM_TaskPeopleMirrorChangeParsingAll(benchmark::State& state) {

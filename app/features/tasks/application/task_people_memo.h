@@ -34,8 +34,12 @@ class TaskPeopleMemo {
     std::optional<QString> lastName;
     QString payload;
     PickerPerson person;
+    // The call that last saw this member; the others are forgotten at the end of a call.
+    quint64 seenIn = 0;
   };
+  // Updated in place: a change of one member touches one entry, not a copy of all of them.
   QHash<qint64, Entry> entries_;
+  quint64 call_ = 0;
   int lastParsed_ = 0;
 };
 

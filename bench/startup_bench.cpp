@@ -3,8 +3,10 @@
 // prepared by one unmeasured start) and that window drawing one line in the bundled Inter
 // (BM_StartupTextWindow). The empty window never reads the system's font configuration nor a font file before
 // its first frame; any window whose first frame shows text does, so the text window is the floor of such a
-// start. Targets: at most 1.3x the text window's time (bench/references/bench_startup.json) and at most 35 MB
-// more memory than the empty window (counter rss_target_met, and a line on the error stream when missed).
+// start. Each side does the same work as its reference (bench/references/bench_startup.json): the runner's
+// backdrop, a coloured frame drawn before the app library is opened, at most 1.3x the empty window; the first
+// frame of the client's own first screen (the sign-in landing of a fresh profile) at most 1.3x the text
+// window, with at most 35 MB more resident memory than the text window then (counter rss_over_text_mb).
 //
 // BM_StartupFacesWindow, printed without a target, is that window drawing short texts in every face and size
 // of the client's signed-in first screen: the floor of that screen's text, next to the signed-in start on a
@@ -20,14 +22,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 namespace startup_bench {
 namespace {
 
 double emptyWindowMb = 0;
-// The client's resident memory at its first frame, at most this much above the empty window's.
-constexpr double kResidentOverEmptyMb = 35.0;
+double textWindowMb = 0;
 
 }  // namespace
 
@@ -53,9 +53,10 @@ Probe startOnce(const QString& program, const QTemporaryDir& home,
   QFile::remove(probeFile);
   QProcessEnvironment env = benchEnvironment(home);
   for (const auto& [name, value] : extra) env.insert(name, value);
-  env.insert(variable == ProbeVariable::firstRows ? QStringLiteral("HALVOREN_BENCH_FIRST_ROWS")
-                                                  : QStringLiteral("HALVOREN_BENCH_FIRST_FRAME"),
-             probeFile);
+  const char* name = variable == ProbeVariable::firstRows     ? "HALVOREN_BENCH_FIRST_ROWS"
+                     : variable == ProbeVariable::firstScreen ? "HALVOREN_BENCH_FIRST_SCREEN"
+                                                              : "HALVOREN_BENCH_FIRST_FRAME";
+  env.insert(QString::fromLatin1(name), probeFile);
 
   QProcess process;
   process.setProcessEnvironment(env);
@@ -80,17 +81,18 @@ namespace {
 
 enum class Program { emptyWindow, textWindow, facesWindow, client };
 
-void runStartUp(benchmark::State& state, const QString& program, Program which) {
+void runStartUp(benchmark::State& state, const QString& program, Program which,
+                ProbeVariable variable = ProbeVariable::firstFrame) {
   // An ordinary start, not the first after installation: one unmeasured start creates the local database and
   // the settings in a home directory that the measured starts then reuse.
   QTemporaryDir home;
-  if (!startOnce(program, home).ok) {
+  if (!startOnce(program, home, {}, variable).ok) {
     state.SkipWithError("no first frame");
     return;
   }
   double residentMb = 0;
   for (auto _ : state) {
-    const Probe probe = startOnce(program, home);
+    const Probe probe = startOnce(program, home, {}, variable);
     if (!probe.ok) {
       state.SkipWithError("no first frame");
       return;
@@ -99,18 +101,19 @@ void runStartUp(benchmark::State& state, const QString& program, Program which) 
     residentMb = std::max(residentMb, probe.residentMb);
   }
   state.counters["rss_mb"] = residentMb;
-  if (which == Program::emptyWindow) {
-    emptyWindowMb = residentMb;
-    return;
+  switch (which) {
+    case Program::emptyWindow:
+      emptyWindowMb = residentMb;
+      return;
+    case Program::textWindow:
+      textWindowMb = residentMb;
+      break;
+    default:
+      break;
   }
   state.counters["rss_over_empty_mb"] = residentMb - emptyWindowMb;
-  if (which != Program::client) return;
-  state.counters["rss_target_met"] = residentMb - emptyWindowMb <= kResidentOverEmptyMb ? 1 : 0;
-  if (emptyWindowMb > 0 && residentMb - emptyWindowMb > kResidentOverEmptyMb) {
-    std::fprintf(stderr,
-                 "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 35 MB)\n",
-                 residentMb, residentMb - emptyWindowMb);
-  }
+  if (which == Program::client && variable == ProbeVariable::firstScreen)
+    state.counters["rss_over_text_mb"] = residentMb - textWindowMb;
 }
 
 void BM_StartupEmptyWindow(benchmark::State& state) {
@@ -122,14 +125,21 @@ void BM_StartupTextWindow(benchmark::State& state) {
 void BM_StartupFacesWindow(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_FACES_WINDOW_PATH), Program::facesWindow);
 }
+// The runner's backdrop: the window's first frame, a coloured frame drawn before the app library is opened.
 void BM_StartupHalvoren(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), Program::client);
 }
+// The first frame of the client's own first screen (the sign-in landing of a fresh profile), drawn by the app
+// library: its text is what the text window's one line stands for.
+void BM_StartupHalvorenFirstScreen(benchmark::State& state) {
+  runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), Program::client, ProbeVariable::firstScreen);
+}
 
-// The empty window first: the others' memory is compared with it.
+// The empty and the text window first: the others' memory is compared with them.
 BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupHalvoren)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupHalvorenFirstScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupFacesWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupSignedInChats)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

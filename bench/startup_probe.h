@@ -1,7 +1,8 @@
 // The start-up benchmarks' probe: starts a program the way bench_startup measures it (offscreen platform, a
 // home directory of its own, no backend) and reads the time and resident memory that the program wrote at
 // the frame the probe variable asks for (HALVOREN_BENCH_FIRST_FRAME: its first painted frame;
-// HALVOREN_BENCH_FIRST_ROWS: the client's first frame with chat rows).
+// HALVOREN_BENCH_FIRST_ROWS: the client's first frame with chat rows; HALVOREN_BENCH_FIRST_SCREEN: the client's
+// first frame of its own first screen after the splash).
 //
 //   QTemporaryDir home;
 //   Probe p = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home);
@@ -31,7 +32,7 @@ struct Probe {
   bool ok = false;
 };
 
-enum class ProbeVariable { firstFrame, firstRows };
+enum class ProbeVariable { firstFrame, firstRows, firstScreen };
 
 // From just before the process starts to the probed frame. `extra` is added to the environment.
 Probe startOnce(const QString& program, const QTemporaryDir& home,

@@ -23,6 +23,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/ports/local_socket_link_intake.h"
 #include "foundation/ports/system_quit_requests.h"
+#include "foundation/reactive/subscription.h"
 
 #include "app/main/root/halvor_app.h"
 
@@ -40,12 +41,16 @@
 namespace halvoren {
 namespace {
 
+class FrameProbe;
+
 struct Run {
   std::unique_ptr<AppFontLoader> fonts;
   std::shared_ptr<StartUpScope> scope;
   std::unique_ptr<TestTrace> trace;
   std::unique_ptr<FirstScreenPaintHold> paintHold;
   std::unique_ptr<FaceLoads> faces;
+  std::unique_ptr<FrameProbe> frameProbe;
+  foundation::Subscription probeLocations;
   bool failed = false;
   bool drained = false;
 };
@@ -94,15 +99,26 @@ void writeFrameProbe(const QString& file, const HalvorenShownWindow* shown = nul
   QCoreApplication::quit();
 }
 
-// The signed-in benchmark's probe (HALVOREN_BENCH_FIRST_ROWS): the first frame in which the chat list paints
-// rows, whether they came from the local cache or the server. It watches the paints of the application's
-// widgets for the viewport of a virtual list inside the chat list's rows view that has rows in view, and
-// takes the time once that paint has reached the window: right after the window's update that painted it
-// (the frame is flushed within it, and what the application queued behind the frame runs after it), or,
-// for a paint outside such an update, in a queued call after it.
-class ChatRowsProbe : public QObject {
+// The later frames' probes of the benchmarks: HALVOREN_BENCH_FIRST_ROWS, the first frame in which the chat list
+// paints rows (whether they came from the local cache or the server), and HALVOREN_BENCH_FIRST_SCREEN, the first
+// frame after the router has left the splash for the client's own first screen (the sign-in landing of a fresh
+// profile). The probe takes the time once the frame that shows it has reached the window: right after the
+// window's update that painted it (the frame is flushed within it, and what the application queued behind the
+// frame runs after it), or, for rows painted outside such an update, in a queued call after it.
+class FrameProbe : public QObject {
  public:
-  explicit ChatRowsProbe(QString file) : file_(std::move(file)) { qApp->installEventFilter(this); }
+  enum class Frame { chatRows, firstScreen };
+  FrameProbe(QString file, Frame frame) : file_(std::move(file)), frame_(frame) {
+    qApp->installEventFilter(this);
+  }
+
+  // The first screen's probe: the router went to `location`.
+  void noteLocation(const QString& location, QWidget* window) {
+    if (frame_ != Frame::firstScreen || ready_ || location.isEmpty() || location == QLatin1String("/splash"))
+      return;
+    ready_ = true;
+    if (window != nullptr) window->update();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -110,17 +126,18 @@ class ChatRowsProbe : public QObject {
     if (event->type() == QEvent::UpdateRequest && !updating_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow()) {
       // Delivered here rather than after the filters: the time is taken as the update returns.
+      const bool readyBefore = ready_;
       updating_ = true;
       watched->event(event);
       updating_ = false;
-      if (rowsPainted_) finish();
+      if (ready_ && (readyBefore || frame_ == Frame::chatRows)) finish();
       return true;
     }
-    if (event->type() != QEvent::Paint || rowsPainted_) return false;
+    if (frame_ != Frame::chatRows || event->type() != QEvent::Paint || ready_) return false;
     auto* list = qobject_cast<VirtualListView*>(watched->parent());
     if (list == nullptr || watched != list->viewport() || !insideChatRows(list)) return false;
     if (list->visibleKeys().isEmpty()) return false;
-    rowsPainted_ = true;
+    ready_ = true;
     if (!updating_) QTimer::singleShot(0, this, [this] { finish(); });
     return false;
   }
@@ -141,8 +158,9 @@ class ChatRowsProbe : public QObject {
   }
 
   QString file_;
-  bool updating_ = false;     // inside a window's update delivered by this filter
-  bool rowsPainted_ = false;  // the chat rows' viewport has painted rows
+  Frame frame_;
+  bool updating_ = false;  // inside a window's update delivered by this filter
+  bool ready_ = false;     // the chat rows' viewport has painted rows, or the router left the splash
   bool done_ = false;
 };
 
@@ -207,6 +225,18 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
     }
   }
   window->showWithRootView();
+  if (run->frameProbe) {
+    try {
+      std::shared_ptr<foundation::Router> router = container.read(appRouterProvider);
+      QPointer<QWidget> shownWindow = window.data();
+      FrameProbe* probe = run->frameProbe.get();
+      probe->noteLocation(router->location(), shownWindow);
+      run->probeLocations = router->locationChanged().listen(
+          [probe, shownWindow](const QString& location) { probe->noteLocation(location, shownWindow); });
+    } catch (...) {
+      foundation::debugPrint(QStringLiteral("[StartUp] the first screen's probe has no router"));
+    }
+  }
 }
 
 // The arguments as Qt expects them: the program's name first (the runner hands over only the arguments after
@@ -304,9 +334,10 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QObject::connect(window.data(), &QObject::destroyed, qApp, [] { QCoreApplication::quit(); });
   window->onSessionEnding([run, window] { drainAtQuit(*run, window, false); });
   equipForTests(window, run, shown);
-  std::unique_ptr<ChatRowsProbe> rowsProbe;
   if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty())
-    rowsProbe = std::make_unique<ChatRowsProbe>(rows);
+    run->frameProbe = std::make_unique<FrameProbe>(rows, FrameProbe::Frame::chatRows);
+  else if (const QString screen = qEnvironmentVariable("HALVOREN_BENCH_FIRST_SCREEN"); !screen.isEmpty())
+    run->frameProbe = std::make_unique<FrameProbe>(screen, FrameProbe::Frame::firstScreen);
 
   // The window shows at once, on the splash's backdrop (the first screen's own background, which its first
   // frame shows alone), and paints as soon as the event loop runs, while start-up's legs are under way; the
@@ -330,6 +361,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   delete window.data();
   quitRequests.quitFinished();
   run->trace.reset();
+  run->probeLocations = {};
+  run->frameProbe.reset();
   run->faces.reset();
   run->scope.reset();
   run->fonts.reset();

@@ -9,7 +9,8 @@
 //
 // Test and benchmark modes, read from the environment: HALVOREN_TEST_TRACE=<dir> (test_trace.h),
 // HALVOREN_BENCH_FIRST_FRAME=<file> (writes the first frame's time and memory, then quits) and
-// HALVOREN_BENCH_FIRST_ROWS=<file> (the same for the first frame that paints the chat list's rows).
+// HALVOREN_BENCH_FIRST_ROWS=<file> (the same for the first frame that paints the chat list's rows) and
+// HALVOREN_BENCH_FIRST_SCREEN=<file> (for the first frame of the client's own first screen after the splash).
 // With `shown` (halvoren_app_main_shown), the application, the single-instance claim and the main window are
 // the host's, which drew the first frame before it opened the library.
 // Runs on the calling thread, which becomes the UI thread; call once per process.

@@ -17,5 +17,13 @@ if(HALVOREN_FAST_LINK AND NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATC
     message(STATUS "linker (Debug): ${_linker}")
   endif()
   add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
+  # What the linked binaries still carry of it (the name indexes of split DWARF, most of a Debug binary) goes in
+  # compressed, and the static libraries only name their objects instead of holding a second copy: a Debug
+  # build takes about half the disk.
+  add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
+  foreach(_lang C CXX)
+    set(CMAKE_${_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
 endif()
 

@@ -640,6 +640,8 @@ void TestBackend::setSongSetReorderRefused(bool refused) { state_->songSets.refu
 
 ReleaseManifestRoutes& TestBackend::releases() { return state_->releaseRoutes; }
 
+FormsRoutes& TestBackend::forms() { return state_->formRoutes; }
+
 bool TestBackend::setKeyEvent(qint64 eventId, bool isKeyEvent) {
   const auto it = state_->events.events.find(eventId);
   if (it == state_->events.events.end()) return false;

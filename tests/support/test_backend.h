@@ -66,6 +66,7 @@ class SettingsAccountRoutes;
 class GroupsStore;
 class MinistriesStore;
 class ReleaseManifestRoutes;
+class FormsRoutes;
 class CalendarStore;
 class EventsStore;
 class IdeasRoutes;
@@ -152,6 +153,8 @@ class TestBackend {
   void setSongSetReorderRefused(bool refused);
   // The release manifest of the content paths: the version it announces.
   ReleaseManifestRoutes& releases();
+  // The forms, for the commands that change one while members fill it in.
+  FormsRoutes& forms();
   // The idea board and every user's submissions.
   IdeasRoutes& ideas();
   // The questions to the churches' ministers, their answers and each church's questions chat.

@@ -197,6 +197,56 @@ Json FormsRoutes::eventRegistration(qint64 eventId, qint64 callerUserId) const {
 
 Json FormsRoutes::fieldsWire(const BackendForm& form) const { return form.fields; }
 
+bool FormsRoutes::removeField(qint64 formId, const QString& key) {
+  for (BackendForm& form : forms_) {
+    if (form.id != formId) continue;
+    Json kept = Json::array();
+    bool found = false;
+    for (const Json& field : form.fields) {
+      if (jsonText(field, "key") == key)
+        found = true;
+      else
+        kept.push_back(field);
+    }
+    form.fields = std::move(kept);
+    return found;
+  }
+  return false;
+}
+
+bool FormsRoutes::addField(qint64 formId, const QString& key, const QString& type, const QString& label) {
+  for (BackendForm& form : forms_) {
+    if (form.id != formId) continue;
+    form.fields.push_back(Json{{"key", key.toStdString()},
+                               {"type", type.toStdString()},
+                               {"label", label.toStdString()},
+                               {"required", false}});
+    return true;
+  }
+  return false;
+}
+
+bool FormsRoutes::setBanner(qint64 formId, bool shown) {
+  for (BackendForm& form : forms_) {
+    if (form.id != formId) continue;
+    if (shown)
+      form.seed["bannerUrl"] = "/api/v1/public/forms/" + std::to_string(formId) + "/banner";
+    else
+      form.seed.erase("bannerUrl");
+    return true;
+  }
+  return false;
+}
+
+bool FormsRoutes::setDescription(qint64 formId, const QString& description) {
+  for (BackendForm& form : forms_) {
+    if (form.id != formId) continue;
+    form.seed["description"] = description.toStdString();
+    return true;
+  }
+  return false;
+}
+
 Json FormsRoutes::prefill(const BackendForm& form, qint64 userId) const {
   Json out = Json::object();
   const BackendUser* user = state_.userById(userId);

@@ -95,6 +95,14 @@ class FormsRoutes {
   std::optional<BackendReply> route(const BackendCall& call);
 
   const QList<BackendFormSubmission>& submissions() const { return submissions_; }
+
+  // The organizer changes a form while members fill it in (the backend's "form-…" commands); each answers
+  // whether the form (and for a removal, the field) was there. A new field is optional and has no options; a
+  // banner is the demo picture; a new description makes the form's card in the members' list another one.
+  bool removeField(qint64 formId, const QString& key);
+  bool addField(qint64 formId, const QString& key, const QString& type, const QString& label);
+  bool setBanner(qint64 formId, bool shown);
+  bool setDescription(qint64 formId, const QString& description);
   // {"forms": [{id, submissions}], "submissions": n, "files": [{formId, submissionId, field, mediaUploadId,
   // contentType, size, confirmed, sha256}]}: for tests and the inspect command.
   foundation::Json inspect() const;

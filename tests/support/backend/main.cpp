@@ -18,10 +18,17 @@
 //   release 3.5.0      → "ok release 3.5.0": the release manifest announces that version (a newer one than
 //                      the client's makes it offer its update); "release current" goes back to the client's
 //                      own version, "release none" leaves the channel out; "failed release" for no version
+//   form-field 26 remove request       → "ok form-field" (or "failed form-field" for no such form or field):
+//   form-field 26 add phone phone Phone   the organizer removes a field of the form, or adds an optional one
+//                      (key, type, label); members see it on their next read of the form
+//   form-banner 26 on | off → "ok form-banner": the form shows the demo banner, or none
+//   form-note 26 Text  → "ok form-note": the form's description, which also makes its card in the members'
+//                      list a newer one (a two-pane window reads the open form again)
 //   help               → "ok help <the commands>"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask_queue.h"
+#include "tests/support/backend/forms_routes.h"
 #include "tests/support/backend/release_manifest_routes.h"
 #include "tests/support/test_backend.h"
 
@@ -95,10 +102,40 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     } else {
       answer("failed release");
     }
+  } else if (command.startsWith(QStringLiteral("form-field "))) {
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    bool isNumber = false;
+    const qint64 formId = words.value(1).toLongLong(&isNumber);
+    halvoren::testing::FormsRoutes& forms = backend.forms();
+    bool done = false;
+    if (isNumber && words.size() == 4 && words[2] == QStringLiteral("remove")) {
+      done = forms.removeField(formId, words[3]);
+    } else if (isNumber && words.size() >= 6 && words[2] == QStringLiteral("add")) {
+      done = forms.addField(formId, words[3], words[4], words.mid(5).join(u' '));
+    }
+    answer(done ? "ok form-field" : "failed form-field");
+  } else if (command.startsWith(QStringLiteral("form-banner "))) {
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    bool isNumber = false;
+    const qint64 formId = words.value(1).toLongLong(&isNumber);
+    const bool valid = words.size() == 3 && isNumber &&
+                       (words[2] == QStringLiteral("on") || words[2] == QStringLiteral("off"));
+    answer(valid && backend.forms().setBanner(formId, words[2] == QStringLiteral("on"))
+               ? "ok form-banner"
+               : "failed form-banner");
+  } else if (command.startsWith(QStringLiteral("form-note "))) {
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    bool isNumber = false;
+    const qint64 formId = words.value(1).toLongLong(&isNumber);
+    const bool valid = words.size() >= 3 && isNumber;
+    answer(valid && backend.forms().setDescription(formId, words.mid(2).join(u' ')) ? "ok form-note"
+                                                                                    : "failed form-note");
   } else if (command == QStringLiteral("help")) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
-        "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none");
+        "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
+        "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
+        "form-note <id> <text>");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

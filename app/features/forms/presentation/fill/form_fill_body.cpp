@@ -21,6 +21,7 @@
 
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 namespace halvoren {
@@ -30,6 +31,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kFillBodyArea = u"[FormFill]"_s;
+
+// Whether a draft's value holds something the member gave (an empty text or an unticked box is nothing).
+bool isGiven(const foundation::Json& value) {
+  if (value.is_null()) return false;
+  if (value.is_string()) return !QString::fromStdString(value.get<std::string>()).trimmed().isEmpty();
+  if (value.is_array() || value.is_object()) return !value.empty();
+  if (value.is_boolean()) return value.get<bool>();
+  return true;
+}
 
 }  // namespace
 
@@ -128,8 +138,10 @@ bool FormFillBody::hasTypedAnswers() const {
 }
 
 FormFillDraft FormFillBody::draft() const {
-  FormFillDraft draft{
-      .answers = editor_->draft(), .childPersonIds = takenChildIds_, .consentGiven = takenConsent_};
+  FormFillDraft draft{.answers = editor_->draft(),
+                      .childPersonIds = takenChildIds_,
+                      .consentGiven = takenConsent_,
+                      .answersDropped = dropped_ != nullptr};
   if (auto* section = qobject_cast<FormAttendeesSection*>(attendees_)) {
     draft.childPersonIds = section->childIds();
     draft.consentGiven = section->consentGiven();
@@ -138,6 +150,13 @@ FormFillDraft FormFillBody::draft() const {
 }
 
 void FormFillBody::takeDraft(const FormFillDraft& draft) {
+  bool dropped = draft.answersDropped;
+  for (const auto& [key, value] : draft.answers) {
+    const bool kept = std::any_of(fill_.fields.begin(), fill_.fields.end(),
+                                  [&key](const FormFillField& field) { return field.key == key; });
+    if (!kept && isGiven(value)) dropped = true;
+  }
+  if (dropped) showDroppedAnswers();
   editor_->takeDraft(draft.answers);
   takenChildIds_ = draft.childPersonIds;
   takenConsent_ = draft.consentGiven;
@@ -146,11 +165,23 @@ void FormFillBody::takeDraft(const FormFillDraft& draft) {
   updateButton();
 }
 
+void FormFillBody::showDroppedAnswers() {
+  if (dropped_) return;
+  dropped_ =
+      new FeedbackInline(FeedbackKind::info, FormsFillStrings::of(this).formFillAnswersDropped(), this);
+  dropped_->setObjectName(options_.droppedKey);
+  // Above the fields, where the member looks for what is gone.
+  const int at = column_->indexOf(editor_);
+  column_->insertWidget(at, dropped_);
+  column_->insertSpacing(at + 1, 16);
+}
+
 void FormFillBody::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The editor, the file cards and the attendees follow the language themselves, keeping their answers.
   if (event->type() != QEvent::LocaleChange) return;
   if (blocked_) blocked_->setMessage(FormsFillStrings::of(this).formFillBlockedRequired());
+  if (dropped_) dropped_->setMessage(FormsFillStrings::of(this).formFillAnswersDropped());
   updateButton();
 }
 

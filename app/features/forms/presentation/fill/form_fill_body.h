@@ -45,6 +45,7 @@ struct FormFillBodyOptions {
   QString blockedKey = QStringLiteral("form-fill-blocked-banner");
   QString errorKey = QStringLiteral("form-fill-error-banner");
   QString submitKey = QStringLiteral("form-fill-submit");
+  QString droppedKey = QStringLiteral("form-fill-answers-dropped");
   // The slug whose join documents hold the parental consent document; none: the active workspace's.
   std::optional<QString> attendeesSlug;
   // Refreshes the consent document (a family submission found it missing).
@@ -59,6 +60,8 @@ struct FormFillDraft {
   FormAnswers answers;
   QList<qint64> childPersonIds;
   bool consentGiven = false;
+  // Answers of fields the form no longer has were left behind on the way: the next body says so too.
+  bool answersDropped = false;
 };
 
 class FormFillBody : public QWidget {
@@ -79,8 +82,11 @@ class FormFillBody : public QWidget {
   bool hasTypedAnswers() const;
   // The editor's answers and the ticked attendees as they stand, and taking over those of another body of the
   // same form (a screen built again); the attached files are the form's uploads, which both bodies share.
+  // The form may have changed meanwhile: answers of fields it still has (by key) stay, and when one given to
+  // a field it no longer has is left behind, a line above the fields says so.
   FormFillDraft draft() const;
   void takeDraft(const FormFillDraft& draft);
+  bool showsDroppedAnswers() const { return dropped_ != nullptr; }
 
   FormFieldsEditor* editor() const { return editor_; }
   PrimaryButton* submitButton() const { return submit_; }
@@ -91,6 +97,7 @@ class FormFillBody : public QWidget {
 
  private:
   void buildAttendees();
+  void showDroppedAnswers();
   void updateAttendees();
   void updateButton();
   std::optional<QList<qint64>> fileValue(const QString& fieldKey) const;
@@ -108,6 +115,7 @@ class FormFillBody : public QWidget {
   bool submitting_ = false;
   QVBoxLayout* column_ = nullptr;
   FeedbackInline* blocked_ = nullptr;
+  FeedbackInline* dropped_ = nullptr;
   FormFieldsEditor* editor_ = nullptr;
   QWidget* attendeesSlot_ = nullptr;
   QVBoxLayout* attendeesLayout_ = nullptr;

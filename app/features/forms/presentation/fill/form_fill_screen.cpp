@@ -17,6 +17,7 @@
 #include "app/features/forms/presentation/fill/already_submitted_body.h"
 #include "app/features/forms/presentation/fill/form_banner.h"
 #include "app/features/forms/presentation/fill/form_fill_body.h"
+#include "app/features/forms/presentation/fill/form_fill_draft_link.h"
 #include "app/features/forms/presentation/fill/form_leave_guard.h"
 #include "app/features/forms/presentation/fill/form_submit_refusal.h"
 #include "app/features/membership/application/join_documents_providers.h"
@@ -51,7 +52,7 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
       args_(std::move(args)),
       value_(foundation::AsyncValue<FormFill>::loading()) {
   setObjectName(u"form-fill-screen"_s);
-  drafts_ = container.read(paneItemDraftsProvider);
+  draftLink_ = std::make_unique<FormFillDraftLink>(container.read(paneItemDraftsProvider), args_.formId);
   guard_ = new FormLeaveGuard(this, {.hasTypedAnswers = [this] { return hasTypedAnswers(); },
                                      .onDiscard = [this] { discardDraft(); },
                                      .leave = [this] { leave(); }});
@@ -90,25 +91,10 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
 FormFillScreen::~FormFillScreen() {
   lifetime_.end();
   // What the member entered waits for the next screen of the form, unless it was sent or thrown away.
-  if (draftHandle_) drafts_->detach(draftHandle_, true);
+  draftLink_->release();
 }
 
-QString FormFillScreen::draftKey() const { return u"form:"_s + QString::number(args_.formId); }
-
-void FormFillScreen::attachDraft() {
-  if (draftHandle_) drafts_->detach(draftHandle_, true);
-  QPointer<FormFillBody> body(body_);
-  draftHandle_ = drafts_->attach(draftKey(), [body]() -> std::any {
-    if (!body || !body->hasTypedAnswers()) return {};
-    return body->draft();
-  });
-  // Another screen of the form (the pane's, or the page's before the window crossed the two-pane width)
-  // held answers: this one goes on from them.
-  const std::any draft = drafts_->draftOf(draftKey(), draftHandle_);
-  if (const auto* taken = std::any_cast<FormFillDraft>(&draft)) body_->takeDraft(*taken);
-}
-
-void FormFillScreen::discardDraft() { drafts_->drop(draftKey()); }
+void FormFillScreen::discardDraft() { draftLink_->drop(); }
 
 void FormFillScreen::render() {
   const FormsFillStrings t = FormsFillStrings::of(this);
@@ -133,6 +119,7 @@ void FormFillScreen::render() {
 void FormFillScreen::showCentred(Mode mode) {
   shownMode_ = mode;
   shownFill_.reset();
+  if (body_) draftLink_->release();
   body_ = nullptr;
   const FormsFillStrings t = FormsFillStrings::of(this);
   const ScrollPage page = centred_->begin(/*centred=*/true);
@@ -172,6 +159,9 @@ void FormFillScreen::showFill(const FormFill& fill) {
     }
   }
   const std::optional<QString> errorText = body_ ? body_->errorText() : std::nullopt;
+  // The form changed (its fields or its banner): the old body goes with its page, and what the member
+  // entered into it is handed to the new one.
+  if (body_) draftLink_->release();
   shownMode_ = mode;
   shownFill_ = fill;
   body_ = nullptr;
@@ -207,7 +197,7 @@ void FormFillScreen::showFill(const FormFill& fill) {
     body_ = new FormFillBody(scope_.container(), fill, std::move(options), page.column);
     if (errorText) body_->setErrorText(errorText);
     page.layout->addWidget(body_);
-    attachDraft();
+    draftLink_->attach(body_);
   }
   page.layout->addStretch(1);
   pages_->setCurrentWidget(contentArea_);

@@ -3,7 +3,8 @@
 // already answered it, the already-submitted view with a way to answer again. A refused submission is
 // explained in the error banner (or, for a form that is gone, in a toast as the screen closes) and the data it
 // made stale is reloaded; a success shows "Submitted" and closes the screen. What the member entered survives
-// a language change, a reload and a failed reload (shown in the banner above the kept editor), and a screen of
+// a language change, a reload and a failed reload (shown in the banner above the kept editor), a reload that
+// changes the form (the answers of the fields it still has stay, with a line when others went), and a screen of
 // the same form built again (the window crossing the two-pane width moves the form between the forms pane
 // and a page of its own): it is the form's draft in PaneItemDrafts until it is sent or thrown away. Every way
 // of leaving (the top bar's back, Escape, the mouse's back button, a pop of its page) asks before throwing it
@@ -38,7 +39,7 @@ class QStackedLayout;
 namespace halvoren {
 
 class AuthTopBar;
-class PaneItemDrafts;
+class FormFillDraftLink;
 class FormFillBody;
 class FormLeaveGuard;
 class RebuiltScrollPage;
@@ -88,8 +89,6 @@ class FormFillScreen : public QWidget {
   void onSubmitted();
   void onRefused(const FormsException& exception);
   void invalidateConsentDocuments();
-  void attachDraft();
-  QString draftKey() const;
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
@@ -103,8 +102,7 @@ class FormFillScreen : public QWidget {
   RebuiltScrollPage* centred_ = nullptr;
   QScrollArea* contentArea_ = nullptr;
   FormFillBody* body_ = nullptr;
-  std::shared_ptr<PaneItemDrafts> drafts_;
-  int draftHandle_ = 0;
+  std::unique_ptr<FormFillDraftLink> draftLink_;
   FormLeaveGuard* guard_ = nullptr;
 };
 

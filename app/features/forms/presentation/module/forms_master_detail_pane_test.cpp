@@ -213,6 +213,34 @@ TEST_F(FormsPaneTest, TypedAnswersMoveWithTheFormAcrossTheTwoPaneWidth) {
   EXPECT_TRUE(rowSelected(3));
 }
 
+// The list brings a newer copy of the open form whose fields changed: the pane's fill screen reads it again
+// and keeps what was typed into the field that is still there, saying that the other answer went.
+TEST_F(FormsPaneTest, ANewerCopyOfTheOpenFormKeepsTheAnswersOfItsRemainingFields) {
+  FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
+  serveFill(3,
+            fillJson(3, {.title = "Camp", .fields = {formField("name", "text"), formField("city", "text")}}));
+  clickFormsRow(u"available-form-3"_s);
+  typeName(u"Anna"_s);
+  QWidget* city = find(u"form-field-city"_s);
+  ASSERT_TRUE(city);
+  for (QWidget* child : city->findChildren<QWidget*>())
+    if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) city = child;
+  city->setFocus();
+  QTest::keyClicks(city, u"Kazan"_s);
+  settle();
+
+  serveFill(3, fillJson(3, {.title = "Camp",
+                            .fields = {formField("name", "text"), formField("diet", "text")},
+                            .bannerUrl = "https://cdn.example.org/camp.png"}));
+  serveAvailable(
+      {availableJson(3, "Camp", nullptr, nullptr, "Bring a sleeping bag"), availableJson(4, "Feedback")});
+  container_->invalidate(availableFormsProvider);
+  settle();
+  ASSERT_TRUE(shown(u"form-field-diet"_s)) << "the open form was read again";
+  EXPECT_EQ(typedName(paneFill(pane)), u"Anna"_s);
+  EXPECT_TRUE(shown(u"form-fill-answers-dropped"_s));
+}
+
 TEST_F(FormsPaneTest, ASentFormClearsTheSelectionAndTheCollapsedList) {
   FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
   answer(u"POST /api/v1/forms/3/submissions"_s, ok(testing::submissionRecordJson(3)));

@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/panes/pane_item_drafts.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_text_button.h"
@@ -11,6 +12,7 @@
 #include "app/features/forms/application/my_form_submissions_controller.h"
 #include "app/features/forms/presentation/fill/already_submitted_body.h"
 #include "app/features/forms/presentation/fill/form_fill_body.h"
+#include "app/features/forms/presentation/fill/form_fill_draft_link.h"
 #include "app/features/forms/presentation/fill/form_submit_refusal.h"
 #include "app/features/forms/presentation/public_fill/public_form_stage_views.h"
 #include "app/features/membership/application/join_documents_providers.h"
@@ -40,6 +42,7 @@ PublicFormMemberFlow::PublicFormMemberFlow(foundation::ProviderContainer& contai
                                            PublicFormMemberFlowArgs args, QWidget* parent)
     : QWidget(parent), scope_(container, this), args_(std::move(args)) {
   setObjectName(u"public-form-member-flow"_s);
+  draftLink_ = std::make_unique<FormFillDraftLink>(container.read(paneItemDraftsProvider), args_.formId);
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
@@ -52,7 +55,11 @@ PublicFormMemberFlow::PublicFormMemberFlow(foundation::ProviderContainer& contai
   render();
 }
 
-PublicFormMemberFlow::~PublicFormMemberFlow() { lifetime_.end(); }
+PublicFormMemberFlow::~PublicFormMemberFlow() {
+  lifetime_.end();
+  // What the member entered waits for the next screen of the form, unless it was sent.
+  draftLink_->release();
+}
 
 void PublicFormMemberFlow::scheduleRender() {
   if (renderQueued_) return;
@@ -132,6 +139,8 @@ void PublicFormMemberFlow::showView(View view, const FormFill* fill) {
     return;
   }
   const std::optional<QString> errorText = body_ ? body_->errorText() : std::nullopt;
+  // The old body is handed on before it goes: a changed form's new body takes what the member entered.
+  if (body_) draftLink_->release();
   shownView_ = view;
   shownFill_ = fill ? std::optional<FormFill>(*fill) : std::nullopt;
   body_ = nullptr;
@@ -223,12 +232,14 @@ QWidget* PublicFormMemberFlow::buildStage(View view, const FormFill& fill,
     body_ = new FormFillBody(*c, fill, std::move(options), host);
     if (errorText) body_->setErrorText(errorText);
     stage->column()->addWidget(body_);
+    draftLink_->attach(body_);
   }
   stage->column()->addStretch(1);
   return stage;
 }
 
 void PublicFormMemberFlow::onSubmitted() {
+  draftLink_->drop();  // sent: nothing of it is handed on
   foundation::ProviderContainer& container = scope_.container();
   container.invalidate(myFormSubmissionsControllerProvider);
   container.invalidate(churchVitrineProvider(args_.slug));

@@ -1,7 +1,9 @@
 // PublicFormMemberFlow: the stage of a public form for a member of the organization. It first makes the
 // organization's workspace the active one (switching once, with a retry when the switch fails), then loads
 // the member fill view of the form and lets the member fill and send it (FormFillBody with the public keys),
-// or shows the already-submitted view with a way back to the public page. A success is handed to the public
+// or shows the already-submitted view with a way back to the public page. What the member entered is the
+// form's draft as on the member fill screen (FormFillDraftLink): a reload that changes the form keeps the
+// answers of the fields it still has, and another screen of the same form goes on from them. A success is handed to the public
 // form screen (its success view); a refusal is explained in the banner, and a closed registration makes the
 // screen read the public view again.
 //
@@ -25,6 +27,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QVBoxLayout;
@@ -32,6 +35,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class FormFillBody;
+class FormFillDraftLink;
 
 struct PublicFormMemberFlowArgs {
   QString slug;
@@ -77,6 +81,7 @@ class PublicFormMemberFlow : public QWidget {
   QVBoxLayout* layout_ = nullptr;
   QWidget* content_ = nullptr;
   FormFillBody* body_ = nullptr;
+  std::unique_ptr<FormFillDraftLink> draftLink_;
 };
 
 }  // namespace halvoren

@@ -1,6 +1,7 @@
 #include "app/features/contacts/data/contact_intro_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 
 namespace halvoren {
@@ -69,10 +70,8 @@ ContactIntroException ContactIntroException::fromHttp(const foundation::HttpExce
       unwrapInterceptorFailure(error, {.rateLimit = true, .permissionDenied = true});
   const foundation::HttpException& failure = unwrapped.failure;
   if (!failure.response()) {
-    return ContactIntroException(
-        ContactIntroErrorReason::unknown,
-        unwrapped.wrapperMessage ? unwrapped.wrapperMessage : std::optional<QString>(failure.message()),
-        std::nullopt, failure);
+    return ContactIntroException(ContactIntroErrorReason::unknown, noReplyMessage(unwrapped), std::nullopt,
+                                 failure);
   }
   const foundation::HttpResponse& reply = *failure.response();
   std::optional<QString> message = extractErrorMessage(reply);

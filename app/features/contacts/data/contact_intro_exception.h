@@ -7,7 +7,8 @@
 // fromHttp reads the failure the interceptors kept inside their rate-limit and permission wrappers (with the
 // wrapper's message as the fallback): 401 is unauthorized; a 429 or the code "INTRO.RATE_LIMIT" (whatever
 // its status) is a rate limit told apart by the error payload's kind; then the reason by the error code;
-// everything else, a failure without a reply included, is unknown. Value type; any thread.
+// everything else, a failure without a reply included, is unknown; that one keeps no transport text
+// (noReplyMessage). Value type; any thread.
 #pragma once
 
 #include "foundation/async/duration.h"

@@ -2,6 +2,7 @@
 
 #include "app/features/contacts/data/contact_intro_exception.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/rate_limit_exception.h"
 
 #include "foundation/async/fake_clock.h"
@@ -219,11 +220,11 @@ TEST_F(ContactIntroRepositoryTest, RefusalsMapToTheirReasons) {
   }
 }
 
-TEST_F(ContactIntroRepositoryTest, AFailureWithoutAReplyIsUnknownWithTheClientsDescription) {
+TEST_F(ContactIntroRepositoryTest, AFailureWithoutAReplyIsUnknownWithoutTheClientsDescription) {
   const ContactIntroException e = failureOf(repo_->listInbound());
   EXPECT_EQ(e.reason(), Reason::unknown);
-  ASSERT_TRUE(e.serverMessage());
-  EXPECT_FALSE(e.serverMessage()->isEmpty());
+  EXPECT_EQ(e.serverMessage(), std::nullopt) << "the transport's words never reach a screen";
+  EXPECT_TRUE(failedWithoutReply(e.cause()));
   EXPECT_TRUE(e.toString().startsWith(u"ContactIntroException(ContactIntroErrorReason.unknown, "_s))
       << e.toString().toStdString();
 }

@@ -2,6 +2,8 @@
 
 #include "app/core/errors/classify_error.h"
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
+#include "app/core/errors/interceptor_failure.h"
 
 #include <variant>
 
@@ -33,7 +35,10 @@ ContactsException::ContactsException(ContactsErrorReason reason, std::optional<Q
       cause_(std::move(cause)) {}
 
 ContactsException ContactsException::fromHttp(const foundation::HttpException& failure) {
-  if (!failure.response()) return ContactsException(ContactsErrorReason::unknown, failure.message(), failure);
+  if (!failure.response()) {
+    return ContactsException(ContactsErrorReason::unknown, noReplyMessage(unwrapInterceptorFailure(failure)),
+                             failure);
+  }
   const foundation::HttpResponse& reply = *failure.response();
   const std::optional<QString> message = extractErrorMessage(reply);
   if (reply.statusCode == 401) return ContactsException(ContactsErrorReason::unauthorized, message, failure);

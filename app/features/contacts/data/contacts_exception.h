@@ -5,7 +5,7 @@
 //   catch (const ContactsException& e) { if (e.reason() == ContactsErrorReason::alreadyExists) … }
 //
 // The reason comes from the status 401 first, then from the server's error code ("CONTACT.ALREADY_EXISTS",
-// …); a failure without a reply is unknown with the HTTP client's own description. It tells the retry loops
+// …); a failure without a reply is unknown and keeps no transport text (noReplyMessage). It tells the retry loops
 // whether the server was unreachable. Value type; any thread.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "app/features/contacts/data/scan_token_exception.h"
 
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/interceptor_failure.h"
 
 namespace halvoren {
@@ -53,9 +54,8 @@ ScanTokenException ScanTokenException::fromHttp(const foundation::HttpException&
       unwrapInterceptorFailure(error, {.rateLimit = true, .permissionDenied = true});
   const foundation::HttpException& failure = unwrapped.failure;
   if (!failure.response()) {
-    return ScanTokenException(ScanTokenErrorReason::unknown,
-                              unwrapped.wrapperMessage ? unwrapped.wrapperMessage : failure.message(),
-                              std::nullopt, failure);
+    return ScanTokenException(ScanTokenErrorReason::unknown, noReplyMessage(unwrapped), std::nullopt,
+                              failure);
   }
   const foundation::HttpResponse& reply = *failure.response();
   const QString code = extractErrorCode(reply).value_or(QString());

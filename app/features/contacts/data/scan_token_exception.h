@@ -1,5 +1,5 @@
 // ScanTokenException: the one failure of every scan-token call, with the reason the scanned-contact screen
-// picks its text by, the server's message (or the interceptors', or the transport's), how long to wait for the
+// picks its text by, the server's message (or the interceptors'; never the transport's), how long to wait for the
 // rate-limit reasons, and the HTTP failure underneath.
 //
 //   try { co_await repository->resolve(token); }

@@ -3,6 +3,7 @@
 // and that a connect carries the consent that was shown rather than a made-up one.
 #include "app/features/contacts/data/scan_token_repository.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/errors/permission_denied_exception.h"
 #include "app/core/errors/rate_limit_exception.h"
 #include "app/features/contacts/data/scan_token_exception.h"
@@ -230,7 +231,8 @@ TEST_F(ScanTokenRepositoryTest, TransportFailuresAndEmptyRepliesAreUnknown) {
   const std::optional<ScanTokenException> offline = failure([r = repo_] { return r->mint(); });
   ASSERT_TRUE(offline);
   EXPECT_EQ(offline->reason(), ScanTokenErrorReason::unknown);
-  EXPECT_TRUE(offline->message().has_value()) << "the transport's own message";
+  EXPECT_EQ(offline->message(), std::nullopt) << "the transport's words never reach a screen";
+  EXPECT_TRUE(failedWithoutReply(offline->cause()));
 
   const CrossChurchConsent consent = buildCrossChurchConsent(u"x"_s);
   const struct {

@@ -1,5 +1,6 @@
 #include "app/features/contacts/presentation/contact_intros_screen.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
@@ -19,6 +20,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/contacts/application/contact_intro_providers.h"
 #include "app/l10n/contacts_intros_strings.h"
+#include "app/l10n/errors_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -77,8 +79,8 @@ QString inboundIntroActionError(const ContactIntroException& failure, const QWid
       return s.introRequestGone();
     case ContactIntroErrorReason::unauthorized:
     case ContactIntroErrorReason::unknown:
-      if (failure.serverMessage() && !failure.serverMessage()->isEmpty()) return *failure.serverMessage();
-      break;
+      return failureText(failure.cause(), failure.serverMessage(),
+                         ErrorsStrings::of(context).errorsCheckConnection(), s.introRequestFailed());
     default:
       break;
   }

@@ -2,6 +2,7 @@
 
 #include "app/core/config/config_providers.h"
 #include "app/core/deeplink/halvoren_link.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/lists/effective_chat_scope.h"
 #include "app/core/motion/hero_flight.h"
 #include "app/core/navigation/panes/adaptive_push.h"
@@ -35,6 +36,7 @@
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/l10n/contacts_strings.h"
+#include "app/l10n/errors_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -61,13 +63,12 @@ KitLabel* centredLabel(const QString& text, TextStyle style, KitLabel::ColorOf c
 }
 
 // The text of the error view for a failure of the list.
-QString errorMessage(const std::exception_ptr& failure, const ContactsStrings& s) {
+QString errorMessage(const std::exception_ptr& failure, const ContactsStrings& s, const QString& connection) {
   try {
     std::rethrow_exception(failure);
   } catch (const ContactsException& e) {
     if (e.reason() == ContactsErrorReason::unauthorized) return s.contactsSessionExpired();
-    const QString message = e.serverMessage().value_or(QString()).trimmed();
-    return message.isEmpty() ? s.contactsLoadFailed() : message;
+    return failureText(e.cause(), e.serverMessage(), connection, s.contactsLoadFailed());
   } catch (...) {
   }
   return s.contactsLoadFailed();
@@ -309,7 +310,8 @@ void ContactsScreen::render() {
 
   // The list reports an error only when it must replace the contacts: when it had none, or the module is off.
   if (contacts_.hasError()) {
-    errorText_->setText(errorMessage(contacts_.error(), ContactsStrings::of(this)));
+    errorText_->setText(errorMessage(contacts_.error(), ContactsStrings::of(this),
+                                     ErrorsStrings::of(this).errorsCheckConnection()));
     stack_->setCurrentWidget(error_);
     return;
   }

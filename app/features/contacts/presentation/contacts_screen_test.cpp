@@ -196,6 +196,25 @@ TEST_F(ContactsScreenTest, EmptyAndErrorStates) {
   EXPECT_EQ(texts(u"contacts-error"_s), (QStringList{u"Your session has expired. Please sign in again."_s}));
 }
 
+// The list's error view says that there is no connection for a failure without a reply, whatever the
+// transport wrote.
+TEST_F(ContactsScreenTest, AListThatCouldNotReachTheServerSaysThereIsNoConnection) {
+  const std::vector<std::pair<foundation::HttpErrorKind, QString>> failures = {
+      {foundation::HttpErrorKind::connectionError, u"Connection refused"_s},
+      {foundation::HttpErrorKind::receiveTimeout, u"No response data for 30000 ms"_s},
+      {foundation::HttpErrorKind::badCertificate, u"SSL handshake failed"_s}};
+  open();
+  for (const auto& [kind, transportText] : failures) {
+    SCOPED_TRACE(transportText.toStdString());
+    publish({person(1, u"Ann"_s)});
+    const foundation::HttpException raised(kind, nullptr, std::nullopt, nullptr, transportText);
+    list_.addError(std::make_exception_ptr(ContactsException::fromHttp(raised)));
+    settle();
+    EXPECT_EQ(page(screen_.get()), u"contacts-error"_s);
+    EXPECT_EQ(texts(u"contacts-error"_s), (QStringList{u"Check your connection and try again."_s}));
+  }
+}
+
 TEST_F(ContactsScreenTest, RowsOpenNothingUntilADetailExistsAndThenSelectBesideTheList) {
   for (bool detail : {false, true}) {
     withDetail_ = detail;

@@ -1,5 +1,6 @@
 #include "app/features/contacts/presentation/create_contact_screen.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -15,6 +16,7 @@
 #include "app/features/contacts/data/contacts_exception.h"
 #include "app/features/contacts/presentation/create_contact_input.h"
 #include "app/l10n/contacts_forms_strings.h"
+#include "app/l10n/errors_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -53,8 +55,8 @@ ContactFormFailure contactFormFailure(const std::exception_ptr& failure, bool ed
       case ContactsErrorReason::unknown:
         break;
     }
-    const std::optional<QString>& message = e.serverMessage();
-    return {false, message && !message->isEmpty() ? *message : generic};
+    return {false, failureText(e.cause(), e.serverMessage(),
+                               ErrorsStrings::of(context).errorsCheckConnection(), generic)};
   } catch (...) {
   }
   return {false, generic};

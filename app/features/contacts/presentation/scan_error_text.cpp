@@ -1,6 +1,8 @@
 #include "app/features/contacts/presentation/scan_error_text.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/l10n/contacts_scan_strings.h"
+#include "app/l10n/errors_strings.h"
 
 namespace halvoren {
 
@@ -37,8 +39,8 @@ QString scanTokenErrorText(const ScanTokenException& error, const QWidget* conte
     case ScanTokenErrorReason::unknown:
       break;
   }
-  if (error.message() && !error.message()->isEmpty()) return *error.message();
-  return s.scanContactRequestFailed();
+  return failureText(error.cause(), error.message(), ErrorsStrings::of(context).errorsCheckConnection(),
+                     s.scanContactRequestFailed());
 }
 
 }  // namespace halvoren

@@ -1,5 +1,6 @@
 #include "app/features/contacts/presentation/shared_contact_screen.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
@@ -17,6 +18,7 @@
 #include "app/features/contacts/application/shared_contact_consent.h"
 #include "app/features/membership/domain/cross_church_consent.h"
 #include "app/l10n/contacts_intros_strings.h"
+#include "app/l10n/errors_strings.h"
 #include "app/splash/auth_layout/scroll_page_auth_switch.h"
 
 #include "foundation/async/spawn.h"
@@ -92,8 +94,8 @@ QString sharedContactErrorText(const ContactIntroException& failure, const QWidg
     case ContactIntroErrorReason::notPending:
       break;
   }
-  if (failure.serverMessage() && !failure.serverMessage()->isEmpty()) return *failure.serverMessage();
-  return s.sharedContactErrorGeneric();
+  return failureText(failure.cause(), failure.serverMessage(),
+                     ErrorsStrings::of(context).errorsCheckConnection(), s.sharedContactErrorGeneric());
 }
 
 SharedContactScreen::SharedContactScreen(foundation::ProviderContainer& container,

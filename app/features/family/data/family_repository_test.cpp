@@ -4,6 +4,8 @@
 
 #include "app/features/family/data/family_exception.h"
 
+#include "app/core/errors/failure_text.h"
+
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
@@ -58,6 +60,7 @@ class FamilyRepositoryTest : public ::testing::Test {
       runAsync([r = repository_]() { return r->getMyFamily(); });
     } catch (const FamilyException& e) {
       lastMessage_ = e.message();
+      lastCause_ = e.cause();
       return e.reason();
     }
     ADD_FAILURE() << "no failure";
@@ -69,6 +72,7 @@ class FamilyRepositoryTest : public ::testing::Test {
       std::make_shared<foundation::FakeHttpTransport>(clock_);
   std::shared_ptr<FamilyRepository> repository_;
   std::optional<QString> lastMessage_;
+  std::optional<foundation::HttpException> lastCause_;
 };
 
 TEST_F(FamilyRepositoryTest, AddSendsOnlyWhatIsPresentInTheKeyOrderAndTheDateAsLocalMidnight) {
@@ -154,7 +158,8 @@ TEST_F(FamilyRepositoryTest, FailuresBecomeTheReasonOfTheirStatusAndCode) {
   }
   EXPECT_EQ(reasonOf(FakeReply::fail(foundation::HttpErrorKind::connectionError, u"offline"_s)),
             FamilyErrorReason::unknown);
-  EXPECT_TRUE(lastMessage_.has_value());
+  EXPECT_EQ(lastMessage_, std::nullopt) << "the transport's words never reach a screen";
+  EXPECT_TRUE(failedWithoutReply(lastCause_));
 }
 
 TEST(FamilyExceptionTest, ItsTextNamesTheReasonAndTheMessage) {

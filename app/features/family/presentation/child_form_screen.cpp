@@ -1,5 +1,6 @@
 #include "app/features/family/presentation/child_form_screen.h"
 
+#include "app/core/errors/failure_text.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -22,6 +23,7 @@
 #include "app/features/family/presentation/family_glyph.h"
 #include "app/features/family/presentation/family_labels.h"
 #include "app/l10n/contacts_forms_strings.h"
+#include "app/l10n/errors_strings.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -251,7 +253,7 @@ void ChildFormScreen::failed(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const FamilyException& e) {
-    if (e.message() && !e.message()->isEmpty()) banner_ = *e.message();
+    banner_ = failureText(e.cause(), e.message(), ErrorsStrings::of(this).errorsCheckConnection(), *banner_);
   } catch (...) {
   }
   render();

@@ -1,6 +1,7 @@
 #include "app/features/family/presentation/family_children_screen.h"
 
 #include "app/core/auth/current_user.h"
+#include "app/core/errors/failure_text.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/icons.h"
@@ -25,6 +26,7 @@
 #include "app/features/family/presentation/family_labels.h"
 #include "app/features/family/presentation/family_screens.h"
 #include "app/l10n/contacts_forms_strings.h"
+#include "app/l10n/errors_strings.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -224,7 +226,10 @@ void FamilyChildrenScreen::buildError(QVBoxLayout* column, const std::exception_
     std::rethrow_exception(error);
   } catch (const FamilyException& e) {
     noWorkspace = e.reason() == FamilyErrorReason::noWorkspace;
-    message = e.message();
+    // Under the title: the server's words, or that the server could not be reached.
+    const QString said =
+        failureText(e.cause(), e.message(), ErrorsStrings::of(this).errorsCheckConnection(), {});
+    if (!said.isEmpty()) message = said;
   } catch (...) {
   }
   auto* box = new QWidget(parent);

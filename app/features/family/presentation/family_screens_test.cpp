@@ -328,6 +328,46 @@ TEST_F(FamilyScreensTest, EditingSendsTheChangesAndAFailureGivesTheFormBack) {
   EXPECT_TRUE(form->banner().has_value());
 }
 
+// A failure without a reply reads as no connection on both family screens, never as the transport's words.
+TEST_F(FamilyScreensTest, AFailureWithoutAReplySaysThereIsNoConnection) {
+  struct NoReply {
+    const char* name;
+    foundation::HttpErrorKind kind;
+    QString transportText;
+  };
+  const std::vector<NoReply> failures = {
+      {"refused", foundation::HttpErrorKind::connectionError, u"Connection refused"_s},
+      {"timeout", foundation::HttpErrorKind::receiveTimeout, u"No response data for 30000 ms"_s},
+      {"tls", foundation::HttpErrorKind::badCertificate, u"SSL handshake failed"_s},
+  };
+  const QString connection = u"Check your connection and try again."_s;
+  FamilyMember tim;
+  tim.personId = 5;
+  tim.firstName = u"Tim"_s;
+  tim.lastName = u"Lee"_s;
+  tim.sex = u"MALE"_s;
+  tim.birthDate = QDate(2019, 9, 1);
+  tim.role = u"CHILD"_s;
+  tim.editableByMe = true;
+  for (const NoReply& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    auto* screen = openFamily(FakeReply::fail(failure.kind, failure.transportText));
+    const QStringList shown = labels(screen);
+    EXPECT_TRUE(shown.contains(u"Couldn't load your family"_s)) << shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(shown.contains(connection)) << shown.join(u" | "_s).toStdString();
+    EXPECT_FALSE(shown.join(u" "_s).contains(failure.transportText));
+    delete screen;
+    settle();
+
+    auto* form = openForm(tim);
+    transport_->enqueue(FakeReply::fail(failure.kind, failure.transportText));
+    run(form->submit());
+    EXPECT_EQ(form->banner(), std::optional(connection));
+    delete form;
+    settle();
+  }
+}
+
 // An emptied field the child had goes as the empty text, which the server takes as "remove it": left out,
 // the old middle name or phone would stay. A field the child never had is still left out.
 TEST_F(FamilyScreensTest, EmptyingTheMiddleNameOrPhoneTheChildHadClearsThem) {

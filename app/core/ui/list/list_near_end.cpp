@@ -53,7 +53,18 @@ void ListNearEnd::evaluate() {
   // Items that came (late, or from a refresh) end the wait for a move: the list is another one now.
   if (state_ == State::waitingForMove && itemCount() != countAtAsk_) state_ = State::idle;
   if (state_ != State::idle || !source_.hasMore || !source_.loadMore) return;
+  // A failed page is asked again from its retry row, never by the list moving.
+  if (source_.failed && source_.failed()) return;
   if (!source_.hasMore() || !isNearEnd()) return;
+  ask();
+}
+
+void ListNearEnd::retry() {
+  if (state_ == State::loading || !source_.hasMore || !source_.loadMore || !source_.hasMore()) return;
+  ask();
+}
+
+void ListNearEnd::ask() {
   state_ = State::loading;
   countAtAsk_ = itemCount();
   foundation::spawn(request(source_.loadMore()), QStringLiteral("[ListNearEnd]"));
@@ -68,7 +79,10 @@ QCoro::Task<> ListNearEnd::request(QCoro::Task<> page) {
     failure = std::current_exception();
   }
   if (!alive) co_return;
-  state_ = failure || itemCount() == countAtAsk_ ? State::waitingForMove : State::idle;
+  // A source that tells its failures has a page without new items only when its filter emptied one: the
+  // next is asked at once (evaluate holds back while it has failed).
+  const bool empty = itemCount() == countAtAsk_ && !source_.failed;
+  state_ = failure || empty ? State::waitingForMove : State::idle;
   check();
   if (failure) std::rethrow_exception(failure);
 }

@@ -9,9 +9,12 @@
 // It follows the list's scroll bar (its value and range) and the list's layout passes, so the wheel, keys,
 // dragging the bar, a resize and rows that arrive all count; a list too short to fill its viewport asks at
 // once. While a page it asked for loads it asks nothing more. When that page ends with more items than when it
-// asked, it may ask again at once (a page that still leaves the list short is followed by the next one); when
-// it ends without new items (a failure, or an empty page), it waits for the person to move the list before it
-// asks again, so a failing server is not asked in a loop. A reversed list ends at its top.
+// asked, it may ask again at once (a page that still leaves the list short is followed by the next one). A
+// source that tells its failed pages (`failed`) shows a retry row for one: nothing more is asked while it
+// has failed until retry() (the row's button); an empty page of such a source (a page its filter emptied)
+// is followed by the next at once. A source that does not tell them waits, after a page without new items,
+// for the person to move the list before it asks again, so a failing server is not asked in a loop; so does
+// any source whose page task throws. A reversed list ends at its top.
 //
 // UI thread only. A child of the list; it ends with it. A page still loading then runs on (spawned), and its
 // end touches nothing. Checks are merged per event-loop turn.
@@ -39,6 +42,8 @@ class ListNearEnd : public QObject {
     std::function<QCoro::Task<>()> loadMore;
     // How many items the source holds (not counting rows such as a spinner); the list's row count if none.
     std::function<int()> itemCount;
+    // Whether the source's last page failed (it shows its retry row); none: the source does not tell.
+    std::function<bool()> failed;
   };
 
   ListNearEnd(VirtualListView* list, Source source, std::optional<int> distance = std::nullopt);
@@ -49,11 +54,14 @@ class ListNearEnd : public QObject {
   // Whether the view's end is within the distance now.
   bool isNearEnd() const;
   bool isLoading() const { return state_ == State::loading; }
+  // Asks for the page again after a failure (the retry row's button), near the end or not.
+  void retry();
 
  private:
   enum class State { idle, loading, waitingForMove };
 
   void evaluate();
+  void ask();
   int itemCount() const;
   QCoro::Task<> request(QCoro::Task<> page);
 

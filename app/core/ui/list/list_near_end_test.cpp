@@ -50,18 +50,22 @@ QCoro::Task<> awaitPage(foundation::SharedFuture<void> page) { co_await page; }
 // A list 300 px tall over rows of 30 px, and a source whose pages the test completes by hand.
 class NearEndFixture {
  public:
-  explicit NearEndFixture(int rows, bool more) : hasMore(more) {
+  // `tellsFailures`: the source says when its last page failed (and shows a retry row for it).
+  explicit NearEndFixture(int rows, bool more, bool tellsFailures = false) : hasMore(more) {
     model.count = rows;
     list.setModel(&model);
     list.resize(200, 300);
     list.show();
-    new ListNearEnd(&list, {.hasMore = [this] { return hasMore; },
-                            .loadMore =
-                                [this] {
-                                  ++asks;
-                                  page = foundation::Completer<void>();
-                                  return awaitPage(page.future());
-                                }});
+    ListNearEnd::Source source{.hasMore = [this] { return hasMore; },
+                               .loadMore =
+                                   [this] {
+                                     ++asks;
+                                     failed = false;
+                                     page = foundation::Completer<void>();
+                                     return awaitPage(page.future());
+                                   }};
+    if (tellsFailures) source.failed = [this] { return failed; };
+    nearEnd = new ListNearEnd(&list, std::move(source));
     foundation::testing::settleUi();
   }
   ~NearEndFixture() {
@@ -84,15 +88,35 @@ class NearEndFixture {
     page.completeError(std::make_exception_ptr(std::runtime_error("offline")));
     foundation::testing::settleUi();
   }
+  // The source's page failed and it says so (its task ends without throwing, as a controller's does).
+  void failTold() {
+    failed = true;
+    page.complete();
+    foundation::testing::settleUi();
+  }
 
   PlainRows model;
   VirtualListView list;
   bool hasMore;
+  bool failed = false;
   int asks = 0;
+  ListNearEnd* nearEnd = nullptr;
   foundation::Completer<void> page;
 };
 
-enum class Step { barToEnd, barNearEnd, barToTop, arrive, fail, lastPage, resizeTaller, keyEnd };
+enum class Step {
+  barToEnd,
+  barNearEnd,
+  barToTop,
+  arrive,
+  emptyPage,
+  fail,
+  failTold,
+  retry,
+  lastPage,
+  resizeTaller,
+  keyEnd
+};
 
 struct StepAndAsks {
   Step step;
@@ -103,48 +127,87 @@ struct Case {
   const char* name;
   int rows;
   bool hasMore;
+  bool tellsFailures;
   int asksAtStart;
   std::vector<StepAndAsks> steps;
 };
 
 TEST(ListNearEndTest, AsksForTheNextPageOnceWhenTheEndComesNear) {
   const std::vector<Case> cases = {
-      {"the bar moved near the end asks once", 40, true, 0, {{Step::barNearEnd, 1}}},
+      {"the bar moved near the end asks once", 40, true, false, 0, {{Step::barNearEnd, 1}}},
       {"a second move before the page arrives asks nothing more",
        40,
        true,
+       false,
        0,
        {{Step::barNearEnd, 1}, {Step::barToEnd, 1}, {Step::barToTop, 1}, {Step::barToEnd, 1}}},
-      {"at the end of the data it never asks", 40, false, 0, {{Step::barNearEnd, 0}, {Step::barToEnd, 0}}},
-      {"far from the end it does not ask", 40, true, 0, {{Step::barToTop, 0}}},
+      {"at the end of the data it never asks",
+       40,
+       false,
+       false,
+       0,
+       {{Step::barNearEnd, 0}, {Step::barToEnd, 0}}},
+      {"far from the end it does not ask", 40, true, false, 0, {{Step::barToTop, 0}}},
       {"a failure lets the next move ask again",
        40,
        true,
+       false,
        0,
        {{Step::barToEnd, 1}, {Step::fail, 1}, {Step::barNearEnd, 2}}},
       {"an arrived page that leaves the end in view asks for the next at once",
        5,
        true,
+       false,
        1,
        {{Step::arrive, 2}, {Step::arrive, 3}}},
       {"an arrived page far from the end waits for the next move",
        40,
        true,
+       false,
        0,
        {{Step::barToEnd, 1}, {Step::barToTop, 1}, {Step::arrive, 1}, {Step::barToEnd, 2}}},
-      {"a short list that does not fill the view asks at once", 5, true, 1, {}},
-      {"a short list without more asks nothing", 5, false, 0, {{Step::resizeTaller, 0}}},
+      {"a short list that does not fill the view asks at once", 5, true, false, 1, {}},
+      {"a short list without more asks nothing", 5, false, false, 0, {{Step::resizeTaller, 0}}},
       {"after the last page nothing more is asked",
        5,
        true,
+       false,
        1,
        {{Step::lastPage, 1}, {Step::resizeTaller, 1}, {Step::barToEnd, 1}}},
-      {"a resize that brings the end into view asks", 25, true, 0, {{Step::resizeTaller, 1}}},
-      {"the End key asks", 40, true, 0, {{Step::keyEnd, 1}}},
+      {"a resize that brings the end into view asks", 25, true, false, 0, {{Step::resizeTaller, 1}}},
+      {"the End key asks", 40, true, false, 0, {{Step::keyEnd, 1}}},
+      {"an empty page of a short list that tells its failures asks the next at once",
+       5,
+       true,
+       true,
+       1,
+       {{Step::emptyPage, 2}, {Step::emptyPage, 3}, {Step::arrive, 4}}},
+      {"a failed page of a short list waits for its retry row, not for a key",
+       5,
+       true,
+       true,
+       1,
+       {{Step::failTold, 1},
+        {Step::keyEnd, 1},
+        {Step::resizeTaller, 1},
+        {Step::retry, 2},
+        {Step::arrive, 3}}},
+      {"a page whose task throws waits for a move even when the source tells its failures",
+       5,
+       true,
+       true,
+       1,
+       {{Step::fail, 1}, {Step::keyEnd, 2}}},
+      {"a source that does not tell its failures waits after an empty page for a move",
+       5,
+       true,
+       false,
+       1,
+       {{Step::emptyPage, 1}, {Step::keyEnd, 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NearEndFixture f(c.rows, c.hasMore);
+    NearEndFixture f(c.rows, c.hasMore, c.tellsFailures);
     EXPECT_EQ(f.asks, c.asksAtStart);
     for (const StepAndAsks& s : c.steps) {
       switch (s.step) {
@@ -161,8 +224,19 @@ TEST(ListNearEndTest, AsksForTheNextPageOnceWhenTheEndComesNear) {
         case Step::arrive:
           f.arrive(5);
           break;
+        case Step::emptyPage:
+          f.page.complete();
+          foundation::testing::settleUi();
+          break;
         case Step::fail:
           f.fail();
+          break;
+        case Step::failTold:
+          f.failTold();
+          break;
+        case Step::retry:
+          f.nearEnd->retry();
+          foundation::testing::settleUi();
           break;
         case Step::lastPage:
           f.hasMore = false;

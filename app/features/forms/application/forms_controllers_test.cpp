@@ -117,7 +117,7 @@ TEST_F(FormsControllersTest, TheHistoryLoadsPageAfterPageUntilTheLast) {
   EXPECT_EQ(historyState()->nextPage, 1);
 }
 
-TEST_F(FormsControllersTest, AFailedPageChangesNothingButTheLoadingFlag) {
+TEST_F(FormsControllersTest, AFailedPageKeepsTheListAndMarksItForTheRetryRow) {
   transport_->enqueue(historyPage(0, 3));
   watchHistory();
   settle();
@@ -126,10 +126,12 @@ TEST_F(FormsControllersTest, AFailedPageChangesNothingButTheLoadingFlag) {
   EXPECT_EQ(historyState()->items.size(), 20);
   EXPECT_EQ(historyState()->nextPage, 1);
   EXPECT_FALSE(historyState()->isLoadingMore);
+  EXPECT_TRUE(historyState()->loadMoreFailed) << "the list shows its retry row";
   transport_->enqueue(historyPage(1, 3));
   run(history()->loadMore());
   EXPECT_EQ(transport_->requests().last().url.query(), u"page=1&size=20"_s) << "the same page tried again";
   EXPECT_EQ(historyState()->items.size(), 40);
+  EXPECT_FALSE(historyState()->loadMoreFailed);
 }
 
 TEST_F(FormsControllersTest, LoadMoreWaitsForAFirstPageThatLoadedWell) {

@@ -18,6 +18,7 @@ MyFormSubmissionsState MyFormSubmissionsState::copyWith(std::optional<QList<MyFo
   if (newNextPage) copy.nextPage = *newNextPage;
   if (newHasMore) copy.hasMore = *newHasMore;
   copy.isLoadingMore = newIsLoadingMore;
+  copy.loadMoreFailed = false;
   return copy;
 }
 
@@ -67,11 +68,13 @@ QCoro::Task<> MyFormSubmissionsController::loadMore() {
   try {
     page = co_await forms->fetchMySubmissions(start.nextPage);
   } catch (const std::exception&) {
-    // Not shown: the next loadMore tries the same page again.
+    // The list's retry row asks for the same page again.
   }
   if (!alive || generation != listGeneration_) co_return;
   if (!page) {
-    setData(start.copyWith(std::nullopt, std::nullopt, std::nullopt, false));
+    MyFormSubmissionsState failed = start.copyWith(std::nullopt, std::nullopt, std::nullopt, false);
+    failed.loadMoreFailed = true;
+    setData(std::move(failed));
     co_return;
   }
   QList<MyFormSubmission> items = start.items;

@@ -6,8 +6,9 @@
 //   co_await history->loadMore();            // near the end of the list
 //   co_await history->refresh();             // pull to refresh: the old list stays until the new one comes
 //
-// loadMore does nothing while the first page loads, after a failure, while a page is loading or on the
-// last page; a failing page is not shown and is tried again by the next loadMore. A refresh and a further
+// loadMore does nothing while the first page loads, after a failure of the first page, while a page is
+// loading or on the last page. A further page that fails keeps the list and marks it (loadMoreFailed, for the
+// list's retry row); the next loadMore tries the same page again. A refresh and a further
 // page never mix: a page that arrives after a refresh started is dropped, and the refreshed first page
 // replaces the list. UI thread only.
 #pragma once
@@ -32,8 +33,11 @@ struct MyFormSubmissionsState {
   int nextPage = 0;
   bool hasMore = false;
   bool isLoadingMore = false;
+  // The last further page failed: the list shows its retry row.
+  bool loadMoreFailed = false;
 
-  // Keeps items, nextPage and hasMore unless given; isLoadingMore always takes the value given.
+  // Keeps items, nextPage and hasMore unless given; isLoadingMore always takes the value given, and
+  // loadMoreFailed is cleared.
   MyFormSubmissionsState copyWith(std::optional<QList<MyFormSubmission>> items, std::optional<int> nextPage,
                                   std::optional<bool> hasMore, bool isLoadingMore) const;
   bool operator==(const MyFormSubmissionsState&) const = default;

@@ -80,6 +80,7 @@ QCoro::Task<MyQuestionsState> MyQuestionsController::build() {
 
 QCoro::Task<> MyQuestionsController::refresh() {
   auto alive = lifetimeToken();
+  ++listGeneration_;
   std::optional<MyQuestionsState> fresh;
   std::exception_ptr failure;
   try {
@@ -88,6 +89,7 @@ QCoro::Task<> MyQuestionsController::refresh() {
     failure = std::current_exception();
   }
   if (!alive) co_return;
+  ++listGeneration_;
   if (fresh) {
     setData(std::move(*fresh));
     co_return;
@@ -101,23 +103,51 @@ QCoro::Task<> MyQuestionsController::loadMore() {
   if (!current || !current->hasMore || current->loadingMore) co_return;
   MyQuestionsState loading = *current;
   loading.loadingMore = true;
+  loading.loadMoreFailed = false;
   setData(loading);
   auto alive = lifetimeToken();
   auto repository = repository_;
-  std::optional<MyQuestionsPage> page;
-  try {
-    page = co_await repository->fetchMyQuestions(loading.nextCursor);
-  } catch (...) {
-    page.reset();
+  const quint64 generation = listGeneration_;
+  std::optional<QString> cursor = loading.nextCursor;
+  QList<MyQuestion> added;
+  bool hasMore = loading.hasMore;
+  bool failed = false;
+  bool dropped = false;
+  while (true) {
+    std::optional<MyQuestionsPage> page;
+    try {
+      page = co_await repository->fetchMyQuestions(cursor);
+    } catch (...) {
+      failed = true;
+    }
+    if (!alive) co_return;
+    dropped = generation != listGeneration_;
+    if (failed || dropped) break;
+    added += ofThisChurch(page->items);
+    hasMore = page->hasMore;
+    const bool moved = page->nextCursor != cursor;
+    cursor = page->nextCursor;
+    // Other churches' questions only: the next page may hold this church's (a cursor that stands still
+    // would only give the same page again).
+    if (!added.isEmpty() || !hasMore || !moved) break;
   }
-  if (!alive) co_return;
-  MyQuestionsState next = state().valueOrNull() ? *state().valueOrNull() : loading;
+  const MyQuestionsState* now = state().valueOrNull();
+  if (dropped) {
+    // The refresh's list stands; only the spinner of this page goes, if the refresh has not replaced it.
+    if (now && now->loadingMore) {
+      MyQuestionsState stopped = *now;
+      stopped.loadingMore = false;
+      setData(std::move(stopped));
+    }
+    co_return;
+  }
+  MyQuestionsState next = now ? *now : loading;
   next.loadingMore = false;
-  if (page) {
-    next.items = loading.items + ofThisChurch(page->items);
-    next.nextCursor = page->nextCursor;
-    next.hasMore = page->hasMore;
-  }
+  // After a failure the retry goes on from the last page that came (those before it held none of ours).
+  next.loadMoreFailed = failed;
+  next.items = loading.items + added;
+  next.nextCursor = cursor;
+  next.hasMore = hasMore;
   setData(std::move(next));
 }
 

@@ -6,7 +6,10 @@
 //   foundation::spawn(container.read(myQuestionsControllerProvider(slug).notifier())->loadMore(), area);
 //
 // Signed out, or refused as unauthorized, the list is empty rather than failed. A later failure of refresh or
-// loadMore leaves the shown list as it was. Each build listens anew; results that arrive after the build
+// loadMore leaves the shown list as it was; a failed page marks it (loadMoreFailed, for the list's retry
+// row). A page that keeps none of this church's questions is followed by the next one within the same
+// loadMore, so a full page never counts as the end. A page asked before a refresh started is dropped when it
+// lands (the refreshed list is another one). Each build listens anew; results that arrive after the build
 // ended are dropped. Disposed with its last listener. UI thread only.
 #pragma once
 
@@ -34,6 +37,8 @@ struct MyQuestionsState {
   std::optional<QString> nextCursor;
   bool hasMore = false;
   bool loadingMore = false;
+  // The last further page failed: the list shows its retry row.
+  bool loadMoreFailed = false;
   bool operator==(const MyQuestionsState&) const = default;
 };
 
@@ -55,6 +60,9 @@ class MyQuestionsController : public foundation::AsyncNotifier<MyQuestionsState>
 
   QString slug_;
   std::shared_ptr<AskQuestionRepository> repository_;
+  // Moves on when a refresh starts and when it lands: a page asked across either belongs to a list that is
+  // gone.
+  quint64 listGeneration_ = 0;
 };
 
 extern const foundation::AsyncNotifierFamily<MyQuestionsController, QString> myQuestionsControllerProvider;

@@ -125,11 +125,9 @@ TEST_F(MyQuestionsControllerTest, KeepsOnlyThisChurchsQuestionsAndAppendsPagesWi
   start();
   EXPECT_EQ(ids(), (QList<qint64>{1}));
   run(controller()->loadMore());
-  EXPECT_EQ(ids(), (QList<qint64>{1})) << "a page without this church's questions";
-  EXPECT_EQ(value().valueOrNull()->nextCursor, u"c2"_s) << "still advances the cursor";
-  run(controller()->loadMore());
-  EXPECT_EQ(ids(), (QList<qint64>{1, 5}));
+  EXPECT_EQ(ids(), (QList<qint64>{1, 5})) << "a page without this church's questions is followed by the next";
   EXPECT_FALSE(value().valueOrNull()->hasMore);
+  EXPECT_FALSE(value().valueOrNull()->loadingMore);
   EXPECT_EQ(cursors_, (QStringList{u""_s, u"c1"_s, u"c2"_s}));
   run(controller()->loadMore());
   EXPECT_EQ(cursors_.size(), 3) << "no page after the last";
@@ -164,7 +162,45 @@ TEST_F(MyQuestionsControllerTest, FailedRefreshAndPageKeepTheShownList) {
   EXPECT_FALSE(value().hasError());
   run(controller()->loadMore());
   EXPECT_EQ(ids(), (QList<qint64>{1}));
-  EXPECT_FALSE(value().valueOrNull()->loadingMore) << "the next scroll tries again";
+  EXPECT_FALSE(value().valueOrNull()->loadingMore);
+  EXPECT_TRUE(value().valueOrNull()->loadMoreFailed) << "the list shows its retry row";
+  replies_ = {page({question(2, "grace")}, false)};
+  run(controller()->loadMore());
+  EXPECT_EQ(ids(), (QList<qint64>{1, 2})) << "the retry asks the same page again";
+  EXPECT_EQ(cursors_.last(), u"c1"_s);
+  EXPECT_FALSE(value().valueOrNull()->loadMoreFailed);
+}
+
+// Pages of other churches only, then a failure: the retry goes on from the last page that came.
+TEST_F(MyQuestionsControllerTest, AFailureAfterPagesOfOtherChurchesRetriesFromTheLastOneThatCame) {
+  replies_ = {page({question(1, "grace")}, true, "c1"), page({question(2, "other")}, true, "c2"),
+              failure(500, "INTERNAL")};
+  start();
+  run(controller()->loadMore());
+  EXPECT_EQ(ids(), (QList<qint64>{1}));
+  EXPECT_TRUE(value().valueOrNull()->loadMoreFailed);
+  replies_ = {page({question(3, "grace")}, false)};
+  run(controller()->loadMore());
+  EXPECT_EQ(ids(), (QList<qint64>{1, 3}));
+  EXPECT_EQ(cursors_, (QStringList{u""_s, u"c1"_s, u"c2"_s, u"c2"_s}));
+}
+
+// A page asked before a refresh lands after it: the refreshed list stays as the refresh brought it.
+TEST_F(MyQuestionsControllerTest, APageAskedBeforeARefreshIsDroppedWhenItLandsAfterIt) {
+  replies_ = {page({question(1, "grace")}, true, "c1"),
+              page({question(2, "grace")}, true, "c2").withResponseDelay(5s),
+              page({question(7, "grace"), question(1, "grace")}, true, "r1")};
+  start();
+  foundation::spawn(controller()->loadMore(), u"[Test]"_s);
+  settle();
+  ASSERT_TRUE(value().valueOrNull()->loadingMore) << "the page is held";
+  run(controller()->refresh());
+  EXPECT_EQ(ids(), (QList<qint64>{7, 1}));
+  clock_->advance(5s);
+  settle();
+  EXPECT_EQ(ids(), (QList<qint64>{7, 1})) << "the late page does not overwrite the refresh";
+  EXPECT_EQ(value().valueOrNull()->nextCursor, u"r1"_s);
+  EXPECT_FALSE(value().valueOrNull()->loadingMore);
 }
 
 TEST_F(MyQuestionsControllerTest, ARefreshOverAnErrorReplacesIt) {

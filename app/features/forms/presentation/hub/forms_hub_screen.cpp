@@ -11,6 +11,7 @@
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/list_near_end.h"
+#include "app/core/ui/list/list_retry_row.h"
 #include "app/core/ui/list/list_row_overlay.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -82,6 +83,8 @@ FormsHubScreen::FormsHubScreen(foundation::ProviderContainer& container, FormsHu
   loadingMore_->setObjectName(u"forms-mine-loading-more"_s);
   loadingMore_->resize(kSpinnerSize, kSpinnerSize);
   new ListRowOverlay(list_, loadingMore_, loadingMoreKey());
+  retryMore_ = new ListRetryRow(retryMoreKey(), list_->viewport());
+  new ListRowOverlay(list_, retryMore_, retryMoreKey(), QMargins());
   pages_->addWidget(list_);
   auto* pull = new PullToRefresh(this);
   pull->setBody(pagesHost);
@@ -102,8 +105,15 @@ FormsHubScreen::FormsHubScreen(foundation::ProviderContainer& container, FormsHu
            [this] {
              const MyFormSubmissionsState* state = mine_.valueOrNull();
              return state ? int(state->items.size()) : 0;
+           },
+       .failed =
+           [this] {
+             const MyFormSubmissionsState* state = mine_.valueOrNull();
+             return state && state->loadMoreFailed;
            }},
       kLoadMoreDistance);
+  ListNearEnd* nearEnd = nearEnd_;
+  retryMore_->setOnRetry([nearEnd] { nearEnd->retry(); });
   watchTab();
   render();
 }
@@ -275,7 +285,7 @@ void FormsHubScreen::showAvailable(const QList<AvailableForm>& forms) {
                  .chip = form.mySubmission ? mySubmissionBadgeText(texts, form.kind) : QString(),
                  .selected = selected && *selected == form.id});
   }
-  showRows(std::move(rows), false, fresh);
+  showRows(std::move(rows), Footer::none, fresh);
 }
 
 void FormsHubScreen::showMine(const MyFormSubmissionsState& state) {
@@ -295,14 +305,23 @@ void FormsHubScreen::showMine(const MyFormSubmissionsState& state) {
                  .chipTone = formSubmissionStatusTone(submission.status),
                  .chipAtEnd = true});
   }
-  showRows(std::move(rows), state.isLoadingMore, fresh);
+  showRows(std::move(rows),
+           state.isLoadingMore    ? Footer::loadingMore
+           : state.loadMoreFailed ? Footer::retryMore
+                                  : Footer::none,
+           fresh);
 }
 
-void FormsHubScreen::showRows(QList<FormCardRows::Row> rows, bool loadingMore, bool fresh) {
+void FormsHubScreen::showRows(QList<FormCardRows::Row> rows, Footer footer, bool fresh) {
+  QList<FormCardRows::Footer> footers;
   // The spinner's 24 px with 12 above and below.
-  rows_->setRows(std::move(rows), loadingMore
-                                      ? QList<FormCardRows::Footer>{{.key = loadingMoreKey(), .height = 48}}
-                                      : QList<FormCardRows::Footer>{});
+  if (footer == Footer::loadingMore) footers.append({.key = loadingMoreKey(), .height = 48});
+  if (footer == Footer::retryMore) {
+    const FormsHubStrings t = FormsHubStrings::of(this);
+    retryMore_->setTexts(t.formsHubLoadMoreFailed(), t.formsHubRetry());
+    footers.append({.key = retryMoreKey(), .height = double(retryMore_->rowHeight())});
+  }
+  rows_->setRows(std::move(rows), std::move(footers));
   focus_->dropIfGone();
   pages_->setCurrentWidget(list_);
   // Another tab's list, or the list after a centred state, starts at its top.
@@ -317,7 +336,7 @@ bool FormsHubScreen::mineHasMore() const {
 }
 
 void FormsHubScreen::activate(const QString& key) {
-  if (key == loadingMoreKey()) return;
+  if (key == loadingMoreKey() || key == retryMoreKey()) return;
   focus_->setKey(key);
   if (tab_ == FormsHubTab::available && shownForms_) {
     for (const AvailableForm& form : *shownForms_)

@@ -41,6 +41,7 @@ class HalvorenSegmentedBar;
 class HalvorenTopBar;
 class ListKeyFocus;
 class ListNearEnd;
+class ListRetryRow;
 class RebuiltScrollPage;
 class Spinner;
 class VirtualListView;
@@ -63,6 +64,7 @@ class FormsHubScreen : public QWidget {
     return QStringLiteral("my-submission-") + QString::number(id);
   }
   static QString loadingMoreKey() { return QStringLiteral("forms-mine-loading-more"); }
+  static QString retryMoreKey() { return QStringLiteral("forms-mine-retry"); }
 
   FormsHubScreen(foundation::ProviderContainer& container, FormsHubArgs args, QWidget* parent = nullptr);
   ~FormsHubScreen() override;
@@ -91,7 +93,9 @@ class FormsHubScreen : public QWidget {
   void showAvailable(const QList<AvailableForm>& forms);
   void showMine(const MyFormSubmissionsState& state);
   void retry();
-  void showRows(QList<FormCardRows::Row> rows, bool loadingMore, bool fresh);
+  // `footer`: the spinner of a page that loads, the retry row of one that failed, or none.
+  enum class Footer { none, loadingMore, retryMore };
+  void showRows(QList<FormCardRows::Row> rows, Footer footer, bool fresh);
   void activate(const QString& key);
   bool mineHasMore() const;
   void open(const AvailableForm& form);
@@ -112,6 +116,7 @@ class FormsHubScreen : public QWidget {
   VirtualListView* list_ = nullptr;
   FormCardRows* rows_ = nullptr;
   Spinner* loadingMore_ = nullptr;
+  ListRetryRow* retryMore_ = nullptr;
   ListNearEnd* nearEnd_ = nullptr;
   ListKeyFocus* focus_ = nullptr;
   std::optional<QList<AvailableForm>> shownForms_;

@@ -10,6 +10,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -153,6 +155,43 @@ TEST_F(FormsHubScreenTest, ScrollingTheHistoryToItsEndLoadsTheNextPageOnce) {
   EXPECT_EQ(server_.hitsOf(mine), 3);
   scrollFormsListToEnd();
   EXPECT_EQ(server_.hitsOf(mine), 3) << "after the last page";
+}
+
+// A history too short to scroll whose next page fails: the list's retry row says so, a key asks nothing, and
+// the row's button asks the page again.
+TEST_F(FormsHubScreenTest, AFailedPageOfAShortHistoryShowsTheRetryRowWhichAsksItAgain) {
+  const QString mine = u"GET /api/v1/forms/submissions/my"_s;
+  serveAvailable({});
+  serveMine({mySubmissionJson(1, "Camp", "NEW"), mySubmissionJson(2, "Camp", "NEW")}, 0, 3);
+  startHub();
+  auto* hub = place(new FormsHubScreen(*container_, {}));
+  // Every reply is held a second, so that the first page and the next can be told apart.
+  server_.delay = std::chrono::seconds(1);
+  click(u"forms-segment-mine"_s);
+  EXPECT_EQ(hitsOf(mine), 1);
+  answer(mine, refusal(500, "INTERNAL"));
+  clock_.advance(std::chrono::seconds(1));
+  settle();
+  ASSERT_TRUE(formsRowShown(u"my-submission-2"_s));
+  EXPECT_EQ(hitsOf(mine), 2) << "the short list asks for its next page at once";
+  clock_.advance(std::chrono::seconds(1));
+  settle();
+  const int failedAsks = hitsOf(mine);
+  ASSERT_TRUE(formsRowShown(FormsHubScreen::retryMoreKey()));
+  ASSERT_TRUE(shown(FormsHubScreen::retryMoreKey() + u"-button"_s));
+  EXPECT_EQ(find<KitLabel>(FormsHubScreen::retryMoreKey() + u"-text"_s)->text(),
+            u"Couldn't load more submissions"_s);
+  QTest::keyClick(formsList(), Qt::Key_End);
+  settle();
+  EXPECT_EQ(hitsOf(mine), failedAsks) << "a failed page is asked again from its row only";
+
+  serveMine({mySubmissionJson(3, "Camp", "NEW")}, 1, 2);
+  click(FormsHubScreen::retryMoreKey() + u"-button"_s);
+  EXPECT_EQ(hitsOf(mine), failedAsks + 1);
+  clock_.advance(std::chrono::seconds(1));
+  settle();
+  EXPECT_NE(row(hub, u"my-submission-3"_s), nullptr) << "the page joins the list";
+  EXPECT_FALSE(formsRowShown(FormsHubScreen::retryMoreKey()));
 }
 
 TEST_F(FormsHubScreenTest, RowsWhoseTitleWrapsShowAllOfItInBothThemesAndLanguages) {

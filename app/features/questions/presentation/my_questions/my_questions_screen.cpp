@@ -15,6 +15,7 @@
 #include "app/core/ui/form/settings_icon_tile.h"
 #include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/list_near_end.h"
+#include "app/core/ui/list/list_retry_row.h"
 #include "app/core/ui/list/list_row_overlay.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -53,6 +54,7 @@ constexpr double kMaxListWidth = 720;
 constexpr double kListSide = 16;
 const QString kLoadingMoreKey = u"my-questions-loading-more"_s;
 const QString kAskKey = u"my-questions-ask-cta"_s;
+const QString kRetryMoreKey = u"my-questions-retry-more"_s;
 
 QString myQuestionRowKey(qint64 id) { return u"my-question-card-%1"_s.arg(id); }
 
@@ -164,6 +166,8 @@ VirtualListView* MyQuestionsScreen::buildList(const QuestionsStrings& s) {
   more->setFixedSize(24, 24);
   more->setStyle(colors(this).accent, 2);
   new ListRowOverlay(list_, more, kLoadingMoreKey);
+  retryMore_ = new ListRetryRow(kRetryMoreKey, list_->viewport());
+  new ListRowOverlay(list_, retryMore_, kRetryMoreKey, QMargins());
   auto* listAsk = new PrimaryButton(s.questionsAskAction(), list_->viewport());
   listAsk->setObjectName(kAskKey);
   QPointer<MyQuestionsScreen> self(this);
@@ -186,8 +190,16 @@ VirtualListView* MyQuestionsScreen::buildList(const QuestionsStrings& s) {
              const foundation::AsyncValue<MyQuestionsState> v =
                  scope_.read(myQuestionsControllerProvider(slug_));
              return v.valueOrNull() ? int(v.valueOrNull()->items.size()) : 0;
+           },
+       .failed =
+           [this] {
+             const foundation::AsyncValue<MyQuestionsState> v =
+                 scope_.read(myQuestionsControllerProvider(slug_));
+             return v.valueOrNull() && v.valueOrNull()->loadMoreFailed;
            }},
       kLoadMoreDistance);
+  ListNearEnd* nearEnd = nearEnd_;
+  retryMore_->setOnRetry([nearEnd] { nearEnd->retry(); });
   return list_;
 }
 
@@ -288,6 +300,10 @@ void MyQuestionsScreen::renderList(const MyQuestionsState& state) {
   QList<FormCardRows::Footer> footers;
   // The spinner's 24 px and the ask button, each 12 px under what comes before it.
   if (state.loadingMore) footers.append({.key = kLoadingMoreKey, .height = 12 + 24});
+  if (state.loadMoreFailed && !state.loadingMore) {
+    retryMore_->setTexts(s.questionsLoadMoreFailed(), s.questionsRetry());
+    footers.append({.key = kRetryMoreKey, .height = double(retryMore_->rowHeight())});
+  }
   if (state.items.size() < kShortList) {
     const QWidget* ask = list_->viewport()->findChild<QWidget*>(kAskKey);
     footers.append({.key = kAskKey, .height = 12.0 + (ask ? ask->sizeHint().height() : 50)});

@@ -31,6 +31,7 @@ namespace halvoren {
 class FormCardRows;
 class ListKeyFocus;
 class ListNearEnd;
+class ListRetryRow;
 class PullToRefresh;
 class QuestionsStrings;
 class VirtualListView;
@@ -71,6 +72,7 @@ class MyQuestionsScreen : public QWidget {
   FormCardRows* rows_ = nullptr;
   PullToRefresh* listPull_ = nullptr;
   ListNearEnd* nearEnd_ = nullptr;
+  ListRetryRow* retryMore_ = nullptr;
   ListKeyFocus* focus_ = nullptr;
   std::optional<MyQuestionsState> shown_;
 };

@@ -40,6 +40,7 @@
 #include "app/features/tasks/presentation/task_duty_pill_slot.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
+#include "app/main/client_window_raise.h"
 #include "app/main/forms_wiring.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/root/halvor_app.h"
@@ -135,6 +136,7 @@ std::vector<foundation::Override> appShellOverrides() {
     std::shared_ptr<DeepLinkNavigator> navigator = ref.read(deepLinkNavigatorProvider);
     return [navigator](const QString& location) { navigator->openOnStack(location); };
   }));
+  overrides.push_back(notificationWindowRaiserProvider.overrideWithValue(WindowRaiser(&raiseClientWindow)));
   // The home tile counts the tasks that want attention; 0 until the count is read.
   overrides.push_back(homeTasksAttentionCountProvider.overrideWith([](foundation::Ref& ref) {
     const foundation::AsyncValue<int> count = ref.watch(tasksAttentionCountProvider);

@@ -201,6 +201,7 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   objects.audioPlayer = ports.audioPlayer;
   objects.audioRecorder = ports.audioRecorder;
   objects.videoPlayerFactory = ports.videoPlayerFactory;
+  objects.desktopNotifications = ports.desktopNotifications;
 
   scope->container = std::make_unique<foundation::ProviderContainer>(
       startUpOverrides(objects, std::move(ports.extraOverrides)));

@@ -33,6 +33,7 @@
 #include "app/core/navigation/back_stack/router_deep_link_navigator.h"
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/core/notifications/notification_sources.h"
 #include "app/core/platform/secure_device_identity_service.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/search/model/search_tokens.h"
@@ -100,6 +101,8 @@ void addStartUpObjects(std::vector<foundation::Override>& overrides, const Start
   if (o.audioRecorder) overrides.push_back(audioRecorderPortProvider.overrideWithValue(o.audioRecorder));
   if (o.videoPlayerFactory)
     overrides.push_back(videoPlayerFactoryProvider.overrideWithValue(o.videoPlayerFactory));
+  if (o.desktopNotifications)
+    overrides.push_back(desktopNotificationsProvider.overrideWithValue(o.desktopNotifications));
 }
 
 // What the client gives the core and the features in place of their defaults.

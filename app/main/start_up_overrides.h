@@ -26,6 +26,7 @@
 #include "foundation/http/http_transport.h"
 #include "foundation/ports/audio_player.h"
 #include "foundation/ports/audio_recorder.h"
+#include "foundation/ports/desktop_notifications.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/secure_storage.h"
 #include "foundation/ports/video_player.h"
@@ -66,7 +67,8 @@ struct StartUpObjects {
   // None: the build's default (no player, no recorder).
   std::shared_ptr<foundation::AudioPlayer> audioPlayer;
   std::shared_ptr<foundation::AudioRecorder> audioRecorder;
-  foundation::VideoPlayerFactory videoPlayerFactory;  // none: no video plays in the app
+  foundation::VideoPlayerFactory videoPlayerFactory;                       // none: no video plays in the app
+  std::shared_ptr<foundation::DesktopNotifications> desktopNotifications;  // none: logged only
 };
 
 std::vector<foundation::Override> startUpOverrides(const StartUpObjects& objects,

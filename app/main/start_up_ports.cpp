@@ -55,6 +55,7 @@ StartUpPorts StartUpPorts::system(std::shared_ptr<foundation::LinkIntake> links)
   ports.audioPlayer = std::make_shared<foundation::LoadedAudioPlayer>(multimedia, ports.clock);
   ports.audioRecorder = std::make_shared<foundation::LoadedAudioRecorder>(multimedia, ports.clock);
   ports.videoPlayerFactory = foundation::loadedVideoPlayerFactory(multimedia, ports.clock);
+  ports.desktopNotifications = foundation::systemDesktopNotifications();
   ports.environment = AppEnvironment::resolve();
   for (const QString& variable : ports.environment.refusedOverrides()) {
     foundation::debugPrint(QStringLiteral("[StartUp] ") + variable +

@@ -15,6 +15,7 @@
 #include "foundation/http/http_transport.h"
 #include "foundation/ports/audio_player.h"
 #include "foundation/ports/audio_recorder.h"
+#include "foundation/ports/desktop_notifications.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/secure_storage.h"
 #include "foundation/ports/video_player.h"
@@ -58,12 +59,14 @@ struct StartUpPorts {
   std::shared_ptr<foundation::AudioRecorder> audioRecorder;
   // The platform's video players (the media viewer's); none shows each video's poster and a notice.
   foundation::VideoPlayerFactory videoPlayerFactory;
+  // The desktop's notifications; none leaves them logged only.
+  std::shared_ptr<foundation::DesktopNotifications> desktopNotifications;
   // Placed after start-up's own overrides: what a host or a test adds.
   std::vector<foundation::Override> extraOverrides;
 
   // The process's own: system clock, keychain, the platform's support directory, the Qt transport, the
   // build's version, the audio and video ports of the multimedia library
-  // (opened on first use), and `links`.
+  // (opened on first use), the desktop's notifications, and `links`.
   static StartUpPorts system(std::shared_ptr<foundation::LinkIntake> links);
 };
 

@@ -61,6 +61,11 @@ TestTrace::TestTrace(QString directory, QWidget* window) : directory_(std::move(
              index + QStringLiteral("-view"));
   });
   qApp->installEventFilter(this);
+  // Whether the client is in front, for tests that send it to the background and bring it back.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    note(state == Qt::ApplicationActive ? QStringLiteral("application active")
+                                        : QStringLiteral("application inactive"));
+  });
 }
 
 TestTrace::~TestTrace() { qApp->removeEventFilter(this); }

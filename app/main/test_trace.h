@@ -9,7 +9,8 @@
 // row. The rows in view of a named list are listed under the list as "row-<key>", the widget with the
 // keyboard focus as "focus <path>" and a named widget that takes no input as "disabled <path>". A click, a
 // released key or a wheel turn the window takes is noted as "input <event type> <path>", and a listing
-// follows it:
+// follows it; "application active" and "application inactive" note when the client comes to the front and
+// leaves it:
 //
 //   location /auth/phone
 //   focus auth-form-column/phone-entry-field

@@ -2,7 +2,21 @@
 
 #include "foundation/async/debug_print.h"
 
+#ifdef _WIN32
+#include "foundation/ports/tray_notifications.h"
+#else
+#include "foundation/ports/freedesktop_notifications.h"
+#endif
+
 namespace halvoren::foundation {
+
+std::shared_ptr<DesktopNotifications> systemDesktopNotifications() {
+#ifdef _WIN32
+  return std::make_shared<TrayDesktopNotifications>();
+#else
+  return std::make_shared<FreedesktopDesktopNotifications>();
+#endif
+}
 
 QCoro::Task<> LoggingDesktopNotifications::initialize(DesktopNotificationSettings settings,
                                                       ActivationHandler) {

@@ -1,17 +1,18 @@
-// DesktopNotifications: the system's desktop notifications (toasts) — show one with a title, a body, a JSON
-// payload and a sound, withdraw one or all, and hear which one the user clicked.
+// DesktopNotifications: the system's desktop notifications — show one with a title, a body, a JSON payload and
+// a sound, withdraw one or all, and hear which one the user clicked.
 //
 //   notifications->initialize({.appName = u"Halvoren"_s, .appUserModelId = u"Halvoren.Desktop"_s,
 //                              .activatorGuid = guid},
-//                             [](const QString& payload) { openFrom(payload); });
+//                             [](const QString& payload, const QString& token) { raise(token); open(payload); });
 //   co_await notifications->show({.id = 41, .title = u"Ann"_s, .body = u"Hi"_s, .payload = json});
 //   co_await notifications->cancel(41);
+//   auto system = systemDesktopNotifications();      // what this platform has
 //
-// The Windows toast implementation is to be written with the Windows runner (it registers the application
-// user model id and the COM activator); this library has LoggingDesktopNotifications, which prints what it
-// would show and reports no clicks and no launch notification — the Linux build has no toast facility of its
-// own. FakeDesktopNotifications (fake_desktop_notifications.h) records calls for tests. UI thread only; the
-// activation handler is called on the UI thread.
+// On Linux, FreedesktopDesktopNotifications (freedesktop_notifications.h) speaks to the desktop's
+// notification service on the session bus; on Windows, TrayDesktopNotifications (tray_notifications.h) shows
+// the notification area's balloon or toast. LoggingDesktopNotifications prints what it would show, for a build
+// with neither. FakeDesktopNotifications (fake_desktop_notifications.h) records calls for tests. UI thread only;
+// the activation handler is called on the UI thread.
 #pragma once
 
 #include "foundation/async/task.h"
@@ -19,6 +20,7 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren::foundation {
@@ -38,12 +40,16 @@ struct DesktopNotification {
   QString sound;    // a system sound name; empty for the default
   bool silent = false;
   std::optional<QString> groupKey;
+  // A picture file for the notification (the sender's avatar); the application's icon when none.
+  std::optional<QString> iconPath;
   bool operator==(const DesktopNotification&) const = default;
 };
 
 class DesktopNotifications {
  public:
-  using ActivationHandler = std::function<void(const QString& payload)>;
+  // The payload of the clicked notification, and the token with which the desktop lets the window that the
+  // click should bring forward take the focus (empty when the desktop gave none).
+  using ActivationHandler = std::function<void(const QString& payload, const QString& activationToken)>;
 
   virtual ~DesktopNotifications() = default;
 
@@ -57,6 +63,9 @@ class DesktopNotifications {
   // The payload of the notification whose click started this process; none when something else started it.
   virtual QCoro::Task<std::optional<QString>> launchPayload() = 0;
 };
+
+// What this platform has: the freedesktop service on Linux, the notification area on Windows.
+std::shared_ptr<DesktopNotifications> systemDesktopNotifications();
 
 // Prints "[notifications] would show …" lines instead of showing anything; never fails.
 class LoggingDesktopNotifications final : public DesktopNotifications {

@@ -47,8 +47,8 @@ class FakeDesktopNotifications final : public DesktopNotifications {
   }
   QCoro::Task<std::optional<QString>> launchPayload() override { co_return std::optional<QString>(launch); }
 
-  void click(const QString& payload) {
-    if (handler_) handler_(payload);
+  void click(const QString& payload, const QString& activationToken = {}) {
+    if (handler_) handler_(payload, activationToken);
   }
 
  private:

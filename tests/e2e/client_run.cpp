@@ -109,6 +109,27 @@ bool ClientRun::start() {
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.setStandardOutputFile(consoleFile_, QIODevice::Append);
 
+  // The recording notification service first, on the same bus; the client starts once it has written the
+  // bus's address (it does so as soon as it owns its name). The desktop's daemon starts on demand.
+  QString notificationStart;
+  if (notifications_ != Notifications::none) {
+    const QString addressFile = notificationAddressFile();
+    QFile::remove(addressFile);
+    env.insert(QStringLiteral("HALVOREN_E2E_NOTIFICATION_SERVER"),
+               QStringLiteral(HALVOREN_NOTIFICATION_SERVER_PATH));
+    env.insert(QStringLiteral("HALVOREN_E2E_NOTIFICATION_BUS_FILE"), addressFile);
+    process_.setProcessEnvironment(env);
+    notificationStart =
+        notifications_ == Notifications::recording
+            ? QStringLiteral(
+                  "\"$HALVOREN_E2E_NOTIFICATION_SERVER\" --address-file "
+                  "\"$HALVOREN_E2E_NOTIFICATION_BUS_FILE\" & "
+                  "for _ in $(seq 200); do [ -s \"$HALVOREN_E2E_NOTIFICATION_BUS_FILE\" ] && break; sleep "
+                  "0.05; "
+                  "done; ")
+            : QStringLiteral(
+                  "printf %s \"$DBUS_SESSION_BUS_ADDRESS\" >\"$HALVOREN_E2E_NOTIFICATION_BUS_FILE\"; ");
+  }
   QStringList arguments;
   if (keyring_ == Keyring::unlocked) {
     // The daemon unlocks (on the first start: creates) the login keyring under XDG_DATA_HOME, then the client
@@ -116,7 +137,8 @@ bool ClientRun::start() {
     arguments << QStringLiteral("--") << QStringLiteral("sh") << QStringLiteral("-c")
               << QStringLiteral(
                      "printf %s \"$HALVOREN_E2E_KEYRING_PASSWORD\" | "
-                     "gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\" \"$@\"")
+                     "gnome-keyring-daemon --unlock --components=secrets >/dev/null && ") +
+                     notificationStart + QStringLiteral("exec \"$0\" \"$@\"")
               << QStringLiteral(HALVOREN_CLIENT_PATH) << launchArguments_;
   } else {
     const QString config = home.filePath(QStringLiteral("session-without-services.conf"));
@@ -124,13 +146,24 @@ bool ClientRun::start() {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     file.write(kBareSessionBus);
     file.close();
-    arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--")
+    arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--") << QStringLiteral("sh")
+              << QStringLiteral("-c") << notificationStart + QStringLiteral("exec \"$0\" \"$@\"")
               << QStringLiteral(HALVOREN_CLIENT_PATH) << launchArguments_;
   }
   // A process group of its own, which the destructor ends as one.
   process_.setChildProcessModifier([] { ::setpgid(0, 0); });
   process_.start(QStringLiteral("dbus-run-session"), arguments);
   return process_.waitForStarted(10000);
+}
+
+QString ClientRun::notificationAddressFile() const {
+  return QDir(home_).filePath(QStringLiteral("run/notification-bus-") + QFileInfo(traceDir_).fileName());
+}
+
+QString ClientRun::notificationBusAddress() const {
+  QFile file(notificationAddressFile());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).trimmed();
 }
 
 QStringList ClientRun::trace() const {

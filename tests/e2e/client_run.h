@@ -39,6 +39,16 @@ class ClientRun {
   ClientRun(const ClientRun&) = delete;
   ClientRun& operator=(const ClientRun&) = delete;
 
+  // The desktop notification service of the run's session bus: none, the recording one
+  // (halvoren-test-notification-server, on the bus before the client starts), or the desktop's own daemon as
+  // the bus starts it on demand (with a keyring only: the bus without one has no services; dunst, from
+  // scripts/install-deps). Set before start().
+  enum class Notifications { none, recording, desktopDaemon };
+  void setNotifications(Notifications service) { notifications_ = service; }
+  // The address of the run's session bus, once the client is about to start with a notification service;
+  // empty before and without one.
+  QString notificationBusAddress() const;
+
   // What the client is started with after its path (a link it opens, as a desktop hands one over); set
   // before start().
   void setLaunchArguments(QStringList arguments) { launchArguments_ = std::move(arguments); }
@@ -104,6 +114,7 @@ class ClientRun {
   };
   // The latest `count` complete listings, oldest first (fewer when the trace has fewer).
   QList<Listing> latestListings(int count) const;
+  QString notificationAddressFile() const;
   Listing latestListing() const;
 
   QString home_;
@@ -113,5 +124,6 @@ class ClientRun {
   const VirtualDisplay& display_;
   Keyring keyring_;
   QStringList launchArguments_;
+  Notifications notifications_ = Notifications::none;
   QProcess process_;
 };

@@ -127,6 +127,11 @@ bool VirtualDisplay::click(QPoint at, Button button) {
   return xdotool(moveTo(at) << QStringLiteral("click") << QString::number(int(button)));
 }
 
+bool VirtualDisplay::movePointer(QPoint at) {
+  const QStringList move = moveTo(at);
+  return move.isEmpty() || xdotool(move);
+}
+
 bool VirtualDisplay::scroll(QPoint at, int notches) {
   return xdotool(moveTo(at) << QStringLiteral("click") << QStringLiteral("--repeat")
                             << QString::number(std::abs(notches)) << QStringLiteral("--delay")
@@ -171,6 +176,15 @@ bool VirtualDisplay::closeWindow(const QString& title) {
   }
   XCloseDisplay(display);
   return window != 0;
+}
+
+bool VirtualDisplay::focusElsewhere() {
+  Display* display = XOpenDisplay(name_.toLatin1().constData());
+  if (display == nullptr) return false;
+  XSetInputFocus(display, None, RevertToNone, CurrentTime);
+  XFlush(display);
+  XCloseDisplay(display);
+  return true;
 }
 
 bool VirtualDisplay::resizeWindow(const QString& title, QSize size) {

@@ -56,6 +56,11 @@ class VirtualDisplay {
   // Resizes the top-level window titled `title` to `size`, as a person dragging its corner would; false when
   // there is no such window.
   bool resizeWindow(const QString& title, QSize size);
+  // Moves the pointer to `at` without a click, as a person does on the way to something on the screen.
+  bool movePointer(QPoint at);
+  // Takes the keyboard focus off every window, as a person does who turns to another program: the window that
+  // had it is no longer the active one.
+  bool focusElsewhere();
   // Saves what the screen shows now as a PNG.
   bool saveScreenshot(const QString& file) const;
 

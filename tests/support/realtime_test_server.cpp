@@ -9,6 +9,7 @@
 #include <QtWebSockets/QWebSocketServer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace halvoren::testing {
@@ -44,12 +45,15 @@ struct RealtimeTestServer::State {
     QWebSocket* socket = nullptr;
     bool connected = false;
     QStringList channels;
+    // The token of a completed connect, until the watch has been told that the connection ended.
+    std::optional<QString> watchedToken;
   };
 
   std::unique_ptr<QWebSocketServer> server;
   std::vector<std::shared_ptr<Connection>> connections;
   ConnectCheck connectCheck;
   SubscribeCheck subscribeCheck;
+  ConnectionWatch connectionWatch;
   Json pingInterval = 25;
   std::optional<Json> connectionTtl;
   std::optional<Json> subscriptionTtl;
@@ -77,8 +81,16 @@ struct RealtimeTestServer::State {
   }
 
   void forget(QWebSocket* socket) {
+    for (const auto& c : connections) {
+      if (c->socket == socket) ended(*c);
+    }
     std::erase_if(connections, [socket](const auto& c) { return c->socket == socket; });
     socket->deleteLater();
+  }
+
+  void ended(Connection& c) {
+    const std::optional<QString> token = std::exchange(c.watchedToken, std::nullopt);
+    if (token && connectionWatch) connectionWatch(*token, false);
   }
 
   static void send(Connection& c, const Json& message) {
@@ -129,6 +141,10 @@ struct RealtimeTestServer::State {
           result["ttl"] = *connectionTtl;
         }
         reply["connect"] = result;
+        if (!c.watchedToken) {
+          c.watchedToken = token;
+          if (connectionWatch) connectionWatch(token, true);
+        }
       }
       send(c, reply);
       return;
@@ -202,6 +218,8 @@ struct RealtimeTestServer::State {
 RealtimeTestServer::RealtimeTestServer() : state_(std::make_unique<State>()) {}
 
 RealtimeTestServer::~RealtimeTestServer() {
+  // What the watch tells about is going away with this server: it hears nothing of the teardown.
+  state_->connectionWatch = nullptr;
   // Sockets may be children of the server; silence every one before anything is destroyed, so no signal
   // reaches the state while it is being torn down.
   QList<QWebSocket*> sockets;
@@ -270,6 +288,9 @@ void RealtimeTestServer::setConnectionTtl(std::optional<foundation::Json> second
 void RealtimeTestServer::setSubscriptionTtl(std::optional<foundation::Json> seconds) {
   state_->subscriptionTtl = std::move(seconds);
 }
+void RealtimeTestServer::setConnectionWatch(ConnectionWatch watch) {
+  state_->connectionWatch = std::move(watch);
+}
 void RealtimeTestServer::setAnswerCommands(bool answer) { state_->answer = answer; }
 
 int RealtimeTestServer::publish(const QString& channel, const Json& data) {
@@ -316,6 +337,7 @@ void RealtimeTestServer::dropAll() {
   for (const auto& c : connections) {
     c->connected = false;
     c->channels.clear();
+    state_->ended(*c);
     c->socket->abort();
   }
 }

@@ -49,6 +49,9 @@ class RealtimeTestServer {
   using ConnectCheck = std::function<std::optional<RealtimeRefusal>(const QString& token)>;
   using SubscribeCheck =
       std::function<std::optional<RealtimeRefusal>(const QString& channel, const QString& token)>;
+  // Told of each connection that completes its connect (`open` true, with the token it connected with) and
+  // again when that connection ends, however it ends (`open` false, the same token).
+  using ConnectionWatch = std::function<void(const QString& token, bool open)>;
 
   RealtimeTestServer();
   ~RealtimeTestServer();
@@ -69,6 +72,7 @@ class RealtimeTestServer {
   // Every token and channel is accepted unless a check says otherwise.
   void setConnectCheck(ConnectCheck check);
   void setSubscribeCheck(SubscribeCheck check);
+  void setConnectionWatch(ConnectionWatch watch);
   // Announced in the connect reply; 0 announces no pings. Pings are sent only by sendPing(). Any JSON number
   // (1e300 included) is sent as given.
   void setPingInterval(foundation::Json seconds);

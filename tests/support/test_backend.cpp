@@ -49,6 +49,7 @@
 #include "tests/support/backend/ministries_routes.h"
 #include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/pin_routes.h"
+#include "tests/support/backend/presence_routes.h"
 #include "tests/support/backend/questions_routes.h"
 #include "tests/support/backend/release_manifest_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
@@ -100,6 +101,7 @@ struct Grant {
 struct RealtimeGrant {
   QString channel;  // empty for a connection token
   foundation::DateTime expiresAt;
+  qint64 userId = 0;
 };
 
 constexpr int realtimeTokenSeconds = 3600;
@@ -177,6 +179,12 @@ struct TestBackend::State {
   FormsRoutes formRoutes{core, showcaseRoutes, joinRoutes, familyRoutes, uploadRoutes};
   EventsPublicRoutes eventsPublicRoutes{events, formRoutes};
   StorageRoutes storageRoutes{core};
+  PresenceRoutes presenceRoutes{core, [this](qint64 userId, qint64 viewer) {
+                                  const Json& privacy = settingsPrivacyRoutes.privacyOf(userId);
+                                  const std::string visibility = privacy.value("presenceVisibility", "");
+                                  if (visibility == "ALL") return true;
+                                  return visibility == "CONTACTS" && contactsRoutes.holds(userId, viewer);
+                                }};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -202,6 +210,9 @@ struct TestBackend::State {
         core(c, realtime),
         chats(core),
         tasks(core) {
+    core.lastSeenAt = [this](qint64 userId, qint64 viewer) {
+      return presenceRoutes.lastSeenAt(userId, viewer);
+    };
     contentRoutes.addSearchSection("events", [this](const BackendCall& call, const QString& query) {
       return eventsRoutes.eventsSearchHits(query, call.userId());
     });
@@ -277,7 +288,6 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/workspace/switch") return switchWorkspace(*token, grant, request);
     if (m == u"GET" && p == u"/api/v1/workspaces") return listWorkspaces(grant);
     if (m == u"GET" && (p == u"/api/v1/users/me" || p == u"/api/v1/user/profile")) return profile(grant);
-    if (m == u"GET" && p == u"/api/v1/presence") return presence(request);
     if (m == u"POST" && p == u"/api/v1/auth/centrifugo/connection-token")
       return realtimeToken(grant, QString());
     if (m == u"POST" && p == u"/api/v1/auth/centrifugo/subscription-token") {
@@ -295,6 +305,7 @@ struct TestBackend::State {
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
     if (auto reply = settingsPrivacyRoutes.route(call)) return *reply;
+    if (auto reply = presenceRoutes.route(call)) return *reply;
     if (auto reply = passwordRoutes.route(call)) return *reply;
     if (auto reply = contactsRoutes.route(call)) return *reply;
     if (auto reply = contactsPickerRoutes.route(call)) return *reply;
@@ -482,7 +493,7 @@ struct TestBackend::State {
     const foundation::DateTime expiresAt = clock.now() + std::chrono::seconds(realtimeTokenSeconds);
     const QString kind = channel.isEmpty() ? QStringLiteral("conn") : QStringLiteral("sub");
     const QString token = QStringLiteral("rt-%1-%2-%3").arg(kind).arg(grant.userId).arg(core.nextSerial());
-    realtimeTokens.insert(token, RealtimeGrant{channel, expiresAt});
+    realtimeTokens.insert(token, RealtimeGrant{channel, expiresAt, grant.userId});
     Json data = Json::object();
     data["token"] = text(token);
     data["expiresAt"] = text(expiresAt.toIso8601String());
@@ -548,21 +559,6 @@ struct TestBackend::State {
     return ok(backendProfileJson(*user));
   }
 
-  // userIds may come as repeated parameters or as one comma-separated list.
-  BackendReply presence(const BackendRequest& request) {
-    Json presences = Json::array();
-    const QUrlQuery query(request.query);
-    for (const QString& value : query.allQueryItemValues(QStringLiteral("userIds"), QUrl::FullyDecoded)) {
-      for (const QString& part : value.split(u',', Qt::SkipEmptyParts)) {
-        bool isNumber = false;
-        const qint64 id = part.trimmed().toLongLong(&isNumber);
-        if (!isNumber || !core.userById(id)) continue;
-        presences.push_back(Json{{"userId", id}, {"online", false}, {"lastSeenAt", nullptr}});
-      }
-    }
-    return ok(Json{{"presences", presences}});
-  }
-
   bool seedDemo() {
     core.users.append(BackendUser{demoUserId, demoPhone(), QStringLiteral("demo"), QStringLiteral("Demo"),
                                   QStringLiteral("User")});
@@ -604,6 +600,16 @@ TestBackend::TestBackend(foundation::Clock& clock) : state_(std::make_unique<Sta
   state_->realtime.setConnectCheck([state](const QString& token) { return state->checkConnect(token); });
   state_->realtime.setSubscribeCheck([state](const QString& channel, const QString& token) {
     return state->checkSubscribe(channel, token);
+  });
+  // Presence follows the connections that completed their connect, whoever's token they carried.
+  state_->realtime.setConnectionWatch([state](const QString& token, bool open) {
+    const auto it = state->realtimeTokens.constFind(token);
+    if (it == state->realtimeTokens.constEnd()) return;
+    if (open) {
+      state->presenceRoutes.connectionOpened(it->userId);
+    } else {
+      state->presenceRoutes.connectionEnded(it->userId);
+    }
   });
 }
 

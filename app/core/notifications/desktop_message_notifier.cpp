@@ -34,8 +34,9 @@ RouteOpener guardedOpener(foundation::ProviderContainer* container, foundation::
   };
 }
 
-QCoro::Task<> initialiseService(std::shared_ptr<LocalNotificationsService> service, RouteOpener open) {
-  co_await service->init(open);
+QCoro::Task<> initialiseService(std::shared_ptr<LocalNotificationsService> service, RouteOpener open,
+                                WindowRaiser raiseWindow) {
+  co_await service->init(open, raiseWindow);
   const std::optional<QString> launchRoute = co_await service->takeLaunchRoute();
   if (launchRoute) open(*launchRoute);
 }
@@ -67,7 +68,8 @@ DesktopMessageNotifier::DesktopMessageNotifier(foundation::Ref& ref)
   if (!memory_->serviceInitialised) {
     memory_->serviceInitialised = true;
     foundation::spawn(initialiseService(ref.read(localNotificationsServiceProvider),
-                                        guardedOpener(container_, memory_->lifetime.token())),
+                                        guardedOpener(container_, memory_->lifetime.token()),
+                                        ref.read(notificationWindowRaiserProvider)),
                       kDesktopMessageNotifierArea);
   }
 

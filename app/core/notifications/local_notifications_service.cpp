@@ -70,12 +70,14 @@ LocalNotificationsService::LocalNotificationsService(
     std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv)
     : facility_(std::move(facility)), kv_(std::move(kv)) {}
 
-QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute) {
+QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute, WindowRaiser raiseWindow) {
   auto facility = facility_;
-  foundation::DesktopNotifications::ActivationHandler handler = [onSelectRoute](const QString& payload) {
-    const auto route = routeFromNotificationPayload(payload);
-    if (route && onSelectRoute) onSelectRoute(*route);
-  };
+  foundation::DesktopNotifications::ActivationHandler handler =
+      [onSelectRoute, raiseWindow](const QString& payload, const QString& activationToken) {
+        if (raiseWindow) raiseWindow(activationToken);
+        const auto route = routeFromNotificationPayload(payload);
+        if (route && onSelectRoute) onSelectRoute(*route);
+      };
   std::exception_ptr failure;
   try {
     co_await facility->initialize(buildInitializationSettings(), std::move(handler));
@@ -88,9 +90,10 @@ QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute) {
 QCoro::Task<> LocalNotificationsService::show(std::optional<QString> body, std::optional<qint64> chatId,
                                               QString eventId, std::optional<qint64> messageId,
                                               std::optional<QString> route, std::optional<QString> title,
-                                              std::optional<QString>) {
-  return showWith(shared_from_this(), ShowRequest{std::move(body), chatId, std::move(eventId), messageId,
-                                                  std::move(route), std::move(title)});
+                                              std::optional<QString> largeIconPath) {
+  return showWith(shared_from_this(),
+                  ShowRequest{std::move(body), chatId, std::move(eventId), messageId, std::move(route),
+                              std::move(title), std::move(largeIconPath)});
 }
 
 QCoro::Task<> LocalNotificationsService::showWith(std::shared_ptr<LocalNotificationsService> self,
@@ -114,6 +117,7 @@ QCoro::Task<> LocalNotificationsService::showWith(std::shared_ptr<LocalNotificat
       .silent = false,
       .groupKey =
           request.chatId ? std::optional<QString>(chatNotificationGroupKey(*request.chatId)) : std::nullopt,
+      .iconPath = request.largeIconPath,
   };
   std::exception_ptr failure;
   try {

@@ -4,7 +4,8 @@
 // payload of a clicked notification back into an allowed route.
 //
 //   auto service = container.read(localNotificationsServiceProvider);
-//   co_await service->init([router](const QString& route) { open(route); });
+//   co_await service->init([router](const QString& route) { open(route); },
+//                          [window](const QString& token) { raise(window, token); });
 //   spawn(service->show(u"Ann: Hi"_s, 3, u"chat-activity:3:9"_s, 9, u"/chat/3"_s, u"Choir"_s),
 //   u"[notifications]"_s); spawn(service->cancelForChat(3, 7), u"[notifications]"_s);     // withdraws what
 //   announced messages ≤ 7
@@ -52,13 +53,16 @@ QString encodeShownNotifications(const ShownNotifications& pairs);
 class LocalNotificationsService : public std::enable_shared_from_this<LocalNotificationsService> {
  public:
   using RouteHandler = std::function<void(const QString& route)>;
+  using WindowRaiser = std::function<void(const QString& activationToken)>;
 
   LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility,
                             std::shared_ptr<KvDao> kv);
 
-  // Never fails; a click on a notification calls `onSelectRoute` with its allowed route.
-  QCoro::Task<> init(RouteHandler onSelectRoute = {});
-  // `largeIconPath` has no effect on this platform.
+  // Never fails. A click on a notification calls `raiseWindow` with the desktop's activation token (empty when
+  // it gave none), then `onSelectRoute` with its allowed route.
+  QCoro::Task<> init(RouteHandler onSelectRoute = {}, WindowRaiser raiseWindow = {});
+  // `largeIconPath`: a picture file for the notification (the sender's avatar); the application's icon without
+  // it.
   QCoro::Task<> show(std::optional<QString> body, std::optional<qint64> chatId, QString eventId,
                      std::optional<qint64> messageId, std::optional<QString> route,
                      std::optional<QString> title, std::optional<QString> largeIconPath = std::nullopt);
@@ -77,6 +81,7 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
     std::optional<qint64> messageId;
     std::optional<QString> route;
     std::optional<QString> title;
+    std::optional<QString> largeIconPath;
   };
   static QCoro::Task<> showWith(std::shared_ptr<LocalNotificationsService> self, ShowRequest request);
   static QCoro::Task<> cancelWith(std::shared_ptr<LocalNotificationsService> self, qint64 chatId,

@@ -15,6 +15,10 @@ const foundation::Provider<RouteOpener> notificationRouteOpenerProvider =
     foundation::Provider<RouteOpener>::keepAlive(QStringLiteral("notificationRouteOpenerProvider"),
                                                  [](foundation::Ref&) { return RouteOpener(); });
 
+const foundation::Provider<WindowRaiser> notificationWindowRaiserProvider =
+    foundation::Provider<WindowRaiser>::keepAlive(QStringLiteral("notificationWindowRaiserProvider"),
+                                                  [](foundation::Ref&) { return WindowRaiser(); });
+
 const foundation::Provider<ChatUnreadSources> chatUnreadSourcesProvider =
     foundation::Provider<ChatUnreadSources>::keepAlive(QStringLiteral("chatUnreadSourcesProvider"),
                                                        [](foundation::Ref&) { return ChatUnreadSources{}; });

@@ -5,9 +5,12 @@
 //                                 (none while it has no value)
 //   openChatIdProvider            the chat id of the current route ("/chat/<id>"), none otherwise
 //   notificationRouteOpenerProvider  opens a location above the screens that lead to it (openOnStack)
+//   notificationWindowRaiserProvider brings the client's window forward and gives it the keyboard, with the
+//                                 desktop's activation token of the click when there is one
 //   chatUnreadSourcesProvider     the chat repository's server unread total, the chat subsystem's
 //                                 serverSideVisibleUnread and the server unread snapshot's clear()
-//   desktopNotificationsProvider  the system notification facility (logging on this platform)
+//   desktopNotificationsProvider  the system notification facility (logging until start-up gives the
+//                                 platform's)
 //   taskAttentionCountProvider    the tasks that need the user's attention (none while it has no value)
 //   workspaceLogoSourcesProvider  the user's workspaces (myWorkspacesProvider) as id, name and logo URL
 //
@@ -40,6 +43,9 @@ extern const foundation::Provider<std::optional<qint64>> openChatIdProvider;
 
 using RouteOpener = std::function<void(const QString& location)>;
 extern const foundation::Provider<RouteOpener> notificationRouteOpenerProvider;
+
+using WindowRaiser = std::function<void(const QString& activationToken)>;
+extern const foundation::Provider<WindowRaiser> notificationWindowRaiserProvider;
 
 struct ChatUnreadSources {
   // GET /api/v1/chats/unread-total: the total (negative counts as 0), none without data or on any failure.

@@ -19,6 +19,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace halvoren::foundation {
@@ -73,6 +74,10 @@ class BackendState {
   QList<BackendMembership> memberships;
   // http://127.0.0.1:<port> once the REST server listens; media addresses start with it.
   QString baseUrl;
+
+  // When `userId`'s last realtime connection ended, as `viewer` may know it (the presence routes answer);
+  // none while they are online, when never seen or hidden from the viewer.
+  std::function<std::optional<foundation::DateTime>(qint64 userId, qint64 viewer)> lastSeenAt;
 
   // A fresh number for request ids, token ids and the like.
   qint64 nextSerial() { return ++serial_; }

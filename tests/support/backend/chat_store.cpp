@@ -212,10 +212,10 @@ Json ChatStore::chatJson(const BackendChat& chat, qint64 viewer) const {
   if (chat.type == u"PERSONAL") {
     for (const BackendChatMember& other : chat.members) {
       if (other.userId == viewer) continue;
-      if (other.lastReadMessageId > 0) {
-        json["otherLastReadMessageId"] = other.lastReadMessageId;
-        json["otherLastSeenAt"] = wireTime(other.lastReadAt);
-      }
+      if (other.lastReadMessageId > 0) json["otherLastReadMessageId"] = other.lastReadMessageId;
+      // The peer's last visit as presence knows it (and may tell this viewer), not when they last read.
+      if (const auto seen = state_.lastSeenAt ? state_.lastSeenAt(other.userId, viewer) : std::nullopt)
+        json["otherLastSeenAt"] = wireTime(*seen);
     }
   }
   if (chat.channelVisibility) json["channelVisibility"] = wireText(*chat.channelVisibility);

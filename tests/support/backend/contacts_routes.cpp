@@ -85,6 +85,12 @@ Json ContactsRoutes::inspect(qint64 ownerId) const {
   return out;
 }
 
+bool ContactsRoutes::holds(qint64 ownerId, qint64 userId) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+    return entry.ownerId == ownerId && !entry.deleted && entry.wire.value("userId", qint64(0)) == userId;
+  });
+}
+
 std::optional<BackendReply> ContactsRoutes::route(const BackendCall& call) {
   if (call.match("GET", "contacts")) return list(call);
   if (call.match("POST", "contacts")) return create(call);

@@ -40,6 +40,8 @@ class ContactsRoutes {
   void forgetTokens() { tokenEpoch_ = state_.nextSerial(); }
   // The owner's undeleted contacts as the wire has them, in the order they were added.
   foundation::Json inspect(qint64 ownerId) const;
+  // Whether the owner's book lists the user (a personal contact or a co-member), undeleted.
+  bool holds(qint64 ownerId, qint64 userId) const;
 
  private:
   struct Entry {

@@ -89,8 +89,7 @@ ChatAppBar::~ChatAppBar() = default;
 
 void ChatAppBar::setTitle(const QString& title) {
   island_->title = title;
-  // The island paints the name itself; screen readers read it from here.
-  island_->setAccessibleName(title);
+  speakTitle();
   island_->update();
 }
 
@@ -98,7 +97,15 @@ void ChatAppBar::setSubtitle(const QString& subtitle) {
   subtitle_ = subtitle;
   island_->lastSubtitle = subtitle;
   island_->setProperty("presence", subtitle);
+  speakTitle();
   island_->update();
+}
+
+void ChatAppBar::speakTitle() {
+  // The island paints the name and the line under it itself; screen readers read both from here.
+  island_->setAccessibleName(island_->lastSubtitle.isEmpty()
+                                 ? island_->title
+                                 : island_->title + QStringLiteral(", ") + island_->lastSubtitle);
 }
 
 void ChatAppBar::setTyping(bool typing, const QString& typingText) {

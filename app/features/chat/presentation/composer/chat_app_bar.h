@@ -56,6 +56,7 @@ class ChatAppBar : public QWidget {
 
  private:
   void layOut();
+  void speakTitle();
 
   class TitleIsland;
   GlassIconButton* back_;

@@ -1,0 +1,246 @@
+// ctest-label: realtime (a private session bus with the recording notification service, on real time)
+// The announcement rules on the desktop's real notification path: the notifier, the notifications service
+// and the freedesktop facility speak to a recording notification service on a session bus of the test's
+// own, which records every Notify and CloseNotification and clicks like a user.
+#include "app/core/notifications/notification_providers.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/current_user.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/db_test_support.h"
+#include "app/l10n/l10n_providers.h"
+#include "tests/support/notifications/private_session_bus.h"
+#include "tests/support/notifications/recording_notification_server.h"
+
+#include "foundation/di/provider_container.h"
+#include "foundation/ports/freedesktop_notifications.h"
+
+#include <QtDBus/QDBusConnection>
+
+namespace halvoren {
+namespace desktop_notification_rules_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using foundation::AppLifecycleState;
+using foundation::testing::spinUntil;
+
+constexpr qint64 kMe = 7;
+constexpr qint64 kChoir = 3;  // in the chat list
+constexpr qint64 kMuted = 4;  // in the chat list, muted
+constexpr qint64 kOther = 8;  // not in the chat list
+
+class OpenChat : public foundation::StateNotifier<std::optional<qint64>> {
+ public:
+  OpenChat() : StateNotifier(std::nullopt) {}
+  void set(std::optional<qint64> id) { setState(id); }
+};
+inline const auto rulesOpenChatProvider =
+    foundation::NotifierProvider<OpenChat>::keepAlive(u"rulesOpenChatProvider"_s);
+
+class DesktopNotificationRulesTest : public testing::DbTestBase {
+ protected:
+  void SetUp() override {
+    if (bus_.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+    serverBus_ = QDBusConnection::connectToBus(bus_.address(), u"rules-notification-server"_s);
+    ASSERT_TRUE(server_.start(serverBus_));
+    facility_ = std::make_shared<foundation::FreedesktopDesktopNotifications>(bus_.address());
+    db_ = openDatabase();
+    auto events = events_.stream();
+    container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        appDatabaseProvider.overrideWithValue(db_),
+        desktopNotificationsProvider.overrideWithValue(
+            std::shared_ptr<foundation::DesktopNotifications>(facility_)),
+        initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)),
+        currentUserIdProvider.overrideWithValue(std::optional<qint64>(kMe)),
+        userRealtimeEventsProvider.overrideWith([events](foundation::Ref&) { return events; }),
+        appLifecycleSourceProvider.overrideWithValue(lifecycle_),
+        systemLocaleProvider.overrideWithValue(QLocale(QLocale::English, QLocale::UnitedStates)),
+        openChatIdProvider.overrideWith(
+            [](foundation::Ref& ref) { return ref.watch(rulesOpenChatProvider); }),
+        chatListRowsProvider.overrideWithValue(std::optional<QList<ChatRowSummary>>(QList<ChatRowSummary>{
+            {.id = kChoir, .title = u"Choir"_s, .avatarSeed = kChoir},
+            {.id = kMuted, .title = u"Ushers"_s, .avatarSeed = kMuted, .muted = true}})),
+        notificationRouteOpenerProvider.overrideWithValue(
+            RouteOpener([this](const QString& location) { opened_.append(location); })),
+        notificationWindowRaiserProvider.overrideWithValue(
+            WindowRaiser([this](const QString& token) { raised_.append(token); })),
+    });
+    subscription_ = container_->listen(
+        desktopMessageNotifierProvider,
+        [this](const auto&, const std::optional<SurfaceChatActivity>& activity) {
+          if (activity) surfaced_.append(*activity);
+        },
+        true);
+    ASSERT_TRUE(spinUntil([&] { return facility_->answering(); }, 10s)) << "the service's capabilities";
+  }
+  void TearDown() override {
+    subscription_.cancel();
+    container_.reset();
+    facility_.reset();
+    QDBusConnection::disconnectFromBus(u"rules-notification-server"_s);
+  }
+
+  // A notification shown straight through the facility, awaited: whatever the service sent before its answer
+  // (a click, a close) has reached the client then. Its id at the service.
+  uint roundTrip() {
+    foundation::testing::runTask(facility_->show({.id = 1000 + ++roundTrips_, .title = u"Marker"_s}));
+    return server_.notifications().last().id;
+  }
+
+  void publish(const ChatActivityEvent& event) {
+    events_.add(event);
+    testing::settleDatabase(*db_);
+  }
+  void setForeground(bool foreground, std::optional<qint64> openChat) {
+    container_->read(rulesOpenChatProvider.notifier())->set(openChat);
+    lifecycle_->report(foreground ? AppLifecycleState::resumed : AppLifecycleState::paused);
+    ASSERT_TRUE(spinUntil(
+        [&] {
+          const GateContext gate = container_->read(gateContextProvider);
+          return gate.foreground == foreground && gate.activeChatId == openChat;
+        },
+        2s));
+  }
+
+  testing::PrivateSessionBus bus_;
+  QDBusConnection serverBus_{QString()};
+  testing::RecordingNotificationServer server_{{u"actions"_s, u"body"_s, u"body-markup"_s, u"sound"_s}};
+  std::shared_ptr<foundation::FreedesktopDesktopNotifications> facility_;
+  std::shared_ptr<AppDatabase> db_;
+  std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =
+      std::make_shared<foundation::FakeAppLifecycleSource>(AppLifecycleState::paused);
+  foundation::StreamController<UserRealtimeEvent> events_;
+  std::unique_ptr<foundation::ProviderContainer> container_;
+  foundation::Subscription subscription_;
+  QList<SurfaceChatActivity> surfaced_;
+  QStringList opened_;
+  QStringList raised_;
+  int roundTrips_ = 0;
+};
+
+ChatActivityEvent message(qint64 chatId, qint64 messageId, qint64 sender = 99) {
+  ChatActivityEvent event;
+  event.chatId = chatId;
+  event.preview = u"Hi"_s;
+  event.lastMessageId = messageId;
+  event.senderId = sender;
+  event.senderName = u"Ann"_s;
+  return event;
+}
+
+TEST_F(DesktopNotificationRulesTest, OnlyWhatTheRulesAnnounceReachesTheDesktop) {
+  struct Case {
+    const char* what;
+    bool foreground;
+    std::optional<qint64> openChat;
+    ChatActivityEvent event;
+    bool notified;  // a desktop notification
+    bool banner;    // the in-app banner instead
+  };
+  auto kind = [](ChatActivityEvent event, const QString& k) {
+    event.kind = k;
+    return event;
+  };
+  auto type = [](ChatActivityEvent event, const QString& t) {
+    event.messageType = t;
+    return event;
+  };
+  const std::vector<Case> cases = {
+      {"a message in the background", false, std::nullopt, message(kChoir, 10), true, false},
+      {"the user's own message", false, std::nullopt, message(kChoir, 11, kMe), false, false},
+      {"the user's own mention", false, std::nullopt, kind(message(kMuted, 12, kMe), u"MENTION"_s), false,
+       false},
+      {"a system message", false, std::nullopt, type(message(kChoir, 13), u"SYSTEM"_s), false, false},
+      {"a muted chat", false, std::nullopt, message(kMuted, 14), false, false},
+      {"a mention in a muted chat", false, std::nullopt, kind(message(kMuted, 15), u"MENTION"_s), true,
+       false},
+      {"one already announced", false, std::nullopt, message(kChoir, 9), false, false},
+      {"a clearing event", false, std::nullopt, kind(message(kChoir, 16), u"CLEAR"_s), false, false},
+      {"the chat on screen in front", true, kChoir, message(kChoir, 17), false, false},
+      {"another chat in front", true, kChoir, message(kOther, 18), false, true},
+      {"the chat on top in the background", false, kChoir, message(kChoir, 19), true, false},
+  };
+  qsizetype notifications = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setForeground(c.foreground, c.openChat);
+    const qsizetype surfacedBefore = surfaced_.size();
+    publish(c.event);
+    const bool surfaced = surfaced_.size() > surfacedBefore;
+    EXPECT_EQ(surfaced, c.notified || c.banner);
+    if (surfaced) {
+      EXPECT_EQ(surfaced_.last().surface,
+                c.banner ? ChatActivitySurface::inAppBanner : ChatActivitySurface::osNotification);
+    }
+    if (c.notified) {
+      ++notifications;
+      ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == notifications; }, 5s));
+      EXPECT_EQ(server_.notifications().last().replacesId, 0u);
+    }
+  }
+  // A last one in the background: once it is recorded, nothing else came in between.
+  setForeground(false, std::nullopt);
+  publish(message(kOther, 30));
+  ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == notifications + 1; }, 5s));
+  EXPECT_EQ(server_.notifications().at(0).summary, u"Choir"_s);
+  EXPECT_EQ(server_.notifications().at(1).summary, u"Ushers"_s);
+  EXPECT_EQ(server_.notifications().last().summary, u"New message"_s) << "a chat the list has not loaded";
+}
+
+TEST_F(DesktopNotificationRulesTest, ANotificationCarriesTheMessageAndItsClickOpensTheChat) {
+  ChatActivityEvent event = message(kChoir, 41);
+  event.preview = u"<b>Sunday</b> & more"_s;
+  publish(event);
+  ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == 1; }, 5s));
+  const testing::RecordedNotification shown = server_.notifications().at(0);
+  EXPECT_EQ(shown.appName, u"Halvoren"_s);
+  EXPECT_EQ(shown.summary, u"Choir"_s);
+  EXPECT_EQ(shown.body, u"Ann: &lt;b&gt;Sunday&lt;/b&gt; &amp; more"_s) << "plain text where markup is read";
+  EXPECT_EQ(shown.actions, (QStringList{u"default"_s, u"Choir"_s}));
+  EXPECT_EQ(shown.hints.value(u"sound-name"_s).toString(), u"message-new-instant"_s);
+  EXPECT_EQ(shown.hints.value(u"category"_s).toString(), u"im.received"_s);
+
+  server_.invoke(shown.id, u"default"_s, u"activation-1"_s);
+  ASSERT_TRUE(spinUntil([&] { return !opened_.isEmpty(); }, 5s));
+  EXPECT_EQ(opened_, QStringList{u"/chat/3"_s});
+  EXPECT_EQ(raised_, QStringList{u"activation-1"_s}) << "the window comes forward with the token";
+  // The clicked notification is done with: closed, and a second click on it opens nothing.
+  ASSERT_TRUE(spinUntil([&] { return server_.closeCalls() == QList<uint>{shown.id}; }, 5s));
+  server_.invoke(shown.id, u"default"_s);
+  roundTrip();
+  EXPECT_EQ(opened_.size(), 1);
+}
+
+TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsShown) {
+  publish(message(kChoir, 5));
+  publish(message(kChoir, 9));
+  publish(message(kOther, 20));
+  ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == 3; }, 5s));
+  const uint five = server_.notifications().at(0).id;
+  const uint nine = server_.notifications().at(1).id;
+  const uint other = server_.notifications().at(2).id;
+
+  // Reading the chat up to message 7 withdraws the notification of message 5 alone.
+  auto service = container_->read(localNotificationsServiceProvider);
+  foundation::testing::runTask(service->cancelForChat(kChoir, 7));
+  EXPECT_EQ(server_.closeCalls(), QList<uint>{five});
+
+  // The user closing one tells the client, which then has nothing of it to withdraw; signing out withdraws
+  // the rest.
+  server_.dismiss(nine);
+  const uint marker = roundTrip();
+  foundation::testing::runTask(service->cancelAllShown());
+  const QList<uint> closed = server_.closeCalls();
+  EXPECT_EQ(QSet<uint>(closed.begin() + 1, closed.end()), (QSet<uint>{other, marker}));
+  EXPECT_EQ(closed.size(), 3);
+  server_.invoke(other, u"default"_s);
+  roundTrip();
+  EXPECT_TRUE(opened_.isEmpty()) << "a withdrawn notification opens nothing";
+}
+
+}  // namespace
+}  // namespace desktop_notification_rules_test
+}  // namespace halvoren

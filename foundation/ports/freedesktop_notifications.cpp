@@ -1,0 +1,275 @@
+#include "foundation/ports/freedesktop_notifications.h"
+
+#include "foundation/async/completer.h"
+#include "foundation/async/debug_print.h"
+#include "foundation/async/error.h"
+#include "foundation/async/spawn.h"
+#include "foundation/ports/freedesktop_notification_signals.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QUrl>
+#include <QtCore/QVariantMap>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCall>
+#include <QtDBus/QDBusPendingCallWatcher>
+#include <QtDBus/QDBusServiceWatcher>
+
+namespace halvoren::foundation {
+namespace {
+
+const QString kNotifyService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotifyPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kNotifyInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotifyArea = QStringLiteral("[notifications]");
+// A service that does not answer within this long counts as absent; nothing waits on it meanwhile.
+constexpr int kNotifyTimeoutMs = 5000;
+
+QString nextConnectionName() {
+  static int serial = 0;
+  return QStringLiteral("halvoren-notifications-%1").arg(++serial);
+}
+
+// The reply of an asynchronous call, or its error as a message of type ErrorMessage.
+QCoro::Task<QDBusMessage> callService(QDBusConnection bus, QDBusMessage call) {
+  Completer<QDBusMessage> done;
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kNotifyTimeoutMs));
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                   [done](QDBusPendingCallWatcher* finished) mutable {
+                     done.tryComplete(finished->reply());
+                     finished->deleteLater();
+                   });
+  co_return co_await done.future();
+}
+
+QDBusMessage methodCall(const QString& method) {
+  return QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyInterface, method);
+}
+
+QString describeReply(const QDBusMessage& reply) {
+  return reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+}
+
+}  // namespace
+
+struct FreedesktopDesktopNotifications::State {
+  struct Shown {
+    int id = 0;
+    QString payload;
+  };
+
+  explicit State(QString busAddress)
+      : address(std::move(busAddress)),
+        connectionName(address.isEmpty() ? QString() : nextConnectionName()),
+        bus(address.isEmpty() ? QDBusConnection::sessionBus()
+                              : QDBusConnection::connectToBus(address, connectionName)) {}
+  ~State() {
+    watcher.reset();
+    if (!connectionName.isEmpty()) QDBusConnection::disconnectFromBus(connectionName);
+  }
+
+  void sayUnavailable(const QString& why) {
+    available = false;
+    if (saidUnavailable) return;
+    saidUnavailable = true;
+    debugPrint(
+        QStringLiteral("[notifications] no desktop notification service answers on the session bus (") + why +
+        QStringLiteral("): new messages are shown inside the window only"));
+  }
+
+  // Forgets a notification the service no longer shows.
+  void forget(uint serverId) {
+    const auto it = shownById.constFind(serverId);
+    if (it == shownById.constEnd()) return;
+    if (serverIds.value(it->id) == serverId) serverIds.remove(it->id);
+    shownById.erase(it);
+    tokens.remove(serverId);
+  }
+
+  QString address;
+  QString connectionName;
+  QDBusConnection bus;
+  FreedesktopNotificationSignals receiver;
+  std::unique_ptr<QDBusServiceWatcher> watcher;
+  DesktopNotificationSettings settings;
+  ActivationHandler handler;
+  bool initialised = false;
+  bool available = false;
+  bool saidUnavailable = false;
+  QStringList capabilities;
+  QHash<int, uint> serverIds;    // our id → the service's id of what it shows
+  QHash<uint, Shown> shownById;  // the service's id → ours and the payload
+  QHash<uint, QString> tokens;   // activation tokens sent ahead of a click
+  QSet<int> pending;             // shows whose reply has not come
+  QSet<int> withdrawnWhilePending;
+  int cancelAllCount = 0;
+};
+
+namespace {
+
+QCoro::Task<> readCapabilities(std::shared_ptr<FreedesktopDesktopNotifications::State> state) {
+  const QDBusMessage reply = co_await callService(state->bus, methodCall(QStringLiteral("GetCapabilities")));
+  if (reply.type() != QDBusMessage::ReplyMessage) {
+    state->sayUnavailable(describeReply(reply));
+    co_return;
+  }
+  state->capabilities = reply.arguments().value(0).toStringList();
+  state->available = true;
+  if (state->saidUnavailable) {
+    debugPrint(QStringLiteral("[notifications] a desktop notification service answers now"));
+    state->saidUnavailable = false;
+  }
+}
+
+QCoro::Task<> closeOnService(std::shared_ptr<FreedesktopDesktopNotifications::State> state, uint serverId) {
+  QDBusMessage call = methodCall(QStringLiteral("CloseNotification"));
+  call << serverId;
+  const QDBusMessage reply = co_await callService(state->bus, call);
+  if (reply.type() != QDBusMessage::ReplyMessage) throw Error(describeReply(reply));
+}
+
+// After a click: the service has usually removed it already, and an answer either way changes nothing.
+QCoro::Task<> closeAfterClick(std::shared_ptr<FreedesktopDesktopNotifications::State> state, uint serverId) {
+  QDBusMessage call = methodCall(QStringLiteral("CloseNotification"));
+  call << serverId;
+  co_await callService(state->bus, call);
+}
+
+}  // namespace
+
+FreedesktopDesktopNotifications::FreedesktopDesktopNotifications(QString busAddress)
+    : state_(std::make_shared<State>(std::move(busAddress))) {}
+
+FreedesktopDesktopNotifications::~FreedesktopDesktopNotifications() = default;
+
+QCoro::Task<> FreedesktopDesktopNotifications::initialize(DesktopNotificationSettings settings,
+                                                          ActivationHandler onActivated) {
+  auto state = state_;
+  state->settings = std::move(settings);
+  state->handler = std::move(onActivated);
+  if (state->initialised) co_return;
+  state->initialised = true;
+  if (!state->bus.isConnected()) {
+    state->sayUnavailable(state->bus.lastError().message());
+    co_return;
+  }
+
+  std::weak_ptr<State> weak = state;
+  state->receiver.onActivationToken = [weak](uint id, const QString& token) {
+    auto s = weak.lock();
+    if (s && s->shownById.contains(id)) s->tokens.insert(id, token);
+  };
+  state->receiver.onClosed = [weak](uint id) {
+    if (auto s = weak.lock()) s->forget(id);
+  };
+  state->receiver.onAction = [weak](uint id, const QString& action) {
+    auto s = weak.lock();
+    if (!s) return;
+    const auto it = s->shownById.constFind(id);
+    if (it == s->shownById.constEnd()) return;
+    const QString payload = it->payload;
+    const QString token = s->tokens.value(id);
+    // A clicked notification is done with, whether or not the service removes it by itself.
+    s->forget(id);
+    spawn(closeAfterClick(s, id), kNotifyArea);
+    if (action == QStringLiteral("default") && s->handler) s->handler(payload, token);
+  };
+  state->receiver.onServiceRegistered = [weak] {
+    if (auto s = weak.lock()) spawn(readCapabilities(s), kNotifyArea);
+  };
+  // Signals are taken only from the owner of the service's name.
+  state->bus.connect(kNotifyService, kNotifyPath, kNotifyInterface, QStringLiteral("ActionInvoked"),
+                     &state->receiver, SLOT(actionInvoked(uint, QString)));
+  state->bus.connect(kNotifyService, kNotifyPath, kNotifyInterface, QStringLiteral("ActivationToken"),
+                     &state->receiver, SLOT(activationToken(uint, QString)));
+  state->bus.connect(kNotifyService, kNotifyPath, kNotifyInterface, QStringLiteral("NotificationClosed"),
+                     &state->receiver, SLOT(notificationClosed(uint, uint)));
+  state->watcher = std::make_unique<QDBusServiceWatcher>(kNotifyService, state->bus,
+                                                         QDBusServiceWatcher::WatchForRegistration);
+  QObject::connect(state->watcher.get(), SIGNAL(serviceRegistered(QString)), &state->receiver,
+                   SLOT(serviceRegistered(QString)));
+  co_await readCapabilities(state);
+}
+
+QCoro::Task<> FreedesktopDesktopNotifications::show(DesktopNotification notification) {
+  auto state = state_;
+  if (!state->available) co_return;  // said once in the log
+
+  const bool markup = state->capabilities.contains(QStringLiteral("body-markup"));
+  QStringList actions;
+  if (state->capabilities.contains(QStringLiteral("actions"))) {
+    actions << QStringLiteral("default")
+            << (notification.title.isEmpty() ? state->settings.appName : notification.title);
+  }
+  QVariantMap hints;
+  hints.insert(QStringLiteral("category"), QStringLiteral("im.received"));
+  hints.insert(QStringLiteral("desktop-entry"), state->settings.appName.toLower());
+  if (notification.silent) {
+    hints.insert(QStringLiteral("suppress-sound"), true);
+  } else if (state->capabilities.contains(QStringLiteral("sound"))) {
+    hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
+  }
+  // The Linux build has no icon of its own to name: without a picture the service shows its default.
+  const QString icon =
+      notification.iconPath ? QUrl::fromLocalFile(*notification.iconPath).toString() : QString();
+  const uint replaces = state->serverIds.value(notification.id, 0);
+
+  QDBusMessage call = methodCall(QStringLiteral("Notify"));
+  call << state->settings.appName << replaces << icon << notification.title
+       << (markup ? notification.body.toHtmlEscaped() : notification.body) << actions << hints << qint32(-1);
+
+  const int id = notification.id;
+  const int cancelAllBefore = state->cancelAllCount;
+  state->pending.insert(id);
+  state->withdrawnWhilePending.remove(id);
+  const QDBusMessage reply = co_await callService(state->bus, call);
+  state->pending.remove(id);
+  if (reply.type() != QDBusMessage::ReplyMessage) throw Error(describeReply(reply));
+
+  const uint serverId = reply.arguments().value(0).toUInt();
+  if (replaces != 0 && replaces != serverId) state->forget(replaces);
+  // Withdrawn while the service was still answering: it goes at once.
+  if (state->withdrawnWhilePending.remove(id) || state->cancelAllCount != cancelAllBefore) {
+    co_await closeOnService(state, serverId);
+    co_return;
+  }
+  state->serverIds.insert(id, serverId);
+  state->shownById.insert(serverId, State::Shown{id, notification.payload});
+}
+
+QCoro::Task<> FreedesktopDesktopNotifications::cancel(int id) {
+  auto state = state_;
+  if (state->pending.contains(id)) state->withdrawnWhilePending.insert(id);
+  const auto it = state->serverIds.constFind(id);
+  if (it == state->serverIds.constEnd()) co_return;
+  const uint serverId = *it;
+  state->forget(serverId);
+  co_await closeOnService(state, serverId);
+}
+
+QCoro::Task<> FreedesktopDesktopNotifications::cancelAll() {
+  auto state = state_;
+  ++state->cancelAllCount;
+  const QList<uint> shown = state->shownById.keys();
+  state->shownById.clear();
+  state->serverIds.clear();
+  state->tokens.clear();
+  std::exception_ptr failure;
+  for (uint serverId : shown) {
+    try {
+      co_await closeOnService(state, serverId);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+bool FreedesktopDesktopNotifications::answering() const { return state_->available; }
+
+QCoro::Task<std::optional<QString>> FreedesktopDesktopNotifications::launchPayload() {
+  co_return std::nullopt;
+}
+
+}  // namespace halvoren::foundation

@@ -1,0 +1,34 @@
+// PrivateSessionBus: a D-Bus session bus of the test's own (dbus-daemon with no service files: nothing starts
+// on demand), kept while the object lives, so that a test can put services on it and talk to them without
+// touching the desktop's bus.
+//
+//   PrivateSessionBus bus;
+//   if (bus.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+//   QDBusConnection server = QDBusConnection::connectToBus(bus.address(), u"server"_s);
+//
+// address() is empty when dbus-daemon is missing (scripts/install-deps installs it) or did not answer within
+// 10 s. Blocking; one thread.
+#pragma once
+
+#include <QtCore/QProcess>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+namespace halvoren::testing {
+
+class PrivateSessionBus {
+ public:
+  PrivateSessionBus();
+  ~PrivateSessionBus();
+  PrivateSessionBus(const PrivateSessionBus&) = delete;
+  PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+  const QString& address() const { return address_; }
+
+ private:
+  QTemporaryDir dir_;
+  QProcess daemon_;
+  QString address_;
+};
+
+}  // namespace halvoren::testing

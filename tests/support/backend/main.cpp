@@ -18,6 +18,8 @@
 //   release 3.5.0      → "ok release 3.5.0": the release manifest announces that version (a newer one than
 //                      the client's makes it offer its update); "release current" goes back to the client's
 //                      own version, "release none" leaves the channel out; "failed release" for no version
+//   chat-file 1 102 text/plain Service notes.txt → "ok chat-file <message id>": that member sends the chat a
+//                      small file of that type and name now (as a message the other members receive)
 //   help               → "ok help <the commands>"
 
 #include "foundation/async/clock.h"
@@ -95,10 +97,20 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     } else {
       answer("failed release");
     }
+  } else if (command.startsWith(QStringLiteral("chat-file "))) {
+    // chat-file <chatId> <senderId> <contentType> <file name, may have blanks>: a small text file sent now.
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    const QString name = words.mid(4).join(u' ');
+    const std::optional<qint64> id =
+        words.size() < 5 ? std::nullopt
+                         : backend.postChatFile(words[1].toLongLong(), words[2].toLongLong(), name,
+                                                words[3].toLatin1(), QByteArrayLiteral("Order of service\n"));
+    answer(id ? "ok chat-file " + QByteArray::number(*id) : QByteArray("failed chat-file"));
   } else if (command == QStringLiteral("help")) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
-        "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none");
+        "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
+        "chat-file <chat> <sender> <type> <name>");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

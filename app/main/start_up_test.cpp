@@ -6,7 +6,9 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/platform/clipboard_media.h"
 #include "app/core/platform/device_identity_service.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/session/auth_bootstrap_controller.h"
@@ -33,6 +35,8 @@
 #include "foundation/di/provider_errors.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/url_origin.h"
+#include "foundation/ports/app_directories.h"
+#include "foundation/ports/fake_clipboard.h"
 #include "foundation/ports/fake_link_intake.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
@@ -384,6 +388,49 @@ TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksCachedTabsUnreadCounts
   EXPECT_TRUE(runAsync([&]() { return content->getLinkPage(5); }).isEmpty());
   EXPECT_FALSE(QFileInfo::exists(copy));
   quit(scope);
+}
+
+// Received files staged for the clipboard, and pasted pictures, are there for this run and this user only: the
+// quit and the sign-out each remove them, through the client's own steps (nothing here removes them itself).
+TEST_F(StartUpTest, ClipboardFilesAreRemovedAtQuitAndAtSignOut) {
+  for (const bool signOut : {false, true}) {
+    SCOPED_TRACE(signOut ? "sign-out" : "quit");
+    QTemporaryDir home;
+    if (signOut) storeTokens();
+    auto directories = std::make_shared<const foundation::FakeAppDirectories>(home.path());
+    auto scope = startOnSystemClock(
+        {appDirectoriesProvider.overrideWithValue(
+             std::static_pointer_cast<const foundation::AppDirectories>(directories)),
+         clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(
+             std::make_shared<foundation::FakeClipboard>()))});
+    const QString received = home.filePath(u"received.pdf"_s);
+    {
+      QFile file(received);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("%PDF");
+    }
+    auto clipboard = scope->container->read(clipboardMediaAccessProvider);
+    const QString staged =
+        runAsync([&]() { return clipboard->stageFileForClipboard(received, u"a.pdf"_s, QUrl()); });
+    const QString pasted = runAsync([&]() {
+      return clipboard->writeClipboardImageToTempFile(ClipboardImageMedia{"\x89PNG\r\n\x1A\n", u"png"_s});
+    });
+    ASSERT_TRUE(QFileInfo::exists(staged) && QFileInfo::exists(pasted));
+    if (signOut) {
+      runAsync([&]() -> QCoro::Task<> {
+        co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security);
+      });
+      ASSERT_EQ(scope->container->read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+      EXPECT_FALSE(QFileInfo::exists(staged)) << "a staged copy outlived the sign-out";
+      EXPECT_FALSE(QFileInfo::exists(pasted)) << "a pasted picture outlived the sign-out";
+      quit(scope);
+    } else {
+      quit(scope);
+      EXPECT_FALSE(QFileInfo::exists(staged)) << "a staged copy outlived the quit";
+      EXPECT_FALSE(QFileInfo::exists(pasted)) << "a pasted picture outlived the quit";
+    }
+    EXPECT_TRUE(QFileInfo::exists(received)) << "only the client's own copies are removed";
+  }
 }
 
 // A file from before queued rows carried their owner (version 26: task operations without one), holding two

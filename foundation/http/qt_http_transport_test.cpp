@@ -307,6 +307,8 @@ TEST_F(QtHttpTransportTest, OnlyHttpAndHttpsWithoutDotSegmentsReachTheNetwork) {
       u"data:text/plain,hello"_s,
       u"ftp://127.0.0.1/pub/x"_s,
       u"gopher://127.0.0.1/x"_s,
+      u"https:/etc/passwd"_s,
+      u"https:x"_s,
       base + u"/api/v1/public/workspaces/grace-church/events/"_s + encodePathSegment(u".."_s),
       base + u"/api/v1/public/workspaces/grace-church/events/.."_s,
       base + u"/api/v1/media/song/songs/%2e%2E/original"_s,

@@ -1,4 +1,5 @@
-// Which URLs a transport sends at all: http and https only, and no path with a "." or ".." segment.
+// Which URLs a transport sends at all: http and https only, with a host, and no path with a "." or ".."
+// segment.
 //
 // Addresses come from the wire (media and picture URLs) and paths from server text; Qt's own handling is
 // no guard to rely on: QUrl decodes "%2E" to "." and Qt's HTTP stack resolves dot segments, so a segment

@@ -89,6 +89,18 @@ bool BackendProcess::announceRelease(const QString& version, int limitMs) {
   return ask(QStringLiteral("release ") + version, QByteArrayLiteral("ok release"), limitMs).has_value();
 }
 
+std::optional<qint64> BackendProcess::sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,
+                                                   const QString& fileName, int limitMs) {
+  const std::optional<QByteArray> line =
+      ask(QStringLiteral("chat-file %1 %2 %3 %4").arg(chatId).arg(senderId).arg(contentType, fileName),
+          QByteArrayLiteral("ok chat-file "), limitMs);
+  if (!line) return std::nullopt;
+  bool isNumber = false;
+  const qint64 id = line->mid(13).trimmed().toLongLong(&isNumber);
+  if (!isNumber) return std::nullopt;
+  return id;
+}
+
 bool BackendProcess::delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs) {
   return ask(QStringLiteral("delay %1 %2 %3").arg(method, path).arg(delayMs), QByteArrayLiteral("ok delay"),
              limitMs)

@@ -2,7 +2,9 @@
 // under Xvfb against the local test backend: the demo user signs in and opens the chat with Мария Иванова,
 // whose seed holds a file "Order of service.hta" and a photo whose caption is written in markup. The file's
 // menu offers no copy of it for the clipboard, and its preview offers saving it and nothing that hands it to
-// the system; the photo's caption, expanded in the viewer, shows the characters that were sent. The trace
+// the system; the photo's caption, expanded in the viewer, shows the characters that were sent. A document
+// she sends is shared from its preview as Copy file puts a file on the clipboard: a copy of its own name in
+// the client's private clipboard folder, marked as downloaded, gone once the person signs out. The trace
 // says which controls are there, the screenshots show the rest.
 
 #include "tests/e2e/backend_process.h"
@@ -10,9 +12,13 @@
 #include "tests/e2e/e2e_steps.h"
 #include "tests/e2e/virtual_display.h"
 
+#include "foundation/ports/downloaded_file_mark_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
@@ -61,6 +67,19 @@ int whiteColumns(const QImage& screen, const QRect& area) {
   }
   return columns;
 }
+
+// Every copy of `name` under a folder "halvoren_clipboard" of the client's home.
+QStringList stagedCopies(const QString& home, const QString& name) {
+  QStringList found;
+  QDirIterator it(home, {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (path.contains(u"/halvoren_clipboard/")) found << path;
+  }
+  return found;
+}
+
+constexpr qint64 kMariaId = 102;  // the demo user's partner in the personal chat
 
 class ChatSafetyE2ETest : public OneClientE2ETest {
  protected:
@@ -158,6 +177,66 @@ TEST_F(ChatSafetyE2ETest, AReceivedScriptIsOnlySavedAndAMarkupCaptionShowsItsCha
   const QImage shot(shotFile);
   ASSERT_FALSE(shot.isNull()) << shotFile.toStdString();
   EXPECT_GE(whiteColumns(shot, *full), kRawCaptionMinColumns) << "see " << shotFile.toStdString();
+}
+
+// Share in a received document's preview hands over a staged copy of its own name: in the client's private
+// clipboard folder (the folder 0700, the file 0600), marked as downloaded from the server, never the media
+// cache's file; the sign-out removes it.
+TEST_F(ChatSafetyE2ETest, ASharedDocumentIsAMarkedPrivateCopyThatTheSignOutRemoves) {
+  const QString name = QStringLiteral("Service notes.txt");
+  const std::optional<qint64> file =
+      backend_.sendChatFile(kPersonalChatId, kMariaId, QStringLiteral("text/plain"), name);
+  ASSERT_TRUE(file) << backend_.output().constData();
+
+  ClientRun client(home_.path(), QStringLiteral("share"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(steps_.clickOn(client, kChatRow));
+  const std::optional<QRect> fileRow = client.waitForSettledWidget(messageRow(*file));
+  ASSERT_TRUE(fileRow) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.click(QPoint(fileRow->left() + 120, fileRow->center().y())));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/chat/%1/file").arg(kPersonalChatId)))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("file-preview-share"))) << E2ESteps::describe(client);
+
+  QStringList staged;
+  ASSERT_TRUE(eventually(
+      [&] {
+        staged = stagedCopies(home_.path(), name);
+        return !staged.isEmpty();
+      },
+      20000))
+      << "no staged copy of " << name.toStdString() << "\n"
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("5-shared"));
+  ASSERT_EQ(staged.size(), 1) << staged.join(u", ").toStdString();
+  const QFileInfo copy(staged.first());
+  EXPECT_EQ(copy.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner)
+      << "the copy can be read by others";
+  const QFileInfo folder(copy.absolutePath());
+  EXPECT_FALSE(folder.permissions() &
+               (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
+      << "others may enter the copy's folder";
+  const QString mark = halvoren::foundation::testing::downloadedMarkOf(copy.absoluteFilePath());
+  EXPECT_TRUE(mark.startsWith(u"http")) << "the copy is not marked as downloaded: " << mark.toStdString();
+  EXPECT_FALSE(mark.contains(u'?')) << "the mark keeps the address's query: " << mark.toStdString();
+
+  // Signing out in the settings removes it.
+  const QStringList backs = client.widgets(QStringLiteral("top-bar-back"));
+  const auto back = std::find_if(backs.begin(), backs.end(),
+                                 [](const QString& path) { return path.contains(u"/file-preview/"); });
+  ASSERT_NE(back, backs.end()) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, *back));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(
+      steps_.scrollIntoView(client, QStringLiteral("settings-row-log-out"), QStringLiteral("settings-pane")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-row-log-out")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("halvoren-dialog-primary")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("6-signed-out"));
+  EXPECT_FALSE(QFileInfo::exists(copy.absoluteFilePath())) << "the staged copy outlived the sign-out";
+  EXPECT_TRUE(stagedCopies(home_.path(), name).isEmpty());
+  ASSERT_TRUE(steps_.quit(client));
 }
 
 }  // namespace

@@ -757,6 +757,22 @@ qint64 TestBackend::publishAnnouncement(const QString& title, const QString& bod
   return state_->announcementRoutes.publish(title, body);
 }
 
+std::optional<qint64> TestBackend::postChatFile(qint64 chatId, qint64 senderId, const QString& fileName,
+                                                const QByteArray& contentType, const QByteArray& bytes) {
+  ChatStore& chats = state_->chats;
+  BackendChat* chat = chats.find(chatId);
+  if (!chat || !ChatStore::member(*chat, senderId)) return std::nullopt;
+  const qint64 mediaId = chats.nextRecordId++;
+  chats.media.insert(mediaId, BackendMedia{.contentType = contentType, .bytes = bytes, .fileName = fileName});
+  BackendMessage message;
+  message.chatId = chatId;
+  message.senderId = senderId;
+  message.sentAt = state_->clock.now();
+  message.attachments.append(BackendAttachment{.mediaUploadId = mediaId, .kind = chats.mediaKind(mediaId)});
+  chats.typeByAttachments(message);
+  return chats.post(*chat, std::move(message)).id;
+}
+
 QList<BackendRequest> TestBackend::requests() const { return state_->requests; }
 
 std::optional<QString> TestBackend::sentCode(const QString& phone) const {

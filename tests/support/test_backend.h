@@ -166,6 +166,10 @@ class TestBackend {
   void setFault(const QString& method, const QString& path, BackendFault fault);
   // An announcement every user must acknowledge, told to the clients on "platform-events"; returns its id.
   qint64 publishAnnouncement(const QString& title, const QString& body);
+  // A file that `senderId` sends to the chat now, as a chat member receives it; the message's id, or none
+  // when there is no such chat or the sender is no member of it.
+  std::optional<qint64> postChatFile(qint64 chatId, qint64 senderId, const QString& fileName,
+                                     const QByteArray& contentType, const QByteArray& bytes);
   void clearFaults();
 
   // Every request received, in order of arrival.

@@ -135,7 +135,8 @@ QCoro::Task<QString> ClipboardMediaAccess::writeClipboardImageToTempFile(Clipboa
   co_return path;
 }
 
-QCoro::Task<QString> ClipboardMediaAccess::stageFileForClipboard(QString file, QString fileName) const {
+QCoro::Task<QString> ClipboardMediaAccess::stageFileForClipboard(QString file, QString fileName,
+                                                                 QUrl origin) const {
   // The name comes from a message; only its last component is used, so it cannot leave the staging folder.
   const QString safeName = QFileInfo(fileName.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
   if (safeName.isEmpty() || safeName == QLatin1String(".") || safeName == QLatin1String("..")) {
@@ -150,7 +151,7 @@ QCoro::Task<QString> ClipboardMediaAccess::stageFileForClipboard(QString file, Q
   if (!foundation::makeFilePrivate(target))
     throw foundation::StateError(QStringLiteral("Could not narrow ") + target);
   // What was received stays marked as downloaded wherever it is pasted.
-  foundation::markAsDownloadedFromInternet(target);
+  foundation::markAsDownloadedFromInternet(target, origin);
   co_return target;
 }
 

@@ -24,6 +24,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
 #include <memory>
 #include <optional>
@@ -68,8 +69,9 @@ class ClipboardMediaAccess {
   // failures propagate.
   QCoro::Task<QString> writeClipboardImageToTempFile(ClipboardImageMedia media) const;
   // Copies `file` into a fresh "clipboard_<µs>" folder of the clipboard folder under the name `fileName`,
-  // marked as downloaded; returns the copy's path.
-  QCoro::Task<QString> stageFileForClipboard(QString file, QString fileName) const;
+  // marked as downloaded from `origin`; returns the copy's path. A received file reaches it only through
+  // the chat's door (ReceivedFileDoor), which judges the name first.
+  QCoro::Task<QString> stageFileForClipboard(QString file, QString fileName, QUrl origin) const;
   QCoro::Task<bool> writeClipboardFiles(QStringList paths) const;
   QCoro::Task<bool> writeClipboardImage(QByteArray bytes) const;
   // Removes the clipboard folder with everything written to it; files elsewhere are never touched.

@@ -145,7 +145,7 @@ TEST_F(ClipboardMediaTest, WritesPastedImagesAndStagesFilesUnderTheApplicationTe
   dirs->temporaryUnavailable = true;
   const QString source = makeFile(u"source.bin"_s, "payload");
   const QString staged =
-      runAsync(*clock, [&] { return access.stageFileForClipboard(source, u"../../Report.pdf"_s); });
+      runAsync(*clock, [&] { return access.stageFileForClipboard(source, u"../../Report.pdf"_s, QUrl()); });
   EXPECT_EQ(QFileInfo(staged).fileName(), u"Report.pdf"_s);
   EXPECT_TRUE(staged.startsWith(dirs->systemTemporaryDirectory() + u"/halvoren_clipboard/clipboard_"_s));
   QFile copy(staged);
@@ -163,8 +163,8 @@ TEST_F(ClipboardMediaTest, ClipboardFilesArePrivateAndAllGoWhenRemoved) {
     return access.writeClipboardImageToTempFile({QByteArray("\x89PNGdata"), u"png"_s});
   });
   clock->advance(1ms);
-  const QString staged =
-      runAsync(*clock, [&] { return access.stageFileForClipboard(source, u"Order of service.pdf"_s); });
+  const QString staged = runAsync(
+      *clock, [&] { return access.stageFileForClipboard(source, u"Order of service.pdf"_s, QUrl()); });
   const QString base = dirs->applicationTemporaryDirectory();
   struct Case {
     QString path;

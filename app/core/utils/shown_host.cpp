@@ -6,6 +6,8 @@
 #include <unicode/uspoof.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace halvoren {
@@ -58,8 +60,34 @@ UScriptCode scriptOf(const QString& label) {
   return found;
 }
 
-// Whether a label in another script than Latin reads as a Latin one: its skeleton (each letter replaced by
-// the one it is confused with) is plain ASCII.
+// Letters of Latin outside ASCII that the skeleton gives for Greek and Cyrillic look-alikes and that read as
+// the plain letter beside them: "οκ" has the skeleton "oĸ", "τοκ" "ᴛoĸ", "αρριε" "appiꞓ". Letters that read
+// as themselves ("ʍ", "ᴎ", "ƅ" of "мир" or "сеть") are not among them.
+bool readsAsPlainLatin(char32_t c) {
+  static constexpr char32_t kPlainLooking[] = {
+      0x0138,  // ĸ
+      0x0131,  // ı
+      0x0251,  // ɑ
+      0x025B,  // ɛ
+      0x0261,  // ɡ
+      0x0269,  // ɩ
+      0x028F,  // ʏ
+      0x1D04,  // ᴄ
+      0x1D0F,  // ᴏ
+      0x1D1B,  // ᴛ
+      0x1D1C,  // ᴜ
+      0x1D20,  // ᴠ
+      0x1D21,  // ᴡ
+      0x1D22,  // ᴢ
+      0xA731,  // ꜱ
+      0xA793,  // ꞓ
+  };
+  if (c <= 0x7F) return true;
+  return std::find(std::begin(kPlainLooking), std::end(kPlainLooking), c) != std::end(kPlainLooking);
+}
+
+// Whether a label in another script than Latin reads as a Latin one: each letter of its skeleton (each
+// letter replaced by the one it is confused with) is a plain Latin letter or one that reads as such.
 bool imitatesLatin(USpoofChecker* checker, const QString& label) {
   const UScriptCode script = scriptOf(label);
   if (script == USCRIPT_LATIN || script == USCRIPT_COMMON) return false;
@@ -72,14 +100,18 @@ bool imitatesLatin(USpoofChecker* checker, const QString& label) {
   uspoof_getSkeleton(checker, 0, utf16(label), int32_t(label.size()),
                      reinterpret_cast<UChar*>(skeleton.data()), length, &status);
   if (U_FAILURE(status)) return true;
-  return isAscii(skeleton);
+  const QList<uint> points = skeleton.toUcs4();
+  return std::all_of(points.begin(), points.end(), [](uint c) { return readsAsPlainLatin(char32_t(c)); });
 }
 
-// Whether the decoded `label` could pass for another one.
-bool mayMislead(USpoofChecker* checker, const QString& label) {
+// Whether the decoded `label` could pass for another one under a top-level domain of `topScript` (Latin for
+// an ASCII one). A label in the script of its top-level domain reads as what that registry allows: "хор.рф"
+// is a choir in Russian, not "xop".
+bool mayMislead(USpoofChecker* checker, const QString& label, UScriptCode topScript) {
   UErrorCode status = U_ZERO_ERROR;
   const int32_t failed = uspoof_check2(checker, utf16(label), int32_t(label.size()), nullptr, &status);
   if (U_FAILURE(status) || failed != 0) return true;
+  if (scriptOf(label) == topScript) return false;
   return imitatesLatin(checker, label);
 }
 
@@ -91,10 +123,23 @@ QString shownHostOf(const QUrl& url) {
   const QString ascii = url.host(QUrl::FullyEncoded);
   const SpoofChecker checker = openChecker();
   if (!checker) return ascii;
-  for (const QString& label : shown.split(u'.')) {
-    if (!isAscii(label) && mayMislead(checker.get(), label)) return ascii;
+  const QStringList labels = shown.split(u'.', Qt::SkipEmptyParts);
+  if (labels.isEmpty()) return ascii;
+  const QString& top = labels.last();
+  const UScriptCode topScript = isAscii(top) ? USCRIPT_LATIN : scriptOf(top);
+  for (const QString& label : labels) {
+    if (!isAscii(label) && mayMislead(checker.get(), label, topScript)) return ascii;
   }
   return shown;
+}
+
+QString shownAddressOf(const QUrl& url) {
+  if (url.host().isEmpty()) return url.toDisplayString();
+  QString shown = url.scheme().isEmpty() ? QString() : url.scheme() + QStringLiteral("://");
+  shown += shownHostOf(url);
+  if (url.port() != -1) shown += u':' + QString::number(url.port());
+  // The user info is left out: "https://bank.example@other.example/" would read as the bank's address.
+  return shown + url.toDisplayString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
 }
 
 }  // namespace halvoren

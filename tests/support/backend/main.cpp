@@ -24,6 +24,8 @@
 //   form-banner 26 on | off → "ok form-banner": the form shows the demo banner, or none
 //   form-note 26 Text  → "ok form-note": the form's description, which also makes its card in the members'
 //                      list a newer one (a two-pane window reads the open form again)
+//   chat-file 1 102 text/plain Service notes.txt → "ok chat-file <message id>": that member sends the chat a
+//                      small file of that type and name now (as a message the other members receive)
 //   help               → "ok help <the commands>"
 
 #include "foundation/async/clock.h"
@@ -130,12 +132,21 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     const bool valid = words.size() >= 3 && isNumber;
     answer(valid && backend.forms().setDescription(formId, words.mid(2).join(u' ')) ? "ok form-note"
                                                                                     : "failed form-note");
+  } else if (command.startsWith(QStringLiteral("chat-file "))) {
+    // chat-file <chatId> <senderId> <contentType> <file name, may have blanks>: a small text file sent now.
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    const QString name = words.mid(4).join(u' ');
+    const std::optional<qint64> id =
+        words.size() < 5 ? std::nullopt
+                         : backend.postChatFile(words[1].toLongLong(), words[2].toLongLong(), name,
+                                                words[3].toLatin1(), QByteArrayLiteral("Order of service\n"));
+    answer(id ? "ok chat-file " + QByteArray::number(*id) : QByteArray("failed chat-file"));
   } else if (command == QStringLiteral("help")) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
-        "form-note <id> <text>");
+        "form-note <id> <text> | chat-file <chat> <sender> <type> <name>");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

@@ -1,10 +1,6 @@
 #include "app/features/chat/domain/chat_message_file_name.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
-#include <QtCore/QTemporaryDir>
 
 namespace halvoren {
 
@@ -130,16 +126,20 @@ QString sanitizeAttachmentFileName(const QString& name) {
   return safe;
 }
 
-QString fileUnderOriginalName(const QString& filePath, const QString& name,
-                              const QString& temporaryDirectory) {
+QString receivedFileName(const QString& name) {
   const QString safe = sanitizeAttachmentFileName(name);
-  if (safe.isEmpty() || QFileInfo(filePath).fileName() == safe) return filePath;
-  QTemporaryDir folder(QDir(temporaryDirectory).filePath(QStringLiteral("halvoren_shareXXXXXX")));
-  if (!folder.isValid()) return filePath;
-  const QString copy = folder.filePath(safe);
-  if (!QFile::copy(filePath, copy)) return filePath;  // the empty folder goes with `folder`
-  folder.setAutoRemove(false);
-  return copy;
+  if (!safe.isEmpty()) return safe;
+  // The type the sender named: the last suffix of the name's last segment, as sanitising reads them.
+  QString unified = name;
+  unified.replace(u'\\', u'/');
+  const QStringList segments = unified.split(u'/', Qt::SkipEmptyParts);
+  const QString last =
+      segments.isEmpty() ? QString() : withoutTrailingDotsAndBlanks(segments.last().trimmed());
+  const qsizetype dot = last.lastIndexOf(u'.');
+  const QString fallback = QStringLiteral("file");
+  if (dot < 0) return fallback;
+  const QString typed = sanitizeAttachmentFileName(fallback + last.mid(dot));
+  return typed.isEmpty() ? fallback : typed;
 }
 
 }  // namespace halvoren

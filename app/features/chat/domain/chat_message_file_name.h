@@ -4,11 +4,9 @@
 //   sanitizeAttachmentFileName(u"C:\\docs\\report?.pdf"_s);   // "report_.pdf"
 //   sanitizeAttachmentFileName(u"..\\..\\"_s);                // "" (no usable name)
 //   sanitizeAttachmentFileName(u"con.txt"_s);                 // "" (a device name on Windows)
-//   QString shared = fileUnderOriginalName(downloaded, u"Budget 2025.xlsx"_s,
-//   dirs.systemTemporaryDirectory());
+//   receivedFileName(u"CON.pdf"_s);                           // "file.pdf"
 //
-// sanitizeAttachmentFileName is pure (any thread); fileUnderOriginalName copies a file (blocking: call it
-// off the UI thread for large files) and never fails.
+// Pure; any thread.
 #pragma once
 
 #include <QtCore/QString>
@@ -24,10 +22,9 @@ namespace halvoren {
 // LPT0-LPT9, COM¹²³, LPT¹²³, CONIN$, CONOUT$, any letter case, with any extension).
 QString sanitizeAttachmentFileName(const QString& name);
 
-// A file named on disk as the sanitised `name`, for handing a downloaded attachment to the system: `filePath`
-// itself when the sanitised name is empty or already the file's name, else a copy in a new folder
-// "halvoren_share…" under `temporaryDirectory`; `filePath` when the copy cannot be made.
-QString fileUnderOriginalName(const QString& filePath, const QString& name,
-                              const QString& temporaryDirectory);
+// The name a received file leaves the client under (opened, shared, copied, saved): the sanitised `name`, or,
+// when that is empty, "file" with the last suffix `name` was sent with ("CON.pdf" gives "file.pdf"; "CON"
+// and ".." give "file"). Never empty.
+QString receivedFileName(const QString& name);
 
 }  // namespace halvoren

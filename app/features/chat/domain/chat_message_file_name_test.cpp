@@ -1,9 +1,5 @@
 #include "app/features/chat/domain/chat_message_file_name.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -120,31 +116,6 @@ TEST(AttachmentFileNameTest, HostileNamesNeverTurnIntoAProgramsName) {
     EXPECT_FALSE(kept.startsWith(u"exe"_s, Qt::CaseInsensitive) && !given.startsWith(u"exe"_s))
         << "an inner suffix was uncovered: " << safe.toStdString();
   }
-}
-
-TEST(AttachmentFileNameTest, FileUnderOriginalNameCopiesOnlyWhenTheNameDiffers) {
-  QTemporaryDir root;
-  ASSERT_TRUE(root.isValid());
-  const QString downloaded = root.filePath(u"cache-17.bin"_s);
-  QFile file(downloaded);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("payload");
-  file.close();
-  const QString tmp = root.filePath(u"tmp"_s);
-  ASSERT_TRUE(QDir().mkpath(tmp));
-
-  const QString copy = fileUnderOriginalName(downloaded, u"..\\Budget?.xlsx"_s, tmp);
-  EXPECT_EQ(QFileInfo(copy).fileName(), u"Budget_.xlsx"_s);
-  EXPECT_TRUE(QFileInfo(copy).absolutePath().startsWith(QDir(tmp).absolutePath() + u"/halvoren_share"_s))
-      << copy.toStdString();
-  QFile copied(copy);
-  ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-  EXPECT_EQ(copied.readAll(), QByteArray("payload"));
-
-  EXPECT_EQ(fileUnderOriginalName(downloaded, u"cache-17.bin"_s, tmp), downloaded);
-  EXPECT_EQ(fileUnderOriginalName(downloaded, u"CON"_s, tmp), downloaded);
-  EXPECT_EQ(fileUnderOriginalName(root.filePath(u"missing"_s), u"a.txt"_s, tmp), root.filePath(u"missing"_s));
-  EXPECT_EQ(fileUnderOriginalName(downloaded, u"a.txt"_s, root.filePath(u"no/such/dir"_s)), downloaded);
 }
 
 }  // namespace

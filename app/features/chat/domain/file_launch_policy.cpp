@@ -1,5 +1,7 @@
 #include "app/features/chat/domain/file_launch_policy.h"
 
+#include "app/features/chat/domain/chat_message_file_name.h"
+
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 
@@ -161,20 +163,12 @@ const QSet<QString>& openableMimeTypes() {
   return types;
 }
 
-// The name without its folders and without the dots and blanks that Windows drops from its end.
-QString bareFileName(const QString& fileName) {
-  QString name = fileName.trimmed();
-  while (name.endsWith(u'.') || name.endsWith(u' ')) name.chop(1);
-  const int slash = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
-  return name.mid(slash + 1);
-}
-
 QString bareMimeType(const QString& mimeType) { return mimeType.section(u';', 0, 0).trimmed().toLower(); }
 
 }  // namespace
 
 bool mayOpenDownloadedFile(const QString& fileName, const QString& mimeType) {
-  const QString name = bareFileName(fileName);
+  const QString name = receivedFileName(fileName);
   const int dot = name.lastIndexOf(u'.');
   if (dot <= 0 || !openableExtensions().contains(name.mid(dot + 1).toLower())) return false;
   const QString mime = bareMimeType(mimeType);
@@ -185,9 +179,10 @@ bool mayOpenDownloadedFile(const QString& fileName, const QString& mimeType) {
 }
 
 bool isExecutableFile(const QString& fileName, const QString& mimeType) {
-  // Every dot-separated suffix counts ("setup.exe.pdf" is judged by its last one, "tool.sh" by "sh"), and the
-  // name is the sender's: trailing dots and spaces, which Windows drops, do not hide an extension.
-  const QString name = bareFileName(fileName);
+  // The last suffix counts ("setup.exe.pdf" is judged by "pdf", "tool.sh" by "sh"), of the name the file
+  // leaves under: trailing dots and spaces, which Windows drops, a trailing slash or a long run of blanks
+  // before the suffix hide nothing.
+  const QString name = receivedFileName(fileName);
   const int dot = name.lastIndexOf(u'.');
   if (dot >= 0 && executableExtensions().contains(name.mid(dot + 1).toLower())) return true;
   return executableMimeTypes().contains(bareMimeType(mimeType));

@@ -15,6 +15,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/self_update/self_update_status_view.h"
+#include "app/core/utils/shown_host.h"
 #include "app/l10n/settings_shell_strings.h"
 #include "app/l10n/updates_strings.h"
 
@@ -198,7 +199,7 @@ void SettingsUpdatesScreen::render() {
   auto* innerLayout = new QVBoxLayout(inner);
   innerLayout->setContentsMargins(16, 16, 16, 16);
   innerLayout->setSpacing(16);
-  const QString host = launcher ? launcher->downloadPageUri().host() : QString();
+  const QString host = launcher ? shownHostOf(launcher->downloadPageUri()) : QString();
   auto* caption = new KitLabel(
       s.settingsUpdatesManualCaption(host), TextStyles::callout,
       [](const QWidget* w) { return kitColors(w).labelSecondary; }, inner);

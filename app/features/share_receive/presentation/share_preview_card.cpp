@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/utils/shown_host.h"
 #include "app/l10n/share_strings.h"
 
 #include <QtCore/QFileInfo>
@@ -196,7 +197,8 @@ SharePreviewCard::SharePreviewCard(const SharedPayload& payload, const LocalImag
     }
   } else if (payload.texts.isEmpty() && payload.urls.size() == 1) {
     const QUrl& link = payload.urls.front();
-    column->addWidget(sharePreviewRow(kSharePreviewLinkGlyph, link.host(), link.toString(), true, this));
+    column->addWidget(
+        sharePreviewRow(kSharePreviewLinkGlyph, shownHostOf(link), shownAddressOf(link), true, this));
   } else {
     column->addWidget(sharePreviewLabel(text, TextStyles::body, false, 3, this));
   }

@@ -1,13 +1,10 @@
 #include "app/features/chat/presentation/file_preview/desktop_file_preview_system.h"
 
 #include "app/core/platform/platform_providers.h"
-#include "app/features/chat/domain/chat_message_file_name.h"
 
 #include "foundation/async/error.h"
-#include "foundation/ports/downloaded_file_mark.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
@@ -37,13 +34,8 @@ bool systemCallsTypeSafe([[maybe_unused]] const QString& path) {
 }  // namespace
 
 DesktopFilePreviewSystem::DesktopFilePreviewSystem(QWidget* dialogParent,
-                                                   std::shared_ptr<foundation::Clipboard> clipboard,
-                                                   QString temporaryDirectory)
-    : dialogParent_(dialogParent),
-      clipboard_(std::move(clipboard)),
-      temporaryDirectory_(std::move(temporaryDirectory)) {}
-
-DesktopFilePreviewSystem::~DesktopFilePreviewSystem() { removeTemporaryCopies(); }
+                                                   std::shared_ptr<const ReceivedFileDoor> door)
+    : dialogParent_(dialogParent), door_(std::move(door)) {}
 
 QCoro::Task<std::optional<QString>> DesktopFilePreviewSystem::chooseSaveLocation(QString suggestedName) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -54,56 +46,35 @@ QCoro::Task<std::optional<QString>> DesktopFilePreviewSystem::chooseSaveLocation
   co_return chosen;
 }
 
-void DesktopFilePreviewSystem::copyTo(const QString& from, const QString& to) {
-  if (QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath()) return;
-  if (QFileInfo::exists(to) && !QFile::remove(to))
-    throw Error(QStringLiteral("the old file cannot be replaced"));
-  if (!QFile::copy(from, to)) throw Error(QStringLiteral("the file cannot be copied"));
-  foundation::markAsDownloadedFromInternet(to);
-}
-
-QString DesktopFilePreviewSystem::copyUnderName(const QString& path, const QString& displayName) {
-  const QString copy = fileUnderOriginalName(path, displayName, temporaryDirectory_);
-  if (copy != path) copies_.append(QFileInfo(copy).absolutePath());
-  return copy;
-}
-
 QCoro::Task<foundation::ShareOutcome> DesktopFilePreviewSystem::shareFile(QString path,
                                                                           std::optional<QRect>) {
-  if (!clipboard_) throw Error(QStringLiteral("no clipboard"));
-  const QStringList paths{path};
-  const bool written = co_await clipboard_->writeFiles(paths);
+  if (!door_) throw Error(QStringLiteral("no clipboard"));
+  auto door = door_;
+  QStringList staged;
+  staged.append(path);
+  const bool written = co_await door->writeStagedToClipboard(std::move(staged));
   if (!written) throw Error(QStringLiteral("the clipboard refused the file"));
   co_return foundation::ShareOutcome::copied;
 }
 
 bool DesktopFilePreviewSystem::openLocalFile(const QString& path) {
   if (!systemCallsTypeSafe(path)) return false;
-  foundation::markAsDownloadedFromInternet(path);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void DesktopFilePreviewSystem::removeTemporaryCopies() {
-  const QString root = QDir(temporaryDirectory_).absolutePath();
-  for (const QString& folder : std::as_const(copies_)) {
-    // Only the folders fileUnderOriginalName made under the temporary directory are ever removed.
-    const QFileInfo info(folder);
-    if (info.absolutePath() != root || !info.fileName().startsWith(QStringLiteral("halvoren_share")))
-      continue;
-    QDir(folder).removeRecursively();
+std::shared_ptr<const ReceivedFileDoor> receivedFileDoorFor(foundation::ProviderContainer& container) {
+  std::shared_ptr<const ClipboardMediaAccess> staging;
+  try {
+    staging = container.read(clipboardMediaAccessProvider);
+  } catch (...) {
+    staging = nullptr;  // then nothing is staged, and every hand-over fails as a menu that cannot open
   }
-  copies_.clear();
+  return std::make_shared<const ReceivedFileDoor>(std::move(staging));
 }
 
 std::shared_ptr<DesktopFilePreviewSystem> desktopFilePreviewSystemFor(
     QWidget* dialogParent, foundation::ProviderContainer& container) {
-  std::shared_ptr<foundation::Clipboard> clipboard;
-  try {
-    clipboard = container.read(clipboardProvider);
-  } catch (...) {
-    clipboard = nullptr;
-  }
-  return std::make_shared<DesktopFilePreviewSystem>(dialogParent, std::move(clipboard), QDir::tempPath());
+  return std::make_shared<DesktopFilePreviewSystem>(dialogParent, receivedFileDoorFor(container));
 }
 
 }  // namespace halvoren

@@ -1,25 +1,26 @@
 #include "app/features/chat/presentation/file_preview/file_preview_controller.h"
 
-#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/domain/file_launch_policy.h"
 #include "app/features/chat/presentation/file_preview/file_preview_text.h"
 
 #include "foundation/async/spawn.h"
 
-#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
 
 namespace halvoren {
 
 FilePreviewController::FilePreviewController(FilePreviewArgs args, FilePreviewFetch fetch,
                                              std::shared_ptr<FilePreviewSystem> system,
+                                             std::shared_ptr<const ReceivedFileDoor> door,
                                              std::function<void()> onChanged)
     : args_(std::move(args)),
       fetch_(std::move(fetch)),
       system_(std::move(system)),
+      door_(std::move(door)),
       onChanged_(std::move(onChanged)),
       kind_(filePreviewKindFor(args_.fileName, args_.mimeType)),
       executable_(isExecutableFile(args_.fileName, args_.mimeType)),
-      openable_(!executable_ && mayOpenDownloadedFile(args_.fileName, args_.mimeType)) {
+      openable_(!executable_ && ReceivedFileDoor::mayHandOver(receivedFile({}))) {
   // A program or script is shown as its card only: not even its text is rendered in the app.
   if (executable_) kind_ = FilePreviewKind::other;
 }
@@ -124,20 +125,25 @@ void FilePreviewController::fileReady(const QString& path, FilePreviewIntent int
     foundation::spawn(perform(intent), QStringLiteral("[FilePreview]"));
 }
 
+ReceivedFile FilePreviewController::receivedFile(const QString& local) const {
+  return ReceivedFile{
+      .path = local, .name = args_.fileName, .mimeType = args_.mimeType, .origin = QUrl(args_.url)};
+}
+
 QCoro::Task<> FilePreviewController::perform(FilePreviewIntent intent) {
   if (!localFile_) co_return;
   auto alive = lifetime_.token();
-  const QString local = *localFile_;
+  const ReceivedFile file = receivedFile(*localFile_);
   std::shared_ptr<FilePreviewSystem> system = system_;
+  std::shared_ptr<const ReceivedFileDoor> door = door_;
   std::function<void(FileActionOutcome)> report = onOutcome_;
   switch (intent) {
     case FilePreviewIntent::save: {
       bool failed = false;
       try {
-        const QString suggested = suggestedName();
-        const std::optional<QString> where = co_await system->chooseSaveLocation(suggested);
+        const std::optional<QString> where = co_await system->chooseSaveLocation(suggestedName());
         if (!where) co_return;
-        system->copyTo(local, *where);
+        ReceivedFileDoor::save(file, *where);
       } catch (...) {
         failed = true;
       }
@@ -145,12 +151,11 @@ QCoro::Task<> FilePreviewController::perform(FilePreviewIntent intent) {
       break;
     }
     case FilePreviewIntent::share: {
-      if (!openable_) break;
+      if (!openable_ || !door) break;
       const std::optional<QRect> anchor = anchor_ ? anchor_() : std::nullopt;
-      const QString name = args_.fileName;
       bool copied = false;
       try {
-        const QString copy = system->copyUnderName(local, name);
+        const QString copy = co_await door->stage(file);
         const foundation::ShareOutcome outcome = co_await system->shareFile(copy, anchor);
         copied = outcome == foundation::ShareOutcome::copied;
       } catch (...) {
@@ -160,19 +165,18 @@ QCoro::Task<> FilePreviewController::perform(FilePreviewIntent intent) {
       break;
     }
     case FilePreviewIntent::openExternally: {
-      // Checked again at the door, on the name the system will open the file by: whatever reached here, only
-      // a document or media file is ever handed to the system.
+      // The door judges the name again: whatever reached here, only a document or media file is ever handed
+      // to the system, as a staged copy under the name it is judged by.
       bool opened = false;
-      if (openable_) {
+      if (openable_ && door) {
         try {
-          const QString copy = system->copyUnderName(local, args_.fileName);
-          opened = mayOpenDownloadedFile(QFileInfo(copy).fileName(), args_.mimeType) &&
-                   system->openLocalFile(copy);
+          const QString copy = co_await door->stage(file);
+          opened = system->openLocalFile(copy);
         } catch (...) {
           opened = false;
         }
       }
-      if (!opened && report) report(FileActionOutcome::openFailed);
+      if (!opened && report && alive) report(FileActionOutcome::openFailed);
       break;
     }
     case FilePreviewIntent::preview:
@@ -192,13 +196,7 @@ void FilePreviewController::rendererFailed() {
 }
 
 QString FilePreviewController::suggestedName() const {
-  const QString sanitized = sanitizeAttachmentFileName(args_.fileName);
-  if (!sanitized.isEmpty()) return sanitized;
-  if (localFile_) {
-    const QString own = QFileInfo(*localFile_).fileName();
-    if (!own.isEmpty()) return own;
-  }
-  return QStringLiteral("file");
+  return ReceivedFileDoor::leavingName(receivedFile(localFile_.value_or(QString())));
 }
 
 void FilePreviewController::setStatus(FilePreviewStatus status) {

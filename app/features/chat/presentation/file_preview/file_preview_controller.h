@@ -2,17 +2,18 @@
 // itself or the error, what the running download is for, and the actions that save, share or open the file
 // (each downloads it first when it is not on disk yet).
 //
-//   FilePreviewController preview(args, fetcher, system, [this] { render(); });
+//   FilePreviewController preview(args, fetcher, system, door, [this] { render(); });
 //   preview.open();                       // a renderable file of at most 25 MiB downloads at once
 //   preview.run(FilePreviewIntent::save); // downloads when needed, then asks where to save it
 //   preview.setOnOutcome([this](FileActionOutcome o) { toast(o); });
 //
-// Only a document or media file (mayOpenDownloadedFile) is ever opened in or shared with another
-// application; anything else can only be saved. A downloaded program or script (isExecutableFile) is not even
+// Every action goes through the chat's door (ReceivedFileDoor): only a document or media file is ever opened
+// in or shared with another application, as a staged copy; anything else can only be saved. A downloaded program or script (isExecutableFile) is not even
 // previewed: it shows the card, where it can be saved. The controller holds no user-visible text; the screen
 // turns outcomes into toasts. UI thread only; work still running when it goes away changes nothing.
 #pragma once
 
+#include "app/features/chat/application/received_files/received_file_door.h"
 #include "app/features/chat/presentation/file_preview/file_preview_args.h"
 #include "app/features/chat/presentation/file_preview/file_preview_system.h"
 #include "app/features/chat/presentation/file_preview_kind.h"
@@ -44,7 +45,8 @@ using FilePreviewFetch = std::function<QCoro::Task<QString>(
 class FilePreviewController {
  public:
   FilePreviewController(FilePreviewArgs args, FilePreviewFetch fetch,
-                        std::shared_ptr<FilePreviewSystem> system, std::function<void()> onChanged);
+                        std::shared_ptr<FilePreviewSystem> system,
+                        std::shared_ptr<const ReceivedFileDoor> door, std::function<void()> onChanged);
   ~FilePreviewController();
 
   void setOnOutcome(std::function<void(FileActionOutcome)> onOutcome) { onOutcome_ = std::move(onOutcome); }
@@ -76,11 +78,12 @@ class FilePreviewController {
   bool previewFailed() const { return previewFailed_; }
   qint64 received() const { return received_; }
   std::optional<qint64> total() const { return total_; }
-  // The name the save dialog proposes: the sanitised display name, else the local file's own name, else
-  // "file".
+  // The name the save dialog proposes: the name the file leaves under (ReceivedFileDoor::leavingName), never
+  // the media cache's own name, whose suffix comes from the server's address.
   QString suggestedName() const;
 
  private:
+  ReceivedFile receivedFile(const QString& local) const;
   bool offers(FilePreviewIntent intent) const;
   QCoro::Task<> download(quint64 generation, FilePreviewIntent intent);
   void fileReady(const QString& path, FilePreviewIntent intent);
@@ -91,6 +94,7 @@ class FilePreviewController {
   FilePreviewArgs args_;
   FilePreviewFetch fetch_;
   std::shared_ptr<FilePreviewSystem> system_;
+  std::shared_ptr<const ReceivedFileDoor> door_;
   std::function<void()> onChanged_;
   std::function<void(FileActionOutcome)> onOutcome_;
   std::function<std::optional<QRect>()> anchor_;

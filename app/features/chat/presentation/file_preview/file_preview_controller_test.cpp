@@ -1,10 +1,11 @@
 #include "app/features/chat/presentation/file_preview/file_preview_controller.h"
 #include "app/features/chat/domain/chat_message_file_name.h"
-#include "app/features/chat/presentation/file_preview/desktop_file_preview_system.h"
 #include "app/features/chat/presentation/file_preview/file_preview_text.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
+#include "foundation/ports/app_directories.h"
+#include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QDir>
@@ -22,22 +23,15 @@ class PreviewFakeSystem final : public FilePreviewSystem {
  public:
   std::optional<QString> saveAnswer;
   QStringList saveDialogs;
-  QStringList copiedTo;
   QStringList shared;
   QStringList opened;
   bool openSucceeds = true;
   // How a share leaves; none: the share menu cannot open.
   std::optional<foundation::ShareOutcome> shareOutcome = foundation::ShareOutcome::shown;
-  // Where copies under the display name go, as the desktop makes them; empty: the file itself.
-  QString copiesFolder;
 
   QCoro::Task<std::optional<QString>> chooseSaveLocation(QString suggestedName) override {
     saveDialogs.append(suggestedName);
     co_return saveAnswer;
-  }
-  void copyTo(const QString&, const QString& to) override { copiedTo.append(to); }
-  QString copyUnderName(const QString& path, const QString& name) override {
-    return copiesFolder.isEmpty() ? path : fileUnderOriginalName(path, name, copiesFolder);
   }
   QCoro::Task<foundation::ShareOutcome> shareFile(QString path, std::optional<QRect>) override {
     shared.append(path);
@@ -48,7 +42,6 @@ class PreviewFakeSystem final : public FilePreviewSystem {
     opened.append(path);
     return openSucceeds;
   }
-  void removeTemporaryCopies() override {}
 };
 
 // Serves downloads from files it writes into a temporary folder; a download waits until the test lets it go.
@@ -93,13 +86,22 @@ class PreviewFakeFetch {
   foundation::Completer<void> gate_;
 };
 
+// The preview over a fake desktop and the real door, whose staged copies go into a test folder.
 struct PreviewFixture {
   foundation::FakeClock clock;
   PreviewFakeFetch fetch;
+  QTemporaryDir home;
+  QTemporaryDir downloads;
   std::shared_ptr<PreviewFakeSystem> system = std::make_shared<PreviewFakeSystem>();
+  std::shared_ptr<const ReceivedFileDoor> door =
+      std::make_shared<const ReceivedFileDoor>(std::make_shared<const ClipboardMediaAccess>(
+          std::make_shared<foundation::FakeClipboard>(),
+          std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {}),
+          std::make_shared<const foundation::FakeAppDirectories>(home.path())));
   QList<FileActionOutcome> outcomes;
+  bool saved() const { return outcomes.contains(FileActionOutcome::saved); }
   std::unique_ptr<FilePreviewController> make(FilePreviewArgs args) {
-    auto c = std::make_unique<FilePreviewController>(std::move(args), fetch.fetch(), system, [] {});
+    auto c = std::make_unique<FilePreviewController>(std::move(args), fetch.fetch(), system, door, [] {});
     c->setOnOutcome([this](FileActionOutcome o) { outcomes.append(o); });
     return c;
   }
@@ -185,14 +187,14 @@ TEST(FilePreviewControllerTest, ADownloadedProgramOrScriptIsNeverHandedToTheSyst
   for (const auto& [name, mime] : programs) {
     PreviewFixture f;
     f.fetch.serve("MZ", QStringLiteral("cached.bin"));
-    f.system->saveAnswer = QStringLiteral("/home/u/Downloads/x");
+    f.system->saveAnswer = f.downloads.filePath(QStringLiteral("x"));
     auto preview = f.make(previewArgs(name, mime, 2));
     preview->open();
     EXPECT_EQ(preview->status(), FilePreviewStatus::card) << name.toStdString();
     EXPECT_FALSE(preview->offersOpenExternally()) << name.toStdString();
     preview->run(FilePreviewIntent::openExternally);
     preview->run(FilePreviewIntent::save);
-    ASSERT_TRUE(f.settle([&] { return !f.system->copiedTo.isEmpty(); })) << name.toStdString();
+    ASSERT_TRUE(f.settle([&] { return f.saved(); })) << name.toStdString();
     preview->run(FilePreviewIntent::openExternally);
     f.settle([] { return false; });
     EXPECT_TRUE(f.system->opened.isEmpty()) << name.toStdString() << " was opened";
@@ -286,10 +288,8 @@ TEST(FilePreviewControllerTest, OnlyDocumentsAndMediaAreEverHandedToTheSystem) {
   for (const Case& c : cases) {
     const std::string label = c.name.toStdString() + " " + c.mime.toStdString();
     PreviewFixture f;
-    QTemporaryDir copies;
-    f.system->copiesFolder = copies.path();
     f.fetch.serve("%PDF", QStringLiteral("5f3a9c"));
-    f.system->saveAnswer = QStringLiteral("/home/u/Downloads/x");
+    f.system->saveAnswer = f.downloads.filePath(QStringLiteral("x"));
     auto preview = f.make(previewArgs(c.name, c.mime, 4));
     EXPECT_EQ(preview->offersOpenExternally(), c.opens) << label;
     EXPECT_EQ(preview->offersShare(), c.opens) << label;
@@ -298,7 +298,7 @@ TEST(FilePreviewControllerTest, OnlyDocumentsAndMediaAreEverHandedToTheSystem) {
       preview->run(FilePreviewIntent::share);
       // Downloaded for saving, and then asked again: still never handed over.
       preview->run(FilePreviewIntent::save);
-      ASSERT_TRUE(f.settle([&] { return !f.system->copiedTo.isEmpty(); })) << label;
+      ASSERT_TRUE(f.settle([&] { return f.saved(); })) << label;
       preview->run(FilePreviewIntent::openExternally);
       preview->run(FilePreviewIntent::share);
       f.settle([] { return false; });
@@ -308,7 +308,7 @@ TEST(FilePreviewControllerTest, OnlyDocumentsAndMediaAreEverHandedToTheSystem) {
     }
     preview->run(FilePreviewIntent::openExternally);
     ASSERT_TRUE(f.settle([&] { return !f.system->opened.isEmpty(); })) << label;
-    EXPECT_EQ(QFileInfo(f.system->opened.first()).fileName(), sanitizeAttachmentFileName(c.name)) << label;
+    EXPECT_EQ(QFileInfo(f.system->opened.first()).fileName(), receivedFileName(c.name)) << label;
   }
 }
 
@@ -357,7 +357,7 @@ TEST(FilePreviewControllerTest, AFailedDownloadRetriedForSaveEndsOnTheCard) {
   PreviewFixture f;
   f.fetch.serve("pdf");
   f.fetch.setFails(true);
-  f.system->saveAnswer = QStringLiteral("/tmp/out.pdf");
+  f.system->saveAnswer = f.downloads.filePath(QStringLiteral("out.pdf"));
   auto preview = f.make(previewArgs(QStringLiteral("r.pdf"), {}, 3));
   preview->run(FilePreviewIntent::save);
   ASSERT_TRUE(f.settle([&] { return preview->status() == FilePreviewStatus::error; }));
@@ -380,7 +380,6 @@ TEST(FilePreviewControllerTest, ACancelledSaveDialogDoesNothingAndCancelReturnsT
   ASSERT_TRUE(f.settle([&] { return f.system->saveDialogs.size() == 1; }));
   f.settle([] { return false; });
   EXPECT_TRUE(f.outcomes.isEmpty());
-  EXPECT_TRUE(f.system->copiedTo.isEmpty());
 
   PreviewFixture held;
   held.fetch.setHold(true);
@@ -403,9 +402,11 @@ TEST(FilePreviewControllerTest, ANonHttpAddressShowsTheErrorAtOnce) {
   EXPECT_EQ(f.fetch.calls(), 0);
 }
 
-TEST(FilePreviewControllerTest, TheSuggestedNameFallsBackToTheLocalFileAndThenToFile) {
+// The save dialog suggests the name the file leaves under: never the media cache's own name, whose suffix
+// comes from the server's address.
+TEST(FilePreviewControllerTest, TheSuggestedNameIsTheNameTheFileLeavesUnder) {
   PreviewFixture f;
-  f.fetch.serve("x", QStringLiteral("downloaded.bin"));
+  f.fetch.serve("x", QStringLiteral("5f3a9c.hta"));
   f.system->saveAnswer = std::nullopt;
   auto named = f.make(previewArgs(QStringLiteral("C:\\docs\\report?.pdf"), {}, 1));
   EXPECT_EQ(named->suggestedName(), u"report_.pdf");
@@ -420,33 +421,9 @@ TEST(FilePreviewControllerTest, TheSuggestedNameFallsBackToTheLocalFileAndThenTo
   EXPECT_EQ(dots->suggestedName(), u"file");
   dots->run(FilePreviewIntent::save);
   ASSERT_TRUE(f.settle([&] { return f.system->saveDialogs.size() == 1; }));
-  EXPECT_EQ(f.system->saveDialogs.first(), u"downloaded.bin");
-}
-
-TEST(DesktopFilePreviewSystemTest, CopiesUnderTheirOwnNameAreRemovedWhenThePreviewCloses) {
-  QTemporaryDir root;
-  const QString source = root.filePath(QStringLiteral("5f3a9c"));
-  {
-    QFile f(source);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("hello");
-  }
-  const QString temp = root.filePath(QStringLiteral("tmp"));
-  QDir().mkpath(temp);
-  QString copy;
-  {
-    DesktopFilePreviewSystem system(nullptr, nullptr, temp);
-    copy = system.copyUnderName(source, QStringLiteral("Budget 2025.txt"));
-    EXPECT_TRUE(copy.endsWith(u"/Budget 2025.txt"));
-    EXPECT_TRUE(QFileInfo::exists(copy));
-    system.removeTemporaryCopies();
-    EXPECT_FALSE(QFileInfo::exists(copy));
-    copy = system.copyUnderName(source, QStringLiteral("Again.txt"));
-    ASSERT_TRUE(QFileInfo::exists(copy));
-  }
-  EXPECT_FALSE(QFileInfo::exists(copy)) << "a copy outlived its preview";
-  EXPECT_TRUE(QFileInfo::exists(source));
-  EXPECT_TRUE(QDir(temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  EXPECT_EQ(f.system->saveDialogs.first(), u"file");
+  auto device = f.make(previewArgs(QStringLiteral("CON.pdf"), {}, 1));
+  EXPECT_EQ(device->suggestedName(), u"file.pdf");
 }
 
 }  // namespace

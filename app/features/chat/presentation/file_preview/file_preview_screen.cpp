@@ -61,9 +61,10 @@ FilePreviewScreen::FilePreviewScreen(foundation::ProviderContainer& container, F
                                      FilePreviewServices services, QWidget* parent)
     : QWidget(parent), container_(container), services_(std::move(services)) {
   setObjectName(QStringLiteral("file-preview"));
-  if (!services_.system) services_.system = desktopFilePreviewSystemFor(this, container_);
+  if (!services_.door) services_.door = receivedFileDoorFor(container_);
+  if (!services_.system) services_.system = std::make_shared<DesktopFilePreviewSystem>(this, services_.door);
   controller_ = std::make_unique<FilePreviewController>(std::move(args), services_.fetch, services_.system,
-                                                        [this] { render(); });
+                                                        services_.door, [this] { render(); });
   controller_->setOnOutcome([this](FileActionOutcome outcome) { showOutcome(outcome); });
   controller_->setAnchor([this]() -> std::optional<QRect> {
     if (!isVisible()) return std::nullopt;
@@ -106,10 +107,7 @@ FilePreviewScreen::FilePreviewScreen(foundation::ProviderContainer& container, F
   render();
 }
 
-FilePreviewScreen::~FilePreviewScreen() {
-  controller_.reset();
-  if (services_.system) services_.system->removeTemporaryCopies();
-}
+FilePreviewScreen::~FilePreviewScreen() { controller_.reset(); }
 
 void FilePreviewScreen::render() {
   if (rendering_) return;

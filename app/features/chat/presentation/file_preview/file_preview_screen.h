@@ -10,7 +10,8 @@
 // "file-preview-card", "file-preview-card-save", "file-preview-card-share", "file-preview-show",
 // "file-preview-loading", "file-preview-cancel", "file-preview-error", "file-preview-retry",
 // "file-preview-image", "file-preview-pdf", "file-preview-text", "file-preview-truncated".
-// The temporary copies it made for sharing and opening are removed when it closes. UI thread only.
+// What it shares or opens is a staged copy (ReceivedFileDoor), kept for the clipboard until the quit or the
+// sign-out removes it. UI thread only.
 #pragma once
 
 #include "app/features/chat/presentation/file_preview/file_preview_controller.h"
@@ -31,9 +32,10 @@ class HalvorenAppBar;
 class KitLabel;
 
 struct FilePreviewServices {
-  FilePreviewFetch fetch;                     // none: the media cache's single-file fetch
-  std::shared_ptr<FilePreviewSystem> system;  // none: the desktop's
-  std::function<void()> onBack;               // none: pop the route, or go home
+  FilePreviewFetch fetch;                        // none: the media cache's single-file fetch
+  std::shared_ptr<FilePreviewSystem> system;     // none: the desktop's
+  std::shared_ptr<const ReceivedFileDoor> door;  // none: the container's clipboard folder
+  std::function<void()> onBack;                  // none: pop the route, or go home
 };
 
 class FilePreviewScreen : public QWidget {

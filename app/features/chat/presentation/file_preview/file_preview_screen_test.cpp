@@ -1,5 +1,6 @@
-// The file preview screen's share on a desktop without a share menu: the file goes to the clipboard, and the
-// screen confirms it with "Copied" in its language; a clipboard that refuses the file says nothing.
+// The file preview screen's share on a desktop without a share menu: the file goes to the clipboard as Copy
+// file puts it there (a staged, marked, private copy under the name it leaves by), and the screen confirms
+// it with "Copied" in its language; a clipboard that refuses the file says nothing.
 #include "app/features/chat/presentation/file_preview/file_preview_screen.h"
 
 #include "app/core/motion/widget_clock.h"
@@ -9,6 +10,9 @@
 #include "app/core/ui/feedback/app_toast.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/files/private_files_testing.h"
+#include "foundation/ports/app_directories.h"
+#include "foundation/ports/downloaded_file_mark_testing.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/run_async.h"
 
@@ -42,9 +46,10 @@ class FilePreviewScreenTest : public ::testing::Test {
     clearApplicationTheme();
   }
 
-  // A new screen over a freshly cached file.
-  void open() {
-    path_ = dir_.filePath(u"cached-"_s + QString::number(++opened_));
+  // A new screen over a freshly cached file of `cachedName` (numbered when none), sent as `fileName`.
+  void open(const QString& fileName = u"minutes.docx"_s, const QString& cachedName = {}) {
+    ++opened_;
+    path_ = dir_.filePath(cachedName.isEmpty() ? u"cached-"_s + QString::number(opened_) : cachedName);
     QFile file(path_);
     file.open(QIODevice::WriteOnly);
     file.write("minutes");
@@ -55,10 +60,12 @@ class FilePreviewScreenTest : public ::testing::Test {
       return servedFile(path);
     };
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
-        clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_))});
+        clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_)),
+        appDirectoriesProvider.overrideWithValue(
+            std::static_pointer_cast<const foundation::AppDirectories>(directories_))});
     screen_ = new FilePreviewScreen(*container_,
-                                    {.url = u"https://api.example/api/v1/media/chat/5/original"_s,
-                                     .fileName = u"minutes.docx"_s,
+                                    {.url = u"https://api.example/api/v1/media/chat/5/original?sig=s3cret"_s,
+                                     .fileName = fileName,
                                      .mimeType = u"application/msword"_s,
                                      .sizeBytes = 7,
                                      .cacheKey = u"media:5:file-"_s + QString::number(opened_)},
@@ -75,6 +82,9 @@ class FilePreviewScreenTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  QTemporaryDir home_;
+  std::shared_ptr<const foundation::FakeAppDirectories> directories_ =
+      std::make_shared<const foundation::FakeAppDirectories>(home_.path());
   QString path_;
   int opened_ = 0;
   foundation::FakeClock clock_;
@@ -114,6 +124,44 @@ TEST_F(FilePreviewScreenTest, AFileSharedOntoTheClipboardConfirmsItWasCopied) {
       ASSERT_EQ(clipboard_->filePaths.size(), 1);
       EXPECT_EQ(QFileInfo(clipboard_->filePaths.first()).fileName(), u"minutes.docx"_s);
     }
+    delete screen_;
+    screen_ = nullptr;
+  }
+}
+
+// Share hands over what Copy file would: a copy under the name the file leaves by (a name that sanitises to
+// nothing gives "file" and its type, never the media cache's own name with the server's suffix), in the
+// private clipboard folder that the quit and the sign-out empty, marked as downloaded from where it came
+// (the origin only, never the signed query). The cache's own file never leaves.
+TEST_F(FilePreviewScreenTest, ShareHandsOverAMarkedPrivateStagedCopyUnderTheNameItLeavesBy) {
+  using foundation::testing::modeOf;
+  struct Case {
+    QString fileName;
+    QString cachedName;
+    QString staged;
+  };
+  const Case cases[] = {
+      {u"minutes.docx"_s, {}, u"minutes.docx"_s},
+      {u"CON.docx"_s, u"5f3a9c.hta"_s, u"file.docx"_s},
+      {u"Budget?.xlsx"_s, u"5f3a9d"_s, u"Budget_.xlsx"_s},
+  };
+  const QString folder = directories_->applicationTemporaryDirectory() + u"/halvoren_clipboard/"_s;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName.toStdString());
+    clipboard_->filePaths.clear();
+    open(c.fileName, c.cachedName);
+    auto* share = screen_->findChild<QWidget*>(u"file-preview-card-share"_s);
+    ASSERT_TRUE(share && share->isVisible());
+    QTest::mouseClick(share, Qt::LeftButton, {}, share->rect().center());
+    settleUi();
+    ASSERT_EQ(clipboard_->filePaths.size(), 1);
+    const QString shared = clipboard_->filePaths.first();
+    EXPECT_NE(QFileInfo(shared).absoluteFilePath(), QFileInfo(path_).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(shared).fileName(), c.staged);
+    EXPECT_TRUE(shared.startsWith(folder)) << shared.toStdString();
+    EXPECT_EQ(modeOf(shared), 0600);
+    EXPECT_EQ(modeOf(QFileInfo(shared).absolutePath()), 0700);
+    EXPECT_EQ(foundation::testing::downloadedMarkOf(shared), u"https://api.example"_s);
     delete screen_;
     screen_ = nullptr;
   }

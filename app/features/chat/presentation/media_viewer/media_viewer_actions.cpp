@@ -7,6 +7,7 @@
 #include "app/l10n/chat_media_viewer_strings.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
 
 namespace halvoren {
 
@@ -30,16 +31,20 @@ QString viewerSuggestedName(const MediaItem& item, qint64 nowMs) {
 }
 
 MediaViewerActions::MediaViewerActions(std::shared_ptr<CacheManager> cache,
-                                       std::shared_ptr<FilePreviewSystem> system)
-    : cache_(std::move(cache)), system_(std::move(system)) {}
+                                       std::shared_ptr<FilePreviewSystem> system,
+                                       std::shared_ptr<const ReceivedFileDoor> door)
+    : cache_(std::move(cache)), system_(std::move(system)), door_(std::move(door)) {}
 
-QCoro::Task<QString> MediaViewerActions::localFile(MediaItem item) {
+QCoro::Task<ReceivedFile> MediaViewerActions::localFile(MediaItem item, qint64 nowMs) {
   const QString source = viewerSourceOf(item);
-  if (!viewerIsWebAddress(source)) co_return source;
+  ReceivedFile file{.path = source, .name = viewerSuggestedName(item, nowMs), .mimeType = {}, .origin = {}};
+  if (!viewerIsWebAddress(source)) co_return file;
   if (!cache_) throw Error(QStringLiteral("no media cache"));
   std::shared_ptr<CacheManager> cache = cache_;
   const QString key = localFileCacheKeyFor(item).value_or(source);
-  co_return co_await cache->getSingleFile(source, key);
+  file.path = co_await cache->getSingleFile(source, key);
+  file.origin = QUrl(source);
+  co_return file;
 }
 
 QCoro::Task<> MediaViewerActions::save(QPointer<QWidget> context, MediaItem item, qint64 nowMs) {
@@ -52,11 +57,11 @@ QCoro::Task<> MediaViewerActions::save(QPointer<QWidget> context, MediaItem item
   bool failed = false;
   bool saved = false;
   try {
-    const QString local = co_await localFile(item);
-    const QString suggested = viewerSuggestedName(item, nowMs);
-    const std::optional<QString> where = co_await system->chooseSaveLocation(suggested);
+    const ReceivedFile file = co_await localFile(item, nowMs);
+    const std::optional<QString> where =
+        co_await system->chooseSaveLocation(ReceivedFileDoor::leavingName(file));
     if (where) {
-      system->copyTo(local, *where);
+      ReceivedFileDoor::save(file, *where);
       saved = true;
     }
   } catch (...) {
@@ -67,14 +72,17 @@ QCoro::Task<> MediaViewerActions::save(QPointer<QWidget> context, MediaItem item
   if (saved) showAppToastVia(overlay, savedText, {.kind = FeedbackKind::success});
 }
 
-QCoro::Task<> MediaViewerActions::share(QPointer<QWidget> context, MediaItem item) {
+QCoro::Task<> MediaViewerActions::share(QPointer<QWidget> context, MediaItem item, qint64 nowMs) {
   std::optional<QRect> anchor;
   if (context && context->isVisible()) anchor = QRect(context->mapToGlobal(QPoint(0, 0)), context->size());
   std::shared_ptr<FilePreviewSystem> system = system_;
+  std::shared_ptr<const ReceivedFileDoor> door = door_;
   std::optional<foundation::ShareOutcome> outcome;
   try {
-    const QString local = co_await localFile(item);
-    outcome = co_await system->shareFile(local, anchor);
+    if (!door) throw Error(QStringLiteral("no door"));
+    const ReceivedFile file = co_await localFile(item, nowMs);
+    const QString staged = co_await door->stage(file);
+    outcome = co_await system->shareFile(staged, anchor);
   } catch (...) {
     // Sharing says nothing when the menu cannot open.
   }

@@ -60,8 +60,9 @@ MediaViewerScreen::MediaViewerScreen(foundation::ProviderContainer& container, M
   videoHost_ = std::make_unique<ViewerVideoControllerHost>(services_.video);
   prefetcher_ = std::make_unique<ViewerPrefetcher>(ViewerPrefetcher::overCache(services_.cacheManager));
   // The container's clipboard: where the desktop has no share menu, a shared photo goes there.
-  if (!services_.system) services_.system = desktopFilePreviewSystemFor(this, container_);
-  actions_ = std::make_unique<MediaViewerActions>(services_.cacheManager, services_.system);
+  std::shared_ptr<const ReceivedFileDoor> door = receivedFileDoorFor(container_);
+  if (!services_.system) services_.system = std::make_shared<DesktopFilePreviewSystem>(this, door);
+  actions_ = std::make_unique<MediaViewerActions>(services_.cacheManager, services_.system, std::move(door));
   images_ =
       std::make_shared<ViewerImages>(services_.imageLoader, services_.cacheManager, viewerDecodeEdgeOf(this));
 
@@ -291,7 +292,9 @@ void MediaViewerScreen::updateTopBar() {
   state.onClose = [this] { close(); };
   state.onSave = [this] { runSave(); };
   state.onShare = [this] {
-    if (auto item = paging_.currentItem()) foundation::spawn(actions_->share(this, *item), kViewerArea);
+    const qint64 nowMs = clockOf(this).now().millisecondsSinceEpoch();
+    if (auto item = paging_.currentItem())
+      foundation::spawn(actions_->share(this, *item, nowMs), kViewerArea);
   };
   if (item && !deleting_ && feed->offersDelete(*item)) state.onDelete = [this] { runDelete(); };
   if (item && !forwarding_ && feed->offersForward(*item)) state.onForward = [this] { runForward(); };

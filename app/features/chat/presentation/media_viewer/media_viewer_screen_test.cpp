@@ -12,11 +12,15 @@
 #include "app/features/chat/presentation/media_viewer/viewer_glyph_button.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/files/private_files_testing.h"
+#include "foundation/ports/app_directories.h"
+#include "foundation/ports/downloaded_file_mark_testing.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/ports/fake_video_player.h"
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -111,8 +115,13 @@ class MediaViewerScreenTest : public ::testing::Test {
   foundation::FakeClock clock_;
   QWidget window_;
   std::shared_ptr<foundation::FakeClipboard> clipboard_ = std::make_shared<foundation::FakeClipboard>();
+  QTemporaryDir home_;
+  std::shared_ptr<const foundation::FakeAppDirectories> directories_ =
+      std::make_shared<const foundation::FakeAppDirectories>(home_.path());
   foundation::ProviderContainer container_{std::vector<foundation::Override>{
-      clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_))}};
+      clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_)),
+      appDirectoriesProvider.overrideWithValue(
+          std::static_pointer_cast<const foundation::AppDirectories>(directories_))}};
   MediaViewerScreen* screen_ = nullptr;
   int closes_ = 0;
 };
@@ -216,7 +225,17 @@ TEST_F(MediaViewerScreenTest, APhotoSharedOntoTheClipboardConfirmsItWasCopied) {
     ASSERT_EQ(toasts.size(), c.toast ? 1 : 0);
     if (c.toast) {
       EXPECT_EQ(toasts.first()->message(), *c.toast);
-      EXPECT_EQ(clipboard_->filePaths, QStringList{photoPath_});
+      // A staged copy, as Copy file makes it: private, marked, in the folder the quit and the sign-out
+      // empty, never the viewer's own file.
+      ASSERT_EQ(clipboard_->filePaths.size(), 1);
+      const QString shared = clipboard_->filePaths.first();
+      EXPECT_NE(shared, photoPath_);
+      EXPECT_EQ(QFileInfo(shared).fileName(), QStringLiteral("p.png"));
+      EXPECT_TRUE(shared.startsWith(directories_->applicationTemporaryDirectory() +
+                                    QStringLiteral("/halvoren_clipboard/")))
+          << shared.toStdString();
+      EXPECT_EQ(foundation::testing::modeOf(shared), 0600);
+      EXPECT_FALSE(foundation::testing::downloadedMarkOf(shared).isEmpty()) << "the copy is not marked";
     }
     delete screen_;
     screen_ = nullptr;

@@ -2,13 +2,15 @@
 
 #include "app/core/storage/media_cache/cache_manager.h"
 #include "app/core/storage/media_cache/media_cache_keys.h"
+#include "app/features/chat/application/received_files/received_file_door.h"
 #include "app/features/chat/domain/chat_message_attachment.h"
-#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/domain/message_content.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/error.h"
 #include "foundation/files/file_bytes.h"
+
+#include <QtCore/QUrl>
 
 #include <algorithm>
 
@@ -19,31 +21,35 @@ namespace {
 constexpr int kLongestExtension = 6;  // with its dot
 const QString kNoStableId = QStringLiteral("attachment without a stable id");
 
-// The full file of an attachment, from the cache or downloaded into it under `variant`.
-QCoro::Task<QString> cachedOriginal(std::shared_ptr<CacheManager> cache, ChatMediaProxy proxy,
-                                    ChatAttachment attachment, MediaCacheVariant variant) {
+// The full file of an attachment, from the cache or downloaded into it under `variant`, as it leaves the
+// client under `name`.
+QCoro::Task<ReceivedFile> cachedOriginal(std::shared_ptr<CacheManager> cache, ChatMediaProxy proxy,
+                                         ChatAttachment attachment, MediaCacheVariant variant, QString name,
+                                         QString mimeType) {
   const std::optional<QString> url = proxy.original(attachment);
   if (!url || !attachment.mediaUploadId) throw foundation::StateError(kNoStableId);
   const QString key = mediaCacheKey(*attachment.mediaUploadId, variant);
-  co_return co_await cache->getSingleFile(*url, key);
+  const QString path = co_await cache->getSingleFile(*url, key);
+  co_return ReceivedFile{.path = path, .name = name, .mimeType = mimeType, .origin = QUrl(*url)};
 }
 
 struct StagedFile {
   MediaCacheVariant variant;
   QString name;
+  QString mimeType;
 };
 
-// Where a file, video or voice message's file is read from and the name it goes on the clipboard under.
+// Where a file, video or voice message's file is read from and the name and type it was sent with (the door
+// makes the name it goes on the clipboard under of it).
 std::optional<StagedFile> stagedFileFor(const ChatMessage& message, qint64 nowMs) {
   const QString ms = QString::number(nowMs);
   if (std::holds_alternative<VideoContent>(message.content))
-    return StagedFile{MediaCacheVariant::video, QStringLiteral("halvoren_") + ms + QStringLiteral(".mp4")};
+    return StagedFile{
+        MediaCacheVariant::video, QStringLiteral("halvoren_") + ms + QStringLiteral(".mp4"), {}};
   if (std::holds_alternative<VoiceContent>(message.content))
-    return StagedFile{MediaCacheVariant::voice, QStringLiteral("voice_") + ms + QStringLiteral(".m4a")};
-  if (const auto* file = std::get_if<FileContent>(&message.content)) {
-    const QString name = sanitizeAttachmentFileName(file->fileName);
-    return StagedFile{MediaCacheVariant::file, name.isEmpty() ? QStringLiteral("file_") + ms : name};
-  }
+    return StagedFile{MediaCacheVariant::voice, QStringLiteral("voice_") + ms + QStringLiteral(".m4a"), {}};
+  if (const auto* file = std::get_if<FileContent>(&message.content))
+    return StagedFile{MediaCacheVariant::file, file->fileName, file->mimeType};
   return std::nullopt;
 }
 
@@ -102,19 +108,21 @@ QCoro::Task<bool> CopyMediaActions::copyPhotoOrThrow(ChatMessage message) const 
   }
   if (photos.isEmpty()) co_return false;
   if (photos.size() == 1) {
-    const QString path = co_await cachedOriginal(cache, proxy, photos.first(), MediaCacheVariant::full);
-    std::optional<QByteArray> bytes = co_await foundation::readFileBytesOn(workers, path);
+    const ReceivedFile photo =
+        co_await cachedOriginal(cache, proxy, photos.first(), MediaCacheVariant::full, QString(), QString());
+    std::optional<QByteArray> bytes = co_await foundation::readFileBytesOn(workers, photo.path);
     if (!bytes) co_return false;
     co_return co_await clipboard->writeClipboardImage(std::move(*bytes));
   }
-  QStringList staged;
+  QList<ReceivedFile> files;
   for (int i = 0; i < photos.size(); ++i) {
-    const QString path = co_await cachedOriginal(cache, proxy, photos[i], MediaCacheVariant::full);
-    const QString name = stagedPhotoName(i + 1, path);
-    const QString copy = co_await clipboard->stageFileForClipboard(path, name);
-    staged.append(copy);
+    ReceivedFile photo =
+        co_await cachedOriginal(cache, proxy, photos[i], MediaCacheVariant::full, QString(), QString());
+    photo.name = stagedPhotoName(i + 1, photo.path);
+    files.append(std::move(photo));
   }
-  co_return co_await clipboard->writeClipboardFiles(staged);
+  const ReceivedFileDoor door(clipboard);
+  co_return co_await door.copyToClipboard(std::move(files));
 }
 
 QCoro::Task<bool> CopyMediaActions::copyFileOrThrow(ChatMessage message) const {
@@ -125,10 +133,12 @@ QCoro::Task<bool> CopyMediaActions::copyFileOrThrow(ChatMessage message) const {
   if (!attachment) co_return false;
   const std::optional<StagedFile> target = stagedFileFor(message, clock_->nowMs());
   if (!target) co_return false;
-  const QString path = co_await cachedOriginal(cache, proxy, *attachment, target->variant);
-  const QString staged = co_await clipboard->stageFileForClipboard(path, target->name);
-  QStringList files{staged};
-  co_return co_await clipboard->writeClipboardFiles(std::move(files));
+  ReceivedFile file =
+      co_await cachedOriginal(cache, proxy, *attachment, target->variant, target->name, target->mimeType);
+  QList<ReceivedFile> files;
+  files.append(std::move(file));
+  const ReceivedFileDoor door(clipboard);
+  co_return co_await door.copyToClipboard(std::move(files));
 }
 
 }  // namespace halvoren

@@ -6,8 +6,9 @@
 //   const bool copied = co_await copy.copyPhoto(message);   // one photo as image data, several as files
 //   const bool copied = co_await copy.copyFile(message);    // a file, video or voice message's file
 //
-// Both answer false for a message without such media and on any failure (a download, the staging copy, a
-// clipboard that refuses or does not answer within 2 s); neither throws. UI thread only; a copy under way
+// Files go through the chat's door (ReceivedFileDoor): judged by the name they leave under, staged, marked.
+// Both answer false for a message without such media and on any failure (a refused type, a download, the
+// staging copy, a clipboard that refuses or does not answer within 2 s); neither throws. UI thread only; a copy under way
 // keeps what it needs, so the object may go before it ends.
 #pragma once
 

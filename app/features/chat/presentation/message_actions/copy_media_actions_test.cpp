@@ -8,9 +8,11 @@
 #include "foundation/async/shared_future.h"
 #include "foundation/async/worker_pool.h"
 #include "foundation/ports/app_directories.h"
+#include "foundation/ports/downloaded_file_mark_testing.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,55 @@ TEST(CopyMediaActionsTest, APhotoIsReadOnTheWorkersAndCopiedAfterTheActionsAreGo
     EXPECT_FALSE(copiedAtOnce) << "the photo was read on the UI thread";
     EXPECT_TRUE(copied.result());
     EXPECT_EQ(clipboard->image, QByteArray("png-bytes"));
+  }
+}
+
+// Copy file goes through the door Share goes through: the file leaves under the name it is judged by (one
+// that sanitises to nothing as "file" of its type, never "file_<ms>" with no type at all), marked with the
+// origin it came from; a name that only sanitises into a program's is not copied at all.
+TEST(CopyMediaActionsTest, AFileIsCopiedUnderTheNameItLeavesByAndMarked) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto files = std::make_shared<testing::FakeFileService>();
+  const ChatMediaProxy proxy(u"https://api.example"_s);
+  auto clipboard = std::make_shared<foundation::FakeClipboard>();
+  auto dirs = std::make_shared<foundation::FakeAppDirectories>(dir.filePath(u"dirs"_s));
+  auto access = std::make_shared<const ClipboardMediaAccess>(clipboard, clock, dirs);
+  const CopyMediaActions copy(testing::makeTestCacheManager(dir.filePath(u"cache"_s), files, clock), proxy,
+                              access, clock, std::make_shared<foundation::WorkerPool>(1));
+  struct Case {
+    QString name;
+    QString mimeType;
+    std::optional<QString> staged;  // none: not copied
+  };
+  const Case cases[] = {
+      {u"CON.pdf"_s, {}, u"file.pdf"_s},
+      {u"Agenda?.pdf"_s, u"application/pdf"_s, u"Agenda_.pdf"_s},
+      {u"x.exe/"_s, {}, std::nullopt},
+  };
+  qint64 upload = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    ChatMessage message;
+    message.content = FileContent{c.name, 7, c.mimeType, {}};
+    ChatAttachment attachment;
+    attachment.mediaUploadId = ++upload;
+    attachment.kind = QString::fromUtf16(chat_media_kind::file);
+    message.attachments = {attachment};
+    files->bodyFor.insert(*proxy.original(attachment), QByteArray("payload"));
+    clipboard->filePaths.clear();
+    const bool copied = foundation::testing::runAsync(*clock, [&] { return copy.copyFile(message); });
+    EXPECT_EQ(copied, c.staged.has_value());
+    if (!c.staged) {
+      EXPECT_TRUE(clipboard->filePaths.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(clipboard->filePaths.size(), 1);
+    const QString staged = clipboard->filePaths.first();
+    EXPECT_EQ(QFileInfo(staged).fileName(), *c.staged);
+    EXPECT_TRUE(staged.startsWith(dirs->applicationTemporaryDirectory() + u"/halvoren_clipboard/"_s));
+    EXPECT_EQ(foundation::testing::downloadedMarkOf(staged), u"https://api.example"_s);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/features/events/presentation/session/session_material_rules.h"
 
+#include "app/core/utils/shown_host.h"
+
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
@@ -27,7 +29,7 @@ std::optional<QString> materialSubtitle(const SessionMaterial& material, const M
   }
   if (!material.url || material.url->isEmpty()) return std::nullopt;
   const QUrl url(*material.url, QUrl::StrictMode);
-  if (url.isValid() && !url.host().isEmpty()) return url.host();
+  if (url.isValid() && !url.host().isEmpty()) return shownHostOf(url);
   return *material.url;
 }
 

@@ -76,6 +76,12 @@ TEST(SessionMaterialRulesTest, OnlyHttpAndHttpsLinksOpenAndSubtitlesFollowTheKin
   EXPECT_EQ(materialSubtitle(materialOf("LINK"), kb), std::nullopt);
   EXPECT_EQ(materialSubtitle(materialOf("LINK", u"not a url at all"_s), kb), u"not a url at all"_s);
   EXPECT_EQ(materialSubtitle(materialOf("VIDEO", u"https://v.example.org/x"_s), kb), u"v.example.org"_s);
+  // A link's host shows as every host the client shows: a Latin look-alike in its ASCII form, a name in the
+  // script of its top-level domain as itself.
+  EXPECT_EQ(materialSubtitle(materialOf("LINK", u"https://аррӏе.com/login"_s), kb), u"xn--80ak6aa92e.com"_s);
+  EXPECT_EQ(materialSubtitle(materialOf("LINK", u"https://xn--80ak6aa92e.com/login"_s), kb),
+            u"xn--80ak6aa92e.com"_s);
+  EXPECT_EQ(materialSubtitle(materialOf("LINK", u"https://xn--e1afmkfd.xn--p1ai/"_s), kb), u"пример.рф"_s);
 }
 
 TEST(SessionMaterialOpenerTest, LinksAndFilesAnswerFalseOnEveryFailure) {

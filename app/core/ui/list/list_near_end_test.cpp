@@ -69,7 +69,9 @@ class NearEndFixture {
     foundation::testing::settleUi();
   }
   ~NearEndFixture() {
-    // A page still loading ends with the case, so that no request waits on it past the list.
+    // A page still loading ends with the case, so that no request waits on it past the list; with no more
+    // pages its end asks for none that would then wait.
+    hasMore = false;
     page.tryComplete();
     foundation::testing::settleUi();
   }

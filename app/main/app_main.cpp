@@ -4,6 +4,7 @@
 #include "app/core/config/app_environment.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/first_screen_content.h"
+#include "app/core/platform/application_icon.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/text_styles.h"
@@ -318,6 +319,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   if (shown == nullptr) app.emplace(arguments.argc, arguments.pointers.data());
   fonts->applicationReady();
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(applicationIcon());
   auto run = std::make_shared<Run>();
   run->fonts = std::move(fonts);
   // A log-out, a shutdown or a terminal's Ctrl+C ends the client as its own quit does, with the drain below.

@@ -12,6 +12,7 @@
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/data/chat_unread_snapshot.h"
 #include "app/features/chat/data/chat_workspace_cache.h"
+#include "app/features/chat/domain/chat_conversation.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
 
@@ -64,6 +65,23 @@ QCoro::Task<std::optional<qint64>> fetchServerUnreadTotal(foundation::ProviderCo
   co_return co_await repo->fetchUnreadTotal();
 }
 
+// The avatar of a chat's member as the chat's cached roster holds it.
+QCoro::Task<std::optional<QString>> cachedMemberAvatar(foundation::ProviderContainer* container, qint64 chatId,
+                                                       qint64 userId) {
+  std::optional<ChatConversation> conversation;
+  try {
+    std::shared_ptr<ChatRepository> repo = container->read(chatRepositoryProvider);
+    conversation = co_await repo->readCachedConversation(chatId);
+  } catch (...) {
+    co_return std::nullopt;
+  }
+  if (!conversation) co_return std::nullopt;
+  for (const ChatParticipantInfo& member : conversation->participants) {
+    if (member.id == userId) co_return member.avatarUrl;
+  }
+  co_return std::nullopt;
+}
+
 QCoro::Task<> patchCachedPeer(foundation::ProviderContainer* container, UserProfileChangedEvent event) {
   std::shared_ptr<ChatRepository> repo = container->read(chatRepositoryProvider);
   co_await repo->patchCachedPeerAvatar(event.avatarUrl, event.firstName, event.lastName, event.userId,
@@ -82,6 +100,11 @@ std::vector<foundation::Override> chatListOverrides() {
       return std::optional<QList<ChatRowSummary>>();
     }
     return std::optional<QList<ChatRowSummary>>(summaries->of(*list->valueOrNull()));
+  }));
+  overrides.push_back(notificationAuthorAvatarProvider.overrideWith([](foundation::Ref& ref) {
+    foundation::ProviderContainer* container = &ref.container();
+    return AuthorAvatarLookup(
+        [container](qint64 chatId, qint64 userId) { return cachedMemberAvatar(container, chatId, userId); });
   }));
   overrides.push_back(chatUnreadSourcesProvider.overrideWith([](foundation::Ref& ref) {
     foundation::ProviderContainer* container = &ref.container();

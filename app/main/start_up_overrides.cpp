@@ -34,6 +34,8 @@
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/notifications/notification_sources.h"
+#include "app/core/platform/application_icon.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/platform/secure_device_identity_service.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/search/model/search_tokens.h"
@@ -103,6 +105,14 @@ void addStartUpObjects(std::vector<foundation::Override>& overrides, const Start
     overrides.push_back(videoPlayerFactoryProvider.overrideWithValue(o.videoPlayerFactory));
   if (o.desktopNotifications)
     overrides.push_back(desktopNotificationsProvider.overrideWithValue(o.desktopNotifications));
+  // Written once into the support folder, on the first notification service's build.
+  overrides.push_back(notificationAppIconFileProvider.overrideWith([](foundation::Ref& ref) {
+    try {
+      return writeApplicationIconFile(ref.watch(appDirectoriesProvider)->applicationSupportDirectory());
+    } catch (const foundation::AppDirectoriesError&) {
+      return QString();
+    }
+  }));
 }
 
 // What the client gives the core and the features in place of their defaults.

@@ -29,6 +29,9 @@ struct DesktopNotificationSettings {
   QString appName;
   QString appUserModelId;
   QString activatorGuid;
+  // A picture file of the application's icon, shown with every notification where the desktop shows one;
+  // empty: the desktop's default.
+  QString appIconPath;
   bool operator==(const DesktopNotificationSettings&) const = default;
 };
 
@@ -40,7 +43,7 @@ struct DesktopNotification {
   QString sound;    // a system sound name; empty for the default
   bool silent = false;
   std::optional<QString> groupKey;
-  // A picture file for the notification (the sender's avatar); the application's icon when none.
+  // A picture file for the notification (the sender's avatar); without one only the application's icon.
   std::optional<QString> iconPath;
   bool operator==(const DesktopNotification&) const = default;
 };

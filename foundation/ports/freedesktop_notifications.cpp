@@ -210,9 +210,14 @@ QCoro::Task<> FreedesktopDesktopNotifications::show(DesktopNotification notifica
   } else if (state->capabilities.contains(QStringLiteral("sound"))) {
     hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
   }
-  // The Linux build has no icon of its own to name: without a picture the service shows its default.
-  const QString icon =
-      notification.iconPath ? QUrl::fromLocalFile(*notification.iconPath).toString() : QString();
+  // The application's icon goes as the notification's icon and the sender's picture as its image, each as a
+  // file URI: a service that shows one of them only prefers the image.
+  if (notification.iconPath && !notification.iconPath->isEmpty()) {
+    hints.insert(QStringLiteral("image-path"), QUrl::fromLocalFile(*notification.iconPath).toString());
+  }
+  const QString icon = state->settings.appIconPath.isEmpty()
+                           ? QString()
+                           : QUrl::fromLocalFile(state->settings.appIconPath).toString();
   const uint replaces = state->serverIds.value(notification.id, 0);
 
   QDBusMessage call = methodCall(QStringLiteral("Notify"));

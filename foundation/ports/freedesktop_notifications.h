@@ -1,9 +1,9 @@
 // FreedesktopDesktopNotifications: desktop notifications through the desktop's notification service on the
-// session bus (org.freedesktop.Notifications): Notify with the application's name, the given picture (the
-// service's default icon without one), the title, the body and the action "default" where the service offers
-// actions; CloseNotification to withdraw one; ActionInvoked for a click (with the activation token the
-// service may send just before it) and NotificationClosed for a notification the service or the user
-// removed.
+// session bus (org.freedesktop.Notifications): Notify with the application's name and icon (the settings'
+// file), the given picture as the "image-path" hint, the title, the body and the action "default" where the
+// service offers actions; CloseNotification to withdraw one; ActionInvoked for a click (with the activation
+// token the service may send just before it) and NotificationClosed for a notification the service or the
+// user removed.
 //
 //   auto notifications = std::make_shared<FreedesktopDesktopNotifications>();    // the session bus
 //   auto onTestBus = std::make_shared<FreedesktopDesktopNotifications>(bus.address());

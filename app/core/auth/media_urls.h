@@ -26,6 +26,9 @@ struct MediaUrlBases {
 
 using OptionalText = std::optional<QString>;
 
+// The server thumbnail an avatar asks for unless it needs a larger one; every avatar keeps this size too.
+inline constexpr int defaultAvatarThumbSize = 96;
+
 OptionalText avatarProxyId(const OptionalText& key);
 OptionalText avatarCacheKey(const OptionalText& key, int size);
 OptionalText avatarOriginalCacheKey(const OptionalText& key);

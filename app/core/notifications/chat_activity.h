@@ -51,6 +51,7 @@ struct SurfaceChatActivity {
   std::optional<qint64> messageId;
   std::optional<QString> title;
   std::optional<QString> senderName;
+  std::optional<qint64> senderId;
   std::optional<QString> avatarUrl;
   std::optional<qint64> avatarSeed;
   bool operator==(const SurfaceChatActivity&) const = default;

@@ -32,6 +32,7 @@ ChatActivityDecision decideChatActivity(const ChatActivityEvent& event,
     activity.avatarSeed = row->avatarSeed;
   }
   activity.senderName = event.senderName;
+  activity.senderId = event.senderId;
   return activity;
 }
 

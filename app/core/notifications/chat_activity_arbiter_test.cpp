@@ -101,6 +101,7 @@ TEST(ChatActivityArbiterTest, SurfacedActivityCarriesTheRowAndTheEvent) {
                                            .messageId = 41,
                                            .title = u"Choir"_s,
                                            .senderName = u"Ann"_s,
+                                           .senderId = 99,
                                            .avatarUrl = u"avatars/1/a.jpg"_s,
                                            .avatarSeed = 5}));
 

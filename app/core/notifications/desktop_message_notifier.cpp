@@ -2,14 +2,18 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
+#include "app/core/config/config_providers.h"
 #include "app/core/notifications/chat_activity_arbiter.h"
+#include "app/core/notifications/notification_picture.h"
 #include "app/core/notifications/notification_providers.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/notifications/push_route.h"
 #include "app/core/platform/platform_services.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/l10n/l10n_providers.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {
@@ -39,6 +43,45 @@ QCoro::Task<> initialiseService(std::shared_ptr<LocalNotificationsService> servi
   co_await service->init(open, raiseWindow);
   const std::optional<QString> launchRoute = co_await service->takeLaunchRoute();
   if (launchRoute) open(*launchRoute);
+}
+
+// Where the sender's picture comes from; none of it when the client has no avatar cache or no environment.
+NotificationPictureSources pictureSources(foundation::ProviderContainer* container,
+                                          const SurfaceChatActivity& activity) {
+  NotificationPictureSources sources;
+  try {
+    sources.authorAvatar = container->read(notificationAuthorAvatarProvider);
+    if (!activity.avatarUrl && !sources.authorAvatar) return {};
+    const AppEnvironment env = container->read(appEnvironmentProvider);
+    sources.bases = MediaUrlBases{env.apiBaseUrl(), env.cdnBaseUrl()};
+    sources.avatarCache = container->read(avatarCacheManagerProvider);
+    sources.clock = container->read(foundation::clockProvider);
+  } catch (...) {
+    return {};
+  }
+  return sources;
+}
+
+struct DesktopNotificationText {
+  QString body;
+  qint64 chatId = 0;
+  QString eventId;
+  std::optional<qint64> messageId;
+  std::optional<QString> route;
+  QString title;
+};
+
+// Shows the notification once its picture is found or the short wait for it is over; a chat the user opened
+// meanwhile gets none.
+QCoro::Task<> showWithPicture(foundation::ProviderContainer* container, foundation::LifetimeToken alive,
+                              std::shared_ptr<LocalNotificationsService> service, SurfaceChatActivity activity,
+                              DesktopNotificationText text) {
+  NotificationPictureSources sources = pictureSources(container, activity);
+  const std::optional<QString> picture = co_await notificationPicture(std::move(activity), std::move(sources));
+  if (!alive || container->isDisposed()) co_return;
+  if (container->read(gateContextProvider).isViewing(text.chatId)) co_return;
+  co_await service->show(text.body, text.chatId, text.eventId, text.messageId, text.route, text.title,
+                         picture);
 }
 
 }  // namespace
@@ -121,7 +164,9 @@ void DesktopMessageNotifier::raiseDesktopNotification(const SurfaceChatActivity&
           .arg(activity.messageId ? QString::number(*activity.messageId) : QStringLiteral("null"));
   const auto route = sanitizePushRoute(QStringLiteral("/chat/") + QString::number(activity.chatId));
   auto service = container_->read(localNotificationsServiceProvider);
-  foundation::spawn(service->show(body, activity.chatId, eventId, activity.messageId, route, title),
+  foundation::spawn(showWithPicture(container_, memory_->lifetime.token(), std::move(service), activity,
+                                    DesktopNotificationText{body, activity.chatId, eventId, activity.messageId,
+                                                            route, title}),
                     kDesktopMessageNotifierArea);
 }
 

@@ -1,21 +1,31 @@
 // ctest-label: realtime (a private session bus with the recording notification service, on real time)
 // The announcement rules on the desktop's real notification path: the notifier, the notifications service
 // and the freedesktop facility speak to a recording notification service on a session bus of the test's
-// own, which records every Notify and CloseNotification and clicks like a user.
+// own, which records every Notify and CloseNotification and clicks like a user. The avatar cache lives in a
+// temporary folder, and the wait for a picture runs on a fake clock.
 #include "app/core/notifications/notification_providers.h"
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/notifications/notification_picture.h"
+#include "app/core/platform/application_icon.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/media_cache/media_cache_test_support.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/l10n/l10n_providers.h"
 #include "tests/support/notifications/private_session_bus.h"
 #include "tests/support/notifications/recording_notification_server.h"
 
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/freedesktop_notifications.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <QtDBus/QDBusConnection>
 
 namespace halvoren {
@@ -31,6 +41,9 @@ constexpr qint64 kMe = 7;
 constexpr qint64 kChoir = 3;  // in the chat list
 constexpr qint64 kMuted = 4;  // in the chat list, muted
 constexpr qint64 kOther = 8;  // not in the chat list
+constexpr qint64 kWithBen = 6;  // a personal chat with Ben
+constexpr qint64 kBen = 21;
+constexpr qint64 kCleo = 22;  // sings in the choir; the choir's cached roster has her avatar
 
 class OpenChat : public foundation::StateNotifier<std::optional<qint64>> {
  public:
@@ -61,8 +74,18 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
         openChatIdProvider.overrideWith(
             [](foundation::Ref& ref) { return ref.watch(rulesOpenChatProvider); }),
         chatListRowsProvider.overrideWithValue(std::optional<QList<ChatRowSummary>>(QList<ChatRowSummary>{
-            {.id = kChoir, .title = u"Choir"_s, .avatarSeed = kChoir},
-            {.id = kMuted, .title = u"Ushers"_s, .avatarSeed = kMuted, .muted = true}})),
+            {.id = kChoir, .title = u"Choir"_s, .avatarUrl = u"avatars/3/choir.jpg"_s, .avatarSeed = kChoir},
+            {.id = kMuted, .title = u"Ushers"_s, .avatarSeed = kMuted, .muted = true},
+            {.id = kWithBen, .title = u"Ben"_s, .avatarUrl = u"avatars/21/ben.jpg"_s, .avatarSeed = kBen}})),
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)),
+        appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
+        avatarCacheManagerProvider.overrideWithValue(avatarCache_),
+        notificationAppIconFileProvider.overrideWithValue(appIconFile_),
+        notificationAuthorAvatarProvider.overrideWithValue(
+            AuthorAvatarLookup([](qint64 chatId, qint64 userId) -> QCoro::Task<std::optional<QString>> {
+              if (chatId == kChoir && userId == kCleo) co_return u"avatars/22/cleo.jpg"_s;
+              co_return std::nullopt;
+            })),
         notificationRouteOpenerProvider.overrideWithValue(
             RouteOpener([this](const QString& location) { opened_.append(location); })),
         notificationWindowRaiserProvider.overrideWithValue(
@@ -77,6 +100,8 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
     ASSERT_TRUE(spinUntil([&] { return facility_->answering(); }, 10s)) << "the service's capabilities";
   }
   void TearDown() override {
+    avatarFiles_->holdReplies = false;
+    while (!avatarFiles_->gates.empty()) avatarFiles_->releaseNext(404);
     subscription_.cancel();
     container_.reset();
     facility_.reset();
@@ -105,6 +130,25 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
         2s));
   }
 
+  // The avatar thumbnail of `key` as the client fetches it, and where the cache keeps it.
+  QString avatarUrl(const QString& key) const {
+    return contactAvatarThumbUrl(key, defaultAvatarThumbSize, bases_).value();
+  }
+  QString cacheAvatar(const QString& key) {
+    return foundation::testing::runTask(
+               avatarCache_->putFile(avatarUrl(key), avatarCacheKey(key, defaultAvatarThumbSize).value(),
+                                     QByteArray("picture of ") + key.toUtf8()))
+        .path;
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
+  QTemporaryDir files_;
+  QString appIconFile_ = writeApplicationIconFile(files_.filePath(u"support"_s));
+  MediaUrlBases bases_{AppEnvironment(AppEnvironment::beta).apiBaseUrl(),
+                       AppEnvironment(AppEnvironment::beta).cdnBaseUrl()};
+  std::shared_ptr<testing::FakeFileService> avatarFiles_ = std::make_shared<testing::FakeFileService>();
+  std::shared_ptr<CacheManager> avatarCache_ =
+      testing::makeTestCacheManager(files_.filePath(u"cache"_s), avatarFiles_, clock_);
   testing::PrivateSessionBus bus_;
   QDBusConnection serverBus_{QString()};
   testing::RecordingNotificationServer server_{{u"actions"_s, u"body"_s, u"body-markup"_s, u"sound"_s}};
@@ -212,6 +256,73 @@ TEST_F(DesktopNotificationRulesTest, ANotificationCarriesTheMessageAndItsClickOp
   server_.invoke(shown.id, u"default"_s);
   roundTrip();
   EXPECT_EQ(opened_.size(), 1);
+}
+
+TEST_F(DesktopNotificationRulesTest, ANotificationShowsTheSendersPictureOrTheApplicationsIcon) {
+  const QString appIcon = QUrl::fromLocalFile(appIconFile_).toString();
+  ASSERT_FALSE(appIconFile_.isEmpty());
+  const QString ben = cacheAvatar(u"avatars/21/ben.jpg"_s);
+  const QString cleo = cacheAvatar(u"avatars/22/cleo.jpg"_s);
+  const QString choir = cacheAvatar(u"avatars/3/choir.jpg"_s);
+  struct Case {
+    const char* what;
+    ChatActivityEvent event;
+    std::optional<QString> picture;  // the file shown as the notification's image
+  };
+  const std::vector<Case> cases = {
+      {"the other person of a personal chat", message(kWithBen, 1, kBen), ben},
+      {"a group's author whose avatar the client holds", message(kChoir, 2, kCleo), cleo},
+      {"a group's author it knows nothing of: the group's picture", message(kChoir, 3, 99), choir},
+      {"a chat without a picture", message(kMuted, 4, 99), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChatActivityEvent event = c.event;
+    event.kind = u"MENTION"_s;  // passes in the muted chat too
+    const qsizetype before = server_.notifications().size();
+    publish(event);
+    ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == before + 1; }, 5s));
+    const testing::RecordedNotification shown = server_.notifications().last();
+    EXPECT_EQ(shown.appIcon, appIcon) << "the application's icon with every notification";
+    if (c.picture) {
+      EXPECT_EQ(shown.hints.value(u"image-path"_s).toString(), QUrl::fromLocalFile(*c.picture).toString());
+    } else {
+      EXPECT_FALSE(shown.hints.contains(u"image-path"_s));
+    }
+  }
+  EXPECT_TRUE(avatarFiles_->calls.isEmpty()) << "cached pictures are not fetched again";
+}
+
+TEST_F(DesktopNotificationRulesTest, APictureNotYetCachedIsAwaitedOnlyBriefly) {
+  const QString appIcon = QUrl::fromLocalFile(appIconFile_).toString();
+  avatarFiles_->holdReplies = true;
+
+  // Ben's picture arrives within the wait: the notification shows it.
+  publish(message(kWithBen, 1, kBen));
+  ASSERT_TRUE(spinUntil([&] { return avatarFiles_->gates.size() == 1; }, 5s));
+  EXPECT_EQ(avatarFiles_->calls.last().url, avatarUrl(u"avatars/21/ben.jpg"_s));
+  clock_->advance(notificationPictureWait - 1ms);
+  avatarFiles_->releaseNext(200);
+  ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == 1; }, 5s));
+  const QString ben = foundation::testing::runTask(avatarCache_->getFileFromCache(
+                                                       avatarCacheKey(u"avatars/21/ben.jpg"_s, defaultAvatarThumbSize).value()))
+                          .value()
+                          .path;
+  EXPECT_EQ(server_.notifications().last().hints.value(u"image-path"_s).toString(),
+            QUrl::fromLocalFile(ben).toString());
+
+  // The choir's picture never comes: the notification waits no longer than the bound, then goes without it.
+  publish(message(kChoir, 2, 99));
+  ASSERT_TRUE(spinUntil([&] { return avatarFiles_->gates.size() == 1; }, 5s));
+  clock_->advance(notificationPictureWait - 1ms);
+  roundTrip();
+  EXPECT_EQ(server_.notifications().size(), 2) << "only the round trip's marker";
+  clock_->advance(1ms);
+  ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == 3; }, 5s));
+  const testing::RecordedNotification late = server_.notifications().last();
+  EXPECT_EQ(late.summary, u"Choir"_s);
+  EXPECT_EQ(late.appIcon, appIcon);
+  EXPECT_FALSE(late.hints.contains(u"image-path"_s));
 }
 
 TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsShown) {

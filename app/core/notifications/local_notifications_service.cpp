@@ -20,10 +20,11 @@ void printFailure(const QString& what, std::exception_ptr error) {
 
 }  // namespace
 
-foundation::DesktopNotificationSettings buildInitializationSettings() {
+foundation::DesktopNotificationSettings buildInitializationSettings(QString appIconPath) {
   return {.appName = notificationAppName,
           .appUserModelId = notificationAppUserModelId,
-          .activatorGuid = notificationActivatorGuid};
+          .activatorGuid = notificationActivatorGuid,
+          .appIconPath = std::move(appIconPath)};
 }
 
 QString buildNotificationPayload(std::optional<qint64> chatId, std::optional<qint64> messageId,
@@ -67,8 +68,8 @@ QString encodeShownNotifications(const ShownNotifications& pairs) {
 }
 
 LocalNotificationsService::LocalNotificationsService(
-    std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv)
-    : facility_(std::move(facility)), kv_(std::move(kv)) {}
+    std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv, QString appIconPath)
+    : facility_(std::move(facility)), kv_(std::move(kv)), appIconPath_(std::move(appIconPath)) {}
 
 QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute, WindowRaiser raiseWindow) {
   auto facility = facility_;
@@ -80,7 +81,7 @@ QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute, Window
       };
   std::exception_ptr failure;
   try {
-    co_await facility->initialize(buildInitializationSettings(), std::move(handler));
+    co_await facility->initialize(buildInitializationSettings(appIconPath_), std::move(handler));
   } catch (...) {
     failure = std::current_exception();
   }

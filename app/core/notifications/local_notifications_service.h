@@ -39,7 +39,8 @@ inline const QString notificationActivatorGuid = QStringLiteral("7d3f9a52-4c1e-4
 inline const QString notificationSound = QStringLiteral("ms-winsoundevent:Notification.IM");
 inline const QString shownNotificationsKeyPrefix = QStringLiteral("notif.shown.");
 
-foundation::DesktopNotificationSettings buildInitializationSettings();
+// `appIconPath`: the application's icon as a picture file; empty for the desktop's default.
+foundation::DesktopNotificationSettings buildInitializationSettings(QString appIconPath = {});
 
 // The JSON text of a notification's payload: "chatId", "messageId", "route" when present, "eventId" always.
 QString buildNotificationPayload(std::optional<qint64> chatId, std::optional<qint64> messageId,
@@ -55,8 +56,9 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
   using RouteHandler = std::function<void(const QString& route)>;
   using WindowRaiser = std::function<void(const QString& activationToken)>;
 
+  // `appIconPath`: see buildInitializationSettings.
   LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility,
-                            std::shared_ptr<KvDao> kv);
+                            std::shared_ptr<KvDao> kv, QString appIconPath = {});
 
   // Never fails. A click on a notification calls `raiseWindow` with the desktop's activation token (empty when
   // it gave none), then `onSelectRoute` with its allowed route.
@@ -90,6 +92,7 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
 
   std::shared_ptr<foundation::DesktopNotifications> facility_;
   std::shared_ptr<KvDao> kv_;
+  QString appIconPath_;
   QHash<qint64, std::shared_ptr<foundation::AsyncMutex>> chatLocks_;
 };
 

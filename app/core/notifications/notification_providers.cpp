@@ -6,7 +6,8 @@ const foundation::Provider<std::shared_ptr<LocalNotificationsService>> localNoti
     foundation::Provider<std::shared_ptr<LocalNotificationsService>>::keepAlive(
         QStringLiteral("localNotificationsServiceProvider"), [](foundation::Ref& ref) {
           return std::make_shared<LocalNotificationsService>(ref.watch(desktopNotificationsProvider),
-                                                             ref.watch(kvDaoProvider));
+                                                             ref.watch(kvDaoProvider),
+                                                             ref.watch(notificationAppIconFileProvider));
         });
 
 const foundation::Provider<GateContext> gateContextProvider = foundation::Provider<GateContext>::keepAlive(

@@ -11,6 +11,10 @@
 //                                 serverSideVisibleUnread and the server unread snapshot's clear()
 //   desktopNotificationsProvider  the system notification facility (logging until start-up gives the
 //                                 platform's)
+//   notificationAppIconFileProvider  the application's icon as a picture file for the notification service
+//                                 (empty: the desktop's default icon)
+//   notificationAuthorAvatarProvider the avatar key of a chat member as the client last cached it (none
+//                                 when it knows none)
 //   taskAttentionCountProvider    the tasks that need the user's attention (none while it has no value)
 //   workspaceLogoSourcesProvider  the user's workspaces (myWorkspacesProvider) as id, name and logo URL
 //
@@ -59,6 +63,13 @@ extern const foundation::Provider<ChatUnreadSources> chatUnreadSourcesProvider;
 
 extern const foundation::Provider<std::shared_ptr<foundation::DesktopNotifications>>
     desktopNotificationsProvider;
+
+extern const foundation::Provider<QString> notificationAppIconFileProvider;
+
+// The avatar key of user `userId` in chat `chatId` as the client holds it, or none; never throws.
+using AuthorAvatarLookup =
+    std::function<QCoro::Task<std::optional<QString>>(qint64 chatId, qint64 userId)>;
+extern const foundation::Provider<AuthorAvatarLookup> notificationAuthorAvatarProvider;
 
 extern const foundation::Provider<std::optional<qint64>> taskAttentionCountProvider;
 

@@ -14,6 +14,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/auth/media_urls.h"
 #include "app/core/ui/common/tap_target.h"
 
 #include "foundation/async/lifetime.h"
@@ -33,7 +34,7 @@ class HalvorenAvatar : public TapTarget {
   Q_OBJECT
 
  public:
-  static constexpr int kLowResThumbSize = 96;
+  static constexpr int kLowResThumbSize = defaultAvatarThumbSize;
 
   HalvorenAvatar(QString name, qint64 colorSeed, double size, QWidget* parent = nullptr);
 
@@ -85,7 +86,7 @@ class HalvorenAvatar : public TapTarget {
   qint64 colorSeed_;
   std::optional<QColor> color_;
   double size_;
-  int thumbSize_ = 96;
+  int thumbSize_ = defaultAvatarThumbSize;
   bool online_ = false;
   std::optional<double> radius_;
   bool opensViewer_ = false;

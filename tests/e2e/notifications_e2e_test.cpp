@@ -15,6 +15,8 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
 
 namespace notifications_e2e_test {
 namespace {
@@ -111,6 +113,10 @@ TEST_F(NotificationsE2ETest, AMessageToAWindowInTheBackgroundIsANotificationWhos
   EXPECT_TRUE(textOf(notification["body"]).endsWith(text)) << notification.dump();
   EXPECT_TRUE(textOf(notification["summary"]).contains(QStringLiteral("Мария"))) << notification.dump();
   EXPECT_EQ(notification["actions"][0], "default") << notification.dump();
+  // The application's icon goes with it, as a picture file the client wrote.
+  const QUrl icon(textOf(notification["appIcon"]));
+  ASSERT_TRUE(icon.isLocalFile()) << notification.dump();
+  EXPECT_FALSE(QImage(icon.toLocalFile()).isNull()) << notification.dump();
   EXPECT_EQ(a.location(), home) << "nothing opened before the click";
   stepsA_.keep(a, QStringLiteral("1-in-the-background"));
 

@@ -66,8 +66,8 @@ QCoro::Task<std::optional<qint64>> fetchServerUnreadTotal(foundation::ProviderCo
 }
 
 // The avatar of a chat's member as the chat's cached roster holds it.
-QCoro::Task<std::optional<QString>> cachedMemberAvatar(foundation::ProviderContainer* container, qint64 chatId,
-                                                       qint64 userId) {
+QCoro::Task<std::optional<QString>> cachedMemberAvatar(foundation::ProviderContainer* container,
+                                                       qint64 chatId, qint64 userId) {
   std::optional<ChatConversation> conversation;
   try {
     std::shared_ptr<ChatRepository> repo = container->read(chatRepositoryProvider);

@@ -6,10 +6,10 @@
 #include "app/core/notifications/chat_activity_arbiter.h"
 #include "app/core/notifications/notification_picture.h"
 #include "app/core/notifications/notification_providers.h"
-#include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/notifications/push_route.h"
 #include "app/core/platform/platform_services.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/l10n/l10n_providers.h"
 
 #include "foundation/async/spawn.h"
@@ -74,10 +74,11 @@ struct DesktopNotificationText {
 // Shows the notification once its picture is found or the short wait for it is over; a chat the user opened
 // meanwhile gets none.
 QCoro::Task<> showWithPicture(foundation::ProviderContainer* container, foundation::LifetimeToken alive,
-                              std::shared_ptr<LocalNotificationsService> service, SurfaceChatActivity activity,
-                              DesktopNotificationText text) {
+                              std::shared_ptr<LocalNotificationsService> service,
+                              SurfaceChatActivity activity, DesktopNotificationText text) {
   NotificationPictureSources sources = pictureSources(container, activity);
-  const std::optional<QString> picture = co_await notificationPicture(std::move(activity), std::move(sources));
+  const std::optional<QString> picture =
+      co_await notificationPicture(std::move(activity), std::move(sources));
   if (!alive || container->isDisposed()) co_return;
   if (container->read(gateContextProvider).isViewing(text.chatId)) co_return;
   co_await service->show(text.body, text.chatId, text.eventId, text.messageId, text.route, text.title,
@@ -165,8 +166,8 @@ void DesktopMessageNotifier::raiseDesktopNotification(const SurfaceChatActivity&
   const auto route = sanitizePushRoute(QStringLiteral("/chat/") + QString::number(activity.chatId));
   auto service = container_->read(localNotificationsServiceProvider);
   foundation::spawn(showWithPicture(container_, memory_->lifetime.token(), std::move(service), activity,
-                                    DesktopNotificationText{body, activity.chatId, eventId, activity.messageId,
-                                                            route, title}),
+                                    DesktopNotificationText{body, activity.chatId, eventId,
+                                                            activity.messageId, route, title}),
                     kDesktopMessageNotifierArea);
 }
 

@@ -38,9 +38,9 @@ using foundation::AppLifecycleState;
 using foundation::testing::spinUntil;
 
 constexpr qint64 kMe = 7;
-constexpr qint64 kChoir = 3;  // in the chat list
-constexpr qint64 kMuted = 4;  // in the chat list, muted
-constexpr qint64 kOther = 8;  // not in the chat list
+constexpr qint64 kChoir = 3;    // in the chat list
+constexpr qint64 kMuted = 4;    // in the chat list, muted
+constexpr qint64 kOther = 8;    // not in the chat list
 constexpr qint64 kWithBen = 6;  // a personal chat with Ben
 constexpr qint64 kBen = 21;
 constexpr qint64 kCleo = 22;  // sings in the choir; the choir's cached roster has her avatar
@@ -304,8 +304,9 @@ TEST_F(DesktopNotificationRulesTest, APictureNotYetCachedIsAwaitedOnlyBriefly) {
   clock_->advance(notificationPictureWait - 1ms);
   avatarFiles_->releaseNext(200);
   ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == 1; }, 5s));
-  const QString ben = foundation::testing::runTask(avatarCache_->getFileFromCache(
-                                                       avatarCacheKey(u"avatars/21/ben.jpg"_s, defaultAvatarThumbSize).value()))
+  const QString ben = foundation::testing::runTask(
+                          avatarCache_->getFileFromCache(
+                              avatarCacheKey(u"avatars/21/ben.jpg"_s, defaultAvatarThumbSize).value()))
                           .value()
                           .path;
   EXPECT_EQ(server_.notifications().last().hints.value(u"image-path"_s).toString(),

@@ -68,7 +68,8 @@ QString encodeShownNotifications(const ShownNotifications& pairs) {
 }
 
 LocalNotificationsService::LocalNotificationsService(
-    std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv, QString appIconPath)
+    std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv,
+    QString appIconPath)
     : facility_(std::move(facility)), kv_(std::move(kv)), appIconPath_(std::move(appIconPath)) {}
 
 QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute, WindowRaiser raiseWindow) {

@@ -37,9 +37,9 @@ QCoro::Task<std::optional<QString>> notificationPicture(SurfaceChatActivity acti
   auto clock = sources.clock;
   std::optional<QString> picture;
   try {
-    picture = co_await foundation::withTimeout(*clock, findPicture(std::move(activity), std::move(sources)),
-                                               notificationPictureWait,
-                                               [] { return std::optional<QString>(); });
+    picture =
+        co_await foundation::withTimeout(*clock, findPicture(std::move(activity), std::move(sources)),
+                                         notificationPictureWait, [] { return std::optional<QString>(); });
   } catch (...) {
     // A failed fetch leaves the notification with the application's icon.
   }

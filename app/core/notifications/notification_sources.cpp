@@ -30,12 +30,14 @@ const foundation::Provider<std::shared_ptr<foundation::DesktopNotifications>> de
           return std::make_shared<foundation::LoggingDesktopNotifications>();
         });
 
-const foundation::Provider<QString> notificationAppIconFileProvider = foundation::Provider<QString>::keepAlive(
-    QStringLiteral("notificationAppIconFileProvider"), [](foundation::Ref&) { return QString(); });
+const foundation::Provider<QString> notificationAppIconFileProvider =
+    foundation::Provider<QString>::keepAlive(QStringLiteral("notificationAppIconFileProvider"),
+                                             [](foundation::Ref&) { return QString(); });
 
 const foundation::Provider<AuthorAvatarLookup> notificationAuthorAvatarProvider =
-    foundation::Provider<AuthorAvatarLookup>::keepAlive(QStringLiteral("notificationAuthorAvatarProvider"),
-                                                        [](foundation::Ref&) { return AuthorAvatarLookup(); });
+    foundation::Provider<AuthorAvatarLookup>::keepAlive(
+        QStringLiteral("notificationAuthorAvatarProvider"),
+        [](foundation::Ref&) { return AuthorAvatarLookup(); });
 
 const foundation::Provider<std::optional<qint64>> taskAttentionCountProvider =
     foundation::Provider<std::optional<qint64>>::keepAlive(

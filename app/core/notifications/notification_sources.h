@@ -67,8 +67,7 @@ extern const foundation::Provider<std::shared_ptr<foundation::DesktopNotificatio
 extern const foundation::Provider<QString> notificationAppIconFileProvider;
 
 // The avatar key of user `userId` in chat `chatId` as the client holds it, or none; never throws.
-using AuthorAvatarLookup =
-    std::function<QCoro::Task<std::optional<QString>>(qint64 chatId, qint64 userId)>;
+using AuthorAvatarLookup = std::function<QCoro::Task<std::optional<QString>>(qint64 chatId, qint64 userId)>;
 extern const foundation::Provider<AuthorAvatarLookup> notificationAuthorAvatarProvider;
 
 extern const foundation::Provider<std::optional<qint64>> taskAttentionCountProvider;

@@ -7,8 +7,8 @@
 // UI thread only (QIcon).
 #pragma once
 
-#include <QtGui/QIcon>
 #include <QtCore/QString>
+#include <QtGui/QIcon>
 
 namespace halvoren {
 

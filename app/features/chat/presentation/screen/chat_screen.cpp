@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/offline/list_sync_status.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -181,6 +182,7 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   list_->setLabels(labels_, kind.group, kind.channel);
   list_->setUnreadCountAtOpen(args_.unreadCount);
   list_->installEventFilter(this);
+  list_->setClipboard(container_.read(clipboardProvider));
   actions_ = new ChatMessageActions(container_, list_, key());
   scrim_ = new ChatWallpaperTopScrim(container_, kind.surface(), content_);
   appBar_ = new ChatAppBar(content_);

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 class ChatComposerTest : public testing::ComposerTestBase {};
 
-TEST_F(ChatComposerTest, EnterSubmitsAndShiftEnterBreaksTheLine) {
+TEST_F(ChatComposerTest, EnterAndCtrlEnterSubmitAndShiftEnterBreaksTheLine) {
   struct Case {
     const char* name;
     QString text;
@@ -36,7 +36,8 @@ TEST_F(ChatComposerTest, EnterSubmitsAndShiftEnterBreaksTheLine) {
       {"Enter on empty text submits when empty sends are allowed", QString(), true, Qt::Key_Return,
        Qt::NoModifier, 1, false},
       {"Shift+Enter breaks the line", u"hi"_s, false, Qt::Key_Return, Qt::ShiftModifier, 0, true},
-      {"Control+Enter reaches the field", u"hi"_s, false, Qt::Key_Return, Qt::ControlModifier, 0, false},
+      {"Control+Enter sends as Enter does", u"hi"_s, false, Qt::Key_Return, Qt::ControlModifier, 1, false},
+      {"Alt+Enter reaches the field", u"hi"_s, false, Qt::Key_Return, Qt::AltModifier, 0, false},
   };
   for (const Case& c : cases) {
     sends = 0;

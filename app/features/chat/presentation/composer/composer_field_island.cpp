@@ -57,7 +57,9 @@ bool isSubmitKey(const QKeyEvent* key) {
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
   const Qt::KeyboardModifiers held =
       key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  return held == Qt::NoModifier;  // the keypad flag and Num Lock do not count
+  // Ctrl+Enter sends as Enter does (the desktop's send key in many a chat); Shift+Enter starts a line. The
+  // keypad flag and Num Lock do not count.
+  return held == Qt::NoModifier || held == Qt::ControlModifier;
 }
 
 }  // namespace

@@ -163,6 +163,20 @@ TEST_F(ChatComposerTest, ATapStartsTheLockedRowWithoutTheBlob) {
   EXPECT_EQ(composer->face(), ChatComposer::Face::row);
 }
 
+// The keyboard reaches the microphone: Tab from the field comes to it, and Space or Enter there starts the
+// hands-free recording a tap starts.
+TEST_F(ChatComposerTest, TheKeyboardReachesTheMicrophoneAndStartsALockedRecording) {
+  makeComposer(voiceInputs());
+  EXPECT_TRUE(mic()->focusPolicy() & Qt::TabFocus);
+  mic()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(mic(), Qt::Key_Space);
+  settle();
+  EXPECT_TRUE(recorderState().isRecording);
+  EXPECT_TRUE(recorderState().locked);
+  EXPECT_EQ(composer->face(), ChatComposer::Face::lockedRecording);
+  EXPECT_EQ(mic()->blob(), nullptr) << "a hands-free recording has no blob";
+}
+
 TEST_F(ChatComposerTest, TheLockedRowDiscardDropsTheRecording) {
   makeComposer(voiceInputs());
   pressMic();

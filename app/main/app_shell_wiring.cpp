@@ -40,6 +40,7 @@
 #include "app/features/tasks/presentation/task_duty_pill_slot.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
+#include "app/main/app_shortcuts.h"
 #include "app/main/client_window_raise.h"
 #include "app/main/forms_wiring.h"
 #include "app/main/membership_wiring.h"
@@ -61,6 +62,11 @@ QWidget* searchOverlayLayer(RootLayerContext& context, QWidget* content) {
 
 QWidget* searchShortcutLayer(RootLayerContext& context, QWidget* content) {
   installSearchShortcut(context.container, context.app);
+  return content;
+}
+
+QWidget* standardShortcutsLayer(RootLayerContext& context, QWidget* content) {
+  installStandardShortcuts(context.container, context.app);
   return content;
 }
 
@@ -96,9 +102,9 @@ QCoro::Task<bool> popPane(QPointer<PaneNavigatorController> pane) {
 }  // namespace
 
 RootLayerList appRootLayers() {
-  return std::make_shared<const std::vector<RootLayerFactory>>(
-      std::vector<RootLayerFactory>{searchOverlayLayer, searchShortcutLayer, environmentBannerLayer(),
-                                    loginCodeDialogLayer, incomingMessageBannerLayer()});
+  return std::make_shared<const std::vector<RootLayerFactory>>(std::vector<RootLayerFactory>{
+      searchOverlayLayer, searchShortcutLayer, standardShortcutsLayer, environmentBannerLayer(),
+      loginCodeDialogLayer, incomingMessageBannerLayer()});
 }
 
 NearestNavigatorLookup paneNearestNavigatorLookup() {

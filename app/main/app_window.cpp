@@ -6,8 +6,11 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -53,8 +56,9 @@ AppWindow::AppWindow(const HalvorenHostHooks* hooks)
   setObjectName(QStringLiteral("halvoren-main-window"));
   setWindowTitle(QStringLiteral("Halvoren"));
   setAttribute(Qt::WA_DeleteOnClose);
-  move(kX, kY);
-  resize(kWidth, kHeight);
+  // Narrower than the phone layout, its rows and bars overlap.
+  setMinimumSize(kMinWidth, kMinHeight);
+  placeOnScreen();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -77,6 +81,20 @@ void AppWindow::setRootView(QWidget* root) {
   root_->setParent(this);
   layout()->addWidget(root_);
   root_->setFocus();
+}
+
+void AppWindow::placeOnScreen() {
+  // 1280 x 800 logical pixels are more than a small screen shows at a scale of 1.5 or 2: the window opens
+  // no larger than the screen's free area and inside it.
+  QRect area(kX, kY, kWidth, kHeight);
+  if (const QScreen* on = screen()) area = on->availableGeometry();
+  const int width = std::clamp(kWidth, std::min(kMinWidth, area.width()), std::max(kMinWidth, area.width()));
+  const int height =
+      std::clamp(kHeight, std::min(kMinHeight, area.height()), std::max(kMinHeight, area.height()));
+  const int x = area.left() + std::clamp(kX, 0, std::max(0, area.width() - width));
+  const int y = area.top() + std::clamp(kY, 0, std::max(0, area.height() - height));
+  move(x, y);
+  resize(width, height);
 }
 
 void AppWindow::showBeforeRootView() { showOnce(); }

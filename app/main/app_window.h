@@ -1,7 +1,8 @@
 // AppWindow: the client's one top-level window, titled "Halvoren", opened at (10, 10) with 1280 x 800 logical
-// pixels, which the toolkit scales for the monitor's DPI. It may be shown before its root view exists
-// (showBeforeRootView): it then paints the splash's night backdrop, the first screen's own background, until
-// the root view is in place. Closing it destroys it, and its destruction ends the event loop. Its source is
+// pixels, which the toolkit scales for the monitor's DPI, or smaller and inside the screen's free area where
+// that is smaller (a scale of 1.5 or 2 on a small screen); never smaller than 360 x 480, the phone layout's
+// width. It may be shown before its root view exists (showBeforeRootView): it then paints the splash's night
+// backdrop, the first screen's own background, until the root view is in place. Closing it destroys it, and its destruction ends the event loop. Its source is
 // also compiled into the Linux runner, which shows it before it opens the application library, and the
 // library takes the shown window over (halvoren_app_main_shown): both copies come from this one file.
 //
@@ -30,6 +31,10 @@ class AppWindow : public QWidget {
   static constexpr int kY = 10;
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 800;
+  // The phone layout's width, the narrowest the screens are laid out for, and a height that keeps a bar, a
+  // few rows and the composer.
+  static constexpr int kMinWidth = 360;
+  static constexpr int kMinHeight = 480;
 
   explicit AppWindow(const HalvorenHostHooks* hooks = nullptr);
   ~AppWindow() override;
@@ -63,6 +68,7 @@ class AppWindow : public QWidget {
   std::function<void()> firstFrame_;
   std::function<void()> sessionEnding_;
   void showOnce();
+  void placeOnScreen();
 
   bool painted_ = false;
   bool shown_ = false;

@@ -1,10 +1,10 @@
 // Two real clients and the local test backend, each client on a virtual X server of its own, driven only by
 // input events: both demo users sign in by typing their phone and the code the backend printed; the first
-// opens the chat with the second and sends a text; the second's window shows it and replies; the first sees
-// the reply. Then a text written while the backend is unreachable: it leads the sender's chat list at once
-// and reaches the other user once the backend is back; and an edit, a pin and a delete of the first user
-// that the second user's open chat follows. What reached the backend is checked in its records, what each
-// user sees in the client's trace and screenshots.
+// opens the chat with the second and sends a text of two lines; the second's window shows it and replies;
+// the first sees the reply. Then a text written while the backend is unreachable: it leads the sender's chat
+// list at once and reaches the other user once the backend is back; and an edit, a pin and a delete of the
+// first user that the second user's open chat follows. What reached the backend is checked in its records,
+// what each user sees in the client's trace and screenshots.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -117,16 +117,21 @@ class ChatE2ETest : public TwoClientE2ETest {
 };
 
 TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
-  const QString hello = QStringLiteral("Hello from the first window");
+  const QString firstLine = QStringLiteral("Hello from the first window");
+  const QString secondLine = QStringLiteral("and a second line");
+  const QString hello = firstLine + QLatin1Char('\n') + secondLine;
   const QString reply = QStringLiteral("Got it, thanks");
   ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
   ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
   ASSERT_NO_FATAL_FAILURE(startAndSignIn(a, b));
 
-  // The first user opens the chat from the list and sends a text with Enter.
+  // The first user opens the chat from the list and sends a text of two lines: Shift+Enter starts the second,
+  // Ctrl+Enter sends.
   ASSERT_TRUE(stepsA_.clickOn(a, kChatRow));
-  ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), hello));
-  ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), firstLine));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("shift+Return")));
+  ASSERT_TRUE(displayA_.type(secondLine));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("ctrl+Return")));
   std::optional<qint64> sent;
   ASSERT_TRUE(eventually([&] { return (sent = messageId(backend_, hello)).has_value(); }, 30000))
       << backendTexts(backend_).join(QLatin1Char('|')).toStdString() << E2ESteps::describe(a);
@@ -181,10 +186,16 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   ASSERT_TRUE(eventually([&] { return (answered = messageId(backend_, reply)).has_value(); }, 30000))
       << E2ESteps::describe(b);
 
-  // The first user's open chat shows the answer.
+  // The first user's open chat shows the answer. The two-line text is drawn on two lines: its bubble stands a
+  // line taller than the one-line answer's.
   EXPECT_TRUE(a.waitForWidget(messageRow(*answered))) << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("3-answered"));
   EXPECT_EQ(backendTexts(backend_).count(hello), 1) << "sent once";
+  const std::optional<QRect> twoLines = a.waitForSettledWidget(messageRow(*sent));
+  const std::optional<QRect> oneLine = a.waitForSettledWidget(messageRow(*answered));
+  ASSERT_TRUE(twoLines && oneLine) << E2ESteps::describe(a);
+  EXPECT_GE(twoLines->height(), oneLine->height() + 14)
+      << "two lines " << twoLines->height() << " px, one line " << oneLine->height() << " px";
 
   // The first user reacts to the answer from its menu (a right click on it), with the first quick reaction.
   ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*answered), 10000, VirtualDisplay::Button::right));

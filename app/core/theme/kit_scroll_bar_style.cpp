@@ -1,5 +1,6 @@
 #include "app/core/theme/kit_scroll_bar_style.h"
 
+#include "app/core/theme/qt_chrome_palette.h"
 #include "app/core/theme/theme_lookup.h"
 
 #include <QtGui/QPainter>
@@ -105,6 +106,7 @@ void KitScrollBarStyle::polish(QWidget* widget) {
     bar->setAttribute(Qt::WA_Hover);  // the thumb answers the pointer
     bar->setAttribute(Qt::WA_OpaquePaintEvent, false);
   }
+  followKitPalette(widget);
 }
 
 void installKitScrollBarStyle() {

@@ -1,6 +1,7 @@
 // KitScrollBarStyle: the application style's scroll bars, drawn in the theme in force where each bar sits: a
 // thin rounded thumb on no track, without arrow buttons, a little stronger under the pointer or while
-// dragged. Every other control keeps the platform style it wraps.
+// dragged. Every other control keeps the platform style it wraps; Qt's own menus and dialogs take the theme's
+// colours as they are polished (followKitPalette).
 //
 //   installKitScrollBarStyle();   // once; setApplicationTheme() does it
 //

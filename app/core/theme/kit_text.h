@@ -1,6 +1,6 @@
 // The wording of kit controls that carry their own texts: English, or Russian when the widget's locale is
-// Russian. The root view sets the window's locale to the language of the current localization; widgets
-// inherit it from their parents.
+// Russian. Every window carries the language of the current localization (ScreenLanguage,
+// app/core/language); widgets inherit it from their parents.
 //
 //   const QString label = kitText(this, u"Expand list"_s, u"Развернуть список"_s);
 //

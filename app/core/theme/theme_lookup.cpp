@@ -1,6 +1,7 @@
 #include "app/core/theme/theme_lookup.h"
 
 #include "app/core/theme/kit_scroll_bar_style.h"
+#include "app/core/theme/qt_chrome_palette.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -73,7 +74,10 @@ void setTheme(QWidget* scope, std::shared_ptr<const HalvorenTheme> theme) {
 void setApplicationTheme(HalvorenTheme theme) {
   installKitScrollBarStyle();
   applicationThemeSlot() = std::make_shared<const HalvorenTheme>(std::move(theme));
-  for (QWidget* widget : QApplication::topLevelWidgets()) refreshThemed(widget);
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    followKitPalette(widget);
+    refreshThemed(widget);
+  }
 }
 
 void clearApplicationTheme() { applicationThemeSlot().reset(); }

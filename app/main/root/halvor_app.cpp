@@ -129,11 +129,8 @@ void HalvorApp::applyAppearance() {
 void HalvorApp::applyLanguage(const QString& code) {
   if (code == languageCode_) return;
   languageCode_ = code;
-  const QLocale locale(code);
-  // Windows made later (dialogs of their own) start in the same language.
-  QLocale::setDefault(locale);
-  // Every widget of the root view inherits it and hears the change (QEvent::LocaleChange).
-  setLocale(locale);
+  // Every window (this one's, the sheets and dialogs in it, windows of their own, later ones) and Qt's own texts.
+  language_.apply(QLocale(code));
 }
 
 void HalvorApp::resizeEvent(QResizeEvent* event) {

@@ -8,8 +8,8 @@
 //   root->show();
 //
 // Themes and the text scale are installed application-wide (setApplicationTheme), so dialogs in windows of
-// their own follow them too; the language is set on the root view (its widgets inherit it) and as the default
-// locale for windows made later. With the theme mode "system" the platform's brightness is followed
+// their own follow them too; so is the language (ScreenLanguage: every window, those made later, and Qt's own
+// texts). With the theme mode "system" the platform's brightness is followed
 // (systemBrightnessProvider).
 //
 // A switch between light and dark blends the palettes over 200 ms; a new text scale applies at once. The
@@ -19,6 +19,7 @@
 #pragma once
 
 #include "app/core/appearance/appearance_settings.h"
+#include "app/core/language/screen_language.h"
 #include "app/core/motion/clock_animation.h"
 #include "app/core/theme/halvoren_theme.h"
 
@@ -87,6 +88,7 @@ class HalvorApp : public QWidget {
   HalvorenTheme from_;
   std::unique_ptr<ClockAnimation> themeChange_;
   QString languageCode_;
+  ScreenLanguage language_;
 };
 
 }  // namespace halvoren

@@ -7,16 +7,20 @@
 #include "app/core/navigation/view/router_view.h"
 #include "app/core/notifications/chat_activity.h"
 #include "app/core/preferences/locale_controller.h"
+#include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/banners/environment_banner.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/features/chat/presentation/composer/attach_sheet.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/main/root/root_layers.h"
 #include "app/main/root/user_scaled_text_scaler.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
+#include "foundation/async/shared_future.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
@@ -25,6 +29,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -98,7 +104,7 @@ class HalvorAppTest : public ::testing::Test {
     QLocale::setDefault(QLocale::c());
   }
 
-  void open(std::vector<RootLayerFactory> layers = {}) {
+  void open(std::vector<RootLayerFactory> layers = {}, QWidget* parent = nullptr) {
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         appRouterProvider.overrideWithValue(router),
         foundation::clockProvider.overrideWithValue(
@@ -110,7 +116,7 @@ class HalvorAppTest : public ::testing::Test {
         rootLayerFactoriesProvider.overrideWithValue(
             std::make_shared<const std::vector<RootLayerFactory>>(layers)),
     });
-    app = std::make_unique<HalvorApp>(*container);
+    app = std::make_unique<HalvorApp>(*container, parent);
     app->resize(1280, 800);
     app->show();
   }
@@ -130,6 +136,7 @@ class HalvorAppTest : public ::testing::Test {
   std::shared_ptr<RecordingKvWriter> writer = std::make_shared<RecordingKvWriter>();
   Brightness platform = Brightness::light;
   std::unique_ptr<foundation::ProviderContainer> container;
+  std::unique_ptr<QWidget> frame;  // the window around the root view, where a test gives one
   std::unique_ptr<HalvorApp> app;
 };
 
@@ -170,6 +177,48 @@ TEST_F(HalvorAppTest, SwitchesLanguageAndThemeLiveWhenTheStoredChoicesChange) {
   EXPECT_EQ(static_cast<TextPage*>(page())->text(), u"Go to home"_s);
   EXPECT_FALSE(isDarkTheme(page()));
   EXPECT_DOUBLE_EQ(themeOf(page())->textScale, 1.3) << "the font scale stays";
+}
+
+// The client's main window is made before the stored language is read, and the sheets are its children (the
+// attach sheet sits in the window's overlay, beside the root view): in Russian the sheet speaks Russian, and so
+// do Qt's own texts, a text field's context menu among them. In the dark theme that menu is dark.
+TEST_F(HalvorAppTest, SheetsOfTheMainWindowAndQtsOwnTextsSpeakTheChosenLanguage) {
+  frame = std::make_unique<QWidget>();
+  frame->resize(1280, 800);
+  open({}, frame.get());
+  frame->show();
+  container->read(localeControllerProvider.notifier())->setState(AppLocale{u"ru"_s});
+  settle();
+
+  foundation::SharedFuture<std::optional<AttachResult>> result(showAttachSheet(page()));
+  settle();
+  auto* sheet = frame->findChild<AttachSheet*>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->locale().language(), QLocale::Russian);
+  EXPECT_EQ(sheet->toolbarTitle(), u"Недавние"_s);
+  QStringList shown;
+  for (const KitLabel* label : sheet->findChildren<KitLabel*>()) shown.append(label->text());
+  EXPECT_TRUE(shown.contains(u"Нет доступа к фото"_s)) << shown.join(u" | ").toStdString();
+  EXPECT_FALSE(shown.contains(u"No access to your photos"_s));
+  for (const QWidget* w : sheet->findChildren<QWidget*>()) {
+    if (!w->accessibleName().isEmpty()) shown.append(w->accessibleName());
+  }
+  for (const QString& english : {u"Recents"_s, u"Cancel"_s, u"File"_s, u"Gallery"_s})
+    EXPECT_FALSE(shown.contains(english)) << english.toStdString();
+
+  QLineEdit field(frame.get());
+  std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+  QStringList items;
+  // An item reads its text, then a tab and its keys.
+  for (const QAction* action : menu->actions()) items.append(action->text().section(u'\t', 0, 0));
+  EXPECT_TRUE(items.contains(u"&Копировать"_s)) << items.join(u" | ").toStdString();
+
+  foundation::spawn(appearance()->setThemeMode(ThemeMode::dark), u"[test]"_s);
+  settle();
+  std::unique_ptr<QMenu> darkMenu(field.createStandardContextMenu());
+  darkMenu->ensurePolished();
+  EXPECT_EQ(darkMenu->palette().color(QPalette::Window), KitPalette::dark().bgPrimaryElevated);
+  EXPECT_EQ(darkMenu->palette().color(QPalette::WindowText), KitPalette::dark().labelPrimary);
 }
 
 TEST_F(HalvorAppTest, TheSystemThemeModeFollowsThePlatform) {

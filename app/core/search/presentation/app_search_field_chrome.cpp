@@ -5,10 +5,12 @@
 #include "app/core/search/presentation/home_search_bar.h"
 #include "app/core/search/presentation/search_chrome_backdrop.h"
 #include "app/core/search/presentation/search_chrome_bounds_reporter.h"
+#include "app/core/search/presentation/search_results_panel.h"
 #include "app/core/search/presentation/search_scope_bar.h"
 #include "app/l10n/search_strings.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -64,6 +66,12 @@ void AppSearchFieldChrome::keyPressEvent(QKeyEvent* event) {
   // Escape is the desktop's back action: it closes the field and does not leave the page.
   if (event->key() == Qt::Key_Escape) {
     close();
+    event->accept();
+    return;
+  }
+  // Down goes on into the results, as in any list under a search field.
+  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier &&
+      focusFirstSearchResult(QApplication::focusWidget())) {
     event->accept();
     return;
   }

@@ -1,6 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/app_search_field_chrome.h"
+#include "app/core/search/presentation/home_search_bar.h"
 #include "app/core/search/presentation/search_hit_row.h"
 #include "app/core/search/presentation/search_overlay_host.h"
 #include "app/core/search/presentation/search_panel_mode.h"
@@ -235,6 +236,64 @@ TEST_F(SearchOverlayTest, TheHostFieldSearchesGroupsResultsAndClosesOnEscape) {
   EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::none);
   EXPECT_EQ(container_->read(appSearchControllerProvider).query, QString());
   EXPECT_EQ(host()->field(), nullptr);
+}
+
+// From the keyboard alone: Down leaves the field for the first hit, Down and Up move through the hits, Up from
+// the first gives the field back, Enter opens the hit in focus, and Escape on a hit closes the search.
+TEST_F(SearchOverlayTest, TheKeyboardMovesFromTheFieldThroughTheHitsAndEscapeCloses) {
+  container_->read(searchFieldMountControllerProvider.notifier())->claim(SearchFieldMount::host);
+  settle();
+  root_->activateWindow();
+  host()->field()->text().setText(u"ti"_s);
+  settle();
+  ASSERT_NE(host()->panel(), nullptr);
+  QWidget* editor = host()->field()->bar()->input()->editor();
+  editor->setFocus();
+  const QList<QWidget*> rows = host()->panel()->keyRows();
+  ASSERT_EQ(rows.size(), 3);
+  ASSERT_EQ(QApplication::focusWidget(), editor);
+  QTest::keyClick(editor, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), rows[0])
+      << QApplication::focusWidget()->metaObject()->className() << " "
+      << QApplication::focusWidget()->objectName().toStdString();
+  QTest::keyClick(rows[0], Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), rows[1]);
+  QTest::keyClick(rows[1], Qt::Key_Down);
+  QTest::keyClick(rows[2], Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), rows[2]) << "the last hit keeps the focus";
+  QTest::keyClick(rows[2], Qt::Key_Up);
+  QTest::keyClick(rows[1], Qt::Key_Up);
+  QTest::keyClick(rows[0], Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), editor) << "Up from the first hit goes back to the field";
+
+  QTest::keyClick(editor, Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  settle();
+  EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::none);
+  EXPECT_EQ(container_->read(appSearchControllerProvider).query, QString());
+  EXPECT_EQ(host()->field(), nullptr);
+}
+
+TEST_F(SearchOverlayTest, EnterOnAHitInFocusOpensIt) {
+  container_->read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(u"7"_s));
+  settle();
+  container_->read(searchFieldMountControllerProvider.notifier())->claim(SearchFieldMount::host);
+  settle();
+  root_->activateWindow();
+  host()->field()->text().setText(u"title"_s);
+  settle();
+  QWidget* editor = host()->field()->bar()->input()->editor();
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_Down);
+  auto* song = host()->panel()->findChild<SearchHitRow*>(u"search-hit-songs-s1"_s);
+  ASSERT_NE(song, nullptr);
+  while (QApplication::focusWidget() != song &&
+         QApplication::focusWidget() != host()->panel()->keyRows().last())
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  ASSERT_EQ(QApplication::focusWidget(), song);
+  QTest::keyClick(song, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(resolvedSlugs_, QStringList{u"s1"_s}) << "Enter opened the song";
 }
 
 TEST_F(SearchOverlayTest, OpeningAHitRemembersItClosesTheSearchAndPushesItsRoute) {

@@ -1,6 +1,7 @@
 #include "app/core/search/presentation/search_results_panel.h"
 
 #include "app/core/search/controller/app_search_controller.h"
+#include "app/core/search/controller/search_field_mount_controller.h"
 #include "app/core/search/model/search_results.h"
 #include "app/core/search/presentation/open_search_hit.h"
 #include "app/core/search/presentation/recent_search_section.h"
@@ -8,12 +9,16 @@
 #include "app/core/search/presentation/search_section_header.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/l10n/search_strings.h"
 
 #include "foundation/async/spawn.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -52,6 +57,78 @@ void SearchResultsPanel::retireBody() {
   body_ = nullptr;
 }
 
+QList<QWidget*> SearchResultsPanel::keyRows() const {
+  QList<QWidget*> rows;
+  for (TapTarget* row : findChildren<TapTarget*>()) {
+    if (!row->isVisibleTo(this) || !(row->focusPolicy() & Qt::TabFocus) || !row->isEnabled()) continue;
+    // A row's own parts (its avatar) are not rows.
+    bool inner = false;
+    for (QWidget* up = row->parentWidget(); up && up != this && !inner; up = up->parentWidget())
+      inner = qobject_cast<TapTarget*>(up) != nullptr;
+    if (!inner) rows.append(row);
+  }
+  return rows;
+}
+
+void SearchResultsPanel::keyPressEvent(QKeyEvent* event) {
+  if (!handleKey(event)) QWidget::keyPressEvent(event);
+}
+
+bool SearchResultsPanel::eventFilter(QObject* watched, QEvent* event) {
+  // A row's keys come up through the scrolling list, which would take Up and Down to scroll.
+  if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+void SearchResultsPanel::watchKeys(QWidget* body) {
+  body->installEventFilter(this);
+  for (QAbstractScrollArea* area : body->findChildren<QAbstractScrollArea*>()) area->installEventFilter(this);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(body)) area->installEventFilter(this);
+}
+
+bool SearchResultsPanel::handleKey(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Escape) {
+    // The field's own Escape: the search closes wherever in it the focus is.
+    auto& container = scope_.container();
+    const SearchFieldMount mount = container.read(searchFieldMountControllerProvider);
+    container.read(appSearchControllerProvider.notifier())->clear();
+    container.read(searchFieldMountControllerProvider.notifier())->release(mount);
+    event->accept();
+    return true;
+  }
+  if ((key != Qt::Key_Down && key != Qt::Key_Up) || event->modifiers() != Qt::NoModifier) return false;
+  const QList<QWidget*> rows = keyRows();
+  const qsizetype at = rows.indexOf(QApplication::focusWidget());
+  if (at < 0) return false;
+  event->accept();
+  if (key == Qt::Key_Down && at + 1 < rows.size()) {
+    rows[at + 1]->setFocus(Qt::TabFocusReason);
+  } else if (key == Qt::Key_Up && at > 0) {
+    rows[at - 1]->setFocus(Qt::BacktabFocusReason);
+  } else if (key == Qt::Key_Up && field_) {
+    field_->setFocus(Qt::BacktabFocusReason);
+  }
+  if (QWidget* now = QApplication::focusWidget(); now && rows.contains(now)) {
+    if (auto* scroll = findChild<QScrollArea*>()) scroll->ensureWidgetVisible(now);
+  }
+  return true;
+}
+
+bool focusFirstSearchResult(QWidget* field) {
+  if (!field) return false;
+  for (SearchResultsPanel* panel : field->window()->findChildren<SearchResultsPanel*>()) {
+    if (!panel->isVisible()) continue;
+    const QList<QWidget*> rows = panel->keyRows();
+    if (rows.isEmpty()) continue;
+    panel->field_ = field;
+    rows.front()->setFocus(Qt::TabFocusReason);
+    if (auto* scroll = panel->findChild<QScrollArea*>()) scroll->ensureWidgetVisible(rows.front());
+    return true;
+  }
+  return false;
+}
+
 void SearchResultsPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kitColors(this).bgPrimary);
@@ -70,6 +147,7 @@ void SearchResultsPanel::showMode(SearchPanelMode mode) {
   retireBody();
   if (mode == SearchPanelMode::recent) {
     body_ = new RecentSearchSection(scope_.container(), this);
+    watchKeys(body_);
     layout_->addWidget(body_);
   }
 }
@@ -123,6 +201,7 @@ void SearchResultsPanel::renderResults() {
   list->addStretch(1);
   scroll->setWidget(content);
   body_ = scroll;
+  watchKeys(body_);
   layout_->addWidget(body_);
 }
 

@@ -18,7 +18,7 @@ void KeptText::layOut(const QString& text, const QFont& font, double width, cons
   layout_ = std::make_unique<QTextLayout>(text);
   layout_->setCacheEnabled(true);
   const QString shown = layOutTextLines(*layout_, width, options, font);
-  if (shown != text) {
+  if (shown != layout_->text()) {
     layout_ = std::make_unique<QTextLayout>(shown);
     layout_->setCacheEnabled(true);
     layOutTextLines(*layout_, width, options, font);

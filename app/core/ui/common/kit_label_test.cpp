@@ -128,5 +128,71 @@ TEST_F(KitLabelTest, HeightsForManyWidthsStayTheHeightsAtThoseWidths) {
   }
 }
 
+// The rows of the painted image that hold ink, counted as bands: one band a painted line.
+int inkBands(const QImage& image) {
+  int bands = 0;
+  bool inBand = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < image.width() && !ink; ++x) ink = qAlpha(image.pixel(x, y)) > 64;
+    if (ink && !inBand) ++bands;
+    inBand = ink;
+  }
+  return bands;
+}
+
+// A text's own breaks start lines of their own in every form the text may come with; an empty line between two
+// breaks and one after a trailing break take a line's height.
+TEST_F(KitLabelTest, ATextsLineBreaksArePaintedAsLines) {
+  struct Case {
+    const char* name;
+    QString text;
+    int paintedLines;  // lines with ink
+    int lineHeights;   // the height, in lines
+  };
+  const Case cases[] = {
+      {"no break", u"We sent a code to"_s, 1, 1},
+      {"\\n", u"We sent a code to\n+79990000001"_s, 2, 2},
+      {"\\r\\n", u"We sent a code to\r\n+79990000001"_s, 2, 2},
+      {"a lone \\r", u"We sent\rcode"_s, 2, 2},
+      {"doubled", u"First\n\nThird"_s, 2, 3},
+      {"trailing", u"Only line\n"_s, 1, 2},
+  };
+  for (const Case& c : cases) {
+    QWidget root;
+    KitLabel* label = labelIn(&root, c.text, 0, {400, 200});
+    const QFont font = kitFont(label, TextStyles::body);
+    const double line = textHeight(u"Only line"_s, font, 400, {.maxLines = 0});
+    const int height = label->heightForWidth(400);
+    // An empty line is laid out a little lower than a line of text; it still takes its place.
+    EXPECT_GT(height, (c.lineHeights - 0.5) * line) << c.name;
+    EXPECT_LT(height, (c.lineHeights + 0.5) * line) << c.name;
+    label->resize(400, height);
+    EXPECT_EQ(inkBands(shot(label)), c.paintedLines) << c.name;
+    // The natural width is the widest line's, not the whole text's on one line.
+    if (c.paintedLines > 1) {
+      EXPECT_LT(label->naturalWidth(), textWidth(u"We sent a code to +7999"_s, font)) << c.name;
+    }
+  }
+}
+
+// A one-line label shows a text of several lines on its one line, cut with an ellipsis when it does not fit.
+TEST_F(KitLabelTest, AOneLineLabelShowsTheLinesOfItsTextOnOneLine) {
+  QWidget root;
+  KitLabel* label = labelIn(&root, u"Choir\npractice"_s, 1, {400, 30});
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QFont font = kitFont(label, TextStyles::body);
+  EXPECT_NEAR(label->heightForWidth(400), textHeight(u"Choir"_s, font, 400), 1.0);
+  EXPECT_EQ(inkBands(shot(label)), 1);
+  QImage expected(label->size(), QImage::Format_ARGB32_Premultiplied);
+  expected.fill(Qt::transparent);
+  {
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawText(p, QRectF(label->rect()), u"Choir practice"_s, font, Qt::black, {.maxLines = 1, .wrap = false});
+  }
+  EXPECT_EQ(shot(label), expected);
+}
+
 }  // namespace
 }  // namespace halvoren

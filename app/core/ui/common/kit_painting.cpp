@@ -1,6 +1,7 @@
 #include "app/core/ui/common/kit_painting.h"
 
 #include "app/core/ui/common/kept_text.h"
+#include "app/core/ui/common/line_breaks.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
@@ -54,6 +55,8 @@ QString layOutTextLines(QTextLayout& layout, double width, const TextOptions& op
   textOption.setWrapMode(options.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   layout.setTextOption(textOption);
   layout.setFont(font);
+  // Lines the text breaks itself start a line of their own; a "\n" is no break to the layout.
+  if (const QString broken = layoutLineBreaks(layout.text()); broken != layout.text()) layout.setText(broken);
   QString shown = layout.text();
   layout.beginLayout();
   double y = 0;
@@ -146,7 +149,13 @@ double textHeight(const QString& text, const QFont& font, double width, TextOpti
 }
 
 double textWidth(const QString& text, const QFont& font) {
-  return QFontMetricsF(font).horizontalAdvance(text);
+  const QFontMetricsF metrics(font);
+  const QString broken = layoutLineBreaks(text);
+  if (!broken.contains(QChar::LineSeparator)) return metrics.horizontalAdvance(broken);
+  double widest = 0;
+  for (const QStringView line : QStringView(broken).split(QChar::LineSeparator))
+    widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+  return widest;
 }
 
 }  // namespace halvoren

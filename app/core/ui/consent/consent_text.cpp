@@ -1,6 +1,7 @@
 #include "app/core/ui/consent/consent_text.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/line_breaks.h"
 #include "app/core/ui/consent/document_consent.h"
 
 #include <QtGui/QMouseEvent>
@@ -28,6 +29,9 @@ ConsentText::~ConsentText() = default;
 
 void ConsentText::setSpans(QList<ConsentTextSpan> spans) {
   spans_ = std::move(spans);
+  // Each span's own breaks start lines (the layout breaks only at separators); the spans keep their lengths as
+  // laid out, so the hit-tests count the same characters the layout drew.
+  for (ConsentTextSpan& span : spans_) span.text = layoutLineBreaks(span.text);
   setAccessibleName(plainText());
   relayout();
   updateGeometry();
@@ -37,12 +41,12 @@ void ConsentText::setSpans(QList<ConsentTextSpan> spans) {
 QString ConsentText::plainText() const {
   QString text;
   for (const auto& span : spans_) text += span.text;
-  return text;
+  return plainLineBreaks(text);
 }
 
 std::unique_ptr<QTextLayout> ConsentText::layoutAt(double width, double* height) const {
   const QFont base = kitFont(this, DocumentConsent::kTextStyle);
-  auto layout = std::make_unique<QTextLayout>(plainText(), base);
+  auto layout = std::make_unique<QTextLayout>(layoutLineBreaks(plainText()), base);
   QList<QTextLayout::FormatRange> formats;
   int start = 0;
   const auto k = kitColors(this);

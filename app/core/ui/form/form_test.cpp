@@ -5,7 +5,10 @@
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "foundation/async/fake_clock.h"
@@ -61,6 +64,28 @@ TEST_F(FormTest, RowsReactOnlyWithACallback) {
   HalvorenInfoRow info(QStringLiteral("Phone"), QStringLiteral("+7"));
   EXPECT_FALSE(info.isEnabled());
   EXPECT_GE(info.heightForWidth(375), 68);
+}
+
+// A title longer than its row (a Russian one in the settings list) wraps onto a second line, shown whole, and
+// the row grows to hold it.
+TEST_F(FormTest, ALongTitleWrapsAndIsShownWhole) {
+  QWidget window;
+  window.setLocale(QLocale(QLocale::Russian));
+  auto* row = new HalvorenFormRow(QStringLiteral("Политика конфиденциальности"), &window);
+  auto* leading = new QWidget;
+  leading->setFixedSize(30, 30);
+  row->setLeading(leading);
+  row->setChevron(true);
+  const int width = 260;
+  row->setGeometry(0, 0, width, row->heightForWidth(width));
+  window.show();
+  auto* title = qobject_cast<KitLabel*>(row->titleWidget());
+  ASSERT_NE(title, nullptr);
+  const QFont font = kitFont(title, TextStyles::body);
+  ASSERT_GT(textWidth(title->text(), font), title->width()) << "the title does not fit one line";
+  EXPECT_NEAR(title->height(), textHeight(title->text(), font, title->width(), {.maxLines = 0}), 1.0)
+      << "every line of it is shown";
+  EXPECT_GT(row->height(), HalvorenFormRow::kMinHeight);
 }
 
 // The painted card rows fade the selection tint: the newly selected row from nothing, the one it leaves

@@ -53,8 +53,11 @@ void HalvorenFormRow::replace(QWidget*& slot, QWidget* widget) {
 
 void HalvorenFormRow::setTitle(const QString& title) {
   setAccessibleName(title);
-  replace(title_,
-          new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }));
+  auto* label =
+      new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
+  // A longer title (Russian ones often are) takes a second line rather than losing its end.
+  label->setMaxLines(kTitleLines);
+  replace(title_, label);
 }
 
 void HalvorenFormRow::setTitleWidget(QWidget* title) { replace(title_, title); }

@@ -37,6 +37,8 @@ class HalvorenFormRow : public TapTarget {
   static constexpr double kPadH = 16;
   static constexpr double kPadV = 12;
   static constexpr double kChevron = 20;
+  // A text title wraps onto this many lines before it is cut.
+  static constexpr int kTitleLines = 2;
 
   explicit HalvorenFormRow(const QString& title = {}, QWidget* parent = nullptr);
 

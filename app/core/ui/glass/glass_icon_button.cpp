@@ -2,6 +2,7 @@
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/name_tool_tip.h"
 #include "app/core/ui/glass/glass_surface.h"
 
 #include <QtGui/QPainter>
@@ -75,6 +76,10 @@ void GlassIconButton::paintEvent(QPaintEvent*) {
   paintInk(p, circle);
   paintIcon(p, box, icon_, iconSize_, kitColors(this).textStrong, iconStyle_);
   if (dot_) paintGlassAccentDot(p, this, box);
+}
+
+bool GlassIconButton::event(QEvent* event) {
+  return showNameAsToolTip(this, event) || TapTarget::event(event);
 }
 
 }  // namespace halvoren

@@ -35,6 +35,8 @@ class GlassIconButton : public TapTarget {
   Pressable& pressable() { return press_; }
 
  protected:
+  // An icon says nothing to a pointer: its accessible name is its tooltip.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void callbacksChanged() override;
 

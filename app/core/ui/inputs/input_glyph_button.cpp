@@ -1,6 +1,7 @@
 #include "app/core/ui/inputs/input_glyph_button.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/name_tool_tip.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -44,6 +45,10 @@ void InputGlyphButton::paintEvent(QPaintEvent*) {
     paintInk(p, circle);
   }
   paintIcon(p, box, glyph_, size_, color_(this), style_);
+}
+
+bool InputGlyphButton::event(QEvent* event) {
+  return showNameAsToolTip(this, event) || TapTarget::event(event);
 }
 
 }  // namespace halvoren

@@ -32,6 +32,8 @@ class InputGlyphButton : public TapTarget {
   QSize sizeHint() const override;
 
  protected:
+  // An icon says nothing to a pointer: its accessible name is its tooltip.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

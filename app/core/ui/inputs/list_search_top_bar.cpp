@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/kit_text_input.h"
@@ -67,6 +68,10 @@ ListSearchTopBar::ListSearchTopBar(ListSearchController* controller, QString hin
   cancel_->setStyle(kCancelStyle, [](const QWidget* w) { return colors(w).accent; });
   cancel_->setMetrics(0, kCancelMinHeight, 8);
   cancel_->setOnTap([this] { controller_->cancel(); });
+  // Ctrl+F on the list's screen opens this search.
+  setScreenFind(parent, [bar = QPointer<ListSearchTopBar>(this)] {
+    if (bar) bar->controller_->activate();
+  });
   connect(controller_, &ListSearchController::changed, this, &ListSearchTopBar::sync);
   connect(&controller_->textController(), &TextEditingController::changed, this, &ListSearchTopBar::sync);
   sync();

@@ -6,7 +6,8 @@
 //                                    kitText(this, u"Cancel"_s, u"Отмена"_s), idleBar, this);
 //
 // Keys: "list-search-cancel" (the cancel action), "list-search-clear" (the clear glyph), "list-search-field"
-// (the active field). The field asks for focus after its first frame each time the search opens.
+// (the active field). The field asks for focus after its first frame each time the search opens. The window's
+// Ctrl+F opens the search of the screen the bar is made in (its parent; screen_find.h).
 // UI thread only; owns the idle bar; the controller must outlive the bar.
 #pragma once
 

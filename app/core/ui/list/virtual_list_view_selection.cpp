@@ -2,6 +2,7 @@
 // makes across rows, with its copy.
 #include "app/core/ui/list/virtual_list_view.h"
 
+#include "app/core/ui/common/line_breaks.h"
 #include "app/core/ui/list/list_row_model.h"
 
 #include "foundation/async/spawn.h"
@@ -98,7 +99,8 @@ QString VirtualListView::selectedText() const {
     if (const auto span = selectedSpan(order, int(text.size()), start, end))
       parts.append(text.mid(span->first, span->second - span->first));
   }
-  return parts.join(u'\n');
+  // Rows paint their breaks as line separators; what is copied has them as the author wrote them.
+  return plainLineBreaks(parts.join(u'\n'));
 }
 
 void VirtualListView::copySelection() {

@@ -90,6 +90,13 @@ void AuthTopBar::relayout() {
   if (endButton_) endButton_->move(static_cast<int>(right - endButton_->width()), centreY(endButton_));
 }
 
+bool AuthTopBar::event(QEvent* event) {
+  // A slot's contents changed after it was placed (a screen adds a button to its trailing row once its data
+  // is known): the slot asks again for room, and the row is placed anew.
+  if (event->type() == QEvent::LayoutRequest) relayout();
+  return QWidget::event(event);
+}
+
 void AuthTopBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   relayout();

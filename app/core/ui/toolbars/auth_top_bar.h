@@ -44,6 +44,7 @@ class AuthTopBar : public QWidget {
   QSize sizeHint() const override { return QSize(375, 54); }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

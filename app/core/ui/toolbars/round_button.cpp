@@ -2,6 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_shadow.h"
+#include "app/core/ui/common/name_tool_tip.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -38,5 +39,7 @@ void RoundButton::paintEvent(QPaintEvent*) {
   paintInk(p, circle);
   paintIcon(p, QRectF(rect()), icon_, kIcon, iconColor(), iconStyle_);
 }
+
+bool RoundButton::event(QEvent* event) { return showNameAsToolTip(this, event) || TapTarget::event(event); }
 
 }  // namespace halvoren

@@ -18,6 +18,8 @@ class RoundButton : public TapTarget {
   QSize sizeHint() const override { return QSize(44, 44); }
 
  protected:
+  // An icon says nothing to a pointer: its accessible name is its tooltip.
+  bool event(QEvent* event) override;
   RoundButton(char32_t icon, IconStyle iconStyle, QWidget* parent);
   void callbacksChanged() override;
   void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
+#include "app/core/ui/toolbars/top_bar_back_button.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -12,10 +13,13 @@
 
 #include "foundation/async/fake_clock.h"
 
+#include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,52 @@ TEST_F(ToolbarsTest, TopBarWidensALeadingViewWhoseSecondButtonIsShownLater) {
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(leading->width(), 88);
   EXPECT_FALSE(sort->geometry().intersects(filter->geometry()));
+}
+
+// The key event page adds "Home" to its trailing row after the row is in the bar: the row widens at once, and
+// its buttons never lie over each other.
+TEST_F(ToolbarsTest, AuthTopBarWidensATrailingRowThatGrowsAfterItWasPlaced) {
+  auto* bar = new AuthTopBar(&window_);
+  auto* trailing = new QWidget;
+  auto* row = new QHBoxLayout(trailing);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* qr = new AuthTopBarIconButton(0xE1CA, QStringLiteral("My QR"), trailing);
+  row->addWidget(qr);
+  bar->setTrailing(trailing);
+  bar->setGeometry(0, 0, 375, 54);
+  window_.show();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(trailing->width(), 44);
+
+  auto* home = new AuthTopBarIconButton(0xE1CA, QStringLiteral("Home"), trailing);
+  row->addWidget(home);
+  // The row's own relayout asks the bar in an event of its own.
+  for (int turn = 0; turn < 2; ++turn) QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(trailing->width(), 88);
+  EXPECT_FALSE(qr->geometry().intersects(home->geometry()));
+  EXPECT_EQ(trailing->geometry().right(), 375 - 1 - 16) << "still against the bar's end";
+}
+
+// An icon-only button shows its accessible name as its tooltip, in the language it speaks now.
+TEST_F(ToolbarsTest, IconButtonsShowTheirNameAsTheirTooltip) {
+  auto* icon = new AuthTopBarIconButton(0xE1CA, QStringLiteral("Copy"), &window_);
+  auto* back = new TopBarBackButton(&window_);
+  back->setLocale(QLocale(QLocale::Russian));
+  icon->move(0, 0);
+  back->move(60, 0);
+  window_.show();
+  const struct {
+    QWidget* button;
+    QString tip;
+  } cases[] = {{icon, QStringLiteral("Copy")}, {back, QStringLiteral("Назад")}};
+  for (const auto& c : cases) {
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), c.button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(c.button, &help);
+    EXPECT_TRUE(QToolTip::isVisible()) << c.tip.toStdString();
+    EXPECT_EQ(QToolTip::text(), c.tip);
+    QToolTip::hideText();
+  }
 }
 
 TEST_F(ToolbarsTest, RoundButtonsWithoutCallbackAreDisabled) {

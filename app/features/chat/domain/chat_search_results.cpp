@@ -2,14 +2,64 @@
 
 #include "halvoren_api/model/messages_models.h"
 
+#include <optional>
+#include <utility>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The character that the reference at `text[at]` ("&amp;", "&#39;", "&#x27;") names, and its length; none for
+// an ampersand that starts no reference the server writes.
+std::optional<std::pair<QString, qsizetype>> characterReference(const QString& text, qsizetype at) {
+  const qsizetype end = text.indexOf(u';', at + 1);
+  if (end < 0 || end - at > 10) return std::nullopt;
+  const QStringView name = QStringView(text).mid(at + 1, end - at - 1);
+  const qsizetype length = end - at + 1;
+  static const std::pair<QStringView, QStringView> kNamed[] = {
+      {u"amp", u"&"}, {u"lt", u"<"}, {u"gt", u">"}, {u"quot", u"\""}, {u"apos", u"'"}, {u"nbsp", u"\u00A0"}};
+  for (const auto& [entity, shown] : kNamed) {
+    if (name == entity) return std::pair(shown.toString(), length);
+  }
+  if (name.size() < 2 || name.front() != u'#') return std::nullopt;
+  const bool hex = name.at(1) == u'x' || name.at(1) == u'X';
+  bool ok = false;
+  const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+  if (!ok || code == 0 || code > 0x10FFFF || QChar::isSurrogate(code)) return std::nullopt;
+  const char32_t point = code;
+  return std::pair(QString::fromUcs4(&point, 1), length);
+}
+
+}  // namespace
+
 QString stripHighlightMarkers(const QString& headline) {
-  QString plain = headline;
-  plain.remove(u"<mark>"_s);
-  plain.remove(u"</mark>"_s);
+  static const QString kOpen = u"<mark>"_s;
+  static const QString kClose = u"</mark>"_s;
+  QString plain;
+  plain.reserve(headline.size());
+  for (qsizetype i = 0; i < headline.size();) {
+    if (headline.at(i) == u'<') {
+      if (QStringView(headline).mid(i).startsWith(kOpen)) {
+        i += kOpen.size();
+        continue;
+      }
+      if (QStringView(headline).mid(i).startsWith(kClose)) {
+        i += kClose.size();
+        continue;
+      }
+    }
+    if (headline.at(i) == u'&') {
+      if (const auto reference = characterReference(headline, i)) {
+        plain += reference->first;
+        i += reference->second;
+        continue;
+      }
+    }
+    plain += headline.at(i);
+    ++i;
+  }
   return plain;
 }
 

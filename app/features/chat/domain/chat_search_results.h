@@ -23,7 +23,9 @@ struct MessageSearchHit;
 struct GlobalMessageSearchHit;
 }  // namespace api
 
-// The text without its "<mark>" and "</mark>" highlight markers; every other tag stays.
+// The headline as text: without its "<mark>" and "</mark>" highlight markers, and with the character references
+// the server escapes the message with ("&quot;", "&amp;", "&#39;") read as the characters they stand for, in
+// one pass (an escaped "&lt;mark&gt;" in the message stays as written). Every other tag stays.
 QString stripHighlightMarkers(const QString& headline);
 
 struct MessageMatch {

@@ -69,6 +69,10 @@ void MessageList::setUrlLauncher(std::shared_ptr<foundation::UrlLauncher> launch
   launcher_ = std::move(launcher);
 }
 
+void MessageList::setClipboard(std::shared_ptr<foundation::Clipboard> clipboard) {
+  view_->setClipboard(std::move(clipboard));
+}
+
 void MessageList::onRowClicked(const QString& key, const QString& part) {
   if (part.isEmpty()) return;
   static const QString kLink = QStringLiteral("link:");

@@ -36,8 +36,9 @@
 namespace halvoren {
 
 namespace foundation {
+class Clipboard;
 class UrlLauncher;
-}
+}  // namespace foundation
 
 class JumpProgressPill;
 class ScrollToBottomFab;
@@ -54,6 +55,8 @@ class MessageList : public QWidget {
   void setMentionNames(QHash<QString, QString> names);
   // Links tapped in messages open through it (only http, https, mailto and tel ever reach the system).
   void setUrlLauncher(std::shared_ptr<foundation::UrlLauncher> launcher);
+  // Ctrl+C writes a text selected in the bubbles through it.
+  void setClipboard(std::shared_ptr<foundation::Clipboard> clipboard);
   void setUnreadCountAtOpen(int count);
   void setMessages(QList<ChatMessage> newestFirst);
   void setLoadingMore(bool loadingMore);

@@ -4,6 +4,8 @@
 #include "app/features/chat/domain/text/mention_names.h"
 #include "app/features/chat/domain/text/message_text_tokenizer.h"
 
+#include "app/core/ui/common/line_breaks.h"
+
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -19,10 +21,12 @@ QSet<QString> handlesOf(const QHash<QString, QString>& names) {
   return handles;
 }
 
+// A token as painted: its breaks as the layout's line separators, so that every line the author wrote is a
+// line of the bubble.
 QString tokenShownText(const MessageTextToken& token, const QHash<QString, QString>& names) {
   if (token.kind == MessageTokenKind::mention)
     return mentionDisplayText(token.handle().value_or(QString()), names);
-  return token.text;
+  return layoutLineBreaks(token.text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/line_breaks.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
@@ -35,7 +36,7 @@ class PlainMessageRow : public ListRowElement {
       : message_(item.message ? *item.message : ChatMessage()),
         item_(std::move(item)),
         labels_(std::move(labels)),
-        text_(rowText(message_)) {
+        text_(layoutLineBreaks(rowText(message_))) {
     item_.message = &message_;
   }
 

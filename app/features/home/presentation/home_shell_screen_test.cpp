@@ -34,6 +34,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QHash>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -269,6 +270,22 @@ TEST_F(HomeShellScreenTest, TheRailSearchOpensTheFieldAndCancelClearsEverything)
   EXPECT_FALSE(search->isOpen());
   EXPECT_FALSE(search->chrome()->isVisible());
   EXPECT_EQ(search->text().text(), QString());
+  EXPECT_EQ(container_->read(appSearchControllerProvider).query, QString());
+  EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::none);
+}
+
+// Ctrl+K on the shell opens its own field: Escape in it closes the search, as the app's field does.
+TEST_F(HomeShellScreenTest, EscapeInTheShellSearchFieldClosesIt) {
+  open();
+  shell_->search()->open();
+  shell_->search()->text().setText(u"abc"_s);
+  settle();
+  QWidget* editor = shell_->search()->bar()->input()->editor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(shell_->search()->isOpen());
+  EXPECT_EQ(shell_->search()->text().text(), QString());
   EXPECT_EQ(container_->read(appSearchControllerProvider).query, QString());
   EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::none);
 }

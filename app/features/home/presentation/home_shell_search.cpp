@@ -5,9 +5,12 @@
 #include "app/core/search/presentation/home_search_bar.h"
 #include "app/core/search/presentation/search_chrome_backdrop.h"
 #include "app/core/search/presentation/search_chrome_bounds_reporter.h"
+#include "app/core/search/presentation/search_results_panel.h"
 #include "app/core/search/presentation/search_scope_bar.h"
 #include "app/l10n/home_strings.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -43,6 +46,7 @@ void HomeShellSearch::ensureChrome() {
   bar_->setHint(l10n.homeSearch());
   bar_->setCancel(l10n.homeSearchCancel(), [this] { close(); });
   bar_->setAutofocus(true);
+  bar_->installEventFilter(this);
   column->addWidget(bar_);
   auto* chromeLayout = new QVBoxLayout(chrome_);
   chromeLayout->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +79,20 @@ void HomeShellSearch::close() {
   open_ = false;
   chrome_->hide();
   emit openChanged(false);
+}
+
+bool HomeShellSearch::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != bar_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  // The field's keys come up to the bar when the editor leaves them: Escape closes the search as the app's own
+  // field does, and Down goes on into the results.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape) {
+    close();
+    return true;
+  }
+  if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier)
+    return focusFirstSearchResult(QApplication::focusWidget());
+  return false;
 }
 
 bool HomeShellSearch::claimIfOnTop() {

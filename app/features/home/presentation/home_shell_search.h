@@ -57,6 +57,9 @@ class HomeShellSearch : public QObject {
   QWidget* chrome() const { return chrome_; }
   HomeSearchBar* bar() const { return bar_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   void openChanged(bool open);
 

@@ -176,10 +176,10 @@ TEST_F(MaintenanceScreenTest, WithAChannelAFailedSelfUpdateShowsItsStatus) {
       halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.0.0"_s));
   container_->read(maintenanceControllerProvider.notifier())->enterUpdateRequired();
   open();
-  EXPECT_EQ(
-      find<KitLabel>(u"maintenance-body"_s)->text(),
-      u"This version of the app is out of date and no longer supported. Tap «Update» — the new version will "
-      u"download and install."_s);
+  EXPECT_EQ(find<KitLabel>(u"maintenance-body"_s)->text(),
+            u"This version of the app is out of date and no longer supported. Click \"Update\" to open the "
+            u"page where "
+            u"you can download the new version."_s);
   find<PrimaryButton>(u"maintenance-update"_s)->tap();
   clock_->flushMicrotasks();
   // No driver can install on this platform: the status view takes the button's place and the page opened.

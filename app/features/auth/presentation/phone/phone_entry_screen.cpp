@@ -96,6 +96,7 @@ PhoneEntryScreen::PhoneEntryScreen(foundation::ProviderContainer& container, Doc
   note_ = new KitLabel(l10n.signInPhoneConsentNote(), TextStyles::footnote, secondaryText(), form);
   note_->setObjectName(u"phone-entry-note"_s);
   note_->setAlignment(Qt::AlignHCenter);
+  note_->setMaxLines(0);  // the whole sentence, on as many lines as the column needs
   column->addWidget(note_);
   column->addSpacing(12);
 

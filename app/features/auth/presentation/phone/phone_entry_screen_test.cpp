@@ -4,8 +4,11 @@
 #include "app/core/errors/error_providers.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/auth/application/phone_entry_controller.h"
@@ -72,6 +75,18 @@ TEST_F(PhoneEntryScreenTest, SubmitFollowsTheNumberAndTheConsentsKeystrokeByKeys
   EXPECT_TRUE(submitEnabled()) << "extra digits are cut to the country's length";
   controller->toggleConsent(1, false);
   EXPECT_FALSE(submitEnabled());
+}
+
+// The consent note is a whole sentence: in a narrow column it wraps onto as many lines as it needs.
+TEST_F(PhoneEntryScreenTest, TheConsentNoteShowsItsWholeSentence) {
+  QCoreApplication::sendPostedEvents();
+  auto* note = screen->findChild<KitLabel*>(u"phone-entry-note"_s);
+  ASSERT_NE(note, nullptr);
+  const QFont font = kitFont(note, TextStyles::footnote);
+  const double line = textHeight(u"By"_s, font, 1000);
+  ASSERT_GT(textWidth(note->text(), font), note->width()) << "the sentence is wider than the column";
+  EXPECT_GE(note->height(), 2 * line - 1) << "more than one line";
+  EXPECT_NEAR(note->height(), textHeight(note->text(), font, note->width(), {.maxLines = 0}), 1.0);
 }
 
 TEST_F(PhoneEntryScreenTest, TheAnswerReplacesThePhoneEntryByTheCodeStep) {

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 class ChatComposerTest : public testing::ComposerTestBase {};
 
-TEST_F(ChatComposerTest, EnterSubmitsAndShiftEnterBreaksTheLine) {
+TEST_F(ChatComposerTest, EnterAndCtrlEnterSubmitAndShiftEnterBreaksTheLine) {
   struct Case {
     const char* name;
     QString text;
@@ -36,7 +36,8 @@ TEST_F(ChatComposerTest, EnterSubmitsAndShiftEnterBreaksTheLine) {
       {"Enter on empty text submits when empty sends are allowed", QString(), true, Qt::Key_Return,
        Qt::NoModifier, 1, false},
       {"Shift+Enter breaks the line", u"hi"_s, false, Qt::Key_Return, Qt::ShiftModifier, 0, true},
-      {"Control+Enter reaches the field", u"hi"_s, false, Qt::Key_Return, Qt::ControlModifier, 0, false},
+      {"Control+Enter sends as Enter does", u"hi"_s, false, Qt::Key_Return, Qt::ControlModifier, 1, false},
+      {"Alt+Enter reaches the field", u"hi"_s, false, Qt::Key_Return, Qt::AltModifier, 0, false},
   };
   for (const Case& c : cases) {
     sends = 0;
@@ -160,6 +161,20 @@ TEST_F(ChatComposerTest, ATapStartsTheLockedRowWithoutTheBlob) {
   advance(100ms);
   EXPECT_EQ(notes.size(), 1);
   EXPECT_EQ(composer->face(), ChatComposer::Face::row);
+}
+
+// The keyboard reaches the microphone: Tab from the field comes to it, and Space or Enter there starts the
+// hands-free recording a tap starts.
+TEST_F(ChatComposerTest, TheKeyboardReachesTheMicrophoneAndStartsALockedRecording) {
+  makeComposer(voiceInputs());
+  EXPECT_TRUE(mic()->focusPolicy() & Qt::TabFocus);
+  mic()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(mic(), Qt::Key_Space);
+  settle();
+  EXPECT_TRUE(recorderState().isRecording);
+  EXPECT_TRUE(recorderState().locked);
+  EXPECT_EQ(composer->face(), ChatComposer::Face::lockedRecording);
+  EXPECT_EQ(mic()->blob(), nullptr) << "a hands-free recording has no blob";
 }
 
 TEST_F(ChatComposerTest, TheLockedRowDiscardDropsTheRecording) {

@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/glass/glass_surface.h"
 #include "app/core/ui/inputs/kit_text_input.h"
@@ -27,6 +28,9 @@ constexpr int kPadVertical = 10;
 constexpr int kGlyphBox = 28;
 constexpr int kIslandGap = 8;
 constexpr double kIslandRadius = 21;
+// The field's glass holds text: it hides what scrolls beneath it almost whole, or the messages behind it read
+// through its placeholder and typed text (the dark theme's light message text most of all).
+constexpr double kFieldGlassOpacity = 0.95;
 
 // The emoji toggle: the smiley, or the keyboard glyph in the accent colour while the panel is open.
 class EmojiToggle : public TapTarget {
@@ -57,7 +61,9 @@ bool isSubmitKey(const QKeyEvent* key) {
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
   const Qt::KeyboardModifiers held =
       key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  return held == Qt::NoModifier;  // the keypad flag and Num Lock do not count
+  // Ctrl+Enter sends as Enter does (the desktop's send key in many a chat); Shift+Enter starts a line. The
+  // keypad flag and Num Lock do not count.
+  return held == Qt::NoModifier || held == Qt::ControlModifier;
 }
 
 }  // namespace
@@ -159,7 +165,8 @@ void ComposerFieldIsland::resizeEvent(QResizeEvent* event) {
 void ComposerFieldIsland::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  paintGlass(p, this, QRectF(rect()), kIslandRadius);
+  p.fillPath(roundedRect(QRectF(rect()), kIslandRadius),
+             withOpacity(colors(this).surfaceOverlay, kFieldGlassOpacity));
 }
 
 }  // namespace halvoren

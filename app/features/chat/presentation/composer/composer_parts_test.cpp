@@ -4,6 +4,7 @@
 #include "app/features/chat/presentation/composer/chat_app_bar.h"
 #include "app/features/chat/presentation/composer/chat_empty_state.h"
 #include "app/features/chat/presentation/composer/chat_search_bar.h"
+#include "app/features/chat/presentation/composer/composer_field_island.h"
 #include "app/features/chat/presentation/composer/composer_paste_flow.h"
 #include "app/features/chat/presentation/composer/edit_attachments_strip.h"
 #include "app/features/chat/presentation/composer/media_caption_sheet.h"
@@ -14,6 +15,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/inputs/focus_node.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -67,6 +69,37 @@ class ComposerWidgetsTest : public ::testing::Test {
   foundation::FakeClock clock;
   QWidget window;
 };
+
+// What lies under the composer's field (the messages scrolled beneath it) hardly shows through it: over the
+// dark theme's light message text the empty field, where its placeholder is, looks as over the dark wallpaper.
+TEST_F(ComposerWidgetsTest, TheFieldHidesTheMessagesScrolledBeneathIt) {
+  setApplicationTheme(HalvorenTheme::dark());
+  // Light text's colour on the left half, the dark background on the right.
+  class Backdrop : public QWidget {
+   public:
+    void paintEvent(QPaintEvent*) override {
+      QPainter p(this);
+      p.fillRect(QRect(0, 0, width() / 2, height()), colors(this).textPrimary);
+      p.fillRect(QRect(width() / 2, 0, width() - width() / 2, height()), colors(this).background);
+    }
+  };
+  auto* backdrop = new Backdrop;
+  backdrop->setParent(&window);
+  backdrop->setGeometry(0, 0, 400, 80);
+  TextEditingController text;
+  FocusNode focus;
+  auto* field = new ComposerFieldIsland(&text, &focus, backdrop);
+  field->setGeometry(10, 10, 380, 60);
+  backdrop->show();
+  settle();
+  const QImage shot = backdrop->grab().toImage();
+  const double ratio = shot.width() / 400.0;
+  const QColor overText = shot.pixelColor(QPoint(int(60 * ratio), int(20 * ratio)));
+  const QColor overBackground = shot.pixelColor(QPoint(int(340 * ratio), int(20 * ratio)));
+  EXPECT_LT(std::abs(overText.lightness() - overBackground.lightness()), 16)
+      << overText.name().toStdString() << " against " << overBackground.name().toStdString();
+  delete backdrop;
+}
 
 TEST(ChatSearchStatusTest, FirstRuleThatAppliesWins) {
   const ChatSearchLabels labels = ChatSearchLabels::of(english());

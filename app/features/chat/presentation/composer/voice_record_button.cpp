@@ -13,6 +13,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QStyleHints>
@@ -29,6 +30,8 @@ VoiceRecordButton::VoiceRecordButton(foundation::ProviderContainer& container, Q
   setObjectName(QStringLiteral("mic"));
   setFixedSize(44, 44);
   setCursor(Qt::PointingHandCursor);
+  // Tab reaches it as any button; Space or Enter starts the hands-free recording that a tap starts.
+  setFocusPolicy(Qt::StrongFocus);
   applyGlassShadow(this);
   scope_.watch(voiceRecorderControllerProvider, [this](const VoiceRecorderState& s) { onRecorderState(s); });
 }
@@ -139,6 +142,14 @@ void VoiceRecordButton::mouseReleaseEvent(QMouseEvent* event) {
   } else {
     foundation::spawn(tapStart(), kRecordArea);
   }
+}
+
+void VoiceRecordButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+    return QWidget::keyPressEvent(event);
+  event->accept();
+  if (!event->isAutoRepeat() && !pointerDown_) foundation::spawn(tapStart(), kRecordArea);
 }
 
 void VoiceRecordButton::onLongPress() {

@@ -67,6 +67,7 @@ class VoiceRecordButton : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::shared_ptr<VoiceRecorderController> recorder() const;

@@ -29,7 +29,10 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -75,13 +78,8 @@ FilePreviewScreen::FilePreviewScreen(foundation::ProviderContainer& container, F
   appBar_ = new HalvorenAppBar(this);
   const QString name = controller_->args().fileName;
   appBar_->topBar()->setTitle(name.isEmpty() ? s.filePreviewUntitled() : name);
-  appBar_->topBar()->setOnBack([this] {
-    if (services_.onBack) {
-      services_.onBack();
-      return;
-    }
-    foundation::spawn(BackNavigation::popOrHome(container_, this), QStringLiteral("[FilePreview]"));
-  });
+  appBar_->topBar()->setOnBack([this] { goBack(); });
+  setFocusPolicy(Qt::StrongFocus);
   auto* actions = new QWidget(appBar_);
   auto* row = new QHBoxLayout(actions);
   row->setContentsMargins(0, 0, 0, 0);
@@ -339,6 +337,43 @@ void FilePreviewScreen::placeBody() {
   appBar_->setGeometry(0, 0, width(), barHeight);
   if (body_) body_->setGeometry(0, barHeight, width(), std::max(0, height() - barHeight));
   appBar_->raise();
+}
+
+void FilePreviewScreen::goBack() {
+  if (services_.onBack) {
+    services_.onBack();
+    return;
+  }
+  foundation::spawn(BackNavigation::popOrHome(container_, this), QStringLiteral("[FilePreview]"));
+}
+
+void FilePreviewScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The keyboard's back keys work from the start, as on any page shown whole.
+  if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
+    setFocus(Qt::OtherFocusReason);
+}
+
+void FilePreviewScreen::keyPressEvent(QKeyEvent* event) {
+  // The desktop's back keys: Escape, and Alt+Left as in a browser.
+  const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+  const bool altLeft = event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier;
+  if (escape || altLeft) {
+    event->accept();
+    goBack();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FilePreviewScreen::mouseReleaseEvent(QMouseEvent* event) {
+  // The mouse's back button.
+  if (event->button() == Qt::BackButton) {
+    event->accept();
+    goBack();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
 }
 
 void FilePreviewScreen::resizeEvent(QResizeEvent*) { placeBody(); }

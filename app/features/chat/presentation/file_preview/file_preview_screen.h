@@ -51,8 +51,13 @@ class FilePreviewScreen : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Escape, Alt+Left and the mouse's back button go back as the bar's back button does.
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void goBack();
   void render();
   QWidget* makeCard();
   QWidget* makeLoading();

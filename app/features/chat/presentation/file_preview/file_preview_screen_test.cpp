@@ -20,9 +20,11 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace halvoren {
@@ -46,8 +48,10 @@ class FilePreviewScreenTest : public ::testing::Test {
     clearApplicationTheme();
   }
 
-  // A new screen over a freshly cached file of `cachedName` (numbered when none), sent as `fileName`.
-  void open(const QString& fileName = u"minutes.docx"_s, const QString& cachedName = {}) {
+  // A new screen over a freshly cached file of `cachedName` (numbered when none), sent as `fileName`;
+  // `onBack` is what its back does.
+  void open(const QString& fileName = u"minutes.docx"_s, const QString& cachedName = {},
+            std::function<void()> onBack = {}) {
     ++opened_;
     path_ = dir_.filePath(cachedName.isEmpty() ? u"cached-"_s + QString::number(opened_) : cachedName);
     QFile file(path_);
@@ -59,6 +63,7 @@ class FilePreviewScreenTest : public ::testing::Test {
     services.fetch = [path](QString, QString, std::function<void(qint64, std::optional<qint64>)>) {
       return servedFile(path);
     };
+    services.onBack = std::move(onBack);
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_)),
         appDirectoriesProvider.overrideWithValue(
@@ -93,6 +98,33 @@ class FilePreviewScreenTest : public ::testing::Test {
   std::unique_ptr<foundation::ProviderContainer> container_;  // a new one for each screen
   FilePreviewScreen* screen_ = nullptr;
 };
+
+// The desktop's back keys and the mouse's back button go back as the bar's back button does; other keys do not.
+TEST_F(FilePreviewScreenTest, EscapeAltLeftAndTheMouseBackButtonGoBack) {
+  struct Case {
+    const char* what;
+    std::function<void(QWidget*)> press;
+    int backs;
+  };
+  const Case cases[] = {
+      {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, 1},
+      {"Alt+Left", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier); }, 1},
+      {"the mouse's back button",
+       [](QWidget* w) { QTest::mouseClick(w, Qt::BackButton, {}, QPoint(400, 300)); }, 1},
+      {"Left alone", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Left); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int backs = 0;
+    delete screen_;
+    open(u"minutes.docx"_s, {}, [&backs] { ++backs; });
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : screen_;
+    EXPECT_TRUE(screen_ == target || screen_->isAncestorOf(target)) << "the screen holds the keyboard";
+    c.press(c.what[0] == 't' ? static_cast<QWidget*>(screen_) : target);
+    settleUi();
+    EXPECT_EQ(backs, c.backs);
+  }
+}
 
 TEST_F(FilePreviewScreenTest, AFileSharedOntoTheClipboardConfirmsItWasCopied) {
   struct Case {

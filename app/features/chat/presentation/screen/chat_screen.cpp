@@ -2,8 +2,10 @@
 
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/offline/list_sync_status.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
+#include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -180,6 +182,7 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
                           content_);
   list_->setLabels(labels_, kind.group, kind.channel);
   list_->setUnreadCountAtOpen(args_.unreadCount);
+  list_->setClipboard(container_.read(clipboardProvider));
   list_->installEventFilter(this);
   actions_ = new ChatMessageActions(container_, list_, key());
   scrim_ = new ChatWallpaperTopScrim(container_, kind.surface(), content_);
@@ -189,6 +192,8 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   searchBar_ = new ChatSearchBar(searchText_.get(), ChatSearchLabels::of(strings), content_);
   searchBar_->setObjectName(QStringLiteral("chat-search-bar"));
   searchBar_->hide();
+  // Ctrl+F: the chat's own search (a thread has none).
+  if (!args_.threadRootId) setScreenFind(this, [this] { openSearch(); });
   banner_ = new ChatPinnedBanner(content_);
   banner_->hide();
   banner_->setOnTap([this] { onPinnedBannerTap(); });

@@ -9,10 +9,12 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/offline/list_sync_status.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/application/conversation/chat_controller_test_support.h"
 #include "app/features/chat/application/conversation/chat_search_controller.h"
 #include "app/features/chat/application/conversation/sync_domain.h"
@@ -27,6 +29,7 @@
 #include "app/features/chat/presentation/screen/chat_pinned_banner.h"
 #include "app/features/presence/application/presence_providers.h"
 
+#include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,8 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtGui/QDragEnterEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -263,6 +268,35 @@ TEST_F(ChatScreenTest, SearchJumpsToEachNewMatchOnceAndAgainAfterReopening) {
   search->setQuery(u"Easter"_s);
   step(ChatSearchController::kDebounce + std::chrono::milliseconds(100));
   EXPECT_EQ(jumped(), (QList<qint64>{100, 99, 98, 100})) << "a new search jumps again";
+}
+
+// A drag over a bubble selects its text, and Ctrl+C puts that text on the clipboard with its lines as written.
+TEST_F(ChatScreenTest, CtrlCCopiesTheTextSelectedInABubble) {
+  auto clipboard = std::make_shared<foundation::FakeClipboard>();
+  std::vector<foundation::Override> all = screenOverrides();
+  all.push_back(clipboardProvider.overrideWithValue(std::shared_ptr<foundation::Clipboard>(clipboard)));
+  container = std::make_unique<foundation::ProviderContainer>(std::move(all));
+  serveHistory({msg(10, 1, kPeer, "Bring cups\r\nand a kettle")});
+  ChatScreen* screen = show({.chatId = 1});
+  auto* view = screen->findChild<VirtualListView*>(u"message-list-view"_s);
+  ASSERT_NE(view, nullptr);
+  std::optional<QRectF> row;
+  for (const QString& key : view->visibleKeys()) {
+    if (key.startsWith(u"msg-"_s)) row = view->rowRect(key);
+  }
+  ASSERT_TRUE(row.has_value());
+  QWidget* viewport = view->viewport();
+  const QPoint from = row->topLeft().toPoint() + QPoint(1, 1);
+  const QPoint to = row->bottomRight().toPoint() - QPoint(2, 2);
+  QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+  ASSERT_TRUE(view->hasFocus());
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  settleScreen();
+  EXPECT_EQ(clipboard->text, std::optional(u"Bring cups\nand a kettle"_s));
 }
 
 }  // namespace

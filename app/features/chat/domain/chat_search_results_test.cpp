@@ -1,0 +1,31 @@
+#include "app/features/chat/domain/chat_search_results.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A hit's headline is the server's escaped excerpt with its matches marked: read as the message's own text.
+TEST(ChatSearchResultsTest, AHeadlineReadsAsTheMessagesTextWithoutItsMarks) {
+  struct Case {
+    QString headline;
+    QString text;
+  };
+  const Case cases[] = {
+      {u"sing <mark>&quot;Amazing Grace&quot;</mark> first"_s, u"sing \"Amazing Grace\" first"_s},
+      {u"Tom &amp; Jerry&#39;s &lt;3 &gt; &apos;x&apos;"_s, u"Tom & Jerry's <3 > 'x'"_s},
+      {u"&#x41;&#1055;&#x1F600;"_s, u"AП😀"_s},
+      // A mark the author wrote is escaped by the server and stays in the text.
+      {u"&lt;mark&gt;<mark>Easter</mark>&lt;/mark&gt;"_s, u"<mark>Easter</mark>"_s},
+      // An ampersand that starts no reference stays as written.
+      {u"R&D &unknown; &#xZZ; & done &"_s, u"R&D &unknown; &#xZZ; & done &"_s},
+      {u"see you at <mark>Easter</mark> <b>!</b>"_s, u"see you at Easter <b>!</b>"_s},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(stripHighlightMarkers(c.headline), c.text) << c.headline.toStdString();
+}
+
+}  // namespace
+}  // namespace halvoren

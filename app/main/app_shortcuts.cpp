@@ -1,0 +1,125 @@
+#include "app/main/app_shortcuts.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/search/presentation/app_search_actions.h"
+#include "app/core/ui/common/screen_find.h"
+#include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/overlay/modal_route.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kShortcutsArea = u"[Shortcuts]"_s;
+
+// The sheet or dialog on top of `window`, or none: the overlay raises the newest entry last.
+ModalRoute* topModal(QWidget* window) {
+  const QObjectList children = window->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* route = qobject_cast<ModalRoute*>(*it);
+    if (route && route->isVisible() && !route->isClosed()) return route;
+  }
+  return nullptr;
+}
+
+// F5 that no screen took on its way up from the focus: the screen in front refreshes.
+class WindowRefreshKey : public QObject {
+ public:
+  explicit WindowRefreshKey(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F5 || key->modifiers() != Qt::NoModifier) return false;
+    PullToRefresh* front = frontRefresh(window_);
+    if (!front) return false;
+    if (!key->isAutoRepeat()) front->refresh();
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+QShortcut* windowShortcut(QWidget* root, const QKeySequence& keys, const QString& name) {
+  auto* shortcut = new QShortcut(keys, root);
+  shortcut->setObjectName(name);
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setAutoRepeat(false);
+  return shortcut;
+}
+
+}  // namespace
+
+PullToRefresh* frontRefresh(QWidget* window) {
+  if (!window) return nullptr;
+  QWidget* within = topModal(window);
+  if (!within) within = window;
+  PullToRefresh* front = nullptr;
+  double frontX = 0;
+  for (PullToRefresh* pull : within->findChildren<PullToRefresh*>()) {
+    if (!pull->isVisible()) continue;
+    // A nested control (a tab's own) answers for its own area; the screen's is the outer one.
+    bool nested = false;
+    for (QWidget* up = pull->parentWidget(); up && up != within && !nested; up = up->parentWidget())
+      nested = qobject_cast<PullToRefresh*>(up) != nullptr;
+    if (nested) continue;
+    const double centre = pull->mapTo(window, QPointF(pull->width() / 2.0, 0)).x();
+    if (!front || centre > frontX) {
+      front = pull;
+      frontX = centre;
+    }
+  }
+  return front;
+}
+
+void installStandardShortcuts(foundation::ProviderContainer& container, QWidget* root) {
+  foundation::ProviderContainer* c = &container;
+  QObject::connect(windowShortcut(root, QKeySequence(Qt::CTRL | Qt::Key_Q), u"shortcut-quit"_s),
+                   &QShortcut::activated, root, [root] { root->window()->close(); });
+  QObject::connect(windowShortcut(root, QKeySequence(Qt::CTRL | Qt::Key_W), u"shortcut-close"_s),
+                   &QShortcut::activated, root, [c, root] {
+                     if (ModalRoute* modal = topModal(root->window())) {
+                       modal->close();
+                       return;
+                     }
+                     if (c->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated)
+                       return;
+                     QWidget* focus = QApplication::focusWidget();
+                     QWidget* context = focus && root->isAncestorOf(focus) ? focus : root;
+                     foundation::spawn(BackNavigation::popOrHome(*c, context), kShortcutsArea);
+                   });
+  QObject::connect(windowShortcut(root, QKeySequence(Qt::CTRL | Qt::Key_Comma), u"shortcut-settings"_s),
+                   &QShortcut::activated, root, [c, root] {
+                     if (c->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated)
+                       return;
+                     if (ModalRoute* modal = topModal(root->window())) modal->close();
+                     c->read(appRouterProvider)->go(AppRoutes::homeWithModule(u"settings"_s));
+                   });
+  // The search of the screen in front; the app's search where the screen has none.
+  QObject::connect(windowShortcut(root, QKeySequence(Qt::CTRL | Qt::Key_F), u"shortcut-find"_s),
+                   &QShortcut::activated, root, [c, root] {
+                     QWidget* focus = QApplication::focusWidget();
+                     if (openScreenFind(focus && root->window()->isAncestorOf(focus) ? focus : root)) return;
+                     openAppSearch(*c);
+                   });
+  new WindowRefreshKey(root->window());
+}
+
+}  // namespace halvoren

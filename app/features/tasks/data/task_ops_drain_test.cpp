@@ -132,6 +132,7 @@ TEST_F(TaskOpsDrainTest, ChangesQueuedUnderTheOldKeyAfterTheCreationsReplyReachT
   drain();
   EXPECT_EQ(sent(), (QStringList{u"POST /api/v1/tasks"_s, u"POST /api/v1/tasks/100/checklist"_s,
                                  u"POST /api/v1/tasks/100/status"_s, u"POST /api/v1/tasks"_s}));
+  ASSERT_EQ(transport->requests().size(), 4);
   EXPECT_EQ(foundation::parseJson(*transport->requests().at(3).body).at("parentTaskId"), 100);
   EXPECT_TRUE(queue().isEmpty()) << "nothing is left waiting for a task that no longer has that key";
 }

@@ -1,7 +1,9 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // Every listing whose pages name no workspace (the server answers for the session's) across a workspace
-// switch between its pages: the sync that began before the switch writes nothing — also when the user came
-// back to its workspace before its last page — and the new workspace's own sync runs in full meanwhile.
+// switch between its pages: the sync that began before the switch neither writes nor deletes — also when the
+// user came back to its workspace before its last page — and the new workspace's own sync, started by the
+// sync coordinator at the switch or on the return, runs in full meanwhile.
+#include "app/core/offline/sync_coordinator.h"
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
@@ -198,6 +200,10 @@ struct Mirror {
   std::function<QCoro::Task<>(ProviderContainer*, QString, Listings*)> sync;
   std::function<QCoro::Task<Ids>(ProviderContainer*, QString, Listings*)> held;
   bool perWorkspace = true;
+  // Starts with workspace 1's earlier listing stored, so that a stale sync that deletes rows shows.
+  bool seeded = true;
+  // Keeps one workspace's rows at a time: another workspace's own sync replaces them.
+  bool oneWorkspaceAtATime = false;
 };
 
 void PrintTo(const Mirror& mirror, std::ostream* out) { *out << mirror.name; }
@@ -216,14 +222,16 @@ const Mirror kMirrors[] = {
     {"ministries", u"/api/v1/ministries"_s, [](const Ids& ids) { return itemsOf(ids, unitJson); },
      syncMinistries, cachedMinistries},
     {"contacts", u"/api/v1/contacts"_s, [](const Ids& ids) { return itemsOf(ids, contactJson); },
-     syncContacts, cachedContacts, false},
-    {"songs", u"/api/v1/songs/sync"_s, songsJson, syncSongs, cachedSongs},
+     syncContacts, cachedContacts, false, false},
+    {"songs", u"/api/v1/songs/sync"_s, songsJson, syncSongs, cachedSongs, true, true, true},
     {"calendars", u"/api/v1/calendars"_s, [](const Ids& ids) { return itemsOf(ids, calendarJson); },
-     listCalendars, listedCalendars},
+     listCalendars, listedCalendars, true, false},
 };
 
 // The whole listing of workspace `ws`: ids ws*100 + 1..4, two a page.
 Ids listingOf(int ws) { return {ws * 100 + 1, ws * 100 + 2, ws * 100 + 3, ws * 100 + 4}; }
+// An earlier listing of `ws`, one page, that a full sync of it fills in.
+Ids earlierListingOf(int ws) { return {ws * 100 + 1, ws * 100 + 3}; }
 
 QCoro::Task<> finish(QCoro::Task<> sync, std::shared_ptr<bool> done) {
   try {
@@ -241,6 +249,17 @@ class WorkspaceMirrorsTest : public testing::SessionFixture, public ::testing::W
     SessionFixture::SetUp();
     switchTo(1);
     transport->setResponder([this](const foundation::TransportRequest& r) { return answer(r); });
+    const Mirror& m = GetParam();
+    if (m.seeded) {
+      earlier = true;
+      const auto seeded = start(m, 1);
+      waitFor([&] { return *seeded; });
+      settleDatabase();
+      ASSERT_EQ(rowsOf(m, 1), earlierListingOf(1));
+      earlier = false;
+      switchTo(1);  // the syncs below begin in a session of their own
+    }
+    asked = 0;
   }
   void TearDown() override { settleDatabase(); }
 
@@ -256,10 +275,11 @@ class WorkspaceMirrorsTest : public testing::SessionFixture, public ::testing::W
     for (const auto& [key, value] : query.queryItems()) {
       if (value.startsWith(u'c')) page = value.mid(1).toInt();
     }
-    const Ids all = listingOf(serving);
-    const bool last = page >= 1;
-    Json pagination = {{"page", page},    {"size", 100},      {"totalElements", 4},
-                       {"totalPages", 2}, {"hasMore", !last}, {"fullResync", false}};
+    const Ids all = earlier ? earlierListingOf(serving) : listingOf(serving);
+    const int pages = int(all.size() + 1) / 2;
+    const bool last = page >= pages - 1;
+    Json pagination = {{"page", page},        {"size", 100},      {"totalElements", all.size()},
+                       {"totalPages", pages}, {"hasMore", !last}, {"fullResync", false}};
     if (!last) pagination["cursor"] = "c" + std::to_string(page + 1);
     if (last) pagination["syncToken"] = "t" + std::to_string(serving);
     FakeReply reply = FakeReply::json(200, {{"success", true},
@@ -281,6 +301,18 @@ class WorkspaceMirrorsTest : public testing::SessionFixture, public ::testing::W
     foundation::spawn(finish(m.sync(container.get(), QString::number(ws), &listings), done), u"[Test]"_s);
     return done;
   }
+  // What the session's switch to `ws` does: the coordinator takes that workspace's registration and runs it.
+  std::shared_ptr<bool> follow(const Mirror& m, int ws) {
+    coordinator->unregisterAll();
+    coordinator->registerDomain({QString::fromLatin1(m.name), 900s, [this, &m, ws] {
+                                   return m.sync(container.get(), QString::number(ws), &listings);
+                                 }});
+    auto done = std::make_shared<bool>(false);
+    foundation::spawn(finish(coordinator->runTriggered(u"session"_s), done), u"[Test]"_s);
+    return done;
+  }
+  // What workspace 1 holds when nothing wrote to it since the set-up.
+  static Ids untouched(const Mirror& m) { return m.seeded ? earlierListingOf(1) : Ids(); }
   void waitFor(const std::function<bool()>& ready) {
     ASSERT_TRUE(foundation::testing::spinUntil(ready, 10s));
   }
@@ -293,23 +325,40 @@ class WorkspaceMirrorsTest : public testing::SessionFixture, public ::testing::W
   int serving = 1;
   int held = 0;
   int asked = 0;
+  bool earlier = false;
   Listings listings;
+  std::shared_ptr<SyncCoordinator> coordinator = std::make_shared<SyncCoordinator>(
+      std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {}));
 };
 
 TEST_P(WorkspaceMirrorsTest, ASyncThatOutlivesItsWorkspaceWritesNothingAndTheNewOneSyncsOnItsOwn) {
   const Mirror& m = GetParam();
   held = 1;
-  const auto stale = start(m, 1);  // its first page (workspace 1's) arrives after the switch
+  const auto stale = follow(m, 1);  // its first page (workspace 1's) arrives after the switch
   waitFor([&] { return asked == 1; });
   switchTo(2);
-  const auto own = start(m, 2);
+  const auto own = follow(m, 2);
   clock.advance(1s);
   waitFor([&] { return *stale && *own; });
   settleDatabase();
-  if (m.perWorkspace) {
-    EXPECT_EQ(rowsOf(m, 1), Ids()) << "nothing written for workspace 1";
+  if (m.perWorkspace && !m.oneWorkspaceAtATime) {
+    EXPECT_EQ(rowsOf(m, 1), untouched(m)) << "workspace 1's rows changed";
   }
   EXPECT_EQ(rowsOf(m, 2), listingOf(2)) << "workspace 2's own sync ran in full";
+}
+
+TEST_P(WorkspaceMirrorsTest, ASyncStartedOnTheReturnRunsBesideTheStaleOne) {
+  const Mirror& m = GetParam();
+  held = 1;
+  const auto stale = start(m, 1);
+  waitFor([&] { return asked == 1; });
+  switchTo(2);
+  switchTo(1);
+  const auto own = start(m, 1);
+  clock.advance(1s);
+  waitFor([&] { return *stale && *own; });
+  settleDatabase();
+  EXPECT_EQ(rowsOf(m, 1), listingOf(1)) << "the sync of the return did not run in full";
 }
 
 TEST_P(WorkspaceMirrorsTest, ASyncWhoseWorkspaceCameBackBetweenItsPagesWritesNothing) {
@@ -329,7 +378,7 @@ TEST_P(WorkspaceMirrorsTest, ASyncWhoseWorkspaceCameBackBetweenItsPagesWritesNot
   EXPECT_FALSE(std::any_of(mixed.begin(), mixed.end(), [](qint64 id) { return id > 200; }))
       << "workspace 2's rows under workspace 1";
   if (m.perWorkspace) {
-    EXPECT_EQ(mixed, Ids()) << "nothing written by the sync that began before";
+    EXPECT_EQ(mixed, untouched(m)) << "the sync that began before wrote or deleted rows";
   }
 
   held = 0;

@@ -24,6 +24,9 @@ void SyncCoordinator::registerDomain(SyncDomainRegistration registration) {
 void SyncCoordinator::unregisterAll() {
   registrations_.clear();
   lastSuccess_.clear();
+  // A run of the previous registrations (another workspace's, another user's) must not hold back the same
+  // domain of the new ones until the next trigger.
+  inFlight_.clear();
   ++generation_;
 }
 
@@ -72,14 +75,17 @@ void SyncCoordinator::trigger(const QString& reason) {
 QCoro::Task<> SyncCoordinator::runDomain(std::shared_ptr<SyncCoordinator> self,
                                          SyncDomainRegistration registration, QString reason,
                                          quint64 generation) {
-  self->inFlight_.insert(registration.name);
+  self->inFlight_.insert(registration.name, generation);
   std::exception_ptr failure;
   try {
     co_await registration.run();
   } catch (...) {
     failure = std::current_exception();
   }
-  self->inFlight_.remove(registration.name);
+  if (const auto it = self->inFlight_.constFind(registration.name);
+      it != self->inFlight_.cend() && *it == generation) {
+    self->inFlight_.erase(it);
+  }
   if (!failure) {
     if (generation == self->generation_)
       self->lastSuccess_.insert(registration.name, self->clock_->elapsed());

@@ -40,7 +40,8 @@ class SyncCoordinator : public std::enable_shared_from_this<SyncCoordinator> {
 
   // Stores the registration under its name, replacing an earlier one of that name in its place.
   void registerDomain(SyncDomainRegistration registration);
-  // Forgets every registration and every last-success time; runs in progress finish.
+  // Forgets every registration, every last-success time and which domains are in flight: runs in progress
+  // finish, and a domain registered anew runs at once beside its old run.
   void unregisterAll();
   // Runs the domain now when it is registered and not in flight, and completes when that run has ended;
   // otherwise does nothing.
@@ -65,7 +66,7 @@ class SyncCoordinator : public std::enable_shared_from_this<SyncCoordinator> {
   std::shared_ptr<foundation::Clock> clock_;
   std::vector<SyncDomainRegistration> registrations_;
   QHash<QString, foundation::Duration> lastSuccess_;  // on the clock's monotonic time
-  QSet<QString> inFlight_;
+  QHash<QString, quint64> inFlight_;                  // each with the generation its run began in
   quint64 generation_ = 0;
   std::optional<QString> sessionWorkspace_;
 };

@@ -231,6 +231,27 @@ TEST_F(SyncCoordinatorTest, AWorkspaceSwitchWhileOnlineRunsTheNewWorkspaceAtOnce
   EXPECT_EQ(totalRuns(), 16);
 }
 
+// The old workspace's run is still waiting for its server when the member switches: the new workspace's
+// run of the same domain starts at the switch, and the old run's end leaves the new one marked in flight.
+TEST_F(SyncCoordinatorTest, AWorkspaceSwitchRunsADomainStillInFlightForTheOldWorkspace) {
+  startUp(AuthState::authenticated(u"7"_s));
+  domains.at(u"groups"_s)->gate.emplace();
+  setSocket(SocketState::connected);
+  ASSERT_TRUE(coordinator()->isInFlight(u"groups"_s));
+  foundation::Completer<> old = *domains.at(u"groups"_s)->gate;
+  domains.at(u"groups"_s)->gate.emplace();  // workspace 9's run waits on a gate of its own
+  setSession(AuthState::authenticated(u"9"_s));
+  EXPECT_EQ(domains.at(u"groups"_s)->runs, (QStringList{u"7"_s, u"9"_s})) << "workspace 9 waits for a trigger";
+  old.complete();
+  settle();
+  EXPECT_TRUE(coordinator()->isInFlight(u"groups"_s)) << "the old run's end cleared the new one's mark";
+  trigger(u"online"_s);
+  EXPECT_EQ(domains.at(u"groups"_s)->runs, (QStringList{u"7"_s, u"9"_s}));
+  domains.at(u"groups"_s)->gate->complete();
+  settle();
+  EXPECT_FALSE(coordinator()->isInFlight(u"groups"_s));
+}
+
 TEST_F(SyncCoordinatorTest, ARunOfThePreviousSessionDoesNotMarkTheNewOneFresh) {
   startUp(AuthState::authenticated(u"7"_s));
   domains.at(u"groups"_s)->gate.emplace();

@@ -446,5 +446,57 @@ TEST_F(EventFormSubmitTest, ASavedEditReloadsTheEventItsPageShows) {
   EXPECT_EQ(requestsTo(read).size(), 2);
 }
 
+// The same for a save that moves the event to another calendar and for a copy made from it: the page of
+// the event the form started from reads it again, and a form opened from the page then starts from the
+// server's copy.
+TEST_F(EventFormSubmitTest, AMoveOrACopyReloadsThePageOfTheEventItStartedFrom) {
+  const QString read = u"GET /api/v1/calendar-events/77"_s;
+  replies[read] = ok(eventJson(77, 3, "Call mum"));
+  foundation::Subscription page =
+      container->listen(calendarEventProvider(77), [](const auto&, const auto&) {});
+  auto shown = [&]() -> std::optional<CalendarEventDetail> {
+    clock->advance(foundation::Duration(0));
+    const auto value = container->read(calendarEventProvider(77));
+    if (!value.valueOrNull() || value.isLoading()) return std::nullopt;
+    return *value.valueOrNull();
+  };
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return shown().has_value(); }, std::chrono::seconds(20)));
+
+  struct Case {
+    const char* name;
+    bool duplicate;
+    qint64 calendarId;  // the calendar the form saves to
+    QString request;
+    Json reply;
+    Json reread;  // what the server holds for event 77 afterwards
+  };
+  const Case cases[] = {
+      {"a move to another calendar", false, 5, kUpdate, eventJson(77, 5, "Call mum"), eventJson(77, 5, "Call mum")},
+      {"a copy", true, 3, kCreate, eventJson(78, 3, "Call mum"), eventJson(77, 5, "Call mum later")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalendarEventDetail before = *shown();
+    const qsizetype reads = requestsTo(read).size();
+    replies[read] = ok(c.reread);
+    replies[c.request] = ok(c.reply);
+    auto form = open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(before),
+                                   .duplicate = c.duplicate});
+    form->setCalendar(c.calendarId);
+    ASSERT_TRUE(submit(form));
+    if (!c.duplicate) {
+      EXPECT_EQ(lastBody(c.request).value("calendarId", Json()), c.calendarId);
+    }
+    const qint64 calendar = c.reread.at("calendarId").get<qint64>();
+    const QString title = QString::fromStdString(c.reread.at("title").get<std::string>());
+    EXPECT_TRUE(foundation::testing::spinUntil(
+        [&] { return shown() && shown()->calendarId == calendar && shown()->title == title; },
+        std::chrono::seconds(5)))
+        << "the page still shows the event of calendar " << (shown() ? shown()->calendarId : 0) << ", titled "
+        << (shown() ? shown()->title.toStdString() : std::string());
+    EXPECT_EQ(requestsTo(read).size(), reads + 1);
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

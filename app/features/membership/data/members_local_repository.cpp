@@ -14,14 +14,20 @@ namespace {
 
 using api::WorkspaceMemberResponse;
 
-// Clears a workspace's running mark however its sync ends.
+// Clears a workspace's running mark however its sync ends, unless a later run has taken it.
+template <typename Runs, typename Run>
 struct SyncMark {
-  std::shared_ptr<QSet<QString>> running;
+  std::shared_ptr<Runs> runs;
   QString workspaceId;
-  SyncMark(std::shared_ptr<QSet<QString>> r, QString w) : running(std::move(r)), workspaceId(std::move(w)) {
-    running->insert(workspaceId);
+  quint64 id;
+  SyncMark(std::shared_ptr<Runs> r, QString w, SessionStamp stamp)
+      : runs(std::move(r)), workspaceId(std::move(w)), id(++runs->lastId) {
+    runs->byWorkspace.insert(workspaceId, Run{id, std::move(stamp)});
   }
-  ~SyncMark() { running->remove(workspaceId); }
+  ~SyncMark() {
+    const auto it = runs->byWorkspace.constFind(workspaceId);
+    if (it != runs->byWorkspace.cend() && it->id == id) runs->byWorkspace.erase(it);
+  }
   SyncMark(const SyncMark&) = delete;
   SyncMark& operator=(const SyncMark&) = delete;
 };
@@ -89,13 +95,17 @@ QCoro::Task<> storeMembers(std::shared_ptr<WorkspaceMembersDao> dao, QString wor
 }  // namespace
 
 QCoro::Task<> MembersLocalRepository::syncAll(QString workspaceId) {
-  if (syncing_->contains(workspaceId)) co_return;
-  const SyncMark mark(syncing_, workspaceId);
+  // A run of an earlier session (the member switched away and back) writes nothing and holds back no one.
+  if (const auto running = syncing_->byWorkspace.constFind(workspaceId);
+      running != syncing_->byWorkspace.cend() && running->stamp.holds()) {
+    co_return;
+  }
+  const SessionStamp stamp = SessionStamp::take(session_);
+  const SyncMark<Runs, Run> mark(syncing_, workspaceId, stamp);
   auto remote = remote_;
   auto dao = dao_;
   auto clock = clock_;
   auto kv = kv_;
-  const SessionStamp stamp = SessionStamp::take(session_);
   auto members = std::make_shared<QList<WorkspaceMemberResponse>>();
   ListingFetch fetch = [remote, members](std::optional<QString> from) {
     return membersPage(remote, members, std::move(from));

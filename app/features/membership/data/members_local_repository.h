@@ -5,7 +5,8 @@
 //   Subscription s = local->watch(u"1"_s).listen(show);   // the whole ordered list after every change
 //   co_await local->mergeSearch(u"1"_s, u"ann"_s);  // the server's matches added; nothing deleted
 //
-// One full sync per workspace runs at a time: a call while that workspace's runs returns at once. The pages
+// One full sync per workspace and session runs at a time: a call while that workspace's runs in the same
+// session returns at once; one after a switch away and back starts anew beside the stale run. The pages
 // name no workspace (the server answers for the session's), so a sync runs only for the session's active
 // workspace and stops, writing nothing, once the session or its workspace changed (also when it came back
 // to the same workspace meanwhile). Only a listing seen whole deletes the cached members it did not list: a
@@ -24,6 +25,7 @@
 #include "foundation/reactive/stream.h"
 #include "halvoren_api/model/workspaces_models.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -53,7 +55,7 @@ class MembersLocalRepository {
   foundation::Stream<QList<api::WorkspaceMemberResponse>> watch(QString workspaceId) const;
   QCoro::Task<> mergeSearch(QString workspaceId, QString query);
 
-  bool syncing(const QString& workspaceId) const { return syncing_->contains(workspaceId); }
+  bool syncing(const QString& workspaceId) const { return syncing_->byWorkspace.contains(workspaceId); }
   // Where a capped listing of the workspace goes on (ListingProgress).
   static QString progressKey(const QString& workspaceId);
 
@@ -67,8 +69,17 @@ class MembersLocalRepository {
   std::shared_ptr<foundation::Clock> clock_;
   SessionSource session_;
   std::shared_ptr<KvDao> kv_;
-  // The workspaces whose sync runs; shared with a running sync, which may outlive this object.
-  std::shared_ptr<QSet<QString>> syncing_ = std::make_shared<QSet<QString>>();
+  // The workspaces whose sync runs, each with its run and the session it began in; shared with a running
+  // sync, which may outlive this object.
+  struct Run {
+    quint64 id = 0;
+    SessionStamp stamp;
+  };
+  struct Runs {
+    QHash<QString, Run> byWorkspace;
+    quint64 lastId = 0;
+  };
+  std::shared_ptr<Runs> syncing_ = std::make_shared<Runs>();
 };
 
 }  // namespace halvoren

@@ -128,15 +128,9 @@ QCoro::Task<> SongsOfflineRepository::download(QString workspaceId) {
   const SessionStamp stamp = SessionStamp::take(session_);
   requireActive(stamp, workspaceId);
   co_await ensureOwnershipLocked(workspaceId);
-  requireActive(stamp, workspaceId);
-  auto clear = [kv = kv_, songs = *songs_](SqlConnection& c) {
-    c.transaction([&] {
-      kv->removeSync(c, kSyncTokenKey);
-      songs.clearAllSync(c);
-    });
-  };
-  co_await kv_->database().run(clear);
-  co_await walk(std::nullopt, workspaceId, stamp);
+  // The catalogue held so far goes with the first batch of the new one, not before: a download that stops
+  // before it (the session changed, the network went) keeps it.
+  co_await walk(std::nullopt, workspaceId, stamp, /*wipeFirst=*/true);
   requireActive(stamp, workspaceId);
   co_await kv_->setString(kDownloadedKey, u"1"_s);
 }
@@ -155,13 +149,13 @@ QCoro::Task<> SongsOfflineRepository::removeDownload() {
 }
 
 QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString workspaceId,
-                                           SessionStamp stamp) {
+                                           SessionStamp stamp, bool wipeFirst) {
   const qint64 startedAtMs = clock_->nowMs();
   QList<SongsSyncPage> buffer;
   std::optional<QString> mode;
   std::optional<QString> language;
   std::optional<QString> current = token;
-  bool wipeBeforeWrite = false;
+  bool wipeBeforeWrite = wipeFirst;
   for (int fetched = 0; fetched < kMaxSyncPages; ++fetched) {
     const auto reply = co_await api_->syncSongs(current);
     if (!reply.data) throw foundation::StateError(u"Empty /songs/sync response"_s);
@@ -174,10 +168,14 @@ QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString
     const bool last = !envelope.pagination.hasMore;
     if (buffer.size() >= kPagesPerBatch || last) {
       requireActive(stamp, workspaceId);
-      auto apply = [songs = *songs_, pages = buffer, wipe = wipeBeforeWrite,
+      auto apply = [kv = kv_, songs = *songs_, pages = buffer, wipe = wipeBeforeWrite,
                     nowMs = clock_->nowMs()](SqlConnection& c) {
         c.transaction([&] {
-          if (wipe) songs.clearAllSync(c);
+          if (wipe) {
+            // Until the walk's last page brings a new token, a later refresh starts from the beginning.
+            kv->removeSync(c, kSyncTokenKey);
+            songs.clearAllSync(c);
+          }
           songs.applyPagesSync(c, pages, nowMs);
         });
       };

@@ -93,7 +93,9 @@ class SongsOfflineRepository {
 
  private:
   QCoro::Task<> ensureOwnershipLocked(QString workspaceId);
-  QCoro::Task<> walk(std::optional<QString> token, QString workspaceId, SessionStamp stamp);
+  // With `wipeFirst` the stored catalogue is replaced by the walk's first batch, in one transaction.
+  QCoro::Task<> walk(std::optional<QString> token, QString workspaceId, SessionStamp stamp,
+                     bool wipeFirst = false);
   static void requireActive(const SessionStamp& stamp, const QString& workspaceId);
   static QCoro::Task<> backfillLyrics(std::shared_ptr<SongsDao> songs);
 

@@ -1,5 +1,7 @@
 #include "app/features/tasks/data/task_op_requests.h"
 
+#include "app/features/tasks/domain/task_keys.h"
+
 #include <limits>
 
 namespace halvoren {
@@ -48,6 +50,8 @@ api::CreateTaskRequest TaskOpRequests::create(const CreateTaskOp& op) {
   request.description = op.description;
   request.projectId = op.projectId;
   request.parentTaskId = op.parentTaskId;
+  // A parent already known by its server key needs no id of its own to be named.
+  if (!request.parentTaskId && op.parentLocalKey) request.parentTaskId = serverIdOfKey(*op.parentLocalKey);
   request.assigneeId = op.assigneeId;
   if (!op.coExecutorIds.isEmpty()) request.coExecutorIds = op.coExecutorIds;
   if (!op.observerIds.isEmpty()) request.observerIds = op.observerIds;

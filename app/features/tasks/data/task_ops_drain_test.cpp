@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 
 namespace halvoren {
@@ -17,6 +18,9 @@ using foundation::FakeReply;
 using foundation::Json;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+// What a creation's key is not needed for.
+QCoro::Task<> keyDropped(QCoro::Task<QString> creation) { co_await std::move(creation); }
 
 class TaskOpsDrainTest : public testing::TasksDataTest {
  protected:
@@ -38,6 +42,22 @@ class TaskOpsDrainTest : public testing::TasksDataTest {
     return nullptr;
   }
   void settleEvents() { foundation::testing::settleUi(); }
+  // Queues a change while the acknowledgement that `pass` waits for (its reply held for 5 s) is written:
+  // the database is held while the reply arrives, so the change takes the key its caller holds before the
+  // acknowledgement re-keys it, and reaches the database right after.
+  void queueWhileTheAcknowledgementIsWritten(const foundation::SharedFuture<void>& pass,
+                                             const std::function<QCoro::Task<>()>& queueChange) {
+    std::promise<void> release;
+    auto hold = [gate = release.get_future().share()](foundation::SqlConnection&) { gate.wait(); };
+    foundation::SharedFuture<void> held(db_->run(hold));
+    clock->advance(5s);
+    foundation::testing::settleUi();
+    foundation::SharedFuture<void> change(queueChange());
+    release.set_value();
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [&] { return held.isReady() && change.isReady() && pass.isReady(); }, 10s));
+    change.result();
+  }
   // Later pull syncs are deltas that write what they bring and remove nothing else.
   void storeSyncToken() {
     run([t = tokens]() { return t->writeToken(ws, u"t0"_s); });
@@ -112,8 +132,101 @@ TEST_F(TaskOpsDrainTest, ChangesQueuedUnderTheOldKeyAfterTheCreationsReplyReachT
   drain();
   EXPECT_EQ(sent(), (QStringList{u"POST /api/v1/tasks"_s, u"POST /api/v1/tasks/100/checklist"_s,
                                  u"POST /api/v1/tasks/100/status"_s, u"POST /api/v1/tasks"_s}));
+  ASSERT_EQ(transport->requests().size(), 4);
   EXPECT_EQ(foundation::parseJson(*transport->requests().at(3).body).at("parentTaskId"), 100);
   EXPECT_TRUE(queue().isEmpty()) << "nothing is left waiting for a task that no longer has that key";
+}
+
+// The create sheet queues the task, then its tags under the key the creation handed out; a task's screen
+// changes or deletes a task it has just created. When the creation's reply lands in between, each change
+// is sent once, to the task the server made, and a subtask names that task as its parent.
+TEST_F(TaskOpsDrainTest, ChangesQueuedWhileTheCreationIsAcknowledgedReachTheServersTaskOnce) {
+  struct Case {
+    const char* name;
+    std::function<QCoro::Task<>(TaskOpsProcessor&, QString key)> change;
+    const char* request;                   // "METHOD path", %1 the server's id of the task
+    Json body;                             // keys the request carries; a parentTaskId of 0 is the task's id
+    std::function<Json(qint64 id)> reply;  // the data of the request's reply
+    bool readBack = false;                 // settled by reading the task back
+  };
+  const auto task = [](qint64 id, Json extra) { return taskJson(id, "2026-01-01T11:00:00.000Z", extra); };
+  const Case cases[] = {
+      {"a status change",
+       [](TaskOpsProcessor& p, QString key) {
+         return p.enqueueStatusChange(ws, key, u"START"_s, std::nullopt, std::nullopt);
+       },
+       "POST /api/v1/tasks/%1/status",
+       {{"action", "START"}},
+       [&](qint64 id) {
+         return task(id, {{"status", "IN_PROGRESS"}});
+       }},
+      {"an edit",
+       [](TaskOpsProcessor& p, QString key) {
+         return p.enqueueUpdate(ws, key, {{"title", "Renamed"}});
+       },
+       "PATCH /api/v1/tasks/%1",
+       {{"title", "Renamed"}},
+       [&](qint64 id) {
+         return task(id, {{"title", "Renamed"}});
+       }},
+      {"the sheet's tags",
+       [](TaskOpsProcessor& p, QString key) {
+         return p.enqueueReplaceTags(ws, key, {3, 4});
+       },
+       "PUT /api/v1/tasks/%1/tags",
+       {{"tagIds", {3, 4}}},
+       [](qint64) { return Json(nullptr); },
+       true},
+      {"a deletion", [](TaskOpsProcessor& p, QString key) { return p.enqueueDeleteTask(ws, key); },
+       "DELETE /api/v1/tasks/%1", Json::object(), [](qint64) { return Json(nullptr); }},
+      {"a subtask",
+       [](TaskOpsProcessor& p, QString key) {
+         return keyDropped(
+             p.enqueueCreate(ws, TaskCreation{.title = u"Sub"_s, .assigneeId = me, .parentLocalKey = key}));
+       },
+       "POST /api/v1/tasks",
+       {{"title", "Sub"}, {"parentTaskId", 0}},
+       [&](qint64 id) {
+         return task(id + 50, {{"parentTaskId", id}});
+       }},
+  };
+  qint64 id = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++id;
+    const QString key = run([p = processor]() {
+      return p->enqueueCreate(ws, TaskCreation{.title = u"Retreat"_s, .assigneeId = me});
+    });
+    QString request = QString::fromLatin1(c.request);
+    if (request.contains(u"%1"_s)) request = request.arg(id);
+    Json body = c.body;
+    if (body.contains("parentTaskId")) body["parentTaskId"] = id;
+    const QString readBack = u"GET /api/v1/tasks/"_s + QString::number(id);
+    answer(u"POST /api/v1/tasks"_s,
+           ok(taskJson(id, "2026-01-01T10:00:00.000Z", {{"title", "Retreat"}})).withResponseDelay(5s));
+    answer(request, ok(c.reply(id)));
+    if (c.readBack) answer(readBack, ok(taskJson(id)));
+
+    const qsizetype before = transport->requests().size();
+    foundation::SharedFuture<void> pass(processor->drainPass(ws));
+    ASSERT_TRUE(
+        foundation::testing::spinUntil([&] { return transport->requests().size() == before + 1; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(
+        queueWhileTheAcknowledgementIsWritten(pass, [&] { return c.change(*processor, key); }));
+    pass.result();
+    drain();
+
+    QStringList expected{u"POST /api/v1/tasks"_s, request};
+    if (c.readBack) expected.append(readBack);
+    EXPECT_EQ(sent().mid(before), expected) << "the change was lost or sent more than once";
+    ASSERT_EQ(transport->requests().size(), before + expected.size());
+    if (!body.empty()) {
+      const Json sentBody = foundation::parseJson(*transport->requests().at(before + 1).body);
+      for (auto it = body.begin(); it != body.end(); ++it)
+        EXPECT_EQ(sentBody.value(it.key(), Json()), it.value()) << it.key();
+    }
+    EXPECT_TRUE(queue().isEmpty()) << queue().size() << " operations left";
+  }
 }
 
 // The same for a checklist item added on this device: a tick or a removal queued under the item's "l:" key
@@ -155,18 +268,7 @@ TEST_F(TaskOpsDrainTest, ChangesQueuedUnderAnItemsOldKeyAsItsAdditionIsAcknowled
     ASSERT_TRUE(
         foundation::testing::spinUntil([&] { return transport->requests().size() == sentBefore + 1; }, 10s));
     if (c.whileTheAcknowledgementIsWritten) {
-      // The database is held while the reply arrives, so the change takes the item's key before the
-      // acknowledgement re-keys the item and commits right after it.
-      std::promise<void> release;
-      auto hold = [gate = release.get_future().share()](foundation::SqlConnection&) { gate.wait(); };
-      foundation::SharedFuture<void> held(db_->run(hold));
-      clock->advance(5s);
-      foundation::testing::settleUi();
-      foundation::SharedFuture<void> change(queueChange());
-      release.set_value();
-      ASSERT_TRUE(foundation::testing::spinUntil(
-          [&] { return held.isReady() && change.isReady() && pass.isReady(); }, 10s));
-      change.result();
+      ASSERT_NO_FATAL_FAILURE(queueWhileTheAcknowledgementIsWritten(pass, queueChange));
     } else {
       clock->advance(5s);
       ASSERT_TRUE(foundation::testing::spinUntil([&] { return pass.isReady(); }, 10s));

@@ -91,21 +91,25 @@ void patchColumns(const Json& patch, AppTasksCompanion& update) {
 
 }  // namespace
 
-// The local writes of one change and the queue row that records it, committed together.
+// The local writes of one change and the queue row that records it, committed together. The task's
+// creation, an item's addition or a subtask parent's creation may be acknowledged between the call and the
+// commit: every key is resolved inside the commit's transaction, so that the change writes and names what
+// it touches by the key it has there, and is neither lost nor sent twice.
 struct TaskOpsProcessor::QueuedChange {
-  // A change of one checklist item, by the key the caller holds. The item's addition may be acknowledged
-  // between the call and the commit: the change then writes and names the item by its server key.
+  // A change of one checklist item, by the key the caller holds.
   struct ItemChange {
     QString key;
     TaskOp op;
-    std::function<void(SqlConnection&, const QString& itemKey)> writes;
+    std::function<void(SqlConnection&, const QString& taskKey, const QString& itemKey)> writes;
     // What is written instead when the item is still unknown to the server at the commit (nothing is sent).
-    std::function<void(SqlConnection&)> whileLocal;
+    std::function<void(SqlConnection&, const QString& taskKey)> whileLocal;
   };
 
-  std::function<void(SqlConnection&)> localWrites;
+  // Gets the task's key at the commit; false when there is nothing to send (the row is not queued).
+  std::function<bool(SqlConnection&, const QString& taskKey)> localWrites;
   std::optional<AppTaskOpsCompanion> row;  // none: nothing to send
   std::optional<ItemChange> item;          // needs `row`
+  std::optional<CreateTaskOp> creation;    // the row's creation, whose parent is resolved at the commit
 };
 
 TaskOpsProcessor::TaskOpsProcessor(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
@@ -150,46 +154,81 @@ AppTaskOpsCompanion TaskOpsProcessor::queueRow(const QString& workspaceId, const
   return row;
 }
 
-QCoro::Task<> TaskOpsProcessor::commit(QueuedChange change) {
+namespace {
+
+// The key a task has inside this transaction: its server key once its creation was acknowledged, unless
+// the task is still found only under the key the caller holds.
+QString currentTaskKey(SqlConnection& c, const TasksDao& tasks, const TaskKeyAliases& aliases,
+                       const QString& workspaceId, const QString& key) {
+  const QString resolved = aliases.resolve(workspaceId, key);
+  if (resolved != key && !tasks.taskByKeySync(c, workspaceId, resolved) &&
+      tasks.taskByKeySync(c, workspaceId, key)) {
+    return key;
+  }
+  return resolved;
+}
+
+// The writes of a change that sets columns of the task's row.
+std::function<bool(SqlConnection&, const QString&)> rowWrites(std::shared_ptr<TasksDao> tasks,
+                                                              QString workspaceId, AppTasksCompanion update) {
+  return [tasks = std::move(tasks), workspaceId = std::move(workspaceId), update](SqlConnection& c,
+                                                                                  const QString& key) {
+    tasks->writeLocalSync(c, workspaceId, key, update);
+    return true;
+  };
+}
+
+}  // namespace
+
+QCoro::Task<> TaskOpsProcessor::commit(QString workspaceId, QString taskKey, QueuedChange change) {
   auto self = shared_from_this();
-  auto job = [ops = ops_, tasks = tasks_, aliases = aliases_, change = std::move(change)](SqlConnection& c) {
+  auto job = [ops = ops_, tasks = tasks_, aliases = aliases_, workspaceId, callerKey = taskKey,
+              change = std::move(change)](SqlConnection& c) {
+    bool queued = false;
     c.transaction([&] {
-      if (change.localWrites) change.localWrites(c);
-      if (!change.row) return;
+      const QString taskKey = currentTaskKey(c, *tasks, *aliases, workspaceId, callerKey);
+      const bool send = !change.localWrites || change.localWrites(c, taskKey);
+      if (!send || !change.row) return;
       AppTaskOpsCompanion row = *change.row;
-      const QString workspaceId = row.workspaceId.value().value_or(QString());
-      const QString taskKey = row.taskLocalKey.value().value_or(QString());
+      row.taskLocalKey = taskKey;
       if (const auto& item = change.item) {
         const QString itemKey = aliases->resolve(workspaceId, item->key);
         if (item->whileLocal && !serverIdOfKey(itemKey)) {
-          item->whileLocal(c);
+          item->whileLocal(c, taskKey);
           return;
         }
-        item->writes(c, itemKey);
+        item->writes(c, taskKey, itemKey);
         if (itemKey != item->key) row.payload = queuedOpPayload(item->op.withChecklistItemKey(itemKey));
       }
+      if (const auto& creation = change.creation; creation && creation->parentLocalKey) {
+        // A subtask whose parent the server has acknowledged since the screen took the parent's key.
+        const QString parentKey = currentTaskKey(c, *tasks, *aliases, workspaceId, *creation->parentLocalKey);
+        if (parentKey != *creation->parentLocalKey) {
+          CreateTaskOp op = *creation;
+          op.parentLocalKey = parentKey;
+          op.parentTaskId = serverIdOfKey(parentKey);
+          row.payload = queuedOpPayload(op);
+          AppTasksCompanion parent{.parentLocalKey = parentKey};
+          if (const std::optional<TaskEntity> child = tasks->taskByKeySync(c, workspaceId, taskKey);
+              child && op.parentTaskId) {
+            parent.payload = mergedPayload(child->payload, Json{{"parentTaskId", *op.parentTaskId}});
+          }
+          tasks->writeLocalSync(c, workspaceId, taskKey, parent);
+        }
+      }
       ops->insertOpSync(c, row);
-      // The task's creation was acknowledged after this change took its key and before this transaction:
-      // what it wrote under the old key (its items, its queue row) follows the task to its server key.
-      if (const auto alias = aliases->find(workspaceId, taskKey))
-        tasks->rekeyTaskSync(c, workspaceId, taskKey, alias->key, alias->serverId);
+      queued = true;
     });
+    return queued;
   };
-  co_await db_->run(job);
-  poke();
+  // Nothing to send, nothing to wake the drain for.
+  if (co_await db_->run(job)) poke();
 }
 
 QCoro::Task<QString> TaskOpsProcessor::enqueueCreate(QString workspaceId, TaskCreation creation) {
   auto self = shared_from_this();
   const qint64 assigneeId = creation.assigneeId.value_or(userId_);
   creation.assigneeId = assigneeId;
-  // A subtask of a task whose creation the server has acknowledged since the screen took its key.
-  if (creation.parentLocalKey) {
-    if (const auto parent = aliases_->find(workspaceId, *creation.parentLocalKey)) {
-      creation.parentLocalKey = parent->key;
-      creation.parentTaskId = parent->serverId;
-    }
-  }
   const QString key = newLocalTaskKey();
   const qint64 stamp = nextEnqueueMs();
   std::optional<qint64> dueMs;
@@ -234,11 +273,14 @@ QCoro::Task<QString> TaskOpsProcessor::enqueueCreate(QString workspaceId, TaskCr
     participants.append(AppTaskParticipantsCompanion::insert(workspaceId, key, id, u"OBSERVER"_s));
   }
 
-  QueuedChange change{
-      .localWrites = [tasks = tasks_, row,
-                      participants](SqlConnection& c) { tasks->insertLocalTaskSync(c, row, participants); },
-      .row = queueRow(workspaceId, key, op, stamp)};
-  co_await commit(std::move(change));
+  QueuedChange change{.localWrites =
+                          [tasks = tasks_, row, participants](SqlConnection& c, const QString&) {
+                            tasks->insertLocalTaskSync(c, row, participants);
+                            return true;
+                          },
+                      .row = queueRow(workspaceId, key, op, stamp),
+                      .creation = op};
+  co_await commit(workspaceId, key, std::move(change));
   co_return key;
 }
 
@@ -246,27 +288,26 @@ QCoro::Task<> TaskOpsProcessor::enqueueStatusChange(QString workspaceId, QString
                                                     std::optional<QString> comment,
                                                     std::optional<QString> resultText) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
-  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
-  if (!task) co_return;
   const qint64 stamp = nextEnqueueMs();
-  const std::optional<QString> status = optimisticStatus(action, task->payload);
   const ChangeStatusOp op{.action = action, .resultText = resultText, .comment = comment};
-  QueuedChange statusChange{.row = queueRow(workspaceId, taskKey, op, stamp)};
-  if (status) {
-    statusChange.localWrites =
-        [tasks = tasks_, workspaceId, taskKey,
-         update = AppTasksCompanion{.status = *status, .syncedAtMs = stamp}](SqlConnection& c) {
-          tasks->writeLocalSync(c, workspaceId, taskKey, update);
-        };
-  }
-  co_await commit(std::move(statusChange));
+  QueuedChange change{.localWrites =
+                          [tasks = tasks_, workspaceId, action, stamp](SqlConnection& c, const QString& key) {
+                            const std::optional<TaskEntity> task = tasks->taskByKeySync(c, workspaceId, key);
+                            if (!task) return false;
+                            if (const auto status = optimisticStatus(action, task->payload)) {
+                              tasks->writeLocalSync(
+                                  c, workspaceId, key,
+                                  AppTasksCompanion{.status = *status, .syncedAtMs = stamp});
+                            }
+                            return true;
+                          },
+                      .row = queueRow(workspaceId, taskKey, op, stamp)};
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueToggleChecklist(QString workspaceId, QString taskKey, QString itemKey,
                                                        bool isDone) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   itemKey = aliases_->resolve(workspaceId, itemKey);
   const qint64 stamp = nextEnqueueMs();
   const ToggleChecklistOp op{.itemId = itemKey, .isDone = isDone};
@@ -274,85 +315,84 @@ QCoro::Task<> TaskOpsProcessor::enqueueToggleChecklist(QString workspaceId, QStr
                       .item = QueuedChange::ItemChange{
                           .key = itemKey,
                           .op = op,
-                          .writes = [tasks = tasks_, workspaceId, taskKey, isDone, stamp](
-                                        SqlConnection& c, const QString& item) {
-                            tasks->writeLocalChecklistDoneSync(c, workspaceId, taskKey, item, isDone, stamp);
+                          .writes = [tasks = tasks_, workspaceId, isDone, stamp](
+                                        SqlConnection& c, const QString& task, const QString& item) {
+                            tasks->writeLocalChecklistDoneSync(c, workspaceId, task, item, isDone, stamp);
                           }}};
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueReschedule(QString workspaceId, QString taskKey,
                                                   foundation::DateTime dueAt) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
   const qint64 dueMs = dueAt.millisecondsSinceEpoch();
-  const AppTasksCompanion update{.dueAtMs = dueMs, .syncedAtMs = stamp};
-  QueuedChange change{
-      .localWrites = [tasks = tasks_, workspaceId, taskKey,
-                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
-      .row = queueRow(workspaceId, taskKey, RescheduleOp{.dueAtMs = dueMs}, stamp)};
-  co_await commit(std::move(change));
+  QueuedChange change{.localWrites = rowWrites(tasks_, workspaceId, {.dueAtMs = dueMs, .syncedAtMs = stamp}),
+                      .row = queueRow(workspaceId, taskKey, RescheduleOp{.dueAtMs = dueMs}, stamp)};
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueDelegate(QString workspaceId, QString taskKey, qint64 assigneeId) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
-  QueuedChange change{
-      .localWrites =
-          [tasks = tasks_, workspaceId, taskKey, assigneeId, user = userId_, stamp](SqlConnection& c) {
-            tasks->writeLocalAssigneeSync(c, workspaceId, taskKey, assigneeId, user, stamp);
-          },
-      .row = queueRow(workspaceId, taskKey, DelegateOp{.assigneeId = assigneeId}, stamp)};
-  co_await commit(std::move(change));
+  QueuedChange change{.localWrites =
+                          [tasks = tasks_, workspaceId, assigneeId, user = userId_, stamp](
+                              SqlConnection& c, const QString& key) {
+                            tasks->writeLocalAssigneeSync(c, workspaceId, key, assigneeId, user, stamp);
+                            return true;
+                          },
+                      .row = queueRow(workspaceId, taskKey, DelegateOp{.assigneeId = assigneeId}, stamp)};
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueUpdate(QString workspaceId, QString taskKey, Json patch) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   if (!patch.is_object() || patch.empty()) co_return;
-  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
-  if (!task) co_return;
-  AppTasksCompanion update;
-  patchColumns(patch, update);
-  Json local = patch;
-  if (update.projectId.isPresent() && update.projectId.value() != task->projectId &&
-      !patch.contains("stageId")) {
-    // A task moved to another project leaves the old project's stage; the server's answer names the new one.
-    update.stageId = ColumnValue<qint64>::null();
-    local["stageId"] = nullptr;
-  }
-  update.payload = mergedPayload(task->payload, local);
+  AppTasksCompanion columns;
+  patchColumns(patch, columns);  // throws before anything is written
   const qint64 stamp = nextEnqueueMs();
-  update.syncedAtMs = stamp;
+  columns.syncedAtMs = stamp;
   QueuedChange change{
-      .localWrites = [tasks = tasks_, workspaceId, taskKey,
-                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .localWrites =
+          [tasks = tasks_, workspaceId, patch, columns](SqlConnection& c, const QString& key) {
+            const std::optional<TaskEntity> task = tasks->taskByKeySync(c, workspaceId, key);
+            if (!task) return false;
+            AppTasksCompanion update = columns;
+            Json local = patch;
+            if (update.projectId.isPresent() && update.projectId.value() != task->projectId &&
+                !patch.contains("stageId")) {
+              // A task moved to another project leaves the old project's stage; the server's answer names
+              // the new one.
+              update.stageId = ColumnValue<qint64>::null();
+              local["stageId"] = nullptr;
+            }
+            update.payload = mergedPayload(task->payload, local);
+            tasks->writeLocalSync(c, workspaceId, key, update);
+            return true;
+          },
       .row = queueRow(workspaceId, taskKey, UpdateTaskOp{.patch = patch}, stamp)};
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueReplaceParticipants(QString workspaceId, QString taskKey,
                                                            QList<qint64> coExecutorIds,
                                                            QList<qint64> observerIds) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
   const ReplaceParticipantsOp op{.coExecutorIds = coExecutorIds, .observerIds = observerIds};
   QueuedChange change{.localWrites =
-                          [tasks = tasks_, workspaceId, taskKey, coExecutorIds, observerIds, user = userId_,
-                           stamp](SqlConnection& c) {
-                            tasks->writeLocalParticipantsSync(c, workspaceId, taskKey, coExecutorIds, user,
+                          [tasks = tasks_, workspaceId, coExecutorIds, observerIds, user = userId_, stamp](
+                              SqlConnection& c, const QString& key) {
+                            tasks->writeLocalParticipantsSync(c, workspaceId, key, coExecutorIds, user,
                                                               observerIds, stamp);
+                            return true;
                           },
                       .row = queueRow(workspaceId, taskKey, op, stamp)};
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueAddChecklistItem(QString workspaceId, QString taskKey, QString title) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   const QString itemKey = newLocalTaskKey();
   const qint64 stamp = nextEnqueueMs();
   const Json itemPayload = {{"title", title.toStdString()}, {"assigneeId", nullptr}};
@@ -363,101 +403,101 @@ QCoro::Task<> TaskOpsProcessor::enqueueAddChecklistItem(QString workspaceId, QSt
   // Items added here follow the server's items in the order they were added, not in the random order of
   // their keys.
   QueuedChange change{.localWrites =
-                          [tasks = tasks_, item, workspaceId, taskKey](SqlConnection& c) {
+                          [tasks = tasks_, item, workspaceId](SqlConnection& c, const QString& key) {
                             AppTaskChecklistItemsCompanion placed = item;
+                            placed.taskLocalKey = key;
                             placed.position =
-                                tasks->nextChecklistPositionSync(c, workspaceId, taskKey, localItemPosition);
+                                tasks->nextChecklistPositionSync(c, workspaceId, key, localItemPosition);
                             tasks->insertLocalChecklistItemSync(c, placed);
+                            return true;
                           },
                       .row = queueRow(workspaceId, taskKey, op, stamp)};
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueDeleteChecklistItem(QString workspaceId, QString taskKey,
                                                            QString itemKey) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   itemKey = aliases_->resolve(workspaceId, itemKey);
   const qint64 stamp = nextEnqueueMs();
   const DeleteChecklistItemOp op{.itemId = itemKey};
-  QueuedChange change{
-      .row = queueRow(workspaceId, taskKey, op, stamp),
-      .item = QueuedChange::ItemChange{
-          .key = itemKey,
-          .op = op,
-          .writes = [tasks = tasks_, workspaceId, taskKey](SqlConnection& c, const QString& item) {
-            tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, item);
-          }}};
+  QueuedChange change{.row = queueRow(workspaceId, taskKey, op, stamp),
+                      .item = QueuedChange::ItemChange{
+                          .key = itemKey,
+                          .op = op,
+                          .writes = [tasks = tasks_, workspaceId](SqlConnection& c, const QString& task,
+                                                                  const QString& item) {
+                            tasks->deleteChecklistItemLocalSync(c, workspaceId, task, item);
+                          }}};
   if (!serverIdOfKey(itemKey)) {
     // The server never saw the item: it goes with every queued change that names it, its addition included.
-    QStringList touching;
-    const QList<TaskOpEntity> queued = co_await ops_->opsOf(workspaceId, taskKey);
-    for (const TaskOpEntity& row : queued) {
-      const std::optional<TaskOp> queuedOp = rebuildQueuedOp(row);
-      if (queuedOp && queuedOp->checklistItemKey() == itemKey) touching.append(row.opId);
-    }
-    change.item->whileLocal = [tasks = tasks_, ops = ops_, workspaceId, taskKey, itemKey,
-                               touching](SqlConnection& c) {
-      tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, itemKey);
-      for (const QString& opId : touching) ops->deleteOpSync(c, opId);
+    change.item->whileLocal = [tasks = tasks_, ops = ops_, workspaceId, itemKey](SqlConnection& c,
+                                                                                 const QString& task) {
+      tasks->deleteChecklistItemLocalSync(c, workspaceId, task, itemKey);
+      for (const TaskOpEntity& row : ops->opsOfSync(c, workspaceId, task)) {
+        const std::optional<TaskOp> queuedOp = rebuildQueuedOp(row);
+        if (queuedOp && queuedOp->checklistItemKey() == itemKey) ops->deleteOpSync(c, row.opId);
+      }
     };
   }
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueDeleteTask(QString workspaceId, QString taskKey) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
-  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
-  if (!task) co_return;
-  if (!task->serverId) {
-    QueuedChange change{.localWrites = [tasks = tasks_, ops = ops_, workspaceId, taskKey](SqlConnection& c) {
-      ops->deleteOpsOfTaskSync(c, workspaceId, taskKey);
-      tasks->purgeTasksSync(c, workspaceId, {taskKey});
-    }};
-    co_await commit(std::move(change));
-    co_return;
-  }
-  // Changes queued earlier stay and are sent before the deletion.
   const qint64 stamp = nextEnqueueMs();
-  const AppTasksCompanion update{.isDeleted = true, .syncedAtMs = stamp};
   QueuedChange change{
-      .localWrites = [tasks = tasks_, workspaceId, taskKey,
-                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .localWrites =
+          [tasks = tasks_, ops = ops_, workspaceId, stamp](SqlConnection& c, const QString& key) {
+            const std::optional<TaskEntity> task = tasks->taskByKeySync(c, workspaceId, key);
+            if (!task) return false;
+            if (!task->serverId) {
+              // The server never saw it: it goes with its queued changes, and nothing is sent.
+              ops->deleteOpsOfTaskSync(c, workspaceId, key);
+              tasks->purgeTasksSync(c, workspaceId, {key});
+              return false;
+            }
+            // Changes queued earlier stay and are sent before the deletion.
+            tasks->writeLocalSync(c, workspaceId, key,
+                                  AppTasksCompanion{.isDeleted = true, .syncedAtMs = stamp});
+            return true;
+          },
       .row = queueRow(workspaceId, taskKey, DeleteTaskOp{}, stamp)};
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueMoveStage(QString workspaceId, QString taskKey, qint64 stageId,
                                                  std::optional<QString> boardRank) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
   const qint64 stamp = nextEnqueueMs();
-  const AppTasksCompanion update{
-      .stageId = stageId, .boardRank = ColumnValue<QString>::ofNullable(boardRank), .syncedAtMs = stamp};
   QueuedChange change{
-      .localWrites = [tasks = tasks_, workspaceId, taskKey,
-                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .localWrites = rowWrites(tasks_, workspaceId,
+                               {.stageId = stageId,
+                                .boardRank = ColumnValue<QString>::ofNullable(boardRank),
+                                .syncedAtMs = stamp}),
       .row = queueRow(workspaceId, taskKey, MoveStageOp{.stageId = stageId, .boardRank = boardRank}, stamp)};
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 QCoro::Task<> TaskOpsProcessor::enqueueReplaceTags(QString workspaceId, QString taskKey,
                                                    QList<qint64> tagIds) {
   auto self = shared_from_this();
-  taskKey = aliases_->resolve(workspaceId, taskKey);
-  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
-  if (!task) co_return;
   Json ids = Json::array();
   for (qint64 id : tagIds) ids.push_back(id);
   const qint64 stamp = nextEnqueueMs();
-  const AppTasksCompanion update{.payload = mergedPayload(task->payload, Json{{"tagIds", ids}}),
-                                 .syncedAtMs = stamp};
   QueuedChange change{
-      .localWrites = [tasks = tasks_, workspaceId, taskKey,
-                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .localWrites =
+          [tasks = tasks_, workspaceId, tags = Json{{"tagIds", ids}}, stamp](SqlConnection& c,
+                                                                             const QString& key) {
+            const std::optional<TaskEntity> task = tasks->taskByKeySync(c, workspaceId, key);
+            if (!task) return false;
+            tasks->writeLocalSync(
+                c, workspaceId, key,
+                AppTasksCompanion{.payload = mergedPayload(task->payload, tags), .syncedAtMs = stamp});
+            return true;
+          },
       .row = queueRow(workspaceId, taskKey, ReplaceTagsOp{.tagIds = tagIds, .newTags = {}}, stamp)};
-  co_await commit(std::move(change));
+  co_await commit(workspaceId, taskKey, std::move(change));
 }
 
 }  // namespace halvoren

@@ -77,7 +77,8 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
   // ---- enqueueing (each returns once its transaction has committed and the loop was poked) ----
   // The new task's "l:" key. Without an assignee the task is the signed-in user's.
   QCoro::Task<QString> enqueueCreate(QString workspaceId, TaskCreation creation);
-  // Nothing happens when the task has no row.
+  // Nothing happens when the task has no row. Every change may name the task by the "l:" key its creation
+  // handed out, also while that creation is being acknowledged.
   QCoro::Task<> enqueueStatusChange(QString workspaceId, QString taskKey, QString action,
                                     std::optional<QString> comment, std::optional<QString> resultText);
   QCoro::Task<> enqueueToggleChecklist(QString workspaceId, QString taskKey, QString itemKey, bool isDone);
@@ -110,7 +111,8 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
 
  private:
   struct QueuedChange;
-  QCoro::Task<> commit(QueuedChange change);
+  // Commits the change to the task the caller knows by `taskKey`, under the key the task has at the commit.
+  QCoro::Task<> commit(QString workspaceId, QString taskKey, QueuedChange change);
   AppTaskOpsCompanion queueRow(const QString& workspaceId, const QString& taskKey, const TaskOp& op,
                                qint64 stamp) const;
   void poke();

@@ -170,7 +170,10 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
   const QString key = row.opId;  // the Idempotency-Key, the same on every retry
 
   if (const auto* create = op.as<CreateTaskOp>()) {
-    api::CreateTaskRequest request = TaskOpRequests::create(*create);
+    CreateTaskOp sent = *create;
+    // A subtask still naming its parent by the key the parent had before its own acknowledgement.
+    if (sent.parentLocalKey) sent.parentLocalKey = aliases_->resolve(workspaceId, *sent.parentLocalKey);
+    api::CreateTaskRequest request = TaskOpRequests::create(sent);
     api::TaskResponse reply = co_await api_->createTask(std::move(request), key);
     co_await ackCreation(workspaceId, row, std::move(reply));
     co_return;

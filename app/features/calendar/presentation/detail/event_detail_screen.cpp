@@ -161,6 +161,9 @@ HalvorenFormRow* actionRow(const QString& title, char32_t glyph, QColor tile,
 
 struct EventDetailScreen::Parts {
   foundation::AsyncValue<CalendarEventDetail> event = foundation::AsyncValue<CalendarEventDetail>::loading();
+  // The event as its form's last save returned it, while the reload that the save started is on its way or
+  // has failed: until then the provider still holds the event as it was before the save.
+  std::optional<CalendarEventDetail> saved;
   QList<Calendar> calendars;
   QSet<QString> permissions;
   bool editShown = false;
@@ -191,6 +194,7 @@ EventDetailScreen::EventDetailScreen(foundation::ProviderContainer& container, E
                [self](const foundation::AsyncValue<CalendarEventDetail>& v) {
                  if (!self) return;
                  self->parts_->event = v;
+                 if (v.hasValue() && !v.isLoading() && !v.hasError()) self->parts_->saved.reset();
                  self->render();
                });
   scope_.watch(calendarsControllerProvider, [self](const foundation::AsyncValue<QList<Calendar>>& v) {
@@ -210,6 +214,26 @@ EventDetailScreen::EventDetailScreen(foundation::ProviderContainer& container, E
 EventDetailScreen::~EventDetailScreen() = default;
 
 void EventDetailScreen::refresh() { scope_.container().invalidate(calendarEventProvider(args_.eventId)); }
+
+const CalendarEventDetail* EventDetailScreen::currentEvent() const {
+  if (parts_->saved) return &*parts_->saved;
+  const foundation::AsyncValue<CalendarEventDetail>& value = parts_->event;
+  return value.hasError() ? nullptr : value.valueOrNull();
+}
+
+QCoro::Task<> EventDetailScreen::openForm(QPointer<EventDetailScreen> self, QString location,
+                                          std::any extra) {
+  if (!self) co_return;
+  const std::any result = co_await adaptivePush(self->scope_.container(), self, location, std::move(extra));
+  if (!self) co_return;
+  const auto* saved = std::any_cast<CalendarEventDetail>(&result);
+  if (!saved || saved->id != self->args_.eventId) co_return;
+  // A reload that has already landed holds the save.
+  const foundation::AsyncValue<CalendarEventDetail>& value = self->parts_->event;
+  if (!value.isLoading() && !value.hasError()) co_return;
+  self->parts_->saved = *saved;
+  self->render();
+}
 
 void EventDetailScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -258,7 +282,7 @@ void EventDetailScreen::render() {
   top->setOnBack([context] { foundation::spawn(leaveEventDetail(context), kDetailArea); });
 
   const foundation::AsyncValue<CalendarEventDetail>& value = parts_->event;
-  const CalendarEventDetail* event = value.hasError() ? nullptr : value.valueOrNull();
+  const CalendarEventDetail* event = currentEvent();
   const bool manage = event && canManageEvent(parts_->calendars, *event, parts_->permissions);
   showEditButton(manage);
 
@@ -296,13 +320,10 @@ void EventDetailScreen::showEditButton(bool manage) {
     edit->setObjectName(u"calendar-event-edit"_s);
     edit->setOnTap([self] {
       if (!self) return;
-      // The form starts from the event as its provider holds it now.
-      const foundation::AsyncValue<CalendarEventDetail> current =
-          self->scope_.container().read(calendarEventProvider(self->args_.eventId));
-      const CalendarEventDetail* loaded = current.valueOrNull();
-      if (!loaded) return;
-      foundation::spawn(adaptivePush(self->scope_.container(), self,
-                                     AppRoutes::calendarEventEditPath(loaded->id), std::any(*loaded)),
+      // The form starts from the event as this page shows it now.
+      const CalendarEventDetail* current = self->currentEvent();
+      if (!current) return;
+      foundation::spawn(openForm(self, AppRoutes::calendarEventEditPath(current->id), std::any(*current)),
                         kDetailArea);
     });
   }
@@ -433,11 +454,9 @@ void EventDetailScreen::addManageActions(QVBoxLayout* layout, const CalendarEven
   duplicate->setObjectName(u"event-duplicate"_s);
   duplicate->setOnTap([self] {
     if (!self) return;
-    const foundation::AsyncValue<CalendarEventDetail> current =
-        self->scope_.container().read(calendarEventProvider(self->args_.eventId));
-    const CalendarEventDetail* loaded = current.valueOrNull();
-    if (!loaded) return;
-    auto seed = std::make_shared<const CalendarEventDetail>(*loaded);
+    const CalendarEventDetail* current = self->currentEvent();
+    if (!current) return;
+    auto seed = std::make_shared<const CalendarEventDetail>(*current);
     foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
                                    std::any(EventFormArgs{.seed = seed, .duplicate = true})),
                       kDetailArea);

@@ -8,20 +8,25 @@
 //   new EventDetailScreen(container, {.eventId = 42, .occurrence = start});                // "/calendar/events/42"
 //   new EventDetailScreen(container, {.eventId = 42, .onClose = [pane] { pane->clear(); }});   // in the pane
 //
-// The screen keeps no event of its own: it watches calendarEventProvider(eventId); a pull, F5, Retry, a
-// delete and a save of the event's form read it again, and Edit and Duplicate start from what the provider holds then.
+// The screen watches calendarEventProvider(eventId); a pull, F5, Retry, a delete and a save of the event's
+// form read it again. Between a save of the form opened by Edit and the reload it starts (and when that
+// reload fails), the page shows the event as the save returned it; Edit and Duplicate start from what the
+// page shows.
 // Keys: "calendar-event-detail", "calendar-event-edit", "event-open-map", "event-register-<formId>",
 // "event-duplicate", "event-delete", "event-delete-only-this", "event-delete-this-and-future",
 // "calendar-event-retry". UI thread only; what a request finishes after the screen has gone is dropped, except
 // the toast, which goes to the window's overlay taken before it was sent.
 #pragma once
 
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/time/date_time.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -59,6 +64,11 @@ class EventDetailScreen : public QWidget {
 
  private:
   struct Parts;
+  // The event the page shows: the last save's until a reload lands, else the provider's; none while it loads
+  // or failed to.
+  const CalendarEventDetail* currentEvent() const;
+  // Opens the event's form and keeps the event its save returns.
+  static QCoro::Task<> openForm(QPointer<EventDetailScreen> self, QString location, std::any extra);
   void render();
   void showEditButton(bool manage);
   void addHero(QVBoxLayout* layout, const CalendarEventDetail& event, const EventOccurrence& occurrence);

@@ -1,7 +1,11 @@
 // The rules of a calendar event's page (the occurrence shown, the when-line, who manages it) and the page
-// itself against a scripted server: its cards, the actions a manager gets, and the delete by scope.
+// itself against a scripted server: its cards, the actions a manager gets, the delete by scope, and what the
+// page and the forms it opens start from after a save of the event's form.
+#include "app/core/api/api_providers.h"
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/calendar/application/calendar_providers.h"
@@ -10,6 +14,7 @@
 #include "app/features/calendar/domain/calendar_exception.h"
 #include "app/features/calendar/presentation/detail/event_detail_rules.h"
 #include "app/features/calendar/presentation/detail/event_detail_screen.h"
+#include "app/features/calendar/presentation/form/event_form_screen.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"
@@ -18,6 +23,7 @@
 #include "foundation/ports/fake_url_launcher.h"
 
 #include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +224,7 @@ class EventDetailScreenTest : public testing::ScreenFixture {
                                 "/calendar/events/create", "/forms/fill/:formId"}));
     o.push_back(
         calendarRepositoryProvider.overrideWithValue(std::make_shared<CalendarRepository>(server_.client())));
+    o.push_back(apiClientProvider.overrideWithValue(server_.client()));
     o.push_back(calendarsControllerProvider.overrideWith(
         [list](foundation::Ref& ref) { return std::make_shared<ScriptedCalendars>(ref, list); }));
     o.push_back(myWorkspacePermissionsProvider.overrideWithValue(permissions));
@@ -236,6 +243,26 @@ class EventDetailScreenTest : public testing::ScreenFixture {
       if (it->method == "DELETE") return QUrlQuery(it->url);
     }
     return {};
+  }
+
+  // The form that Edit opened, built from what it handed over, as the router would show it.
+  EventFormScreen* openEdit() {
+    click(u"calendar-event-edit"_s);
+    const auto* seed = std::any_cast<CalendarEventDetail>(&router_->pages().last().state.extra);
+    if (!seed) return nullptr;
+    return place(new EventFormScreen(
+        *container_, EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(*seed)}));
+  }
+  // Types into one of the form's fields and saves it; the form is gone afterwards.
+  void typeAndSave(EventFormScreen* form, const QString& key, const QString& text) {
+    auto* field = qobject_cast<HalvorenTextField*>(find(key));
+    ASSERT_NE(field, nullptr) << key.toStdString();
+    QTest::keyClicks(field->input()->editor(), text);
+    settle();
+    foundation::testing::runAsync(clock_, [form]() -> QCoro::Task<> { co_await form->submit(); });
+    settle();
+    delete form;
+    settle();
   }
 
   const DateTime first_ = DateTime::local(2026, 3, 5, 9, 0);
@@ -391,6 +418,91 @@ TEST_F(EventDetailScreenTest, RegistrationButtonsOnlyWhileOpen) {
   settle();
   EXPECT_FALSE(find(u"event-register-5"_s));
   EXPECT_FALSE(find(u"event-register-6"_s));
+}
+
+// A save of the form that Edit opened starts the page's reload. Until it lands, and when it fails, the page
+// shows the saved event and Edit and Duplicate start from it, so that a second save keeps the first; Delete
+// still goes out. Once a reload lands, the server's copy counts again.
+TEST_F(EventDetailScreenTest, UntilTheReloadAfterASaveLandsTheSavedEventIsTheOneShownAndOpened) {
+  const QString read = u"GET /api/v1/calendar-events/42"_s;
+  const QString save = u"PATCH /api/v1/calendar-events/42"_s;
+  for (const bool reloadFails : {false, true}) {
+    SCOPED_TRACE(reloadFails ? "the reload failed" : "the reload is held");
+    server_.reset();
+    startWith(true);
+    const Json before = eventJson(first_, std::nullopt);
+    Json firstSave = before;
+    firstSave["title"] = "Choir practice tonight";
+    Json secondSave = firstSave;
+    secondSave["description"] = "Bring music";
+    const auto reload = [&](const Json& event) {
+      answer(read,
+             reloadFails ? refusal(500, "INTERNAL") : ok(event).withResponseDelay(std::chrono::hours(1)));
+    };
+    answer(read, ok(before));
+    place(new EventDetailScreen(*container_, {.eventId = 42}));
+
+    EventFormScreen* form = openEdit();
+    ASSERT_TRUE(form);
+    answer(save, ok(firstSave));
+    reload(firstSave);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(form, u"calendar-event-title"_s, u" tonight"_s));
+    ASSERT_EQ(hitsOf(save), 1);
+    EXPECT_EQ(find<KitLabel>(u"event-title"_s)->text(), u"Choir practice tonight"_s)
+        << "the page shows the old event";
+
+    form = openEdit();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(find<HalvorenTextField>(u"calendar-event-title"_s)->controller()->text(),
+              u"Choir practice tonight"_s);
+    answer(save, ok(secondSave));
+    reload(secondSave);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(form, u"calendar-event-description"_s, u"Bring music"_s));
+    ASSERT_EQ(hitsOf(save), 2);
+    const Json sent = lastBody(save);
+    EXPECT_EQ(sent.value("title", ""), "Choir practice tonight") << "the second save undid the first";
+    EXPECT_EQ(sent.value("description", ""), "Bring music");
+
+    click(u"event-duplicate"_s);
+    const auto* copy = std::any_cast<EventFormArgs>(&router_->pages().last().state.extra);
+    ASSERT_TRUE(copy && copy->seed);
+    EXPECT_TRUE(copy->duplicate);
+    EXPECT_EQ(copy->seed->title, u"Choir practice tonight"_s);
+    EXPECT_EQ(copy->seed->description, std::optional<QString>(u"Bring music"_s));
+    router_->pop();
+    settle();
+
+    answer(u"DELETE /api/v1/calendar-events/42"_s, ok(nullptr));
+    click(u"event-delete"_s);
+    click(u"event-delete-confirm"_s);
+    EXPECT_EQ(hitsOf(u"DELETE /api/v1/calendar-events/42"_s), 1);
+    clock_.advance(std::chrono::hours(1));  // the held reloads land
+    settle();
+  }
+}
+
+TEST_F(EventDetailScreenTest, AReloadThatLandsAfterASaveShowsTheServersCopy) {
+  const QString read = u"GET /api/v1/calendar-events/42"_s;
+  startWith(true);
+  Json saved = eventJson(first_, std::nullopt);
+  saved["title"] = "Choir practice tonight";
+  Json server = saved;
+  server["title"] = "Choir practice, hall B";
+  answer(read, ok(eventJson(first_, std::nullopt)));
+  place(new EventDetailScreen(*container_, {.eventId = 42}));
+  EventFormScreen* form = openEdit();
+  ASSERT_TRUE(form);
+  answer(u"PATCH /api/v1/calendar-events/42"_s, ok(saved));
+  answer(read, ok(server).withResponseDelay(std::chrono::seconds(1)));
+  ASSERT_NO_FATAL_FAILURE(typeAndSave(form, u"calendar-event-title"_s, u" tonight"_s));
+  EXPECT_EQ(find<KitLabel>(u"event-title"_s)->text(), u"Choir practice tonight"_s);
+  clock_.advance(std::chrono::seconds(1));
+  settle();
+  EXPECT_EQ(find<KitLabel>(u"event-title"_s)->text(), u"Choir practice, hall B"_s);
+  form = openEdit();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(find<HalvorenTextField>(u"calendar-event-title"_s)->controller()->text(),
+            u"Choir practice, hall B"_s);
 }
 
 TEST_F(EventDetailScreenTest, LoadFailureOffersRetry) {

@@ -112,6 +112,7 @@ BackendReply UploadRoutes::finalizeAvatar(const BackendCall& call) {
   if (user == state_.users.end()) return state_.fail(404, u"USER.NOT_FOUND"_s, u"User not found"_s);
   // The profile keeps its photo: later reads of the profile show it too.
   user->avatarUrl = QStringLiteral("%1/api/v1/media/avatar/%2").arg(state_.baseUrl).arg(*id);
+  if (avatarChanged_) avatarChanged_(*user);
   return state_.ok(backendProfileJson(*user));
 }
 

@@ -262,15 +262,10 @@ TEST_P(TourE2ETest, EveryModuleOfTheRailAndEverySettingsSectionOpensWithTheSeeds
   visitSettings(client, index + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoUsers, TourE2ETest,
-                         ::testing::Values(DemoUser{QStringLiteral("first"), kDemoPhoneDigits, kDemoPhone},
-                                           DemoUser{QStringLiteral("second"),
-                                                    kSecondDemoPhoneDigits,
-                                                    kSecondDemoPhone,
-                                                    {QStringLiteral("home-rail-contacts")},
-                                                    {QStringLiteral("family-children-empty")}}),
-                         [](const ::testing::TestParamInfo<DemoUser>& info) {
-                           return info.param.name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DemoUsers, TourE2ETest,
+    ::testing::Values(DemoUser{QStringLiteral("first"), kDemoPhoneDigits, kDemoPhone},
+                      DemoUser{QStringLiteral("second"), kSecondDemoPhoneDigits, kSecondDemoPhone}),
+    [](const ::testing::TestParamInfo<DemoUser>& info) { return info.param.name.toStdString(); });
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(PicturesBackendTest, EveryPersonAndChurchHasAnAvatarAtEverySizeTheClientA
       {avatarPath(keys.first(), u"thumb-9000"_s), "larger than any served"},
       {avatarPath(keys.first(), u"Original"_s), "a size spelled otherwise"},
       {u"/api/v1/media/avatar/user:999:face.png/thumb-96"_s, "nobody's avatar"},
-      {u"/api/v1/media/avatar/1/thumb-96"_s, "an upload that is nobody's photo"},
+      {u"/api/v1/media/avatar/user:101:upload-1.png/thumb-96"_s, "an upload that is nobody's photo"},
   };
   for (const Refused& r : refused) EXPECT_EQ(picture(r.path).first, 404) << r.why;
 }
@@ -172,16 +172,16 @@ TEST_F(PicturesBackendTest, APhotoSetInSettingsIsServedToTheOthersAndToldToTheCh
   buffer.open(QIODevice::WriteOnly);
   photo.save(&buffer, "PNG");
   const QString avatarUrl = uploadAvatar(png);
-  ASSERT_TRUE(avatarUrl.contains(u"/api/v1/media/avatar/"_s)) << avatarUrl.toStdString();
+  ASSERT_TRUE(avatarUrl.startsWith(u"avatars/%1/"_s.arg(TestBackend::demoUserId))) << avatarUrl.toStdString();
 
   const Json told = peer.waitFor(peerChannel, "user.profile.changed");
   ASSERT_TRUE(told.is_object());
   EXPECT_EQ(QString::fromStdString(told.value("avatarUrl", std::string())), avatarUrl);
   // The other user asks for it at the sizes of their views.
   member_ = signedInHttpClient(backend_, realClock_, TestBackend::demoSecondPhone());
-  EXPECT_EQ(picture(avatarUrl + u"/thumb-96"_s), std::pair(200, QSize(96, 72)));
-  EXPECT_EQ(picture(avatarUrl + u"/thumb-500"_s), std::pair(200, QSize(500, 375)));
-  EXPECT_EQ(picture(avatarUrl + u"/original"_s), std::pair(200, QSize(640, 480)));
+  EXPECT_EQ(picture(avatarPath(avatarUrl, u"thumb-96"_s)), std::pair(200, QSize(96, 72)));
+  EXPECT_EQ(picture(avatarPath(avatarUrl, u"thumb-500"_s)), std::pair(200, QSize(500, 375)));
+  EXPECT_EQ(picture(avatarPath(avatarUrl, u"original"_s)), std::pair(200, QSize(640, 480)));
 }
 
 }  // namespace

@@ -37,16 +37,21 @@ void AvatarPictureRoutes::addKey(const QString& key) {
 std::optional<BackendReply> AvatarPictureRoutes::route(const BackendCall& call) {
   const auto a = call.match("GET", "media/avatar/*/*");
   if (!a) return std::nullopt;
-  bool isNumber = false;
-  const qint64 uploadId = a->text(0).toLongLong(&isNumber);
-  return isNumber ? uploaded(uploadId, a->text(1)) : drawn(a->text(0), a->text(1));
+  // "user:<user>:upload-<id>.png": a photo a user set.
+  const QStringList parts = a->text(0).split(u':');
+  if (parts.size() == 3 && parts[0] == u"user"_s && parts[2].startsWith(u"upload-"_s) &&
+      parts[2].endsWith(u".png"_s)) {
+    bool isNumber = false;
+    const qint64 uploadId = parts[2].mid(7).chopped(4).toLongLong(&isNumber);
+    if (isNumber) return uploaded(u"avatars/"_s + parts[1] + u'/' + parts[2], uploadId, a->text(1));
+  }
+  return drawn(a->text(0), a->text(1));
 }
 
-BackendReply AvatarPictureRoutes::uploaded(qint64 uploadId, const QString& size) {
+BackendReply AvatarPictureRoutes::uploaded(const QString& key, qint64 uploadId, const QString& size) {
   // Only a photo that a profile names: other uploads are chat media, served to their chats' members only.
-  const QString suffix = u"/api/v1/media/avatar/"_s + QString::number(uploadId);
   const bool named = std::any_of(state_.users.cbegin(), state_.users.cend(),
-                                 [&](const BackendUser& user) { return user.avatarUrl.endsWith(suffix); });
+                                 [&](const BackendUser& user) { return user.avatarUrl == key; });
   const auto media = store_.media.constFind(uploadId);
   if (!named || media == store_.media.cend())
     return state_.fail(404, u"MEDIA.NOT_FOUND"_s, u"No such picture"_s);

@@ -2,8 +2,7 @@
 // logos of its churches, groups and ministries (DemoPictures), and the photos users set for themselves.
 // Any signed-in user fetches them at media/avatar/<id>/<size>, where <id> is the avatar's proxied key
 // ("user:<user>:<file>" for "avatars/<user>/<file>", "ws:<workspace>:<file>" for "ws/<workspace>/<file>",
-// likewise "chat:" and "person:") or the upload id of a photo a user set (the profile then names
-// "<base>/api/v1/media/avatar/<upload>").
+// likewise "chat:" and "person:"); a photo a user set is "avatars/<user>/upload-<upload id>.png".
 //
 //   avatars.addKey(u"ws/1/logo.png"_s);                     // a drawn avatar the seed hands out
 //   if (auto reply = avatars.route(call)) return *reply;
@@ -33,7 +32,7 @@ class AvatarPictureRoutes {
   static QString proxyIdOf(const QString& key);
 
  private:
-  BackendReply uploaded(qint64 uploadId, const QString& size);
+  BackendReply uploaded(const QString& key, qint64 uploadId, const QString& size);
   BackendReply drawn(const QString& proxyId, const QString& size);
 
   ChatStore& store_;

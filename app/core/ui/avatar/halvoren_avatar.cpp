@@ -178,17 +178,26 @@ void HalvorenAvatar::reload() {
   if (!images) return;
   loadedOnce_ = true;
   const MediaUrlBases bases = images->urlBases();
-  const auto url = contactAvatarThumbUrl(avatarUrl_, thumbSize_, bases);
+  // An event's picture of a person (a speaker's photo) is an event media key with thumbnails of its own.
+  const bool eventMedia = isEventMediaKey(avatarUrl_);
+  const auto thumbUrl = [&](int size) {
+    return eventMedia ? eventMediaThumbUrl(avatarUrl_, size, bases)
+                      : contactAvatarThumbUrl(avatarUrl_, size, bases);
+  };
+  const auto cacheKey = [&](int size) {
+    return eventMedia ? eventMediaCacheKey(avatarUrl_, size) : avatarCacheKey(avatarUrl_, size);
+  };
+  const auto url = thumbUrl(thumbSize_);
   if (!url) return;
-  const auto key = avatarCacheKey(avatarUrl_, thumbSize_);
+  const auto key = cacheKey(thumbSize_);
   const int edge = avatarDecodeEdge(size_, devicePixelRatioF()).value_or(0);
   if (auto hit = images->cached(*url, key, edge)) {
     thumbnail_ = *hit;
     return;
   }
   if (thumbSize_ > kLowResThumbSize) {
-    if (const auto lowUrl = contactAvatarThumbUrl(avatarUrl_, kLowResThumbSize, bases)) {
-      const auto lowKey = avatarCacheKey(avatarUrl_, kLowResThumbSize);
+    if (const auto lowUrl = thumbUrl(kLowResThumbSize)) {
+      const auto lowKey = cacheKey(kLowResThumbSize);
       if (auto hit = images->cached(*lowUrl, lowKey, edge)) {
         lowRes_ = *hit;
       } else {

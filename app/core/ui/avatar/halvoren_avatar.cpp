@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
+#include "app/core/ui/media/painted_pictures.h"
 #include "app/core/utils/initials.h"
 
 #include "foundation/async/spawn.h"
@@ -170,6 +171,7 @@ void HalvorenAvatar::showEvent(QShowEvent* event) {
 
 void HalvorenAvatar::reload() {
   ++generation_;
+  loading_ = false;
   thumbnail_ = QImage();
   lowRes_ = QImage();
   update();
@@ -205,6 +207,7 @@ void HalvorenAvatar::reload() {
       }
     }
   }
+  loading_ = true;
   foundation::spawn(load(images, *url, key, edge, false, generation_), QStringLiteral("[Avatar]"));
 }
 
@@ -219,6 +222,7 @@ QCoro::Task<> HalvorenAvatar::load(std::shared_ptr<AvatarImages> images, QString
     failed = true;
   }
   if (!alive || generation != generation_) co_return;
+  if (!lowRes) loading_ = false;
   if (failed || image.isNull()) {
     // A failed thumbnail shows the initials, not a stale low-resolution picture.
     if (!lowRes) lowRes_ = QImage();
@@ -267,6 +271,11 @@ void HalvorenAvatar::paintEvent(QPaintEvent*) {
     }
   }
   p.restore();
+  const Showing shown = showing();
+  notePaintedPicture(p, box,
+                     shown == Showing::photo || shown == Showing::thumbnail ? PictureState::image
+                     : loading_                                             ? PictureState::loading
+                                                                            : PictureState::placeholder);
 
   if (online_) {
     const double outer = kDot + 2 * kDotRing;

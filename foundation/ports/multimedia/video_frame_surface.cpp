@@ -6,13 +6,23 @@
 
 namespace halvoren::foundation {
 
-VideoFrameSurface::VideoFrameSurface(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this)) {
+VideoFrameSurface::VideoFrameSurface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
-  connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-    if (!frame.isValid()) return;  // the last picture stays while the player stops
-    frame_ = frame.toImage();
-    update();
-  });
+}
+
+QVideoSink* VideoFrameSurface::sink() {
+  if (!sink_) {
+    sink_ = new QVideoSink(this);
+    connect(sink_, &QVideoSink::videoFrameChanged, this,
+            [this](const QVideoFrame& frame) { showFrame(frame); });
+  }
+  return sink_;
+}
+
+void VideoFrameSurface::showFrame(const QVideoFrame& frame) {
+  if (!frame.isValid()) return;
+  frame_ = frame.toImage();
+  update();
 }
 
 void VideoFrameSurface::paintEvent(QPaintEvent*) {

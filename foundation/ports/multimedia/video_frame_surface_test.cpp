@@ -2,21 +2,13 @@
 // viewer's bars laid over it) that shows what lies beneath (the page's poster) until its first frame has
 // come, and then the frame, scaled to fit.
 #include "foundation/ports/multimedia/video_frame_surface.h"
-#include "foundation/ports/multimedia/qt_video_player.h"
-
-#include "foundation/async/fake_clock.h"
 
 #include <QtGui/QPalette>
 #include <QtMultimedia/QVideoFrame>
 #include <QtMultimedia/QVideoFrameFormat>
-#include <QtMultimedia/QVideoSink>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cstring>
-
-using namespace Qt::StringLiterals;
 
 namespace halvoren::foundation {
 namespace {
@@ -34,16 +26,13 @@ QVideoFrame solidFrame(QSize size, QColor color) {
 }
 
 TEST(VideoFrameSurfaceTest, APlainWidgetShowsWhatLiesBeneathUntilItsFirstFrameAndThenTheFrame) {
-  auto clock = std::make_shared<FakeClock>();
   QWidget page;
   page.resize(200, 100);
   QPalette palette = page.palette();
   palette.setColor(QPalette::Window, Qt::red);  // the poster beneath
   page.setPalette(palette);
   page.setAutoFillBackground(true);
-  QtVideoPlayer player(VideoPlaybackSource{.uri = u"/nowhere.mp4"_s, .isFile = true}, clock);
-  auto* surface = dynamic_cast<VideoFrameSurface*>(player.createSurface(&page));
-  ASSERT_NE(surface, nullptr);
+  auto* surface = new VideoFrameSurface(&page);
   surface->setGeometry(page.rect());
   page.show();
   EXPECT_EQ(surface->windowHandle(), nullptr);
@@ -52,12 +41,11 @@ TEST(VideoFrameSurfaceTest, APlainWidgetShowsWhatLiesBeneathUntilItsFirstFrameAn
   EXPECT_EQ(page.grab().toImage().pixelColor(100, 50), QColor(Qt::red));
 
   // A 2:1 frame fills the 2:1 page; the frame that follows replaces it.
-  surface->sink()->setVideoFrame(solidFrame(QSize(40, 20), Qt::blue));
+  surface->showFrame(solidFrame(QSize(40, 20), Qt::blue));
   ASSERT_TRUE(surface->hasFrame());
   EXPECT_EQ(page.grab().toImage().pixelColor(100, 50), QColor(Qt::blue));
-  surface->sink()->setVideoFrame(solidFrame(QSize(40, 20), Qt::green));
+  surface->showFrame(solidFrame(QSize(40, 20), Qt::green));
   EXPECT_EQ(page.grab().toImage().pixelColor(100, 50), QColor(Qt::green));
-  player.dispose();
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ TEST_F(AvatarTest, AnEventMediaKeyIsAskedForByTheEventsThumbnails) {
   avatar->setThumbSize(240);
   avatar->setAvatarUrl(QStringLiteral("events/6/0/speaker-61.png"));
   EXPECT_EQ(images->requested, (QStringList{event.arg(96), event.arg(240)}));
-  images->arrive(images->requested.back(), Qt::green);
+  images->arrive(event.arg(96), Qt::red);
+  images->arrive(event.arg(240), Qt::green);
   clock_.flushMicrotasks();
   EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::thumbnail);
 }

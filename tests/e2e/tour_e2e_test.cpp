@@ -250,6 +250,9 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
     ASSERT_TRUE(steps_.scrollIntoView(client, conference, QStringLiteral("events-list"), 0));
     ASSERT_TRUE(steps_.clickOn(client, conference));
     ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-page-banner"))) << E2ESteps::describe(client);
+    // The page of an event running today opens at the current session; the banner heads the page.
+    ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("event-page-banner"),
+                                      QStringLiteral("event-page-body"), 0));
     ASSERT_TRUE(paintsAnImage(client, QStringLiteral("event-page-banner"), QStringLiteral("the event page")));
     steps_.keep(client, step + QStringLiteral("event-page"));
 

@@ -14,6 +14,7 @@
 #include "app/main/credential_store_wiring.h"
 #include "app/main/face_loads.h"
 #include "app/main/first_screen_paint_hold.h"
+#include "app/main/media_cache_avatar_images.h"
 #include "app/main/start_up.h"
 #include "app/main/test_trace.h"
 #include "app/splash/splash_column.h"
@@ -70,6 +71,9 @@ void drainAtQuit(Run& run, QPointer<AppWindow> window, bool deleteWindow) {
 }
 
 QWidget* makeRootView(foundation::ProviderContainer& container, QWidget* parent) {
+  // Before the pages are built, so that every picture in them (and in the sheets and viewers the window's
+  // overlay opens) finds the media cache from its first paint.
+  setAvatarImages(parent, avatarImagesFrom(container));
   return new HalvorApp(container, parent);
 }
 

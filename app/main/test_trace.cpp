@@ -2,10 +2,12 @@
 
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/media/painted_pictures.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtGui/QPaintEvent>
 #include <QtWidgets/QApplication>
 
 namespace halvoren {
@@ -66,9 +68,14 @@ TestTrace::TestTrace(QString directory, QWidget* window) : directory_(std::move(
     note(state == Qt::ApplicationActive ? QStringLiteral("application active")
                                         : QStringLiteral("application inactive"));
   });
+  // A picture that comes (or fails) changes what is on screen without a widget changing.
+  setPaintedPicturesNoted(true, [this] { viewChanged(); });
 }
 
-TestTrace::~TestTrace() { qApp->removeEventFilter(this); }
+TestTrace::~TestTrace() {
+  setPaintedPicturesNoted(false);
+  qApp->removeEventFilter(this);
+}
 
 void TestTrace::follow(std::shared_ptr<foundation::Router> router) {
   router_ = std::move(router);
@@ -104,6 +111,11 @@ void TestTrace::snapshot(const QString& header, const QString& fileStem) {
 
 bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    // What the widget paints now replaces what it had painted there.
+    case QEvent::Paint:
+      if (watched->isWidgetType())
+        forgetPaintedPictures(static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event)->region());
+      break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Move:
@@ -182,6 +194,7 @@ void TestTrace::listWidgets() {
         lines << QStringLiteral("spoken %1 %2").arg(path, spoken.simplified());
     }
     listRows(widget, path, lines);
+    listPictures(widget, path, lines);
   }
   for (const QString& line : std::as_const(lines)) append(line);
   // A listing taken while something still moved is followed by another once the window is still, so that
@@ -208,6 +221,19 @@ void TestTrace::listRows(QWidget* list, const QString& path, QStringList& lines)
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     lines << widgetLine(path + QStringLiteral("/row-") + name, view->mapToGlobal(rect.topLeft()),
                         rect.size());
+  }
+}
+
+void TestTrace::listPictures(QWidget* widget, const QString& path, QStringList& lines) {
+  for (const PaintedPicture& picture : paintedPicturesOf(widget)) {
+    const QPoint at = widget->mapToGlobal(picture.box.topLeft());
+    lines << QStringLiteral("picture %1 %2 %3 %4 %5 %6")
+                 .arg(path.isEmpty() ? QStringLiteral("-") : path)
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(picture.box.width())
+                 .arg(picture.box.height())
+                 .arg(pictureStateName(picture.state));
   }
 }
 

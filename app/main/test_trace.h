@@ -7,7 +7,9 @@
 // once the window has been still for a moment, and a listing that differs from the one before it is followed
 // by another once the window is still again: a place that has settled shows the same in two listings in a
 // row. The rows in view of a named list are listed under the list as "row-<key>", the widget with the
-// keyboard focus as "focus <path>" and a named widget that takes no input as "disabled <path>". A click, a
+// keyboard focus as "focus <path>", a named widget that takes no input as "disabled <path>" and each picture
+// a widget painted last (an avatar, a row's logo, a banner) as "picture <path> x y w h <state>", the state
+// being placeholder, loading or image; a picture that comes or fails is a change too. A click, a
 // released key or a wheel turn the window takes is noted as "input <event type> <path>", and a listing
 // follows it; "application active" and "application inactive" note when the client comes to the front and
 // leaves it:
@@ -21,6 +23,7 @@
 //   input 3 auth-form-column/phone-entry-field
 //   view 4 after home-rail/home-rail-chats halvoren::HomeNavRailButton 17   (the last change, its event)
 //   widget chat-list/row-chat:42 0 120 360 72
+//   picture chat-list 12 128 56 56 image
 //   screenshot /tmp/…/4-view.png
 //
 //   auto trace = TestTrace::fromEnvironment(window);           // none without the variable
@@ -65,6 +68,7 @@ class TestTrace : public QObject {
   void append(const QString& line);
   void listWidgets();
   void listRows(QWidget* list, const QString& path, QStringList& lines);
+  void listPictures(QWidget* widget, const QString& path, QStringList& lines);
   // Has a "view" listing follow once the window has been still for a moment.
   void listAgainOnceStill();
   void snapshot(const QString& header, const QString& fileStem);

@@ -226,6 +226,12 @@ QList<ClientRun::Listing> ClientRun::latestListings(int count) const {
         const QString rest = line.mid(7);
         const qsizetype gap = rest.indexOf(QLatin1Char(' '));
         if (gap > 0) listing.spoken.append({rest.left(gap), rest.mid(gap + 1)});
+      } else if (line.startsWith(QStringLiteral("picture "))) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() != 7) continue;
+        listing.pictures.append(
+            {parts[1], QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt()),
+             parts[6]});
       } else if (line.startsWith(QStringLiteral("widget "))) {
         const QStringList parts = line.split(QLatin1Char(' '));
         if (parts.size() != 6) continue;
@@ -237,6 +243,14 @@ QList<ClientRun::Listing> ClientRun::latestListings(int count) const {
     end = shot;
   }
   return listings;
+}
+
+QList<ClientRun::Picture> ClientRun::pictures(const QRect& area) const {
+  QList<Picture> inside;
+  for (const Picture& picture : latestListing().pictures) {
+    if (area.isNull() || area.contains(picture.box)) inside.append(picture);
+  }
+  return inside;
 }
 
 ClientRun::Listing ClientRun::latestListing() const {

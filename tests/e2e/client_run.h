@@ -69,6 +69,15 @@ class ClientRun {
   QString location() const;
   // The path of the widget that had the keyboard focus at the latest listing; empty when none had it.
   QString focused() const;
+  // A picture a widget painted (an avatar, a row's logo, a banner): where it was on screen and whether it
+  // showed its placeholder, waited for its image ("loading") or showed the image.
+  struct Picture {
+    QString path;
+    QRect box;
+    QString state;
+  };
+  // The pictures of the latest listing that lie inside `area` (all of them for a null rectangle).
+  QList<Picture> pictures(const QRect& area = {}) const;
   // The paths in the latest listing that match `path` as widget() matches it, in listing order.
   QStringList widgets(const QString& path) const;
   // Waits until the latest listing (of a location or of a settled view) has the widget; none when the limit
@@ -111,6 +120,7 @@ class ClientRun {
     QString focus;
     QList<std::pair<QString, QString>> spoken;
     QStringList disabled;
+    QList<Picture> pictures;
   };
   // The latest `count` complete listings, oldest first (fewer when the trace has fewer).
   QList<Listing> latestListings(int count) const;

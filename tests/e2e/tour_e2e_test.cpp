@@ -5,6 +5,11 @@
 // screen shows an error, a "not found" or an empty state where the seed has data. The feature tests go deeper;
 // this one only sees that everything a newcomer can reach opens.
 //
+// Then the pictures, in the light theme and again in the dark one: the chat list, a chat's header, the
+// members list, the events list, the conference's page with its banner and a speaker of its programme each
+// paint at least one picture from its image, not only the initials or a plain frame (the client's trace
+// tells what each picture view painted last).
+//
 // Screenshots of every stop are kept in the build folder (e2e-tour-<user>-*.png) for a person to look at.
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -27,6 +32,10 @@ struct TourStop {
   QString opened;
   QStringList allowed = {};
 };
+
+// The conference: its page has a banner, and its programme's session 602 a speaker.
+constexpr int kTourConference = 6;
+constexpr int kTourSpokenSession = 602;
 
 // What a pane shows before one of its items is opened.
 const QString kPanePlaceholder = QStringLiteral("pane-empty");
@@ -170,6 +179,112 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
     return ::testing::AssertionSuccess();
   }
 
+  // Waits until the area of `widget` shows a picture painted from its image; the failure says what the
+  // pictures there showed instead.
+  ::testing::AssertionResult paintsAnImage(ClientRun& client, const QString& widget, const QString& what) {
+    QStringList seen;
+    const bool shown = eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          seen.clear();
+          const std::optional<QRect> area = client.widget(widget);
+          if (!area) return false;
+          bool image = false;
+          for (const ClientRun::Picture& picture : client.pictures(*area)) {
+            seen << picture.state;
+            image = image || picture.state == QStringLiteral("image");
+          }
+          return image;
+        },
+        30000);
+    if (shown) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what.toStdString() << ": nothing in " << widget.toStdString()
+                                         << " is painted from an image (its pictures: "
+                                         << (seen.isEmpty() ? "none" : seen.join(u' ').toStdString()) << ")\n"
+                                         << E2ESteps::describe(client);
+  }
+
+  // A row of the chat list that shows a picture (a person's face), to open its chat.
+  std::optional<QString> chatRowWithAPicture(ClientRun& client) {
+    for (const QString& row : client.widgets(QStringLiteral("chat-list-rows/row-chat-row-*"))) {
+      const std::optional<QRect> box = client.widget(row);
+      if (!box) continue;
+      const QList<ClientRun::Picture> pictures = client.pictures(*box);
+      if (std::any_of(pictures.begin(), pictures.end(), [](const ClientRun::Picture& picture) {
+            return picture.state == QStringLiteral("image");
+          }))
+        return row;
+    }
+    return std::nullopt;
+  }
+
+  // The pictures of one theme; `theme` names the screenshots ("light", "dark").
+  void visitPictures(ClientRun& client, const QString& theme, int index) {
+    const QString step = QStringLiteral("%1-pictures-%2-").arg(index, 2, 10, QLatin1Char('0')).arg(theme);
+    SCOPED_TRACE(("pictures, " + theme).toStdString());
+
+    ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-chats")));
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("chat-list-rows"), QStringLiteral("the chat list")));
+    steps_.keep(client, step + QStringLiteral("chats"));
+    const std::optional<QString> row = chatRowWithAPicture(client);
+    ASSERT_TRUE(row.has_value()) << "no chat row shows a face\n" << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.clickOn(client, *row));
+    ASSERT_TRUE(
+        paintsAnImage(client, QStringLiteral("chat-app-bar-avatar"), QStringLiteral("the chat header")));
+    steps_.keep(client, step + QStringLiteral("chat-header"));
+
+    // A plain member's rail has no members list.
+    if (!client.widgets(QStringLiteral("home-rail-module-membership")).isEmpty()) {
+      ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-module-membership")));
+      ASSERT_TRUE(client.waitForWidget(QStringLiteral("members-list/row-member-row-*")))
+          << E2ESteps::describe(client);
+      ASSERT_TRUE(paintsAnImage(client, QStringLiteral("members-list"), QStringLiteral("the members list")));
+      steps_.keep(client, step + QStringLiteral("members"));
+    }
+
+    ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-module-events")));
+    const QString conference = QStringLiteral("events-list/row-event-row-%1").arg(kTourConference);
+    ASSERT_TRUE(client.waitForWidget(conference)) << E2ESteps::describe(client);
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("events-list"), QStringLiteral("the events list")));
+    steps_.keep(client, step + QStringLiteral("events"));
+    ASSERT_TRUE(steps_.scrollIntoView(client, conference, QStringLiteral("events-list"), 0));
+    ASSERT_TRUE(steps_.clickOn(client, conference));
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-page-banner"))) << E2ESteps::describe(client);
+    // The page of an event running today opens at the current session; the banner heads the page.
+    ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("event-page-banner"),
+                                      QStringLiteral("event-page-body"), 0));
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("event-page-banner"), QStringLiteral("the event page")));
+    steps_.keep(client, step + QStringLiteral("event-page"));
+
+    // The session with a speaker, opened by its time line (the hall's name below opens the hall's photos).
+    const QString session = QStringLiteral("event-session-row-%1").arg(kTourSpokenSession);
+    ASSERT_TRUE(client.waitForWidget(session)) << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.scrollIntoView(client, session, QStringLiteral("event-page-body")));
+    const std::optional<QRect> sessionBox = client.waitForSettledWidget(session);
+    ASSERT_TRUE(sessionBox.has_value()) << E2ESteps::describe(client);
+    const qsizetype before = client.traceLines();
+    ASSERT_TRUE(display_.click(QPoint(sessionBox->left() + 40, sessionBox->top() + 24)));
+    ASSERT_TRUE(client.waitForListingAfterInput(before)) << E2ESteps::describe(client);
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("session-speaker-avatar-*")))
+        << E2ESteps::describe(client);
+    ASSERT_TRUE(paintsAnImage(client, client.widgets(QStringLiteral("session-speaker-avatar-*")).value(0),
+                              QStringLiteral("a speaker")));
+    steps_.keep(client, step + QStringLiteral("speaker"));
+    if (client.widget(QStringLiteral("top-bar-back"))) {
+      ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("top-bar-back")));
+    }
+    ASSERT_TRUE(backHome(client));
+  }
+
+  // The dark theme, chosen in the appearance settings.
+  void chooseDarkTheme(ClientRun& client) {
+    ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-module-settings")));
+    ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("settings-row-appearance"),
+                                      QStringLiteral("settings-pane")));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-row-appearance")));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-appearance-theme-dark")));
+  }
+
   // One stop: the module opened from the rail, then its first item.
   void visit(ClientRun& client, const TourStop& stop, int index) {
     const QString name = shortName(stop.entry);
@@ -260,17 +375,18 @@ TEST_P(TourE2ETest, EveryModuleOfTheRailAndEverySettingsSectionOpensWithTheSeeds
     if (HasFatalFailure()) return;
   }
   visitSettings(client, index + 1);
+  if (HasFatalFailure()) return;
+  visitPictures(client, QStringLiteral("light"), index + 2);
+  if (HasFatalFailure()) return;
+  chooseDarkTheme(client);
+  if (HasFatalFailure()) return;
+  visitPictures(client, QStringLiteral("dark"), index + 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoUsers, TourE2ETest,
-                         ::testing::Values(DemoUser{QStringLiteral("first"), kDemoPhoneDigits, kDemoPhone},
-                                           DemoUser{QStringLiteral("second"),
-                                                    kSecondDemoPhoneDigits,
-                                                    kSecondDemoPhone,
-                                                    {QStringLiteral("home-rail-contacts")},
-                                                    {QStringLiteral("family-children-empty")}}),
-                         [](const ::testing::TestParamInfo<DemoUser>& info) {
-                           return info.param.name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DemoUsers, TourE2ETest,
+    ::testing::Values(DemoUser{QStringLiteral("first"), kDemoPhoneDigits, kDemoPhone},
+                      DemoUser{QStringLiteral("second"), kSecondDemoPhoneDigits, kSecondDemoPhone}),
+    [](const ::testing::TestParamInfo<DemoUser>& info) { return info.param.name.toStdString(); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
 // The events' materials, pictures, feeds and public pages on the local test backend: the slides of a session
 // carry an event media key and its file is a PDF served to a member only; logos, banners, speakers' photos
-// and halls' photos are pictures at the sizes the client asks for and no other, to members and, on the
+// and halls' photos are pictures at any size the client asks for, to members and, on the
 // public page, to anybody; every feed request issues a feed of its own whose address keeps a query; the
 // public page of the summer conference is open to anybody while an unknown one is not found, and each public
 // page's registration agrees with its registration form and knows the viewer's own submission.
@@ -131,7 +131,10 @@ TEST_F(EventsMaterialsBackendTest, PicturesComeAtTheSizesTheClientAsksForAndNoOt
       {media + u"banner.png/original"_s, 200, {1600, 900}},
       {media + u"speaker-61.png/thumb-240"_s, 200, {240, 240}},
       {media + u"hall-64-2.png/thumb-240"_s, 200, {240, 180}},
-      {media + u"logo.png/thumb-100"_s, 404, {}},
+      {media + u"logo.png/thumb-128"_s, 200, {128, 128}},
+      {media + u"banner.png/thumb-500"_s, 200, {500, 281}},
+      {media + u"logo.png/thumb-0"_s, 404, {}},
+      {media + u"logo.png/thumb-096"_s, 404, {}},
       {media + u"logo.png/ORIGINAL"_s, 404, {}},
       {media + u"no-such.png/original"_s, 404, {}},
   };

@@ -3,6 +3,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 #include "tests/support/backend/announcement_routes.h"
+#include "tests/support/backend/avatar_picture_routes.h"
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/backend_state.h"
 #include "tests/support/backend/calendar_demo_seed.h"
@@ -139,6 +140,7 @@ struct TestBackend::State {
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
   UploadRoutes uploadRoutes{chats};
+  AvatarPictureRoutes avatarRoutes{chats};
   TaskStore tasks;
   TaskSyncRoutes taskSyncRoutes{tasks};
   TaskProjectRoutes taskProjectRoutes{tasks};
@@ -316,6 +318,7 @@ struct TestBackend::State {
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
     if (auto reply = uploadRoutes.route(call)) return *reply;
+    if (auto reply = avatarRoutes.route(call)) return *reply;
     if (auto reply = profileRoutes.route(call)) return *reply;
     if (auto reply = taskSyncRoutes.route(call)) return *reply;
     if (auto reply = taskProjectRoutes.route(call)) return *reply;
@@ -546,6 +549,7 @@ struct TestBackend::State {
         item["type"] = "CHURCH";
         item["role"] = text(m.role);
         item["memberCount"] = w.memberCount;
+        if (!w.avatarUrl.isEmpty()) item["avatarUrl"] = text(w.avatarUrl);
         item["membershipStatus"] = text(m.status);
         items.push_back(item);
       }
@@ -581,7 +585,20 @@ struct TestBackend::State {
            loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
            loadFormsDemoSeed(formRoutes, joinRoutes) && linkFormsToEvents() &&
            loadCommitmentsDemoSeed(commitmentRoutes) && loadGivingDemoSeed(donationRoutes) &&
-           loadStorageDemoSeed(storageRoutes) && startMeetingSchedule();
+           loadStorageDemoSeed(storageRoutes) && seedDemoPictures() && startMeetingSchedule();
+  }
+
+  // Every demo person has a face and every church its logo, drawn by the backend.
+  bool seedDemoPictures() {
+    for (BackendUser& user : core.users) {
+      if (user.avatarUrl.isEmpty()) user.avatarUrl = QStringLiteral("avatars/%1/face.png").arg(user.id);
+    }
+    for (BackendWorkspace& workspace : core.workspaces) {
+      if (workspace.avatarUrl.isEmpty())
+        workspace.avatarUrl = QStringLiteral("ws/%1/logo.png").arg(workspace.id);
+      avatarRoutes.addKey(workspace.avatarUrl);
+    }
+    return true;
   }
 
   bool linkFormsToEvents() {
@@ -611,6 +628,9 @@ TestBackend::TestBackend(foundation::Clock& clock) : state_(std::make_unique<Sta
       state->presenceRoutes.connectionEnded(it->userId);
     }
   });
+  // A new photo reaches the others as a profile change does.
+  state_->uploadRoutes.setOnAvatarChanged(
+      [state](const BackendUser& user) { state->profileRoutes.publishChange(user); });
 }
 
 TestBackend::~TestBackend() = default;

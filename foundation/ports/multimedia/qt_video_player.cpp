@@ -5,7 +5,9 @@
 #include <QtCore/QUrl>
 #include <QtMultimedia/QAudioOutput>
 #include <QtMultimedia/QMediaPlayer>
-#include <QtMultimediaWidgets/QVideoWidget>
+#include <QtMultimedia/QVideoSink>
+
+#include "foundation/ports/multimedia/video_frame_surface.h"
 
 namespace halvoren::foundation {
 
@@ -85,10 +87,9 @@ Duration QtVideoPlayer::duration() const { return Duration(player_ ? player_->du
 void QtVideoPlayer::setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
 QWidget* QtVideoPlayer::createSurface(QWidget* parent) {
-  auto* surface = new QVideoWidget(parent);
-  surface->setAspectRatioMode(Qt::KeepAspectRatio);
+  auto* surface = new VideoFrameSurface(parent);
   surface_ = surface;
-  if (player_) player_->setVideoOutput(surface);
+  if (player_) player_->setVideoSink(surface->sink());
   return surface;
 }
 

@@ -1,4 +1,5 @@
-// QtVideoPlayer: the VideoPlayer port over a QMediaPlayer with its QAudioOutput, drawing into a QVideoWidget.
+// QtVideoPlayer: the VideoPlayer port over a QMediaPlayer with its QAudioOutput, drawing into a
+// VideoFrameSurface (a plain widget that paints the frames, so that the viewer's bars stay above it).
 //
 //   auto player = std::make_shared<QtVideoPlayer>(source, clock);
 //   co_await player->initialize();        // VideoPlaybackUnavailable when the source cannot be played
@@ -21,7 +22,6 @@
 
 class QAudioOutput;
 class QMediaPlayer;
-class QVideoWidget;
 
 namespace halvoren::foundation {
 
@@ -55,7 +55,7 @@ class QtVideoPlayer final : public VideoPlayer {
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<QAudioOutput> output_;
   std::unique_ptr<QMediaPlayer> player_;
-  QPointer<QVideoWidget> surface_;
+  QPointer<QWidget> surface_;
   std::optional<Completer<>> loading_;
   std::function<void()> onChanged_;
   Lifetime lifetime_;

@@ -44,6 +44,7 @@ struct BackendWorkspace {
   QString name;
   QString slug;
   int memberCount = 0;
+  QString avatarUrl;  // the church's logo, an avatar key; empty for none
 };
 
 struct BackendMembership {

@@ -187,6 +187,7 @@ Json ChatStore::chatUser(qint64 userId) const {
   user["firstName"] = wireText(known ? known->firstName : QString());
   if (known && !known->lastName.isEmpty()) user["lastName"] = wireText(known->lastName);
   if (known && !known->username.isEmpty()) user["username"] = wireText(known->username);
+  if (known && !known->avatarUrl.isEmpty()) user["avatarUrl"] = wireText(known->avatarUrl);
   return user;
 }
 
@@ -284,6 +285,7 @@ Json ChatStore::participantJson(const BackendChat& chat, const BackendChatMember
   json["firstName"] = wireText(user ? user->firstName : QString());
   if (user && !user->lastName.isEmpty()) json["lastName"] = wireText(user->lastName);
   if (user && !user->username.isEmpty()) json["username"] = wireText(user->username);
+  if (user && !user->avatarUrl.isEmpty()) json["avatarUrl"] = wireText(user->avatarUrl);
   json["joinedAt"] = wireTime(m.joinedAt);
   json["effectiveCapabilities"] = textList(capabilities(chat, m));
   if (m.capabilityOverride) json["capabilityOverride"] = textList(*m.capabilityOverride);
@@ -341,6 +343,8 @@ Json ChatStore::messageJson(const BackendChat& chat, const BackendMessage& m, qi
   if (m.senderId) {
     json["senderId"] = *m.senderId;
     json["senderName"] = wireText(displayName(*m.senderId));
+    if (const BackendUser* sender = state_.userById(*m.senderId); sender && !sender->avatarUrl.isEmpty())
+      json["senderAvatarUrl"] = wireText(sender->avatarUrl);
   }
   json["type"] = wireText(m.type);
   json["content"] = wireText(m.content);

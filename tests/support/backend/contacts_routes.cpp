@@ -236,9 +236,10 @@ bool loadContactsDemoSeed(ContactsRoutes& routes) {
   for (const Json& contact : data.value("contacts", Json::array())) {
     Json wire = Json::object();
     for (auto it = contact.begin(); it != contact.end(); ++it) {
-      if (!it.value().is_null()) wire[it.key()] = it.value();
+      if (!it.value().is_null() && it.key() != "ownerUserId") wire[it.key()] = it.value();
     }
-    routes.addContact(owner, wire);
+    // A contact of another user than the file's owner names its own.
+    routes.addContact(jsonInt(contact, "ownerUserId").value_or(owner), wire);
   }
   return true;
 }

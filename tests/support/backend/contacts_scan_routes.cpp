@@ -1,5 +1,7 @@
 #include "tests/support/backend/contacts_scan_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRandomGenerator>
 

@@ -79,6 +79,23 @@ BackendEventSession eventsSeedSession(const Json& seed, const EventsSeedClock& c
   return session;
 }
 
+// A hall without photos gets one and a speaker without a photo gets a portrait, under `media` (the event's
+// media folder), named as the pictures' routes draw them.
+void withDemoPictures(Json& locations, Json& speakers, const QString& media) {
+  for (Json& hall : locations) {
+    if (!hall.is_object()) continue;
+    const auto keys = hall.find("mediaKeys");
+    if (keys != hall.end() && keys->is_array() && !keys->empty()) continue;
+    const qint64 id = jsonInt(hall, "id").value_or(0);
+    hall["mediaKeys"] = Json::array({(media + u"hall-%1-1.png"_s.arg(id)).toStdString()});
+  }
+  for (Json& speaker : speakers) {
+    if (!speaker.is_object() || jsonText(speaker, "photoKey")) continue;
+    const qint64 id = jsonInt(speaker, "id").value_or(0);
+    speaker["photoKey"] = (media + u"speaker-%1.png"_s.arg(id)).toStdString();
+  }
+}
+
 }  // namespace
 
 bool loadEventsDemoSeed(EventsStore& store) {
@@ -109,8 +126,10 @@ bool loadEventsDemoSeed(EventsStore& store) {
     event.status = jsonText(seed, "status").value_or(u"PUBLISHED"_s);
     event.isKeyEvent = jsonBool(seed, "key").value_or(false);
     event.showInShowcase = jsonBool(seed, "showcase").value_or(true);
-    event.logoKey = jsonText(seed, "logoKey");
-    event.bannerKey = jsonText(seed, "bannerKey");
+    // Pictures the seed does not name are drawn all the same: every event has its logo and banner.
+    const QString media = u"events/%1/0/"_s.arg(event.id);
+    event.logoKey = jsonText(seed, "logoKey").value_or(media + u"logo.png"_s);
+    event.bannerKey = jsonText(seed, "bannerKey").value_or(media + u"banner.png"_s);
     const QList<qint64> days = jsonIntList(seed, "days").value_or(QList<qint64>({0, 0}));
     const qint64 first = days.value(0), last = days.value(1, first);
     event.startsOn = clock.today.addDays(first);
@@ -120,6 +139,7 @@ bool loadEventsDemoSeed(EventsStore& store) {
     event.tracks = seed.value("tracks", Json::array());
     event.locations = seed.value("locations", Json::array());
     event.speakers = seed.value("speakers", Json::array());
+    withDemoPictures(event.locations, event.speakers, media);
     event.createdAt = now - std::chrono::hours(24 * 120);
     for (const Json& session : seed.value("sessions", Json::array()))
       event.sessions.append(eventsSeedSession(session, clock, event.id));

@@ -7,18 +7,15 @@
 //   if (auto reply = eventsPictureRoutes.publicRoute(request)) return *reply;   // before the token check
 //   if (auto reply = eventsPictureRoutes.route(call)) return *reply;            // before the materials
 //
-// Sizes are "original" and the thumbnails the client asks for ("thumb-96", "thumb-240", "thumb-720": the
-// longer side of the picture at most that many pixels); any other size is 404 MEDIA.NOT_FOUND, like a key
-// that names no picture of the event. A key that is no picture falls through (to the materials). Each
-// picture is drawn once per size and kept. Test equipment; UI thread only; the store outlives it.
+// Sizes are "original" and any thumbnail the client asks for (DemoPictures); any other size is 404
+// MEDIA.NOT_FOUND, like a key that names no picture of the event. A key that is no picture falls through (to
+// the materials). Test equipment; UI thread only; the store outlives it.
 #pragma once
 
 #include "tests/support/backend/backend_call.h"
+#include "tests/support/backend/demo_pictures.h"
 #include "tests/support/backend/events_store.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QHash>
-#include <QtCore/QSize>
 #include <QtCore/QString>
 
 #include <optional>
@@ -32,8 +29,6 @@ class EventsPictureRoutes {
   std::optional<BackendReply> publicRoute(const BackendRequest& request);
   std::optional<BackendReply> route(const BackendCall& call);
 
-  // The pixel size a picture is served at for `size` ("original", "thumb-N"); none for a size not served.
-  static std::optional<QSize> servedSize(QSize original, const QString& size);
   // Whether `key` is the event's logo, banner, a speaker's photo or a hall's photo.
   static bool isPictureOf(const BackendEvent& event, const QString& key);
   // The public address of one of the event's pictures, as the public event page names it.
@@ -44,7 +39,7 @@ class EventsPictureRoutes {
 
   EventsStore& store_;
   BackendState& state_;
-  QHash<QString, QByteArray> drawn_;  // "<key>/<size>" → PNG
+  DemoPictures pictures_;
 };
 
 }  // namespace halvoren::testing

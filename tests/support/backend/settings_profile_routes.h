@@ -29,6 +29,9 @@ class SettingsProfileRoutes {
       : state_(state), chatPeers_(std::move(chatPeers)) {}
 
   std::optional<BackendReply> route(const BackendCall& call);
+  // Tells the user and everyone who shares a workspace or a chat with them of the user's profile as it is
+  // (also after a change made elsewhere: a new photo).
+  void publishChange(const BackendUser& user);
 
  private:
   BackendReply updateProfile(const BackendCall& call);
@@ -37,7 +40,6 @@ class SettingsProfileRoutes {
   BackendUser* user(qint64 id);
   // Why `name` cannot be `userId`'s username: "INVALID_FORMAT", "RESERVED", "TAKEN"; empty when it can.
   QString refusalOf(const QString& name, qint64 userId) const;
-  void publishChange(const BackendUser& user);
 
   BackendState& state_;
   std::function<QList<qint64>(qint64)> chatPeers_;

@@ -111,7 +111,9 @@ BackendReply UploadRoutes::finalizeAvatar(const BackendCall& call) {
                            [&](const BackendUser& u) { return u.id == call.userId(); });
   if (user == state_.users.end()) return state_.fail(404, u"USER.NOT_FOUND"_s, u"User not found"_s);
   // The profile keeps its photo: later reads of the profile show it too.
-  user->avatarUrl = QStringLiteral("%1/api/v1/media/avatar/%2").arg(state_.baseUrl).arg(*id);
+  // A key like any avatar's: clients ask the media proxy for it with their media token.
+  user->avatarUrl = QStringLiteral("avatars/%1/upload-%2.png").arg(user->id).arg(*id);
+  if (avatarChanged_) avatarChanged_(*user);
   return state_.ok(backendProfileJson(*user));
 }
 

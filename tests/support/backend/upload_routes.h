@@ -18,6 +18,8 @@
 
 #include <QtCore/QHash>
 
+#include <functional>
+
 namespace halvoren::testing {
 
 struct BackendUploadSlot {
@@ -38,6 +40,11 @@ class UploadRoutes {
   std::optional<BackendReply> contentRoute(const BackendRequest& request);
   std::optional<BackendReply> route(const BackendCall& call);
 
+  // Runs after a user's photo changed (the avatar finalize), to tell the others.
+  void setOnAvatarChanged(std::function<void(const BackendUser&)> changed) {
+    avatarChanged_ = std::move(changed);
+  }
+
   // The slots opened so far, by id.
   const QHash<qint64, BackendUploadSlot>& uploadSlots() const { return slots_; }
 
@@ -52,6 +59,7 @@ class UploadRoutes {
   BackendState& state_;
   QHash<qint64, BackendUploadSlot> slots_;
   QHash<QString, qint64> idempotency_;  // "<user>:<key>" → slot id
+  std::function<void(const BackendUser&)> avatarChanged_;
 };
 
 }  // namespace halvoren::testing

@@ -109,6 +109,7 @@ Json WorkspaceMemberRoutes::memberJson(const BackendMembership& m) const {
   if (user && !user->lastName.isEmpty()) out["lastName"] = wireText(user->lastName);
   if (user && !user->username.isEmpty()) out["username"] = wireText(user->username);
   if (user && !user->phone.isEmpty()) out["phone"] = wireText(user->phone);
+  if (user && !user->avatarUrl.isEmpty()) out["avatarUrl"] = wireText(user->avatarUrl);
   out["status"] = wireText(m.status);
   if (d.displayTitle) out["displayTitle"] = wireText(*d.displayTitle);
   if (d.memberSince) out["memberSince"] = wireTime(*d.memberSince);

@@ -200,6 +200,21 @@ TEST_F(AvatarTest, FailuresAndUnusableUrlsShowTheInitials) {
   EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::initials);
 }
 
+// A speaker's photo is an event media key: its thumbnails are the event's, the small one first.
+TEST_F(AvatarTest, AnEventMediaKeyIsAskedForByTheEventsThumbnails) {
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(&window_, images);
+  const QString event = QStringLiteral("https://api.test/api/v1/media/event/6:0:speaker-61.png/thumb-%1");
+  auto* avatar = new HalvorenAvatar(QStringLiteral("Anna Petrova"), 61, 96, &window_);
+  avatar->setThumbSize(240);
+  avatar->setAvatarUrl(QStringLiteral("events/6/0/speaker-61.png"));
+  EXPECT_EQ(images->requested, (QStringList{event.arg(96), event.arg(240)}));
+  images->arrive(event.arg(96), Qt::red);
+  images->arrive(event.arg(240), Qt::green);
+  clock_.flushMicrotasks();
+  EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::thumbnail);
+}
+
 TEST_F(AvatarTest, OnlyAnAvatarWithAPhotoUrlAndNoGivenPhotoOpensTheViewer) {
   window_.show();
   auto* avatar = new HalvorenAvatar(QStringLiteral("Anna"), 7, 40, &window_);

@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
+#include "app/core/ui/media/painted_pictures.h"
 #include "app/core/utils/initials.h"
 
 #include "foundation/async/spawn.h"
@@ -170,6 +171,7 @@ void HalvorenAvatar::showEvent(QShowEvent* event) {
 
 void HalvorenAvatar::reload() {
   ++generation_;
+  loading_ = false;
   thumbnail_ = QImage();
   lowRes_ = QImage();
   update();
@@ -178,17 +180,26 @@ void HalvorenAvatar::reload() {
   if (!images) return;
   loadedOnce_ = true;
   const MediaUrlBases bases = images->urlBases();
-  const auto url = contactAvatarThumbUrl(avatarUrl_, thumbSize_, bases);
+  // An event's picture of a person (a speaker's photo) is an event media key with thumbnails of its own.
+  const bool eventMedia = isEventMediaKey(avatarUrl_);
+  const auto thumbUrl = [&](int size) {
+    return eventMedia ? eventMediaThumbUrl(avatarUrl_, size, bases)
+                      : contactAvatarThumbUrl(avatarUrl_, size, bases);
+  };
+  const auto cacheKey = [&](int size) {
+    return eventMedia ? eventMediaCacheKey(avatarUrl_, size) : avatarCacheKey(avatarUrl_, size);
+  };
+  const auto url = thumbUrl(thumbSize_);
   if (!url) return;
-  const auto key = avatarCacheKey(avatarUrl_, thumbSize_);
+  const auto key = cacheKey(thumbSize_);
   const int edge = avatarDecodeEdge(size_, devicePixelRatioF()).value_or(0);
   if (auto hit = images->cached(*url, key, edge)) {
     thumbnail_ = *hit;
     return;
   }
   if (thumbSize_ > kLowResThumbSize) {
-    if (const auto lowUrl = contactAvatarThumbUrl(avatarUrl_, kLowResThumbSize, bases)) {
-      const auto lowKey = avatarCacheKey(avatarUrl_, kLowResThumbSize);
+    if (const auto lowUrl = thumbUrl(kLowResThumbSize)) {
+      const auto lowKey = cacheKey(kLowResThumbSize);
       if (auto hit = images->cached(*lowUrl, lowKey, edge)) {
         lowRes_ = *hit;
       } else {
@@ -196,6 +207,7 @@ void HalvorenAvatar::reload() {
       }
     }
   }
+  loading_ = true;
   foundation::spawn(load(images, *url, key, edge, false, generation_), QStringLiteral("[Avatar]"));
 }
 
@@ -210,6 +222,7 @@ QCoro::Task<> HalvorenAvatar::load(std::shared_ptr<AvatarImages> images, QString
     failed = true;
   }
   if (!alive || generation != generation_) co_return;
+  if (!lowRes) loading_ = false;
   if (failed || image.isNull()) {
     // A failed thumbnail shows the initials, not a stale low-resolution picture.
     if (!lowRes) lowRes_ = QImage();
@@ -258,6 +271,11 @@ void HalvorenAvatar::paintEvent(QPaintEvent*) {
     }
   }
   p.restore();
+  const Showing shown = showing();
+  notePaintedPicture(p, box,
+                     shown == Showing::photo || shown == Showing::thumbnail ? PictureState::image
+                     : loading_                                             ? PictureState::loading
+                                                                            : PictureState::placeholder);
 
   if (online_) {
     const double outer = kDot + 2 * kDotRing;

@@ -98,6 +98,7 @@ class HalvorenAvatar : public TapTarget {
   QImage thumbnail_;
   QImage lowRes_;
   bool loadedOnce_ = false;
+  bool loading_ = false;  // the thumbnail is asked for and has not come or failed yet
   quint64 generation_ = 0;
   foundation::Lifetime lifetime_;
 };

@@ -5,6 +5,7 @@
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
+#include "app/core/ui/media/painted_pictures.h"
 
 #include "foundation/async/spawn.h"
 
@@ -23,7 +24,7 @@ QCoro::Task<> loadRowPicture(std::shared_ptr<AvatarImages> images, QString url, 
     auto loading = images->load(url, key, edge);
     image = co_await loading;
   } catch (const std::exception&) {
-    co_return;  // the initials stay
+    image = QImage();  // the initials stay
   }
   if (alive) done(std::move(image));
 }
@@ -44,9 +45,13 @@ void RowPictures::keep(const QString& key, QImage image) const {
   pictures_.insert(key, std::move(image));
 }
 
+QString RowPictures::keptKey(const QString& source, double size, const QWidget* view) const {
+  return QString::number(avatarDecodeEdge(size, view->devicePixelRatioF()).value_or(0)) + u'|' + source;
+}
+
 std::optional<QImage> RowPictures::pictureOf(const QString& source, double size, const QWidget* view) const {
   const int edge = avatarDecodeEdge(size, view->devicePixelRatioF()).value_or(0);
-  const QString kept = QString::number(edge) + u'|' + source;
+  const QString kept = keptKey(source, size, view);
   const auto hit = pictures_.constFind(kept);
   if (hit != pictures_.cend()) return *hit;
   const std::shared_ptr<AvatarImages> images = avatarImagesOf(view);
@@ -60,8 +65,10 @@ std::optional<QImage> RowPictures::pictureOf(const QString& source, double size,
   if (requested_.contains(kept)) return std::nullopt;
   if (requested_.size() >= kKept) requested_.clear();
   requested_.insert(kept);
+  loading_.insert(kept);
   auto* self = const_cast<RowPictures*>(this);
   std::function<void(QImage)> done = [self, kept](QImage image) {
+    self->loading_.remove(kept);
     if (image.isNull()) return;     // stays asked: not again for this list
     self->requested_.remove(kept);  // asked again should it be dropped later
     self->keep(kept, std::move(image));
@@ -75,9 +82,18 @@ std::optional<QImage> RowPictures::pictureOf(const QString& source, double size,
 
 bool RowPictures::paintPicture(QPainter& p, const QPainterPath& shape, const QRectF& box,
                                const QString& source, const QWidget* view) const {
-  if (source.trimmed().isEmpty()) return false;
-  const std::optional<QImage> picture = pictureOf(source, std::max(box.width(), box.height()), view);
-  if (!picture || picture->isNull()) return false;
+  if (source.trimmed().isEmpty()) {
+    notePaintedPicture(p, box, PictureState::placeholder);
+    return false;
+  }
+  const double side = std::max(box.width(), box.height());
+  const std::optional<QImage> picture = pictureOf(source, side, view);
+  if (!picture || picture->isNull()) {
+    notePaintedPicture(
+        p, box,
+        loading_.contains(keptKey(source, side, view)) ? PictureState::loading : PictureState::placeholder);
+    return false;
+  }
   p.save();
   p.setClipPath(shape);
   const QSizeF size = QSizeF(picture->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
@@ -85,12 +101,14 @@ bool RowPictures::paintPicture(QPainter& p, const QPainterPath& shape, const QRe
                      size.height()),
               *picture);
   p.restore();
+  notePaintedPicture(p, box, PictureState::image);
   return true;
 }
 
 bool RowPictures::paintAvatar(QPainter& p, const QPainterPath& shape, const QRectF& box,
                               const RowAvatar& avatar, const QWidget* view) const {
   if (avatar.url && paintPicture(p, shape, box, *avatar.url, view)) return true;
+  if (!avatar.url) notePaintedPicture(p, box, PictureState::placeholder);
   p.fillPath(shape, halvorenAccentColor(view, avatar.seed));
   drawText(p, box, avatar.initials, kitFont(view, avatarInitialsStyle(box.width())), kitColors(view).onColor,
            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});

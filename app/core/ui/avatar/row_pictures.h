@@ -72,12 +72,14 @@ class RowPictures {
 
  private:
   void keep(const QString& key, QImage image) const;
+  QString keptKey(const QString& source, double size, const QWidget* view) const;
 
   int thumbSize_;
   std::function<void()> onArrived_;
   RowThumbOf thumbOf_;
   mutable QHash<QString, QImage> pictures_;  // by decode edge and url
   mutable QSet<QString> requested_;
+  mutable QSet<QString> loading_;  // asked for and not come (nor failed) yet
   foundation::Lifetime lifetime_;
 };
 

@@ -6,6 +6,8 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/utils/initials.h"
 #include "app/features/chat/presentation/format_file_size.h"
@@ -379,8 +381,27 @@ void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, q
   BubbleAvatar().paint(painter, box, name, seed, BubbleInk::of(view));
 }
 
+BubbleAvatar::BubbleAvatar() = default;
+BubbleAvatar::~BubbleAvatar() = default;
+
 void BubbleAvatar::paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
-                         const BubbleInk& ink) {
+                         const BubbleInk& ink, const std::optional<QString>& photo, const QWidget* view) {
+  if (photo && !photo->trimmed().isEmpty() && view) {
+    view_ = const_cast<QWidget*>(view);
+    if (!pictures_) {
+      pictures_ = std::make_unique<RowPictures>(HalvorenAvatar::kLowResThumbSize, [this] {
+        if (view_) view_->update();
+      });
+    }
+    QPainterPath circle;
+    circle.addEllipse(box);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool painted = pictures_->paintPicture(painter, circle, box, *photo, view);
+    painter.restore();
+    if (painted) return;
+  }
   if (initials_.isNull() || name != name_) {
     // Shared by every row: the same members write most of a chat.
     static QHash<QString, QString> initialsByName;

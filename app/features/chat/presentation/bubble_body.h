@@ -17,6 +17,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointF>
+#include <QtCore/QPointer>
 #include <QtCore/QSizeF>
 #include <QtGui/QColor>
 
@@ -31,6 +32,7 @@ namespace halvoren {
 
 class BubbleImageSource;
 class ChatMediaProxy;
+class RowPictures;
 
 struct BubblePaint {
   const QWidget* view = nullptr;
@@ -75,16 +77,26 @@ std::unique_ptr<BubbleBody> makeQuestionBody(const QuestionContent& question, bo
 void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                     const QWidget* view);
 
-// The same avatar held by a row: the initials laid out once for the name and size (the initials of a name
-// are found once for all rows, up to 512 names).
+// The same avatar held by a row: the person's photo when `photo` (an avatar key) is given and the window has
+// its avatar images, else the initials laid out once for the name and size (the initials of a name are found
+// once for all rows, up to 512 names). The photo's thumbnail is asked for once; `view` repaints when it comes,
+// and the initials show until then and after a failure.
 class BubbleAvatar {
  public:
-  void paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const BubbleInk& ink);
+  BubbleAvatar();
+  ~BubbleAvatar();
+  BubbleAvatar(const BubbleAvatar&) = delete;
+  BubbleAvatar& operator=(const BubbleAvatar&) = delete;
+
+  void paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const BubbleInk& ink,
+             const std::optional<QString>& photo = std::nullopt, const QWidget* view = nullptr);
 
  private:
   QString name_;
   QString initials_;
   KeptText text_;
+  std::unique_ptr<RowPictures> pictures_;  // made at the first photo
+  QPointer<QWidget> view_;                 // where the photo was last painted
 };
 
 }  // namespace halvoren

@@ -325,7 +325,7 @@ void MessageBubbleRow::paint(QPainter& painter, const ListRowPaint& row) {
   if (!avatar_.isEmpty()) {
     const ChatMessage& m = message_;
     avatarPainter_.paint(painter, avatar_.translated(row.rect.topLeft()), m.senderName.value_or(QString()),
-                         m.senderId.value_or(0), ink);
+                         m.senderId.value_or(0), ink, m.senderAvatarUrl, row.view);
   }
   paintBubble(painter, bubble_.translated(row.rect.topLeft()), row.view, ink, row.selection);
   painter.restore();
@@ -337,7 +337,7 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
   const QColor accent = ink.palette.accent;
   p.fillPath(outline_.translated(box.topLeft()), fill);
   const QPointF o = box.topLeft();
-  paintHeader(p, o, ink);
+  paintHeader(p, o, view, ink);
   if (body_) paintBody(p, o, view, ink, fill, selection);
   if (text_ && !textBox_.isEmpty()) {
     text_->paint(p, textBox_.translated(o).topLeft(), ink.kit.labelPrimary, accent, selection,
@@ -358,7 +358,7 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
   paintComments(p, o, ink);
 }
 
-void MessageBubbleRow::paintHeader(QPainter& p, const QPointF& o, const BubbleInk& ink) {
+void MessageBubbleRow::paintHeader(QPainter& p, const QPointF& o, const QWidget* view, const BubbleInk& ink) {
   const KitPalette& kit = ink.kit;
   const QColor accent = ink.palette.accent;
   const ChatMessage& m = message_;
@@ -379,7 +379,8 @@ void MessageBubbleRow::paintHeader(QPainter& p, const QPointF& o, const BubbleIn
   if (!sender_.isEmpty()) {
     QRectF s = sender_.translated(o);
     if (in_.isChannel) {
-      senderAvatar_.paint(p, QRectF(s.left(), s.top(), 24, 24), senderName_, m.senderId.value_or(0), ink);
+      senderAvatar_.paint(p, QRectF(s.left(), s.top(), 24, 24), senderName_, m.senderId.value_or(0), ink,
+                          m.senderAvatarUrl, view);
       s.setLeft(s.left() + 30);
     }
     senderText_.draw(p, s, senderName_, ink.font(TextStyles::callout), nameColor,

@@ -99,7 +99,7 @@ class MessageBubbleRow : public ListRowElement {
   // paintBubble paints the parts below in their order, each at the bubble's origin `o`.
   void paintBubble(QPainter& painter, const QRectF& box, const QWidget* view, const BubbleInk& ink,
                    std::optional<std::pair<int, int>> selection);
-  void paintHeader(QPainter& painter, const QPointF& o, const BubbleInk& ink);
+  void paintHeader(QPainter& painter, const QPointF& o, const QWidget* view, const BubbleInk& ink);
   void paintBody(QPainter& painter, const QPointF& o, const QWidget* view, const BubbleInk& ink,
                  const QColor& fill, std::optional<std::pair<int, int>> selection);
   void paintPills(QPainter& painter, const QPointF& o, const BubbleInk& ink, const QColor& fill);

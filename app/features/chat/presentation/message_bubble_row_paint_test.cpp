@@ -2,12 +2,18 @@
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/media/avatar_images.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/l10n/locale_resolution.h"
+
+#include "foundation/async/fake_clock.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace halvoren {
 namespace {
@@ -109,6 +115,49 @@ TEST_F(MessageBubbleRowRepaintTest, ARepaintLooksAsAFreshRowUnderTheThemeInForce
     setApplicationTheme(HalvorenTheme::light());
     EXPECT_EQ(painted(*kept), light) << "back in light";
   }
+}
+
+// The author of a message in a group, and of a channel post beside the name, is shown by their photo once it
+// has come through the window's avatar images; the initials stand there until then and after a failure.
+TEST_F(MessageBubbleRowRepaintTest, AnAuthorsPhotoStandsInTheirAvatarOnceItHasCome) {
+  foundation::FakeClock clock;
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(&view_, images);
+  const QString photo = u"https://api.test/api/v1/media/avatar/user:3:boris.jpg/thumb-96"_s;
+  const auto redPixels = [](const QImage& image) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) red += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    }
+    return red;
+  };
+  ChatMessage group = repaintMessage(1, TextContent{u"Coffee after the service?"_s}, false);
+  ChatMessage post = repaintMessage(4, TextContent{u"Sunday service starts at 10."_s}, false);
+  post.discussionRootMessageId = 4;
+  for (ChatMessage* m : {&group, &post}) m->senderAvatarUrl = u"avatars/3/boris.jpg"_s;
+  for (const auto& [what, m, arrives] :
+       {std::tuple{"group, arrives", &group, true}, std::tuple{"channel post, arrives", &post, true},
+        std::tuple{"group, fails", &group, false}}) {
+    SCOPED_TRACE(what);
+    images->requested.clear();
+    auto row = makeRow(*m);
+    const QImage before = painted(*row);
+    ASSERT_EQ(images->requested, QStringList{photo});
+    EXPECT_EQ(redPixels(before), 0) << "the initials stand there while it loads";
+    if (arrives) {
+      images->arrive(photo, Qt::red);
+    } else {
+      images->fail(photo);
+    }
+    clock.flushMicrotasks();
+    const QImage after = painted(*row);
+    if (arrives) {
+      EXPECT_GT(redPixels(after), 300) << "the photo fills the avatar circle";
+    } else {
+      EXPECT_EQ(after, before) << "the initials stay after a failure";
+    }
+  }
+  setAvatarImages(&view_, nullptr);
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ void MediaViewerVideoPage::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (!poster_.isNull() && !playing_) {
+  // Beneath the surface, which paints nothing until its first frame: the poster shows until then.
+  if (!poster_.isNull()) {
     const QSizeF size = QSizeF(poster_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
     p.drawImage(QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size), poster_);
   }

@@ -80,7 +80,7 @@ ScheduleSessionRow::ScheduleSessionRow(EventSession session, const EventSchedule
     for (const EventSpeaker& who : responsibles) {
       responsibleNames_.append(who.name);
       if (faces.size() < kRowMaxFaces)
-        faces.append({who.id, who.name.isEmpty() ? QStringLiteral("?") : who.name, {}});
+        faces.append({who.id, who.name.isEmpty() ? QStringLiteral("?") : who.name, who.photoKey});
     }
     auto* people = new QWidget(content_);
     auto* peopleRow = new QHBoxLayout(people);

@@ -1,5 +1,6 @@
 #include "app/features/events/presentation/session/session_speaker_row.h"
 
+#include "app/core/auth/media_urls.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
@@ -29,8 +30,10 @@ HalvorenAvatar* speakerAvatar(const EventSpeaker& speaker, const SpeakerPhotoUrl
   auto* avatar = new HalvorenAvatar(speaker.name, speaker.id, size, parent);
   if (photoUrl) {
     if (std::optional<QString> url = photoUrl(speaker.photoKey, thumb)) {
+      // The avatar makes the thumbnail's address and cache key of an event media key itself (with the media
+      // token); an address it is handed would be asked for with a size added and without the token.
       avatar->setThumbSize(thumb);
-      avatar->setAvatarUrl(*url);
+      avatar->setAvatarUrl(isEventMediaKey(speaker.photoKey) ? *speaker.photoKey : *url);
     }
   }
   return avatar;

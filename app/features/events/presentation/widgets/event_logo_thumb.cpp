@@ -3,6 +3,7 @@
 #include "app/core/auth/media_urls.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/media/avatar_images.h"
+#include "app/core/ui/media/painted_pictures.h"
 #include "app/features/events/presentation/widgets/event_media_picture.h"
 
 #include "foundation/async/spawn.h"
@@ -74,8 +75,10 @@ void EventLogoThumb::startLoad() {
     update();
     return;
   }
+  loading_ = true;
   foundation::spawn(loadThumb(images, *url, cacheKey, maxSide, QPointer<EventLogoThumb>(this),
                               [](EventLogoThumb* thumb, std::optional<QImage> image) {
+                                thumb->loading_ = false;
                                 thumb->image_ = std::move(image);
                                 thumb->showFallback(!thumb->image_);
                                 thumb->update();
@@ -84,9 +87,14 @@ void EventLogoThumb::startLoad() {
 }
 
 void EventLogoThumb::paintEvent(QPaintEvent*) {
-  if (!image_) return;
   QPainter p(this);
+  if (!image_) {
+    // The fallback's glyph stands in for the logo.
+    notePaintedPicture(p, QRectF(rect()), loading_ ? PictureState::loading : PictureState::placeholder);
+    return;
+  }
   paintEventMediaCover(p, QRectF(rect()), &*image_, kThumbRadius, kitColors(this).fillTertiary);
+  notePaintedPicture(p, QRectF(rect()), PictureState::image);
 }
 
 }  // namespace halvoren

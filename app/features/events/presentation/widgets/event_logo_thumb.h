@@ -42,6 +42,7 @@ class EventLogoThumb : public QWidget {
   QWidget* fallback_;
   std::optional<QImage> image_;
   bool requested_ = false;
+  bool loading_ = false;  // asked for, not come yet
 };
 
 }  // namespace halvoren

@@ -4,6 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
+#include "app/core/ui/media/painted_pictures.h"
 
 #include "foundation/async/spawn.h"
 
@@ -112,8 +113,10 @@ void EventMediaPicture::startLoad() {
     update();
     return;
   }
+  loading_ = true;
   foundation::spawn(loadEventMediaPicture(images, *url, cacheKey, cap, QPointer<EventMediaPicture>(this),
                                           [](EventMediaPicture* picture, std::optional<QImage> image) {
+                                            picture->loading_ = false;
                                             picture->image_ = std::move(image);
                                             picture->update();
                                           }),
@@ -124,6 +127,10 @@ void EventMediaPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   paintEventMediaCover(p, QRectF(rect()), image_ ? &*image_ : nullptr, kPictureRadius,
                        kitColors(this).fillTertiary);
+  notePaintedPicture(p, QRectF(rect()),
+                     image_     ? PictureState::image
+                     : loading_ ? PictureState::loading
+                                : PictureState::placeholder);
 }
 
 }  // namespace halvoren

@@ -57,6 +57,7 @@ class EventMediaPicture : public QWidget {
   Shape shape_;
   std::optional<QImage> image_;
   bool requested_ = false;
+  bool loading_ = false;  // asked for, not come yet
 };
 
 }  // namespace halvoren

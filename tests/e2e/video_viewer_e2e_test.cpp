@@ -1,0 +1,67 @@
+// The seeded rehearsal video of the "Worship team" chat in the real client's media viewer: it opens with its
+// top bar at once, plays by itself, and its bar hides a moment into playback and comes back above the moving
+// picture at a click, as the viewer's other media show theirs. Screenshots of the screen (not only of the
+// window: a picture drawn in a window of its own would cover the bar there) at the open and during playback.
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QJsonObject>
+
+namespace {
+
+// The "Worship team" chat of the backend's seed.
+constexpr int kWorshipChatId = 2;
+
+class VideoViewerE2ETest : public OneClientE2ETest {
+ protected:
+  VideoViewerE2ETest() : OneClientE2ETest(QStringLiteral("video-viewer")) {}
+
+  // Waits until the top bar shows (or, with `shown` false, has gone).
+  bool barShows(ClientRun& client, bool shown) {
+    return eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          return client.widget(QStringLiteral("media-viewer-top-bar")).has_value() == shown;
+        },
+        30000);
+  }
+};
+
+TEST_F(VideoViewerE2ETest, TheVideoOpensWithItsBarWhichComesBackAbovePlaybackAtAClick) {
+  ClientRun client(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(steps_.arriveHome(client));
+  const std::optional<qint64> video = backendMessageId(backend_, kWorshipChatId, [](const QJsonObject& m) {
+    return m[QStringLiteral("type")].toString() == QStringLiteral("VIDEO");
+  });
+  ASSERT_TRUE(video.has_value()) << "the seed has no video in the chat";
+
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-chats")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kWorshipChatId)));
+  const QString row = QStringLiteral("message-list-view/row-msg-srv-%1").arg(*video);
+  ASSERT_TRUE(steps_.scrollIntoView(client, row, QStringLiteral("message-list-view"), 0));
+  const std::optional<QRect> bubble = client.waitForSettledWidget(row);
+  ASSERT_TRUE(bubble.has_value()) << E2ESteps::describe(client);
+  // An incoming bubble stands at the row's leading edge.
+  ASSERT_TRUE(display_.click(QPoint(bubble->left() + 120, bubble->center().y())));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(barShows(client, true)) << "no top bar at the open\n" << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("1-open"));
+
+  // Playing, the bar hides after a moment; a click on the picture brings it back over the video.
+  ASSERT_TRUE(barShows(client, false)) << "the bar never hid during playback\n" << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("2-playing"));
+  const std::optional<QRect> stage = client.widget(QStringLiteral("media-viewer-stage"));
+  ASSERT_TRUE(stage.has_value()) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.click(stage->center()));
+  ASSERT_TRUE(barShows(client, true)) << "the bar did not come back\n" << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("3-playing-with-bar"));
+}
+
+}  // namespace

@@ -241,7 +241,8 @@ TEST_F(SyncCoordinatorTest, AWorkspaceSwitchRunsADomainStillInFlightForTheOldWor
   foundation::Completer<> old = *domains.at(u"groups"_s)->gate;
   domains.at(u"groups"_s)->gate.emplace();  // workspace 9's run waits on a gate of its own
   setSession(AuthState::authenticated(u"9"_s));
-  EXPECT_EQ(domains.at(u"groups"_s)->runs, (QStringList{u"7"_s, u"9"_s})) << "workspace 9 waits for a trigger";
+  EXPECT_EQ(domains.at(u"groups"_s)->runs, (QStringList{u"7"_s, u"9"_s}))
+      << "workspace 9 waits for a trigger";
   old.complete();
   settle();
   EXPECT_TRUE(coordinator()->isInFlight(u"groups"_s)) << "the old run's end cleared the new one's mark";

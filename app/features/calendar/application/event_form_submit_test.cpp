@@ -471,7 +471,8 @@ TEST_F(EventFormSubmitTest, AMoveOrACopyReloadsThePageOfTheEventItStartedFrom) {
     Json reread;  // what the server holds for event 77 afterwards
   };
   const Case cases[] = {
-      {"a move to another calendar", false, 5, kUpdate, eventJson(77, 5, "Call mum"), eventJson(77, 5, "Call mum")},
+      {"a move to another calendar", false, 5, kUpdate, eventJson(77, 5, "Call mum"),
+       eventJson(77, 5, "Call mum")},
       {"a copy", true, 3, kCreate, eventJson(78, 3, "Call mum"), eventJson(77, 5, "Call mum later")},
   };
   for (const Case& c : cases) {
@@ -480,8 +481,8 @@ TEST_F(EventFormSubmitTest, AMoveOrACopyReloadsThePageOfTheEventItStartedFrom) {
     const qsizetype reads = requestsTo(read).size();
     replies[read] = ok(c.reread);
     replies[c.request] = ok(c.reply);
-    auto form = open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(before),
-                                   .duplicate = c.duplicate});
+    auto form = open(
+        EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(before), .duplicate = c.duplicate});
     form->setCalendar(c.calendarId);
     ASSERT_TRUE(submit(form));
     if (!c.duplicate) {

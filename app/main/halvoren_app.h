@@ -8,7 +8,8 @@
  * `argv` holds the command-line arguments after the program's name, each UTF-8; the library keeps no pointer
  * to them after the call. The call runs the whole client on the calling thread (which becomes the UI thread)
  * and returns the process's exit code: 0 once the main window has been closed, 1 when it could not be
- * created. Plain C and free of Qt, so that the Windows runner compiles without Qt headers.
+ * created, HALVOREN_EXIT_HANDOVER_REFUSED when a host's hand-over is of another version. Plain C and free of
+ * Qt, so that the Windows runner compiles without Qt headers.
  */
 #ifndef HALVOREN_APP_ENTRY_H
 #define HALVOREN_APP_ENTRY_H
@@ -28,6 +29,14 @@ extern "C" {
 #endif
 
 #define HALVOREN_HOST_HOOKS_VERSION 1
+
+/* The library's product version ("3.4.9+349"): a host takes only a library of its own version. */
+HALVOREN_APP_API const char* halvoren_app_version(void);
+
+/* What halvoren_app_main_shown returns for a hand-over of another version: it touches nothing of it (the
+ * layout of the window and the application it names is not known), makes no application of its own, and the
+ * host shows why in its window. */
+#define HALVOREN_EXIT_HANDOVER_REFUSED 3
 
 /* Answers of HalvorenHostHooks::nativeMessage. */
 #define HALVOREN_MESSAGE_UNHANDLED 0     /* the client handles the message as usual */

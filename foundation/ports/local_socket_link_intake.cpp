@@ -6,6 +6,8 @@
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
+#include <utility>
+
 namespace halvoren::foundation {
 namespace {
 
@@ -36,9 +38,15 @@ LocalSocketLinkIntake::LocalSocketLinkIntake(QString channelName, QStringList ar
   if (options.heldClaim && !channel_.adoptClaim(*options.heldClaim)) {
     debugPrint(u"[links] the claim handed over is not held: this start claims on its own"_s);
   }
+  links_.setOnListen([this] {
+    for (QUrl& link : std::exchange(waiting_, {})) links_.add(std::move(link));
+  });
 }
 
-LocalSocketLinkIntake::~LocalSocketLinkIntake() = default;
+LocalSocketLinkIntake::~LocalSocketLinkIntake() {
+  // The stream may outlive the intake (a listener holds it): a later listener finds nothing waiting.
+  links_.setOnListen(nullptr);
+}
 
 QString LocalSocketLinkIntake::defaultChannelName() { return UserChannel::linkChannelName(); }
 
@@ -164,7 +172,13 @@ void LocalSocketLinkIntake::accept(QLocalSocket* socket) {
 
 void LocalSocketLinkIntake::deliverLines(const QByteArray& payload) {
   for (const QByteArray& line : payload.split('\n')) {
-    if (auto link = acceptedLink(QString::fromUtf8(line))) links_.add(*link);
+    auto link = acceptedLink(QString::fromUtf8(line));
+    if (!link) continue;
+    if (links_.hasListener()) {
+      links_.add(*link);
+    } else {
+      waiting_.append(*link);
+    }
   }
 }
 

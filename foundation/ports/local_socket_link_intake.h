@@ -18,8 +18,9 @@
 // is the user's own (the socket file's owner and mode, the owner of the process at the other end); anything
 // else at that place is ignored and the start goes on as a client of its own. The channel reads at most a
 // few kilobytes per connection and passes on only http and https links, so another program cannot feed it
-// file: or custom-scheme URLs. UI thread only (probe() may run on any one thread). Made once by main and kept
-// for the process (it holds the claim); listeners of laterLinks() that outlive it simply hear nothing more.
+// file: or custom-scheme URLs. Links handed over before anyone listens to laterLinks() wait for the first
+// listener. UI thread only (probe() may run on any one thread). Made once by main and kept for the process
+// (it holds the claim); listeners of laterLinks() that outlive it simply hear nothing more.
 #pragma once
 
 #include "foundation/ports/link_intake.h"
@@ -74,7 +75,11 @@ class LocalSocketLinkIntake final : public LinkIntake {
   void listen();
 
   QCoro::Task<std::optional<QUrl>> launchLink() override;
+  // Links handed over while nothing listens (the running client listens on its channel long before the
+  // part that opens links is there) wait for the first listener of laterLinks(), in the order they came.
   Stream<QUrl> laterLinks() override { return links_.stream(); }
+  // How many handed-over links wait for a listener.
+  int waitingLinks() const { return int(waiting_.size()); }
 
   // The channel's name; the folder (or on Windows the user's SID) keeps two users of one machine apart.
   static QString defaultChannelName();
@@ -94,6 +99,7 @@ class LocalSocketLinkIntake final : public LinkIntake {
   UserChannel channel_;
   std::unique_ptr<QLocalServer> server_;
   StreamController<QUrl> links_;
+  QList<QUrl> waiting_;
 };
 
 }  // namespace halvoren::foundation

@@ -212,6 +212,35 @@ TEST_F(LinkChannelTest, AClaimHandedOverStaysHeldAndMakesTheAdopterTheRunningCli
   ::close(unlocked);
 }
 
+// The running client listens on its channel long before anything of it listens for links (the session is
+// read first): links handed over meanwhile are kept, in order, for the first listener, and only for it.
+TEST_F(LinkChannelTest, LinksHandedOverBeforeAnyoneListensAreKeptForTheFirstListener) {
+  auto running = intake();
+  ASSERT_EQ(running->start(), Role::primary);
+  const QStringList second = {u"halvoren"_s, u"https://halvoren.app/invite/first"_s,
+                              u"https://halvoren.app/invite/second"_s};
+  auto later = intake(second);
+  std::atomic<int> role = -1;
+  std::thread start([&] { role = static_cast<int>(later->probe()); });
+  const bool handed = spinUntil([&] { return role != -1; }, 10s);
+  start.join();
+  ASSERT_TRUE(handed);
+  ASSERT_EQ(role, static_cast<int>(Role::forwarded));
+  // The connection is read to its end before any listener comes.
+  ASSERT_TRUE(spinUntil([&] { return running->waitingLinks() == 2; }, 10s)) << running->waitingLinks();
+
+  QList<QUrl> received;
+  auto subscription = running->laterLinks().listen([&](const QUrl& url) { received.append(url); });
+  ASSERT_TRUE(spinUntil([&] { return received.size() >= 2; }, 10s)) << received.size();
+  EXPECT_EQ(received, QList<QUrl>({QUrl(second[1]), QUrl(second[2])}));
+
+  QList<QUrl> heardLater;
+  auto another = running->laterLinks().listen([&](const QUrl& url) { heardLater.append(url); });
+  EXPECT_EQ(running->waitingLinks(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(heardLater.isEmpty()) << "the kept links went to the first listener only";
+}
+
 // A claim whose holder never answers delays a start by at most its wait; a holder that ends frees the claim.
 TEST_F(LinkChannelTest, AClaimWithoutAChannelIsWaitedForBrieflyAndEndsWithItsHolder) {
   auto silent = intake();

@@ -1,32 +1,51 @@
 #include "runner/posix/app_library.h"
 
+#include "runner/posix/start_failure_view.h"
+
 #include <dlfcn.h>
 
 #include <cstdio>
 
 namespace halvoren::runner {
 
-std::optional<AppEntries> openAppLibrary() {
-  // Bound as the loader would have bound it had the executable named it: lazily, its symbols its own.
-  void* library = ::dlopen(HALVOREN_APP_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
-  if (library == nullptr) {
-    // The run path is searched only when the executable itself calls dlopen; a sanitizer's interceptor
-    // calls it in its place, so the folder the build put the library in is tried by name too.
-    library = ::dlopen(HALVOREN_APP_LIBRARY_DIR "/" HALVOREN_APP_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+AppLibrary openAppLibraryFrom(const QStringList& paths, const QString& version) {
+  const auto refused = [&version](StartFailure::Reason reason, QString details = {}, QString found = {}) {
+    return AppLibrary{std::nullopt, StartFailure{reason, std::move(details), std::move(found), version}};
+  };
+  void* library = nullptr;
+  QString loaderSays;
+  for (const QString& path : paths) {
+    // Bound as the loader would have bound it had the executable named it: lazily, its symbols its own.
+    library = ::dlopen(path.toLocal8Bit().constData(), RTLD_LAZY | RTLD_LOCAL);
+    if (library != nullptr) break;
+    if (loaderSays.isEmpty()) loaderSays = QString::fromLocal8Bit(::dlerror());
   }
-  if (library == nullptr) {
-    std::fprintf(stderr, "Failed to open the application library: %s\n", ::dlerror());
-    return std::nullopt;
-  }
+  if (library == nullptr) return refused(StartFailure::Reason::notOpened, loaderSays);
+  const auto versionOf =
+      reinterpret_cast<decltype(&halvoren_app_version)>(::dlsym(library, "halvoren_app_version"));
+  if (versionOf == nullptr) return refused(StartFailure::Reason::versionUnknown);
+  const QString found = QString::fromUtf8(versionOf());
+  if (found != version) return refused(StartFailure::Reason::otherVersion, {}, found);
   AppEntries entries;
   entries.run = reinterpret_cast<decltype(entries.run)>(::dlsym(library, "halvoren_app_main"));
   entries.runShown =
       reinterpret_cast<decltype(entries.runShown)>(::dlsym(library, "halvoren_app_main_shown"));
-  if (entries.run == nullptr || entries.runShown == nullptr) {
-    std::fprintf(stderr, "The application library %s lacks its entry points.\n", HALVOREN_APP_LIBRARY);
-    return std::nullopt;
+  if (entries.run == nullptr || entries.runShown == nullptr)
+    return refused(StartFailure::Reason::entriesMissing);
+  return {entries, std::nullopt};
+}
+
+AppLibrary openAppLibrary() {
+  // The run path is searched only when the executable itself calls dlopen; a sanitizer's interceptor calls
+  // it in its place, so the folder the build put the library in is tried by name too.
+  AppLibrary library = openAppLibraryFrom({QStringLiteral(HALVOREN_APP_LIBRARY),
+                                           QStringLiteral(HALVOREN_APP_LIBRARY_DIR "/" HALVOREN_APP_LIBRARY)},
+                                          QStringLiteral(HALVOREN_PRODUCT_VERSION));
+  if (library.failure) {
+    const QString english = startFailureText(*library.failure, QStringLiteral("en"));
+    std::fprintf(stderr, "%s\n", english.toLocal8Bit().constData());
   }
-  return entries;
+  return library;
 }
 
 }  // namespace halvoren::runner

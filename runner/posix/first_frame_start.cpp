@@ -3,6 +3,7 @@
 #include "app/main/app_window.h"
 #include "foundation/ports/user_channel.h"
 #include "runner/posix/app_library.h"
+#include "runner/posix/start_failure_view.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -77,15 +78,16 @@ int runShown(std::unique_ptr<foundation::UserChannel> channel, int argc, char** 
   waitForFirstFrame(window, shown);
   if (!window) return 0;  // closed before the client was there: a quit
 
-  const std::optional<AppEntries> library = openAppLibrary();
-  if (!library) {
-    delete window.data();
-    return 1;
-  }
+  // What keeps the client from starting shows in the window already drawn, until the person closes it.
+  const AppLibrary library = openAppLibrary();
+  if (!library.entries) return showStartFailure(window, *library.failure);
   shown.window = window.data();
   shown.linkClaim = channel->handOverClaim();
   const int count = argc > 0 ? argc - 1 : 0;
-  return library->runShown(count, argc > 0 ? argv + 1 : argv, &shown);
+  const int code = library.entries->runShown(count, argc > 0 ? argv + 1 : argv, &shown);
+  if (code != HALVOREN_EXIT_HANDOVER_REFUSED) return code;
+  return showStartFailure(window, {.reason = StartFailure::Reason::handOverRefused,
+                                   .expected = QStringLiteral(HALVOREN_PRODUCT_VERSION)});
 }
 
 }  // namespace
@@ -105,9 +107,9 @@ int startFirstFrameFirst(int argc, char** argv) {
   // Another client holds the claim, or there is no private place for it: no window of this start shows
   // before the library has settled whether it runs at all.
   channel.reset();
-  const std::optional<AppEntries> library = openAppLibrary();
-  if (!library) return 1;
-  return library->run(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv, nullptr);
+  const AppLibrary library = openAppLibrary();
+  if (!library.entries) return 1;
+  return library.entries->run(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv, nullptr);
 }
 
 }  // namespace halvoren::runner

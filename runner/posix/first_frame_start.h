@@ -3,7 +3,8 @@
 // library the application, the window and the single-instance claim (halvoren_app_main_shown). The claim is
 // taken before any window: a start that finds another client running (or no private place for the channel)
 // shows nothing and leaves the decision to the library as before (halvoren_app_main), which hands its links
-// over and ends.
+// over and ends. When the library cannot be opened, is of another version or refuses the hand-over, the
+// reason shows in the window already drawn (start_failure_view.h) and the start ends with 1 once it is closed.
 //
 //   int main(int argc, char** argv) { return halvoren::runner::startFirstFrameFirst(argc, argv); }
 //

@@ -1,6 +1,6 @@
 // The real client and the local test backend under a virtual X server: a second start of the same user's
 // client, given an invite link, runs no client of its own, hands the link to the running client and ends
-// with 0; the running client opens the invite.
+// with 0; the running client opens the invite, also when the link comes while it is itself still starting.
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
 #include "tests/e2e/e2e_steps.h"
@@ -36,6 +36,24 @@ TEST_F(SecondStartE2ETest, ASecondStartHandsItsLinkToTheRunningClientAndEndsWith
   ASSERT_TRUE(running.waitForScreen(QStringLiteral("/invite/") + kInviteToken))
       << E2ESteps::describe(running);
   steps_.keep(running, QStringLiteral("2-invite"));
+  ASSERT_TRUE(steps_.quit(running));
+}
+
+// Both starts at once: the second hands its link over as soon as the first listens on its channel, which is
+// before the first has read its session or shown a screen; the first keeps the link until it can open it.
+TEST_F(SecondStartE2ETest, ALinkHandedOverWhileTheRunningClientIsStillStartingIsOpened) {
+  ClientRun running(home_.path(), QStringLiteral("running"), backend_, display_, ClientRun::Keyring::none);
+  ClientRun second(home_.path(), QStringLiteral("second"), backend_, display_, ClientRun::Keyring::none);
+  second.setLaunchArguments({QStringLiteral("https://halvoren.app/invite/") + kInviteToken});
+  ASSERT_TRUE(running.start());
+  ASSERT_TRUE(second.start());
+  ASSERT_TRUE(second.waitForExit(60000)) << second.console().toStdString();
+  EXPECT_EQ(second.exitCode(), 0) << second.console().toStdString();
+  EXPECT_FALSE(second.hasShown(QStringLiteral("/"))) << "the second start ran a client of its own";
+
+  ASSERT_TRUE(running.waitForScreen(QStringLiteral("/invite/") + kInviteToken))
+      << E2ESteps::describe(running);
+  steps_.keep(running, QStringLiteral("1-invite"));
   ASSERT_TRUE(steps_.quit(running));
 }
 

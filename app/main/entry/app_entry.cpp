@@ -2,6 +2,10 @@
 
 #include "app/main/app_main.h"
 
+#include <cstdio>
+
+extern "C" HALVOREN_APP_API const char* halvoren_app_version(void) { return HALVOREN_PRODUCT_VERSION; }
+
 extern "C" HALVOREN_APP_API int halvoren_app_main(int argc, const char* const* argv,
                                                   const HalvorenHostHooks* hooks) {
   return halvoren::runApplication(argc, argv, hooks);
@@ -9,6 +13,11 @@ extern "C" HALVOREN_APP_API int halvoren_app_main(int argc, const char* const* a
 
 extern "C" HALVOREN_APP_API int halvoren_app_main_shown(int argc, const char* const* argv,
                                                         const HalvorenShownWindow* shown) {
-  const bool usable = shown != nullptr && shown->version == HALVOREN_SHOWN_WINDOW_VERSION;
-  return halvoren::runApplication(argc, argv, nullptr, usable ? shown : nullptr);
+  // The host made the application: a client of its own beside it would be a second one.
+  if (shown == nullptr || shown->version != HALVOREN_SHOWN_WINDOW_VERSION) {
+    std::fprintf(stderr, "The window handed over is of version %u; this library takes version %d.\n",
+                 shown != nullptr ? shown->version : 0u, HALVOREN_SHOWN_WINDOW_VERSION);
+    return HALVOREN_EXIT_HANDOVER_REFUSED;
+  }
+  return halvoren::runApplication(argc, argv, nullptr, shown);
 }

@@ -68,6 +68,7 @@ void presentIncomingMessage(const SurfaceChatActivity& activity,
   IncomingMessage message;
   message.title = activity.title.value_or(NotificationsStrings::of(root).notificationsNewMessageTitle());
   message.body = activity.preview;
+  message.chatId = activity.chatId;
   message.avatarSeed = activity.avatarSeed.value_or(activity.chatId);
   message.avatarUrl = activity.avatarUrl;
   std::weak_ptr<foundation::Router> weakRouter = router;

@@ -16,6 +16,7 @@
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,88 @@ TEST_F(BannersTest, IncomingMessageBannerSharesTheToastSlotAndTapOpensAfterClosi
   QTest::mouseClick(banner, Qt::LeftButton);
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(ToastEntry::current(&window_)->isRemoved()) << "the tap starts the exit animation";
+}
+
+// A burst from one chat: 30 messages in a second, over a window whose top bar lies where banners slide in.
+class BannerBurstTest : public BannersTest {
+ protected:
+  BannerBurstTest() : back_(new QPushButton(QStringLiteral("Back"), &window_)) {
+    back_->setGeometry(0, 40, 120, 56);
+    QObject::connect(back_, &QPushButton::clicked, [this] { ++backs_; });
+    back_->show();
+  }
+  void arrive(qint64 chatId, int n) {
+    showIncomingMessageBannerVia(AppOverlay::of(&window_),
+                                 {.title = QStringLiteral("Chat ") + QString::number(chatId),
+                                  .body = QStringLiteral("Message ") + QString::number(n),
+                                  .chatId = chatId},
+                                 [this, chatId] { opened_.append(chatId); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  IncomingMessageBanner* banner() const {
+    auto* entry = ToastEntry::current(const_cast<QWidget*>(&window_));
+    return entry ? qobject_cast<IncomingMessageBanner*>(entry->content()) : nullptr;
+  }
+  // A click as the system delivers it: to whatever lies under the point.
+  void clickAt(QPoint at) { QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, at); }
+  QPoint backCentre() const { return back_->geometry().center(); }
+
+  QPushButton* back_;
+  int backs_ = 0;
+  QList<qint64> opened_;
+};
+
+TEST_F(BannerBurstTest, ARunFromOneChatUpdatesTheBannerOnScreenAndRestartsItsTime) {
+  arrive(5, 0);
+  ToastEntry* entry = ToastEntry::current(&window_);
+  ASSERT_NE(entry, nullptr);
+  clock_.advance(240ms);
+  const QRect shown = entry->geometry();
+  for (int n = 1; n < 30; ++n) {
+    clock_.advance(33ms);
+    arrive(5, n);
+    ASSERT_EQ(ToastEntry::current(&window_), entry) << "message " << n << " made a new entry";
+    EXPECT_EQ(entry->geometry(), shown) << "message " << n << " slid the banner in again";
+  }
+  EXPECT_EQ(window_.findChildren<ToastEntry*>().size(), 1);
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_EQ(banner()->message().body, QStringLiteral("Message 29"));
+  EXPECT_EQ(banner()->accessibleDescription(), QStringLiteral("Message 29"));
+
+  // Four seconds from the last message, not from the first.
+  clock_.advance(3900ms);
+  EXPECT_FALSE(entry->isRemoved()) << "the display time ran from an earlier message";
+  clock_.advance(100ms);
+  EXPECT_TRUE(entry->isRemoved());
+
+  // A tap opens the chat of the banner, once.
+  arrive(5, 30);
+  clock_.advance(240ms);
+  clickAt(banner()->mapTo(&window_, banner()->rect().center()));
+  EXPECT_EQ(opened_, QList<qint64>{5});
+}
+
+TEST_F(BannerBurstTest, AClickOnTheTopBarWhileABannerSlidesInReachesTheTopBar) {
+  arrive(5, 0);
+  clock_.advance(120ms);
+  ASSERT_TRUE(ToastEntry::current(&window_)->geometry().contains(backCentre()))
+      << "the banner does not pass over the top bar";
+  clickAt(backCentre());
+  EXPECT_EQ(backs_, 1);
+  EXPECT_TRUE(opened_.isEmpty()) << "a click meant for Back opened the banner's chat";
+
+  // Another chat's banner replaces it and slides in anew: the top bar still takes clicks until it is in.
+  clock_.advance(120ms);
+  arrive(6, 0);
+  clock_.advance(60ms);
+  clickAt(backCentre());
+  EXPECT_EQ(backs_, 2);
+  EXPECT_TRUE(opened_.isEmpty());
+
+  clock_.advance(180ms);
+  clickAt(backCentre());
+  EXPECT_EQ(opened_, QList<qint64>{6}) << "a banner fully in takes the click";
+  EXPECT_EQ(backs_, 2);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/feedback/toast_entry.h"
+#include "app/core/ui/overlay/app_overlay.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -23,10 +26,29 @@ IncomingMessageBanner::IncomingMessageBanner(IncomingMessage message, QWidget* p
   setObjectName(QStringLiteral("incoming-message-banner"));
   setAccessibleName(message_.title);
   setAccessibleDescription(message_.body);
-  if (message_.avatar) {
-    avatar_ = message_.avatar(this, message_.title, message_.avatarSeed, message_.avatarUrl);
-    if (avatar_) avatar_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  buildAvatar();
+}
+
+void IncomingMessageBanner::buildAvatar() {
+  delete avatar_;
+  avatar_ = nullptr;
+  if (!message_.avatar) return;
+  avatar_ = message_.avatar(this, message_.title, message_.avatarSeed, message_.avatarUrl);
+  if (!avatar_) return;
+  avatar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  avatar_->setGeometry(QRectF(kPad, (height() - kAvatar) / 2, kAvatar, kAvatar).toRect());
+  avatar_->show();
+}
+
+void IncomingMessageBanner::setMessage(IncomingMessage message) {
+  const bool sameAvatar = message.title == message_.title && message.avatarSeed == message_.avatarSeed &&
+                          message.avatarUrl == message_.avatarUrl;
+  message_ = std::move(message);
+  setAccessibleName(message_.title);
+  setAccessibleDescription(message_.body);
+  if (!sameAvatar || !avatar_) buildAvatar();
+  updateGeometry();
+  update();
 }
 
 int IncomingMessageBanner::heightForWidth(int width) const {
@@ -74,6 +96,19 @@ void IncomingMessageBanner::paintEvent(QPaintEvent*) {
 }
 
 void showIncomingMessageBannerVia(AppOverlay* overlay, IncomingMessage message, std::function<void()> onTap) {
+  if (!overlay) return;
+  auto* entry = qobject_cast<ToastEntry*>(overlay->toast());
+  auto* shown =
+      entry && !entry->isRemoved() ? qobject_cast<IncomingMessageBanner*>(entry->content()) : nullptr;
+  if (shown && message.chatId && shown->message().chatId == message.chatId) {
+    shown->setMessage(std::move(message));
+    shown->setOnTap([entry = QPointer<ToastEntry>(entry), onTap = std::move(onTap)] {
+      if (entry) entry->dismiss();
+      if (onTap) onTap();
+    });
+    entry->restartDisplay();
+    return;
+  }
   showAppTopBannerVia(overlay,
                       [message = std::move(message), onTap = std::move(onTap)](
                           QWidget* parent, std::function<void()> dismiss) -> QWidget* {

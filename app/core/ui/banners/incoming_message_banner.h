@@ -1,5 +1,7 @@
 // IncomingMessageBanner and showIncomingMessageBannerVia: the in-app banner for a new chat message, shown in
-// the toast slot (it replaces a toast on screen and is replaced by the next one; 4 s).
+// the toast slot (it replaces a toast on screen and is replaced by the next one; 4 s). A message of the chat
+// whose banner is on screen updates that banner in place and gives it its 4 s anew: a run of messages shows
+// as one banner that stays put. A banner takes no clicks while it slides in (toast_entry.h).
 //
 //   showIncomingMessageBannerVia(overlay, {.title = chatTitle, .body = preview, .avatarSeed = chatId},
 //                                [router, chatId] { router->go(chatPath(chatId)); });
@@ -22,6 +24,8 @@ class AppOverlay;
 struct IncomingMessage {
   QString title;
   QString body;
+  // The chat it came from; a banner of the same chat on screen takes the message in its place.
+  std::optional<qint64> chatId;
   qint64 avatarSeed = 0;
   std::optional<QString> avatarUrl;
   // Builds the 40 px avatar (given the parent, the title as name, the seed and the URL).
@@ -37,6 +41,8 @@ class IncomingMessageBanner : public TapTarget {
   IncomingMessageBanner(IncomingMessage message, QWidget* parent = nullptr);
 
   const IncomingMessage& message() const { return message_; }
+  // Shows `message` in place (title, body, avatar), laid out again for its height.
+  void setMessage(IncomingMessage message);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -47,6 +53,8 @@ class IncomingMessageBanner : public TapTarget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void buildAvatar();
+
   IncomingMessage message_;
   QWidget* avatar_ = nullptr;
 };

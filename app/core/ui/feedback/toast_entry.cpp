@@ -57,6 +57,7 @@ ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, Con
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(0);
   setGraphicsEffect(opacity_);
+  setAttribute(Qt::WA_TransparentForMouseEvents);  // until it is in
 }
 
 ToastEntry::~ToastEntry() {
@@ -106,6 +107,7 @@ void ToastEntry::place(QSize window) {
 
 void ToastEntry::onStatus(ClockAnimation::Status status) {
   if (status == ClockAnimation::Status::completed && !removed_) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
     displayTimer_ = clockOf(overlay_->window()).singleShot(displayFor_, [this] { dismiss(); });
   } else if (status == ClockAnimation::Status::dismissed && removed_) {
     detach();
@@ -121,6 +123,13 @@ void ToastEntry::dismiss() {
     return;
   }
   animation_->reverse();
+}
+
+void ToastEntry::restartDisplay() {
+  if (removed_) return;
+  if (windowSize_.isValid()) place(windowSize_);
+  if (!animation_ || animation_->status() != ClockAnimation::Status::completed) return;
+  displayTimer_ = clockOf(overlay_->window()).singleShot(displayFor_, [this] { dismiss(); });
 }
 
 void ToastEntry::removeNow() {

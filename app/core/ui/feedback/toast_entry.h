@@ -1,6 +1,7 @@
 // ToastEntry: one toast (or top banner) in the window's single toast slot: it slides in, stays for its
 // display time, slides out and removes itself. At most one is on screen: showing another removes the current
-// one at once.
+// one at once. While it slides in it takes no clicks: they reach what lies under it (the top bar a click was
+// meant for), as the person aimed before it came.
 //
 // Built by showAppToastVia / showAppTopBannerVia (show_app_toast.h); other code only finds it (object name
 // "app-toast") or dismisses it.
@@ -45,6 +46,9 @@ class ToastEntry : public QWidget {
   void dismiss();
   // Removes the entry at once, without animation (replacement, swipe).
   void removeNow();
+  // Its content changed: laid out again where it stands, and its display time starts anew (an entry still
+  // sliding in keeps sliding; its time starts when it is in). Nothing once it is being removed.
+  void restartDisplay();
 
   bool isRemoved() const { return removed_; }
   foundation::Duration displayFor() const { return displayFor_; }

@@ -31,6 +31,21 @@ constexpr foundation::Duration kHighlightOut{600};
 constexpr foundation::Duration kHighlightHold{1200};
 constexpr foundation::Duration kHighlightRemove{650};
 
+// The message row nearest the top of the view, and where its top edge stands in the viewport.
+struct RowOnScreen {
+  QString key;
+  double top = 0;
+  double height = 0;
+};
+
+std::optional<RowOnScreen> messageAtTop(VirtualListView& view) {
+  for (const QString& key : view.visibleKeys()) {
+    if (!key.startsWith(QStringLiteral("msg-"))) continue;
+    if (const auto box = view.rowRect(key)) return RowOnScreen{key, box->top(), box->height()};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* parent)
@@ -128,13 +143,33 @@ void MessageList::setMessages(QList<ChatMessage> newestFirst) {
   const bool newestIsMine = !newestFirst.isEmpty() && newestFirst.constFirst().isMine;
   model_.setToday(clockOf(this).now().toLocal().date());
   const bool hadUnreadBoundary = model_.unreadBoundary().has_value();
-  model_.setMessages(std::move(newestFirst));
+  keepTopMessageAcross([&] { model_.setMessages(std::move(newestFirst)); });
   if (!hadUnreadBoundary && model_.unreadBoundary()) unreadJumpPending_ = true;
   const auto previous = std::exchange(newestKey_, newest);
   if (tracker_.onNewestMessageChanged(previous, newest, newestIsMine)) showTrackerState();
 }
 
-void MessageList::setLoadingMore(bool loadingMore) { model_.setLoadingMore(loadingMore); }
+void MessageList::setLoadingMore(bool loadingMore) {
+  keepTopMessageAcross([&] { model_.setLoadingMore(loadingMore); });
+}
+
+void MessageList::keepTopMessageAcross(const std::function<void()>& change) {
+  // Away from the newest message, what the person reads stays put: the message under the top of the view
+  // keeps its place on screen however many rows come or go around it (a page of older ones above it, the
+  // loading row going, a row measured anew). At the bottom the list follows the newest message instead.
+  const std::optional<RowOnScreen> held =
+      view_->scrollOffset() > 0 && !view_->isAnimating() ? messageAtTop(*view_) : std::nullopt;
+  change();
+  if (!held) return;
+  if (const auto box = view_->rowRect(held->key)) {
+    // The offset of a reversed list grows upwards: a row seen lower than it was asks for a smaller one.
+    const double moved = box->top() - held->top;
+    if (moved != 0) view_->jumpToOffset(view_->scrollOffset() - moved);
+  } else if (const double room = view_->viewport()->height() - held->height; room > 0) {
+    // Pushed out of view: placed again by the share of the view below it.
+    view_->jumpTo(held->key, 1 - held->top / room);
+  }
+}
 
 void MessageList::setInsets(double top, double bottom) {
   topInset_ = top;

@@ -101,6 +101,8 @@ class MessageList : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Runs `change` to the rows with the message under the top of the view kept where it stands on screen.
+  void keepTopMessageAcross(const std::function<void()>& change);
   void onScrolled();
   void onRowClicked(const QString& key, const QString& part);
   std::optional<QRect> itemViewportRect(const QString& rowKey);

@@ -1,11 +1,14 @@
 // The groups module and its pane: what the module shows for no, one and several groups (and for a guest), its
 // error states, and the pane's detail: by id, emptied when the group leaves the list, the master expanded
-// whenever no group of the list is shown, and the directory map of the master's Map tab.
+// whenever no group of the list is shown, the open group across the two-pane width, and the directory map of
+// the master's Map tab.
 #include "app/features/groups/presentation/module/groups_map_detail.h"
 #include "app/features/groups/presentation/module/groups_master_detail_pane.h"
 #include "app/features/groups/presentation/module/groups_module_screen.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -22,6 +25,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
+#include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +81,7 @@ class GroupsModuleFixture : public ::testing::Test {
     clearApplicationTheme();
   }
 
-  void makeContainer(bool showcase = false) {
+  void makeContainer(bool showcase = false, std::vector<foundation::Override> extra = {}) {
     transport_->setResponder([](const foundation::TransportRequest&) {
       return foundation::FakeReply::json(404, {{"success", false}, {"error", {{"code", "NOT_FOUND"}}}});
     });
@@ -85,7 +89,7 @@ class GroupsModuleFixture : public ::testing::Test {
     base.baseUrl = u"https://api.example.com"_s;
     const GroupsCatalogSource source = showcase ? GroupsCatalogSource(ShowcaseGroupsCatalog{u"grace"_s})
                                                 : GroupsCatalogSource(MemberGroupsCatalog{});
-    container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+    std::vector<foundation::Override> overrides{
         apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport_)),
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)),
         myWorkspaceMembershipProvider.overrideWithValue(MyWorkspaceMembership{}),
@@ -93,7 +97,9 @@ class GroupsModuleFixture : public ::testing::Test {
         canManageGroupsProvider.overrideWithValue(false),
         groupsListControllerProvider.overrideWith(
             [](foundation::Ref& ref) { return std::make_shared<FakeGroupsList>(ref); }),
-    });
+    };
+    for (auto& o : extra) overrides.push_back(std::move(o));
+    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     window_ = std::make_unique<QWidget>();
   }
   void settle() {
@@ -209,9 +215,10 @@ TEST_F(GroupsModuleScreenTest, ASwitchedOffModuleOffersNoRetryAndOtherFailuresDo
 
 class GroupsMasterDetailPaneTest : public GroupsModuleFixture {
  protected:
-  void open(std::optional<QList<SmallGroup>> groups, int width = 1280) {
+  void open(std::optional<QList<SmallGroup>> groups, int width = 1280,
+            std::vector<foundation::Override> extra = {}) {
     script() = {.groups = groups};
-    makeContainer();
+    makeContainer(false, std::move(extra));
     pane_ = new GroupsMasterDetailPane(*container_, window_.get());
     pane_->setOnCollapsedChanged([this](bool collapsed) { reported_ << collapsed; });
     window_->resize(width, 800);
@@ -288,6 +295,45 @@ TEST_F(GroupsMasterDetailPaneTest, OnlyASelectedGroupKeepsTheMasterCollapsed) {
   pane_->clear();
   settle();
   EXPECT_EQ(hostKey(), u"groups-pane-empty-host"_s) << "closing the form clears the pane";
+}
+
+// The group open beside the list crosses the two-pane width with the window: on its own page when narrow,
+// beside the list again when wide, the same group all the while.
+TEST_F(GroupsMasterDetailPaneTest, AnOpenGroupCrossesTheTwoPaneWidthWithTheWindow) {
+  std::vector<foundation::Route> routes;
+  for (const char* pattern : {"/home", "/groups/:groupId"}) {
+    routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
+                                               [](const foundation::RouteState&) { return new QWidget; }));
+  }
+  auto router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+  open(QList<SmallGroup>{group(1, "Alpha"), group(2, "Beta")}, 1280,
+       {appRouterProvider.overrideWithValue(router)});
+  pane_->applyInputs({.active = true});
+  pane_->select(2);
+  settle();
+  ASSERT_EQ(hostKey(), u"groups-pane-2"_s);
+  const auto resize = [this](int width) {
+    window_->resize(width, 800);
+    pane_->resize(width, 800);
+    settle();
+  };
+
+  resize(700);
+  EXPECT_FALSE(pane_->showsPanes());
+  EXPECT_EQ(router->location(), AppRoutes::groupDetailPath(2)) << "the group is on its own page";
+  const auto* pushed = router->pages().last().state.extraAs<SmallGroupPtr>();
+  ASSERT_TRUE(pushed && *pushed);
+  EXPECT_EQ((*pushed)->name, u"Beta"_s);
+  EXPECT_FALSE(pane_->selectedGroupId().has_value()) << "the group left the hidden detail";
+
+  resize(1280);
+  EXPECT_EQ(router->location(), u"/home"_s) << "the page came back into the pane";
+  EXPECT_TRUE(pane_->showsPanes());
+  EXPECT_EQ(pane_->selectedGroupId(), 2);
+  EXPECT_EQ(hostKey(), u"groups-pane-2"_s);
+  QWidget* detail = find(u"group-detail-2"_s);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->isVisibleTo(window_.get()));
 }
 
 TEST_F(GroupsMasterDetailPaneTest, TheMapTabShowsTheDirectoryMapNarrowedByTheMastersSearch) {

@@ -1,11 +1,14 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // The ministries module over a scripted server: the module screen's loading, error by reason and list; the
 // master-detail pane's slot keys as ministries, cards and the create form are opened and closed, with the
-// detail screens coming from the ministries pane table, and the detail following its ministry through a sync.
+// detail screens coming from the ministries pane table, the detail following its ministry through a sync and
+// the open ministry across the two-pane width.
 #include "app/features/ministries/presentation/module/ministries_master_detail_pane.h"
 #include "app/features/ministries/presentation/module/ministries_module_screen.h"
 #include "app/features/ministries/presentation/module/ministries_pane_routes.h"
 
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/session/session_test_support.h"
@@ -18,6 +21,7 @@
 #include "app/features/ministries/presentation/list/ministries_list_screen.h"
 #include "app/features/ministries/presentation/list/ministry_list_rows.h"
 #include "foundation/async/spawn.h"
+#include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
 
@@ -95,10 +99,11 @@ class MinistriesModuleTest : public testing::SessionFixture {
     settleDatabase();
     clearApplicationTheme();
   }
-  void start() {
-    container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)),
-                               canManageMinistriesProvider.overrideWithValue(true),
-                               ministriesPaneRoutesProvider.overrideWithValue(recordingTable())});
+  void start(std::vector<foundation::Override> extra = {}) {
+    extra.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)));
+    extra.push_back(canManageMinistriesProvider.overrideWithValue(true));
+    extra.push_back(ministriesPaneRoutesProvider.overrideWithValue(recordingTable()));
+    container = makeContainer(std::move(extra));
     window = std::make_unique<QWidget>();
     window->setLocale(QLocale(u"en"_s));
   }
@@ -264,6 +269,50 @@ TEST_F(MinistriesModuleTest, TheDetailFollowsTheOpenMinistryThroughASync) {
       << host->root()->property("ministryName").toString().toStdString();
   EXPECT_EQ(pane->detailHost(), host);
   EXPECT_EQ(host->pageCount(), 2) << "the page pushed over the ministry stays";
+}
+
+// The ministry open beside the list crosses the two-pane width with the window: on its own page when narrow,
+// beside the list again when wide, the same ministry all the while.
+TEST_F(MinistriesModuleTest, AnOpenMinistryCrossesTheTwoPaneWidthWithTheWindow) {
+  replies[u"GET /api/v1/ministries"_s] =
+      page(Json::array({ministryJson(1, "Worship"), ministryJson(2, "Choir")}));
+  std::vector<foundation::Route> routes;
+  for (const char* pattern : {"/home", "/ministries/:ministryId"}) {
+    routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
+                                               [](const foundation::RouteState&) { return new QWidget; }));
+  }
+  auto router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+  start({appRouterProvider.overrideWithValue(router)});
+  window->resize(1280, 800);
+  auto* pane = new MinistriesMasterDetailPane(*container, window.get());
+  pane->resize(1280, 800);
+  pane->applyInputs({.active = true});
+  window->show();
+  ASSERT_TRUE(waitFor([&] { return pane->showsPanes(); }));
+  pane->select(2);
+  ASSERT_EQ(pane->paneKey(), u"ministries-pane-2"_s);
+  const auto resize = [&](int width) {
+    window->resize(width, 800);
+    pane->resize(width, 800);
+  };
+
+  resize(700);
+  ASSERT_TRUE(waitFor([&] { return router->location() == AppRoutes::ministryDetailPath(2); }))
+      << "the ministry is not on its own page: " << router->location().toStdString();
+  EXPECT_FALSE(pane->showsPanes());
+  const auto* pushed = router->pages().last().state.extraAs<MinistryPtr>();
+  ASSERT_TRUE(pushed && *pushed);
+  EXPECT_EQ((*pushed)->name, u"Choir"_s);
+
+  resize(1280);
+  ASSERT_TRUE(waitFor([&] { return router->location() == u"/home"_s; }))
+      << "the page did not come back into the pane: " << router->location().toStdString();
+  EXPECT_TRUE(pane->showsPanes());
+  EXPECT_EQ(pane->selectedId(), 2);
+  EXPECT_EQ(pane->paneKey(), u"ministries-pane-2"_s);
+  EXPECT_EQ(detailRoot(), u"built /ministries/:ministryId ministry"_s);
+  ASSERT_TRUE(pane->detailHost() && pane->detailHost()->root());
+  EXPECT_EQ(pane->detailHost()->root()->property("ministryName").toString(), u"Choir"_s);
 }
 
 TEST_F(MinistriesModuleTest, ANarrowWindowOrAnEmptyListShowsTheModuleScreen) {

@@ -37,7 +37,7 @@ SectionKind commentKind(const QString& value) {
   return SectionKind::comment;
 }
 
-SongLine splitSegments(const QString& r) {
+SongLine splitSegments(const QString& r, qsizetype& visited) {
   SongLine line;
   QString buffer;
   std::optional<Chord> pending;
@@ -55,6 +55,7 @@ SongLine splitSegments(const QString& r) {
     const QChar c = r.at(i);
     if (c == u'[' && !unclosed) {
       const qsizetype close = r.indexOf(u']', i + 1);
+      visited += (close < 0 ? r.size() : close) - i;
       // No "]" after this "[" means none after any later one: the rest of the line is lyric, and it is not
       // searched again (a line of unmatched "[" would cost one search per bracket).
       unclosed = close < 0;
@@ -73,6 +74,7 @@ SongLine splitSegments(const QString& r) {
     }
     buffer += c;
     ++i;
+    ++visited;
     consumed = true;
   }
   emitSegment();
@@ -81,10 +83,12 @@ SongLine splitSegments(const QString& r) {
 
 class Parser {
  public:
-  SongSheet run(const QString& body) {
+  SongSheet run(const QString& body, ChordProReadCost* cost) {
+    visited_ = body.size();  // the split into lines
     for (QStringView raw : splitLines(body)) handleLine(raw.toString());
     closeSection();
     sheet_.sections = std::move(sections_);
+    if (cost) cost->visited += visited_;
     return std::move(sheet_);
   }
 
@@ -97,7 +101,7 @@ class Parser {
     } else if (t.isEmpty()) {
       appendLine(SongLine{});
     } else {
-      appendLine(splitSegments(r));
+      appendLine(splitSegments(r, visited_));
     }
   }
 
@@ -157,6 +161,7 @@ class Parser {
 
   SongSheet sheet_;
   QList<SongSection> sections_;
+  qsizetype visited_ = 0;
   bool open_ = false;
   SectionKind kind_ = SectionKind::other;
   std::optional<QString> label_;
@@ -206,12 +211,12 @@ QString lineText(const SongLine& line) {
 
 }  // namespace
 
-SongSheet parseChordPro(const QString& body) {
-  if (body.size() <= kSongBodyMaxLength) return Parser().run(body);
+SongSheet parseChordPro(const QString& body, ChordProReadCost* cost) {
+  if (body.size() <= kSongBodyMaxLength) return Parser().run(body, cost);
   // A body from the server is read only as far as the editor would keep it, never half a character.
   qsizetype end = kSongBodyMaxLength;
   if (body.at(end - 1).isHighSurrogate()) --end;
-  return Parser().run(body.left(end));
+  return Parser().run(body.left(end), cost);
 }
 
 bool sheetHasChords(const SongSheet& sheet) {

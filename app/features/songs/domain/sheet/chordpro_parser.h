@@ -17,7 +17,13 @@ namespace halvoren {
 // The longest body the lyrics editor keeps, in UTF-16 units; parseChordPro reads no further.
 inline constexpr qsizetype kSongBodyMaxLength = 20000;
 
-SongSheet parseChordPro(const QString& body);
+// What a read cost: the characters the reader looked at, a search over a line counting every character it
+// passed. One pass costs about twice the characters read; a search per bracket would cost their square.
+struct ChordProReadCost {
+  qsizetype visited = 0;
+};
+
+SongSheet parseChordPro(const QString& body, ChordProReadCost* cost = nullptr);
 
 // True when any segment of any line carries a chord.
 bool sheetHasChords(const SongSheet& sheet);

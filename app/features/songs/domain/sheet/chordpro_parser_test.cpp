@@ -201,9 +201,9 @@ TEST(ChordProParserTest, RecordsPrintAndCompareByValue) {
   EXPECT_EQ(Chord({u"F#"_s, u"m"_s, std::nullopt}).toString(), u"Chord(F#m)"_s);
 }
 
-// Song bodies come from the server: a body made of unmatched "[" must cost one pass over it, and a body
-// longer than the editor accepts is read only as far as the editor would keep it. Within the limit, a "["
-// that has no "]" after it leaves the rest of its line as lyric.
+// Song bodies come from the server: a body made of unmatched "[" must cost one pass over it (counted in the
+// characters the reader looks at), and a body longer than the editor accepts is read only as far as the
+// editor would keep it. Within the limit, a "[" that has no "]" after it leaves the rest of its line as lyric.
 TEST(ChordProParserTest, HostileBodiesAreReadInOnePassUpToTheEditorsLimit) {
   const qsizetype limit = kSongBodyMaxLength;
   const QString brackets = QString(256 * 1024, u'[');
@@ -225,7 +225,11 @@ TEST(ChordProParserTest, HostileBodiesAreReadInOnePassUpToTheEditorsLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const SongSheet sheet = parseChordPro(c.body);
+    ChordProReadCost cost;
+    const SongSheet sheet = parseChordPro(c.body, &cost);
+    const qsizetype read = std::min(c.body.size(), limit);
+    EXPECT_LE(cost.visited, 3 * read)
+        << "not one pass: " << cost.visited << " characters looked at for " << read;
     QStringList lines;
     QStringList chords;
     for (const SongSection& section : sheet.sections) {

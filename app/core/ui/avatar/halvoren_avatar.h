@@ -68,6 +68,12 @@ class HalvorenAvatar : public TapTarget {
 
   QSize sizeHint() const override;
 
+  // An image named after its person; a button when it opens the photo.
+  QAccessible::Role accessibleRole() const override {
+    return hasOnTap() ? QAccessible::Button : QAccessible::Graphic;
+  }
+  QString accessibleText() const override { return name_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -159,5 +159,55 @@ TEST_F(ButtonsTest, DestructiveSecondaryUsesTheDestructiveTone) {
   EXPECT_TRUE(sawRed);
 }
 
+// Whether the pixel one in from the middle of `button`'s top edge has the accent colour: the ring runs there,
+// where a pill's own rim (one pixel) or a text button's label never reaches.
+bool accentInsideTopEdge(QWidget* button, const QImage& shot) {
+  const QColor accent = colors(button).accent;
+  const QColor px =
+      shot.pixelColor(QPoint(shot.width() / shot.devicePixelRatio() / 2, 1) * shot.devicePixelRatio());
+  return std::abs(px.red() - accent.red()) + std::abs(px.green() - accent.green()) +
+             std::abs(px.blue() - accent.blue()) <
+         40;
+}
+
+TEST_F(ButtonsTest, TheKeyboardFocusShowsARingInTheAccentThatAClickTakesAwayInBothThemes) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    setApplicationTheme(dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+    QWidget stage(&window_);
+    stage.setGeometry(window_.rect());
+    auto* primary = new PrimaryButton(QStringLiteral("Save"), &stage);
+    auto* secondary = new SecondaryButton(QStringLiteral("Later"), &stage);
+    auto* text = new KitTextButton(&stage);
+    text->setText(QStringLiteral("Retry"));
+    primary->setGeometry(16, 8, 200, 52);
+    secondary->setGeometry(16, 68, 200, 52);
+    text->setGeometry(16, 128, 120, 44);
+    for (TapTarget* b : std::initializer_list<TapTarget*>{primary, secondary, text}) b->setOnTap([] {});
+    stage.show();
+    QApplication::setActiveWindow(&window_);
+    window_.setFocus();
+
+    std::vector<QImage> plain;
+    for (TapTarget* button : std::initializer_list<TapTarget*>{primary, secondary, text}) {
+      plain.push_back(button->grab().toImage());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_TRUE(button->hasFocus());
+      const QImage ringed = button->grab().toImage();
+      EXPECT_NE(ringed, plain.back()) << button->metaObject()->className();
+      EXPECT_TRUE(accentInsideTopEdge(button, ringed)) << button->metaObject()->className();
+      if (button != primary) {
+        EXPECT_FALSE(accentInsideTopEdge(button, plain.back()));
+      }
+    }
+
+    QTest::mouseClick(&stage, Qt::LeftButton, {}, QPoint(300, 190));
+    EXPECT_TRUE(text->hasFocus()) << "a click on the page leaves the focus";
+    EXPECT_EQ(text->grab().toImage(), plain.back()) << "but the pointer is in use: no ring";
+    QTest::keyClick(text, Qt::Key_Shift);
+    EXPECT_NE(text->grab().toImage(), plain.back()) << "a key brings it back";
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -36,6 +36,7 @@ class FullWidthButton : public TapTarget {
  protected:
   FullWidthButton(QWidget* parent, double spinnerSize);
   void callbacksChanged() override;
+  double focusRingRadius() const override { return height() / 2.0; }
   void resizeEvent(QResizeEvent* event) override;
   // The tone colour: destructive or accent.
   QColor toneColor() const;

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_painting.h"
 
 #include <QtGui/QKeyEvent>
@@ -18,11 +19,23 @@ namespace {
 // One notch of a common mouse wheel.
 constexpr int kWheelStep = 120;
 constexpr double kLabelPadding = 8;
+constexpr double kFocusRadius = 10;
 }  // namespace
 
 WheelColumn::WheelColumn(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  watchFocusModality();
+  installKitAccessibility();
+}
+
+QString WheelColumn::accessibleText() const {
+  return current_ < items_.size() ? items_[current_] : QString();
+}
+
+std::optional<AccessibleRange> WheelColumn::accessibleValue() const {
+  if (items_.isEmpty()) return std::nullopt;
+  return AccessibleRange{.value = double(current_), .minimum = 0, .maximum = double(items_.size() - 1)};
 }
 
 void WheelColumn::setItems(QStringList items) {
@@ -35,6 +48,7 @@ void WheelColumn::setItems(QStringList items) {
 void WheelColumn::setCurrentIndex(int index) {
   current_ = std::clamp(index, 0, std::max(0, static_cast<int>(items_.size()) - 1));
   update();
+  notifyAccessibleState(this);
 }
 
 void WheelColumn::setAlignment(Qt::Alignment alignment) {
@@ -47,6 +61,7 @@ void WheelColumn::select(int index) {
   if (clamped == current_) return;
   current_ = clamped;
   update();
+  notifyAccessibleState(this);
   if (onChanged_) {
     auto callback = onChanged_;  // the callback may replace the items and the callback
     callback(current_);
@@ -82,6 +97,8 @@ void WheelColumn::paintEvent(QPaintEvent*) {
              items_[index], font, color,
              {.maxLines = 1, .alignment = alignment_ | Qt::AlignVCenter, .wrap = false});
   }
+  p.setOpacity(1);
+  if (showsFocusRing(this)) paintFocusRing(p, this, rect(), kFocusRadius);
 }
 
 void WheelColumn::wheelEvent(QWheelEvent* event) {

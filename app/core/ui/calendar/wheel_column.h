@@ -10,13 +10,15 @@
 // UI thread only. setCurrentIndex does not call onChanged; only a user's turn does.
 #pragma once
 
+#include "app/core/ui/common/accessible_control.h"
+
 #include <QtWidgets/QWidget>
 
 #include <functional>
 
 namespace halvoren {
 
-class WheelColumn : public QWidget {
+class WheelColumn : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -36,6 +38,11 @@ class WheelColumn : public QWidget {
   void turnBy(int rows);
 
   QSize sizeHint() const override;
+
+  // A spin box to screen readers: read as its current label, its value the row's place.
+  QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
+  QString accessibleText() const override;
+  std::optional<AccessibleRange> accessibleValue() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

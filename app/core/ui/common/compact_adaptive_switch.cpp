@@ -39,6 +39,7 @@ void CompactAdaptiveSwitch::setOn(bool on) {
   if (on_ == on) return;
   on_ = on;
   update();
+  notifyAccessibleState(this);
 }
 
 void CompactAdaptiveSwitch::setOnChanged(std::function<void(bool)> onChanged) {

@@ -36,6 +36,8 @@ class CompactAdaptiveSwitch : public TapTarget {
 
   QSize sizeHint() const override { return compactSize(); }
   QSize minimumSizeHint() const override { return compactSize(); }
+  QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+  std::optional<bool> accessibleChecked() const override { return on_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

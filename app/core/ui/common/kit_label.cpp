@@ -14,6 +14,7 @@ KitLabel::KitLabel(QString text, TextStyle style, ColorOf color, QWidget* parent
     : QWidget(parent), text_(std::move(text)), style_(style), color_(std::move(color)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAccessibleName(text_);
+  installKitAccessibility();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);

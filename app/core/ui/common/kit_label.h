@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/core/theme/text_styles.h"
+#include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/common/kept_text.h"
 
 #include <QtGui/QFont>
@@ -23,7 +24,7 @@
 
 namespace halvoren {
 
-class KitLabel : public QWidget {
+class KitLabel : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -44,6 +45,9 @@ class KitLabel : public QWidget {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+  QString accessibleText() const override { return text_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

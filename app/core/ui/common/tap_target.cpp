@@ -1,16 +1,39 @@
 #include "app/core/ui/common/tap_target.h"
 
+#include "app/core/ui/common/focus_ring.h"
+
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
+
 namespace halvoren {
+namespace {
+
+constexpr double kFocusRingRadius = 10.0;
+
+}  // namespace
 
 TapTarget::TapTarget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::TabFocus);
+  watchFocusModality();
+  installKitAccessibility();
   updateEnabled();
+}
+
+double TapTarget::focusRingRadius() const { return std::min(kFocusRingRadius, height() / 2.0); }
+
+bool TapTarget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // After the subclass painted (its painter has ended): the ring lies above the control's own drawing.
+  if (event->type() == QEvent::Paint && showsFocusRing(this)) {
+    QPainter painter(this);
+    paintFocusRing(painter, this, rect(), focusRingRadius());
+  }
+  return handled;
 }
 
 void TapTarget::setOnTap(std::function<void()> onTap) {

@@ -7,9 +7,16 @@
 //   };
 //   tile->setOnTap([this] { open(); });
 //
+// Screen readers see it as a button (AccessibleControl) whose press taps it.
+//
+// A target with the keyboard focus shows the kit's focus ring (focus_ring.h) while the keyboard is in use: it
+// is painted over whatever the subclass paints, just inside its edge with focusRingRadius() corners.
+//
 // UI thread only. A callback may replace the callbacks; to remove the target from inside its callback use
 // deleteLater().
 #pragma once
+
+#include "app/core/ui/common/accessible_control.h"
 
 #include <QtWidgets/QWidget>
 
@@ -20,7 +27,7 @@ class QPainterPath;
 
 namespace halvoren {
 
-class TapTarget : public QWidget {
+class TapTarget : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -34,6 +41,11 @@ class TapTarget : public QWidget {
   void tap();
 
   bool isPressedDown() const { return pressed_; }
+
+  // Screen readers see a button that their press taps; subclasses name another role and state.
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+  bool accessiblePressable() const override { return hasOnTap(); }
+  void accessiblePress() override { tap(); }
   // Forgets a press in progress, so that its release taps nothing (a drag that scrolls a list took it over).
   void cancelPress();
 
@@ -42,6 +54,10 @@ class TapTarget : public QWidget {
   void paintInk(QPainter& painter, const QPainterPath& shape) const;
   // Called when the tap callbacks change, after enablement is updated.
   virtual void callbacksChanged() {}
+  // The corner radius of the focus ring (a pill-shaped target returns half its height).
+  virtual double focusRingRadius() const;
+
+  bool event(QEvent* event) override;
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

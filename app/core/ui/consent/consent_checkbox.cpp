@@ -22,6 +22,7 @@ ConsentCheckbox::ConsentCheckbox(QWidget* parent) : TapTarget(parent) {
 void ConsentCheckbox::setChecked(bool checked) {
   checked_ = checked;
   update();
+  notifyAccessibleState(this);
 }
 
 void ConsentCheckbox::paintEvent(QPaintEvent*) {

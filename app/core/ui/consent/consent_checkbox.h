@@ -24,6 +24,8 @@ class ConsentCheckbox : public TapTarget {
   bool isChecked() const { return checked_; }
 
   QSize sizeHint() const override { return QSize(kTarget, kTarget); }
+  QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+  std::optional<bool> accessibleChecked() const override { return checked_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -24,6 +24,7 @@ AppToast::AppToast(FeedbackKind kind, QString message, std::optional<QString> ac
                    std::function<void()> onAction, QWidget* parent)
     : QWidget(parent), kind_(kind), message_(std::move(message)) {
   setAccessibleName(message_);
+  installKitAccessibility();
   if (actionLabel && onAction) {
     action_ = new KitTextButton(this);
     action_->setObjectName(QStringLiteral("app-toast-action"));
@@ -80,6 +81,11 @@ void AppToast::paintEvent(QPaintEvent*) {
   paintIcon(p, QRectF(kPadH, (height() - kIcon) / 2, kIcon, kIcon), feedbackIcon(kind_), kIcon, tone);
   drawText(p, QRectF(textBox.left(), top + (contentH - textH) / 2, textBox.width(), textH), message_, font,
            tone, {.maxLines = 0});
+}
+
+void AppToast::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  notifyAccessibleName(this);
 }
 
 }  // namespace halvoren

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/core/theme/feedback_kind.h"
+#include "app/core/ui/common/accessible_control.h"
 
 #include <QtWidgets/QWidget>
 
@@ -17,7 +18,7 @@ namespace halvoren {
 
 class KitTextButton;
 
-class AppToast : public QWidget {
+class AppToast : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -34,8 +35,13 @@ class AppToast : public QWidget {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
 
+  // A live region: screen readers announce it when it shows and when its text changes.
+  QAccessible::Role accessibleRole() const override { return QAccessible::AlertMessage; }
+  bool accessibleLiveRegion() const override { return true; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

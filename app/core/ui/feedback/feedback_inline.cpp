@@ -20,6 +20,7 @@ constexpr double kFeedbackInlineGap = 8;
 FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* parent)
     : QWidget(parent), kind_(kind), message_(std::move(message)) {
   setAccessibleName(message_);
+  installKitAccessibility();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -28,6 +29,8 @@ FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* pare
 void FeedbackInline::setMessage(QString message) {
   if (message == message_) return;
   message_ = std::move(message);
+  setAccessibleName(message_);
+  notifyAccessibleName(this);
   updateGeometry();
   update();
 }
@@ -55,6 +58,11 @@ void FeedbackInline::paintEvent(QPaintEvent*) {
            QRectF(kFeedbackInlineIcon + kFeedbackInlineGap, 0,
                   width() - kFeedbackInlineIcon - kFeedbackInlineGap, height()),
            message_, font, tone, {.maxLines = 0});
+}
+
+void FeedbackInline::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  notifyAccessibleName(this);
 }
 
 }  // namespace halvoren

@@ -7,12 +7,13 @@
 #pragma once
 
 #include "app/core/theme/feedback_kind.h"
+#include "app/core/ui/common/accessible_control.h"
 
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
 
-class FeedbackInline : public QWidget {
+class FeedbackInline : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -25,8 +26,13 @@ class FeedbackInline : public QWidget {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
 
+  // A live region: screen readers announce it when it shows and when its text changes.
+  QAccessible::Role accessibleRole() const override { return QAccessible::StatusBar; }
+  bool accessibleLiveRegion() const override { return true; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   FeedbackKind kind_;

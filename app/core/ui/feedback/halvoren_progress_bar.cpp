@@ -21,6 +21,7 @@ constexpr foundation::Duration kFrame{16};
 HalvorenProgressBar::HalvorenProgressBar(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(static_cast<int>(kHeight));
+  installKitAccessibility();
 }
 
 void HalvorenProgressBar::setValue(std::optional<double> value) {
@@ -28,6 +29,12 @@ void HalvorenProgressBar::setValue(std::optional<double> value) {
   value_ = value;
   updateTicker();
   update();
+  notifyAccessibleState(this);
+}
+
+std::optional<AccessibleRange> HalvorenProgressBar::accessibleValue() const {
+  if (!value_) return std::nullopt;
+  return AccessibleRange{.value = *value_, .minimum = 0, .maximum = 1};
 }
 
 void HalvorenProgressBar::showEvent(QShowEvent* event) {

@@ -7,6 +7,8 @@
 // UI thread only. The running bar moves on the widget's clock while visible.
 #pragma once
 
+#include "app/core/ui/common/accessible_control.h"
+
 #include "foundation/async/timer.h"
 
 #include <QtWidgets/QWidget>
@@ -15,7 +17,7 @@
 
 namespace halvoren {
 
-class HalvorenProgressBar : public QWidget {
+class HalvorenProgressBar : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -26,6 +28,9 @@ class HalvorenProgressBar : public QWidget {
   std::optional<double> value() const { return value_; }
 
   QSize sizeHint() const override { return QSize(200, 5); }
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::ProgressBar; }
+  std::optional<AccessibleRange> accessibleValue() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

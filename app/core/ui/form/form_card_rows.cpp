@@ -145,6 +145,12 @@ double FormCardRows::measure(int index, double width, const QWidget* view) const
   return layOut(rows_[index], width, view, index > 0).height;
 }
 
+QString FormCardRows::accessibleText(int index, double, const QWidget*) const {
+  if (!isCardRow(index)) return {};
+  const Row& row = rows_[index];
+  return spokenRow({row.title, row.detail, row.chip});
+}
+
 void FormCardRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {
   if (index >= rows_.size()) return;  // a footer: the screen's widget stands over it
   const Row& row = rows_[index];

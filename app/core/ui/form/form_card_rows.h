@@ -103,6 +103,10 @@ class FormCardRows : public ListRowModel {
   double estimatedHeight(int index) const override;
   double measure(int index, double width, const QWidget* view) const override;
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
+  // A card row is read as shown: its title, the line under it and its chip; a footer as nothing (the widget
+  // over it is read).
+  QString accessibleText(int index, double width, const QWidget* view) const override;
+  QString accessibleFocusKey() const override { return focusKey_; }
 
  private:
   QList<Row> rows_;

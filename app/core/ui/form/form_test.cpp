@@ -2,6 +2,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/halvoren_info_row.h"
+#include "app/core/ui/form/halvoren_switch.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -14,6 +15,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,38 @@ TEST_F(FormTest, ALongTitleWrapsAndIsShownWhole) {
   EXPECT_NEAR(title->height(), textHeight(title->text(), font, title->width(), {.maxLines = 0}), 1.0)
       << "every line of it is shown";
   EXPECT_GT(row->height(), HalvorenFormRow::kMinHeight);
+}
+
+// A screen reader hears the switch as a check box with its state, and can flip it; a row as a button it can
+// press.
+TEST_F(FormTest, SwitchesAndRowsAreReadWithTheirRoleStateAndAction) {
+  QWidget window;
+  auto* toggle = new HalvorenSwitch(&window);
+  toggle->setAccessibleName(QStringLiteral("Notifications"));
+  toggle->setOnChanged([toggle](bool on) { toggle->setOn(on); });
+  auto* row = new HalvorenFormRow(QStringLiteral("Language"), &window);
+  int rowTaps = 0;
+  row->setOnTap([&] { ++rowTaps; });
+  window.show();
+
+  QAccessibleInterface* sw = QAccessible::queryAccessibleInterface(toggle);
+  ASSERT_NE(sw, nullptr);
+  EXPECT_EQ(sw->role(), QAccessible::CheckBox);
+  EXPECT_EQ(sw->text(QAccessible::Name), QStringLiteral("Notifications"));
+  EXPECT_TRUE(sw->state().checkable);
+  EXPECT_FALSE(sw->state().checked);
+  ASSERT_NE(sw->actionInterface(), nullptr);
+  ASSERT_TRUE(sw->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  sw->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(sw->state().checked);
+
+  QAccessibleInterface* r = QAccessible::queryAccessibleInterface(row);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->role(), QAccessible::Button);
+  EXPECT_EQ(r->text(QAccessible::Name), QStringLiteral("Language"));
+  r->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(rowTaps, 1);
 }
 
 // The painted card rows fade the selection tint: the newly selected row from nothing, the one it leaves

@@ -25,6 +25,7 @@ void HalvorenSwitch::setOn(bool on) {
   if (on_ == on) return;
   on_ = on;
   update();
+  notifyAccessibleState(this);
 }
 
 void HalvorenSwitch::setOnChanged(std::function<void(bool)> onChanged) {

@@ -26,6 +26,8 @@ class HalvorenSwitch : public TapTarget {
   void setOnChanged(std::function<void(bool)> onChanged);
 
   QSize sizeHint() const override { return QSize(51, 31); }
+  QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+  std::optional<bool> accessibleChecked() const override { return on_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

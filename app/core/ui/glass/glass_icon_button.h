@@ -39,6 +39,7 @@ class GlassIconButton : public TapTarget {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void callbacksChanged() override;
+  double focusRingRadius() const override { return height() / 2.0; }
 
  private:
   char32_t icon_;

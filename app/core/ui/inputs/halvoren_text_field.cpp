@@ -156,6 +156,7 @@ void HalvorenTextField::buildInput() {
   applyFormatters();
   applyInputLook();
   applyHints();
+  input_->setAccessibleLabel(label_);
   input_->show();
   layoutChildren();
 }
@@ -168,6 +169,7 @@ void HalvorenTextField::setLabel(const QString& label) {
   label_ = label;
   setAccessibleName(label);
   plate_->setAccessibleName(label);
+  if (input_) input_->setAccessibleLabel(label);
   plate_->update();
 }
 

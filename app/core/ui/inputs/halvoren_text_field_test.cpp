@@ -14,6 +14,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -60,6 +61,19 @@ TEST(GraphemesTest, CountsUserPerceivedCharacters) {
   EXPECT_EQ(graphemeCount(QString()), 0);
   EXPECT_EQ(truncateToGraphemes(QStringLiteral("ab") + family + QStringLiteral("c"), 3),
             QStringLiteral("ab") + family);
+}
+
+// A screen reader reads the field's editor as a text field named by the field's label, with its text.
+TEST_F(TextFieldTest, TheEditorIsReadAsATextFieldNamedByTheLabel) {
+  TextEditingController controller(QStringLiteral("Anna"));
+  HalvorenTextField* field = makeField(&controller);
+  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(field->input()->editor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->role(), QAccessible::EditableText);
+  EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("Name"));
+  EXPECT_EQ(editor->text(QAccessible::Value), QStringLiteral("Anna"));
+  field->setLabel(QStringLiteral("First name"));
+  EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("First name"));
 }
 
 TEST_F(TextFieldTest, CounterCountsAMultiCodePointEmojiAsOne) {

@@ -123,6 +123,11 @@ void KitTextInput::setHint(QString hint, ColorOf color) {
   applyLook();
 }
 
+void KitTextInput::setAccessibleLabel(QString label) {
+  accessibleLabel_ = std::move(label);
+  applyLook();
+}
+
 void KitTextInput::setHintVisible(bool visible) {
   hintVisible_ = visible;
   applyLook();
@@ -254,6 +259,8 @@ void KitTextInput::setEditorValue(const TextEditingValue& value) {
 
 void KitTextInput::applyLook() {
   QWidget* e = editor();
+  const QString spokenName = accessibleLabel_.isEmpty() ? hint_ : accessibleLabel_;
+  if (e->accessibleName() != spokenName) e->setAccessibleName(spokenName);
   const QFont font = kitFont(this, style_);
   if (e->font() != font) e->setFont(font);
   QPalette palette = e->palette();

@@ -51,6 +51,8 @@ class KitTextInput : public QWidget {
   void setTextStyle(TextStyle style, ColorOf color);
   void setHint(QString hint, ColorOf color);
   QString hint() const { return hint_; }
+  // What screen readers call the editor: the field's label, else its hint.
+  void setAccessibleLabel(QString label);
   void setHintVisible(bool visible);
   // Characters drawn as "•" while obscured.
   void setObscured(bool obscured);
@@ -105,6 +107,7 @@ class KitTextInput : public QWidget {
   TextStyle style_ = TextStyles::body;
   ColorOf color_;
   QString hint_;
+  QString accessibleLabel_;
   ColorOf hintColor_;
   bool hintVisible_ = true;
   bool invisible_ = false;

@@ -15,4 +15,22 @@ int ListRowModel::textPositionAt(int index, QPointF pos, double, const QWidget*)
   return pos.y() < 0 ? 0 : int(selectableText(index).size());
 }
 
+QString ListRowModel::accessibleText(int index, double, const QWidget*) const {
+  return selectableText(index);
+}
+
+bool ListRowModel::isAccessibleHeading(int) const { return false; }
+
+QList<ListRowAccessiblePart> ListRowModel::accessibleParts(int, double, const QWidget*) const { return {}; }
+
+QString ListRowModel::accessibleFocusKey() const { return {}; }
+
+QString ListRowModel::spokenRow(const QStringList& texts) {
+  QStringList shown;
+  for (const QString& text : texts) {
+    if (!text.trimmed().isEmpty()) shown.append(text);
+  }
+  return shown.join(QStringLiteral(", "));
+}
+
 }  // namespace halvoren

@@ -17,10 +17,12 @@
 // UI thread only. A model outlives the views it is set on, or is removed from them first.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <optional>
 #include <utility>
@@ -36,6 +38,15 @@ struct ListRowPaint {
   const QWidget* view = nullptr;  // the view: its theme, fonts and clock
   // The selected part of the row's selectableText, [first, second), when the list's selection covers it.
   std::optional<std::pair<int, int>> selection;
+};
+
+// A part of a row that screen readers see as a child of the row: a mark or a button painted on it.
+struct ListRowAccessiblePart {
+  QString key;             // the part's hit-test name
+  QString name;            // in the view's language
+  QRectF box;              // row coordinates
+  bool pressable = false;  // a press clicks the part (the list's rowClicked with this key)
+  bool operator==(const ListRowAccessiblePart&) const = default;
 };
 
 class ListRowModel : public QObject {
@@ -64,6 +75,16 @@ class ListRowModel : public QObject {
   virtual QString selectableText(int index) const;
   // The caret position in selectableText nearest to `pos` (row coordinates).
   virtual int textPositionAt(int index, QPointF pos, double width, const QWidget* view) const;
+
+  // What screen readers see of the rows (the view's accessibility layer asks, virtual_list_accessible.h):
+  // the text a row is read as (by default its selectableText), whether it is a heading rather than an item,
+  // its parts, and the row that has the keyboard's focus (empty for none).
+  virtual QString accessibleText(int index, double width, const QWidget* view) const;
+  virtual bool isAccessibleHeading(int index) const;
+  virtual QList<ListRowAccessiblePart> accessibleParts(int index, double width, const QWidget* view) const;
+  virtual QString accessibleFocusKey() const;
+  // The texts a row shows, read in order: the blank ones left out, the others joined by commas.
+  static QString spokenRow(const QStringList& texts);
 
  signals:
   void rowsInserted(int first, int count);

@@ -1,5 +1,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 
+#include "app/core/ui/list/virtual_list_accessible.h"
+
 #include "app/core/motion/clock_animation.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/list/list_row_model.h"
@@ -27,6 +29,7 @@ constexpr int kMaxLayoutRounds = 8;
 
 VirtualListView::VirtualListView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  installVirtualListAccessibility();
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setAutoFillBackground(false);

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
@@ -25,6 +26,8 @@ MapAttribution::MapAttribution(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_TranslucentBackground);
+  watchFocusModality();
+  installKitAccessibility();
 }
 
 void MapAttribution::setContent(QString text, std::function<void()> onClick) {
@@ -63,6 +66,7 @@ void MapAttribution::paintEvent(QPaintEvent*) {
   painter.setPen(pressed_ ? palette.labelSecondary : palette.labelPrimary);
   painter.drawText(QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY),
                    Qt::AlignCenter | Qt::TextSingleLine, text_);
+  if (showsFocusRing(this)) paintFocusRing(painter, this, rect(), kCornerRadius);
   if (hasFocus()) {
     painter.setPen(QPen(palette.blue, 1.5));
     painter.setBrush(Qt::NoBrush);

@@ -8,13 +8,15 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/ui/common/accessible_control.h"
+
 #include <QtWidgets/QWidget>
 
 #include <functional>
 
 namespace halvoren {
 
-class MapAttribution : public QWidget {
+class MapAttribution : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -24,6 +26,13 @@ class MapAttribution : public QWidget {
   QString text() const { return text_; }
 
   QSize sizeHint() const override;
+
+  // A link that a screen reader can follow.
+  QAccessible::Role accessibleRole() const override { return QAccessible::Link; }
+  bool accessiblePressable() const override { return bool(onClick_); }
+  void accessiblePress() override {
+    if (onClick_) onClick_();
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

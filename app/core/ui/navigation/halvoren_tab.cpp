@@ -31,6 +31,8 @@ bool HalvorenTab::showsBadge() const {
   return item.enabled && item.badgeCount > 0;
 }
 
+bool HalvorenTab::accessibleSelected() const { return index_ == bar_->selectedIndex(); }
+
 QColor HalvorenTab::tone() const {
   const HalvorenTabItem& item = bar_->items()[index_];
   if (!item.enabled) return kitColors(this).labelTertiary;

@@ -24,6 +24,9 @@ class HalvorenTab : public TapTarget {
   bool showsBadge() const;
   CountBadge* badge() const { return badge_; }
 
+  QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
+  bool accessibleSelected() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -22,6 +22,7 @@ class RoundButton : public TapTarget {
   bool event(QEvent* event) override;
   RoundButton(char32_t icon, IconStyle iconStyle, QWidget* parent);
   void callbacksChanged() override;
+  double focusRingRadius() const override { return height() / 2.0; }
   void paintEvent(QPaintEvent* event) override;
 
   virtual QColor fillColor() const = 0;

@@ -21,6 +21,7 @@ class TopBarTextPill : public TapTarget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  double focusRingRadius() const override { return height() / 2.0; }
 
  private:
   QString label_;

@@ -415,6 +415,7 @@ void HomeNavRailDestination::setItem(HomeNavRailItem item) {
   setOnTap(item_.enabled ? (item_.onTap ? item_.onTap : [] {}) : std::function<void()>());
   if (resized) updateGeometry();
   update();
+  notifyAccessibleState(this);
 }
 
 void HomeNavRail::rebuildColumn(QList<HomeNavRailSection>& sections) {

@@ -78,6 +78,9 @@ class HomeNavRailDestination : public TapTarget {
   QColor contentColor() const;
 
   QSize sizeHint() const override;
+  // A destination is a tab of the window's sections; the one shown is selected.
+  QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
+  bool accessibleSelected() const override { return item_.selected; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/domain/home_slots.h"
 #include "app/features/home/domain/workspace_membership.h"
@@ -149,6 +150,21 @@ TEST_F(HomeShellScreenTest, AFreshShellShowsTheChatsSlot) {
   if (!tab) tab = qobject_cast<HomePlaceholderTab*>(shell_->slotContent(1));
   ASSERT_TRUE(tab);
   EXPECT_EQ(tab->message(), u"This section is under construction"_s);
+}
+
+// A screen reader hears the home screen's controls (the rail, the search, the account) by role and name:
+// none is a nameless panel.
+TEST_F(HomeShellScreenTest, AScreenReaderReadsEveryControlOfTheHomeScreenByRoleAndName) {
+  open();
+  EXPECT_EQ(testing::badlyReadControls(shell_.get()), QStringList());
+  const QList<testing::AccessibleNode> tree = testing::accessibleTree(shell_.get());
+  int named = 0;
+  for (const testing::AccessibleNode& node : tree) {
+    const bool control = node.role == QAccessible::Button || node.role == QAccessible::PageTab;
+    named += control && !node.name.isEmpty();
+  }
+  EXPECT_GE(named, 4) << "the rail's destinations are tabs with their labels";
+  EXPECT_TRUE(testing::hasNode(tree, QAccessible::PageTab, u"Chats"_s)) << "the rail's chats tab";
 }
 
 TEST_F(HomeShellScreenTest, ChatAndModuleIntentsAreConsumedAndTheLocationReturnsToHome) {

@@ -222,6 +222,15 @@ void MemberListRows::paintActions(QPainter& p, const QRectF& box, int index, dou
   }
 }
 
+QString MemberListRows::accessibleText(int index, double, const QWidget* view) const {
+  const api::WorkspaceMemberResponse& member = members_[index];
+  const Contact person = MemberContactAdapter::toContact(member);
+  QStringList parts{person.shownName(), contactDetailLine(person).value_or(QString()),
+                    membershipStatusLabel(MembershipStrings::of(view), member.status)};
+  for (const api::WorkspaceRoleResponse& role : member.additionalRoles) parts.append(role.name);
+  return spokenRow(parts);
+}
+
 void MemberListRows::paint(int index, QPainter& p, const ListRowPaint& row) const {
   const QWidget* view = row.view;
   const api::WorkspaceMemberResponse& member = members_[index];

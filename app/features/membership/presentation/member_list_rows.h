@@ -76,6 +76,9 @@ class MemberListRows : public ListRowModel {
   double measure(int index, double width, const QWidget* view) const override;
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
+  // Read as shown: the name, the detail line, the status and the additional roles.
+  QString accessibleText(int index, double width, const QWidget* view) const override;
+  QString accessibleFocusKey() const override { return focusKey_; }
 
  private:
   void paintActions(QPainter& p, const QRectF& box, int index, double offset, const QWidget* view) const;

@@ -104,6 +104,13 @@ quint64 StorageFileRows::rowVersion(int) const { return version_; }
 
 double StorageFileRows::measure(int, double, const QWidget*) const { return StorageFileRow::kHeight; }
 
+QString StorageFileRows::accessibleText(int index, double, const QWidget*) const {
+  if (index >= files_.size())
+    return footer_ == StorageFilesFooter::failed ? texts_.loadMoreFailed : QString();
+  const StorageFileRowFace face = faceOf(index);
+  return spokenRow({face.title, face.subtitle});
+}
+
 void StorageFileRows::paint(int index, QPainter& painter, const ListRowPaint& row) const {
   if (index >= files_.size()) {
     paintFooter(painter, row.rect, row.view);

@@ -68,6 +68,8 @@ class StorageFileRows : public ListRowModel {
   double measure(int index, double width, const QWidget* view) const override;
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
+  // A file is read as its title and date; the footer as its failure, when it shows one.
+  QString accessibleText(int index, double width, const QWidget* view) const override;
 
  private:
   QRectF retryBox(const QRectF& box, const QWidget* view) const;

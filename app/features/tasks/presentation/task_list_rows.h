@@ -2,7 +2,7 @@
 // draws the status icon (red when overdue), the title on up to two lines, the meta line (due label, project
 // or scope, "helping", the confidential and serving-rotation marks) and at its end the failed or the pending
 // mark; a section row draws its label, with a caret when it folds. Each mark has a key (the part its hit
-// test names) and an accessible name (markersOf; TaskListAccessible gives them to screen readers).
+// test names) and an accessible name (markersOf; the list's accessibility layer gives them to screen readers).
 //
 //   TaskListRows rows;
 //   rows.setItems(items, now);                  // now: the task clock's time
@@ -37,14 +37,9 @@ class TaskListRows : public ListRowModel {
   inline static const QString dutyMarkerPart = QStringLiteral("task-duty-marker");
   inline static const QString sectionPart = QStringLiteral("section");
 
-  // A mark of a task row as a screen reader and a hit test know it.
-  struct Marker {
-    QString key;
-    QString name;            // in the view's language
-    QRectF box;              // row coordinates
-    bool pressable = false;  // the failed mark opens the failed-change sheet
-    bool operator==(const Marker&) const = default;
-  };
+  // A mark of a task row as a screen reader and a hit test know it (pressable: the failed mark opens the
+  // failed-change sheet).
+  using Marker = ListRowAccessiblePart;
 
   void setItems(QList<TaskListItem> items, foundation::DateTime now);
   const QList<TaskListItem>& items() const { return items_; }
@@ -68,7 +63,12 @@ class TaskListRows : public ListRowModel {
   // The marks row `index` paints, start to end; none for a section.
   QList<Marker> markersOf(int index, double width, const QWidget* view) const;
   // What a screen reader says for row `index`: the title, the meta line's texts and the marks' names.
-  QString accessibleText(int index, double width, const QWidget* view) const;
+  QString accessibleText(int index, double width, const QWidget* view) const override;
+  bool isAccessibleHeading(int index) const override { return items_[index].header.has_value(); }
+  QList<ListRowAccessiblePart> accessibleParts(int index, double width, const QWidget* view) const override {
+    return markersOf(index, width, view);
+  }
+  QString accessibleFocusKey() const override { return focusKey_; }
 
  private:
   QList<TaskListItem> items_;

@@ -1,7 +1,6 @@
 #include "app/features/tasks/presentation/task_list_view.h"
 
 #include "app/core/ui/list/virtual_list_view.h"
-#include "app/features/tasks/presentation/task_list_accessible.h"
 #include "app/features/tasks/presentation/task_list_rows.h"
 #include "app/l10n/tasks_screens_strings.h"
 
@@ -46,7 +45,6 @@ QString rowMenuKey(TaskRowAction action) {
 }  // namespace
 
 TaskListView::TaskListView(QWidget* parent) : QWidget(parent) {
-  installTaskListAccessibility();
   rows_ = new TaskListRows(this);
   list_ = new VirtualListView(this);
   list_->setObjectName(u"task-list-rows"_s);

@@ -126,6 +126,13 @@ double CalendarAgendaRows::measure(int index, double width, const QWidget* view)
   return 0;
 }
 
+QString CalendarAgendaRows::accessibleText(int index, double, const QWidget*) const {
+  const Entry& entry = rows_[index];
+  if (!entry.tile) return entry.text;
+  const AgendaTileFace& face = entry.tile->face;
+  return spokenRow({face.start, face.end, face.title, face.subtitle});
+}
+
 void CalendarAgendaRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {
   const Entry& row = rows_[index];
   const QRectF column = columnOf(paint.rect);

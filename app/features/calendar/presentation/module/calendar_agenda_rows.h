@@ -75,6 +75,11 @@ class CalendarAgendaRows : public ListRowModel {
   double estimatedHeight(int index) const override;
   double measure(int index, double width, const QWidget* view) const override;
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
+  // A tile is read as shown (start, end, title, calendar), a day's caption and the note as their text, the
+  // caption as a heading.
+  QString accessibleText(int index, double width, const QWidget* view) const override;
+  bool isAccessibleHeading(int index) const override { return rows_[index].kind == Kind::caption; }
+  QString accessibleFocusKey() const override { return focusKey_; }
 
  private:
   enum class Kind { caption, tile, note, button };

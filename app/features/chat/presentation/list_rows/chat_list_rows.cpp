@@ -206,6 +206,18 @@ ChatRowContent ChatListRows::contentOf(int index, const QWidget* view) const {
   return chatRowContent(item, draftOf(item.id), now_, ChatRowTexts::of(AppLocalizations::of(view)));
 }
 
+QString ChatListRows::accessibleText(int index, double, const QWidget* view) const {
+  const ChatRowContent row = contentOf(index, view);
+  QStringList parts{row.title};
+  if (!row.preview.text.isEmpty()) {
+    parts.append(row.preview.prefix.isEmpty() ? row.preview.text
+                                              : row.preview.prefix + QStringLiteral(": ") + row.preview.text);
+  }
+  if (row.time) parts.append(*row.time);
+  if (row.badge > 0) parts.append(ChatListRowsStrings::of(view).chatRowUnreadSpoken(int(row.badge)));
+  return spokenRow(parts);
+}
+
 void ChatListRows::paintPicture(QPainter& p, const QRectF& box, const QString& name, qint64 seed,
                                 const std::optional<QString>& url, std::optional<double> radius,
                                 const QWidget* view) const {

@@ -64,6 +64,9 @@ class ChatListRows : public ListRowModel {
   double estimatedHeight(int) const override { return kRowHeight; }
   double measure(int, double, const QWidget*) const override { return kRowHeight; }
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
+  // Read as shown: the title, the preview line with its sender, the time and the unread count.
+  QString accessibleText(int index, double width, const QWidget* view) const override;
+  QString accessibleFocusKey() const override { return focusKey_; }
 
  private:
   // `title`: the name the row shows, whose initials stand in for a missing picture.

@@ -15,6 +15,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/chat/application/conversation/chat_controller_test_support.h"
 #include "app/features/chat/application/conversation/chat_search_controller.h"
 #include "app/features/chat/application/conversation/sync_domain.h"
@@ -103,6 +104,26 @@ TEST_F(ChatScreenTest, OpeningAChatWarmsTheRecorderUpAndASendingPhotosRingFollow
   container->read(sendUploadKeysProvider)->clear(localId);
   settleScreen();
   EXPECT_EQ(screen->shownUploadProgress(localId), std::nullopt);
+}
+
+// A screen reader hears every control of the chat with its role and name, the messages as the list's rows
+// read out, and the composer as a text field named after its hint.
+TEST_F(ChatScreenTest, AScreenReaderReadsTheChatsControlsByRoleAndNameAndItsMessagesAsRows) {
+  serveHistory({msg(12, 3, kPeer, "See you at seven"), msg(11, 2, kMe, "Are we meeting?")});
+  ChatScreen* screen = show({.chatId = 1});
+  EXPECT_EQ(badlyReadControls(screen), QStringList())
+      << "controls read as a nameless panel or without a name";
+  const QList<AccessibleNode> tree = accessibleTree(screen);
+  int buttons = 0;
+  for (const AccessibleNode& node : tree) buttons += node.role == QAccessible::Button && !node.name.isEmpty();
+  EXPECT_GE(buttons, 2) << "the header's and the composer's buttons";
+  bool composer = false;
+  for (const AccessibleNode& node : tree)
+    composer |= node.role == QAccessible::EditableText && !node.name.isEmpty();
+  EXPECT_TRUE(composer) << "the composer is a named text field";
+  const QStringList rows = childNamesOf(screen, u"message-list-view"_s);
+  EXPECT_TRUE(rows.join(u'|').contains(u"See you at seven"_s)) << rows.join(u'|').toStdString();
+  EXPECT_TRUE(rows.join(u'|').contains(u"Are we meeting?"_s)) << rows.join(u'|').toStdString();
 }
 
 TEST_F(ChatScreenTest, TheSubtitleFollowsTheChatsSyncStatus) {

@@ -90,6 +90,12 @@ QString IdeasHubRows::hitTest(int index, QPointF pos, double width, const QWidge
   return rows_[index].key + QStringLiteral("-vote");
 }
 
+QString IdeasHubRows::accessibleText(int index, double, const QWidget*) const {
+  if (index >= rows_.size()) return {};
+  const Row& row = rows_[index];
+  return spokenRow({row.title, row.details, row.vote ? QString() : row.status.label});
+}
+
 void IdeasHubRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {
   if (index >= rows_.size()) return;  // the screen's spinner stands over it
   const Row& row = rows_[index];

@@ -88,6 +88,10 @@ double AddSongsPickRows::measure(int index, double, const QWidget* view) const {
   return std::max(kPickRowMinHeight, h);
 }
 
+QString AddSongsPickRows::accessibleText(int index, double, const QWidget*) const {
+  return spokenRow({songs_[index].title, subtitleOf(songs_[index])});
+}
+
 void AddSongsPickRows::paint(int index, QPainter& p, const ListRowPaint& row) const {
   const Song& song = songs_[index];
   const QRectF box = row.rect;

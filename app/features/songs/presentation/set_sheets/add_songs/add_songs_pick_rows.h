@@ -42,6 +42,8 @@ class AddSongsPickRows : public ListRowModel {
   double measure(int index, double width, const QWidget* view) const override;
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
+  // Read as shown: the title and the line under it.
+  QString accessibleText(int index, double width, const QWidget* view) const override;
 
  private:
   QList<Song> songs_;

@@ -1,8 +1,7 @@
-#include "app/features/tasks/presentation/task_list_accessible.h"
+#include "app/core/ui/list/virtual_list_accessible.h"
 
+#include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
-#include "app/features/tasks/presentation/task_list_rows.h"
-#include "app/features/tasks/presentation/task_list_view.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -12,17 +11,17 @@
 namespace halvoren {
 namespace {
 
-TaskListView* taskListOfViewport(QObject* object) {
+VirtualListView* listOfViewport(QObject* object) {
   auto* viewport = qobject_cast<QWidget*>(object);
   auto* view = viewport ? qobject_cast<VirtualListView*>(viewport->parentWidget()) : nullptr;
   if (!view || view->viewport() != viewport) return nullptr;
-  return qobject_cast<TaskListView*>(view->parentWidget());
+  return view;
 }
 
 // The parts every painted element shares: the list it lives in and the row it belongs to.
 class PaintedElement : public QAccessibleInterface {
  public:
-  PaintedElement(TaskListView* list, QString rowKey) : list_(list), rowKey_(std::move(rowKey)) {}
+  PaintedElement(VirtualListView* list, QString rowKey) : list_(list), rowKey_(std::move(rowKey)) {}
 
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
@@ -31,34 +30,35 @@ class PaintedElement : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
 
  protected:
-  std::optional<int> rowIndex() const { return list_ ? list_->rows()->indexOfKey(rowKey_) : std::nullopt; }
+  const ListRowModel* model() const { return list_ ? list_->model() : nullptr; }
+  std::optional<int> rowIndex() const { return model() ? model()->indexOfKey(rowKey_) : std::nullopt; }
   // The row's box on screen; empty while it is not laid out in view.
   QRect rowScreenRect() const {
     if (!list_) return {};
-    const std::optional<QRectF> box = list_->listView()->rowRect(rowKey_);
+    const std::optional<QRectF> box = list_->rowRect(rowKey_);
     if (!box) return {};
     const QRect local = box->toAlignedRect();
-    return QRect(list_->listView()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
   }
-  double rowWidth() const { return list_ ? list_->listView()->viewport()->width() : 0; }
-  std::optional<TaskListRows::Marker> markerOf(const QString& key) const {
+  double rowWidth() const { return list_ ? list_->viewport()->width() : 0; }
+  std::optional<ListRowAccessiblePart> partOf(const QString& key) const {
     const std::optional<int> index = rowIndex();
     if (!index) return std::nullopt;
-    for (const TaskListRows::Marker& mark : list_->rows()->markersOf(*index, rowWidth(), list_->listView()))
-      if (mark.key == key) return mark;
+    for (const ListRowAccessiblePart& part : model()->accessibleParts(*index, rowWidth(), list_))
+      if (part.key == key) return part;
     return std::nullopt;
   }
 
-  QPointer<TaskListView> list_;
+  QPointer<VirtualListView> list_;
   QString rowKey_;
 };
 
-class MarkerAccessible : public PaintedElement, public QAccessibleActionInterface {
+class PartAccessible : public PaintedElement, public QAccessibleActionInterface {
  public:
-  MarkerAccessible(TaskListView* list, QString rowKey, QString key)
+  PartAccessible(VirtualListView* list, QString rowKey, QString key)
       : PaintedElement(list, std::move(rowKey)), key_(std::move(key)) {}
 
-  bool isValid() const override { return markerOf(key_).has_value(); }
+  bool isValid() const override { return partOf(key_).has_value(); }
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -66,17 +66,17 @@ class MarkerAccessible : public PaintedElement, public QAccessibleActionInterfac
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    const auto mark = markerOf(key_);
+    const auto mark = partOf(key_);
     return mark ? mark->name : QString();
   }
   QRect rect() const override {
-    const auto mark = markerOf(key_);
+    const auto mark = partOf(key_);
     const QRect row = rowScreenRect();
     if (!mark || row.isEmpty()) return {};
     return mark->box.translated(row.topLeft()).toAlignedRect();
   }
   QAccessible::Role role() const override {
-    const auto mark = markerOf(key_);
+    const auto mark = partOf(key_);
     return mark && mark->pressable ? QAccessible::Button : QAccessible::Graphic;
   }
   QAccessible::State state() const override {
@@ -85,20 +85,20 @@ class MarkerAccessible : public PaintedElement, public QAccessibleActionInterfac
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    const auto mark = markerOf(key_);
+    const auto mark = partOf(key_);
     if (type == QAccessible::ActionInterface && mark && mark->pressable)
       return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
 
   QStringList actionNames() const override {
-    const auto mark = markerOf(key_);
+    const auto mark = partOf(key_);
     return mark && mark->pressable ? QStringList{pressAction()} : QStringList();
   }
   void doAction(const QString& actionName) override {
-    const auto mark = markerOf(key_);
+    const auto mark = partOf(key_);
     if (!list_ || !mark || !mark->pressable || actionName != pressAction()) return;
-    emit list_->listView()->rowClicked(rowKey_, key_);
+    emit list_->rowClicked(rowKey_, key_);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -114,18 +114,18 @@ class RowAccessible : public PaintedElement {
 
   bool isValid() const override { return rowIndex().has_value(); }
   QAccessibleInterface* parent() const override {
-    return list_ ? QAccessible::queryAccessibleInterface(list_->listView()->viewport()) : nullptr;
+    return list_ ? QAccessible::queryAccessibleInterface(list_->viewport()) : nullptr;
   }
   QAccessibleInterface* child(int index) const override {
-    const QList<TaskListRows::Marker> marks = markers();
+    const QList<ListRowAccessiblePart> marks = parts();
     if (index < 0 || index >= marks.size()) return nullptr;
-    return markerInterface(marks[index].key);
+    return partInterface(marks[index].key);
   }
-  int childCount() const override { return int(markers().size()); }
+  int childCount() const override { return int(parts().size()); }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    const QList<TaskListRows::Marker> marks = markers();
+    const QList<ListRowAccessiblePart> marks = parts();
     for (int i = 0; i < marks.size(); ++i)
-      if (markerInterface(marks[i].key) == child) return i;
+      if (partInterface(marks[i].key) == child) return i;
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
@@ -138,56 +138,56 @@ class RowAccessible : public PaintedElement {
   QString text(QAccessible::Text t) const override {
     const std::optional<int> index = rowIndex();
     if (t != QAccessible::Name || !index) return {};
-    return list_->rows()->accessibleText(*index, rowWidth(), list_->listView());
+    return model()->accessibleText(*index, rowWidth(), list_);
   }
   QRect rect() const override { return rowScreenRect(); }
   QAccessible::Role role() const override {
     const std::optional<int> index = rowIndex();
-    return index && list_->rows()->items()[*index].header ? QAccessible::StaticText : QAccessible::ListItem;
+    return index && model()->isAccessibleHeading(*index) ? QAccessible::StaticText : QAccessible::ListItem;
   }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = list_ && list_->rows()->focusKey() == rowKey_;
+    s.focused = model() && model()->accessibleFocusKey() == rowKey_;
     s.invisible = rowScreenRect().isEmpty();
     return s;
   }
 
   // Drops the interfaces of marks the row no longer paints (and all of them once the row has gone).
-  void dropStaleMarkers() {
+  void dropStaleParts() {
     QSet<QString> painted;
-    for (const TaskListRows::Marker& mark : markers()) painted.insert(mark.key);
-    for (auto it = markers_.begin(); it != markers_.end();) {
+    for (const ListRowAccessiblePart& mark : parts()) painted.insert(mark.key);
+    for (auto it = parts_.begin(); it != parts_.end();) {
       if (painted.contains(it.key())) {
         ++it;
         continue;
       }
       QAccessible::deleteAccessibleInterface(*it);
-      it = markers_.erase(it);
+      it = parts_.erase(it);
     }
   }
 
  private:
-  QList<TaskListRows::Marker> markers() const {
+  QList<ListRowAccessiblePart> parts() const {
     const std::optional<int> index = rowIndex();
     if (!index) return {};
-    return list_->rows()->markersOf(*index, rowWidth(), list_->listView());
+    return model()->accessibleParts(*index, rowWidth(), list_);
   }
-  QAccessibleInterface* markerInterface(const QString& key) const {
-    if (const auto it = markers_.constFind(key); it != markers_.cend()) {
+  QAccessibleInterface* partInterface(const QString& key) const {
+    if (const auto it = parts_.constFind(key); it != parts_.cend()) {
       if (QAccessibleInterface* known = QAccessible::accessibleInterface(*it)) return known;
     }
-    auto* mark = new MarkerAccessible(list_, rowKey_, key);
-    markers_.insert(key, QAccessible::registerAccessibleInterface(mark));
+    auto* mark = new PartAccessible(list_, rowKey_, key);
+    parts_.insert(key, QAccessible::registerAccessibleInterface(mark));
     return mark;
   }
 
-  mutable QHash<QString, QAccessible::Id> markers_;
+  mutable QHash<QString, QAccessible::Id> parts_;
 };
 
-QAccessibleInterface* MarkerAccessible::parent() const {
+QAccessibleInterface* PartAccessible::parent() const {
   if (!list_) return nullptr;
-  QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list_->listView()->viewport());
+  QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list_->viewport());
   if (!listInterface) return nullptr;
   for (int i = 0; i < listInterface->childCount(); ++i) {
     QAccessibleInterface* row = listInterface->child(i);
@@ -196,10 +196,10 @@ QAccessibleInterface* MarkerAccessible::parent() const {
   return nullptr;
 }
 
-// The viewport of a task list: its children are the rows in view, top to bottom.
-class TaskListViewportAccessible : public QAccessibleWidget {
+// The viewport of a list: its children are the rows in view, top to bottom.
+class ListViewportAccessible : public QAccessibleWidget {
  public:
-  TaskListViewportAccessible(QWidget* viewport, TaskListView* list)
+  ListViewportAccessible(QWidget* viewport, VirtualListView* list)
       : QAccessibleWidget(viewport, QAccessible::List), list_(list) {}
 
   int childCount() const override { return list_ ? int(visibleKeys().size()) : 0; }
@@ -225,7 +225,7 @@ class TaskListViewportAccessible : public QAccessibleWidget {
  private:
   QStringList visibleKeys() const {
     if (!list_) return {};
-    QStringList keys = list_->listView()->visibleKeys();
+    QStringList keys = list_->visibleKeys();
     dropStaleRows();
     return keys;
   }
@@ -240,8 +240,8 @@ class TaskListViewportAccessible : public QAccessibleWidget {
   void dropStaleRows() const {
     for (auto it = rows_.begin(); it != rows_.end();) {
       auto* row = static_cast<RowAccessible*>(QAccessible::accessibleInterface(*it));
-      if (row) row->dropStaleMarkers();
-      if (row && list_->rows()->indexOfKey(it.key())) {
+      if (row) row->dropStaleParts();
+      if (row && list_->model() && list_->model()->indexOfKey(it.key())) {
         ++it;
         continue;
       }
@@ -250,21 +250,21 @@ class TaskListViewportAccessible : public QAccessibleWidget {
     }
   }
 
-  QPointer<TaskListView> list_;
+  QPointer<VirtualListView> list_;
   mutable QHash<QString, QAccessible::Id> rows_;
 };
 
-QAccessibleInterface* taskListFactory(const QString&, QObject* object) {
-  TaskListView* list = taskListOfViewport(object);
+QAccessibleInterface* listFactory(const QString&, QObject* object) {
+  VirtualListView* list = listOfViewport(object);
   if (!list) return nullptr;
-  return new TaskListViewportAccessible(static_cast<QWidget*>(object), list);
+  return new ListViewportAccessible(static_cast<QWidget*>(object), list);
 }
 
 }  // namespace
 
-void installTaskListAccessibility() {
+void installVirtualListAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(taskListFactory);
+    QAccessible::installFactory(listFactory);
     return true;
   }();
   Q_UNUSED(installed);

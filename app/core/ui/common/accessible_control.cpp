@@ -1,0 +1,143 @@
+#include "app/core/ui/common/accessible_control.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QWidget>
+
+namespace halvoren {
+namespace {
+
+// The interface of one kit control: Qt's widget interface (geometry, focus, parent and children) with the
+// control's role, state, value and actions.
+//
+// The control is looked up anew on every question rather than kept: while a control is being destroyed its
+// kit part goes before its widget part, and a screen reader may still ask the widget then.
+class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  KitControlAccessible(QWidget* widget, AccessibleControl* control)
+      : QAccessibleWidget(widget, control->accessibleRole()) {}
+
+  QAccessible::Role role() const override {
+    const AccessibleControl* c = control();
+    return c ? c->accessibleRole() : QAccessibleWidget::role();
+  }
+
+  QString text(QAccessible::Text t) const override {
+    const AccessibleControl* c = control();
+    if (t == QAccessible::Name && c) {
+      const QString name = widget()->accessibleName();
+      return name.isEmpty() ? c->accessibleText() : name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const AccessibleControl* c = control();
+    if (!c) return s;
+    if (const std::optional<bool> checked = c->accessibleChecked()) {
+      s.checkable = true;
+      s.checked = *checked;
+    }
+    if (c->accessibleSelected()) {
+      s.selectable = true;
+      s.selected = true;
+    }
+    if (c->accessibleLiveRegion()) s.active = true;
+    return s;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    const AccessibleControl* c = control();
+    if (type == QAccessible::ValueInterface && c && c->accessibleValue())
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    const AccessibleControl* c = control();
+    if (c && c->accessiblePressable() && widget()->isEnabled()) {
+      names.prepend(c->accessibleChecked() ? toggleAction() : pressAction());
+    }
+    return names;
+  }
+  void doAction(const QString& name) override {
+    AccessibleControl* c = control();
+    if ((name == pressAction() || name == toggleAction()) && c && c->accessiblePressable() &&
+        widget()->isEnabled()) {
+      c->accessiblePress();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+  QVariant currentValue() const override {
+    const auto v = value();
+    return v ? QVariant(v->value) : QVariant();
+  }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override {
+    const auto v = value();
+    return v ? QVariant(v->maximum) : QVariant();
+  }
+  QVariant minimumValue() const override {
+    const auto v = value();
+    return v ? QVariant(v->minimum) : QVariant();
+  }
+  QVariant minimumStepSize() const override { return QVariant(); }
+
+ private:
+  AccessibleControl* control() const { return dynamic_cast<AccessibleControl*>(object()); }
+  std::optional<AccessibleRange> value() const {
+    const AccessibleControl* c = control();
+    return c ? c->accessibleValue() : std::nullopt;
+  }
+};
+
+QAccessibleInterface* kitFactory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  auto* control = dynamic_cast<AccessibleControl*>(object);
+  if (!widget || !control) return nullptr;
+  return new KitControlAccessible(widget, control);
+}
+
+}  // namespace
+
+QString AccessibleControl::accessibleText() const { return {}; }
+
+void installKitAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(kitFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+void notifyAccessibleState(QObject* control) {
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(control, changed);
+  QAccessible::updateAccessibility(&event);
+  auto* c = dynamic_cast<AccessibleControl*>(control);
+  if (c && c->accessibleValue()) {
+    QAccessibleValueChangeEvent value(control, c->accessibleValue()->value);
+    QAccessible::updateAccessibility(&value);
+  }
+}
+
+void notifyAccessibleName(QObject* control) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent named(control, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  auto* c = dynamic_cast<AccessibleControl*>(control);
+  if (c && c->accessibleLiveRegion()) {
+    // A live region: the new text is announced without moving the focus.
+    QAccessibleEvent alert(control, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
+}
+
+}  // namespace halvoren

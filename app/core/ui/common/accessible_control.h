@@ -1,0 +1,59 @@
+// AccessibleControl: what a kit control tells screen readers besides its accessible name: its role, its
+// checked or selected state, its value, and the press that activates it. A kit control (every TapTarget, the
+// kit's label, progress bar and images) derives from it; installKitAccessibility() makes Qt build each such
+// control's accessibility interface from it, so the control is read as a button, a check box, a tab, …
+// instead of a nameless panel.
+//
+//   class MySwitch : public TapTarget {
+//     QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+//     std::optional<bool> accessibleChecked() const override { return on_; }
+//   };
+//
+// A control's name is its accessibleName(), else its accessibleText(). A control whose state or name changes
+// calls notifyAccessibleState() / notifyAccessibleName(). UI thread only.
+#pragma once
+
+#include <QtGui/QAccessible>
+
+#include <optional>
+
+class QObject;
+class QString;
+
+namespace halvoren {
+
+struct AccessibleRange {
+  double value = 0;
+  double minimum = 0;
+  double maximum = 1;
+};
+
+class AccessibleControl {
+ public:
+  virtual ~AccessibleControl() = default;
+
+  virtual QAccessible::Role accessibleRole() const = 0;
+  // The name read when the control has no accessibleName() (a label's text).
+  virtual QString accessibleText() const;
+  // Set for a control that is checked or not (check boxes, switches, radio-like choices).
+  virtual std::optional<bool> accessibleChecked() const { return std::nullopt; }
+  // For tabs and the choices of a segmented bar.
+  virtual bool accessibleSelected() const { return false; }
+  // For progress bars and sliders; none while a progress bar runs without a value.
+  virtual std::optional<AccessibleRange> accessibleValue() const { return std::nullopt; }
+  // Whether the control has an action a screen reader can run, and runs it.
+  virtual bool accessiblePressable() const { return false; }
+  virtual void accessiblePress() {}
+  // Whether changes of the text are announced as they happen (toasts and status lines).
+  virtual bool accessibleLiveRegion() const { return false; }
+};
+
+// Installs the factory once; TapTarget and the other kit controls call it when they are made.
+void installKitAccessibility();
+
+// Tells screen readers that `control`'s checked, selected or value state changed.
+void notifyAccessibleState(QObject* control);
+// Tells screen readers that `control`'s name changed (and, for a live region, announces it).
+void notifyAccessibleName(QObject* control);
+
+}  // namespace halvoren

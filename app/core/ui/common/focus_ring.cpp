@@ -1,0 +1,95 @@
+#include "app/core/ui/common/focus_ring.h"
+
+#include "app/core/theme/theme_lookup.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+namespace halvoren {
+namespace {
+
+constexpr double kRingWidth = 2.0;
+constexpr double kGapWidth = 1.5;
+
+class FocusModality : public QObject {
+ public:
+  explicit FocusModality(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("focus-modality"));
+  }
+
+  bool keyboard() const { return keyboard_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+        set(true);
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::TouchBegin:
+        set(false);
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void set(bool keyboard) {
+    if (keyboard == keyboard_) return;
+    keyboard_ = keyboard;
+    // The focused control shows or drops its ring at once.
+    if (QWidget* focused = QApplication::focusWidget()) focused->update();
+  }
+
+  bool keyboard_ = true;
+};
+
+FocusModality* modality() {
+  auto* app = QCoreApplication::instance();
+  if (!app) return nullptr;
+  return app->findChild<FocusModality*>(QStringLiteral("focus-modality"), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+void watchFocusModality() {
+  auto* app = QCoreApplication::instance();
+  if (!app || modality()) return;
+  app->installEventFilter(new FocusModality(app));
+}
+
+bool keyboardModality() {
+  const FocusModality* m = modality();
+  return m == nullptr || m->keyboard();
+}
+
+bool showsFocusRing(const QWidget* widget) {
+  return widget != nullptr && widget->hasFocus() && keyboardModality();
+}
+
+void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& bounds, double radius) {
+  const auto stroke = [&](const QColor& color, double width, double inset) {
+    const QRectF box = bounds.adjusted(inset, inset, -inset, -inset);
+    const double r = std::clamp(radius - inset, 0.0, std::min(box.width(), box.height()) / 2);
+    painter.setPen(QPen(color, width));
+    painter.drawRoundedRect(box, r, r);
+  };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  stroke(colors(widget).accent, kRingWidth, kRingWidth / 2);
+  stroke(kitColors(widget).bgPrimary, kGapWidth, kRingWidth + kGapWidth / 2);
+  painter.restore();
+}
+
+}  // namespace halvoren

@@ -1,0 +1,33 @@
+// The kit's keyboard focus ring: a ring in the accent colour around the control that has the keyboard focus,
+// shown only while the keyboard is what the person uses (a key was pressed after the last pointer press), so
+// a click never leaves a ring behind and a Tab always shows where it went.
+//
+//   void MyControl::paintEvent(QPaintEvent*) {
+//     QPainter p(this);
+//     …
+//     if (showsFocusRing(this)) paintFocusRing(p, this, rect(), radius);
+//   }
+//
+// TapTarget paints it for every kit button on its own; a control that is no TapTarget calls the two
+// functions above and watchFocusModality() once (its constructor). UI thread only; the modality watcher is
+// a child of the application and ends with it.
+#pragma once
+
+class QPainter;
+class QRectF;
+class QWidget;
+
+namespace halvoren {
+
+// Starts following whether the keyboard or the pointer was used last; repeated calls do nothing.
+void watchFocusModality();
+// Whether the last input came from the keyboard (true before any input).
+bool keyboardModality();
+// Whether `widget` has the keyboard focus and the keyboard is in use.
+bool showsFocusRing(const QWidget* widget);
+// Strokes the ring just inside `bounds` (a rounded rectangle of corner `radius`, in the widget's
+// coordinates) in the accent colour of `widget`'s theme, with a thin line of the page colour inside it, so
+// that the ring stands out on a control filled with the accent too.
+void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& bounds, double radius);
+
+}  // namespace halvoren

@@ -1,0 +1,94 @@
+// Reading a screen as a screen reader does, through Qt's accessibility interfaces: the tree under a widget
+// (role, name and the widget's key of each visible node) and the controls it would announce badly: a control
+// read as a nameless panel ("filler", Qt's Client role) or without a name.
+//
+//   const QList<AccessibleNode> tree = accessibleTree(screen);
+//   EXPECT_EQ(badlyReadControls(screen), QStringList());
+//   EXPECT_TRUE(hasNode(tree, QAccessible::Button, u"Send"_s));
+//
+// A control is what a person can act on: a widget that takes the keyboard focus or a kit control
+// (AccessibleControl). Tests only; UI thread.
+#pragma once
+
+#include "app/core/ui/common/accessible_control.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QWidget>
+
+namespace halvoren::testing {
+
+struct AccessibleNode {
+  QAccessible::Role role = QAccessible::NoRole;
+  QString name;
+  QString key;  // the widget's object name; empty for painted elements (list rows, marks)
+  QWidget* widget = nullptr;
+  int depth = 0;
+  int childCount = 0;
+};
+
+inline void collectAccessible(QAccessibleInterface* node, int depth, QList<AccessibleNode>& out) {
+  if (!node || !node->isValid() || depth > 64) return;
+  if (node->state().invisible) return;
+  auto* widget = qobject_cast<QWidget*>(node->object());
+  if (widget && !widget->isVisible()) return;
+  out.append({node->role(), node->text(QAccessible::Name), widget ? widget->objectName() : QString(), widget,
+              depth, node->childCount()});
+  for (int i = 0; i < node->childCount(); ++i) collectAccessible(node->child(i), depth + 1, out);
+}
+
+inline QList<AccessibleNode> accessibleTree(QWidget* root) {
+  QList<AccessibleNode> out;
+  collectAccessible(QAccessible::queryAccessibleInterface(root), 0, out);
+  return out;
+}
+
+inline bool isControl(const AccessibleNode& node) {
+  if (!node.widget) return false;
+  if (dynamic_cast<AccessibleControl*>(node.widget)) return true;
+  return (node.widget->focusPolicy() & Qt::TabFocus) && node.widget->isEnabled();
+}
+
+// "key (role) name" for every control read as a nameless panel or with no name at all.
+inline QStringList badlyReadControls(QWidget* root) {
+  QStringList bad;
+  for (const AccessibleNode& node : accessibleTree(root)) {
+    if (!isControl(node)) continue;
+    if (node.role == QAccessible::Client || node.role == QAccessible::NoRole ||
+        node.name.trimmed().isEmpty()) {
+      bad.append(QStringLiteral("%1 (%2, %3) \"%4\"")
+                     .arg(node.key, QString::number(int(node.role)),
+                          QString::fromLatin1(node.widget->metaObject()->className()), node.name));
+    }
+  }
+  return bad;
+}
+
+inline bool hasNode(const QList<AccessibleNode>& tree, QAccessible::Role role, const QString& nameStart) {
+  for (const AccessibleNode& node : tree) {
+    if (node.role == role && node.name.startsWith(nameStart)) return true;
+  }
+  return false;
+}
+
+// The names of the children of the first node of `role` whose widget is keyed `key` (a list's rows).
+inline QStringList childNamesOf(QWidget* root, const QString& key) {
+  const QList<AccessibleNode> tree = accessibleTree(root);
+  QStringList names;
+  for (int i = 0; i < tree.size(); ++i) {
+    const QWidget* w = tree[i].widget;
+    const bool match =
+        w && (w->objectName() == key || (w->parentWidget() && w->parentWidget()->objectName() == key &&
+                                         tree[i].role == QAccessible::List));
+    if (!match || tree[i].role != QAccessible::List) continue;
+    for (int j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j) {
+      if (tree[j].depth == tree[i].depth + 1) names.append(tree[j].name);
+    }
+    return names;
+  }
+  return names;
+}
+
+}  // namespace halvoren::testing

@@ -260,5 +260,121 @@ TEST_F(DialogTest, AFailedReportStillClosesAndReachesTheCaller) {
   EXPECT_TRUE(route->isClosed());
 }
 
+// The keyboard inside modals: a window with controls behind the modal, an opener reached by Tab.
+class ModalKeyboardTest : public DialogTest {
+ protected:
+  ModalKeyboardTest() {
+    QApplication::setActiveWindow(&window_);
+    behind_ = new QLineEdit(&window_);
+    opener_ = new KitTextButton(&window_);
+    opener_->setText(QStringLiteral("Log out"));
+    opener_->setGeometry(0, 40, 120, 44);
+    opener_->setOnTap([this] { open(QStringLiteral("Log out?")); });
+    behind_->show();
+    opener_->show();
+    behind_->setFocus();
+    QTest::keyClick(behind_, Qt::Key_Tab);
+  }
+
+  void open(const QString& title) {
+    HalvorenDialogOptions options{.secondaryLabel = QStringLiteral("Cancel")};
+    dialogs_.emplace_back(showHalvorenDialog(&window_, Icons::warning, title, QStringLiteral("Sure?"),
+                                             QStringLiteral("OK"), std::move(options)));
+  }
+  int openRoutes() {
+    int n = 0;
+    for (auto* route : window_.findChildren<ModalRoute*>()) n += route->isClosed() ? 0 : 1;
+    return n;
+  }
+  ModalRoute* topRoute() { return ModalRoute::top(&window_); }
+  QWidget* focused() { return QApplication::focusWidget(); }
+
+  QLineEdit* behind_;
+  KitTextButton* opener_;
+  std::vector<foundation::SharedFuture<>> dialogs_;
+};
+
+TEST_F(ModalKeyboardTest, TabAndShiftTabGoRoundTheDialogsButtonsAndNeverBehindIt) {
+  ASSERT_TRUE(opener_->hasFocus());
+  QTest::keyClick(opener_, Qt::Key_Space);
+  ASSERT_EQ(openRoutes(), 1);
+  auto* primary = find<PrimaryButton>("halvoren-dialog-primary");
+  auto* secondary = find<KitTextButton>("halvoren-dialog-secondary");
+  EXPECT_EQ(focused(), primary) << "the default button has the focus on open";
+
+  const struct {
+    Qt::Key key;
+    QWidget* then;
+  } steps[] = {{Qt::Key_Tab, secondary},
+               {Qt::Key_Tab, primary},
+               {Qt::Key_Tab, secondary},
+               {Qt::Key_Backtab, primary},
+               {Qt::Key_Backtab, secondary}};
+  for (const auto& step : steps) {
+    QTest::keyClick(focused(), step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(focused(), step.then) << "on "
+                                    << (focused() ? focused()->objectName().toStdString() : "nothing")
+                                    << " after key " << step.key;
+  }
+  QTest::keyClick(focused(), Qt::Key_Space);
+  EXPECT_EQ(openRoutes(), 0) << "Space pressed the dialog's Cancel, not the opener behind it";
+}
+
+TEST_F(ModalKeyboardTest, EscapeClosesTheTopModalWhereverTheFocusIs) {
+  QTest::keyClick(opener_, Qt::Key_Return);
+  QWidget* lowerPrimary = focused();
+  open(QStringLiteral("Really?"));
+  ASSERT_EQ(openRoutes(), 2);
+  ModalRoute* upper = topRoute();
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  EXPECT_TRUE(upper->isClosed());
+  EXPECT_EQ(openRoutes(), 1);
+  EXPECT_EQ(focused(), lowerPrimary) << "the focus went back into the dialog below";
+  // Focus that went astray, to a field behind the dialog that has Escape for itself, still closes it.
+  behind_->setFocus();
+  QTest::keyClick(behind_, Qt::Key_Escape);
+  EXPECT_EQ(openRoutes(), 0);
+}
+
+TEST_F(ModalKeyboardTest, ReturnPressesTheDefaultButtonWhenTheFocusedControlLeavesIt) {
+  auto* content = new QWidget;
+  auto* field = new QLineEdit(content);
+  auto* ok = new KitTextButton(content);
+  int presses = 0;
+  ok->setText(QStringLiteral("OK"));
+  ok->setOnTap([&] { ++presses; });
+  ok->setGeometry(0, 40, 80, 44);
+  ModalRoute::markInitialFocus(field);
+  auto* route = new ModalRoute(content, [](QWidget* c, QSize) { c->setGeometry(0, 0, 200, 100); });
+  route->setDefaultButton(ok);
+  route->open(AppOverlay::of(&window_));
+  ASSERT_EQ(focused(), field) << "the marked field takes the focus on open";
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(presses, 1);
+  route->close();
+  EXPECT_EQ(focused(), opener_);
+}
+
+// A row of a sheet that closes the sheet and opens a dialog: when the dialog goes, its opener has gone with
+// the sheet, so the keyboard returns to what opened the sheet.
+TEST_F(ModalKeyboardTest, AControlThatWentWithItsRouteHandsTheFocusBackToThatRoutesOpener) {
+  auto* content = new QWidget;
+  auto* row = new KitTextButton(content);
+  row->setText(QStringLiteral("Delete"));
+  row->setGeometry(0, 0, 80, 44);
+  auto* sheet = new ModalRoute(content, [](QWidget* c, QSize) { c->setGeometry(0, 0, 200, 100); });
+  row->setOnTap([&] {
+    open(QStringLiteral("Delete?"));
+    sheet->close();
+  });
+  sheet->open(AppOverlay::of(&window_));
+  ASSERT_EQ(focused(), row) << (focused() ? focused()->objectName().toStdString() : "nothing");
+  QTest::keyClick(row, Qt::Key_Return);
+  ASSERT_EQ(openRoutes(), 1);
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  EXPECT_EQ(openRoutes(), 0);
+  EXPECT_EQ(focused(), opener_);
+}
+
 }  // namespace
 }  // namespace halvoren

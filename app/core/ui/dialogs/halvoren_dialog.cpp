@@ -156,6 +156,7 @@ QCoro::Task<> showHalvorenDialog(QWidget* context, char32_t icon, QString title,
     const int h = dialog->heightForWidth(w);
     dialog->setGeometry((area.width() - w) / 2, (area.height() - h) / 2, w, h);
   });
+  route->setDefaultButton(dialog->primaryButton());
   route->open(overlay);
   auto closed = route->result();
   co_await closed;

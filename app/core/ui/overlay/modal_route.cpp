@@ -1,6 +1,7 @@
 #include "app/core/ui/overlay/modal_route.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/overlay/app_overlay.h"
 
 #include <QtGui/QKeyEvent>
@@ -11,13 +12,29 @@
 namespace halvoren {
 
 ModalRoute::ModalRoute(QWidget* content, PlaceContent place, bool barrierDismissible)
-    : content_(content), place_(std::move(place)), barrierDismissible_(barrierDismissible) {
+    : content_(content),
+      place_(std::move(place)),
+      barrierDismissible_(barrierDismissible),
+      escapeCloses_(barrierDismissible) {
   setObjectName(QStringLiteral("modal-route"));
   content_->setParent(this);
   setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+bool takesTab(const QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+}
+
+bool isUsable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+constexpr char kInitialFocusMark[] = "halvoren-modal-initial-focus";
+
+}  // namespace
+
 ModalRoute::~ModalRoute() {
+  qApp->removeEventFilter(this);
   // Gone with its window: the opener hears "closed without a result" on a later turn.
   if (!closed_) {
     closed_ = true;
@@ -32,12 +49,87 @@ ModalRoute* ModalRoute::of(const QWidget* widget) {
   return nullptr;
 }
 
+ModalRoute* ModalRoute::top(const QWidget* context) {
+  if (!context) return nullptr;
+  const QObjectList& children = context->window()->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* route = qobject_cast<ModalRoute*>(*it);
+    if (route && !route->closed_ && route->isVisible()) return route;
+  }
+  return nullptr;
+}
+
+bool ModalRoute::closeTop(const QWidget* context) {
+  ModalRoute* route = top(context);
+  if (!route || !route->escapeCloses_) return false;
+  route->close();
+  return true;
+}
+
+void ModalRoute::setDefaultButton(TapTarget* button) { defaultButton_ = button; }
+
+void ModalRoute::markInitialFocus(QWidget* widget) { widget->setProperty(kInitialFocusMark, true); }
+
 void ModalRoute::open(AppOverlay* overlay) {
   overlay_ = overlay;
-  returnFocus_ = QApplication::focusWidget();
+  QWidget* opener = QApplication::focusWidget();
+  returnFocus_ = {opener};
+  if (ModalRoute* under = of(opener)) returnFocus_ += under->returnFocus_;
   overlay->insert(this, [](QWidget* entry, QSize window) { entry->setGeometry(QRect(QPoint(), window)); });
   content_->show();
-  setFocus();
+  // Escape must reach the top route from any control, including one that keeps the key for itself.
+  qApp->installEventFilter(this);
+  QWidget* first = initialFocus_.data();
+  if (!first) {
+    for (QWidget* w : content_->findChildren<QWidget*>()) {
+      if (!first && w->property(kInitialFocusMark).toBool() && isUsable(w)) first = w;
+    }
+  }
+  if (!first) first = defaultButton_.data();
+  if (!isUsable(first)) {
+    const QList<QWidget*> stops = tabStops();
+    first = stops.isEmpty() ? nullptr : stops.first();
+  }
+  if (first) {
+    first->setFocus(Qt::TabFocusReason);
+  } else {
+    setFocus(Qt::OtherFocusReason);
+  }
+}
+
+QList<QWidget*> ModalRoute::tabStops() const {
+  QList<QWidget*> stops;
+  QWidget* start = window();
+  for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+    if (w != this && isAncestorOf(w) && takesTab(w)) stops.append(w);
+  }
+  return stops;
+}
+
+bool ModalRoute::focusNextPrevChild(bool next) {
+  const QList<QWidget*> stops = tabStops();
+  if (stops.isEmpty()) return true;
+  const int at = stops.indexOf(QApplication::focusWidget());
+  int to = 0;
+  if (at < 0) {
+    to = next ? 0 : stops.size() - 1;
+  } else {
+    to = (at + (next ? 1 : -1) + stops.size()) % stops.size();
+  }
+  stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+bool ModalRoute::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || closed_) return QWidget::eventFilter(watched, event);
+  auto* target = qobject_cast<QWidget*>(watched);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && target &&
+      target->window() == window() && top(this) == this) {
+    if (escapeCloses_) close();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ModalRoute::close(std::any result) {
@@ -45,6 +137,7 @@ void ModalRoute::close(std::any result) {
   closed_ = true;
   // The keyboard goes back where it was before the route opened, as a dialog gives it back, unless the close
   // moved it elsewhere on purpose; otherwise hiding the route hands it to the window's first control.
+  qApp->removeEventFilter(this);
   QWidget* focused = QApplication::focusWidget();
   const bool focusInside = focused == nullptr || focused == this || isAncestorOf(focused);
   if (overlay_) {
@@ -53,10 +146,19 @@ void ModalRoute::close(std::any result) {
     hide();
     deleteLater();
   }
-  if (focusInside && returnFocus_ && returnFocus_->isVisible() && returnFocus_->isEnabled()) {
-    returnFocus_->setFocus(Qt::OtherFocusReason);
-  }
+  if (focusInside) giveBackFocus();
   completer_.complete(std::move(result));
+}
+
+void ModalRoute::giveBackFocus() {
+  for (const QPointer<QWidget>& w : returnFocus_) {
+    // A control inside a route that has closed meanwhile is on its way out, though not hidden yet.
+    const ModalRoute* route = of(w);
+    if (isUsable(w) && !(route && route->closed_)) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 void ModalRoute::relayoutContent() {
@@ -64,6 +166,7 @@ void ModalRoute::relayoutContent() {
 }
 
 void ModalRoute::paintEvent(QPaintEvent*) {
+  if (!dimmed_) return;
   QPainter p(this);
   p.fillRect(rect(), kitColors(this).dimming);
 }
@@ -79,8 +182,14 @@ void ModalRoute::mousePressEvent(QMouseEvent* event) {
 }
 
 void ModalRoute::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && barrierDismissible_) {
+  if (event->key() == Qt::Key_Escape && escapeCloses_) {
     close();
+    return;
+  }
+  // Reaches here only when the focused control did not take the key.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
+      defaultButton_->isEnabled()) {
+    defaultButton_->tap();
     return;
   }
   QWidget::keyPressEvent(event);

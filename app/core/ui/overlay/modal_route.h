@@ -7,6 +7,16 @@
 //   std::any result = co_await route->result();                 // empty when closed without a result
 //   // inside the content: ModalRoute::of(this)->close(std::any(choice));
 //
+// The keyboard stays inside the top route: Tab and Shift+Tab go round its content's controls, Escape closes it
+// wherever the focus is (unless told otherwise), Return and Enter that no control takes press its
+// default button. On open the focus goes to the initial focus (else the default button, else the content's
+// first control); on close it goes back to what had it before, or to what that control's own route would
+// have given it back to when the control has gone with its route.
+//
+//   route->setInitialFocus(searchField);                         // or, inside content: markInitialFocus(field)
+//   route->setDefaultButton(okButton);
+//   ModalRoute::closeTop(this);                                  // Ctrl+W: closes the top route, if any
+//
 // UI thread only. Owned by the window once opened; deleted (later) when it closes. result() may be awaited
 // after the route is gone; a route destroyed without being closed (its window went first) completes it with
 // nothing, as a close without a result does, so its opener never waits forever.
@@ -14,6 +24,7 @@
 
 #include "foundation/async/completer.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -23,6 +34,7 @@
 namespace halvoren {
 
 class AppOverlay;
+class TapTarget;
 
 class ModalRoute : public QWidget {
   Q_OBJECT
@@ -35,6 +47,23 @@ class ModalRoute : public QWidget {
 
   // The nearest route that `widget` lies in, or null.
   static ModalRoute* of(const QWidget* widget);
+  // The open route on top of the window that `context` lies in, or null.
+  static ModalRoute* top(const QWidget* context);
+  // Closes the top route of `context`'s window without a result, as Escape does (a route that Escape does
+  // not close stays); whether one closed.
+  static bool closeTop(const QWidget* context);
+
+  // Call before open(). The control that takes the focus when the route opens.
+  void setInitialFocus(QWidget* widget) { initialFocus_ = widget; }
+  // Marks `widget`, a control of content built before its route exists (a sheet's body), as the one that
+  // takes the focus when the route it lies in opens, unless the route names its own initial focus.
+  static void markInitialFocus(QWidget* widget);
+  // Whether Escape closes the route (by default, when a tap on the barrier does).
+  void setClosesOnEscape(bool closes) { escapeCloses_ = closes; }
+  // A menu at the pointer keeps the window behind it as it is: no dimming (the barrier still takes presses).
+  void setDimmed(bool dimmed) { dimmed_ = dimmed; }
+  // The button that Return and Enter press when the focused control does not take them.
+  void setDefaultButton(TapTarget* button);
 
   void open(AppOverlay* overlay);
   // Closes the route with `result` (nothing for "closed without a result"); later calls do nothing.
@@ -52,15 +81,25 @@ class ModalRoute : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls inside the route that Tab reaches, in the window's focus order.
+  QList<QWidget*> tabStops() const;
+  void giveBackFocus();
+
   QWidget* content_;
   PlaceContent place_;
   bool barrierDismissible_;
   bool closed_ = false;
+  bool dimmed_ = true;
+  bool escapeCloses_;
   AppOverlay* overlay_ = nullptr;
-  // What had the keyboard focus when the route opened.
-  QPointer<QWidget> returnFocus_;
+  // What had the keyboard focus when the route opened, then what the route that held it would give it back to.
+  QList<QPointer<QWidget>> returnFocus_;
+  QPointer<QWidget> initialFocus_;
+  QPointer<TapTarget> defaultButton_;
   foundation::Completer<std::any> completer_;
 };
 

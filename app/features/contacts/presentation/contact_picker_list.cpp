@@ -10,8 +10,10 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/overlay/modal_route.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/presentation/contact_list_rows.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
@@ -260,6 +262,8 @@ void ContactPickerList::addSearchAndLeading(QVBoxLayout* layout) {
   search_->setHint(options_.searchHint);
   searchLayout->addWidget(search_);
   layout->addWidget(searchBox);
+  // One looks for a person first: in a sheet, the search has the keyboard when the sheet opens.
+  if (auto* input = search_->findChild<KitTextInput*>()) ModalRoute::markInitialFocus(input);
 
   leadingBox_ = new QWidget(this);
   leadingBox_->setObjectName(u"contact-picker-leading"_s);

@@ -8,7 +8,10 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/modal_route.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 
@@ -18,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QStackedWidget>
 
 #include <algorithm>
@@ -269,6 +274,43 @@ TEST_F(ContactPickerListTest, TheEmptyStateSaysWhenTheWorkspaceScopeHidesTheMatc
     EXPECT_EQ(picker_->findChild<QWidget*>(u"contact-picker-show-all"_s)->isVisibleTo(empty), c.showAll)
         << c.what;
   }
+}
+
+// In a sheet (the new-message sheet) one looks for a person first: the search has the keyboard as the sheet
+// opens, and a screen reader hears the rows by the names they show.
+TEST_F(ContactPickerListTest, InASheetTheSearchHasTheKeyboardOnOpenAndTheRowsAreReadByName) {
+  QWidget window;
+  window.resize(420, 760);
+  auto* opener = new TapTarget(&window);
+  opener->setGeometry(0, 0, 40, 40);
+  opener->setOnTap([] {});
+  window.show();
+  QApplication::setActiveWindow(&window);
+  opener->setFocus();
+  ContactPickerOptions options;
+  options.onPick = [](const Contact&) {};
+  options.searchHint = u"Search"_s;
+  auto* picker = new ContactPickerList(*container_, std::move(options));
+  auto* route =
+      new ModalRoute(picker, [](QWidget* content, QSize area) { content->setGeometry(QRect({}, area)); });
+  route->open(AppOverlay::of(&window));
+  publish(listBook());
+  auto* search = picker->findChild<KitTextInput*>();
+  ASSERT_NE(search, nullptr);
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_TRUE(focused && (focused == search || search->isAncestorOf(focused)))
+      << (focused ? focused->metaObject()->className() : "nothing has the focus");
+
+  picker->list()->layoutNow();
+  QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(picker->list()->viewport());
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->role(), QAccessible::List);
+  QStringList names;
+  for (int i = 0; i < rows->childCount(); ++i) names.append(rows->child(i)->text(QAccessible::Name));
+  EXPECT_TRUE(names.contains(u"Ann"_s) && names.contains(u"Bo"_s)) << names.join(u'|').toStdString();
+
+  route->close();
+  EXPECT_EQ(QApplication::focusWidget(), opener) << "the keyboard goes back to what opened the sheet";
 }
 
 TEST_F(ContactPickerListTest, AFailedLoadShowsTheCallersErrorAndRecoversWithData) {

@@ -95,6 +95,18 @@ void AnnouncementGateScreen::render() {
   remaining_->setVisible(others > 0);
   if (others > 0) remaining_->setText(s.announcementRemaining(others));
   ok_->setLoading(busy_);
+  focusOk();
+}
+
+void AnnouncementGateScreen::showEvent(QShowEvent* event) {
+  CentredColumnPage::showEvent(event);
+  focusOk();
+}
+
+void AnnouncementGateScreen::focusOk() {
+  if (isVisible() && ok_->isVisibleTo(this) && ok_->isEnabled() && !ok_->hasFocus()) {
+    ok_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 QCoro::Task<> AnnouncementGateScreen::acknowledge() {

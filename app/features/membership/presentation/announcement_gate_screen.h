@@ -34,8 +34,13 @@ class AnnouncementGateScreen : public CentredColumnPage {
   // The OK button's action: one acknowledgement at a time.
   QCoro::Task<> acknowledge();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void render();
+  // The keyboard starts on OK, the screen's one action, each time an announcement is shown.
+  void focusOk();
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;

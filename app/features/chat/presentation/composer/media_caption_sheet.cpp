@@ -203,6 +203,7 @@ MediaCaptionSheet::MediaCaptionSheet(const QString& initialCaption, QList<Captio
   });
   static_cast<TapTarget*>(sendButton_)->setOnTap([this] { send(); });
   focus_->requestFocus();
+  ModalRoute::markInitialFocus(field_);
 }
 
 MediaCaptionSheet::~MediaCaptionSheet() = default;

@@ -7,6 +7,7 @@
 #include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
+#include "app/core/ui/overlay/menu_keys.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
@@ -82,6 +83,7 @@ QWidget* teamPinSheetContent(QWidget* sheet, const QString& prefix, const QStrin
     if (auto* route = ModalRoute::of(list)) route->close();
   });
   column->addWidget(dismiss);
+  new MenuKeys(list);
   return list;
 }
 

@@ -39,12 +39,23 @@ void ListKeyFocus::move(int step) {
 
 bool ListKeyFocus::eventFilter(QObject* watched, QEvent* event) {
   if (watched != list_ || event->type() != QEvent::KeyPress) return false;
-  switch (static_cast<QKeyEvent*>(event)->key()) {
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // A reversed list shows its first row at the bottom.
+  const int down = list_->isReversed() ? -1 : 1;
+  switch (key->key()) {
     case Qt::Key_Down:
-      move(1);
+      move(down);
       return true;
     case Qt::Key_Up:
-      move(-1);
+      move(-down);
+      return true;
+    case Qt::Key_F10:
+      if (!(key->modifiers() & Qt::ShiftModifier)) return false;
+      [[fallthrough]];
+    case Qt::Key_Menu:
+      dropIfGone();
+      if (key_.isEmpty() || !hooks_.menu) return false;
+      hooks_.menu(key_);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

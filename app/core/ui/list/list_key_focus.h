@@ -1,5 +1,6 @@
 // ListKeyFocus: the keyboard's row of a VirtualListView. Up and Down move it between the rows that take it
-// (bringing the row into view), Return, Enter and Space activate it; the model paints the row it is told.
+// (bringing the row into view; on a reversed list Up still goes to the row above), Return, Enter and Space
+// activate it, the context-menu key and Shift+F10 open its menu; the model paints the row it is told.
 //
 //   auto* focus = new ListKeyFocus(list, {.takesFocus = [rows](int i) { return !rows->isSpinner(i); },
 //                                         .changed = [rows](const QString& key) { rows->setFocusKey(key); },
@@ -29,6 +30,8 @@ class ListKeyFocus : public QObject {
     std::function<bool(int index)> takesFocus;
     std::function<void(const QString& key)> changed;
     std::function<void(const QString& key)> activate;
+    // The context-menu key and Shift+F10 on the focus row; the keys go on to the list when none.
+    std::function<void(const QString& key)> menu;
   };
 
   ListKeyFocus(VirtualListView* list, Hooks hooks);

@@ -3,6 +3,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/overlay/menu_keys.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 
@@ -44,6 +45,7 @@ QCoro::Task<std::optional<PhotoSheetAction>> showPhotoActionSheet(QWidget* conte
     action(
         QStringLiteral("cancel"), texts.cancel, [](const QWidget* w) { return colors(w).textSecondary; },
         std::nullopt);
+    new MenuKeys(column);
     return column;
   };
   auto sheet = showHalvorenSheet<PhotoSheetAction>(context, std::move(content), std::move(texts.title));

@@ -2,6 +2,7 @@
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/jump_progress_pill.h"
@@ -66,6 +67,19 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
   connect(view_, &VirtualListView::layoutDone, this, &MessageList::onLayoutDone);
   connect(view_, &VirtualListView::rowContextMenuRequested, this,
           [this](const QString& key, const QString& part, QPoint) { emit actionsRequested(key, part); });
+  // The keyboard walks the messages (the day labels and dividers are passed by) and opens a message's menu
+  // with Return, the context-menu key or Shift+F10; the row it is on shows the jump highlight.
+  new ListKeyFocus(
+      view_,
+      {.takesFocus = [this](int i) { return model_.items()[i].kind == MessageDisplayItem::Kind::message; },
+       .changed =
+           [this](const QString& key) {
+             model_.setHighlight(key.isEmpty() ? std::nullopt : std::optional<QString>(key),
+                                 key.isEmpty() ? 0.0 : 1.0);
+             view_->viewport()->update();
+           },
+       .activate = [this](const QString& key) { emit actionsRequested(key, {}); },
+       .menu = [this](const QString& key) { emit actionsRequested(key, {}); }});
   pill_->hide();
   highlight_.setCurves(easeOutCubic, easeOutCubic);
   highlight_.setOnTick([this] {

@@ -17,6 +17,7 @@
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/menu_keys.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -415,6 +416,7 @@ void MembershipModuleScreen::showActionSheet(const QString& rowKey) {
       if (auto* route = ModalRoute::of(list)) route->close();
     });
     column->addWidget(dismiss);
+    new MenuKeys(list);
     return list;
   };
   const QString title = MemberContactAdapter::toContact(*member).shownName();

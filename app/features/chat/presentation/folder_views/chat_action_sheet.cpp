@@ -5,6 +5,7 @@
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/overlay/menu_keys.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 
@@ -49,9 +50,14 @@ ModalRoute* openChatActionSheet(QWidget* context, const QString& title, const QL
     cancel->setObjectName(cancelKey);
     cancel->setOnTap([cancel] { closeModal(cancel); });
     layout->addWidget(new HalvorenFormCard({cancel}, body));
+    new MenuKeys(body);
     return body;
   };
-  return openHalvorenSheet(context, std::move(content), title);
+  ModalRoute* route = openHalvorenSheet(context, std::move(content), title);
+  if (route) {
+    if (auto* keys = route->content()->findChild<MenuKeys*>()) keys->focusOnOpen();
+  }
+  return route;
 }
 
 QCoro::Task<std::optional<int>> showChatActionSheet(QWidget* context, QString title,

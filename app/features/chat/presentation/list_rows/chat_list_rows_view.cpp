@@ -18,7 +18,9 @@ namespace halvoren {
 
 namespace {
 const QString kRowsViewArea = QStringLiteral("[ChatList]");
-}
+// A menu opened from the keyboard starts this far into its row.
+constexpr int kMenuKeyInset = 72;
+}  // namespace
 
 ChatListRowsView::ChatListRowsView(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent),
@@ -37,8 +39,8 @@ ChatListRowsView::ChatListRowsView(foundation::ProviderContainer& container, QWi
     if (const ChatListItem* item = rows_->itemOfKey(key); item && onTap_) onTap_(*item);
   });
   connect(list_, &VirtualListView::rowContextMenuRequested, this,
-          [this](const QString& key, const QString&, QPoint) {
-            if (const ChatListItem* item = rows_->itemOfKey(key)) openSheetFor(item->id);
+          [this](const QString& key, const QString&, QPoint globalPos) {
+            if (const ChatListItem* item = rows_->itemOfKey(key)) openMenuFor(item->id, globalPos);
           });
 }
 
@@ -147,6 +149,22 @@ void ChatListRowsView::openSheetFor(qint64 chatId) {
   foundation::spawn(openChatRowSheet(&container_, this, *item, actionsFor_(*item)), kRowsViewArea);
 }
 
+void ChatListRowsView::openMenuFor(qint64 chatId, std::optional<QPoint> globalPos) {
+  if (!actionsFor_) return;
+  const QString key = ChatListRows::keyOf(chatId);
+  const ChatListItem* item = rows_->itemOfKey(key);
+  if (!item) return;
+  rows_->setFocusKey(key);
+  QPoint at = globalPos.value_or(QPoint());
+  if (!globalPos) {
+    // From the keyboard: below the row's title, where the eye already is.
+    const auto rect = list_->rowRect(key);
+    const QPoint local = rect ? QPoint(int(rect->left()) + kMenuKeyInset, int(rect->center().y())) : QPoint();
+    at = list_->viewport()->mapToGlobal(local);
+  }
+  openChatRowMenu(&container_, this, *item, actionsFor_(*item), at);
+}
+
 void ChatListRowsView::moveFocus(int step) {
   const int count = rows_->rowCount();
   if (count == 0) return;
@@ -173,11 +191,11 @@ bool ChatListRowsView::eventFilter(QObject* watched, QEvent* event) {
       if (focused && onTap_) onTap_(*focused);
       return focused != nullptr;
     case Qt::Key_Menu:
-      if (focused) openSheetFor(focused->id);
+      if (focused) openMenuFor(focused->id);
       return focused != nullptr;
     case Qt::Key_F10:
       if (key->modifiers() & Qt::ShiftModifier && focused) {
-        openSheetFor(focused->id);
+        openMenuFor(focused->id);
         return true;
       }
       break;

@@ -1,6 +1,7 @@
 // ChatListRowsView: the chats list's rows on the kit's VirtualListView, with what the desktop has in place of
-// swipes. A click opens the chat; a right click, the context-menu key or Shift+F10 opens the row's action
-// sheet (pin, mute, archive, add to folder, delete — the swipe panes' actions and more); Up/Down move the
+// swipes. A click opens the chat; a right click opens the row's menu at the pointer, the context-menu key or
+// Shift+F10 at the focus row (pin, mute, archive, add to folder, delete — the swipe panes' actions and more;
+// the same actions as the row's action sheet); Up/Down move the
 // focus row and Enter opens it. Each row shows its chat's saved draft in place of the last message.
 //
 //   auto* list = new ChatListRowsView(container, this);
@@ -20,10 +21,12 @@
 #include "foundation/reactive/subscription.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QPoint>
 #include <QtWidgets/QWidget>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace halvoren {
 
@@ -43,8 +46,10 @@ class ChatListRowsView : public QWidget {
   void setNoticeWorkspaces(QHash<qint64, NoticeWorkspace> workspaces);
   void setWatchesPresence(bool watches);
 
-  // Opens the action sheet of the chat's row, as a right click on it does.
+  // Opens the action sheet of the chat's row (the same actions as its menu).
   void openSheetFor(qint64 chatId);
+  // Opens the row's menu at `globalPos`, as a right click does; without it, at the row (the keyboard).
+  void openMenuFor(qint64 chatId, std::optional<QPoint> globalPos = std::nullopt);
 
   ChatListRows* rows() const { return rows_; }
   VirtualListView* listView() const { return list_; }

@@ -90,7 +90,7 @@ class ChatListRowsViewsTest : public testing::ChatListViewTestBase {
   GroupActionOutcome deleteOutcome = GroupActionOutcome::chatDeleted;
 };
 
-TEST_F(ChatListRowsViewsTest, AClickOpensTheChatAndARightClickTheRowsSheet) {
+TEST_F(ChatListRowsViewsTest, AClickOpensTheChatAndARightClickAMenuAtThePointerWithTheSheetsActions) {
   ChatListItem deletable = chatRow(2, u"Choir"_s);
   deletable.editAbout().canDelete = true;
   auto* view = rowsView({chatRow(1, u"Anna"_s), deletable});
@@ -99,14 +99,25 @@ TEST_F(ChatListRowsViewsTest, AClickOpensTheChatAndARightClickTheRowsSheet) {
   QTest::mouseClick(view->listView()->viewport(), Qt::LeftButton, {}, rect->center().toPoint());
   settle();
   EXPECT_EQ(calls, (QStringList{u"open:2"_s}));
-  QTest::mousePress(view->listView()->viewport(), Qt::RightButton, {}, rect->center().toPoint());
-  QTest::mouseRelease(view->listView()->viewport(), Qt::RightButton, {}, rect->center().toPoint());
+  const QPoint pointer = rect->center().toPoint() + QPoint(-40, 0);
+  QTest::mousePress(view->listView()->viewport(), Qt::RightButton, {}, pointer);
+  QTest::mouseRelease(view->listView()->viewport(), Qt::RightButton, {}, pointer);
+  EXPECT_EQ(sheetKeys(),
+            (QStringList{u"chat-row-menu"_s, u"chat-row-pin"_s, u"chat-row-mute"_s, u"chat-row-archive"_s,
+                         u"chat-row-add-to-folder"_s, u"chat-row-delete"_s}));
+  auto* menu = find<QWidget>(u"chat-row-menu"_s);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->mapTo(&window, QPoint()), view->listView()->viewport()->mapTo(&window, pointer))
+      << "its corner at the pointer";
+  EXPECT_LT(menu->width(), window.width() - 100) << "a menu, not a sheet across the window";
+  tap(u"chat-row-mute"_s);
+  EXPECT_EQ(calls.back(), u"mute:true"_s);
+  EXPECT_EQ(find(u"chat-row-menu"_s), nullptr);  // the menu closed before the action ran
+
+  view->openSheetFor(2);
   EXPECT_EQ(sheetKeys(),
             (QStringList{u"chat-row-sheet"_s, u"chat-row-pin"_s, u"chat-row-mute"_s, u"chat-row-archive"_s,
                          u"chat-row-add-to-folder"_s, u"chat-row-delete"_s, u"chat-row-cancel"_s}));
-  tap(u"chat-row-mute"_s);
-  EXPECT_EQ(calls.back(), u"mute:true"_s);
-  EXPECT_EQ(find(u"chat-row-sheet"_s), nullptr);  // the sheet closed before the action ran
 }
 
 TEST_F(ChatListRowsViewsTest, TheArchiveScreensRowsOfferNoPinAndUndeletableChatsNoDelete) {

@@ -6,6 +6,10 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/chat/presentation/folder_views/chat_action_sheet.h"
 #include "app/features/chat/presentation/folder_views/chat_add_to_folder_sheet.h"
+#include "app/features/chat/presentation/list_rows/chat_row_glyphs.h"
+#include "app/features/chat/presentation/message_menus/pointer_action_menu.h"
+
+#include "foundation/async/spawn.h"
 
 #include <memory>
 
@@ -45,6 +49,28 @@ QCoro::Task<> confirmAndDeleteChat(QPointer<QWidget> context,
   if (auto text = chatDeleteFailureText(outcome, strings)) {
     showAppToastVia(overlay.data(), *text, {.kind = FeedbackKind::error});
   }
+}
+
+char32_t chatRowActionGlyph(ChatRowAction action) {
+  switch (action) {
+    case ChatRowAction::pin:
+      return ChatRowGlyphs::pushPin;
+    case ChatRowAction::unpin:
+      return ChatRowGlyphs::pushPinSlash;
+    case ChatRowAction::mute:
+      return ChatRowGlyphs::bellSlash;
+    case ChatRowAction::unmute:
+      return ChatRowGlyphs::bell;
+    case ChatRowAction::archive:
+      return ChatRowGlyphs::archive;
+    case ChatRowAction::unarchive:
+      return ChatRowGlyphs::trayArrowUp;
+    case ChatRowAction::addToFolder:
+      return ChatRowGlyphs::folder;
+    case ChatRowAction::deleteChat:
+      return kDeleteChatGlyph;
+  }
+  return kDeleteChatGlyph;
 }
 
 }  // namespace
@@ -120,6 +146,28 @@ QCoro::Task<> openChatRowSheet(foundation::ProviderContainer* container, QPointe
   if (!choice || *choice < 0 || *choice >= offered.size() || !context) co_return;
   auto running = runChatRowAction(container, context, item, actions, offered[*choice]);
   co_await running;
+}
+
+void openChatRowMenu(foundation::ProviderContainer* container, QPointer<QWidget> context,
+                     const ChatListItem& item, const ChatRowActions& actions, QPoint globalPos) {
+  if (!context) return;
+  const ChatListRowsStrings s = ChatListRowsStrings::of(context);
+  MessageContextRows rows;
+  // The menu lists the destructive rows last: their keys follow in the same order.
+  QStringList keys;
+  QStringList destructiveKeys;
+  for (ChatRowAction action : chatRowSheetActions(item, actions.hasPin())) {
+    auto run = [container, context, item, actions, action] {
+      foundation::spawn(runChatRowAction(container, context, item, actions, action),
+                        QStringLiteral("[ChatList]"));
+    };
+    const bool destructive = action == ChatRowAction::deleteChat;
+    (destructive ? rows.destructiveActions : rows.actions)
+        .append({chatRowActionGlyph(action), chatRowActionLabel(action, s), run, destructive});
+    (destructive ? destructiveKeys : keys).append(chatRowActionKey(action));
+  }
+  keys += destructiveKeys;
+  openPointerActionMenu(context, globalPos, rows, QStringLiteral("chat-row-menu"), keys);
 }
 
 }  // namespace halvoren

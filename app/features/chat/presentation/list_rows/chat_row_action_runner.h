@@ -1,4 +1,4 @@
-// Running a chats list row's actions: the right-click sheet, each toggle through the row's callbacks with the
+// Running a chats list row's actions: the action sheet, the menu at the pointer, each toggle through the row's callbacks with the
 // outcome told as a toast, "Add to folder" through the add-to-folder sheet, and deleting after a
 // confirmation.
 //
@@ -15,6 +15,7 @@
 
 #include "foundation/async/task.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 
 class QWidget;
@@ -29,6 +30,10 @@ QCoro::Task<> runChatRowAction(foundation::ProviderContainer* container, QPointe
                                ChatListItem item, ChatRowActions actions, ChatRowAction action);
 QCoro::Task<> openChatRowSheet(foundation::ProviderContainer* container, QPointer<QWidget> context,
                                ChatListItem item, ChatRowActions actions);
+// The same actions as a menu at `globalPos` (a right click; the context-menu key at the row): each choice runs
+// as runChatRowAction. Keyed "chat-row-menu", its rows as the sheet's ("chat-row-pin", …).
+void openChatRowMenu(foundation::ProviderContainer* container, QPointer<QWidget> context,
+                     const ChatListItem& item, const ChatRowActions& actions, QPoint globalPos);
 // "Delete the chat for everyone?": true only when confirmed.
 QCoro::Task<bool> confirmDeleteChat(QWidget* context);
 

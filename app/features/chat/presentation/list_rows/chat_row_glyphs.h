@@ -14,6 +14,7 @@ inline constexpr char32_t bell = 0xE0CE;       // notifications on; the notices 
 inline constexpr char32_t bellSlash = 0xE0D4;  // notifications off
 inline constexpr char32_t archive = 0xE00C;
 inline constexpr char32_t trayArrowUp = 0xEE52;     // unarchive
+inline constexpr char32_t folder = 0xE24A;          // add to a folder
 inline constexpr char32_t bookmarkSimple = 0xE0EA;  // saved messages
 inline constexpr char32_t headset = 0xE584;         // the service chat
 inline constexpr char32_t sparkle = 0xE6A2;         // the product's announcements

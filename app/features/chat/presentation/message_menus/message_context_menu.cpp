@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/menu_keys.h"
 #include "app/features/chat/presentation/composer/recent_emojis.h"
 #include "app/features/chat/presentation/message_menus/emoji_picker_sheet.h"
 #include "app/features/chat/presentation/message_menus/glass_action_menu.h"
@@ -34,17 +35,12 @@ class MessageContextRoute : public ModalRoute {
  public:
   MessageContextRoute(QWidget* content)
       : ModalRoute(
-            content, [](QWidget* c, QSize area) { c->setGeometry(QRect(QPoint(), area)); }, false) {}
+            content, [](QWidget* c, QSize area) { c->setGeometry(QRect(QPoint(), area)); }, false) {
+    setClosesOnEscape(true);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {}
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape) {
-      close();
-      return;
-    }
-    ModalRoute::keyPressEvent(event);
-  }
 };
 
 // Holds the inert copy, cut at the frame's height.
@@ -107,6 +103,7 @@ MessageContextOverlay::MessageContextOverlay(MessageContextMenuRequest request, 
     bar_->setOnPick([this](const QString& emoji) { pick(emoji); });
     bar_->setOnMore([this] { chooseMore(); });
   }
+  menuKeys_ = new MenuKeys(menu_);
   menu_->setOnChosen([this](const MessageContextAction& action) {
     const std::function<void()> run = action.onSelected;
     if (auto* route = ModalRoute::of(this)) route->close();
@@ -221,6 +218,7 @@ ModalRoute* openMessageContextMenu(QWidget* context, MessageContextMenuRequest r
                                          blurredBackdrop(overlay->window()), overlay->window());
   auto* route = new MessageContextRoute(page);
   route->open(overlay);
+  page->menuKeys()->focusOnOpen();
   page->startEntrance();
   return route;
 }

@@ -34,6 +34,7 @@ namespace halvoren {
 class ClockAnimation;
 class ReactionBar;
 class GlassActionMenu;
+class MenuKeys;
 
 struct MessageContextMenuRequest {
   bool outgoing = false;
@@ -59,6 +60,8 @@ class MessageContextOverlay : public QWidget {
 
   ReactionBar* reactionBar() const { return bar_; }
   GlassActionMenu* menu() const { return menu_; }
+  // The keyboard of the action panel: arrows, Home and End over its rows.
+  MenuKeys* menuKeys() const { return menuKeys_; }
   QWidget* previewFrame() const { return previewFrame_; }
   // The composition's box in this widget's coordinates.
   QRect compositionRect() const;
@@ -82,6 +85,7 @@ class MessageContextOverlay : public QWidget {
   ReactionBar* bar_ = nullptr;
   QWidget* previewFrame_;
   GlassActionMenu* menu_;
+  MenuKeys* menuKeys_ = nullptr;
   std::unique_ptr<ClockAnimation> entrance_;
 };
 

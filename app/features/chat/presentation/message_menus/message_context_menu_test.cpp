@@ -18,6 +18,7 @@
 #include "foundation/testing/run_async.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,65 @@ TEST_F(MessageContextMenuTest, ARowClosesTheMenuBeforeItsActionRuns) {
   EXPECT_EQ(page()->menu()->height(), 2 * 42 + 8 + 20);
   QTest::mouseClick(rows[0], Qt::LeftButton);
   EXPECT_TRUE(closedFirst);
+}
+
+// Whether `row` is painted with the keyboard's ring: the accent just inside its top edge, where a row draws
+// nothing of its own.
+bool showsRing(QWidget* row) {
+  const QImage shot = row->grab().toImage();
+  const QColor px = shot.pixelColor(QPoint(row->width() / 2, 1) * shot.devicePixelRatio());
+  const QColor accent = colors(row).accent;
+  return std::abs(px.red() - accent.red()) + std::abs(px.green() - accent.green()) +
+             std::abs(px.blue() - accent.blue()) <
+         60;
+}
+
+TEST_F(MessageContextMenuTest, TheKeyboardWalksTheRowsWithTheRowUnderItHighlighted) {
+  QApplication::setActiveWindow(&window_);
+  QStringList log;
+  MessageContextMenuOptions o;
+  o.onReply = [&] { log.append(u"reply"_s); };
+  o.onForward = [&] { log.append(u"forward"_s); };
+  o.onDelete = [&] { log.append(u"delete"_s); };
+  QTest::keyClick(&window_, Qt::Key_Menu);  // the menu comes from the keyboard
+  ASSERT_NE(open(o), nullptr);
+  const QList<GlassMenuRow*> rows = page()->menu()->rows();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_TRUE(rows[0]->hasFocus()) << "opened from the keyboard, the first row has it";
+  const struct {
+    Qt::Key key;
+    int then;
+  } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 0}, {Qt::Key_Up, 2},
+               {Qt::Key_Home, 0}, {Qt::Key_End, 2},  {Qt::Key_Up, 1}};
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    for (int i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i]->hasFocus(), i == step.then) << "after key " << step.key << " row " << i;
+      EXPECT_EQ(showsRing(rows[i]), i == step.then) << "after key " << step.key << " row " << i;
+    }
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(routeClosed());
+  EXPECT_EQ(log, (QStringList{u"forward"_s}));
+
+  open(o);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(routeClosed()) << "Escape closes it wherever the focus is";
+  EXPECT_EQ(log.size(), 1);
+}
+
+TEST_F(MessageContextMenuTest, OpenedByThePointerNoRowIsHighlightedUntilAnArrowPicksTheFirst) {
+  QApplication::setActiveWindow(&window_);
+  MessageContextMenuOptions o;
+  o.onReply = [] {};
+  o.onDelete = [] {};
+  QTest::mouseClick(&window_, Qt::RightButton, {}, QPoint(50, 50));
+  ASSERT_NE(open(o), nullptr);
+  const QList<GlassMenuRow*> rows = page()->menu()->rows();
+  for (GlassMenuRow* row : rows) EXPECT_FALSE(showsRing(row));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(rows[0]->hasFocus());
+  EXPECT_TRUE(showsRing(rows[0]));
 }
 
 TEST_F(MessageContextMenuTest, AQuickEmojiClosesTheMenuThenReactsAndMarksTheUsersOwn) {

@@ -178,6 +178,18 @@ bool VirtualDisplay::closeWindow(const QString& title) {
   return window != 0;
 }
 
+bool VirtualDisplay::focusWindow(const QString& title) {
+  Display* display = XOpenDisplay(name_.toLatin1().constData());
+  if (display == nullptr) return false;
+  const Window window = findTopLevel(display, title.toUtf8());
+  if (window != 0) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+  }
+  XCloseDisplay(display);
+  return window != 0;
+}
+
 bool VirtualDisplay::focusElsewhere() {
   Display* display = XOpenDisplay(name_.toLatin1().constData());
   if (display == nullptr) return false;

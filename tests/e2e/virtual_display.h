@@ -58,6 +58,9 @@ class VirtualDisplay {
   bool resizeWindow(const QString& title, QSize size);
   // Moves the pointer to `at` without a click, as a person does on the way to something on the screen.
   bool movePointer(QPoint at);
+  // Gives the keyboard focus to the top-level window titled `title`, as a window manager does for a window
+  // that opens (the virtual server runs none); false when there is no such window.
+  bool focusWindow(const QString& title);
   // Takes the keyboard focus off every window, as a person does who turns to another program: the window that
   // had it is no longer the active one.
   bool focusElsewhere();

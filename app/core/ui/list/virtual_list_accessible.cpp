@@ -255,6 +255,9 @@ class ListViewportAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* listFactory(const QString&, QObject* object) {
+  // The list itself, which takes the keyboard focus, is read as a list under its name, not as a panel.
+  if (auto* view = qobject_cast<VirtualListView*>(object))
+    return new QAccessibleWidget(view, QAccessible::List);
   VirtualListView* list = listOfViewport(object);
   if (!list) return nullptr;
   return new ListViewportAccessible(static_cast<QWidget*>(object), list);

@@ -73,7 +73,8 @@ inline bool hasNode(const QList<AccessibleNode>& tree, QAccessible::Role role, c
   return false;
 }
 
-// The names of the children of the first node of `role` whose widget is keyed `key` (a list's rows).
+// The names of the children of the innermost list keyed `key` or lying in it (a list's rows: the view keyed
+// `key` is a list whose viewport is the list of rows).
 inline QStringList childNamesOf(QWidget* root, const QString& key) {
   const QList<AccessibleNode> tree = accessibleTree(root);
   QStringList names;
@@ -83,10 +84,10 @@ inline QStringList childNamesOf(QWidget* root, const QString& key) {
         w && (w->objectName() == key || (w->parentWidget() && w->parentWidget()->objectName() == key &&
                                          tree[i].role == QAccessible::List));
     if (!match || tree[i].role != QAccessible::List) continue;
+    names.clear();
     for (int j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j) {
       if (tree[j].depth == tree[i].depth + 1) names.append(tree[j].name);
     }
-    return names;
   }
   return names;
 }

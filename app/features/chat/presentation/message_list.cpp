@@ -7,6 +7,7 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/jump_progress_pill.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
+#include "app/l10n/chat_screen_strings.h"
 #include "foundation/async/clock.h"
 #include "foundation/ports/url_launcher.h"
 
@@ -206,6 +207,11 @@ void MessageList::onScrolled() {
 void MessageList::showTrackerState() {
   fab_->setShown(tracker_.showScrollToBottom());
   fab_->setCount(tracker_.unseenCount());
+}
+
+void MessageList::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  view_->setAccessibleName(ChatScreenStrings::of(this).chatMessageListName());
 }
 
 void MessageList::resizeEvent(QResizeEvent*) {

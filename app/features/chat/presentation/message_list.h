@@ -99,6 +99,8 @@ class MessageList : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Names the messages for screen readers in the language shown.
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Runs `change` to the rows with the message under the top of the view kept where it stands on screen.

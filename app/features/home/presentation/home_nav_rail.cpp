@@ -251,6 +251,8 @@ HomeNavRail::HomeNavRail(QWidget* parent) : QWidget(parent) {
   outer->setSpacing(8);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the destinations; the area around them is no stop of its own.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The area's own bar would take width from the narrow column: the rail lays a thin one over the items.

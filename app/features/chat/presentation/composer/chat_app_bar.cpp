@@ -89,6 +89,8 @@ ChatAppBar::~ChatAppBar() = default;
 
 void ChatAppBar::setTitle(const QString& title) {
   island_->title = title;
+  // The avatar at the end opens the chat's info: read as the chat it stands for.
+  trailing_->setAccessibleName(title);
   speakTitle();
   island_->update();
 }

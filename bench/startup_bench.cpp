@@ -70,11 +70,18 @@ Probe startOnce(const QString& program, const QTemporaryDir& home,
   QFile file(probeFile);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
-  if (fields.size() != 2) return {};
+  if (fields.size() < 2) return {};
   const qint64 frameNanos = fields[0].toLongLong();
   const qint64 startNanos =
       std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
-  return {static_cast<double>(frameNanos - startNanos) / 1e9, fields[1].toDouble() / 1024.0, true};
+  Probe probe{static_cast<double>(frameNanos - startNanos) / 1e9, fields[1].toDouble() / 1024.0, true, {}};
+  for (qsizetype i = 2; i < fields.size(); ++i) {
+    const qsizetype equals = fields[i].indexOf('=');
+    if (equals <= 0) continue;
+    probe.marks.append({QString::fromLatin1(fields[i].left(equals)),
+                        static_cast<double>(fields[i].mid(equals + 1).toLongLong() - startNanos) / 1e9});
+  }
+  return probe;
 }
 
 namespace {

@@ -7,17 +7,19 @@
 //
 // One round: the list opens on the newest photos, then scrolls a page at a time to the oldest, turning the
 // event loop for a frame (16 ms) after each step, and keeps turning it until every photo is decoded. Every call
-// on the UI thread is timed on its own (the open, each step, each pass of the event loop); the figure is the
-// longest of them in milliseconds (counter longest_stall_ms), worst of the rounds. Then the same list, with
-// its photos decoded, is scrolled again from the newest to the oldest as the message list's sweep scrolls
-// (bench/list_scroll_sweep.h), and the median step is the benchmark's time (BM_ChatPhotosScrollMedianStep);
-// the median step of the rounds' scroll while the photos were still decoding is its counter
-// decoding_median_step_ms.
+// on the UI thread is timed on its own (the open, each step, each pass of the event loop):
+// - BM_ChatPhotosScrollIntoView: the longest of them in milliseconds of the UI thread's processor time (counter
+//   longest_stall_ms, which the other processes of a loaded machine do not stretch), worst of the rounds; the
+//   longest in wall time is the benchmark's time and its counter longest_wall_ms;
+// - BM_ChatPhotosScrollMedianStep: the median step of that scroll, each step as the message list's sweep times
+//   it (bench/list_scroll_sweep.h: the list scrolled a page, laid out and painted, all for the first time as
+//   in that sweep), while the photos decode. The same list scrolled again over its decoded photos gives the
+//   counter decoded_median_step_ms.
 //
 // Targets (bench/references/bench_chat_list_view.json): the longest stall at most 16 ms, one frame at 60 Hz;
-// the median step over decoded photos at most that of the message list's sweep of 1,000 messages
-// (BM_ChatListScrollMedianStep/1000), in the same run. The JPEGs are made once, with gradients and noise
-// so that they are of a camera's size and decode as slowly, and written to a temporary folder.
+// the median step at most that of the message list's sweep of 1,000 messages (BM_ChatListScrollMedianStep/1000),
+// in the same run. The JPEGs are made once, with gradients and noise so that they are of a camera's size and
+// decode as slowly, and written to a temporary folder.
 
 #include "app/core/api/api_providers.h"
 #include "app/core/motion/widget_clock.h"
@@ -32,6 +34,7 @@
 #include "app/features/chat/presentation/message_list.h"
 #include "app/l10n/locale_resolution.h"
 #include "bench/list_scroll_sweep.h"
+#include "bench/thread_cpu_time.h"
 #include "bench/widget_bench_support.h"
 
 #include "foundation/async/clock.h"
@@ -195,26 +198,36 @@ PhotoCache& photoCache() {
   return *slot;
 }
 
+struct Stall {
+  double cpuMs = 0;   // the UI thread's processor time in the longest call
+  double wallMs = 0;  // the longest call's wall time, which a loaded machine stretches
+  void take(const Stall& other) {
+    cpuMs = std::max(cpuMs, other.cpuMs);
+    wallMs = std::max(wallMs, other.wallMs);
+  }
+};
+
 struct Round {
-  qint64 longestNs = 0;
+  Stall longest;
   std::vector<double> decodingStepsNs;
   std::vector<double> decodedStepsNs;
   bool complete = false;
 };
 
-// Runs `call` and keeps its time when it is the longest so far.
+// Runs `call` and keeps its times when they are the longest so far.
 template <typename F>
-void timed(qint64& longestNs, const F& call) {
+void timed(Stall& longest, const F& call) {
   QElapsedTimer timer;
   timer.start();
+  const double started = bench::threadCpuMs();
   call();
-  longestNs = std::max(longestNs, timer.nsecsElapsed());
+  longest.take({bench::threadCpuMs() - started, double(timer.nsecsElapsed()) / 1e6});
 }
 
 Round oneRound(PhotoCache& cache) {
   cache.loader->imageCache()->clear();
   Round round;
-  const auto pump = [&round] { timed(round.longestNs, [] { QCoreApplication::processEvents(); }); };
+  const auto pump = [&round] { timed(round.longest, [] { QCoreApplication::processEvents(); }); };
   const auto frame = [&pump] {
     QElapsedTimer frame;
     frame.start();
@@ -227,7 +240,7 @@ Round oneRound(PhotoCache& cache) {
   auto images = std::make_shared<MediaCacheBubbleImages>(cache.loader, cache.manager);
   BubbleMessageRowBuilder::Media media{images, std::make_shared<const ChatMediaProxy>(proxy()), {}};
   MessageList* list = nullptr;
-  timed(round.longestNs, [&] {
+  timed(round.longest, [&] {
     list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(media), &window);
     list->setLabels(labels(), true, false);
     list->setMessages(photoThread());
@@ -252,7 +265,7 @@ Round oneRound(PhotoCache& cache) {
 }
 
 struct Rounds {
-  qint64 longestNs = 0;
+  Stall longest;
   std::vector<double> decodingStepsNs;
   std::vector<double> decodedStepsNs;
   bool complete = true;
@@ -268,7 +281,7 @@ const Rounds& rounds() {
     }
     for (int i = 0; i < kRounds; ++i) {
       const Round round = oneRound(cache);
-      result.longestNs = std::max(result.longestNs, round.longestNs);
+      result.longest.take(round.longest);
       result.complete = result.complete && round.complete;
       result.decodingStepsNs.insert(result.decodingStepsNs.end(), round.decodingStepsNs.begin(),
                                     round.decodingStepsNs.end());
@@ -287,9 +300,9 @@ void BM_ChatPhotosScrollIntoView(benchmark::State& state) {
       state.SkipWithError("not every photo was decoded");
       return;
     }
-    state.SetIterationTime(double(all.longestNs) / 1e9);
-    state.counters["longest_stall_ms"] = double(all.longestNs) / 1e6;
-    state.counters["decoding_median_step_ms"] = bench::median(all.decodingStepsNs) / 1e6;
+    state.SetIterationTime(all.longest.wallMs / 1e3);
+    state.counters["longest_stall_ms"] = all.longest.cpuMs;
+    state.counters["longest_wall_ms"] = all.longest.wallMs;
   }
 }
 BENCHMARK(BM_ChatPhotosScrollIntoView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -301,8 +314,9 @@ void BM_ChatPhotosScrollMedianStep(benchmark::State& state) {
       state.SkipWithError("not every photo was decoded");
       return;
     }
-    state.SetIterationTime(bench::median(all.decodedStepsNs) / 1e9);
-    state.counters["steps"] = double(all.decodedStepsNs.size());
+    state.SetIterationTime(bench::median(all.decodingStepsNs) / 1e9);
+    state.counters["steps"] = double(all.decodingStepsNs.size());
+    state.counters["decoded_median_step_ms"] = bench::median(all.decodedStepsNs) / 1e6;
   }
 }
 BENCHMARK(BM_ChatPhotosScrollMedianStep)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

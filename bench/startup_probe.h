@@ -2,7 +2,7 @@
 // home directory of its own, no backend) and reads the time and resident memory that the program wrote at
 // the frame the probe variable asks for (HALVOREN_BENCH_FIRST_FRAME: its first painted frame;
 // HALVOREN_BENCH_FIRST_ROWS: the client's first frame with chat rows; HALVOREN_BENCH_FIRST_SCREEN: the client's
-// first frame of its own first screen after the splash), and with the two later frames the times at which the
+// first frame of its own first screen, drawn by the app library), and with the two later frames the times at which the
 // client was done with each step of its start.
 //
 //   QTemporaryDir home;

@@ -124,8 +124,8 @@ void writeFrameProbe(const QString& file, const HalvorenShownWindow* shown = nul
 
 // The later frames' probes of the benchmarks: HALVOREN_BENCH_FIRST_ROWS, the first frame in which the chat list
 // paints rows (whether they came from the local cache or the server), and HALVOREN_BENCH_FIRST_SCREEN, the first
-// frame after the router has left the splash for the client's own first screen (the sign-in landing of a fresh
-// profile). The probe takes the time once the frame that shows it has reached the window: right after the
+// frame of the client's own first screen, drawn by the root view once the router has a location (a fresh
+// profile's splash, which a signed-out start shows for its whole animation before the sign-in landing). The probe takes the time once the frame that shows it has reached the window: right after the
 // window's update that painted it (the frame is flushed within it, and what the application queued behind the
 // frame runs after it), or, for rows painted outside such an update, in a queued call after it.
 class FrameProbe : public QObject {
@@ -138,8 +138,7 @@ class FrameProbe : public QObject {
 
   // The first screen's probe: the router went to `location`.
   void noteLocation(const QString& location, QWidget* window) {
-    if (frame_ != Frame::firstScreen || ready_ || location.isEmpty() || location == QLatin1String("/splash"))
-      return;
+    if (frame_ != Frame::firstScreen || ready_ || location.isEmpty()) return;
     ready_ = true;
     if (window != nullptr) window->update();
   }

@@ -19,15 +19,18 @@
 #include "halvoren_api/src/deserialize/deserialize.h"
 #include "halvoren_api/src/model/model_codec.h"
 
+#include "bench/thread_cpu_time.h"
+
 #include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 namespace {
+
+using halvoren::bench::threadCpuMs;
 
 using halvoren::foundation::Json;
 
@@ -225,14 +228,6 @@ void BM_ApiReadMessagePageFromTextFast(benchmark::State& state) {
   state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
 BENCHMARK(BM_ApiReadMessagePageFromTextFast)->Unit(benchmark::kMillisecond);
-
-// The processor time of the calling thread, which a loaded machine does not inflate the way it does the
-// wall time of a turn (a thread waiting for a core is not working).
-double threadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // The whole way of a 5 MB history page through the API client, from the transport's bytes to the envelope,
 // with the UI thread's event loop turning meanwhile. Counters, in the UI thread's processor time: ui_ms, its

@@ -19,6 +19,7 @@
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/l10n/locale_resolution.h"
+#include "bench/list_scroll_sweep.h"
 #include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"
@@ -137,17 +138,7 @@ const Sweep& sweep(int count) {
       list->setMessages(messages);
       list->setGeometry(window.rect());
       showAndExpose(window);
-      auto* view = list->view();
-      view->layoutNow();
-      view->viewport()->repaint();
-      const double page = view->viewport()->height();
-      while (view->scrollOffset() < view->maxScrollOffset()) {
-        const auto start = Clock::now();
-        view->jumpToOffset(view->scrollOffset() + page);
-        view->layoutNow();
-        view->viewport()->repaint();
-        result.stepsNs.push_back(double(std::chrono::nanoseconds(Clock::now() - start).count()));
-      }
+      result.stepsNs = halvoren::bench::scrollByPages(*list->view());
       result.listMb = residentMb() - before;
       malloc_trim(0);  // what the list still holds, without the heap pages freed rows left behind
       result.listHeldMb = residentMb() - before;

@@ -5,8 +5,8 @@
 // its first frame; any window whose first frame shows text does, so the text window is the floor of such a
 // start. Each side does the same work as its reference (bench/references/bench_startup.json): the runner's
 // backdrop, a coloured frame drawn before the app library is opened, at most 1.3x the empty window; the first
-// frame of the client's own first screen (the sign-in landing of a fresh profile) at most 1.3x the text
-// window, with at most 35 MB more resident memory than the text window then (counter rss_over_text_mb).
+// frame of the client's own first screen, drawn by the app library (a fresh profile's splash: the sign-in
+// landing follows only after the splash's animation of 4.8 s) at most 1.3x the text window, with at most 35 MB more resident memory than the text window then (counter rss_over_text_mb).
 //
 // BM_StartupFacesWindow, printed without a target, is that window drawing short texts in every face and size
 // of the client's signed-in first screen: the floor of that screen's text, next to the signed-in start on a
@@ -70,11 +70,18 @@ Probe startOnce(const QString& program, const QTemporaryDir& home,
   QFile file(probeFile);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
-  if (fields.size() != 2) return {};
+  if (fields.size() < 2) return {};
   const qint64 frameNanos = fields[0].toLongLong();
   const qint64 startNanos =
       std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
-  return {static_cast<double>(frameNanos - startNanos) / 1e9, fields[1].toDouble() / 1024.0, true};
+  Probe probe{static_cast<double>(frameNanos - startNanos) / 1e9, fields[1].toDouble() / 1024.0, true, {}};
+  for (qsizetype i = 2; i < fields.size(); ++i) {
+    const qsizetype equals = fields[i].indexOf('=');
+    if (equals <= 0) continue;
+    probe.marks.append({QString::fromLatin1(fields[i].left(equals)),
+                        static_cast<double>(fields[i].mid(equals + 1).toLongLong() - startNanos) / 1e9});
+  }
+  return probe;
 }
 
 namespace {
@@ -129,8 +136,8 @@ void BM_StartupFacesWindow(benchmark::State& state) {
 void BM_StartupHalvoren(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), Program::client);
 }
-// The first frame of the client's own first screen (the sign-in landing of a fresh profile), drawn by the app
-// library: its text is what the text window's one line stands for.
+// The first frame of the client's own first screen (a fresh profile's splash), drawn by the app library once its
+// root view shows: what the text window's one line stands for.
 void BM_StartupHalvorenFirstScreen(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), Program::client, ProbeVariable::firstScreen);
 }

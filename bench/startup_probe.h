@@ -2,7 +2,8 @@
 // home directory of its own, no backend) and reads the time and resident memory that the program wrote at
 // the frame the probe variable asks for (HALVOREN_BENCH_FIRST_FRAME: its first painted frame;
 // HALVOREN_BENCH_FIRST_ROWS: the client's first frame with chat rows; HALVOREN_BENCH_FIRST_SCREEN: the client's
-// first frame of its own first screen after the splash).
+// first frame of its own first screen, drawn by the app library), and with the two later frames the times at which the
+// client was done with each step of its start.
 //
 //   QTemporaryDir home;
 //   Probe p = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), home);
@@ -30,6 +31,9 @@ struct Probe {
   double seconds = 0;
   double residentMb = 0;
   bool ok = false;
+  // The client's marks of the steps of its start (app_main.cpp's StartUpMarks): step name, seconds from
+  // just before the process started.
+  QList<std::pair<QString, double>> marks;
 };
 
 enum class ProbeVariable { firstFrame, firstRows, firstScreen };

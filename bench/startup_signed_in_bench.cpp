@@ -4,7 +4,11 @@
 // session of its own), the active workspace remembered, 500 chats in the chat list's cache and the tasks
 // hub's 200 tasks, all written through the client's own stores into the database its first start created.
 // No backend answers (the REST endpoint is a closed port of this machine): the rows are the cached ones.
-// Target: at most 2 times the window drawing one line (bench/references/bench_startup.json).
+// Targets (bench/references/bench_startup.json): at most 2 times the window drawing one line, at most 1.2
+// times the window drawing the faces of this screen. Where the time goes is in the counters, each part of the
+// start from the client's marks of its steps: process_and_window_ms, before_event_loop_ms, start_up_ms,
+// fonts_wait_ms, widgets_ms, show_ms, models_ms (the chat rows read and made into rows) and first_layout_ms
+// (laid out and painted), medians over the starts; database_open_at_ms is when the database was open.
 //
 // Skipped when dbus-run-session or gnome-keyring-daemon is missing (scripts/install-deps installs both).
 
@@ -37,8 +41,11 @@
 #include "foundation/async/task.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -206,6 +213,48 @@ const WarmProfile& warmProfile() {
   return *slot;
 }
 
+// The parts of a signed-in start, each from the client's mark of the step before it to its own (the names of
+// app_main.cpp's StartUpMarks), in the order the start goes through them; the last ends at the probed frame.
+struct StartPart {
+  const char* mark;     // the step that ends the part
+  const char* counter;  // the part's counter, in ms
+};
+constexpr StartPart kStartParts[] = {
+    {"window", "process_and_window_ms"},  // the libraries loaded, the application and its window made
+    {"event_loop", "before_event_loop_ms"},
+    {"start_up", "start_up_ms"},   // the keychain and the database's boot reads, the providers
+    {"fonts", "fonts_wait_ms"},    // what was left of loading the bundled fonts
+    {"root_view", "widgets_ms"},   // the root view and the home shell's widgets made
+    {"shown", "show_ms"},          // the window shows the root view
+    {"content", "models_ms"},      // the chat rows read from the database and made into the list's rows
+    {nullptr, "first_layout_ms"},  // the first screen laid out and painted with its rows
+};
+
+double medianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::optional<double> markOf(const Probe& probe, const char* step) {
+  for (const auto& [name, seconds] : probe.marks)
+    if (name == QLatin1String(step)) return seconds;
+  return std::nullopt;
+}
+
+// Each part's length in this start; none when a mark is missing.
+std::optional<std::vector<double>> partsOf(const Probe& probe) {
+  std::vector<double> parts;
+  double previous = 0;
+  for (const StartPart& part : kStartParts) {
+    const std::optional<double> at =
+        part.mark ? markOf(probe, part.mark) : std::optional<double>(probe.seconds);
+    if (!at) return std::nullopt;
+    parts.push_back((*at - previous) * 1e3);
+    previous = *at;
+  }
+  return parts;
+}
+
 }  // namespace
 
 namespace startup_bench {
@@ -225,6 +274,8 @@ void BM_StartupSignedInChats(benchmark::State& state) {
     return;
   }
   double residentMb = 0;
+  std::vector<std::vector<double>> parts(std::size(kStartParts));
+  std::vector<double> databaseOpen;
   for (auto _ : state) {
     const Probe probe = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}, rows);
     if (!probe.ok) {
@@ -233,9 +284,19 @@ void BM_StartupSignedInChats(benchmark::State& state) {
     }
     state.SetIterationTime(probe.seconds);
     residentMb = std::max(residentMb, probe.residentMb);
+    if (const auto lengths = partsOf(probe)) {
+      for (size_t i = 0; i < lengths->size(); ++i) parts[i].push_back((*lengths)[i]);
+    }
+    if (const auto open = markOf(probe, "database_open")) databaseOpen.push_back(*open * 1e3);
   }
   state.counters["rss_mb"] = residentMb;
   state.counters["rss_over_empty_mb"] = residentMb - emptyWindowResidentMb();
+  // Where the time goes: each part's median over the starts, and when the database was open (it opens on a
+  // thread of its own while the application and its window are made).
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!parts[i].empty()) state.counters[kStartParts[i].counter] = medianOf(parts[i]);
+  }
+  if (!databaseOpen.empty()) state.counters["database_open_at_ms"] = medianOf(databaseOpen);
 }
 
 }  // namespace startup_bench

@@ -45,6 +45,28 @@ namespace {
 
 class FrameProbe;
 
+qint64 monotonicNanos() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Where a benchmarked start spends its time: the monotonic time at which each step of the start was done,
+// written beside the probed frame's (only while a probe is on).
+class StartUpMarks {
+ public:
+  void mark(const char* step) { marks_.emplace_back(step, monotonicNanos()); }
+  // " step=nanos" for each step, in the order they were done.
+  QByteArray line() const {
+    QByteArray out;
+    for (const auto& [step, nanos] : marks_) out += ' ' + QByteArray(step) + '=' + QByteArray::number(nanos);
+    return out;
+  }
+
+ private:
+  std::vector<std::pair<const char*, qint64>> marks_;
+};
+
 struct Run {
   std::unique_ptr<AppFontLoader> fonts;
   std::shared_ptr<StartUpScope> scope;
@@ -52,6 +74,7 @@ struct Run {
   std::unique_ptr<FirstScreenPaintHold> paintHold;
   std::unique_ptr<FaceLoads> faces;
   std::unique_ptr<FrameProbe> frameProbe;
+  std::shared_ptr<StartUpMarks> marks;  // with a frame probe
   foundation::Subscription probeLocations;
   bool failed = false;
   bool drained = false;
@@ -90,37 +113,36 @@ qint64 residentKib() {
 // The benchmark's probe: the monotonic time of the first frame (the same clock the benchmark started the
 // process on) and the resident memory then, now or as the host that drew the frame noted them; the client
 // quits right after.
-void writeFrameProbe(const QString& file, const HalvorenShownWindow* shown = nullptr) {
+void writeFrameProbe(const QString& file, const HalvorenShownWindow* shown = nullptr,
+                     const StartUpMarks* marks = nullptr) {
   const bool noted = shown != nullptr && shown->firstFrameNanos != 0;
-  const qint64 nanos = noted ? shown->firstFrameNanos
-                             : std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count();
+  const qint64 nanos = noted ? shown->firstFrameNanos : monotonicNanos();
   const qint64 resident = noted ? shown->firstFrameResidentKib : residentKib();
   QFile out(file);
   if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-    out.write(QByteArray::number(nanos) + ' ' + QByteArray::number(resident) + '\n');
+    out.write(QByteArray::number(nanos) + ' ' + QByteArray::number(resident) +
+              (marks ? marks->line() : QByteArray()) + '\n');
   }
   QCoreApplication::quit();
 }
 
 // The later frames' probes of the benchmarks: HALVOREN_BENCH_FIRST_ROWS, the first frame in which the chat list
 // paints rows (whether they came from the local cache or the server), and HALVOREN_BENCH_FIRST_SCREEN, the first
-// frame after the router has left the splash for the client's own first screen (the sign-in landing of a fresh
-// profile). The probe takes the time once the frame that shows it has reached the window: right after the
+// frame of the client's own first screen, drawn by the root view once the router has a location (a fresh
+// profile's splash, which a signed-out start shows for its whole animation before the sign-in landing). The probe takes the time once the frame that shows it has reached the window: right after the
 // window's update that painted it (the frame is flushed within it, and what the application queued behind the
 // frame runs after it), or, for rows painted outside such an update, in a queued call after it.
 class FrameProbe : public QObject {
  public:
   enum class Frame { chatRows, firstScreen };
-  FrameProbe(QString file, Frame frame) : file_(std::move(file)), frame_(frame) {
+  FrameProbe(QString file, Frame frame, std::shared_ptr<StartUpMarks> marks)
+      : file_(std::move(file)), frame_(frame), marks_(std::move(marks)) {
     qApp->installEventFilter(this);
   }
 
   // The first screen's probe: the router went to `location`.
   void noteLocation(const QString& location, QWidget* window) {
-    if (frame_ != Frame::firstScreen || ready_ || location.isEmpty() || location == QLatin1String("/splash"))
-      return;
+    if (frame_ != Frame::firstScreen || ready_ || location.isEmpty()) return;
     ready_ = true;
     if (window != nullptr) window->update();
   }
@@ -159,11 +181,12 @@ class FrameProbe : public QObject {
     if (done_) return;
     done_ = true;
     qApp->removeEventFilter(this);
-    writeFrameProbe(file_);
+    writeFrameProbe(file_, nullptr, marks_.get());
   }
 
   QString file_;
   Frame frame_;
+  std::shared_ptr<StartUpMarks> marks_;
   bool updating_ = false;  // inside a window's update delivered by this filter
   bool ready_ = false;     // the chat rows' viewport has painted rows, or the router left the splash
   bool done_ = false;
@@ -191,7 +214,19 @@ QCoro::Task<> loadFirstScreenFaces(std::shared_ptr<Run> run) {
   keepFaceLoadsUntilShown(run);
 }
 
+// The benchmark's mark of the local database's open: a statement that does nothing waits for it.
+QCoro::Task<> markDatabaseOpen(std::shared_ptr<AppDatabase> database, std::shared_ptr<StartUpMarks> marks) {
+  const auto nothing = [](foundation::SqlConnection&) { return 0; };
+  try {
+    co_await database->run(nothing);
+  } catch (...) {
+    co_return;
+  }
+  marks->mark("database_open");
+}
+
 QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::shared_ptr<Run> run) {
+  const std::shared_ptr<StartUpMarks> marks = run->marks;
   try {
     run->scope = co_await runStartUp(std::move(ports));
   } catch (...) {
@@ -205,11 +240,13 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     co_return;
   }
+  if (marks) marks->mark("start_up");
   if (!window) co_return;
   QCoro::Task<bool> fontsIn = run->fonts->whenFinished();
   if (!co_await std::move(fontsIn))
     foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
   if (!window) co_return;
+  if (marks) marks->mark("fonts");
   foundation::ProviderContainer& container = *run->scope->container;
   // A stored session: the window keeps the frame it shows until the first screen has its content.
   if (window->hasPainted() &&
@@ -220,7 +257,9 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
     // Nothing holds the paints: the first screen shows as it comes, and what waits for it need not.
     container.read(firstScreenContentProvider)->noteShown();
   }
+  if (marks) container.read(firstScreenContentProvider)->whenShown([marks] { marks->mark("content"); });
   window->setRootView(makeRootView(container, window));
+  if (marks) marks->mark("root_view");
   if (run->trace) {
     try {
       run->trace->follow(container.read(appRouterProvider));
@@ -230,6 +269,7 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
     }
   }
   window->showWithRootView();
+  if (marks) marks->mark("shown");
   if (run->frameProbe) {
     try {
       std::shared_ptr<foundation::Router> router = container.read(appRouterProvider);
@@ -340,10 +380,17 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QObject::connect(window.data(), &QObject::destroyed, qApp, [] { QCoreApplication::quit(); });
   window->onSessionEnding([run, window] { drainAtQuit(*run, window, false); });
   equipForTests(window, run, shown);
-  if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty())
-    run->frameProbe = std::make_unique<FrameProbe>(rows, FrameProbe::Frame::chatRows);
-  else if (const QString screen = qEnvironmentVariable("HALVOREN_BENCH_FIRST_SCREEN"); !screen.isEmpty())
-    run->frameProbe = std::make_unique<FrameProbe>(screen, FrameProbe::Frame::firstScreen);
+  if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty()) {
+    run->marks = std::make_shared<StartUpMarks>();
+    run->frameProbe = std::make_unique<FrameProbe>(rows, FrameProbe::Frame::chatRows, run->marks);
+  } else if (const QString screen = qEnvironmentVariable("HALVOREN_BENCH_FIRST_SCREEN"); !screen.isEmpty()) {
+    run->marks = std::make_shared<StartUpMarks>();
+    run->frameProbe = std::make_unique<FrameProbe>(screen, FrameProbe::Frame::firstScreen, run->marks);
+  }
+  if (run->marks) {
+    run->marks->mark("window");
+    foundation::spawn(markDatabaseOpen(database, run->marks), QStringLiteral("[StartUp]"));
+  }
 
   // The window shows at once, on the splash's backdrop (the first screen's own background, which its first
   // frame shows alone), and paints as soon as the event loop runs, while start-up's legs are under way; the
@@ -362,6 +409,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   intake->listen();
   foundation::spawn(loadFirstScreenFaces(run), QStringLiteral("[StartUp]"));
 
+  if (run->marks) run->marks->mark("event_loop");
   const int code = QApplication::exec();
   drainAtQuit(*run, window, true);
   delete window.data();

@@ -1,5 +1,7 @@
 #include "tests/e2e/client_run.h"
 
+#include "tests/support/notifications/private_session_bus.h"
+
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,22 +17,6 @@ namespace {
 
 // The password of the test's own login keyring; it holds only the test backend's tokens.
 const QString kKeyringPassword = QStringLiteral("halvoren-e2e");
-
-// A session bus with no service files: nothing can be started on demand, so no keyring service exists.
-const char* const kBareSessionBus =
-    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 // Whether the listed `listed` path ends with `wanted`; a `wanted` ending in "*" matches the beginning of the
 // last name.
@@ -141,10 +127,11 @@ bool ClientRun::start() {
                      notificationStart + QStringLiteral("exec \"$0\" \"$@\"")
               << QStringLiteral(HALVOREN_CLIENT_PATH) << launchArguments_;
   } else {
+    // A session bus with no service files: nothing can be started on demand, so no keyring service exists.
     const QString config = home.filePath(QStringLiteral("session-without-services.conf"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    file.write(kBareSessionBus);
+    file.write(halvoren::testing::sessionBusConfig(QStringLiteral("unix:tmpdir=/tmp")));
     file.close();
     arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--") << QStringLiteral("sh")
               << QStringLiteral("-c") << notificationStart + QStringLiteral("exec \"$0\" \"$@\"")

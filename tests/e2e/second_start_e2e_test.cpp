@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -39,13 +41,18 @@ TEST_F(SecondStartE2ETest, ASecondStartHandsItsLinkToTheRunningClientAndEndsWith
   ASSERT_TRUE(steps_.quit(running));
 }
 
-// Both starts at once: the second hands its link over as soon as the first listens on its channel, which is
-// before the first has read its session or shown a screen; the first keeps the link until it can open it.
+// The second start comes as soon as the first listens on its channel, which is before the first has read its
+// session or shown a screen: it hands its link over, and the first keeps the link until it can open it.
 TEST_F(SecondStartE2ETest, ALinkHandedOverWhileTheRunningClientIsStillStartingIsOpened) {
   ClientRun running(home_.path(), QStringLiteral("running"), backend_, display_, ClientRun::Keyring::none);
   ClientRun second(home_.path(), QStringLiteral("second"), backend_, display_, ClientRun::Keyring::none);
   second.setLaunchArguments({QStringLiteral("https://halvoren.app/invite/") + kInviteToken});
   ASSERT_TRUE(running.start());
+  // The first start's channel, once it listens (started together, either could claim it first).
+  const QString channel =
+      QDir(home_.path())
+          .filePath(QStringLiteral("run/halvoren/halvoren-e2e-") + QFileInfo(home_.path()).fileName());
+  ASSERT_TRUE(eventually([&] { return QFileInfo(channel).exists(); })) << E2ESteps::describe(running);
   ASSERT_TRUE(second.start());
   ASSERT_TRUE(second.waitForExit(60000)) << second.console().toStdString();
   EXPECT_EQ(second.exitCode(), 0) << second.console().toStdString();

@@ -5,14 +5,13 @@
 #include <QtCore/QStandardPaths>
 
 namespace halvoren::testing {
-namespace {
 
-const char* const kBusConfig =
-    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+QByteArray sessionBusConfig(const QString& listenAddress) {
+  return QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:dir=%1</listen>
+  <listen>%1</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -20,9 +19,10 @@ const char* const kBusConfig =
     <allow own="*"/>
   </policy>
 </busconfig>
-)";
-
-}  // namespace
+)")
+      .arg(listenAddress.toHtmlEscaped())
+      .toUtf8();
+}
 
 PrivateSessionBus::PrivateSessionBus() {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
@@ -30,7 +30,7 @@ PrivateSessionBus::PrivateSessionBus() {
   const QString config = QDir(dir_.path()).filePath(QStringLiteral("session.conf"));
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  file.write(QString::fromUtf8(kBusConfig).arg(dir_.path()).toUtf8());
+  file.write(sessionBusConfig(QStringLiteral("unix:dir=") + dir_.path()));
   file.close();
   daemon_.start(program, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                           QStringLiteral("--print-address=1")});

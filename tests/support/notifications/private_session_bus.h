@@ -10,11 +10,16 @@
 // 10 s. Blocking; one thread.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
 namespace halvoren::testing {
+
+// The configuration of a session bus with no service files (nothing starts on demand) that listens at
+// `listenAddress` ("unix:dir=…", "unix:tmpdir=/tmp"), for dbus-daemon or dbus-run-session's --config-file.
+QByteArray sessionBusConfig(const QString& listenAddress);
 
 class PrivateSessionBus {
  public:

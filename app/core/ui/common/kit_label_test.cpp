@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "foundation/testing/painted_lines.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -128,18 +129,7 @@ TEST_F(KitLabelTest, HeightsForManyWidthsStayTheHeightsAtThoseWidths) {
   }
 }
 
-// The rows of the painted image that hold ink, counted as bands: one band a painted line.
-int inkBands(const QImage& image) {
-  int bands = 0;
-  bool inBand = false;
-  for (int y = 0; y < image.height(); ++y) {
-    bool ink = false;
-    for (int x = 0; x < image.width() && !ink; ++x) ink = qAlpha(image.pixel(x, y)) > 64;
-    if (ink && !inBand) ++bands;
-    inBand = ink;
-  }
-  return bands;
-}
+using foundation::testing::inkBands;
 
 // A text's own breaks start lines of their own in every form the text may come with; an empty line between two
 // breaks and one after a trailing break take a line's height.

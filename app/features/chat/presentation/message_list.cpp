@@ -171,14 +171,16 @@ void MessageList::setLoadingMore(bool loadingMore) {
 void MessageList::keepTopMessageAcross(const std::function<void()>& change) {
   // Away from the newest message, what the person reads stays put: the message under the top of the view
   // keeps its place on screen however many rows come or go around it (a page of older ones above it, the
-  // loading row going, a row measured anew). At the bottom the list follows the newest message instead.
+  // loading row going, a row measured anew). Its lower edge is the one held: an older message of the same
+  // sender takes the sender's name off its top, and the text below it must not move for that. At the bottom
+  // the list follows the newest message instead.
   const std::optional<RowOnScreen> held =
       view_->scrollOffset() > 0 && !view_->isAnimating() ? messageAtTop(*view_) : std::nullopt;
   change();
   if (!held) return;
   if (const auto box = view_->rowRect(held->key)) {
     // The offset of a reversed list grows upwards: a row seen lower than it was asks for a smaller one.
-    const double moved = box->top() - held->top;
+    const double moved = box->bottom() - (held->top + held->height);
     if (moved != 0) view_->jumpToOffset(view_->scrollOffset() - moved);
   } else if (const double room = view_->viewport()->height() - held->height; room > 0) {
     // Pushed out of view: placed again by the share of the view below it.

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/chat/presentation/message_bubble_row.h"
 #include "app/l10n/locale_resolution.h"
+#include "foundation/testing/painted_lines.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
@@ -23,18 +24,7 @@ using namespace Qt::StringLiterals;
 constexpr double kTextWidth = 400;
 constexpr double kRowWidth = 600;
 
-// The rows of the painted image that hold ink, counted as bands: one band a painted line.
-int inkBands(const QImage& image) {
-  int bands = 0;
-  bool inBand = false;
-  for (int y = 0; y < image.height(); ++y) {
-    bool ink = false;
-    for (int x = 0; x < image.width() && !ink; ++x) ink = qAlpha(image.pixel(x, y)) > 64;
-    if (ink && !inBand) ++bands;
-    inBand = ink;
-  }
-  return bands;
-}
+using foundation::testing::inkBands;
 
 class MessageTextLinesTest : public ::testing::Test {
  protected:

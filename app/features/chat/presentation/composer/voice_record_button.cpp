@@ -3,6 +3,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/glass/glass_surface.h"
 #include "app/features/chat/application/voice/voice_recorder_controller.h"
@@ -32,6 +33,8 @@ VoiceRecordButton::VoiceRecordButton(foundation::ProviderContainer& container, Q
   setCursor(Qt::PointingHandCursor);
   // Tab reaches it as any button; Space or Enter starts the hands-free recording that a tap starts.
   setFocusPolicy(Qt::StrongFocus);
+  installKitAccessibility();
+  watchFocusModality();
   applyGlassShadow(this);
   scope_.watch(voiceRecorderControllerProvider, [this](const VoiceRecorderState& s) { onRecorderState(s); });
 }
@@ -101,6 +104,11 @@ void VoiceRecordButton::paintEvent(QPaintEvent*) {
   press_.applyScale(p, QRectF(rect()));
   paintGlass(p, this, QRectF(rect()), std::nullopt);
   paintIcon(p, QRectF(rect()), composer_glyphs::microphone, 24, kitColors(this).textStrong);
+  if (showsFocusRing(this)) paintFocusRing(p, this, QRectF(rect()), height() / 2.0);
+}
+
+void VoiceRecordButton::accessiblePress() {
+  if (!pointerDown_) foundation::spawn(tapStart(), kRecordArea);
 }
 
 void VoiceRecordButton::mousePressEvent(QMouseEvent* event) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "app/core/motion/pressable.h"
+#include "app/core/ui/common/accessible_control.h"
 #include "app/features/chat/application/voice/voice_recorder_state.h"
 #include "app/features/chat/presentation/composer/voice_composer_labels.h"
 #include "app/features/chat/presentation/composer/voice_record_blob.h"
@@ -36,7 +37,7 @@ namespace halvoren {
 
 class VoiceRecorderController;
 
-class VoiceRecordButton : public QWidget {
+class VoiceRecordButton : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -61,6 +62,11 @@ class VoiceRecordButton : public QWidget {
   static foundation::Duration longPressDelay();
 
   QSize sizeHint() const override { return {44, 44}; }
+
+  // Read as a button whose press starts the hands-free recording, as a tap or Space does.
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+  bool accessiblePressable() const override { return true; }
+  void accessiblePress() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

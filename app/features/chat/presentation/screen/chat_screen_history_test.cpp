@@ -57,11 +57,11 @@ TEST_F(ChatScreenHistoryTest, OlderPagesLandingWhileTheWheelScrollsUpLeaveTheRow
   MessageList* list = screen->findChild<MessageList*>();
   ASSERT_NE(list, nullptr);
   VirtualListView* view = list->view();
-  // The message row nearest the top of the view, and where its top edge stands.
+  // The message row nearest the top of the view, and where its lower edge stands.
   const auto topMessage = [view]() -> std::optional<std::pair<QString, double>> {
     for (const QString& key : view->visibleKeys()) {
       if (!key.startsWith(u"msg-"_s)) continue;
-      if (const auto box = view->rowRect(key)) return std::pair{key, box->top()};
+      if (const auto box = view->rowRect(key)) return std::pair{key, box->bottom()};
     }
     return std::nullopt;
   };
@@ -88,7 +88,7 @@ TEST_F(ChatScreenHistoryTest, OlderPagesLandingWhileTheWheelScrollsUpLeaveTheRow
     // that the loading row took).
     const auto after = view->rowRect(before->first);
     ASSERT_TRUE(after) << "page " << landings << " moved " << before->first.toStdString() << " out of view";
-    EXPECT_NEAR(after->top(), before->second, 0.5)
+    EXPECT_NEAR(after->bottom(), before->second, 0.5)
         << "page " << landings << " moved " << before->first.toStdString();
     if (HasFailure()) break;
   }

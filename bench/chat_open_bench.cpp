@@ -15,7 +15,9 @@
 // the client as the backend publishes it, a "message.created" on the chat's channel and a "chat.activity" on
 // the user's channel, fed through the realtime providers' streams into the product's own controllers and
 // widgets, on the system clock and the real (blocking) event loop. Counters: the processor time of the whole
-// process over the wall time of the run (cpu_core_fraction), and the longest time from a message's arrival
+// process over the wall time of the run (cpu_core_fraction; the UI thread's alone beside it,
+// ui_thread_core_fraction; the paints of the chats list and of the chat's list, list_paints and chat_paints),
+// and the longest time from a message's arrival
 // to the end of the first paint of its list that shows it (max_arrival_to_paint_ms; the message's row among
 // the painted rows of the open chat, or the chat's row showing it as its last message in the chats list).
 // The same traffic with only the chats list shown (no chat open) beside it. Targets: a fifth of a core and
@@ -589,6 +591,18 @@ class LivePaints : public QObject {
   bool painting_ = false;
 };
 
+// How many times a watched widget painted.
+class PaintCount : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
 // The newest message whose row the open chat's list shows.
 qint64 newestVisibleMessage(MessageList& list) {
   qint64 newest = 0;
@@ -636,12 +650,17 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
 
     LivePaints paints(newestShown);
     watched->installEventFilter(&paints);
+    PaintCount listPaints;
+    PaintCount chatPaints;
+    tab.rows()->viewport()->installEventFilter(&listPaints);
+    if (chatOpen) watched->installEventFilter(&chatPaints);
     QEventLoop loop;
     QTimer sender;
     sender.setTimerType(Qt::PreciseTimer);
     sender.setSingleShot(true);
     const auto started = SteadyClock::now();
     const double cpuStarted = halvoren::bench::processCpuMs();
+    const double uiCpuStarted = halvoren::bench::threadCpuMs();
     int sent = 0;
     // Each message is sent when its time comes (not a timer's count of beats, which a slow turn would drop).
     QObject::connect(&sender, &QTimer::timeout, [&] {
@@ -668,15 +687,21 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
     loop.exec();
     const double wallMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
     const double cpuMs = halvoren::bench::processCpuMs() - cpuStarted;
+    const double uiCpuMs = halvoren::bench::threadCpuMs() - uiCpuStarted;
     watched->removeEventFilter(&paints);
+    watched->removeEventFilter(&chatPaints);
+    tab.rows()->viewport()->removeEventFilter(&listPaints);
     if (!paints.caughtUp()) {
       state.SkipWithError("a message was never painted");
       break;
     }
     state.SetIterationTime(wallMs / 1e3);
     state.counters["cpu_core_fraction"] = cpuMs / wallMs;
+    state.counters["ui_thread_core_fraction"] = uiCpuMs / wallMs;
     state.counters["max_arrival_to_paint_ms"] = paints.maxLatencyMs();
     state.counters["messages"] = kLiveMessages;
+    state.counters["list_paints"] = listPaints.count;
+    state.counters["chat_paints"] = chatPaints.count;
   }
 }
 

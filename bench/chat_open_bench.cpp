@@ -46,9 +46,9 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/application/conversation/chat_channel_feed.h"
 #include "app/features/chat/data/chat_conversation_cache.h"
 #include "app/features/chat/data/chat_message_cache.h"
-#include "app/features/chat/application/conversation/chat_channel_feed.h"
 #include "app/features/chat/data/chat_row_cache.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/presentation/message_list.h"
@@ -287,7 +287,9 @@ struct ChatsTab {
       const QString chat = u"/api/v1/chats/"_s + QString::number(kOpenedChat);
       if (liveFeeds && request.method == "GET" && path.startsWith(chat)) {
         const auto answer = [](Json data) {
-          return Json{{"success", true}, {"data", std::move(data)}, {"error", nullptr},
+          return Json{{"success", true},
+                      {"data", std::move(data)},
+                      {"error", nullptr},
                       {"meta", {{"requestId", "r"}}}};
         };
         if (path == chat) return foundation::FakeReply::json(200, answer(chatJson()));
@@ -336,8 +338,8 @@ struct ChatsTab {
       auto socketStream = socket.stream();
       replaceOverride(overrides, chatChannelPublicationsProvider.overrideWith(
                                      [chatStream](foundation::Ref&, const qint64&) { return chatStream; }));
-      replaceOverride(overrides,
-                      userRealtimeEventsProvider.overrideWith([userStream](foundation::Ref&) { return userStream; }));
+      replaceOverride(overrides, userRealtimeEventsProvider.overrideWith(
+                                     [userStream](foundation::Ref&) { return userStream; }));
       replaceOverride(overrides, centrifugoConnectionStateProvider.overrideWith(
                                      [socketStream](foundation::Ref&) { return socketStream; }));
     }
@@ -516,7 +518,6 @@ void BM_QListWidgetOpenFromClick50(benchmark::State& state) {
 }
 BENCHMARK(BM_QListWidgetOpenFromClick50)->Iterations(kOpens)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-
 // Live traffic: another member's messages arriving at 30 a second.
 constexpr int kLiveMessages = 150;
 constexpr auto kLiveInterval = std::chrono::microseconds(1'000'000 / 30);
@@ -536,16 +537,11 @@ Json liveMessageJson(qint64 id) {
 }
 
 Json liveActivityJson(qint64 id, qint64 unread) {
-  return {{"event", "chat.activity"},
-          {"chatId", kOpenedChat},
-          {"unreadCount", unread},
-          {"preview", messageText(int(id)).left(120).toStdString()},
-          {"lastMessageId", id},
-          {"senderId", 100},
-          {"senderName", "John Carter"},
-          {"kind", "MESSAGE"},
-          {"messageType", "TEXT"},
-          {"media", Json::array()}};
+  return {{"event", "chat.activity"},    {"chatId", kOpenedChat},
+          {"unreadCount", unread},       {"preview", messageText(int(id)).left(120).toStdString()},
+          {"lastMessageId", id},         {"senderId", 100},
+          {"senderName", "John Carter"}, {"kind", "MESSAGE"},
+          {"messageType", "TEXT"},       {"media", Json::array()}};
 }
 
 // Runs a blocking event loop (no spinning: an idle client sleeps) for `ms`.
@@ -673,8 +669,8 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
       }
       if (sent < kLiveMessages) {
         const auto due = started + sent * kLiveInterval;
-        sender.start(std::chrono::ceil<std::chrono::milliseconds>(std::max(due - SteadyClock::now(),
-                                                                           SteadyClock::duration::zero())));
+        sender.start(std::chrono::ceil<std::chrono::milliseconds>(
+            std::max(due - SteadyClock::now(), SteadyClock::duration::zero())));
       } else if (paints.caughtUp()) {
         loop.quit();
       }
@@ -706,10 +702,16 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
 }
 
 void BM_ChatLiveTraffic30PerSecondOpenChat(benchmark::State& state) { runLiveTraffic(state, true); }
-BENCHMARK(BM_ChatLiveTraffic30PerSecondOpenChat)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatLiveTraffic30PerSecondOpenChat)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChatLiveTraffic30PerSecondListOnly(benchmark::State& state) { runLiveTraffic(state, false); }
-BENCHMARK(BM_ChatLiveTraffic30PerSecondListOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatLiveTraffic30PerSecondListOnly)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

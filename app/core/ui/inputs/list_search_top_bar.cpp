@@ -1,6 +1,7 @@
 #include "app/core/ui/inputs/list_search_top_bar.h"
 
 #include "app/core/theme/icons.h"
+#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/screen_find.h"
@@ -90,6 +91,7 @@ void ListSearchTopBar::sync() {
   field_->setVisible(active);
   cancel_->setVisible(active);
   clear_->setVisible(!controller_->textController().text().isEmpty());
+  clear_->setAccessibleName(kitText(this, QStringLiteral("Clear"), QStringLiteral("Очистить")));
   if (active && !wasActive_) {
     QPointer<QWidget> field(field_);
     requestDesktopAutofocus(&controller_->focusNode(), [field] { return field && field->isVisible(); });

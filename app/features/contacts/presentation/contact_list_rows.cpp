@@ -136,6 +136,22 @@ QString ContactListRows::selectableText(int index) const {
   return contacts_[rows_[index].contact].shownName();
 }
 
+QString ContactListRows::accessibleText(int index, double, const QWidget* view) const {
+  const ContactsStrings s = ContactsStrings::of(view);
+  switch (rows_[index].kind) {
+    case Kind::otherSpaces:
+      return s.contactsOtherSpaces();
+    case Kind::invite:
+      return s.contactsInviteFriends();
+    case Kind::hiddenScope:
+      return spokenRow({s.contactsHiddenCount(QString::number(hiddenCount_)), s.contactsShowAll()});
+    case Kind::contact:
+      break;
+  }
+  const Contact& contact = contacts_[rows_[index].contact];
+  return spokenRow({contact.shownName(), detailOf(contact).value_or(QString())});
+}
+
 void ContactListRows::paint(int index, QPainter& p, const ListRowPaint& row) const {
   const QWidget* view = row.view;
   const ContactsStrings s = ContactsStrings::of(view);

@@ -61,6 +61,9 @@ class ContactListRows : public ListRowModel {
   double measure(int, double, const QWidget*) const override { return kRowHeight; }
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString selectableText(int index) const override;
+  // An action row reads its label, the hidden-scope row its count and its action, a contact its name and its
+  // detail line.
+  QString accessibleText(int index, double width, const QWidget* view) const override;
 
  private:
   struct Row {

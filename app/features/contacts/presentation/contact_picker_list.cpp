@@ -147,6 +147,9 @@ class ContactPickerList::Rows : public ListRowModel {
   double estimatedHeight(int) const override { return ContactListRows::kRowHeight; }
   double measure(int, double, const QWidget*) const override { return ContactListRows::kRowHeight; }
   QString selectableText(int index) const override { return contacts_[index].shownName(); }
+  QString accessibleText(int index, double width, const QWidget* view) const override {
+    return inner_->accessibleText(index, width, view);
+  }
 
   void paint(int index, QPainter& p, const ListRowPaint& row) const override {
     const Contact& contact = contacts_[index];

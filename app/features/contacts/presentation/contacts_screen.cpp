@@ -325,6 +325,7 @@ void ContactsScreen::render() {
     stack_->setCurrentWidget(empty_);
     return;
   }
+  list_->setAccessibleName(ContactsStrings::of(this).contactsTitle());
   stack_->setCurrentWidget(list_);
 }
 

@@ -14,6 +14,7 @@
 #include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/data/contacts_exception.h"
@@ -157,6 +158,34 @@ TEST_F(ContactsScreenTest, ListsContactsAndFiltersAsTheUserTypes) {
   settle();
   EXPECT_EQ(screen_->search()->query(), QString());
   EXPECT_EQ(page(screen_.get()), u"contacts-list"_s);
+}
+
+// A screen reader hears the list as "Contacts" and every row by what it shows: an action row by its label, the
+// hidden-scope row by its count and its action, a contact by the name and the detail line.
+TEST_F(ContactsScreenTest, AScreenReaderHearsTheListByNameAndEveryRowByWhatItShows) {
+  open();
+  Contact pastor = person(1, u"Anna"_s, u"Lee"_s);
+  pastor.title = u"Pastor"_s;
+  publish({pastor, person(2, u"Bob"_s)});
+  ASSERT_EQ(page(screen_.get()), u"contacts-list"_s);
+  EXPECT_EQ(testing::badlyReadControls(screen_.get()), QStringList());
+  EXPECT_TRUE(testing::hasNode(testing::accessibleTree(screen_.get()), QAccessible::List, u"Contacts"_s));
+  EXPECT_EQ(testing::childNamesOf(screen_.get(), u"contacts-list"_s),
+            (QStringList{u"Invite friends"_s, u"Anna Lee, Pastor"_s, u"Bob"_s}));
+
+  // The rows a scoped list adds, read through the same model.
+  ContactsView view;
+  view.source = {pastor};
+  view.visibleIndex = {0};
+  view.otherSpacesRow = true;
+  view.hiddenScopeRow = true;
+  view.hiddenCount = 3;
+  ContactListRows rows;
+  rows.setView(view);
+  QStringList spoken;
+  for (int i = 0; i < rows.rowCount(); ++i) spoken.append(rows.accessibleText(i, 400, screen_.get()));
+  EXPECT_EQ(spoken, (QStringList{u"Other spaces"_s, u"Anna Lee, Pastor"_s,
+                                 u"Contacts from other spaces are hidden · 3, Show all contacts"_s}));
 }
 
 TEST_F(ContactsScreenTest, OnlineFirstPutsThoseOnlineAheadInListOrder) {

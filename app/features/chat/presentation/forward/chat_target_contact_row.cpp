@@ -22,6 +22,7 @@ ChatTargetContactRow::ChatTargetContactRow(Contact contact, bool separator, QWid
     : TapTarget(parent), contact_(std::move(contact)), separator_(separator) {
   setMinimumHeight(kContactRowHeight);
   setCursor(Qt::PointingHandCursor);
+  setAccessibleName(contact_.shownName());
   auto* avatar = new HalvorenAvatar(contact_.shownName(), contact_.userId.value_or(contact_.id),
                                     kContactRowAvatar, this);
   avatar->setAvatarUrl(contact_.avatarUrl);

@@ -20,6 +20,8 @@ ChatTargetContactsSection::ChatTargetContactsSection(QString rowKeyPrefix, QStri
       box_(new QWidget) {
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
+  // Tab goes to the contacts; the area around them is no stop of its own.
+  setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setAutoFillBackground(false);
   layout_ = new QVBoxLayout(box_);

@@ -6,6 +6,7 @@
 #include "app/features/chat/data/chat_draft_providers.h"
 #include "app/features/chat/presentation/list_rows/chat_row_action_runner.h"
 #include "app/features/presence/application/presence_providers.h"
+#include "app/l10n/chat_list_rows_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -173,6 +174,11 @@ void ChatListRowsView::moveFocus(int step) {
   const QString key = rows_->rowKey(next);
   rows_->setFocusKey(key);
   list_->ensureVisible(key);
+}
+
+void ChatListRowsView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  list_->setAccessibleName(ChatListRowsStrings::of(this).chatRowsListName());
 }
 
 bool ChatListRowsView::eventFilter(QObject* watched, QEvent* event) {

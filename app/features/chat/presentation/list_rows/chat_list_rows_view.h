@@ -10,7 +10,8 @@
 //   list->setItems(items, foundation::DateTime::now());
 //
 // Without an actions source the rows offer no sheet. Follows the peers' presence only when asked to
-// (setWatchesPresence), as the chats tab does. UI thread only; the container outlives the view.
+// (setWatchesPresence), as the chats tab does. Screen readers hear the list as "Chats", each row read out.
+// UI thread only; the container outlives the view.
 #pragma once
 
 #include "app/features/chat/presentation/list_rows/chat_list_rows.h"
@@ -56,6 +57,7 @@ class ChatListRowsView : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void followRows();

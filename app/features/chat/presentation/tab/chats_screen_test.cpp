@@ -4,6 +4,7 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/chat/presentation/archive/chat_archive_screen.h"
 #include "app/features/chat/presentation/forward/chat_target_contact_row.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows.h"
@@ -106,6 +107,38 @@ TEST_F(ChatsScreenTest, TheSearchOffersContactsWithoutAChatAndATapOpensTheirDraf
   settle();
   const QString location = router->location();
   EXPECT_TRUE(location == u"/chat/draft"_s || location.contains(u"chatDraft"_s)) << location.toStdString();
+}
+
+// A screen reader hears the chats as the list "Chats" whose rows read their chats, and the contacts offered
+// under them by their names, with no control left nameless.
+TEST_F(ChatsScreenTest, AScreenReaderHearsTheChatsListAndTheOfferedContactsByName) {
+  Contact petr;
+  petr.id = 501;
+  petr.userId = 11;
+  petr.firstName = u"Пётр"_s;
+  petr.lastName = u"Иванов"_s;
+  contacts = {petr};
+  setRows({chatsTabRow(1, u"Петровский хор"_s), chatsTabRow(2, u"Youth group"_s)});
+  auto* screen = new ChatsScreen(c(), &window);
+  screen->resize(400, 800);
+  window.show();
+  settle();
+  const QList<testing::AccessibleNode> tree = testing::accessibleTree(screen);
+  EXPECT_TRUE(testing::hasNode(tree, QAccessible::List, u"Chats"_s)) << "the chats list is named";
+  QStringList rowNames;
+  for (const testing::AccessibleNode& node : tree)
+    if (node.role == QAccessible::ListItem) rowNames.append(node.name);
+  const QString rows = rowNames.join(u'|');
+  EXPECT_TRUE(rows.contains(u"Петровский хор"_s)) << rows.toStdString();
+  EXPECT_TRUE(rows.contains(u"Youth group"_s)) << rows.toStdString();
+
+  screen->search().activate();
+  screen->search().textController().setText(u"петр"_s);
+  settle();
+  EXPECT_EQ(testing::badlyReadControls(screen), QStringList());
+  const QList<testing::AccessibleNode> searched = testing::accessibleTree(screen);
+  EXPECT_TRUE(testing::hasNode(searched, QAccessible::Button, u"Пётр Иванов"_s)) << "the offered contact";
+  EXPECT_TRUE(testing::hasNode(searched, QAccessible::StaticText, u"Contacts"_s)) << "the contacts' header";
 }
 
 // "/chat/12/info/add" matches only the add-participants row: the info row has one segment fewer.

@@ -16,8 +16,9 @@
 
 namespace {
 
-// A line of the seeded Russian "Вечерний гимн" that is not in its title, and the row of that song.
+// A line of the seeded Russian "Вечерний гимн" that is not in its title, the song's title and its row.
 const QString kLyricLine = QStringLiteral("Тихо день к закату");
+const QString kSongTitle = QStringLiteral("Вечерний гимн");
 const QString kSongRow = QStringLiteral("songs-list/row-song-row-vecherniy-gimn");
 
 class SongsE2ETest : public OneClientE2ETest {
@@ -159,7 +160,7 @@ TEST_F(SongsE2ETest, FindASongByItsLyricsTransposeItAndReadItWithoutAConnection)
 }
 
 // The song open in the detail pane goes onto its own page when the window narrows below the two-pane width,
-// and back beside the list when it widens again: open all the while.
+// and back beside the list when it widens again: the same song open all the while.
 TEST_F(SongsE2ETest, ASongOpenBesideTheListStaysOpenAcrossAResize) {
   ClientRun client(home_.path(), QStringLiteral("songs-resize"), backend_, display_,
                    ClientRun::Keyring::none);
@@ -178,11 +179,14 @@ TEST_F(SongsE2ETest, ASongOpenBesideTheListStaysOpenAcrossAResize) {
                                                                   << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("r1-beside"));
 
+  // The page open is the song that was opened: its bar reads the song's title.
+  ASSERT_EQ(client.spokenName(QStringLiteral("song-detail-bar")), kSongTitle) << E2ESteps::describe(client);
   const auto shows = [&](bool besideTheList) {
     return eventually(
         [&] {
           client.waitForNextListing(1000);
           return client.widget(QStringLiteral("song-detail-sheet")) &&
+                 client.spokenName(QStringLiteral("song-detail-bar")) == kSongTitle &&
                  client.widget(QStringLiteral("songs-pane-master")).has_value() == besideTheList &&
                  client.widget(QStringLiteral("home-rail")).has_value() == besideTheList;
         },

@@ -143,6 +143,7 @@ void SongDetailScreen::buildFailurePage() {
 // The bar: the song's title, back, and the reader's settings.
 void SongDetailScreen::buildBar() {
   bar_ = new HalvorenAppBar(this);
+  bar_->topBar()->setObjectName(u"song-detail-bar"_s);
   bar_->topBar()->setTitle(song_.title);
   bar_->topBar()->setOnBack([this] { back(); });
   auto* settings =

@@ -8,8 +8,9 @@
 //
 // A listed song that arrives without its chord sheet is first resolved (the downloaded copy when there is
 // one, else the server's); until then a spinner shows, and a failure offers to try again. Back runs onClose
-// when given, else pops or goes to "/songs". Keys: "song-detail" on the screen, "song-detail-settings",
-// "song-detail-sheet", "song-detail-loading", "song-detail-load-error", "song-detail-retry".
+// when given, else pops or goes to "/songs". Keys: "song-detail" on the screen, "song-detail-bar" on the top
+// bar (read by the song's title), "song-detail-settings", "song-detail-sheet", "song-detail-loading",
+// "song-detail-load-error", "song-detail-retry".
 // UI thread only; the container outlives the screen.
 #pragma once
 

@@ -1,7 +1,8 @@
 // The real client and the local test backend under a virtual X server, driven only by input events: the demo
 // user opens a chat, goes to Settings, switches the language to Russian and the theme to dark; the chats and
 // a chat opened among them are dark at once, and after a restart the client comes back dark and in Russian;
-// then the user logs out (with the confirmation) and signs in again.
+// the chat's attach sheet and the right-click menu of its text field are dark too, and in Russian; then the
+// user logs out (with the confirmation) and signs in again.
 //
 // Screenshots of every step are kept in the build folder (e2e-settings-*.png) for a person to look at.
 #include "tests/e2e/backend_process.h"
@@ -33,6 +34,26 @@ std::optional<double> meanBrightness(const QString& step, const QRect& area) {
       ++count;
     }
   }
+  return sum / count;
+}
+
+// The mean brightness of the pixels that differ between two kept screenshots (what opened between them, such as
+// a menu in a window of its own); none when nothing differs or a screenshot cannot be read.
+std::optional<double> brightnessOfWhatChanged(const QString& before, const QString& after) {
+  const QImage first(QDir::current().filePath(QStringLiteral("e2e-settings-") + before + QStringLiteral(".png")));
+  const QImage second(QDir::current().filePath(QStringLiteral("e2e-settings-") + after + QStringLiteral(".png")));
+  if (first.isNull() || second.isNull() || first.size() != second.size()) return std::nullopt;
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < second.height(); y += 2) {
+    for (int x = 0; x < second.width(); x += 2) {
+      if (first.pixel(x, y) == second.pixel(x, y)) continue;
+      sum += qGray(second.pixel(x, y));
+      ++count;
+    }
+  }
+  // A cursor's blink alone changes a few dozen pixels; a menu, thousands.
+  if (count < 500) return std::nullopt;
   return sum / count;
 }
 
@@ -95,6 +116,39 @@ TEST_F(SettingsE2ETest, RussianAndDarkApplyAtOnceAndStayAfterARestartThenTheUser
     EXPECT_TRUE(darkPage(client, QStringLiteral("4-chats-dark")));
     ASSERT_TRUE(steps_.clickOn(client, kGroupChatRow));
     EXPECT_TRUE(darkPage(client, QStringLiteral("4-chat-dark")));
+
+    // The attach sheet, dark and in Russian.
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("composer-attach")));
+    const std::optional<QRect> sheet = client.waitForSettledWidget(QStringLiteral("attach-sheet"));
+    ASSERT_TRUE(sheet) << E2ESteps::describe(client);
+    steps_.keep(client, QStringLiteral("4-attach-sheet-dark-ru"));
+    const std::optional<double> sheetBrightness = meanBrightness(QStringLiteral("4-attach-sheet-dark-ru"), *sheet);
+    ASSERT_TRUE(sheetBrightness);
+    EXPECT_LT(*sheetBrightness, 90) << "the attach sheet is dark";
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("attach-cancel")));
+    ASSERT_TRUE(eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          return !client.widget(QStringLiteral("attach-sheet"));
+        },
+        20000))
+        << E2ESteps::describe(client);
+
+    // The text field's own menu at the pointer: Qt's menu, dark and in Russian.
+    steps_.keep(client, QStringLiteral("4-before-field-menu"));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("composer-field"), 10000, VirtualDisplay::Button::right));
+    std::optional<double> menuBrightness;
+    ASSERT_TRUE(eventually(
+        [&] {
+          steps_.keep(client, QStringLiteral("4-field-menu-dark-ru"));
+          menuBrightness =
+              brightnessOfWhatChanged(QStringLiteral("4-before-field-menu"), QStringLiteral("4-field-menu-dark-ru"));
+          return menuBrightness.has_value();
+        },
+        10000))
+        << "no menu opened";
+    EXPECT_LT(*menuBrightness, 90) << "the text field's menu is dark";
+    ASSERT_TRUE(display_.key(QStringLiteral("Escape")));
     ASSERT_TRUE(steps_.quit(client));
   }
   ClientRun client(home_.path(), QStringLiteral("second"), backend_, display_, ClientRun::Keyring::unlocked);

@@ -40,8 +40,10 @@ std::optional<double> meanBrightness(const QString& step, const QRect& area) {
 // The mean brightness of the pixels that differ between two kept screenshots (what opened between them, such as
 // a menu in a window of its own); none when nothing differs or a screenshot cannot be read.
 std::optional<double> brightnessOfWhatChanged(const QString& before, const QString& after) {
-  const QImage first(QDir::current().filePath(QStringLiteral("e2e-settings-") + before + QStringLiteral(".png")));
-  const QImage second(QDir::current().filePath(QStringLiteral("e2e-settings-") + after + QStringLiteral(".png")));
+  const QImage first(
+      QDir::current().filePath(QStringLiteral("e2e-settings-") + before + QStringLiteral(".png")));
+  const QImage second(
+      QDir::current().filePath(QStringLiteral("e2e-settings-") + after + QStringLiteral(".png")));
   if (first.isNull() || second.isNull() || first.size() != second.size()) return std::nullopt;
   double sum = 0;
   int count = 0;
@@ -122,7 +124,8 @@ TEST_F(SettingsE2ETest, RussianAndDarkApplyAtOnceAndStayAfterARestartThenTheUser
     const std::optional<QRect> sheet = client.waitForSettledWidget(QStringLiteral("attach-sheet"));
     ASSERT_TRUE(sheet) << E2ESteps::describe(client);
     steps_.keep(client, QStringLiteral("4-attach-sheet-dark-ru"));
-    const std::optional<double> sheetBrightness = meanBrightness(QStringLiteral("4-attach-sheet-dark-ru"), *sheet);
+    const std::optional<double> sheetBrightness =
+        meanBrightness(QStringLiteral("4-attach-sheet-dark-ru"), *sheet);
     ASSERT_TRUE(sheetBrightness);
     EXPECT_LT(*sheetBrightness, 90) << "the attach sheet is dark";
     ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("attach-cancel")));
@@ -136,13 +139,14 @@ TEST_F(SettingsE2ETest, RussianAndDarkApplyAtOnceAndStayAfterARestartThenTheUser
 
     // The text field's own menu at the pointer: Qt's menu, dark and in Russian.
     steps_.keep(client, QStringLiteral("4-before-field-menu"));
-    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("composer-field"), 10000, VirtualDisplay::Button::right));
+    ASSERT_TRUE(
+        steps_.clickOn(client, QStringLiteral("composer-field"), 10000, VirtualDisplay::Button::right));
     std::optional<double> menuBrightness;
     ASSERT_TRUE(eventually(
         [&] {
           steps_.keep(client, QStringLiteral("4-field-menu-dark-ru"));
-          menuBrightness =
-              brightnessOfWhatChanged(QStringLiteral("4-before-field-menu"), QStringLiteral("4-field-menu-dark-ru"));
+          menuBrightness = brightnessOfWhatChanged(QStringLiteral("4-before-field-menu"),
+                                                   QStringLiteral("4-field-menu-dark-ru"));
           return menuBrightness.has_value();
         },
         10000))

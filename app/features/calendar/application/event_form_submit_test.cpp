@@ -287,7 +287,7 @@ TEST_F(EventFormSubmitTest, TheAudienceSentForEachKind) {
       {"a named audience by its id alone", EventAudienceNamed{4, u"Youth"_s}, Json{{"audienceId", 4}}},
       {"a ministry", EventAudienceCollective{u"MINISTRY"_s, 5, u"Music"_s},
        Json{{"spec", {{"base", {{"type", "COLLECTIVE"}, {"ownerType", "MINISTRY"}, {"ownerId", 5}}}}}}},
-      {"a custom spec unchanged", EventAudienceCustom{group},
+      {"a custom audience unchanged", EventAudienceCustom{group},
        Json{{"spec", {{"base", {{"type", "COLLECTIVE"}, {"ownerType", "GROUP"}, {"ownerId", 8}}}}}}},
   };
   replies[kCreate] = ok(eventJson(501, 3, "Choir"));

@@ -644,12 +644,14 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
     // The open's trailing work (read mark, pins, caches, the list's first frames) settles.
     waitFor(500);
 
-    LivePaints paints(newestShown);
-    watched->installEventFilter(&paints);
     PaintCount listPaints;
     PaintCount chatPaints;
     tab.rows()->viewport()->installEventFilter(&listPaints);
     if (chatOpen) watched->installEventFilter(&chatPaints);
+    // Last, so that it sees each paint first: it delivers the paint itself (through the counters, once) and
+    // then stops it.
+    LivePaints paints(newestShown);
+    watched->installEventFilter(&paints);
     QEventLoop loop;
     QTimer sender;
     sender.setTimerType(Qt::PreciseTimer);

@@ -28,7 +28,7 @@ class KitRoundedShadowEffect final : public QGraphicsEffect {
  public:
   explicit KitRoundedShadowEffect(QObject* parent) : QGraphicsEffect(parent) {}
 
-  void set(const KitShadow& shadow, double radius) {
+  void set(const KitShadow& shadow, std::optional<double> radius) {
     if (shadow == shadow_ && radius == radius_) return;
     shadow_ = shadow;
     radius_ = radius;
@@ -45,8 +45,9 @@ class KitRoundedShadowEffect final : public QGraphicsEffect {
   void draw(QPainter* painter) override {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    paintShadow(*painter, roundedRect(sourceBoundingRect(Qt::LogicalCoordinates), radius_), shadow_.color,
-                shadow_.offset, shadow_.blur);
+    const QRectF box = sourceBoundingRect(Qt::LogicalCoordinates);
+    paintShadow(*painter, radius_ ? roundedRect(box, *radius_) : pillPath(box), shadow_.color, shadow_.offset,
+                shadow_.blur);
     painter->restore();
     // Without an effect inside, the widget paints straight through this painter, only what needs it.
     const auto* widget = qobject_cast<const QWidget*>(parent());
@@ -63,7 +64,7 @@ class KitRoundedShadowEffect final : public QGraphicsEffect {
 
  private:
   KitShadow shadow_;
-  double radius_ = 0;
+  std::optional<double> radius_ = 0.0;
 };
 
 }  // namespace
@@ -84,7 +85,7 @@ void setKitShadow(QWidget* widget, std::optional<KitShadow> shadow) {
   effect->setEnabled(true);
 }
 
-void setKitRoundedShadow(QWidget* widget, std::optional<KitShadow> shadow, double radius) {
+void setKitRoundedShadow(QWidget* widget, std::optional<KitShadow> shadow, std::optional<double> radius) {
   auto* effect = dynamic_cast<KitRoundedShadowEffect*>(widget->graphicsEffect());
   if (!shadow) {
     if (effect) effect->setEnabled(false);

@@ -73,6 +73,24 @@ TEST(KitRoundedShadowTest, TheEffectReachesAsFarAsTheBlurAndTheOffsetAndSwitches
   EXPECT_EQ(fixture.shot().pixelColor(100, 112), QColor(Qt::white));
 }
 
+TEST(KitRoundedShadowTest, APillsShadowRoundsItsEndsAsTheWidgetsSizeIsAtThePaint) {
+  ShadowPage fixture;
+  // Just under the card's left end: a corner of radius 8 casts shadow there, a pill's round end does not.
+  const QPoint underLeftEnd(53, 113);
+  setKitRoundedShadow(fixture.card, kDarkShadow, 8);
+  EXPECT_LT(qGray(fixture.shot().pixel(underLeftEnd)), 240);
+
+  setKitRoundedShadow(fixture.card, kDarkShadow, std::nullopt);
+  EXPECT_GT(qGray(fixture.shot().pixel(underLeftEnd)), 250);
+  EXPECT_LT(qGray(fixture.shot().pixel(100, 112)), 240) << "under the middle the pill still casts it";
+
+  // Taller, the pill's ends are rounder: the middle of its lower edge moves down with it.
+  fixture.card->setGeometry(50, 50, 100, 100);
+  EXPECT_LT(qGray(fixture.shot().pixel(100, 152)), 240);
+  EXPECT_GT(qGray(fixture.shot().pixel(underLeftEnd.x(), 153)), 250)
+      << "a circle casts nothing at its corner";
+}
+
 // A filled square inside the card.
 class ShadowCardChip : public QWidget {
  public:

@@ -34,18 +34,19 @@ GlassIconButton::GlassIconButton(char32_t icon, QString label, QWidget* parent)
   dotMarker_->setObjectName(QStringLiteral("glass-icon-button-dot"));
   dotMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
   dotMarker_->hide();
-  applyGlassShadow(this);
+  applyGlassShadow(this, std::nullopt);
   callbacksChanged();
 }
 
 void GlassIconButton::setDot(bool dot) {
+  const bool changed = dot != dot_;
   dot_ = dot;
   dotMarker_->setVisible(dot);
   dotMarker_->setGeometry(static_cast<int>(buttonSize_ - kDotInset - kDot), static_cast<int>(kDotInset),
                           static_cast<int>(kDot), static_cast<int>(kDot));
   // Announced as selected while the dot is shown.
   setAccessibleDescription(dot ? QStringLiteral("selected") : QString());
-  update();
+  if (changed) update();
 }
 
 void GlassIconButton::setIconStyle(IconStyle style) {

@@ -50,7 +50,7 @@ GlassIconButtonGroup::GlassIconButtonGroup(const QList<GlassIconGroupAction>& ac
     x += kButton + kHairline;
   }
   setFixedSize(sizeHint());
-  applyGlassShadow(this);
+  applyGlassShadow(this, std::nullopt);
 }
 
 QSize GlassIconButtonGroup::sizeHint() const {

@@ -6,20 +6,27 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace halvoren {
 
 void paintGlass(QPainter& painter, const QWidget* widget, const QRectF& box,
                 std::optional<double> cornerRadius) {
   const auto shape = cornerRadius ? roundedRect(box, *cornerRadius) : pillPath(box);
-  painter.fillPath(shape, withOpacity(colors(widget).surfaceOverlay, 0.72));
+  painter.fillPath(shape, withOpacity(colors(widget).surfaceOverlay, kGlassOpacity));
 }
 
-void applyGlassShadow(QWidget* widget) { setKitShadow(widget, KitShadow{QColor(0, 0, 0, 31), {0, 8}, 40}); }
+void applyGlassShadow(QWidget* widget, std::optional<double> cornerRadius, double fillOpacity) {
+  // The shadow of a translucent fill is as faint as the fill is.
+  const int alpha = int(std::lround(31 * std::clamp(fillOpacity, 0.0, 1.0)));
+  setKitRoundedShadow(widget, KitShadow{QColor(0, 0, 0, alpha), {0, 8}, 40}, cornerRadius);
+}
 
 GlassSurface::GlassSurface(QWidget* child, std::optional<double> cornerRadius, QWidget* parent)
     : QWidget(parent), child_(child), cornerRadius_(cornerRadius) {
   child_->setParent(this);
-  applyGlassShadow(this);
+  applyGlassShadow(this, cornerRadius_);
 }
 
 void GlassSurface::resizeEvent(QResizeEvent* event) {

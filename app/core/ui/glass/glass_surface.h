@@ -18,11 +18,16 @@ class QPainter;
 
 namespace halvoren {
 
+inline constexpr double kGlassOpacity = 0.72;
+
 // The glass fill of `box` (a pill when `cornerRadius` is absent), with the palette of `widget`.
 void paintGlass(QPainter& painter, const QWidget* widget, const QRectF& box,
                 std::optional<double> cornerRadius);
-// The shadow that glass controls cast (black at 12 %, 8 px down, blur 40).
-void applyGlassShadow(QWidget* widget);
+// The shadow that a glass control filling its whole rectangle casts (black at 12 % through the fill's
+// opacity, 8 px down, blur 40), of the same shape as its glass: a pill when `cornerRadius` is absent. The
+// blurred shape comes from a cache, so whatever repaints under the control costs no blur.
+void applyGlassShadow(QWidget* widget, std::optional<double> cornerRadius,
+                      double fillOpacity = kGlassOpacity);
 
 class GlassSurface : public QWidget {
   Q_OBJECT

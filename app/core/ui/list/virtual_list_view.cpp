@@ -456,10 +456,12 @@ std::optional<VirtualListView::RowHit> VirtualListView::rowAt(QPointF viewportPo
 
 // --- painting ----------------------------------------------------------------------------------------------
 
-void VirtualListView::paintEvent(QPaintEvent*) {
+void VirtualListView::paintEvent(QPaintEvent* event) {
   if (layoutScheduled_ || topsDirty_) layoutNow();
   if (!model_) return;
   QPainter painter(viewport());
+  // A row outside the part being repainted is not painted: one row changing repaints that row alone.
+  const QRegion dirty = event->region();
   std::optional<std::pair<ListTextSpot, ListTextSpot>> selected;
   if (selection_) {
     const auto anchor = spotOf(selection_->anchor);
@@ -468,6 +470,7 @@ void VirtualListView::paintEvent(QPaintEvent*) {
   }
   for (int i = firstVisible_; i <= lastVisible_; ++i) {
     ListRowPaint row{rectOf(i), this, std::nullopt};
+    if (!dirty.intersects(row.rect.toAlignedRect())) continue;
     if (selected)
       row.selection = selectedSpan(readingOrder(i), int(model_->selectableText(i).size()), selected->first,
                                    selected->second);

@@ -259,6 +259,25 @@ TEST_F(VirtualListViewTest, OnlyRowsInViewAreMeasuredAndPainted) {
   EXPECT_LE(rows_.measured.size(), 40) << "the preload band measures about one screen each way";
 }
 
+// A repaint of part of the view paints the rows it meets and no other (a new message in one chat of the
+// chats list draws that row alone).
+TEST_F(VirtualListViewTest, ARepaintOfOneRowsBoxPaintsThatRowAlone) {
+  show(makeRows(20), false);
+  const QRectF third = *view_.rowRect(u"row-2"_s);
+  rows_.painted.clear();
+  view_.viewport()->repaint(third.toAlignedRect());
+  EXPECT_EQ(rows_.painted, QStringList{u"row-2"_s});
+
+  rows_.painted.clear();
+  emit rows_.rowRepaintRequested(u"row-4"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(rows_.painted, QStringList{u"row-4"_s});
+
+  rows_.painted.clear();
+  view_.viewport()->repaint(QRect(0, int(third.bottom()) - 2, 10, 4));
+  EXPECT_EQ(rows_.painted, (QStringList{u"row-2"_s, u"row-3"_s})) << "a box across two rows paints both";
+}
+
 TEST_F(VirtualListViewTest, ReversedListStartsAtTheBottomAndFollowsNewRowsThereOnly) {
   show(makeRows(100), true);
   view_.setPadding(QMarginsF(16, 8, 16, 12));

@@ -35,7 +35,7 @@ class SearchButton : public TapTarget {
   explicit SearchButton(QWidget* parent) : TapTarget(parent) {
     setObjectName(QStringLiteral("home-search-button"));
     setAccessibleName(QStringLiteral("Search"));
-    applyGlassShadow(this);
+    applyGlassShadow(this, std::nullopt);
   }
 
  protected:

@@ -143,7 +143,7 @@ class AttachSheet::TabBar : public QWidget {
  public:
   TabBar(AttachSheet* sheet) : QWidget(sheet), sheet_(sheet) {
     setObjectName(QStringLiteral("attach-tab-bar"));
-    applyGlassShadow(this);
+    applyGlassShadow(this, std::nullopt);
     slide_ = std::make_unique<ClockAnimation>(clockOf(this), 280ms);
     slide_->setCurves(easeOutCubic, easeOutCubic);
     slide_->setOnTick([this] {

@@ -31,7 +31,7 @@ class ChatAppBar::TitleIsland : public TapTarget {
  public:
   TitleIsland(ChatAppBar* bar) : TapTarget(bar), bar_(bar) {
     setObjectName(QStringLiteral("chat-app-bar-title"));
-    applyGlassShadow(this);
+    applyGlassShadow(this, std::nullopt);
   }
   QString title;
   QString lastSubtitle;
@@ -87,7 +87,10 @@ ChatAppBar::ChatAppBar(QWidget* parent)
 
 ChatAppBar::~ChatAppBar() = default;
 
+// The setters repaint only on a change: the chat screen sets them again on every change of the chat's state,
+// and a repaint of the bar repaints the messages under its glass.
 void ChatAppBar::setTitle(const QString& title) {
+  if (island_->title == title) return;
   island_->title = title;
   // The avatar at the end opens the chat's info: read as the chat it stands for.
   trailing_->setAccessibleName(title);
@@ -96,6 +99,7 @@ void ChatAppBar::setTitle(const QString& title) {
 }
 
 void ChatAppBar::setSubtitle(const QString& subtitle) {
+  if (subtitle_ == subtitle) return;
   subtitle_ = subtitle;
   island_->lastSubtitle = subtitle;
   island_->setProperty("presence", subtitle);
@@ -111,6 +115,7 @@ void ChatAppBar::speakTitle() {
 }
 
 void ChatAppBar::setTyping(bool typing, const QString& typingText) {
+  if (typing == typing_ && typingText == typingText_) return;
   typingText_ = typingText;
   if (typing) island_->lastTyping = typingText;
   if (typing != typing_) {

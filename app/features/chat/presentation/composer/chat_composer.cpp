@@ -34,7 +34,7 @@ class ReadOnlyNotice : public QWidget {
  public:
   explicit ReadOnlyNotice(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("composer-read-only"));
-    applyGlassShadow(this);
+    applyGlassShadow(this, kNoticeRadius);
   }
   void setText(const QString& text) {
     text_ = text;

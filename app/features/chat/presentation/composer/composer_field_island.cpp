@@ -75,7 +75,7 @@ ComposerFieldIsland::ComposerFieldIsland(TextEditingController* controller, Focu
       emoji_(new EmojiToggle(this)) {
   setObjectName(QStringLiteral("composer-field"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  applyGlassShadow(this);
+  applyGlassShadow(this, kIslandRadius, kFieldGlassOpacity);
   input_->setTextStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   const int lines = std::max(
       1, static_cast<int>(std::floor((kMaxHeight - 2 * kPadVertical) / std::max(1.0, input_->lineHeight()))));

@@ -27,7 +27,7 @@ RecordingBar::RecordingBar(QWidget* parent) : QWidget(parent), waveform_(new Rec
   setObjectName(QStringLiteral("composer-recording-bar"));
   setFixedHeight(44);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  applyGlassShadow(this);
+  applyGlassShadow(this, kBarGlassRadius);
 }
 
 void RecordingBar::setState(const VoiceRecorderState& state) {

@@ -35,7 +35,7 @@ VoiceRecordButton::VoiceRecordButton(foundation::ProviderContainer& container, Q
   setFocusPolicy(Qt::StrongFocus);
   installKitAccessibility();
   watchFocusModality();
-  applyGlassShadow(this);
+  applyGlassShadow(this, std::nullopt);
   scope_.watch(voiceRecorderControllerProvider, [this](const VoiceRecorderState& s) { onRecorderState(s); });
 }
 

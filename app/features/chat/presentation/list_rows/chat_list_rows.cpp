@@ -144,7 +144,39 @@ void paintPreviewLine(QPainter& p, const ChatRowContent& content, const RowLines
 ChatListRows::ChatListRows(QObject* parent)
     : ListRowModel(parent), pictures_(kRowsThumbSize, [this] { emit repaintRequested(); }) {}
 
+namespace {
+
+QDate localDay(const foundation::DateTime& time) {
+  const foundation::DateTime local = time.toLocal();
+  return QDate(local.year(), local.month(), local.day());
+}
+
+// The rows of `next` that show something else than the same row of `shown`, when both hold the same chats in
+// the same order; none when they do not.
+std::optional<QList<int>> changedRowsInPlace(const ChatRows& shown, const ChatRows& next) {
+  if (shown.size() != next.size()) return std::nullopt;
+  QList<int> changed;
+  for (qsizetype i = 0; i < next.size(); ++i) {
+    if (next.sameRow(i, shown, i)) continue;
+    if (next[i].id != shown[i].id) return std::nullopt;
+    if (!(next[i] == shown[i])) changed.append(int(i));
+  }
+  return changed;
+}
+
+}  // namespace
+
 void ChatListRows::setItems(ChatRows items, foundation::DateTime now) {
+  // The time labels change only with the day: the same chats in the same order on the same day repaint the
+  // rows that changed (a new message, a read badge) and nothing else.
+  if (!items_.isEmpty() && localDay(now) == localDay(now_)) {
+    if (const auto changed = changedRowsInPlace(items_, items)) {
+      items_ = std::move(items);
+      now_ = now;
+      for (int index : *changed) emit rowRepaintRequested(keyOf(items_[index].id));
+      return;
+    }
+  }
   items_ = std::move(items);
   now_ = now;
   indexById_.clear();

@@ -25,6 +25,8 @@
 
 #include <QtTest/QTest>
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -183,6 +185,53 @@ TEST_F(ChatListRowsViewsTest, RowsShowTheSavedDraftOnceItHasLoaded) {
             (ChatRowPreview{ChatRowPreview::Kind::draft, u"Draft"_s, u"see you"_s}));
   EXPECT_EQ(view->rows()->contentOf(1, view).preview.kind, ChatRowPreview::Kind::message);
   EXPECT_FALSE(view->listView()->grab().isNull());
+}
+
+// New rows for the same chats in the same order, on the same day, repaint the rows that show something new
+// and nothing else; another order, another chat or another day (every time label may read anew) is a new list.
+TEST_F(ChatListRowsViewsTest, NewRowsRepaintOnlyTheChatsThatChangedUnlessTheListOrTheDayDid) {
+  const foundation::DateTime afternoon = foundation::DateTime::local(2026, 12, 16, 15, 0);
+  const ChatRows shown{chatRow(1, u"Anna"_s), chatRow(2, u"Boris"_s), chatRow(3, u"Choir"_s)};
+  const auto withUnread = [&](int index, qint64 unread) {
+    ChatRows next = shown;
+    ChatListItem item = next[index];
+    item.unreadCount = unread;
+    next.replace(index, item);
+    return next;
+  };
+  struct Case {
+    const char* name;
+    ChatRows next;
+    foundation::DateTime now;
+    QStringList repainted;
+    bool reset;
+  };
+  const Case cases[] = {
+      {"one chat's badge", withUnread(1, 4), afternoon + std::chrono::minutes(1), {u"chat-row-2"_s}, false},
+      {"a copy of the same rows",
+       ChatRows(QList<ChatListItem>{shown[0], shown[1], shown[2]}),
+       afternoon,
+       {},
+       false},
+      {"the same rows", shown, afternoon, {}, false},
+      {"a chat moved up", ChatRows{shown[1], shown[0], shown[2]}, afternoon, {}, true},
+      {"a chat fewer", ChatRows{shown[0], shown[1]}, afternoon, {}, true},
+      {"the next day", withUnread(1, 4), afternoon + std::chrono::hours(24), {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChatListRows rows;
+    rows.setItems(shown, afternoon);
+    QStringList repainted;
+    int resets = 0;
+    QObject::connect(&rows, &ListRowModel::rowRepaintRequested,
+                     [&](const QString& key) { repainted << key; });
+    QObject::connect(&rows, &ListRowModel::modelReset, [&] { ++resets; });
+    rows.setItems(c.next, c.now);
+    EXPECT_EQ(resets, c.reset ? 1 : 0);
+    EXPECT_EQ(repainted, c.repainted);
+    EXPECT_EQ(rows.items(), c.next);
+  }
 }
 
 // Who of the rows' peers is online is followed at once, but while the window holds its frame for the start's

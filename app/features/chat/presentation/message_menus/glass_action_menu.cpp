@@ -43,7 +43,7 @@ void GlassMenuRow::paintEvent(QPaintEvent*) {
 
 GlassActionMenu::GlassActionMenu(const MessageContextRows& rows, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("message-menu"));
-  applyGlassShadow(this);
+  applyGlassShadow(this, kMenuCornerRadius);
   ordinaryCount_ = int(rows.actions.size());
   band_ = rows.hasBothGroups();
   QList<MessageContextAction> all = rows.actions;

@@ -74,7 +74,7 @@ ReactionBar::ReactionBar(const QStringList& emojis, const QSet<QString>& selecte
     : QWidget(parent), more_(new MoreButton(this)) {
   setObjectName(QStringLiteral("reaction-bar"));
   setAccessibleName(semanticLabel);
-  applyGlassShadow(this);
+  applyGlassShadow(this, std::nullopt);
   for (int i = 0; i < emojis.size(); ++i) {
     auto* button = new ReactionButton(emojis[i], selected.contains(emojis[i]), this);
     button->setObjectName(QStringLiteral("reaction-") + QString::number(i));

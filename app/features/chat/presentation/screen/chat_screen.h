@@ -108,6 +108,7 @@ class ChatScreen : public QWidget {
   void onSearchState(const ChatSearchState& state);
   void followPeerPresence(std::optional<qint64> peerUserId);
   void refreshHeader();
+  void applyHeaderTapTarget(ChatHeaderTapTarget target);
   void applyHeaderAvatar(const ChatHeaderAvatar& avatar);
   void refreshActions();
   void refreshPins();
@@ -140,6 +141,7 @@ class ChatScreen : public QWidget {
   std::optional<qint64> presenceUserId_;
   foundation::Subscription presenceSub_;
   ChatHeaderModel header_;
+  std::optional<ChatHeaderTapTarget> shownTapTarget_;
   std::optional<ChatHeaderAvatar> shownAvatar_;
   std::optional<std::pair<bool, bool>> shownActions_;
   std::optional<double> bottomBarHeight_;

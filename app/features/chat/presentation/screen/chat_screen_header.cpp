@@ -103,7 +103,15 @@ void ChatScreen::refreshHeader() {
   const bool typing = !state_.typingUsers.isEmpty() && sync.phase == SyncPhase::idle && !kind.thread;
   appBar_->setTyping(typing, typing ? chatTypingText(kind.group, state_.typingUsers, strings) : QString());
 
-  switch (header_.tapTarget) {
+  applyHeaderTapTarget(header_.tapTarget);
+  applyHeaderAvatar(header_.avatar);
+  refreshActions();
+}
+
+void ChatScreen::applyHeaderTapTarget(ChatHeaderTapTarget target) {
+  if (shownTapTarget_ == target) return;
+  shownTapTarget_ = target;
+  switch (target) {
     case ChatHeaderTapTarget::none:
       appBar_->setOnTitleTap({});
       appBar_->setOnTrailingTap({});
@@ -117,8 +125,6 @@ void ChatScreen::refreshHeader() {
       appBar_->setOnTrailingTap([this] { openBroadcastInfo(); });
       break;
   }
-  applyHeaderAvatar(header_.avatar);
-  refreshActions();
 }
 
 void ChatScreen::applyHeaderAvatar(const ChatHeaderAvatar& avatar) {

@@ -8,6 +8,7 @@
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 
+#include <QtWidgets/QGraphicsEffect>
 #include <QtWidgets/QPlainTextEdit>
 
 namespace halvoren {
@@ -126,6 +127,28 @@ TEST_F(ChatComposerTest, TrailingActionShowsSendOnlyForSomethingToSend) {
       EXPECT_FALSE(trailing->recordButton()->isVisibleTo(composer)) << c.name;
     }
   }
+}
+
+// The microphone fades back in when the text is cleared, and casts its glass shadow again once it has: the
+// fade's effect stands in for the shadow's while it runs.
+TEST_F(ChatComposerTest, TheMicrophoneCastsItsShadowAgainAfterFadingBackIn) {
+  makeComposer(voiceInputs());
+  QWidget* mic = composer->trailing()->mic();
+  const QImage before = mic->grab().toImage();
+  text.setText(u"x"_s);
+  settle();
+  advance(1s);
+  text.setText(QString());
+  settle();
+  EXPECT_NE(qobject_cast<QGraphicsOpacityEffect*>(mic->graphicsEffect()), nullptr) << "fading in";
+  advance(1s);
+  settle();
+  ASSERT_NE(mic->graphicsEffect(), nullptr);
+  EXPECT_EQ(qobject_cast<QGraphicsOpacityEffect*>(mic->graphicsEffect()), nullptr);
+  EXPECT_TRUE(mic->graphicsEffect()->isEnabled());
+  EXPECT_GT(mic->graphicsEffect()->boundingRectFor(QRectF(mic->rect())).height(), mic->height() + 40)
+      << "the shadow reaches below the button again";
+  EXPECT_EQ(mic->grab().toImage(), before) << "painted as before the text came";
 }
 
 TEST_F(ChatComposerTest, ReadOnlyShowsOnlyTheNoticeWhateverTheRecorderDoes) {

@@ -3,6 +3,7 @@
 #include "app/core/motion/clock_animation.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/glass/glass_surface.h"
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
 #include "app/features/chat/presentation/composer/composer_send_button.h"
 #include "app/features/chat/presentation/composer/voice_record_button.h"
@@ -28,7 +29,10 @@ ComposerTrailingAction::ComposerTrailingAction(foundation::ProviderContainer& co
     QWidget* incoming = showSend_ ? static_cast<QWidget*>(send_) : mic();
     if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(incoming->graphicsEffect())) {
       effect->setOpacity(fade_->value());
-      if (fade_->value() >= 1) incoming->setGraphicsEffect(nullptr);
+      if (fade_->value() < 1) return;
+      incoming->setGraphicsEffect(nullptr);
+      // The fade took the place of the microphone's glass shadow (a widget has one effect): it casts it again.
+      if (incoming != send_) applyGlassShadow(incoming, std::nullopt);
     }
   });
   apply(false);

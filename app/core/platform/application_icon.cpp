@@ -3,6 +3,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
+#include <QtGui/QImageReader>
+#include <QtGui/QPixmap>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initIconResource() { Q_INIT_RESOURCE(halvoren_app_icon); }
@@ -28,7 +30,11 @@ QByteArray readAll(const QString& path) {
 
 QIcon applicationIcon() {
   ensureIconResource();
-  return QIcon(kIconResource);
+  // Read as the PNG it is: a reader left to detect the format would first load every image plugin (and the
+  // libraries they need) to ask each whether it reads the file, before the first screen is drawn.
+  QImageReader reader(kIconResource, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QString writeApplicationIconFile(const QString& directory) {

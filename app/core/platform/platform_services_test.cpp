@@ -1,10 +1,13 @@
 #include "app/core/platform/platform_services.h"
+#include "app/core/platform/application_icon.h"
 #include "app/core/platform/transcode_to_png.h"
 
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,18 @@ QByteArray jpeg(int width, int height) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPG");
   return bytes;
+}
+
+// The window's icon is the application's picture, read without asking the image plugins, at any size asked.
+TEST(ApplicationIconTest, ShowsThePictureAtEverySizeAsked) {
+  const QIcon icon = applicationIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (const int size : {16, 48, 256}) {
+    const QImage image = icon.pixmap(size, size).toImage();
+    EXPECT_EQ(image.size(), QSize(size, size)) << size;
+    EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200)
+        << "the middle of the picture is painted at " << size;
+  }
 }
 
 TEST(TranscodeToPngTest, DecodesAtTheLongerEdgeLimit) {

@@ -214,13 +214,6 @@ class ListViewportAccessible : public QAccessibleWidget {
       if (rowInterface(keys[i]) == child) return i;
     return -1;
   }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i) {
-      QAccessibleInterface* row = child(i);
-      if (row && row->rect().contains(x, y)) return row;
-    }
-    return nullptr;
-  }
 
  private:
   QStringList visibleKeys() const {

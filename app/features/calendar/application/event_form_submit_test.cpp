@@ -300,7 +300,7 @@ TEST_F(EventFormSubmitTest, TheAudienceSentForEachKind) {
   }
   EXPECT_EQ(EventAudience::fromVisibility(EventAudience(EventAudienceCustom{group}).toVisibility()),
             EventAudience(EventAudienceCollective{u"GROUP"_s, 8, std::nullopt}))
-      << "a custom spec of the collective shape reads back as the group";
+      << "a custom audience of the collective shape reads back as the group";
 }
 
 CalendarEventDetail storedEvent() {

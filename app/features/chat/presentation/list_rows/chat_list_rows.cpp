@@ -139,18 +139,6 @@ void paintPreviewLine(QPainter& p, const ChatRowContent& content, const RowLines
   }
 }
 
-}  // namespace
-
-ChatListRows::ChatListRows(QObject* parent)
-    : ListRowModel(parent), pictures_(kRowsThumbSize, [this] { emit repaintRequested(); }) {}
-
-namespace {
-
-QDate localDay(const foundation::DateTime& time) {
-  const foundation::DateTime local = time.toLocal();
-  return QDate(local.year(), local.month(), local.day());
-}
-
 // The rows of `next` that show something else than the same row of `shown`, when both hold the same chats in
 // the same order; none when they do not.
 std::optional<QList<int>> changedRowsInPlace(const ChatRows& shown, const ChatRows& next) {
@@ -166,10 +154,13 @@ std::optional<QList<int>> changedRowsInPlace(const ChatRows& shown, const ChatRo
 
 }  // namespace
 
+ChatListRows::ChatListRows(QObject* parent)
+    : ListRowModel(parent), pictures_(kRowsThumbSize, [this] { emit repaintRequested(); }) {}
+
 void ChatListRows::setItems(ChatRows items, foundation::DateTime now) {
   // The time labels change only with the day: the same chats in the same order on the same day repaint the
   // rows that changed (a new message, a read badge) and nothing else.
-  if (!items_.isEmpty() && localDay(now) == localDay(now_)) {
+  if (!items_.isEmpty() && now.toLocal().date() == now_.toLocal().date()) {
     if (const auto changed = changedRowsInPlace(items_, items)) {
       items_ = std::move(items);
       now_ = now;

@@ -69,7 +69,11 @@ def read_runs(results_dir):
             continue
         binary = file_name[:-len(".json")].split(".")[0]
         with open(os.path.join(results_dir, file_name), encoding="utf-8") as f:
-            data = json.load(f)
+            text = f.read()
+        # A binary whose filter matched none of its benchmarks leaves its output empty: it ran nothing.
+        if not text.strip():
+            continue
+        data = json.loads(text)
         by_name = runs.setdefault(binary, {})
         for entry in data.get("benchmarks", []):
             if entry.get("error_occurred"):

@@ -94,6 +94,13 @@ class MatchingTest(unittest.TestCase):
         self.assertFalse(report.failed)
         self.assertTrue(out.rstrip().endswith("1 within, 0 over, 0 unmatched (1 not run)"))
 
+    def test_a_binary_whose_filter_matched_nothing_left_an_empty_output_and_ran_nothing(self):
+        fixture = Fixture({"bench_x.json": RUNS}, {"bench_x": {"BM_DateTimeParse": 1000},
+                                                   "bench_y": {"BM_Y": 1000}})
+        open(os.path.join(fixture.results, "bench_y.1.json"), "w", encoding="utf-8").close()
+        report, out = fixture.run(filtered=True)
+        self.assertEqual((report.within, report.unmatched, report.skipped), (1, 0, 1), out)
+
 
 class VerdictTest(unittest.TestCase):
     def test_a_tightened_reference_fails_and_the_summary_line_comes_last(self):

@@ -81,6 +81,9 @@ SplashScreen::SplashScreen(foundation::ProviderContainer& container, std::chrono
   clock_ = scope_.read(foundation::clockProvider);
 
   column_ = new SplashColumn(this);
+  // Placed by layoutChildren. Until then it has an empty box: shown without any, Qt would give it the size it
+  // asks for, and measuring its texts loads the title's faces, which a signed-in start passing by never draws.
+  column_->setGeometry(0, 0, 0, 0);
   retry_ = new RetryOverlay([this] { retry(); }, this);
   retry_->hide();
 

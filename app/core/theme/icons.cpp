@@ -1,13 +1,64 @@
 #include "app/core/theme/icons.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QThread>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPainter>
 #include <QtGui/QRawFont>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace halvoren {
+
+namespace {
+
+// The icon faces as the painting thread draws them, by style and pixel size. Looking a face up through the
+// font configuration costs a good part of a millisecond for every face and size; a style's other sizes are
+// made from the first one found instead (the same face and rendering settings, scaled), so a screen's dozen
+// icons in six sizes look one face up per style. Only the application's thread keeps them, and only until the
+// application goes: the font engines must not outlive the font database.
+using IconFaces = QHash<std::pair<int, int>, QRawFont>;
+
+IconFaces& iconFaces() {
+  static IconFaces faces;
+  return faces;
+}
+
+IconFaces* iconFacesOfThisThread() {
+  if (QCoreApplication::instance() == nullptr || QThread::currentThread() != qApp->thread()) return nullptr;
+  return &iconFaces();
+}
+
+QRawFont kept(IconFaces& faces, std::pair<int, int> key, QRawFont font) {
+  if (faces.isEmpty()) qAddPostRoutine([] { iconFaces().clear(); });
+  faces.insert(key, font);
+  return font;
+}
+
+QRawFont iconRawFont(double size, IconStyle style) {
+  const int pixels = std::max(1, qRound(size));
+  IconFaces* faces = iconFacesOfThisThread();
+  const std::pair<int, int> key(static_cast<int>(style), pixels);
+  if (faces != nullptr) {
+    if (const auto found = faces->constFind(key); found != faces->cend()) return found.value();
+    for (auto it = faces->cbegin(); it != faces->cend(); ++it) {
+      if (it.key().first != key.first) continue;
+      QRawFont scaled = it.value();
+      scaled.setPixelSize(pixels);
+      if (scaled.isValid()) return kept(*faces, key, std::move(scaled));
+    }
+  }
+  QRawFont font = QRawFont::fromFont(iconFont(size, style));
+  // Kept only once the icon face itself answered: before the bundled fonts are in, another family does.
+  if (faces != nullptr && font.isValid() && font.familyName() == iconFamily(style))
+    return kept(*faces, key, std::move(font));
+  return font;
+}
+
+}  // namespace
 
 QString iconFamily(IconStyle style) {
   switch (style) {
@@ -37,7 +88,7 @@ void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double 
   // One glyph by its code point, drawn where centred text would put it (a text line's height is whole pixels;
   // centred text is clipped to its box when it spills over). As a glyph run rather than a text: laying out text
   // shapes it, and shaping loads the icon fonts' large ligature tables again for every size.
-  const QRawFont font = QRawFont::fromFont(iconFont(size, style));
+  const QRawFont font = iconRawFont(size, style);
   const QList<quint32> glyphs = font.glyphIndexesForString(iconText(codePoint));
   if (glyphs.isEmpty()) return;
   const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);

@@ -22,22 +22,22 @@ void blurAlpha(QImage& image, int radius) {
   if (radius < 1) return;
   const int w = image.width();
   const int h = image.height();
+  // The pixels' own memory, taken once: each scanLine() call checks whether the image must be detached.
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
   std::vector<int> line(std::max(w, h));
   auto pass = [&](bool horizontal) {
     const int outer = horizontal ? h : w;
     const int inner = horizontal ? w : h;
+    const qsizetype step = horizontal ? 4 : stride;
     for (int o = 0; o < outer; ++o) {
-      auto at = [&](int i) -> uchar& {
-        const int x = horizontal ? i : o;
-        const int y = horizontal ? o : i;
-        return image.scanLine(y)[x * 4 + 3];
-      };
-      for (int i = 0; i < inner; ++i) line[i] = at(i);
+      uchar* const first = bits + (horizontal ? o * stride : static_cast<qsizetype>(o) * 4) + 3;
+      for (int i = 0; i < inner; ++i) line[i] = first[i * step];
       int sum = 0;
       const int window = 2 * radius + 1;
       for (int i = -radius; i <= radius; ++i) sum += line[std::clamp(i, 0, inner - 1)];
       for (int i = 0; i < inner; ++i) {
-        at(i) = static_cast<uchar>(sum / window);
+        first[i * step] = static_cast<uchar>(sum / window);
         sum += line[std::min(i + radius + 1, inner - 1)] - line[std::max(i - radius, 0)];
       }
     }

@@ -6,9 +6,10 @@
 // No backend answers (the REST endpoint is a closed port of this machine): the rows are the cached ones.
 // Targets (bench/references/bench_startup.json): at most 2 times the window drawing one line, at most 1.2
 // times the window drawing the faces of this screen. Where the time goes is in the counters, each part of the
-// start from the client's marks of its steps: process_and_window_ms, before_event_loop_ms, start_up_ms,
-// fonts_wait_ms, widgets_ms, show_ms, models_ms (the chat rows read and made into rows) and first_layout_ms
-// (laid out and painted), medians over the starts; database_open_at_ms is when the database was open.
+// start from the client's marks of its steps: to_backdrop_ms, library_and_window_ms, before_event_loop_ms,
+// start_up_ms, fonts_wait_ms, widgets_ms, show_ms, models_ms (the chat rows read and made into rows) and
+// first_layout_ms (laid out and painted), medians over the starts; database_open_at_ms is when the database
+// was open.
 //
 // Skipped when dbus-run-session or gnome-keyring-daemon is missing (scripts/install-deps installs both).
 
@@ -220,7 +221,8 @@ struct StartPart {
   const char* counter;  // the part's counter, in ms
 };
 constexpr StartPart kStartParts[] = {
-    {"window", "process_and_window_ms"},  // the libraries loaded, the application and its window made
+    {"backdrop", "to_backdrop_ms"},       // the process, the application and the runner's first frame
+    {"window", "library_and_window_ms"},  // the rest of the app library's open, the client's window made
     {"event_loop", "before_event_loop_ms"},
     {"start_up", "start_up_ms"},   // the keychain and the database's boot reads, the providers
     {"fonts", "fonts_wait_ms"},    // what was left of loading the bundled fonts

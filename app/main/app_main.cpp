@@ -55,7 +55,8 @@ qint64 monotonicNanos() {
 // written beside the probed frame's (only while a probe is on).
 class StartUpMarks {
  public:
-  void mark(const char* step) { marks_.emplace_back(step, monotonicNanos()); }
+  void mark(const char* step) { markAt(step, monotonicNanos()); }
+  void markAt(const char* step, qint64 nanos) { marks_.emplace_back(step, nanos); }
   // " step=nanos" for each step, in the order they were done.
   QByteArray line() const {
     QByteArray out;
@@ -388,6 +389,9 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
     run->frameProbe = std::make_unique<FrameProbe>(screen, FrameProbe::Frame::firstScreen, run->marks);
   }
   if (run->marks) {
+    // The host's first frame (its backdrop, painted while this library was being opened), then this window.
+    if (shown != nullptr && shown->firstFrameNanos != 0)
+      run->marks->markAt("backdrop", shown->firstFrameNanos);
     run->marks->mark("window");
     foundation::spawn(markDatabaseOpen(database, run->marks), QStringLiteral("[StartUp]"));
   }

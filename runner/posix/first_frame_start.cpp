@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -73,10 +72,6 @@ int runShown(std::unique_ptr<foundation::UserChannel> channel, int argc, char** 
     return 1;
   }
 
-  // The library opens on a thread of its own while this one makes the window and paints its first frame: most
-  // of the open is the loader mapping and relocating the library and the ones it needs, which asks nothing of
-  // this thread. The application exists first (it loads the platform plugin, which would wait for the open).
-  std::future<AppLibrary> opening = std::async(std::launch::async, [] { return openAppLibrary(); });
   HalvorenShownWindow shown{HALVOREN_SHOWN_WINDOW_VERSION, nullptr, -1, 0, 0};
   QPointer<AppWindow> window = new AppWindow();
   window->showBeforeRootView();
@@ -84,7 +79,7 @@ int runShown(std::unique_ptr<foundation::UserChannel> channel, int argc, char** 
   if (!window) return 0;  // closed before the client was there: a quit
 
   // What keeps the client from starting shows in the window already drawn, until the person closes it.
-  const AppLibrary library = opening.get();
+  const AppLibrary library = openAppLibrary();
   if (!library.entries) return showStartFailure(window, *library.failure);
   shown.window = window.data();
   shown.linkClaim = channel->handOverClaim();

@@ -1,6 +1,6 @@
 // The Linux start, first frame first: the running client shows its main window on the splash's backdrop (the
-// first screen's own background) and lets it paint while the application library opens on a thread of its own,
-// then hands the library the application, the window and the single-instance claim (halvoren_app_main_shown). The claim is
+// first screen's own background) and lets it paint before it opens the application library, then hands the
+// library the application, the window and the single-instance claim (halvoren_app_main_shown). The claim is
 // taken before any window: a start that finds another client running (or no private place for the channel)
 // shows nothing and leaves the decision to the library as before (halvoren_app_main), which hands its links
 // over and ends. When the library cannot be opened, is of another version or refuses the hand-over, the

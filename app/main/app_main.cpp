@@ -389,7 +389,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
     run->frameProbe = std::make_unique<FrameProbe>(screen, FrameProbe::Frame::firstScreen, run->marks);
   }
   if (run->marks) {
-    // The host's first frame (its backdrop, painted while this library was being opened), then this window.
+    // The host's first frame (its backdrop, painted before this library was opened), then this window.
     if (shown != nullptr && shown->firstFrameNanos != 0)
       run->marks->markAt("backdrop", shown->firstFrameNanos);
     run->marks->mark("window");

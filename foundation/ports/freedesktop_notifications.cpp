@@ -16,6 +16,8 @@
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusServiceWatcher>
 
+#include <optional>
+
 namespace halvoren::foundation {
 namespace {
 
@@ -103,6 +105,10 @@ struct FreedesktopDesktopNotifications::State {
   QHash<uint, QString> tokens;   // activation tokens sent ahead of a click
   QSet<int> pending;             // shows whose reply has not come
   QSet<int> withdrawnWhilePending;
+  // What the service says of a notification before its id has reached the client (a click sent in the same
+  // turn as the show's reply, ahead of it): kept while a show is unanswered, taken up when its id comes.
+  QHash<uint, QString> earlyTokens;
+  QHash<uint, QString> earlyActions;
   int cancelAllCount = 0;
 };
 
@@ -136,6 +142,26 @@ QCoro::Task<> closeAfterClick(std::shared_ptr<FreedesktopDesktopNotifications::S
   co_await callService(state->bus, call);
 }
 
+// A click on a notification the client shows: it is done with, whether or not the service removes it by
+// itself, and its default action opens what it carries.
+void takeAction(const std::shared_ptr<FreedesktopDesktopNotifications::State>& state, uint serverId,
+                const QString& action) {
+  const auto it = state->shownById.constFind(serverId);
+  if (it == state->shownById.constEnd()) return;
+  const QString payload = it->payload;
+  const QString token = state->tokens.value(serverId);
+  state->forget(serverId);
+  spawn(closeAfterClick(state, serverId), kNotifyArea);
+  if (action == QStringLiteral("default") && state->handler) state->handler(payload, token);
+}
+
+// Once no show is unanswered, what came early for an id that never reached the client belongs to nothing.
+void dropEarlyWhenSettled(FreedesktopDesktopNotifications::State& state) {
+  if (!state.pending.isEmpty()) return;
+  state.earlyTokens.clear();
+  state.earlyActions.clear();
+}
+
 }  // namespace
 
 FreedesktopDesktopNotifications::FreedesktopDesktopNotifications(QString busAddress)
@@ -158,7 +184,12 @@ QCoro::Task<> FreedesktopDesktopNotifications::initialize(DesktopNotificationSet
   std::weak_ptr<State> weak = state;
   state->receiver.onActivationToken = [weak](uint id, const QString& token) {
     auto s = weak.lock();
-    if (s && s->shownById.contains(id)) s->tokens.insert(id, token);
+    if (!s) return;
+    if (s->shownById.contains(id)) {
+      s->tokens.insert(id, token);
+    } else if (!s->pending.isEmpty()) {
+      s->earlyTokens.insert(id, token);
+    }
   };
   state->receiver.onClosed = [weak](uint id) {
     if (auto s = weak.lock()) s->forget(id);
@@ -166,14 +197,11 @@ QCoro::Task<> FreedesktopDesktopNotifications::initialize(DesktopNotificationSet
   state->receiver.onAction = [weak](uint id, const QString& action) {
     auto s = weak.lock();
     if (!s) return;
-    const auto it = s->shownById.constFind(id);
-    if (it == s->shownById.constEnd()) return;
-    const QString payload = it->payload;
-    const QString token = s->tokens.value(id);
-    // A clicked notification is done with, whether or not the service removes it by itself.
-    s->forget(id);
-    spawn(closeAfterClick(s, id), kNotifyArea);
-    if (action == QStringLiteral("default") && s->handler) s->handler(payload, token);
+    if (s->shownById.contains(id)) {
+      takeAction(s, id, action);
+    } else if (!s->pending.isEmpty()) {
+      s->earlyActions.insert(id, action);
+    }
   };
   state->receiver.onServiceRegistered = [weak] {
     if (auto s = weak.lock()) spawn(readCapabilities(s), kNotifyArea);
@@ -230,17 +258,27 @@ QCoro::Task<> FreedesktopDesktopNotifications::show(DesktopNotification notifica
   state->withdrawnWhilePending.remove(id);
   const QDBusMessage reply = co_await callService(state->bus, call);
   state->pending.remove(id);
-  if (reply.type() != QDBusMessage::ReplyMessage) throw Error(describeReply(reply));
+  if (reply.type() != QDBusMessage::ReplyMessage) {
+    dropEarlyWhenSettled(*state);
+    throw Error(describeReply(reply));
+  }
 
   const uint serverId = reply.arguments().value(0).toUInt();
   if (replaces != 0 && replaces != serverId) state->forget(replaces);
-  // Withdrawn while the service was still answering: it goes at once.
+  const QString earlyToken = state->earlyTokens.take(serverId);
+  const std::optional<QString> earlyAction = state->earlyActions.contains(serverId)
+                                                 ? std::optional(state->earlyActions.take(serverId))
+                                                 : std::nullopt;
+  dropEarlyWhenSettled(*state);
+  // Withdrawn while the service was still answering: it goes at once (a click on it meanwhile opens nothing).
   if (state->withdrawnWhilePending.remove(id) || state->cancelAllCount != cancelAllBefore) {
     co_await closeOnService(state, serverId);
     co_return;
   }
   state->serverIds.insert(id, serverId);
   state->shownById.insert(serverId, State::Shown{id, notification.payload});
+  if (!earlyToken.isEmpty()) state->tokens.insert(serverId, earlyToken);
+  if (earlyAction) takeAction(state, serverId, *earlyAction);
 }
 
 QCoro::Task<> FreedesktopDesktopNotifications::cancel(int id) {

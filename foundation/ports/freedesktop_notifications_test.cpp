@@ -57,5 +57,48 @@ TEST(FreedesktopDesktopNotificationsTest, WithoutAServiceItSaysSoOnceShowsNothin
   QDBusConnection::disconnectFromBus(u"late-notification-server"_s);
 }
 
+// The service may send a click in the same turn as its answer to the Notify, ahead of it: the click waits for
+// the notification's id rather than being lost, unless the notification was withdrawn meanwhile.
+TEST(FreedesktopDesktopNotificationsTest, AClickThatComesAheadOfTheNotificationsIdIsNotLost) {
+  halvoren::testing::PrivateSessionBus bus;
+  if (bus.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+  QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), u"early-click-server"_s);
+  {
+    halvoren::testing::RecordingNotificationServer server;
+    ASSERT_TRUE(server.start(serverBus));
+    FreedesktopDesktopNotifications notifications(bus.address());
+    QList<std::pair<QString, QString>> clicked;  // payload, token
+    runTask(notifications.initialize({.appName = u"Halvoren"_s},
+                                     [&](const QString& payload, const QString& token) {
+                                       clicked.append({payload, token});
+                                     }));
+    ASSERT_TRUE(notifications.answering());
+
+    server.clickNextBeforeItsReply(u"default"_s, u"token-1"_s);
+    runTask(notifications.show({.id = 1, .title = u"Ann"_s, .body = u"Hi"_s, .payload = u"chat 3"_s}));
+    ASSERT_TRUE(spinUntil([&] { return !clicked.isEmpty(); }, 5s)) << "the early click was dropped";
+    EXPECT_EQ(clicked, (QList<std::pair<QString, QString>>{{u"chat 3"_s, u"token-1"_s}}));
+    const uint first = server.notifications().at(0).id;
+    ASSERT_TRUE(spinUntil([&] { return server.closeCalls() == QList<uint>{first}; }, 5s))
+        << "a clicked notification is closed";
+
+    // Withdrawn while the service was still answering: its early click opens nothing.
+    server.clickNextBeforeItsReply(u"default"_s);
+    QCoro::Task<> showing =
+        notifications.show({.id = 2, .title = u"Ann"_s, .body = u"Again"_s, .payload = u"chat 4"_s});
+    runTask(notifications.cancel(2));
+    runTask(std::move(showing));
+    const uint second = server.notifications().at(1).id;
+    ASSERT_TRUE(spinUntil([&] { return server.closeCalls().contains(second); }, 5s));
+    EXPECT_EQ(clicked.size(), 1);
+
+    // An action for an id the client never showed, with nothing unanswered, is no one's.
+    server.invoke(99, u"default"_s);
+    runTask(notifications.show({.id = 3, .title = u"Ann"_s, .body = u"Marker"_s, .payload = u"chat 5"_s}));
+    EXPECT_EQ(clicked.size(), 1);
+  }
+  QDBusConnection::disconnectFromBus(u"early-click-server"_s);
+}
+
 }  // namespace
 }  // namespace halvoren::foundation

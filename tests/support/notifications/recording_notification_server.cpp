@@ -81,6 +81,10 @@ Json RecordingNotificationServer::recordedJson() const {
   return list;
 }
 
+void RecordingNotificationServer::clickNextBeforeItsReply(const QString& action, const QString& token) {
+  clickBeforeReply_ = std::make_pair(action, token);
+}
+
 void RecordingNotificationServer::invoke(uint id, const QString& action, const QString& token) {
   if (!bus_) return;
   if (!token.isEmpty()) {
@@ -151,6 +155,10 @@ bool RecordingNotificationServer::handleMessage(const QDBusMessage& message,
       if (replaced) replaced->open = false;
       n.id = replaced ? n.replacesId : ++lastId_;
       notifications_.append(n);
+      if (clickBeforeReply_) {
+        const auto [action, token] = *std::exchange(clickBeforeReply_, std::nullopt);
+        invoke(n.id, action, token);
+      }
       connection.send(message.createReply(QVariant::fromValue(n.id)));
       return true;
     }

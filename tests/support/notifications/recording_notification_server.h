@@ -23,6 +23,7 @@
 #include <QtDBus/QDBusVirtualObject>
 
 #include <optional>
+#include <utility>
 
 namespace halvoren::testing {
 
@@ -60,6 +61,9 @@ class RecordingNotificationServer : public QDBusVirtualObject {
   void invoke(uint id, const QString& action, const QString& token = {});
   // Closes the notification as the user does (NotificationClosed with reason 2).
   void dismiss(uint id);
+  // The next Notify is clicked as invoke() does before the service answers it: the click reaches the client
+  // ahead of the notification's id.
+  void clickNextBeforeItsReply(const QString& action, const QString& token = {});
 
   QString introspect(const QString& path) const override;
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -73,6 +77,7 @@ class RecordingNotificationServer : public QDBusVirtualObject {
   QList<RecordedNotification> notifications_;
   QList<uint> closeCalls_;
   uint lastId_ = 0;
+  std::optional<std::pair<QString, QString>> clickBeforeReply_;  // action, token
 };
 
 }  // namespace halvoren::testing

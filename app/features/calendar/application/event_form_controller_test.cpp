@@ -440,7 +440,7 @@ TEST_F(EventFormControllerTest, AFormFromAStoredEventTakesItsFields) {
   CalendarEventDetail e = seedEvent();
   e.description = u"Bring music"_s;
   e.endsAt.reset();
-  e.audience = api::CalendarVisibility{.audienceId = 9, .spec = std::nullopt};
+  e.audience = api::CalendarVisibility{.audienceId = 9};
   // The initial day is ignored when there is a seed.
   const EventFormState s = open(EventFormArgs{.initialDay = day(2030, 1, 1),
                                               .seed = std::make_shared<const CalendarEventDetail>(e)})

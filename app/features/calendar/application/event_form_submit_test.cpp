@@ -319,7 +319,7 @@ CalendarEventDetail storedEvent() {
   r.byWeekday = {u"WEDNESDAY"_s};
   r.until = DateTime::fromMicrosecondsSinceEpoch(1751320800000000LL, true).toLocal();
   e.recurrence = r;
-  e.audience = api::CalendarVisibility{.audienceId = 4, .spec = std::nullopt};
+  e.audience = api::CalendarVisibility{.audienceId = 4};
   return e;
 }
 

@@ -2,16 +2,21 @@
 
 scripts/bench runs every benchmark binary (possibly several times) and hands this script the folder of their
 outputs; the script prints each figure beside its reference, then one summary line, and exits 1 when a figure is
-over its reference or a reference cannot be checked.
+over its reference, a reference cannot be checked, a benchmark ended in an error or a binary has no reference
+file.
 
-A reference file (bench/references/<binary>.json) maps a benchmark name to one reference or a list of them:
+Every binary has a reference file (bench/references/<binary>.json): one that ran without one is an error, so a
+new benchmark cannot pass for want of a target. A reference file maps a benchmark name to one reference or a
+list of them:
   number                                   at most that many nanoseconds of real time
   {"relative_to": name, "ratio": r}        at most r times another benchmark of the same run
   {"counter": c, "at_most": n}             the benchmark's counter c at most n
 A name matches a run of that name whatever run options Google Benchmark appended to it
 ("BM_X" matches "BM_X/iterations:3", "BM_X/5000" matches "BM_X/5000/iterations:1/manual_time"). A reference
 that matches no run, matches several, or names a counter that its run does not report is an error, unless the
-run was filtered (--benchmark_filter), where references of benchmarks that did not run are skipped.
+run was filtered (--benchmark_filter), where references of benchmarks that did not run are skipped. A benchmark
+that ran and ended in an error (SkipWithError) is an error with its message, filtered or not, whether or not a
+reference names it: it did run, and what it measures is unknown.
 
     python3 tools/bench_report.py RESULTS_DIR REFERENCES_DIR [--filtered]
 
@@ -42,8 +47,13 @@ class Run:
         self.name = name
         self.times = []
         self.counters = {}
+        self.errors = []  # the messages of the runs that ended in an error
+        self.error_reported = False
 
     def add(self, entry):
+        if entry.get("error_occurred"):
+            self.errors.append(entry.get("error_message") or "no message")
+            return
         self.times.append(entry["real_time"] * _SCALE[entry.get("time_unit", "ns")])
         for key, value in entry.items():
             if key in ("real_time", "cpu_time", "iterations", "repetitions", "repetition_index", "threads",
@@ -76,8 +86,6 @@ def read_runs(results_dir):
         data = json.loads(text)
         by_name = runs.setdefault(binary, {})
         for entry in data.get("benchmarks", []):
-            if entry.get("error_occurred"):
-                continue
             by_name.setdefault(entry["name"], Run(entry["name"])).add(entry)
     return runs
 
@@ -101,6 +109,7 @@ class Report:
         self.within = 0
         self.over = 0
         self.unmatched = 0
+        self.errored = 0
         self.skipped = 0
 
     def header(self):
@@ -123,18 +132,31 @@ class Report:
         self.unmatched += 1
         print(f"{label:<60} {'-':>14} {'-':>14} {'-':>7}  UNMATCHED: {why}", file=self.out)
 
+    def run_error(self, label, run):
+        """A benchmark that ended in an error: its message, once per reference that names it."""
+        self.errored += 1
+        run.error_reported = True
+        why = "; ".join(dict.fromkeys(run.errors))
+        print(f"{label:<60} {'-':>14} {'-':>14} {'-':>7}  ERROR: {run.name}: {why}", file=self.out)
+
+    def missing_references(self, binary, refs_path):
+        self.errored += 1
+        print(f"{binary:<60} {'-':>14} {'-':>14} {'-':>7}  ERROR: no reference file {refs_path}", file=self.out)
+
     def skip(self, label):
         self.skipped += 1
 
     def summary(self):
         line = f"{self.within} within, {self.over} over, {self.unmatched} unmatched"
+        if self.errored:
+            line += f", {self.errored} errors"
         if self.skipped:
             line += f" ({self.skipped} not run)"
         print(line, file=self.out)
 
     @property
     def failed(self):
-        return self.over > 0 or self.unmatched > 0
+        return self.over > 0 or self.unmatched > 0 or self.errored > 0
 
 
 def check_binary(report, binary, runs, refs, filtered):
@@ -148,6 +170,9 @@ def check_binary(report, binary, runs, refs, filtered):
                 if run is None:
                     report.skip(label) if filtered and why == "no run" else report.error(label, why)
                     continue
+                if run.errors:
+                    report.run_error(label, run)
+                    continue
                 measured = run.counter(ref["counter"])
                 if measured is None:
                     report.error(label, f"the run reports no counter {ref['counter']}")
@@ -158,6 +183,9 @@ def check_binary(report, binary, runs, refs, filtered):
             if run is None:
                 report.skip(label) if filtered and why == "no run" else report.error(label, why)
                 continue
+            if run.errors:
+                report.run_error(label, run)
+                continue
             if isinstance(ref, dict):
                 base, base_why = find_run(runs, ref["relative_to"])
                 if base is None:
@@ -166,10 +194,17 @@ def check_binary(report, binary, runs, refs, filtered):
                     else:
                         report.error(label, f"relative_to {ref['relative_to']}: {base_why}")
                     continue
+                if base.errors:
+                    report.run_error(f"{label} relative_to", base)
+                    continue
                 reference_ns = base.ns * float(ref["ratio"])
             else:
                 reference_ns = float(ref)
             report.figure(label, run.ns, reference_ns, unit="ns")
+    # A run that ended in an error counts whether or not a reference names it.
+    for run in runs.values():
+        if run.errors and not run.error_reported:
+            report.run_error(f"{binary}: {run.name}", run)
 
 
 def report_all(results_dir, refs_dir, filtered=False, out=sys.stdout):
@@ -184,6 +219,9 @@ def report_all(results_dir, refs_dir, filtered=False, out=sys.stdout):
     for binary in sorted(binaries):
         refs_path = os.path.join(refs_dir, binary + ".json")
         if not os.path.exists(refs_path):
+            # Only a binary that ran comes here: one that has references lists them itself.
+            report.missing_references(binary, refs_path)
+            check_binary(report, binary, runs[binary], {}, filtered)
             continue
         with open(refs_path, encoding="utf-8") as f:
             refs = json.load(f)

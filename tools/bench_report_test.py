@@ -15,6 +15,11 @@ def entry(name, ns, **counters):
             "cpu_time": ns, "time_unit": "ns", **counters}
 
 
+def failed(name, message):
+    """An entry of a benchmark that ended in SkipWithError, as Google Benchmark 1.7 writes it."""
+    return {**entry(name, 0), "error_occurred": True, "error_message": message}
+
+
 class Fixture:
     def __init__(self, results, refs):
         self.dir = tempfile.TemporaryDirectory()
@@ -100,6 +105,47 @@ class MatchingTest(unittest.TestCase):
         open(os.path.join(fixture.results, "bench_y.1.json"), "w", encoding="utf-8").close()
         report, out = fixture.run(filtered=True)
         self.assertEqual((report.within, report.unmatched, report.skipped), (1, 0, 1), out)
+
+
+class ErrorTest(unittest.TestCase):
+    KEYRING = "the warm profile could not be written"
+
+    def test_a_benchmark_that_ended_in_an_error_fails_the_run_with_its_message_filtered_or_not(self):
+        runs = RUNS + [failed("BM_StartupSignedInChats/iterations:1/manual_time", self.KEYRING)]
+        cases = [
+            ("a reference of its time", {"BM_StartupSignedInChats": 1000}),
+            ("a reference of its counter", {"BM_StartupSignedInChats": {"counter": "rss_mb", "at_most": 9}}),
+            ("a reference relative to it",
+             {"BM_DateTimeParse": {"relative_to": "BM_StartupSignedInChats", "ratio": 2}}),
+            ("no reference names it", {"BM_DateTimeParse": 1000}),
+        ]
+        for why, refs in cases:
+            for filtered in (False, True):
+                with self.subTest(why, filtered=filtered):
+                    report, out = Fixture({"bench_x.json": runs}, {"bench_x": refs}).run(filtered=filtered)
+                    self.assertTrue(report.failed, out)
+                    self.assertEqual((report.errored, report.skipped), (1, 0), out)
+                    self.assertIn("ERROR: BM_StartupSignedInChats/iterations:1/manual_time: " + self.KEYRING, out)
+                    self.assertIn(", 1 errors", out.strip().splitlines()[-1])
+
+    def test_a_benchmark_that_ended_in_an_error_in_one_of_its_repeated_runs_fails(self):
+        results = {
+            "bench_x.1.json": [entry("BM_A/iterations:1", 100)],
+            "bench_x.2.json": [failed("BM_A/iterations:1", "no first frame")],
+            "bench_x.3.json": [entry("BM_A/iterations:1", 100)],
+        }
+        report, out = Fixture(results, {"bench_x": {"BM_A": 250}}).run()
+        self.assertEqual((report.within, report.errored), (0, 1), out)
+        self.assertIn("no first frame", out)
+
+    def test_a_binary_that_ran_without_a_reference_file_fails_filtered_or_not(self):
+        for filtered in (False, True):
+            with self.subTest(filtered=filtered):
+                report, out = Fixture({"bench_x.json": RUNS, "bench_y.json": [entry("BM_Y/iterations:1", 5)]},
+                                      {"bench_x": {"BM_DateTimeParse": 1000}}).run(filtered=filtered)
+                self.assertTrue(report.failed, out)
+                self.assertEqual((report.within, report.errored), (1, 1), out)
+                self.assertRegex(out, r"bench_y .*ERROR: no reference file .*bench_y\.json")
 
 
 class VerdictTest(unittest.TestCase):

@@ -1,4 +1,4 @@
-# The calendar's month grid with 30 and 600 occurrences over 8 calendars: the day keys folded, the dots of every
+# The calendar's month grid with 600 and 6,000 occurrences over 8 calendars: the day keys folded, the dots of every
 # day chosen and the grid painted. Built with widget_bench_main.cpp (a QApplication).
 add_executable(bench_calendar_month ${CMAKE_CURRENT_LIST_DIR}/calendar_month_bench.cpp
                ${CMAKE_CURRENT_LIST_DIR}/widget_bench_main.cpp)

@@ -1,10 +1,16 @@
 // The month view of the calendar (MonthGridCalendar as the module screen feeds it) on a 720 × 560 widget,
-// offscreen, with 30 and with 600 occurrences of one month spread over 8 calendars: timed, a rebuild as the
-// screen makes one when the month's occurrences arrive — the occurrences of enabled calendars kept, folded
-// under their day keys (some span two days, some several), the grid handed its markers and painted. The
-// median rebuild, divided by the number of occurrences.
-// Target (bench/references/bench_calendar_month.json): the cost per occurrence at 600 at most 1.3x that at 30,
-// in one run.
+// offscreen, with 600 and with 6,000 occurrences of one month spread over 8 calendars: timed, a rebuild as the
+// screen makes one when the month's occurrences arrive — the occurrences of enabled calendars kept, folded under
+// their day keys (some span two days, some several), the grid handed its markers and painted. The figure is the
+// cost of one occurrence: the median rebuild of the month less that of its first half, divided by the occurrences
+// of its second half. What a rebuild pays whatever the month holds is on both sides and cancels: the grid's
+// repaint (an empty month's rebuild) and the dots, at most a few a day, which every day already has with half of
+// either month. Left in, as a rebuild divided by the month's occurrences, they were most of the figure of a small
+// month, which then read over 10 times that of a large one, and the target held only against a twenty-fold
+// slowdown. The months are rebuilt on one grid in blocks taken in turn, so that the machine's load falls on all of
+// them alike.
+// Target (bench/references/bench_calendar_month.json): the cost of an occurrence at 6,000 at most 1.3x that at
+// 600, in one run. Counter rebuild_us: the whole month's median rebuild.
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/calendar/month_grid_calendar.h"
@@ -23,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -76,10 +83,16 @@ QList<CalendarOccurrence> occurrences(int count) {
   return out;
 }
 
-std::map<int, double> perOccurrenceNs;
+constexpr int kCounts[] = {600, 6000};
 
-double measure(int count) {
-  if (auto found = perOccurrenceNs.find(count); found != perOccurrenceNs.end()) return found->second;
+struct Figures {
+  std::map<int, double> perOccurrenceNs;
+  std::map<int, double> rebuildNs;
+};
+
+const Figures& measure() {
+  static std::optional<Figures> figures;
+  if (figures) return *figures;
   foundation::FakeClock clock(foundation::DateTime::local(2027, 3, 10, 9, 0));
   QWidget window;
   setWidgetClock(&window, &clock);
@@ -91,29 +104,51 @@ double measure(int count) {
   grid->setLocaleName(u"en"_s);
   showAndExpose(window);
 
-  const QList<CalendarOccurrence> month = occurrences(count);
   const CalendarsById byId = calendarsById(calendars());
   QSet<qint64> enabled;
   for (int i = 0; i < kCalendars - 1; ++i) enabled.insert(10 + i);  // one calendar switched off
-
-  std::vector<double> rebuilds;
-  for (int round = 0; round < 60; ++round) {
+  const auto rebuild = [&](const QList<CalendarOccurrence>& month) {
     const auto start = Clock::now();
     const CalendarOccurrencesByDay byDay =
         foldCalendarOccurrencesByDay(visibleCalendarOccurrences(month, enabled));
     grid->setMarkersForDay([byDay, byId](QDate day) { return calendarDayDots(byDay, day, byId); });
     grid->repaint();
-    rebuilds.push_back(double(std::chrono::nanoseconds(Clock::now() - start).count()));
+    return double(std::chrono::nanoseconds(Clock::now() - start).count());
+  };
+
+  // Each month and its first half (the first occurrences of the same list).
+  std::map<int, QList<CalendarOccurrence>> months;
+  for (int count : kCounts) {
+    months[count] = occurrences(count);
+    months[count / 2] = occurrences(count / 2);
   }
-  return perOccurrenceNs.emplace(count, median(rebuilds) / count).first->second;
+  // Blocks of rounds of one month each, the months in turn: a rebuild right after another month's pays for
+  // the change as well, so the first of each block is not timed.
+  std::map<int, std::vector<double>> rebuilds;
+  for (int block = 0; block < 4; ++block) {
+    for (const auto& [count, month] : months) {
+      rebuild(month);
+      for (int round = 0; round < 20; ++round) rebuilds[count].push_back(rebuild(month));
+    }
+  }
+  Figures out;
+  for (int count : kCounts) {
+    const double whole = median(rebuilds[count]);
+    out.rebuildNs[count] = whole;
+    out.perOccurrenceNs[count] = (whole - median(rebuilds[count / 2])) / (count - count / 2);
+  }
+  figures = out;
+  return *figures;
 }
 
 void BM_CalendarMonthPerOccurrence(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(measure(int(state.range(0))) / 1e9);
+  const Figures& figures = measure();
+  for (auto _ : state) state.SetIterationTime(figures.perOccurrenceNs.at(int(state.range(0))) / 1e9);
+  state.counters["rebuild_us"] = figures.rebuildNs.at(int(state.range(0))) / 1e3;
 }
 BENCHMARK(BM_CalendarMonthPerOccurrence)
-    ->Arg(30)
     ->Arg(600)
+    ->Arg(6000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kNanosecond);

@@ -3,6 +3,7 @@
 // - scrolled a page at a time from the top to the end, each step laid out and painted: the median step;
 // - a search keystroke: the query grows by one letter ("и", "ив", "ива", then back), and each change filters
 //   the whole book, rebuilds the rows and lays out and paints the list: the median keystroke.
+// Each is measured after the same pages were scrolled once untimed.
 // Targets (bench/references/bench_contacts_list.json): each median at 10,000 at most 1.3x that at 100, in
 // one run. The bundled fonts are registered first, as the app does at start.
 
@@ -88,19 +89,29 @@ const Figures& measure(int count) {
     list->layoutNow();
     list->viewport()->repaint();
 
-    std::vector<double> steps;
     const double page = list->viewport()->height();
     // At most 100 pages: the steps near the top are what a user scrolls, and the two runs stay comparable.
-    for (int i = 0; i < 100 && list->scrollOffset() < list->maxScrollOffset(); ++i) {
-      const auto start = Clock::now();
-      list->jumpToOffset(list->scrollOffset() + page);
+    const auto sweep = [&] {
+      std::vector<double> steps;
+      for (int i = 0; i < 100 && list->scrollOffset() < list->maxScrollOffset(); ++i) {
+        const auto start = Clock::now();
+        list->jumpToOffset(list->scrollOffset() + page);
+        list->layoutNow();
+        list->viewport()->repaint();
+        steps.push_back(double(std::chrono::nanoseconds(Clock::now() - start).count()));
+      }
+      list->jumpToOffset(0);
       list->layoutNow();
       list->viewport()->repaint();
-      steps.push_back(double(std::chrono::nanoseconds(Clock::now() - start).count()));
-    }
-    out.scrollNs = median(steps);
+      return steps;
+    };
+    // One sweep untimed first, over the same pages: the glyphs, the rows' layouts and the painter's caches are
+    // then as warm in the short book, measured first, as in the long one. Cold, the short book's few steps paid
+    // for the first sight of its glyphs and read 1.5 to 4 times the long one's, so that the target passed a
+    // slowdown with the book's size of that much again.
+    sweep();
+    out.scrollNs = median(sweep());
 
-    list->jumpToOffset(0);
     const QStringList queries{u"и"_s, u"ив"_s, u"ива"_s, u"ив"_s, u"и"_s, QString()};
     std::vector<double> keys;
     for (int round = 0; round < 10; ++round) {

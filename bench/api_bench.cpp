@@ -19,6 +19,7 @@
 #include "halvoren_api/src/deserialize/deserialize.h"
 #include "halvoren_api/src/model/model_codec.h"
 
+#include "bench/bench_median.h"
 #include "bench/thread_cpu_time.h"
 
 #include <QtCore/QCoreApplication>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,83 +113,92 @@ void BM_ApiReadMemberPageFromText(benchmark::State& state) {
 }
 BENCHMARK(BM_ApiReadMemberPageFromText)->Unit(benchmark::kMillisecond);
 
-// About 5 MB of a chat's history page: messages with attachments and their thumbnails, reactions with their
-// reactors, reply previews, mentions, kind bodies and now and then a poll.
-const std::string& messagePageText() {
-  static const std::string text = [] {
-    auto user = [](int id) {
-      return Json{{"id", id},
-                  {"firstName", "Мария " + std::to_string(id)},
-                  {"lastName", "Petrova"},
-                  {"username", "maria_" + std::to_string(id)},
-                  {"avatarUrl", "https://cdn.example.org/avatars/" + std::to_string(id) + ".webp"}};
-    };
-    Json messages = Json::array();
-    for (int i = 0; messages.dump().size() < 5'000'000; ++i) {
-      for (int batch = 0; batch < 200; ++batch, ++i) {
-        Json m = {
-            {"id", 500000 - i},
-            {"chatId", 42},
-            {"senderId", 100 + i % 12},
-            {"senderName", "Мария " + std::to_string(i % 12)},
-            {"senderAvatarUrl", "https://cdn.example.org/avatars/" + std::to_string(i % 12) + ".webp"},
-            {"type", i % 5 == 0 ? "IMAGE" : "TEXT"},
-            {"content", "Встреча молодёжи в субботу в 18:00, bring a friend! Message " + std::to_string(i)},
-            {"sentAt", "2024-03-01T09:30:00.123Z"},
-            {"contentVersion", 1},
-            {"readCount", i % 9},
-            {"mentions", Json::array({user(101)})},
-            {"reactions", Json::array({Json{{"emoji", "👍"},
-                                            {"count", 3},
-                                            {"reactedByMe", i % 2 == 0},
-                                            {"reactors", Json::array({user(101), user(102), user(103)})}},
-                                       Json{{"emoji", "🙏"}, {"count", 1}, {"reactedByMe", false}}})}};
-        if (i % 5 == 0) {
-          m["attachments"] = Json::array({Json{
-              {"mediaUploadId", 9000 + i},
-              {"kind", "CHAT_IMAGE"},
-              {"urls",
-               {{"original", "/api/v1/media/chat/" + std::to_string(9000 + i)},
-                {"thumbnails",
-                 {{"small", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-96"},
-                  {"medium", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-240"},
-                  {"large", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-512"}}}}},
-              {"sizeBytes", 245760},
-              {"width", 1280},
-              {"height", 960}}});
-          m["body"] = {{"caption", "Фото с пасхальной службы"}, {"width", 1280}, {"height", 960}};
-        }
-        if (i % 3 == 0) {
-          m["replyToMessageId"] = 500000 - i + 7;
-          m["replyTo"] = {{"messageId", 500000 - i + 7},
-                          {"senderId", 104},
-                          {"senderName", "Ivan"},
-                          {"type", "TEXT"},
-                          {"preview", "Кто может помочь с уборкой после служения?"},
-                          {"sentAt", "2024-03-01T09:10:00+03:00"}};
-        }
-        if (i % 50 == 0) {
-          m["type"] = "POLL";
-          m["poll"] = {
-              {"question", "Which Sunday suits you?"},
-              {"options", Json::array({Json{{"optionId", 1}, {"text", "First"}, {"voteCount", 4}},
-                                       Json{{"optionId", 2}, {"text", "Second"}, {"voteCount", 7}}})},
-              {"totalVoters", 11},
-              {"multiChoice", false},
-              {"anonymous", false},
-              {"closed", false},
-              {"myVotes", Json::array({2})}};
-        }
-        messages.push_back(std::move(m));
+// A chat's history page of at least `minBytes` of text, in batches of 200 messages: messages with attachments
+// and their thumbnails, reactions with their reactors, reply previews, mentions, kind bodies and now and then a
+// poll.
+std::string messagePageTextOf(size_t minBytes) {
+  auto user = [](int id) {
+    return Json{{"id", id},
+                {"firstName", "Мария " + std::to_string(id)},
+                {"lastName", "Petrova"},
+                {"username", "maria_" + std::to_string(id)},
+                {"avatarUrl", "https://cdn.example.org/avatars/" + std::to_string(id) + ".webp"}};
+  };
+  Json messages = Json::array();
+  for (int i = 0; messages.dump().size() < minBytes; ++i) {
+    for (int batch = 0; batch < 200; ++batch, ++i) {
+      Json m = {
+          {"id", 500000 - i},
+          {"chatId", 42},
+          {"senderId", 100 + i % 12},
+          {"senderName", "Мария " + std::to_string(i % 12)},
+          {"senderAvatarUrl", "https://cdn.example.org/avatars/" + std::to_string(i % 12) + ".webp"},
+          {"type", i % 5 == 0 ? "IMAGE" : "TEXT"},
+          {"content", "Встреча молодёжи в субботу в 18:00, bring a friend! Message " + std::to_string(i)},
+          {"sentAt", "2024-03-01T09:30:00.123Z"},
+          {"contentVersion", 1},
+          {"readCount", i % 9},
+          {"mentions", Json::array({user(101)})},
+          {"reactions", Json::array({Json{{"emoji", "👍"},
+                                          {"count", 3},
+                                          {"reactedByMe", i % 2 == 0},
+                                          {"reactors", Json::array({user(101), user(102), user(103)})}},
+                                     Json{{"emoji", "🙏"}, {"count", 1}, {"reactedByMe", false}}})}};
+      if (i % 5 == 0) {
+        m["attachments"] = Json::array(
+            {Json{{"mediaUploadId", 9000 + i},
+                  {"kind", "CHAT_IMAGE"},
+                  {"urls",
+                   {{"original", "/api/v1/media/chat/" + std::to_string(9000 + i)},
+                    {"thumbnails",
+                     {{"small", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-96"},
+                      {"medium", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-240"},
+                      {"large", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-512"}}}}},
+                  {"sizeBytes", 245760},
+                  {"width", 1280},
+                  {"height", 960}}});
+        m["body"] = {{"caption", "Фото с пасхальной службы"}, {"width", 1280}, {"height", 960}};
       }
+      if (i % 3 == 0) {
+        m["replyToMessageId"] = 500000 - i + 7;
+        m["replyTo"] = {{"messageId", 500000 - i + 7},
+                        {"senderId", 104},
+                        {"senderName", "Ivan"},
+                        {"type", "TEXT"},
+                        {"preview", "Кто может помочь с уборкой после служения?"},
+                        {"sentAt", "2024-03-01T09:10:00+03:00"}};
+      }
+      if (i % 50 == 0) {
+        m["type"] = "POLL";
+        m["poll"] = {{"question", "Which Sunday suits you?"},
+                     {"options", Json::array({Json{{"optionId", 1}, {"text", "First"}, {"voteCount", 4}},
+                                              Json{{"optionId", 2}, {"text", "Second"}, {"voteCount", 7}}})},
+                     {"totalVoters", 11},
+                     {"multiChoice", false},
+                     {"anonymous", false},
+                     {"closed", false},
+                     {"myVotes", Json::array({2})}};
+      }
+      messages.push_back(std::move(m));
     }
-    Json envelope = {{"success", true},
-                     {"data", std::move(messages)},
-                     {"error", nullptr},
-                     {"meta", {{"requestId", "bench"}}},
-                     {"pagination", {{"cursor", "499000"}, {"hasMore", true}}}};
-    return envelope.dump();
-  }();
+  }
+  Json envelope = {{"success", true},
+                   {"data", std::move(messages)},
+                   {"error", nullptr},
+                   {"meta", {{"requestId", "bench"}}},
+                   {"pagination", {{"cursor", "499000"}, {"hasMore", true}}}};
+  return envelope.dump();
+}
+
+// About 5 MB.
+const std::string& messagePageText() {
+  static const std::string text = messagePageTextOf(5'000'000);
+  return text;
+}
+
+// The small page: one batch or more, at least 128 KB, twice the size from which the reply workers read a reply.
+const std::string& smallMessagePageText() {
+  static const std::string text = messagePageTextOf(128 * 1024);
   return text;
 }
 
@@ -229,11 +240,58 @@ void BM_ApiReadMessagePageFromTextFast(benchmark::State& state) {
 }
 BENCHMARK(BM_ApiReadMessagePageFromTextFast)->Unit(benchmark::kMillisecond);
 
+// One call through the API client, the UI thread's event loop turning until its reply is read: the thread's
+// processor time in ms, all its turns and the longest one (the call's start counts as a turn of its own: with
+// the reference path it is the whole read).
+struct CallTurns {
+  double uiMs = 0;
+  double longestMs = 0;
+};
+
+CallTurns replyThroughTheClient(const std::shared_ptr<halvoren::foundation::HttpClient>& client,
+                                halvoren::foundation::FakeHttpTransport& transport,
+                                halvoren::foundation::FakeClock& clock, const QByteArray& body) {
+  using namespace halvoren;
+  foundation::FakeReply reply;
+  reply.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+  reply.body = body;
+  transport.enqueue(reply);
+  api::ApiCall::Request call{.method = QStringLiteral("GET"),
+                             .path = QStringLiteral("/api/v1/chats/42/messages"),
+                             .replyClass = "GetMessageHistoryApiResponse"};
+  CallTurns turns;
+  const double started = threadCpuMs();
+  foundation::SharedFuture<api::ApiReply<api::GetMessageHistoryApiResponse>> done(
+      api::ApiCall::run<api::GetMessageHistoryApiResponse>(client, std::move(call)));
+  turns.uiMs = threadCpuMs() - started;
+  turns.longestMs = turns.uiMs;
+  while (!done.isReady()) {
+    const double turnStart = threadCpuMs();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    foundation::drainMicrotasks();
+    clock.flushMicrotasks();
+    while (clock.advanceToNextTimer()) {
+    }
+    const double ms = threadCpuMs() - turnStart;
+    turns.uiMs += ms;
+    turns.longestMs = std::max(turns.longestMs, ms);
+  }
+  benchmark::DoNotOptimize(done.result().data->data.size());
+  return turns;
+}
+
 // The whole way of a 5 MB history page through the API client, from the transport's bytes to the envelope,
 // with the UI thread's event loop turning meanwhile. Counters, in the UI thread's processor time: ui_ms, its
 // event-loop turns and the start of the call (an upper bound of its work: the loop spins while it waits);
 // stall_ms, the longest single turn, which is how long the window could not repaint. Argument 0 reads the
 // reply on the calling thread (the reference path), 1 hands it to two workers.
+//
+// stall_over_small_page: the median of the calls' longest turns beside that of the same call with the small
+// page (read by the workers too), the two calls taken in turn. A turn's fixed cost (the loop, the reply's
+// hand-over) is on both sides; what grows with the page is what the UI thread still does of its reading. The
+// reference path reads tens or more; the workers' path about 1, where stall_ms against a frame (16 ms) would
+// pass a ten-fold growth. stall_ms is the longest turn of all, so it also holds the first call's one-time
+// costs; the median of 30 calls does not.
 void BM_ApiReplyMessagePageThroughTheClient(benchmark::State& state) {
   using namespace halvoren;
   const bool offThread = state.range(0) == 1;
@@ -244,43 +302,29 @@ void BM_ApiReplyMessagePageThroughTheClient(benchmark::State& state) {
   if (offThread) base.replyWorkers = std::make_shared<foundation::WorkerPool>(2);
   auto client = std::make_shared<foundation::HttpClient>(base, transport);
   const QByteArray body = QByteArray::fromStdString(messagePageText());
+  const QByteArray smallBody = QByteArray::fromStdString(smallMessagePageText());
   double uiMs = 0;
   double stallMs = 0;
+  std::vector<double> longest;
+  std::vector<double> smallLongest;
   for (auto _ : state) {
-    foundation::FakeReply reply;
-    reply.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
-    reply.body = body;
-    transport->enqueue(reply);
-    api::ApiCall::Request call{.method = QStringLiteral("GET"),
-                               .path = QStringLiteral("/api/v1/chats/42/messages"),
-                               .replyClass = "GetMessageHistoryApiResponse"};
-    // The call starts on this thread and runs until its first suspension: with the reference path that is
-    // the whole read, so it counts as a turn of its own.
-    const double started = threadCpuMs();
-    foundation::SharedFuture<api::ApiReply<api::GetMessageHistoryApiResponse>> done(
-        api::ApiCall::run<api::GetMessageHistoryApiResponse>(client, std::move(call)));
-    const double startMs = threadCpuMs() - started;
-    uiMs += startMs;
-    stallMs = std::max(stallMs, startMs);
-    while (!done.isReady()) {
-      const double turnStart = threadCpuMs();
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-      foundation::drainMicrotasks();
-      clock.flushMicrotasks();
-      while (clock.advanceToNextTimer()) {
-      }
-      const double ms = threadCpuMs() - turnStart;
-      uiMs += ms;
-      stallMs = std::max(stallMs, ms);
-    }
-    benchmark::DoNotOptimize(done.result().data->data.size());
+    const CallTurns turns = replyThroughTheClient(client, *transport, clock, body);
+    uiMs += turns.uiMs;
+    stallMs = std::max(stallMs, turns.longestMs);
+    longest.push_back(turns.longestMs);
+    state.PauseTiming();
+    smallLongest.push_back(replyThroughTheClient(client, *transport, clock, smallBody).longestMs);
+    state.ResumeTiming();
   }
   state.counters["ui_ms"] = benchmark::Counter(uiMs / double(state.iterations()));
   state.counters["stall_ms"] = benchmark::Counter(stallMs);
+  state.counters["stall_over_small_page"] =
+      benchmark::Counter(halvoren::bench::median(longest) / halvoren::bench::median(smallLongest));
 }
 BENCHMARK(BM_ApiReplyMessagePageThroughTheClient)
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

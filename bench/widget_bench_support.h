@@ -2,25 +2,17 @@
 // the median of a run of timings.
 #pragma once
 
+#include "bench/bench_median.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
-
-#include <algorithm>
-#include <vector>
 
 namespace halvoren::bench {
 
 inline void showAndExpose(QWidget& window) {
   window.show();
   while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-}
-
-// 0 for no timings.
-inline double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace halvoren::bench

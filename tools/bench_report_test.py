@@ -1,9 +1,11 @@
 """Tests of bench_report: references matched to their runs, figures over their reference, and the exit status."""
 
 import contextlib
+import glob
 import io
 import json
 import os
+import re
 import tempfile
 import unittest
 
@@ -146,6 +148,20 @@ class ErrorTest(unittest.TestCase):
                 self.assertTrue(report.failed, out)
                 self.assertEqual((report.within, report.errored), (1, 1), out)
                 self.assertRegex(out, r"bench_y .*ERROR: no reference file .*bench_y\.json")
+
+
+    def test_every_benchmark_binary_of_the_tree_has_its_reference_file(self):
+        bench_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench")
+        binaries = set()
+        for cmake in glob.glob(os.path.join(bench_dir, "*.cmake")):
+            with open(cmake, encoding="utf-8") as f:
+                text = f.read()
+            binaries.update(re.findall(r"(?:halvoren_bench|add_executable)\(\s*(bench_\w+)", text))
+        self.assertIn("bench_api", binaries)
+        references = {os.path.basename(p)[:-len(".json")]
+                      for p in glob.glob(os.path.join(bench_dir, "references", "*.json"))}
+        self.assertEqual(sorted(binaries - references), [], "binaries without a reference file")
+        self.assertEqual(sorted(references - binaries), [], "reference files of no binary")
 
 
 class VerdictTest(unittest.TestCase):

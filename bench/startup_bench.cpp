@@ -8,10 +8,13 @@
 // frame of the client's own first screen, drawn by the app library (a fresh profile's splash: the sign-in
 // landing follows only after the splash's animation of 4.8 s) at most 1.3x the text window, with at most 35 MB more resident memory than the text window then (counter rss_over_text_mb).
 //
+// Each figure is the median of kStartsPerFigure measured starts.
+//
 // BM_StartupFacesWindow, printed without a target, is that window drawing short texts in every face and size
 // of the client's signed-in first screen: the floor of that screen's text, next to the signed-in start on a
 // warm profile (BM_StartupSignedInChats, in startup_signed_in_bench.cpp).
 
+#include "bench/bench_median.h"
 #include "bench/startup_probe.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace startup_bench {
 namespace {
@@ -99,13 +103,17 @@ void runStartUp(benchmark::State& state, const QString& program, Program which,
   }
   double residentMb = 0;
   for (auto _ : state) {
-    const Probe probe = startOnce(program, home, {}, variable);
-    if (!probe.ok) {
-      state.SkipWithError("no first frame");
-      return;
+    std::vector<double> seconds;
+    for (int start = 0; start < kStartsPerFigure; ++start) {
+      const Probe probe = startOnce(program, home, {}, variable);
+      if (!probe.ok) {
+        state.SkipWithError("no first frame");
+        return;
+      }
+      seconds.push_back(probe.seconds);
+      residentMb = std::max(residentMb, probe.residentMb);
     }
-    state.SetIterationTime(probe.seconds);
-    residentMb = std::max(residentMb, probe.residentMb);
+    state.SetIterationTime(halvoren::bench::median(seconds));
   }
   state.counters["rss_mb"] = residentMb;
   switch (which) {
@@ -142,13 +150,14 @@ void BM_StartupHalvorenFirstScreen(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), Program::client, ProbeVariable::firstScreen);
 }
 
-// The empty and the text window first: the others' memory is compared with them.
-BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupHalvoren)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupHalvorenFirstScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupFacesWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupSignedInChats)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// The empty and the text window first: the others' memory is compared with them. One iteration of
+// kStartsPerFigure starts each, its time their median (Google Benchmark would report the mean of iterations).
+BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupHalvoren)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupHalvorenFirstScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupFacesWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupSignedInChats)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace startup_bench

@@ -24,6 +24,10 @@
 
 namespace startup_bench {
 
+// The measured starts behind each figure, which is their median: one start that lost the processor moves a
+// mean of five by a fifth of its delay, and the median not at all.
+inline constexpr int kStartsPerFigure = 5;
+
 // The REST endpoint every measured start is pointed at: a closed port of this machine.
 inline constexpr const char* kBenchApiBaseUrl = "http://127.0.0.1:9";
 

@@ -13,6 +13,7 @@
 //
 // Skipped when dbus-run-session or gnome-keyring-daemon is missing (scripts/install-deps installs both).
 
+#include "bench/bench_median.h"
 #include "bench/startup_probe.h"
 #include "tests/keyring/keyring_session.h"
 
@@ -232,11 +233,6 @@ constexpr StartPart kStartParts[] = {
     {nullptr, "first_layout_ms"},  // the first screen laid out and painted with its rows
 };
 
-double medianOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 std::optional<double> markOf(const Probe& probe, const char* step) {
   for (const auto& [name, seconds] : probe.marks)
     if (name == QLatin1String(step)) return seconds;
@@ -279,26 +275,30 @@ void BM_StartupSignedInChats(benchmark::State& state) {
   std::vector<std::vector<double>> parts(std::size(kStartParts));
   std::vector<double> databaseOpen;
   for (auto _ : state) {
-    const Probe probe = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}, rows);
-    if (!probe.ok) {
-      state.SkipWithError("no chat rows painted");
-      return;
+    std::vector<double> seconds;
+    for (int start = 0; start < kStartsPerFigure; ++start) {
+      const Probe probe = startOnce(QStringLiteral(HALVOREN_CLIENT_PATH), profile.home, {bus}, rows);
+      if (!probe.ok) {
+        state.SkipWithError("no chat rows painted");
+        return;
+      }
+      seconds.push_back(probe.seconds);
+      residentMb = std::max(residentMb, probe.residentMb);
+      if (const auto lengths = partsOf(probe)) {
+        for (size_t i = 0; i < lengths->size(); ++i) parts[i].push_back((*lengths)[i]);
+      }
+      if (const auto open = markOf(probe, "database_open")) databaseOpen.push_back(*open * 1e3);
     }
-    state.SetIterationTime(probe.seconds);
-    residentMb = std::max(residentMb, probe.residentMb);
-    if (const auto lengths = partsOf(probe)) {
-      for (size_t i = 0; i < lengths->size(); ++i) parts[i].push_back((*lengths)[i]);
-    }
-    if (const auto open = markOf(probe, "database_open")) databaseOpen.push_back(*open * 1e3);
+    state.SetIterationTime(halvoren::bench::median(seconds));
   }
   state.counters["rss_mb"] = residentMb;
   state.counters["rss_over_empty_mb"] = residentMb - emptyWindowResidentMb();
   // Where the time goes: each part's median over the starts, and when the database was open (it opens on a
   // thread of its own while the application and its window are made).
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (!parts[i].empty()) state.counters[kStartParts[i].counter] = medianOf(parts[i]);
+    if (!parts[i].empty()) state.counters[kStartParts[i].counter] = halvoren::bench::median(parts[i]);
   }
-  if (!databaseOpen.empty()) state.counters["database_open_at_ms"] = medianOf(databaseOpen);
+  if (!databaseOpen.empty()) state.counters["database_open_at_ms"] = halvoren::bench::median(databaseOpen);
 }
 
 }  // namespace startup_bench

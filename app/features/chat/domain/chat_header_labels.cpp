@@ -18,6 +18,18 @@ PresenceLabel presenceLabel(const std::optional<foundation::DateTime>& lastSeen,
   return {PresenceLabelKind::hours, wholeHours};
 }
 
+std::optional<foundation::DateTime> presenceLabelChangesAt(const foundation::DateTime& lastSeen,
+                                                           const foundation::DateTime& now) {
+  using namespace std::chrono;
+  const auto elapsed = now - lastSeen;
+  if (elapsed < minutes(1)) return lastSeen + minutes(1);  // "recently", also for a time ahead of the clock
+  const qint64 wholeMinutes = duration_cast<minutes>(elapsed).count();
+  if (wholeMinutes < 60) return lastSeen + minutes(wholeMinutes + 1);
+  const qint64 wholeHours = duration_cast<hours>(elapsed).count();
+  if (wholeHours > 23) return std::nullopt;
+  return lastSeen + hours(wholeHours + 1);
+}
+
 TypingLabel typingLabel(bool showNames, const QStringList& names) {
   if (names.isEmpty()) return {TypingLabelKind::none, {}, 0};
   if (!showNames) return {TypingLabelKind::nameless, {}, 0};

@@ -2,6 +2,7 @@
 // typing, and which pinned message the banner shows.
 //
 //   presenceLabel(lastSeen, clock.now(), online);        // {minutes, 5}: "last seen 5 minutes ago"
+//   presenceLabelChangesAt(lastSeen, clock.now());       // lastSeen + 6 min: when it says 6 minutes
 //   typingLabel(isGroup, {u"Ann"_s, u"Bob"_s});          // {two, {"Ann", "Bob"}, 0}
 //   const auto ordered = pinsInChatOrder(pins);          // oldest message first
 //   const auto shown = ordered[activePinIndex(ordered.size(), cursor)];   // cursor 0: the newest
@@ -32,6 +33,11 @@ struct PresenceLabel {
 // hour; else whole hours up to 23; else long ago.
 PresenceLabel presenceLabel(const std::optional<foundation::DateTime>& lastSeen,
                             const foundation::DateTime& now, bool isOnline);
+
+// The first instant after `now` at which the offline label of `lastSeen` reads differently: the next whole
+// minute since then within the hour, the next whole hour within the day; none once it reads "long ago".
+std::optional<foundation::DateTime> presenceLabelChangesAt(const foundation::DateTime& lastSeen,
+                                                           const foundation::DateTime& now);
 
 enum class TypingLabelKind { none, nameless, one, two, many };
 

@@ -36,6 +36,32 @@ TEST(ChatHeaderLabelsTest, PresenceByElapsedTime) {
   EXPECT_EQ(presenceLabel(now - hours(30), now, true), (PresenceLabel{PresenceLabelKind::online, 0}));
 }
 
+// The label changes exactly when presenceLabel reads differently: each case checks the instant given and
+// the microsecond before it.
+TEST(ChatHeaderLabelsTest, AnOfflineLabelNextChangesAtItsNextWholeMinuteOrHour) {
+  const DateTime seen = DateTime::utc(2025, 6, 1, 12);
+  struct Case {
+    std::chrono::microseconds since;
+    std::optional<std::chrono::microseconds> changesAt;  // after `seen`
+  };
+  const Case cases[] = {
+      {seconds(0), minutes(1)},  {seconds(59), minutes(1)},
+      {seconds(61), minutes(2)}, {minutes(59) + seconds(30), minutes(60)},
+      {minutes(61), hours(2)},   {hours(23) + minutes(1), hours(24)},
+      {hours(24), std::nullopt}, {-minutes(5), minutes(1)},
+  };
+  for (const Case& c : cases) {
+    const DateTime now = seen + c.since;
+    const auto at = presenceLabelChangesAt(seen, now);
+    ASSERT_EQ(at.has_value(), c.changesAt.has_value()) << c.since.count() << " us since";
+    if (!at) continue;
+    EXPECT_EQ(*at, seen + *c.changesAt) << c.since.count() << " us since";
+    EXPECT_NE(presenceLabel(seen, *at, false), presenceLabel(seen, now, false)) << c.since.count();
+    EXPECT_EQ(presenceLabel(seen, *at - std::chrono::microseconds(1), false), presenceLabel(seen, now, false))
+        << c.since.count() << " us since";
+  }
+}
+
 TEST(ChatHeaderLabelsTest, TypingByCountAndChatKind) {
   EXPECT_EQ(typingLabel(true, {}), (TypingLabel{TypingLabelKind::none, {}, 0}));
   EXPECT_EQ(typingLabel(false, {u"A"_s, u"B"_s, u"C"_s}), (TypingLabel{TypingLabelKind::nameless, {}, 0}));

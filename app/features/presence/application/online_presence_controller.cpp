@@ -18,7 +18,7 @@ constexpr foundation::Duration kPollPeriod = 45s;
 OnlinePresenceController::OnlinePresenceController(std::shared_ptr<foundation::Clock> clock,
                                                    std::shared_ptr<PresenceRepository> repository,
                                                    bool foreground)
-    : StateNotifier(PresenceMap()),
+    : StateNotifier(PresenceState()),
       clock_(std::move(clock)),
       repository_(std::move(repository)),
       foreground_(foreground) {}
@@ -70,6 +70,46 @@ void OnlinePresenceController::setForeground(bool resumed) {
   }
 }
 
+void OnlinePresenceController::setRealtimeConnected(bool connected) {
+  if (!mounted()) return;
+  if (connected) {
+    everConnected_ = true;
+    if (!realtimeLost_) return;
+    realtimeLost_ = false;
+    // Whatever changed while the connection was down is asked for now, not at the next poll.
+    if (!interested_.isEmpty()) spawnRefresh();
+    return;
+  }
+  if (!everConnected_ || realtimeLost_) return;
+  realtimeLost_ = true;
+  dropOnlineFlags();
+}
+
+void OnlinePresenceController::dropOnlineFlags() {
+  PresenceState next = state();
+  next.connecting = true;
+  for (PresenceEntry& entry : next.entries) entry.online = false;
+  setState(std::move(next));
+}
+
+void OnlinePresenceController::publishFetched(const QList<PresenceEntry>& entries) {
+  PresenceState next = state();
+  for (PresenceEntry entry : entries) {
+    const auto previous = next.entries.constFind(entry.userId);
+    // Gone offline between two polls without a time from the server: they were there at least when the
+    // last poll saw them online.
+    if (!entry.online && !entry.lastSeenAt && previous != next.entries.cend() && previous->online) {
+      entry.lastSeenAt = previous->lastSeenAt.value_or(clock_->now());
+    }
+    next.entries.insert(entry.userId, entry);
+  }
+  next.connecting = realtimeLost_;
+  if (realtimeLost_) {
+    for (PresenceEntry& entry : next.entries) entry.online = false;
+  }
+  setState(std::move(next));
+}
+
 void OnlinePresenceController::ensurePollTimer() {
   if (foreground_ && !pollTimer_.isActive()) {
     pollTimer_ = clock_->periodic(kPollPeriod, [this] { spawnRefresh(); });
@@ -94,15 +134,20 @@ QCoro::Task<> OnlinePresenceController::refreshWith(OnlinePresenceController* se
                                                     QList<qint64> ids) {
   if (ids.isEmpty() || !alive) co_return;
   QList<PresenceEntry> entries;
+  bool failed = false;
   try {
     entries = co_await repository->fetch(std::move(ids));
   } catch (...) {
-    co_return;  // best effort: the last known flags stay until the next poll
+    failed = true;  // tried again at the next poll
   }
   if (!alive) co_return;
-  PresenceMap next = self->state();
-  for (const auto& entry : entries) next.insert(entry.userId, entry);
-  self->setState(std::move(next));
+  if (failed) {
+    // A flag that cannot be confirmed is not shown: "online" would stay on screen for as long as the
+    // server is out of reach.
+    self->dropOnlineFlags();
+    co_return;
+  }
+  self->publishFetched(entries);
 }
 
 }  // namespace halvoren

@@ -7,11 +7,14 @@
 //
 //   bool online = ref.watch(userOnlineProvider(42));
 //
-// Its state maps user id → last known entry; it only grows. Failures are silent: the last known flags stay.
-// Lives for the process. UI thread only.
+// Its state maps user id → last known entry (the map only grows) and says whether that knowledge is
+// current. A failed fetch or a lost realtime connection drops every online flag and marks the state
+// connecting, so that nobody stays "online" while the client cannot know; the connection's return
+// refreshes at once. A user who goes offline keeps the server's last-seen time, or the last one known while
+// they were online when the server gives none. Lives for the process. UI thread only.
 #pragma once
 
-#include "app/features/presence/data/presence_entry.h"
+#include "app/features/presence/application/presence_state.h"
 #include "app/features/presence/data/presence_repository.h"
 #include "foundation/async/duration.h"
 #include "foundation/async/timer.h"
@@ -29,7 +32,7 @@ class Clock;
 
 namespace halvoren {
 
-class OnlinePresenceController : public foundation::StateNotifier<PresenceMap> {
+class OnlinePresenceController : public foundation::StateNotifier<PresenceState> {
  public:
   OnlinePresenceController(std::shared_ptr<foundation::Clock> clock,
                            std::shared_ptr<PresenceRepository> repository, bool foreground = true);
@@ -38,6 +41,9 @@ class OnlinePresenceController : public foundation::StateNotifier<PresenceMap> {
   void unregisterInterest(qint64 userId);
   // The application went to (true) or left (false) the foreground.
   void setForeground(bool resumed);
+  // The realtime connection is up (true) or not (false). Only a drop after it was up counts as lost: the
+  // start of the process, before the first connection, is not.
+  void setRealtimeConnected(bool connected);
   // Fetches every interested user now and merges the answer; never throws.
   QCoro::Task<> refresh();
 
@@ -55,6 +61,8 @@ class OnlinePresenceController : public foundation::StateNotifier<PresenceMap> {
   void ensurePollTimer();
   // The debounced fetch: due kFetchDebounce after the last new id, checked when `delay` has passed.
   void armFetch(foundation::Duration delay);
+  void publishFetched(const QList<PresenceEntry>& entries);
+  void dropOnlineFlags();
 
   std::shared_ptr<foundation::Clock> clock_;
   std::shared_ptr<PresenceRepository> repository_;
@@ -63,6 +71,8 @@ class OnlinePresenceController : public foundation::StateNotifier<PresenceMap> {
   foundation::Duration lastNewInterest_{0};  // on clock_->elapsed()
   foundation::Timer pollTimer_;
   bool foreground_;
+  bool everConnected_ = false;
+  bool realtimeLost_ = false;
 };
 
 }  // namespace halvoren

@@ -16,6 +16,14 @@
 #include <map>
 
 namespace halvoren {
+
+// For the failure messages of the tests below.
+void PrintTo(const PeerPresence& p, std::ostream* out) {
+  *out << "{online " << p.online << ", lastSeenAt "
+       << (p.lastSeenAt ? p.lastSeenAt->toIso8601String().toStdString() : std::string("none"))
+       << ", connecting " << p.connecting << "}";
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -47,7 +55,12 @@ class PresenceTest : public ::testing::Test {
       std::make_shared<foundation::FakeHttpTransport>(*clock);
   // What the server answers: user id → online; users absent from the map are left out of the reply.
   std::map<qint64, bool> server;
+  // When the server last saw a user; null in the reply for users not here.
+  std::map<qint64, foundation::DateTime> lastSeen;
   bool serverDown = false;
+  // Broadcast, so that each case's container listens to it anew.
+  foundation::StreamController<CentrifugoConnectionState> socket{
+      foundation::StreamOptions{.broadcast = true}};
   std::unique_ptr<foundation::ProviderContainer> container;
   std::map<qint64, foundation::Subscription> watchers;
 
@@ -57,7 +70,12 @@ class PresenceTest : public ::testing::Test {
       Json presences = Json::array();
       for (qint64 id : requestedIds(request)) {
         if (auto it = server.find(id); it != server.end()) {
-          presences.push_back({{"userId", id}, {"online", it->second}, {"lastSeenAt", nullptr}});
+          const auto seen = lastSeen.find(id);
+          presences.push_back(
+              {{"userId", id},
+               {"online", it->second},
+               {"lastSeenAt", seen != lastSeen.end() ? Json(seen->second.toIso8601String().toStdString())
+                                                     : Json(nullptr)}});
         }
       }
       return FakeReply::json(200, {{"success", true},
@@ -69,8 +87,11 @@ class PresenceTest : public ::testing::Test {
     base.baseUrl = QStringLiteral("https://api.test");
     auto client = std::make_shared<foundation::HttpClient>(base, transport);
     std::shared_ptr<foundation::Clock> sharedClock = clock;
+    auto socketStream = socket.stream();
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         apiClientProvider.overrideWithValue(client),
+        centrifugoConnectionStateProvider.overrideWith(
+            [socketStream](foundation::Ref&) { return socketStream; }),
         foundation::clockProvider.overrideWithValue(sharedClock),
         appResumedProvider.overrideWith([](foundation::Ref& ref) { return ref.watch(testResumedProvider); }),
     });
@@ -92,6 +113,21 @@ class PresenceTest : public ::testing::Test {
     QList<QList<qint64>> all;
     for (const auto& r : transport->requests()) all.append(requestedIds(r));
     return all;
+  }
+  // A fresh container and server for the next case of a table; the clock goes on.
+  void restart() {
+    TearDown();
+    server.clear();
+    lastSeen.clear();
+    serverDown = false;
+    SetUp();
+  }
+  PeerPresence presence(qint64 userId) { return container->read(userPresenceProvider(userId)); }
+  void setSocket(CentrifugoConnectionState state) {
+    container->read(onlinePresenceControllerProvider.notifier());  // listening before the state comes
+    clock->advance(0ms);
+    socket.add(state);
+    clock->advance(0ms);
   }
   void setResumed(bool resumed) {
     container->read(testResumedProvider.notifier())->set(resumed);
@@ -162,7 +198,7 @@ TEST_F(PresenceTest, BackgroundStopsPollingAndReturningRefreshesAtOnce) {
   EXPECT_EQ(requests().size(), 3) << "and the poll restarted";
 }
 
-TEST_F(PresenceTest, MissingAnswersAndFailuresKeepTheLastKnownFlags) {
+TEST_F(PresenceTest, AReplyThatOmitsAUserLeavesTheirFlag) {
   server = {{7, true}, {8, true}};
   watch(7);
   watch(8);
@@ -173,14 +209,107 @@ TEST_F(PresenceTest, MissingAnswersAndFailuresKeepTheLastKnownFlags) {
   clock->advance(45s);
   EXPECT_TRUE(online(7));
   EXPECT_FALSE(online(8));
+}
 
-  serverDown = true;
-  clock->advance(45s);
+// Nobody stays "online" while the client cannot ask: a failed fetch and a lost realtime connection each
+// drop every flag and say that the client is connecting, until a fetch succeeds with the connection up.
+TEST_F(PresenceTest, AFailedFetchOrALostConnectionDropsEveryFlagUntilAFetchSucceeds) {
+  struct Case {
+    const char* what;
+    std::function<void()> lose;
+    std::function<void()> regain;
+    int requestsOnRegain;  // asked at once when the loss ends, before the next poll
+  };
+  const std::vector<Case> cases = {
+      {"a failed fetch",
+       [this] {
+         serverDown = true;
+         clock->advance(45s);
+       },
+       [this] {
+         serverDown = false;
+         clock->advance(45s);
+       },
+       1},
+      {"the realtime connection lost", [this] { setSocket(CentrifugoConnectionState::connecting); },
+       [this] { setSocket(CentrifugoConnectionState::connected); }, 1},
+      {"the realtime connection closed", [this] { setSocket(CentrifugoConnectionState::disconnected); },
+       [this] { setSocket(CentrifugoConnectionState::connected); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    setSocket(CentrifugoConnectionState::connected);
+    server = {{7, true}, {8, false}};
+    watch(7);
+    watch(8);
+    clock->advance(250ms);
+    ASSERT_TRUE(online(7));
+    ASSERT_FALSE(presence(7).connecting);
+
+    c.lose();
+    EXPECT_FALSE(online(7)) << "the flag outlived the loss";
+    EXPECT_EQ(presence(7), (PeerPresence{.online = false, .connecting = true}));
+    EXPECT_TRUE(presence(8).connecting);
+
+    const qsizetype before = transport->requests().size();
+    c.regain();
+    EXPECT_EQ(transport->requests().size(), before + c.requestsOnRegain);
+    EXPECT_TRUE(online(7)) << "back with the first fetch after the loss";
+    EXPECT_FALSE(presence(7).connecting);
+  }
+}
+
+TEST_F(PresenceTest, AFetchWhileTheConnectionIsDownShowsNobodyOnline) {
+  setSocket(CentrifugoConnectionState::connected);
+  server = {{7, true}};
+  watch(7);
+  clock->advance(250ms);
+  setSocket(CentrifugoConnectionState::connecting);
+  clock->advance(45s);  // the poll answers, the socket is still down
+  EXPECT_EQ(requests().size(), 2);
+  EXPECT_FALSE(online(7));
+  EXPECT_TRUE(presence(7).connecting);
+}
+
+TEST_F(PresenceTest, TheStartBeforeTheFirstConnectionIsNoLoss) {
+  setSocket(CentrifugoConnectionState::disconnected);
+  setSocket(CentrifugoConnectionState::connecting);
+  server = {{7, true}};
+  watch(7);
+  clock->advance(250ms);
   EXPECT_TRUE(online(7));
-  serverDown = false;
-  server[8] = true;
-  clock->advance(45s);
-  EXPECT_TRUE(online(8)) << "tried again at the next poll";
+  EXPECT_FALSE(presence(7).connecting);
+  setSocket(CentrifugoConnectionState::connected);
+  EXPECT_EQ(requests().size(), 1) << "the first connection is no return";
+}
+
+TEST_F(PresenceTest, AUserWhoGoesOfflineKeepsWhenTheyWereLastSeen) {
+  struct Case {
+    const char* what;
+    std::optional<int> offlineReplySays;  // seconds after the case's start
+    std::optional<int> onlineReplySays;
+    foundation::Duration shown;  // after the case's start
+  };
+  const std::vector<Case> cases = {
+      {"the server's time", 30, std::nullopt, 30s},
+      {"none: the last time known while online", std::nullopt, 0, 0s},
+      {"none at all: the poll that saw the change", std::nullopt, std::nullopt, 45s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    const foundation::DateTime start = clock->now();
+    server = {{7, true}};
+    if (c.onlineReplySays) lastSeen[7] = start + std::chrono::seconds(*c.onlineReplySays);
+    watch(7);
+    clock->advance(250ms);
+    server[7] = false;
+    lastSeen.erase(7);
+    if (c.offlineReplySays) lastSeen[7] = start + std::chrono::seconds(*c.offlineReplySays);
+    clock->advance(45s);
+    EXPECT_EQ(presence(7), (PeerPresence{.online = false, .lastSeenAt = start + c.shown}));
+  }
 }
 
 TEST_F(PresenceTest, TheOnlineFlagNotifiesOnlyWhenItChanges) {

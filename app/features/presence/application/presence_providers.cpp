@@ -21,6 +21,15 @@ std::shared_ptr<OnlinePresenceController> makeOnlinePresenceController(foundatio
         self->setForeground(resumed);
       },
       true, [](std::exception_ptr) {});
+  // Without a realtime connection (none configured, or it cannot be built) presence is polled as before.
+  ref.listen(
+      centrifugoConnectionStateProvider,
+      [weak](const auto&, const foundation::AsyncValue<CentrifugoConnectionState>& next) {
+        auto self = weak.lock();
+        if (!self || !next.hasValue()) return;
+        self->setRealtimeConnected(*next.value() == CentrifugoConnectionState::connected);
+      },
+      true, [](std::exception_ptr) {});
   return controller;
 }
 
@@ -49,9 +58,23 @@ const foundation::ProviderFamily<bool, qint64> userOnlineProvider =
     foundation::ProviderFamily<bool, qint64>::autoDispose(
         QStringLiteral("userOnlineProvider"), [](foundation::Ref& ref, const qint64& userId) {
           ref.watch(presenceInterestProvider(userId));
-          return ref.watch(onlinePresenceControllerProvider.select([userId](const PresenceMap& entries) {
-            const auto it = entries.constFind(userId);
-            return it != entries.constEnd() && it->online;
+          return ref.watch(onlinePresenceControllerProvider.select([userId](const PresenceState& s) {
+            const auto it = s.entries.constFind(userId);
+            return !s.connecting && it != s.entries.constEnd() && it->online;
+          }));
+        });
+
+const foundation::ProviderFamily<PeerPresence, qint64> userPresenceProvider =
+    foundation::ProviderFamily<PeerPresence, qint64>::autoDispose(
+        QStringLiteral("userPresenceProvider"), [](foundation::Ref& ref, const qint64& userId) {
+          ref.watch(presenceInterestProvider(userId));
+          return ref.watch(onlinePresenceControllerProvider.select([userId](const PresenceState& s) {
+            PeerPresence shown{.connecting = s.connecting};
+            if (const auto it = s.entries.constFind(userId); it != s.entries.constEnd()) {
+              shown.online = !s.connecting && it->online;
+              shown.lastSeenAt = it->lastSeenAt;
+            }
+            return shown;
           }));
         });
 

@@ -14,7 +14,7 @@ QCoro::Task<QList<PresenceEntry>> PresenceRepository::fetchWith(std::shared_ptr<
   if (!reply.data) co_return entries;
   entries.reserve(reply.data->data.presences.size());
   for (const auto& presence : reply.data->data.presences) {
-    entries.append(PresenceEntry{presence.userId, presence.online});
+    entries.append(PresenceEntry{presence.userId, presence.online, presence.lastSeenAt});
   }
   co_return entries;
 }

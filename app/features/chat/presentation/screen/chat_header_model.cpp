@@ -79,8 +79,11 @@ ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const AppLocalizatio
                       .online = in.peerOnline};
     }
     if (in.conversation || in.peer) {
-      const auto lastSeen = in.conversation ? in.conversation->otherLastSeenAt : std::nullopt;
+      const auto lastSeen = in.peerLastSeenAt ? in.peerLastSeenAt
+                            : in.conversation ? in.conversation->otherLastSeenAt
+                                              : std::nullopt;
       model.subtitle = chatPresenceSubtitle(lastSeen, in.now, in.peerOnline, strings);
+      if (lastSeen && !in.peerOnline) model.subtitleChangesAt = presenceLabelChangesAt(*lastSeen, in.now);
     }
     model.tapTarget = ChatHeaderTapTarget::peerProfile;
   }
@@ -91,6 +94,7 @@ ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const AppLocalizatio
     model.subtitle = in.args.threadSubtitle.value_or(QString());
     model.avatar = {};
     model.tapTarget = ChatHeaderTapTarget::none;
+    model.subtitleChangesAt.reset();
   }
   return model;
 }

@@ -4,7 +4,7 @@
 // moment: who is typing and the offline state of the chat's data.
 //
 //   ChatHeaderInputs in{.args = args, .conversation = state.conversation, .peer = state.peer,
-//                       .peerOnline = online, .now = clock.now()};
+//                       .peerOnline = online, .peerLastSeenAt = presence.lastSeenAt, .now = clock.now()};
 //   const ChatHeaderModel header = chatHeaderModel(in, AppLocalizations::of(this));
 //   bar->setTitle(header.title);
 //
@@ -58,6 +58,9 @@ struct ChatHeaderModel {
   ChatHeaderTapTarget tapTarget = ChatHeaderTapTarget::none;
   bool showSearch = false;
   bool showTask = false;
+  // When the subtitle, read again, would say something else ("last seen 2 minutes ago" after "1 minute
+  // ago"); none when only a new input changes it.
+  std::optional<foundation::DateTime> subtitleChangesAt;
   bool operator==(const ChatHeaderModel&) const = default;
 };
 
@@ -66,6 +69,8 @@ struct ChatHeaderInputs {
   std::optional<ChatConversation> conversation;
   std::optional<ChatParticipantInfo> peer;
   bool peerOnline = false;
+  // When presence last saw the peer; wins over the conversation's time, which is as old as the chat's load.
+  std::optional<foundation::DateTime> peerLastSeenAt;
   foundation::DateTime now;
   // The notices chat's organisation name: none when the conversation names no workspace, an empty text when
   // it names one the user's workspaces do not know.

@@ -164,6 +164,35 @@ TEST(ChatHeaderModelTest, PresenceSubtitleByTimeSinceLastSeen) {
   }
 }
 
+TEST(ChatHeaderModelTest, APeersLastSeenComesFromPresenceAndTheHeaderKnowsWhenItNextChanges) {
+  const foundation::DateTime now = foundation::DateTime::utc(2026, 3, 1, 12);
+  ChatConversation personal = headerConversation(api::ChatType::PERSONAL, 2);
+  personal.otherLastSeenAt = now - 3h;  // as the chat was loaded
+  struct Case {
+    const char* what;
+    std::optional<foundation::DateTime> presenceSaw;
+    bool online;
+    QString subtitle;
+    std::optional<foundation::DateTime> changesAt;
+  };
+  const std::vector<Case> cases = {
+      {"presence's time", now - 90s, false, u"last seen 1 minute ago"_s, now + 30s},
+      {"presence knows none: the chat's", std::nullopt, false, u"last seen 3 hours ago"_s, now + 1h},
+      {"online", now, true, u"online"_s, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ChatHeaderInputs in{.args = {.chatId = 90},
+                        .conversation = personal,
+                        .peer = ChatParticipantInfo{.id = 101},
+                        .peerOnline = c.online,
+                        .peerLastSeenAt = c.presenceSaw,
+                        .now = now};
+    const ChatHeaderModel header = chatHeaderModel(in, headerEn());
+    EXPECT_EQ(header.subtitle, c.subtitle) << c.what;
+    EXPECT_EQ(header.subtitleChangesAt, c.changesAt) << c.what;
+  }
+}
+
 TEST(ChatHeaderModelTest, TypingNamesShowOnlyInGroups) {
   struct Case {
     bool group;

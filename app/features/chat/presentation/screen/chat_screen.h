@@ -20,8 +20,10 @@
 #include "app/features/chat/presentation/open/chat_args.h"
 #include "app/features/chat/presentation/screen/chat_header_model.h"
 #include "app/features/chat/presentation/screen/chat_screen_intents.h"
+#include "app/features/presence/domain/peer_presence.h"
 
 #include "foundation/async/lifetime.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/reactive/subscription.h"
 
@@ -33,6 +35,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 
@@ -108,6 +114,7 @@ class ChatScreen : public QWidget {
   void onSearchState(const ChatSearchState& state);
   void followPeerPresence(std::optional<qint64> peerUserId);
   void refreshHeader();
+  void armSubtitleTick(const std::shared_ptr<foundation::Clock>& clock);
   void applyHeaderTapTarget(ChatHeaderTapTarget target);
   void applyHeaderAvatar(const ChatHeaderAvatar& avatar);
   void refreshActions();
@@ -137,10 +144,13 @@ class ChatScreen : public QWidget {
   ChatSearchState search_;
   SyncStatus messagesSync_;
   SyncStatus metaSync_;
-  bool peerOnline_ = false;
+  PeerPresence peerPresence_;
   std::optional<qint64> presenceUserId_;
   foundation::Subscription presenceSub_;
   ChatHeaderModel header_;
+  // Reads the header again when its "last seen" words change with time alone.
+  foundation::Timer subtitleTick_;
+  std::optional<foundation::DateTime> subtitleTickAt_;
   std::optional<ChatHeaderTapTarget> shownTapTarget_;
   std::optional<ChatHeaderAvatar> shownAvatar_;
   std::optional<std::pair<bool, bool>> shownActions_;

@@ -66,12 +66,12 @@ void ChatScreen::followPeerPresence(std::optional<qint64> peerUserId) {
   if (peerUserId == presenceUserId_) return;
   presenceSub_.cancel();
   presenceUserId_ = peerUserId;
-  peerOnline_ = false;
+  peerPresence_ = {};
   if (!peerUserId) return;
   presenceSub_ = container_.listen(
-      userOnlineProvider(*peerUserId),
-      [this](const std::optional<bool>&, const bool& online) {
-        peerOnline_ = online;
+      userPresenceProvider(*peerUserId),
+      [this](const std::optional<PeerPresence>&, const PeerPresence& presence) {
+        peerPresence_ = presence;
         refreshHeader();
       },
       true);
@@ -82,16 +82,24 @@ QString ChatScreen::shownSubtitle() const { return appBar_->shownSubtitle(); }
 void ChatScreen::refreshHeader() {
   const AppLocalizations& strings = AppLocalizations::of(this);
   const ChatScreenKind kind = chatScreenKind(args_, state_.conversation);
-  ChatHeaderInputs in{
-      .args = args_,
-      .conversation = state_.conversation,
-      .peer = state_.peer,
-      .peerOnline = peerOnline_ && !kind.saved && !kind.service && !kind.notices && !kind.platformNews,
-      .now = container_.read(foundation::clockProvider)->now(),
-      .noticeWorkspaceName = noticeWorkspaceName(container_, state_.conversation)};
+  const bool showsPresence =
+      presenceUserId_ && !kind.saved && !kind.service && !kind.notices && !kind.platformNews && !kind.thread;
+  const std::shared_ptr<foundation::Clock> clock = container_.read(foundation::clockProvider);
+  ChatHeaderInputs in{.args = args_,
+                      .conversation = state_.conversation,
+                      .peer = state_.peer,
+                      .peerOnline = showsPresence && peerPresence_.online,
+                      .peerLastSeenAt = showsPresence ? peerPresence_.lastSeenAt : std::nullopt,
+                      .now = clock->now(),
+                      .noticeWorkspaceName = noticeWorkspaceName(container_, state_.conversation)};
   header_ = chatHeaderModel(in, strings);
+  armSubtitleTick(clock);
 
-  const SyncStatus sync = mergedChatSyncStatus(messagesSync_, metaSync_);
+  SyncStatus sync = mergedChatSyncStatus(messagesSync_, metaSync_);
+  // Presence that cannot be had says so, rather than a last "online" or "last seen" that may be stale.
+  if (showsPresence && peerPresence_.connecting && sync.phase == SyncPhase::idle) {
+    sync = SyncStatus::offlineStatus(nullptr);
+  }
   const bool hasLocalData = !state_.messages.isEmpty() || state_.conversation.has_value();
   const QString subtitle =
       offlineSubtitle(this, sync,
@@ -106,6 +114,20 @@ void ChatScreen::refreshHeader() {
   applyHeaderTapTarget(header_.tapTarget);
   applyHeaderAvatar(header_.avatar);
   refreshActions();
+}
+
+void ChatScreen::armSubtitleTick(const std::shared_ptr<foundation::Clock>& clock) {
+  if (subtitleTickAt_ == header_.subtitleChangesAt) return;
+  subtitleTickAt_ = header_.subtitleChangesAt;
+  if (!subtitleTickAt_) {
+    subtitleTick_.cancel();
+    return;
+  }
+  subtitleTick_ =
+      clock->singleShot(std::chrono::ceil<foundation::Duration>(*subtitleTickAt_ - clock->now()), [this] {
+        subtitleTickAt_.reset();
+        refreshHeader();
+      });
 }
 
 void ChatScreen::applyHeaderTapTarget(ChatHeaderTapTarget target) {

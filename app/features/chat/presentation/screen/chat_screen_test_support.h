@@ -1,6 +1,7 @@
 // The chat screen over the open-chat fixture: a 700 x 800 window on the fake clock in the light theme, the
-// appearance store, an environment for the media addresses, a peer who is never online and the blocked list
-// of `blockedIds`.
+// appearance store, an environment for the media addresses, a peer who is never online (unless the test
+// sets `realPresence` before show(), for the presence poll over its routes) and the blocked list of
+// `blockedIds`.
 //
 //   ChatScreen* screen = show({.chatId = 1});
 //   settleScreen();
@@ -58,7 +59,11 @@ class ChatScreenTestBase : public ChatControllerTestBase {
     std::vector<foundation::Override> all = overrides();
     all.push_back(appearanceKvWriterProvider.overrideWith(
         [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
-    all.push_back(userOnlineProvider.overrideWith([](foundation::Ref&, const qint64&) { return false; }));
+    if (!realPresence) {
+      all.push_back(userOnlineProvider.overrideWith([](foundation::Ref&, const qint64&) { return false; }));
+      all.push_back(
+          userPresenceProvider.overrideWith([](foundation::Ref&, const qint64&) { return PeerPresence{}; }));
+    }
     all.push_back(apiClientProvider.overrideWithValue(client));
     all.push_back(
         appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(QStringLiteral("staging"))));
@@ -81,6 +86,7 @@ class ChatScreenTestBase : public ChatControllerTestBase {
   }
 
   QList<qint64> blockedIds;  // what the server's blocked list holds
+  bool realPresence = false;
   QWidget window_;
   ChatScreen* screen_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 
 #include "foundation/async/clock.h"
+#include "foundation/async/spawn.h"
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"
 #include "halvoren_api/model/messages_models.h"
@@ -46,8 +47,50 @@ ChatMessageCache::ChatMessageCache(std::shared_ptr<ChatMessagesDao> dao,
                                    std::shared_ptr<foundation::Clock> clock, ChatMediaEvictor evictMedia)
     : dao_(std::move(dao)), clock_(std::move(clock)), evictMedia_(std::move(evictMedia)) {}
 
-QCoro::Task<> ChatMessageCache::writeFirstPage(qint64 chatId, QList<api::MessageResponse> page) {
+ChatMessageCache::~ChatMessageCache() { writeQueuedLive(); }
+
+void ChatMessageCache::queueLive(qint64 chatId, const Json& message) {
+  api::MessageResponse read;
+  try {
+    read = api::MessageResponse::fromJson(message);
+  } catch (...) {
+    return;  // the cache is a best effort: the next first page brings it
+  }
+  live_.append(AppChatMessagesCompanion::insert(chatId, read.id, read.sentAt.millisecondsSinceEpoch(),
+                                                payloadOf(read), {.syncedAtMs = clock_->nowMs()}));
+  if (live_.size() >= kLiveBatchRows) {
+    writeQueuedLive();
+    return;
+  }
+  if (live_.size() == 1) {
+    std::weak_ptr<ChatMessageCache> weak = weak_from_this();
+    liveTimer_ = clock_->singleShot(kLiveBatchDelay, [weak] {
+      if (auto self = weak.lock()) self->writeQueuedLive();
+    });
+  }
+}
+
+void ChatMessageCache::writeQueuedLive() {
+  liveTimer_.cancel();
+  if (live_.isEmpty()) return;
+  QList<AppChatMessagesCompanion> rows = std::exchange(live_, {});
+  // Started now, so that its statement reaches the database ahead of the caller's.
+  foundation::spawn(writeLive(dao_, std::move(rows), clock_->nowMs()), QStringLiteral("[ChatMessageCache]"));
+}
+
+QCoro::Task<> ChatMessageCache::writeLive(std::shared_ptr<ChatMessagesDao> dao,
+                                          QList<AppChatMessagesCompanion> rows, qint64 nowMs) {
+  try {
+    co_await dao->appendMessages(std::move(rows), nowMs);
+  } catch (...) {
+    // Lost from the cache only; the server has them and the next first page brings them back.
+  }
+}
+
+QCoro::Task<> ChatMessageCache::writeFirstPage(qint64 chatId, QList<api::MessageResponse> page,
+                                               std::optional<qint64> requestedAtMs) {
   auto self = shared_from_this();
+  writeQueuedLive();
   try {
     const qint64 now = clock_->nowMs();
     QList<AppChatMessagesCompanion> rows;
@@ -57,7 +100,7 @@ QCoro::Task<> ChatMessageCache::writeFirstPage(qint64 chatId, QList<api::Message
                                                    message.sentAt.millisecondsSinceEpoch(),
                                                    payloadOf(message), {.syncedAtMs = now}));
     }
-    co_await dao_->cacheChatPage(chatId, std::move(rows), now);
+    co_await dao_->cacheChatPage(chatId, std::move(rows), now, requestedAtMs);
   } catch (...) {
     // The cache stays as it was; the page on screen came from the server anyway.
   }
@@ -65,6 +108,7 @@ QCoro::Task<> ChatMessageCache::writeFirstPage(qint64 chatId, QList<api::Message
 
 QCoro::Task<QList<ChatMessage>> ChatMessageCache::read(qint64 chatId, std::optional<qint64> currentUserId) {
   auto self = shared_from_this();
+  writeQueuedLive();
   QList<ChatMessage> messages;
   try {
     const QList<ChatMessageEntity> rows = co_await dao_->getChat(chatId);
@@ -83,6 +127,7 @@ QCoro::Task<> ChatMessageCache::patch(qint64 chatId, qint64 messageId, QString c
                                       foundation::DateTime editedAt, QSet<qint64> removedMediaUploadIds,
                                       std::optional<QString> newType) {
   auto self = shared_from_this();
+  writeQueuedLive();
   try {
     const std::optional<ChatMessageEntity> row = co_await dao_->getMessage(chatId, messageId);
     if (!row) co_return;
@@ -116,6 +161,7 @@ QCoro::Task<> ChatMessageCache::patch(qint64 chatId, qint64 messageId, QString c
 
 QCoro::Task<> ChatMessageCache::remove(qint64 chatId, qint64 messageId) {
   auto self = shared_from_this();
+  writeQueuedLive();
   try {
     co_await dao_->removeMessage(chatId, messageId);
   } catch (...) {
@@ -124,11 +170,13 @@ QCoro::Task<> ChatMessageCache::remove(qint64 chatId, qint64 messageId) {
 
 QCoro::Task<QList<ChatMessageEntity>> ChatMessageCache::search(QString query) {
   auto self = shared_from_this();
+  writeQueuedLive();
   co_return co_await dao_->searchMessages(std::move(query));
 }
 
 QCoro::Task<> ChatMessageCache::purgeDeletedMedia(QSet<qint64> mediaUploadIds) {
   auto self = shared_from_this();
+  writeQueuedLive();
   if (mediaUploadIds.isEmpty()) co_return;
   try {
     if (evictMedia_) co_await evictMedia_(QList<qint64>(mediaUploadIds.begin(), mediaUploadIds.end()));

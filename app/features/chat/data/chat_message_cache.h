@@ -6,6 +6,13 @@
 //   QList<ChatMessage> shown = co_await cache->read(chatId, meId);   // newest first
 //
 // Writes go through ChatMessagesDao, whose one transaction per page keeps 50 messages per chat and 50 chats.
+// The messages the chat's realtime channel brings join the cache too, in batches, so that a burst of them
+// costs a transaction per batch rather than per message and a kill loses at most the batch being gathered:
+// a batch is written at the latest kLiveBatchDelay after its first message, or at once when it holds
+// kLiveBatchRows. Every other call writes the batch first, so it reads and changes what was queued before
+// it; so does the cache's destruction.
+//
+//   cache->queueLive(chatId, publication.json());             // a "message.created" of the chat's channel
 // Every operation but search() swallows its failures: the cache is a best effort and never fails its caller;
 // a search lets the database's failure through, for the search to tell "nothing found" from "not searched".
 //
@@ -20,6 +27,9 @@
 #include "app/core/storage/media_cache/media_cache_eviction.h"
 #include "app/features/chat/data/chat_cache_hooks.h"
 #include "app/features/chat/domain/chat_message.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
+#include "foundation/json/json.h"
 #include "foundation/time/date_time.h"
 
 #include "foundation/async/task.h"
@@ -51,12 +61,25 @@ ChatMediaEvictor mediaCacheEvictor(CacheManagerReader mediaCache, CacheManagerRe
 
 class ChatMessageCache : public std::enable_shared_from_this<ChatMessageCache> {
  public:
+  static constexpr foundation::Duration kLiveBatchDelay{250};
+  static constexpr int kLiveBatchRows = 32;
+
   ChatMessageCache(std::shared_ptr<ChatMessagesDao> dao, std::shared_ptr<foundation::Clock> clock,
                    ChatMediaEvictor evictMedia);
+  ~ChatMessageCache();
+
+  // A message of the chat that its realtime channel brought, as the server's JSON, into the batch being
+  // gathered; JSON that does not read as a message is skipped.
+  void queueLive(qint64 chatId, const foundation::Json& message);
+  // Sends the batch being gathered to the database now, ahead of any statement issued after this call.
+  void writeQueuedLive();
 
   // The chat's cached messages become this page (see ChatMessagesDao::cacheChatPage); an empty page only
   // refreshes the chat's recency and the caps.
-  QCoro::Task<> writeFirstPage(qint64 chatId, QList<api::MessageResponse> page);
+  // With `requestedAtMs` (when the page was asked for), the live messages newer than the page that came
+  // since then stay.
+  QCoro::Task<> writeFirstPage(qint64 chatId, QList<api::MessageResponse> page,
+                               std::optional<qint64> requestedAtMs = std::nullopt);
   // Newest first; empty when nothing is cached or anything fails.
   QCoro::Task<QList<ChatMessage>> read(qint64 chatId, std::optional<qint64> currentUserId);
   // After an edit: new content and edit time, the removed attachments dropped, the type when one is given.
@@ -73,9 +96,14 @@ class ChatMessageCache : public std::enable_shared_from_this<ChatMessageCache> {
   QCoro::Task<QList<ChatMessageEntity>> search(QString query);
 
  private:
+  static QCoro::Task<> writeLive(std::shared_ptr<ChatMessagesDao> dao, QList<AppChatMessagesCompanion> rows,
+                                 qint64 nowMs);
+
   std::shared_ptr<ChatMessagesDao> dao_;
   std::shared_ptr<foundation::Clock> clock_;
   ChatMediaEvictor evictMedia_;
+  QList<AppChatMessagesCompanion> live_;  // the batch being gathered, in arrival order
+  foundation::Timer liveTimer_;           // due kLiveBatchDelay after the batch's first message
 };
 
 }  // namespace halvoren

@@ -219,5 +219,102 @@ TEST_F(ChatMessageCacheTest, AFailingEvictionOrCacheNeverFailsThePage) {
   EXPECT_TRUE(await(repo->readCachedMessages(1, 7)).isEmpty());
 }
 
+// The cache of the messages that a chat's realtime channel brings, over the test's database and clock.
+class ChatLiveCacheTest : public ChatMessageCacheTest {
+ protected:
+  void SetUp() override {
+    ChatMessageCacheTest::SetUp();
+    cache = std::make_shared<ChatMessageCache>(messagesDao, clock, ChatMediaEvictor());
+  }
+  void TearDown() override {
+    cache.reset();
+    testing::settleDatabase(*db);
+    ChatMessageCacheTest::TearDown();
+  }
+  void live(qint64 id, qint64 chatId = 1) { cache->queueLive(chatId, message(id, static_cast<int>(id))); }
+  void advance(foundation::Duration d) {
+    clock->advance(d);
+    testing::settleDatabase(*db, *clock);
+  }
+
+  std::shared_ptr<ChatMessageCache> cache;
+  qint64 caseChat = 0;  // each case of a table in a chat of its own
+};
+
+// A kill loses at most the batch being gathered: each batch goes to the database within 250 ms of its first
+// message.
+TEST_F(ChatLiveCacheTest, ALiveMessageReachesTheDatabaseWithin250Milliseconds) {
+  live(4);
+  advance(100ms);
+  live(5);
+  advance(149ms);
+  EXPECT_TRUE(cachedIds(1).isEmpty()) << "written before its batch was due";
+  advance(1ms);
+  EXPECT_EQ(cachedIds(1), (QList<qint64>{5, 4})) << "250 ms after the batch's first message";
+
+  live(6);
+  advance(249ms);
+  EXPECT_EQ(cachedIds(1).size(), 2) << "the next batch waits from its own first message";
+  advance(1ms);
+  EXPECT_EQ(cachedIds(1), (QList<qint64>{6, 5, 4}));
+}
+
+TEST_F(ChatLiveCacheTest, ABatchOf32IsWrittenWithoutWaiting) {
+  for (qint64 id = 1; id < ChatMessageCache::kLiveBatchRows; ++id) live(id);
+  advance(0ms);
+  EXPECT_TRUE(cachedIds(1).isEmpty());
+  live(ChatMessageCache::kLiveBatchRows);
+  advance(0ms);
+  EXPECT_EQ(cachedIds(1).size(), ChatMessageCache::kLiveBatchRows) << "a full batch waited for its time";
+  EXPECT_EQ(clock->pendingTimerCount(), 0);
+}
+
+// Whatever reads or changes the cache finds the messages queued before it, however soon it comes.
+TEST_F(ChatLiveCacheTest, WhatReadsOrChangesTheCacheSeesTheQueuedMessages) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QList<qint64> cached;
+  };
+  const std::vector<Case> cases = {
+      {"a read",
+       [this] {
+         QList<qint64> read;
+         for (const ChatMessage& m : await(cache->read(caseChat, 7))) read.append(m.id.value_or(-1));
+         EXPECT_EQ(read, (QList<qint64>{2, 1}));
+       },
+       {2, 1}},
+      {"a removal", [this] { await(cache->remove(caseChat, 2)); }, {1}},
+      {"an edit",
+       [this] {
+         await(
+             cache->patch(caseChat, 2, u"edited"_s, foundation::DateTime::utc(2026, 3, 2), {}, std::nullopt));
+         EXPECT_EQ(cachedPayload(caseChat, 2).value("content", ""), "edited");
+       },
+       {2, 1}},
+      {"the cache going away", [this] { cache.reset(); }, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++caseChat;
+    cache = std::make_shared<ChatMessageCache>(messagesDao, clock, ChatMediaEvictor());
+    live(1, caseChat);
+    live(2, caseChat);
+    c.act();
+    testing::settleDatabase(*db);
+    EXPECT_EQ(cachedIds(caseChat), c.cached);
+  }
+}
+
+TEST_F(ChatLiveCacheTest, WhatDoesNotReadAsAMessageIsSkipped) {
+  Json noType = message(8, 8);
+  noType.erase("type");
+  cache->queueLive(1, noType);
+  cache->queueLive(1, Json::array());
+  live(9);
+  advance(ChatMessageCache::kLiveBatchDelay);
+  EXPECT_EQ(cachedIds(1), QList<qint64>{9});
+}
+
 }  // namespace
 }  // namespace halvoren

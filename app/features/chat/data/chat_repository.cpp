@@ -61,6 +61,7 @@ QCoro::Task<MessageHistoryPage> ChatRepository::loadHistory(qint64 chatId,
                                                             std::optional<qint64> threadRootMessageId) {
   auto p = parts_;
   const bool firstPage = !cursor && !threadRootMessageId;
+  const qint64 requestedAtMs = p->clock->nowMs();
   const auto reply = co_await chatCall(p->messages->getMessageHistory(chatId, cursor, threadRootMessageId));
   QList<api::MessageResponse> data;
   MessageHistoryPage page;
@@ -73,7 +74,7 @@ QCoro::Task<MessageHistoryPage> ChatRepository::loadHistory(qint64 chatId,
   for (const api::MessageResponse& message : data) {
     page.messages.append(ChatMessage::fromResponse(message, currentUserId));
   }
-  if (firstPage) foundation::spawn(p->messageCache->writeFirstPage(chatId, data), kArea);
+  if (firstPage) foundation::spawn(p->messageCache->writeFirstPage(chatId, data, requestedAtMs), kArea);
   foundation::spawn(p->messageCache->evictDeletedAttachments(data), kArea);
   co_return page;
 }
@@ -97,6 +98,10 @@ QCoro::Task<> ChatRepository::patchCachedMessage(qint64 chatId, QString content,
 
 QCoro::Task<> ChatRepository::removeCachedMessage(qint64 chatId, qint64 messageId) {
   return parts_->messageCache->remove(chatId, messageId);
+}
+
+void ChatRepository::cacheLiveMessage(qint64 chatId, const foundation::Json& message) {
+  parts_->messageCache->queueLive(chatId, message);
 }
 
 QCoro::Task<> ChatRepository::purgeDeletedMedia(QSet<qint64> mediaUploadIds) {

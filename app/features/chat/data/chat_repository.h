@@ -19,7 +19,8 @@
 //
 // Background work: loadHistory writes a first page to the cache and evicts the media bytes of deleted
 // attachments without waiting (the caller gets the page at once); getConversation and listParticipants
-// cache their reply the same way. listChats waits for its cache write, so a read right after sees the page.
+// cache their reply the same way; cacheLiveMessage writes in batches. listChats waits for its cache write, so
+// a read right after sees the page.
 //
 // UI thread only. Every call keeps what it needs alive itself, so the repository may be dropped (its
 // provider rebuilt) while calls run.
@@ -28,6 +29,7 @@
 #include "app/features/chat/data/chat_cache_hooks.h"
 
 #include "foundation/async/task.h"
+#include "foundation/json/json.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -117,6 +119,9 @@ class ChatRepository {
                                    qint64 messageId, QSet<qint64> removedMediaUploadIds,
                                    std::optional<QString> newType = std::nullopt);
   QCoro::Task<> removeCachedMessage(qint64 chatId, qint64 messageId);
+  // A new message of the chat as its realtime channel brought it (the server's message JSON), cached with
+  // the others of its burst (see ChatMessageCache::queueLive).
+  void cacheLiveMessage(qint64 chatId, const foundation::Json& message);
   QCoro::Task<> purgeDeletedMedia(QSet<qint64> mediaUploadIds);
   QCoro::Task<> evictDeletedAttachments(QList<api::MessageResponse> messages);
 

@@ -1,6 +1,8 @@
 #include "app/features/chat/application/conversation/chat_realtime_events.h"
 
 #include "app/core/auth/current_user.h"
+#include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_providers.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
@@ -42,6 +44,7 @@ class ChatRealtimeFeeds : public std::enable_shared_from_this<ChatRealtimeFeeds>
       return (*it)->out.stream();
     }
     auto feed = std::make_shared<Feed>();
+    feed->chatId = chatId;
     feed->source = std::move(publications);
     std::weak_ptr<Feed> weakFeed = feed;
     std::weak_ptr<ChatRealtimeFeeds> weakFeeds = weak_from_this();
@@ -91,7 +94,12 @@ class ChatRealtimeFeeds : public std::enable_shared_from_this<ChatRealtimeFeeds>
       feed->pending.pop_front();
       ++read;
       std::optional<ChatRealtimeEvent> event = this->read(publication.json());
-      if (event) feed->out.add(std::move(*event));
+      if (!event) continue;
+      if (const auto* created = std::get_if<IncomingMessageEvent>(&*event);
+          created && !created->message.threadRootMessageId) {
+        cacheLive(feed->chatId, publication.json());
+      }
+      feed->out.add(std::move(*event));
     }
     if (!feed->out.hasListener()) {
       feed->pending.clear();
@@ -107,11 +115,23 @@ class ChatRealtimeFeeds : public std::enable_shared_from_this<ChatRealtimeFeeds>
     return reader_(data, me && *me ? **me : -1, clock_->now());
   }
 
+  // A new message of the chat's own timeline joins its cached first page, so that the cache keeps up with
+  // what the chat shows (a comment of a thread is not in that page).
+  void cacheLive(qint64 chatId, const foundation::Json& message) const {
+    if (container_->isDisposed()) return;
+    try {
+      container_->read(chatRepositoryProvider)->cacheLiveMessage(chatId, message);
+    } catch (...) {
+      // No repository to cache with (signed out meanwhile): the next first page brings the message.
+    }
+  }
+
   foundation::ProviderContainer* container_;
   ChatRealtimeEventReader reader_;
   std::shared_ptr<foundation::Clock> clock_;
   struct Feed {
     // Sync: an event reaches the listeners as it is read, adding no turn of its own.
+    qint64 chatId = 0;
     foundation::StreamController<ChatRealtimeEvent> out{
         foundation::StreamOptions{.broadcast = true, .sync = true}};
     foundation::Stream<foundation::CentrifugoPublication> source;

@@ -3,7 +3,9 @@
 // per listener. A publication that reads as no event (malformed, unknown) reaches no listener. Publications
 // are read on the event-loop turn after they arrive, in order, with the signed-in user known then (-1 before
 // that) and the clock's time; a burst is read over several turns (at most 64 publications or 4 ms a turn),
-// each event handed on as it is read, so that the screen keeps drawing.
+// each event handed on as it is read, so that the screen keeps drawing. A new message of the chat's own
+// timeline also goes to the chat's message cache as it is read (ChatRepository::cacheLiveMessage), so that the
+// cache keeps up with the rows on screen.
 //
 //   Subscription s = container.read(chatRealtimeEventsProvider(chatId))
 //                        .listen([this](const ChatRealtimeEvent& e) { apply(e); });

@@ -88,7 +88,8 @@ std::optional<QString> withAttachmentsDeleted(const QString& payload, const QSet
 ChatMessagesDao::ChatMessagesDao(std::shared_ptr<AppDatabase> database) : database_(std::move(database)) {}
 
 void ChatMessagesDao::cacheChatPageSync(SqlConnection& c, qint64 chatId,
-                                        const QList<AppChatMessagesCompanion>& rows, qint64 nowMs) const {
+                                        const QList<AppChatMessagesCompanion>& rows, qint64 nowMs,
+                                        std::optional<qint64> requestedAtMs) const {
   const auto& messages = database_->appChatMessages();
   const auto& cached = database_->appCachedChats();
   c.transaction([&] {
@@ -96,33 +97,75 @@ void ChatMessagesDao::cacheChatPageSync(SqlConnection& c, qint64 chatId,
 
     if (!rows.isEmpty()) {
       qint64 oldest = rows.first().sentAtMs.value().value_or(0);
+      qint64 newest = oldest;
       QList<qint64> pageIds;
       for (const AppChatMessagesCompanion& row : rows) {
         oldest = std::min(oldest, row.sentAtMs.value().value_or(0));
+        newest = std::max(newest, row.sentAtMs.value().value_or(0));
         const auto written = prepared(row, chatId);
         c.insert(messages, written, InsertMode::orReplace);
         pageIds.append(written.messageId.value().value_or(0));
       }
-      c.deleteWhere(messages, ofChat(chatId) && SqlExpr(u"\"sent_at_ms\" >= ?"_s, {SqlValue(oldest)}) &&
-                                  foundation::notInList(u"\"message_id\""_s, pageIds));
+      SqlExpr stale = ofChat(chatId) && SqlExpr(u"\"sent_at_ms\" >= ?"_s, {SqlValue(oldest)}) &&
+                      foundation::notInList(u"\"message_id\""_s, pageIds);
+      if (requestedAtMs) {
+        stale = stale && SqlExpr(u"NOT (\"sent_at_ms\" > ? AND \"synced_at_ms\" >= ?)"_s,
+                                 {SqlValue(newest), SqlValue(*requestedAtMs)});
+      }
+      c.deleteWhere(messages, stale);
     }
 
-    const auto kept = firstColumn(
+    keepWithinCapsSync(c, {chatId});
+  });
+}
+
+void ChatMessagesDao::appendMessagesSync(SqlConnection& c, const QList<AppChatMessagesCompanion>& rows,
+                                         qint64 nowMs) const {
+  if (rows.isEmpty()) return;
+  const auto& messages = database_->appChatMessages();
+  const auto& cached = database_->appCachedChats();
+  c.transaction([&] {
+    QList<qint64> chats;
+    for (const AppChatMessagesCompanion& row : rows) {
+      const qint64 chatId = row.chatId.value().value_or(0);
+      if (!chats.contains(chatId)) {
+        chats.append(chatId);
+        c.upsert(cached, AppCachedChatsCompanion{.chatId = chatId, .openedAtMs = nowMs});
+      }
+      c.insert(messages, prepared(row, chatId), InsertMode::orReplace);
+    }
+    keepWithinCapsSync(c, chats);
+  });
+}
+
+void ChatMessagesDao::keepWithinCapsSync(SqlConnection& c, const QList<qint64>& kept) const {
+  const auto& messages = database_->appChatMessages();
+  const auto& cached = database_->appCachedChats();
+  for (qint64 chatId : kept) {
+    const auto newest = firstColumn(
         c.select(u"SELECT \"message_id\" FROM \"chat_messages\" WHERE \"chat_id\" = ? ORDER BY "_s +
                      kNewestFirst + u" LIMIT ?"_s,
                  {SqlValue(chatId), SqlValue(kMessagesPerChat)}));
-    if (!kept.isEmpty())
-      c.deleteWhere(messages, ofChat(chatId) && foundation::notInList(u"\"message_id\""_s, kept));
+    if (!newest.isEmpty())
+      c.deleteWhere(messages, ofChat(chatId) && foundation::notInList(u"\"message_id\""_s, newest));
+  }
 
-    // The chat just cached stays whatever the clock says: it is the most recent by definition.
-    const auto recent = firstColumn(c.select(
-        u"SELECT \"chat_id\" FROM \"cached_chats\" ORDER BY (\"chat_id\" = ?) DESC, \"opened_at_ms\" DESC LIMIT ?"_s,
-        {SqlValue(chatId), SqlValue(kCachedChats)}));
-    if (!recent.isEmpty()) {
-      c.deleteWhere(messages, foundation::notInList(u"\"chat_id\""_s, recent));
-      c.deleteWhere(cached, foundation::notInList(u"\"chat_id\""_s, recent));
-    }
-  });
+  // The chats just written stay whatever the clock says: they are the most recent by definition.
+  QStringList marks;
+  QList<SqlValue> args;
+  for (qint64 chatId : kept) {
+    marks.append(u"?"_s);
+    args.append(SqlValue(chatId));
+  }
+  args.append(SqlValue(kCachedChats));
+  const auto recent =
+      firstColumn(c.select(u"SELECT \"chat_id\" FROM \"cached_chats\" ORDER BY (\"chat_id\" IN ("_s +
+                               marks.join(u", "_s) + u")) DESC, \"opened_at_ms\" DESC LIMIT ?"_s,
+                           args));
+  if (!recent.isEmpty()) {
+    c.deleteWhere(messages, foundation::notInList(u"\"chat_id\""_s, recent));
+    c.deleteWhere(cached, foundation::notInList(u"\"chat_id\""_s, recent));
+  }
 }
 
 QList<ChatMessageEntity> ChatMessagesDao::getChatSync(SqlConnection& c, qint64 chatId) const {
@@ -184,10 +227,15 @@ void ChatMessagesDao::clearAllSync(SqlConnection& c) const {
 }
 
 QCoro::Task<> ChatMessagesDao::cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows,
-                                             qint64 nowMs) {
-  auto job = [dao = *this, chatId, rows, nowMs](SqlConnection& c) {
-    dao.cacheChatPageSync(c, chatId, rows, nowMs);
+                                             qint64 nowMs, std::optional<qint64> requestedAtMs) {
+  auto job = [dao = *this, chatId, rows, nowMs, requestedAtMs](SqlConnection& c) {
+    dao.cacheChatPageSync(c, chatId, rows, nowMs, requestedAtMs);
   };
+  co_await database_->run(job);
+}
+
+QCoro::Task<> ChatMessagesDao::appendMessages(QList<AppChatMessagesCompanion> rows, qint64 nowMs) {
+  auto job = [dao = *this, rows, nowMs](SqlConnection& c) { dao.appendMessagesSync(c, rows, nowMs); };
   co_await database_->run(job);
 }
 

@@ -45,10 +45,18 @@ class ChatMessagesDao {
 
   // One transaction: records the chat as cached at `nowMs`; writes the page (each row whole, its chat id set
   // to `chatId`) and drops the chat's cached messages from the page's oldest send time onward that the page
-  // lacks; keeps the chat's 50 newest messages; keeps the messages of the 50 most recently cached chats
-  // (this one always among them). The caps and the eviction run for an empty page too.
+  // lacks — except, with `requestedAtMs`, those newer than the page's newest that were written since then
+  // (they arrived while the page was on its way); keeps the chat's 50 newest messages; keeps the messages of
+  // the 50 most recently cached chats (this one always among them). The caps and the eviction run for an
+  // empty page too.
   void cacheChatPageSync(foundation::SqlConnection& c, qint64 chatId,
-                         const QList<AppChatMessagesCompanion>& rows, qint64 nowMs) const;
+                         const QList<AppChatMessagesCompanion>& rows, qint64 nowMs,
+                         std::optional<qint64> requestedAtMs = std::nullopt) const;
+  // One transaction: each row whole, beside what its chat (the row's own chat id) has cached — nothing else
+  // of the chat is dropped — with the chat recorded as cached at `nowMs` and the caps of cacheChatPageSync,
+  // the chats of the rows always among the 50 kept. For messages that arrive one by one.
+  void appendMessagesSync(foundation::SqlConnection& c, const QList<AppChatMessagesCompanion>& rows,
+                          qint64 nowMs) const;
   // Newest first: `sent_at_ms` descending, then `message_id` descending.
   QList<ChatMessageEntity> getChatSync(foundation::SqlConnection& c, qint64 chatId) const;
   std::optional<ChatMessageEntity> getMessageSync(foundation::SqlConnection& c, qint64 chatId,
@@ -66,7 +74,9 @@ class ChatMessagesDao {
   // `chat_messages` and `cached_chats` together, in one transaction.
   void clearAllSync(foundation::SqlConnection& c) const;
 
-  QCoro::Task<> cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows, qint64 nowMs);
+  QCoro::Task<> cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows, qint64 nowMs,
+                              std::optional<qint64> requestedAtMs = std::nullopt);
+  QCoro::Task<> appendMessages(QList<AppChatMessagesCompanion> rows, qint64 nowMs);
   QCoro::Task<QList<ChatMessageEntity>> getChat(qint64 chatId);
   QCoro::Task<std::optional<ChatMessageEntity>> getMessage(qint64 chatId, qint64 messageId);
   QCoro::Task<> patchMessage(qint64 chatId, qint64 messageId, QString payload);
@@ -76,6 +86,10 @@ class ChatMessagesDao {
   QCoro::Task<> clearAll();
 
  private:
+  // The caps: each chat's 50 newest messages, and the messages of the 50 most recently cached chats, those
+  // of `kept` always among them.
+  void keepWithinCapsSync(foundation::SqlConnection& c, const QList<qint64>& kept) const;
+
   std::shared_ptr<AppDatabase> database_;
 };
 

@@ -103,6 +103,63 @@ TEST_F(ChatMessagesDaoTest, TheFiftyFirstChatEvictsTheLeastRecentlyCachedOne) {
   EXPECT_EQ(cachedChats().size(), ChatMessagesDao::kCachedChats);
 }
 
+// Messages that come one by one join what the chat has cached: an older cached message the batch does not
+// name stays, unlike with a page.
+TEST_F(ChatMessagesDaoTest, AppendedMessagesJoinTheCacheWithinItsCaps) {
+  QList<AppChatMessagesCompanion> page;
+  for (qint64 id = 1; id <= 49; ++id) page.append(message(id, id * 10));
+  cache(1, page, 100);
+  for (qint64 chat = 2; chat <= 50; ++chat) cache(chat, {message(chat * 1000, 1)}, 100 + chat);
+
+  auto inChat = [](qint64 chatId, AppChatMessagesCompanion row) {
+    row.chatId = chatId;
+    return row;
+  };
+  runAsync([&]() {
+    return dao_->appendMessages(
+        {inChat(1, message(50, 500)), inChat(1, message(51, 510)), inChat(51, message(51000, 1))}, 5);
+  });
+  QList<qint64> expected{51, 50};
+  for (qint64 id = 49; id >= 2; --id) expected.append(id);
+  EXPECT_EQ(idsOf(1), expected) << "the chat keeps its 50 newest; the oldest went";
+  EXPECT_EQ(idsOf(51), QList<qint64>{51000});
+  EXPECT_TRUE(cachedChats().contains(1)) << "the chats written stay, whatever the clock says";
+  EXPECT_TRUE(cachedChats().contains(51));
+  EXPECT_FALSE(cachedChats().contains(2)) << "the least recently cached chat made room";
+  EXPECT_EQ(cachedChats().size(), ChatMessagesDao::kCachedChats);
+  const auto written = runAsync([&]() { return dao_->getMessage(1, 51); });
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->searchText, std::optional<QString>(u"m51"_s));
+}
+
+// Messages that came while a page was on its way are newer than the page and must stay; a newer message the
+// page lacks that was written before the page was asked for is gone from the server.
+TEST_F(ChatMessagesDaoTest, APageKeepsTheNewerMessagesThatCameWhileItWasOnItsWay) {
+  struct Case {
+    const char* what;
+    std::optional<qint64> requestedAt;
+    QList<qint64> kept;
+  };
+  const Case cases[] = {
+      {"asked for at 120", 120, {4, 2, 1}},
+      {"no time given: from its oldest onward", std::nullopt, {2, 1}},
+  };
+  qint64 chatId = 0;
+  for (const Case& c : cases) {
+    ++chatId;
+    cache(chatId, {message(1, 10), message(2, 20)}, 100);
+    const auto live = [chatId](qint64 id, qint64 sentAt, qint64 writtenAt) {
+      return AppChatMessagesCompanion::insert(chatId, id, sentAt, contentPayload(id, u"live"_s),
+                                              {.syncedAtMs = writtenAt});
+    };
+    runAsync([&]() { return dao_->appendMessages({live(3, 30, 90), live(4, 40, 150)}, 150); });
+    runAsync([&]() {
+      return dao_->cacheChatPage(chatId, {message(2, 20), message(1, 10)}, 200, c.requestedAt);
+    });
+    EXPECT_EQ(idsOf(chatId), c.kept) << c.what;
+  }
+}
+
 TEST_F(ChatMessagesDaoTest, TheSearchTextComesFromAStringContentOnly) {
   struct Case {
     QString payload;

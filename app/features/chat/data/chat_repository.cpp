@@ -4,6 +4,8 @@
 #include "app/core/storage/db/daos/chat/chats_dao.h"
 #include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository_parts.h"
+#include "app/features/chat/data/outbox_message_store.h"
+#include "app/features/chat/data/queued_last_message.h"
 #include "foundation/async/spawn.h"
 
 namespace halvoren {
@@ -29,6 +31,20 @@ QList<api::ChatListItemResponse> withoutDiscussionChats(const QList<api::ChatLis
     if (!row.discussionForChatId) kept.append(row);
   }
   return kept;
+}
+
+// The user's queued messages, for the rows; none when there is no user or the outbox cannot be read (the
+// rows then show the server's last messages).
+QCoro::Task<QList<OutboxMessage>> queuedMessages(std::shared_ptr<const ChatRepository::Parts> p,
+                                                 std::optional<qint64> currentUserId) {
+  if (!currentUserId || !p->links.outboxStore) co_return QList<OutboxMessage>();
+  try {
+    const std::shared_ptr<OutboxMessageStore> store = p->links.outboxStore();
+    if (!store) co_return QList<OutboxMessage>();
+    co_return (co_await store->pending(*currentUserId)).messages;
+  } catch (...) {
+    co_return QList<OutboxMessage>();
+  }
 }
 
 }  // namespace
@@ -142,6 +158,8 @@ QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> curren
     page.nextCursor = reply.data->pagination.cursor;
     page.hasMore = reply.data->pagination.hasMore;
   }
+  const QList<OutboxMessage> queued = co_await queuedMessages(p, currentUserId);
+  page.items = withQueuedLastMessages(std::move(page.items), queued, currentUserId);
   const bool mainFirstPage = !request.cursor && !request.archived && !q && !request.ids;
   if (mainFirstPage) {
     co_await p->rowCache->writeFirstPage(fetched);
@@ -165,7 +183,10 @@ QCoro::Task<ChatListPage> ChatRepository::listCommonChats(qint64 otherUserId,
 }
 
 QCoro::Task<QList<ChatListItem>> ChatRepository::readCachedChats(std::optional<qint64> currentUserId) {
-  return parts_->rowCache->read(currentUserId, parts_->links.isListable);
+  auto p = parts_;
+  QList<ChatListItem> rows = co_await p->rowCache->read(currentUserId, p->links.isListable);
+  const QList<OutboxMessage> queued = co_await queuedMessages(p, currentUserId);
+  co_return withQueuedLastMessages(std::move(rows), queued, currentUserId);
 }
 
 QCoro::Task<std::optional<QString>> ChatRepository::readChatsCacheTag() {

@@ -56,6 +56,7 @@ struct MessageResponse;
 class ChatsDao;
 class ChatMessagesDao;
 class ChatMetaDao;
+class OutboxMessageStore;
 
 // The values the operations take and give: callers include the headers of those they use
 // (chat_repository_types.h, message_history_page.h, chat_invite_link.h and the chat domain headers).
@@ -99,6 +100,9 @@ class ChatRepository {
     std::function<QCoro::Task<>(QString tag)> saveChatsCacheTag;
     // Drops cached media bytes of deleted uploads; without it nothing is evicted.
     ChatMediaEvictor evictMedia;
+    // The outbox's rows, read when the list is built: each row shows the newest message the user queued in
+    // its chat. Without it (or when it cannot be had) rows show the server's last message.
+    std::function<std::shared_ptr<OutboxMessageStore>()> outboxStore;
   };
 
   ChatRepository(std::shared_ptr<foundation::HttpClient> client, std::shared_ptr<ChatsDao> chats,
@@ -126,6 +130,8 @@ class ChatRepository {
   QCoro::Task<> evictDeletedAttachments(QList<api::MessageResponse> messages);
 
   // --- Chat list rows and the row cache ------------------------------------------------------------------
+  // Rows show the newest message the user queued in their chat when it is newer than the chat's last one
+  // (see withQueuedLastMessages).
   QCoro::Task<ChatListPage> listChats(std::optional<qint64> currentUserId, ChatListRequest request);
   // The first page of the main list (a default request).
   QCoro::Task<ChatListPage> listChats(std::optional<qint64> currentUserId);

@@ -9,6 +9,8 @@
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/features/chat/data/chat_message_cache.h"
 #include "app/features/chat/data/chat_unread_snapshot.h"
+#include "app/features/chat/data/outbox_file_store_providers.h"
+#include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/domain/chat_list_visibility.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
@@ -35,6 +37,12 @@ const foundation::Provider<std::shared_ptr<ChatRepository>> chatRepositoryProvid
               mediaCacheEvictor([container] { return container->read(mediaCacheManagerProvider); },
                                 [container] { return container->read(storageThumbCacheManagerProvider); },
                                 ref.read(decodedImageCacheProvider));
+          // Made when a list is built, so that the repository does not need the app's folders, which only the
+          // outbox's files do.
+          links.outboxStore = [container] {
+            return std::make_shared<OutboxMessageStore>(container->read(outboxDaoProvider),
+                                                        container->read(outboxFileStoreProvider));
+          };
           return std::make_shared<ChatRepository>(
               ref.watch(apiClientProvider), ref.watch(chatsDaoProvider), ref.watch(chatMessagesDaoProvider),
               ref.watch(chatMetaDaoProvider), ref.watch(foundation::clockProvider), std::move(links));

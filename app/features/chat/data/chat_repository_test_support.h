@@ -1,5 +1,6 @@
 // A ChatRepository over the fake transport and a database in a temporary directory, with the wire JSON the
-// chat REST replies carry, and direct looks at the cache tables behind the repository's back.
+// chat REST replies carry, direct looks at the cache tables behind the repository's back, and the outbox rows
+// (`outboxStore`) that its list rows read.
 //
 // Tests only. UI thread. The database answers from its own thread, so coroutines run on the real event
 // loop; the fake clock only says what "now" is for the cache writes.
@@ -8,9 +9,12 @@
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/db/daos/chat/outbox_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/data/outbox_file_store.h"
+#include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/domain/listable_chat.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
@@ -56,6 +60,10 @@ class ChatRepositoryTestBase : public DbTestBase {
       evicted.append(ids);
       co_return;
     };
+    outboxStore = std::make_shared<OutboxMessageStore>(
+        std::make_shared<OutboxDao>(db),
+        std::make_shared<const OutboxFileStore>([d = directory()] { return d + QStringLiteral("/outbox"); }));
+    links.outboxStore = [store = outboxStore] { return store; };
     repo = std::make_shared<ChatRepository>(client, chatsDao, messagesDao, metaDao, clock, std::move(links));
   }
 
@@ -203,6 +211,7 @@ class ChatRepositoryTestBase : public DbTestBase {
   std::shared_ptr<ChatMessagesDao> messagesDao;
   std::shared_ptr<ChatMetaDao> metaDao;
   std::shared_ptr<ChatRepository> repo;
+  std::shared_ptr<OutboxMessageStore> outboxStore;  // the outbox rows the repository's list rows read
   std::optional<QHash<qint64, qint64>> snapshot;
   QList<QList<qint64>> evicted;
 };

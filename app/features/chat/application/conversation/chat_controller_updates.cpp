@@ -1,7 +1,7 @@
 // ChatController: changes to messages already shown (edits, deletions, media removal, reactions, votes,
 // comments, answers), the pins, the conversation and its roster, from realtime events and user actions.
 #include "app/features/chat/application/conversation/chat_controller.h"
-#include "app/features/chat/application/conversation/content_type_word.h"
+#include "app/features/chat/domain/content_type_word.h"
 
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/domain/message_content_reader.h"

@@ -2,11 +2,11 @@
 
 #include "app/core/errors/error_description.h"
 #include "app/features/chat/application/conversation/chat_read_marker.h"
-#include "app/features/chat/application/conversation/content_type_word.h"
 #include "app/features/chat/application/conversation/own_message_sent.h"
 #include "app/features/chat/application/outbox/message_outbox.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/domain/content_type_word.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/di/provider_container.h"

@@ -1,5 +1,9 @@
 #include "app/core/ui/common/accessible_control.h"
 
+#include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/accessible_menu.h"
+#include "app/core/ui/common/tap_target.h"
+
 #include <QtCore/QString>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QWidget>
@@ -18,8 +22,15 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
       : QAccessibleWidget(widget, control->accessibleRole()) {}
 
   QAccessible::Role role() const override {
+    if (menu()) return QAccessible::MenuItem;
     const AccessibleControl* c = control();
     return c ? c->accessibleRole() : QAccessibleWidget::role();
+  }
+
+  // An item of a menu is a child of the menu itself, whatever panel holds it on screen.
+  QAccessibleInterface* parent() const override {
+    if (QWidget* m = menu()) return QAccessible::queryAccessibleInterface(m);
+    return QAccessibleWidget::parent();
   }
 
   QString text(QAccessible::Text t) const override {
@@ -89,11 +100,21 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
 
  private:
   AccessibleControl* control() const { return dynamic_cast<AccessibleControl*>(object()); }
+  // The menu this control is an item of, or null.
+  QWidget* menu() const {
+    auto* item = qobject_cast<TapTarget*>(object());
+    return item ? accessibleMenuOf(item) : nullptr;
+  }
   std::optional<AccessibleRange> value() const {
     const AccessibleControl* c = control();
     return c ? c->accessibleValue() : std::nullopt;
   }
 };
+
+std::function<void(QAccessibleEvent*)>& eventListener() {
+  static std::function<void(QAccessibleEvent*)> listener;
+  return listener;
+}
 
 QAccessibleInterface* kitFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -112,32 +133,49 @@ void installKitAccessibility() {
     return true;
   }();
   Q_UNUSED(installed);
+  installModalAccessibility();
 }
 
 void notifyAccessibleState(QObject* control) {
-  if (!QAccessible::isActive()) return;
+  if (!accessibleEventsHeard()) return;
   QAccessible::State changed;
   changed.checked = true;
   changed.selected = true;
   QAccessibleStateChangeEvent event(control, changed);
-  QAccessible::updateAccessibility(&event);
+  sendAccessibleEvent(&event);
   auto* c = dynamic_cast<AccessibleControl*>(control);
   if (c && c->accessibleValue()) {
     QAccessibleValueChangeEvent value(control, c->accessibleValue()->value);
-    QAccessible::updateAccessibility(&value);
+    sendAccessibleEvent(&value);
   }
 }
 
 void notifyAccessibleName(QObject* control) {
-  if (!QAccessible::isActive()) return;
+  if (!accessibleEventsHeard()) return;
   QAccessibleEvent named(control, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
+  sendAccessibleEvent(&named);
   auto* c = dynamic_cast<AccessibleControl*>(control);
   if (c && c->accessibleLiveRegion()) {
     // A live region: the new text is announced without moving the focus.
     QAccessibleEvent alert(control, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    sendAccessibleEvent(&alert);
   }
+}
+
+bool accessibleEventsHeard() { return QAccessible::isActive() || eventListener(); }
+
+void sendAccessibleEvent(QAccessibleEvent* event) {
+  if (const auto& listener = eventListener()) listener(event);
+  QAccessible::updateAccessibility(event);
+}
+
+void setAccessibleEventListener(std::function<void(QAccessibleEvent*)> listener) {
+  eventListener() = std::move(listener);
+}
+
+void rebuildAccessibleInterface(QObject* object) {
+  if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(object))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }
 
 }  // namespace halvoren

@@ -15,6 +15,7 @@
 
 #include <QtGui/QAccessible>
 
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -55,5 +56,17 @@ void installKitAccessibility();
 void notifyAccessibleState(QObject* control);
 // Tells screen readers that `control`'s name changed (and, for a live region, announces it).
 void notifyAccessibleName(QObject* control);
+
+// Hands `event` to screen readers; every announcement of the kit goes through here. Qt delivers events only
+// while a reader is active, which the tests' offscreen platform never is: a test hears them through the
+// listener it sets (none to stop).
+void sendAccessibleEvent(QAccessibleEvent* event);
+// Whether anyone hears them (an event nobody hears need not be built).
+bool accessibleEventsHeard();
+void setAccessibleEventListener(std::function<void(QAccessibleEvent*)> listener);
+
+// Drops the interface Qt keeps for `object`, so that the next question builds it again through the
+// factories (after the kit changed what `object` is read as: a dialog, a menu).
+void rebuildAccessibleInterface(QObject* object);
 
 }  // namespace halvoren

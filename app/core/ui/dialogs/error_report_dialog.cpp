@@ -109,6 +109,10 @@ void ErrorReportDialog::retranslate() {
   send_->setLabel(
       kitText(this, QStringLiteral("Report to developers"), QStringLiteral("Сообщить разработчикам")));
   close_->setText(kitText(this, QStringLiteral("Close"), QStringLiteral("Закрыть")));
+  // Its route reads it as a dialog: the painted title and message are its name and description.
+  setAccessibleName(
+      kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так")));
+  setAccessibleDescription(messageText());
   if (chip_) {
     chip_->setAccessibleName(
         kitText(this, QStringLiteral("Copy error details"), QStringLiteral("Скопировать детали ошибки")));

@@ -35,8 +35,9 @@ class AppToast : public QWidget, public AccessibleControl {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
 
-  // A live region: screen readers announce it when it shows and when its text changes.
-  QAccessible::Role accessibleRole() const override { return QAccessible::AlertMessage; }
+  // A notification and a live region: screen readers speak it when it shows and when its text changes,
+  // without taking the focus from where the person is.
+  QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
   bool accessibleLiveRegion() const override { return true; }
 
  protected:

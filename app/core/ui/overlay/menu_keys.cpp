@@ -1,5 +1,6 @@
 #include "app/core/ui/overlay/menu_keys.h"
 
+#include "app/core/ui/common/accessible_menu.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
 
@@ -14,19 +15,15 @@ namespace halvoren {
 MenuKeys::MenuKeys(QWidget* menu) : QObject(menu), menu_(menu) {
   // The menu itself holds the keyboard while no row has it; Tab never stops there.
   if (menu_->focusPolicy() == Qt::NoFocus) menu_->setFocusPolicy(Qt::ClickFocus);
+  // What the keys walk is what a screen reader reads: a menu of its items.
+  setAccessibleMenu(menu_);
   watch();
 }
 
 QList<TapTarget*> MenuKeys::rows() const {
-  QList<TapTarget*> rows;
-  for (TapTarget* row : menu_->findChildren<TapTarget*>()) {
-    if (row->isVisibleTo(menu_) && row->isEnabled() && (row->focusPolicy() & Qt::TabFocus)) rows.append(row);
-  }
-  std::stable_sort(rows.begin(), rows.end(), [this](const TapTarget* a, const TapTarget* b) {
-    const QPoint pa = a->mapTo(menu_, QPoint());
-    const QPoint pb = b->mapTo(menu_, QPoint());
-    return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-  });
+  QList<TapTarget*> rows = accessibleMenuItems(menu_);
+  rows.removeIf(
+      [](const TapTarget* row) { return !row->isEnabled() || !(row->focusPolicy() & Qt::TabFocus); });
   return rows;
 }
 

@@ -1,6 +1,8 @@
 #include "app/core/ui/overlay/modal_route.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/accessible_menu.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/overlay/app_overlay.h"
 
@@ -8,6 +10,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -30,6 +34,15 @@ bool takesTab(const QWidget* w) {
 bool isUsable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 
 constexpr char kInitialFocusMark[] = "halvoren-modal-initial-focus";
+
+// A menu at the pointer, or a nameless frame around a menu (a message's actions over its preview): the menu
+// is what a reader reads, not a dialog around it.
+bool holdsOnlyMenu(const QWidget* content) {
+  if (isAccessibleMenu(content)) return true;
+  if (!content->accessibleName().isEmpty()) return false;
+  const QList<QWidget*> inside = content->findChildren<QWidget*>();
+  return std::any_of(inside.cbegin(), inside.cend(), [](const QWidget* w) { return isAccessibleMenu(w); });
+}
 
 }  // namespace
 
@@ -76,6 +89,10 @@ void ModalRoute::open(AppOverlay* overlay) {
   returnFocus_ = {opener};
   if (ModalRoute* under = of(opener)) returnFocus_ += under->returnFocus_;
   overlay->insert(this, [](QWidget* entry, QSize window) { entry->setGeometry(QRect(QPoint(), window)); });
+  // Read as a dialog under its title and message (a menu at the pointer is read as the menu it is), with
+  // the window behind it out of the reader's view.
+  if (!isAccessibleDialog(content_) && !holdsOnlyMenu(content_)) setAccessibleDialog(content_);
+  setAccessibleModalLayer(this, true);
   content_->show();
   // Escape must reach the top route from any control, including one that keeps the key for itself.
   qApp->installEventFilter(this);

@@ -23,6 +23,8 @@ class SheetPanel : public QWidget {
   SheetPanel(const QString& title, const SheetContentBuilder& build, std::optional<double> heightFactor)
       : heightFactor_(heightFactor) {
     setObjectName(QStringLiteral("halvoren-sheet"));
+    // Its route reads it as a dialog under this name.
+    setAccessibleName(title);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

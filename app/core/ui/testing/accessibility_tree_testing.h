@@ -7,7 +7,16 @@
 //   EXPECT_TRUE(hasNode(tree, QAccessible::Button, u"Send"_s));
 //
 // A control is what a person can act on: a widget that takes the keyboard focus or a kit control
-// (AccessibleControl). Tests only; UI thread.
+// (AccessibleControl).
+//
+// What a screen reader hears as things change: an AccessibleEventRecorder keeps each focus, alert and name
+// event the kit sends (sendAccessibleEvent), with the role and name of its node at that moment.
+//
+//   AccessibleEventRecorder heard;
+//   QTest::keyClick(list, Qt::Key_Down);
+//   EXPECT_EQ(heard.names(QAccessible::Focus), QStringList{u"Anna"_s});
+//
+// Tests only; UI thread.
 #pragma once
 
 #include "app/core/ui/common/accessible_control.h"
@@ -65,6 +74,46 @@ inline QStringList badlyReadControls(QWidget* root) {
   }
   return bad;
 }
+
+struct AccessibleEventRecord {
+  QAccessible::Event type = QAccessible::InvalidEvent;
+  QAccessible::Role role = QAccessible::NoRole;
+  QString name;
+};
+
+class AccessibleEventRecorder {
+ public:
+  AccessibleEventRecorder() {
+    setAccessibleEventListener([this](QAccessibleEvent* event) { record(event); });
+  }
+  ~AccessibleEventRecorder() { setAccessibleEventListener(nullptr); }
+  AccessibleEventRecorder(const AccessibleEventRecorder&) = delete;
+  AccessibleEventRecorder& operator=(const AccessibleEventRecorder&) = delete;
+
+  const QList<AccessibleEventRecord>& events() const { return events_; }
+  // The names of the nodes the events of `type` were about, in order.
+  QStringList names(QAccessible::Event type) const {
+    QStringList out;
+    for (const AccessibleEventRecord& e : events_)
+      if (e.type == type) out.append(e.name);
+    return out;
+  }
+  void clear() { events_.clear(); }
+
+ private:
+  void record(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (type != QAccessible::Focus && type != QAccessible::Alert && type != QAccessible::NameChanged) return;
+    AccessibleEventRecord entry{type, QAccessible::NoRole, {}};
+    if (QAccessibleInterface* node = event->accessibleInterface(); node && node->isValid()) {
+      entry.role = node->role();
+      entry.name = node->text(QAccessible::Name);
+    }
+    events_.append(entry);
+  }
+
+  QList<AccessibleEventRecord> events_;
+};
 
 inline bool hasNode(const QList<AccessibleNode>& tree, QAccessible::Role role, const QString& nameStart) {
   for (const AccessibleNode& node : tree) {

@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/features/membership/application/announcements_controller.h"
@@ -50,6 +51,8 @@ class AnnouncementTile : public QWidget {
 AnnouncementGateScreen::AnnouncementGateScreen(foundation::ProviderContainer& container, QWidget* parent)
     : CentredColumnPage({.maxWidth = kGateColumnWidth, .spacing = 16}, parent), scope_(container, this) {
   setObjectName(u"announcement-gate"_s);
+  // Read as an alert: the announcement's title and body, before the OK that acknowledges it.
+  setAccessibleDialog(this, QAccessible::AlertMessage);
   QVBoxLayout* column = columnLayout();
   column->addWidget(new AnnouncementTile(this->column()), 0, Qt::AlignHCenter);
   title_ = centredText(kGateTitleStyle, false, u"announcement-gate-title"_s);
@@ -91,6 +94,8 @@ void AnnouncementGateScreen::render() {
   this->column()->setVisible(true);
   title_->setText(first.title && !first.title->isEmpty() ? *first.title : s.announcementGateFallbackTitle());
   body_->setText(first.body);
+  setAccessibleName(title_->text());
+  setAccessibleDescription(first.body);
   const int others = int(list->size()) - 1;
   remaining_->setVisible(others > 0);
   if (others > 0) remaining_->setText(s.announcementRemaining(others));

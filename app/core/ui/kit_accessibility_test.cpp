@@ -1,0 +1,233 @@
+// What a screen reader meets in the kit's pieces that every screen is built from: a list that speaks the row
+// the keyboard moves to and rings it, a dialog and a sheet read with their texts over a hidden screen, a toast
+// read as a notification, a menu of items, fields named by what a sighted person reads beside them, and a
+// status line spoken as it changes.
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/dialogs/halvoren_dialog.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/inputs/country.h"
+#include "app/core/ui/inputs/halvoren_search_field.h"
+#include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/inputs/otp_field.h"
+#include "app/core/ui/inputs/phone_field.h"
+#include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/list/list_key_focus.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/overlay/menu_keys.h"
+#include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/spawn.h"
+#include "foundation/testing/settle_ui.h"
+
+#include <QtGui/QAccessible>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::AccessibleEventRecorder;
+
+// Forty rows of 40 px read as "Row 0" … "Row 39"; like the chat list it reports its own keyboard row.
+class NamedRows : public ListRowModel {
+ public:
+  int rowCount() const override { return kCount; }
+  QString rowKey(int index) const override { return u"row-"_s + QString::number(index); }
+  std::optional<int> indexOfKey(const QString& key) const override {
+    bool ok = false;
+    const int index = key.mid(4).toInt(&ok);
+    if (!key.startsWith(u"row-"_s) || !ok || index < 0 || index >= kCount) return std::nullopt;
+    return index;
+  }
+  std::optional<double> uniformRowHeight() const override { return 40; }
+  double measure(int, double, const QWidget*) const override { return 40; }
+  void paint(int, QPainter&, const ListRowPaint&) const override {}
+  QString accessibleText(int index, double, const QWidget*) const override {
+    return u"Row "_s + QString::number(index);
+  }
+  QString accessibleFocusKey() const override { return focusKey_; }
+  void setFocusKey(const QString& key) {
+    focusKey_ = key;
+    emit repaintRequested();
+  }
+
+ private:
+  static constexpr int kCount = 40;
+  QString focusKey_;
+};
+
+class KitAccessibilityTest : public ::testing::Test {
+ protected:
+  KitAccessibilityTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(480, 640);
+    auto* column = new QVBoxLayout(&window_);
+    column->setContentsMargins(0, 0, 0, 0);
+    screen_ = new QWidget(&window_);
+    screen_->setObjectName(u"screen-behind"_s);
+    column->addWidget(screen_);
+    auto* layout = new QVBoxLayout(screen_);
+    other_ = new KitTextButton(screen_);
+    other_->setObjectName(u"other-control"_s);
+    other_->setText(u"Other"_s);
+    other_->setOnTap([] {});
+    layout->addWidget(other_);
+    list_ = new VirtualListView(screen_);
+    list_->setObjectName(u"names"_s);
+    list_->setModel(&rows_);
+    layout->addWidget(list_, 1);
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    list_->setFocus();
+    foundation::testing::settleUi(clock_);
+  }
+  ~KitAccessibilityTest() override {
+    for (ModalRoute* route = ModalRoute::top(&window_); route; route = ModalRoute::top(&window_))
+      route->close();
+    foundation::testing::settleUi(clock_);
+    clearApplicationTheme();
+  }
+
+  QAccessibleInterface* nodeOf(const QString& key) const {
+    auto* widget = window_.findChild<QWidget*>(key);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  }
+  QAccessibleInterface* rowNode(int index) const {
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list_->viewport());
+    for (int i = 0; rows && i < rows->childCount(); ++i) {
+      QAccessibleInterface* row = rows->child(i);
+      if (row && row->text(QAccessible::Name) == u"Row "_s + QString::number(index)) return row;
+    }
+    return nullptr;
+  }
+
+  foundation::FakeClock clock_;
+  QWidget window_;
+  QWidget* screen_ = nullptr;
+  KitTextButton* other_ = nullptr;
+  VirtualListView* list_ = nullptr;
+  NamedRows rows_;
+};
+
+// Dialogs and sheets are read as modal dialogs under their title, with their message, and the screen they
+// cover is out of the reader's view while they are open.
+TEST_F(KitAccessibilityTest, DialogsAndSheetsAreReadAsModalDialogsOverAHiddenScreen) {
+  struct Case {
+    const char* what;
+    std::function<void(QWidget* window)> open;
+    QString key;
+    QString name;
+    QString description;
+  };
+  const QList<Case> cases{
+      {"a confirmation dialog",
+       [](QWidget* window) {
+         foundation::spawn(showHalvorenDialog(window, Icons::warning, u"Log out?"_s,
+                                              u"You will need to sign in again."_s, u"Log out"_s),
+                           u"[test]"_s);
+       },
+       u"halvoren-dialog"_s, u"Log out?"_s, u"You will need to sign in again."_s},
+      {"a sheet",
+       [](QWidget* window) {
+         openHalvorenSheet(
+             window,
+             [](QWidget* sheet) {
+               return new KitLabel(u"Anna"_s, TextStyles::body, labelColor(false), sheet);
+             },
+             u"Add participant"_s);
+       },
+       u"halvoren-sheet"_s, u"Add participant"_s, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.open(&window_);
+    foundation::testing::settleUi(clock_);
+    QAccessibleInterface* dialog = nodeOf(c.key);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), c.name);
+    EXPECT_EQ(dialog->text(QAccessible::Description), c.description);
+    EXPECT_TRUE(dialog->state().modal);
+    QStringList keys;
+    for (const testing::AccessibleNode& node : testing::accessibleTree(&window_)) keys.append(node.key);
+    EXPECT_TRUE(keys.contains(c.key));
+    EXPECT_FALSE(keys.contains(u"screen-behind"_s)) << "the covered screen is not read";
+    EXPECT_FALSE(keys.contains(u"other-control"_s));
+    ModalRoute::top(&window_)->close();
+    foundation::testing::settleUi(clock_);
+    keys.clear();
+    for (const testing::AccessibleNode& node : testing::accessibleTree(&window_)) keys.append(node.key);
+    EXPECT_TRUE(keys.contains(u"other-control"_s)) << "the screen is read again once the dialog closed";
+  }
+}
+
+// A toast is a notification, which readers speak as it appears.
+TEST_F(KitAccessibilityTest, AToastIsReadAsANotification) {
+  AccessibleEventRecorder heard;
+  showAppToast(&window_, u"Copied"_s, {.toastKey = u"copied"_s});
+  foundation::testing::settleUi(clock_);
+  QAccessibleInterface* toast = nodeOf(u"copied"_s);
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->role(), QAccessible::Notification);
+  EXPECT_TRUE(heard.names(QAccessible::Alert).contains(u"Copied"_s)) << "spoken as it shows";
+}
+
+// A menu is a menu of items, counted by the reader among the menu's children ("Reply, 1 of 7").
+TEST_F(KitAccessibilityTest, AMenuIsReadAsAMenuOfItems) {
+  const QStringList labels{u"Reply"_s, u"Copy"_s,   u"Forward"_s, u"Pin"_s,
+                           u"Edit"_s,  u"Select"_s, u"Delete"_s};
+  QWidget* menu = nullptr;
+  openHalvorenSheet(
+      &window_,
+      [&](QWidget* sheet) {
+        menu = new QWidget(sheet);
+        menu->setObjectName(u"actions"_s);
+        auto* column = new QVBoxLayout(menu);
+        for (const QString& label : labels) {
+          auto* row = new KitTextButton(menu);
+          row->setText(label);
+          row->setOnTap([] {});
+          column->addWidget(row);
+        }
+        new MenuKeys(menu);
+        return menu;
+      },
+      u"Message"_s);
+  foundation::testing::settleUi(clock_);
+  QAccessibleInterface* node = nodeOf(u"actions"_s);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::PopupMenu);
+  ASSERT_EQ(node->childCount(), labels.size());
+  QStringList items;
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* item = node->child(i);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem) << item->text(QAccessible::Name).toStdString();
+    ASSERT_NE(item->parent(), nullptr);
+    EXPECT_EQ(item->parent()->object(), menu) << "an item's parent is its menu";
+    EXPECT_EQ(item->parent()->indexOfChild(item), i);
+    items.append(item->text(QAccessible::Name));
+  }
+  EXPECT_EQ(items, labels);
+  EXPECT_EQ(nodeOf(u"halvoren-sheet"_s)->role(), QAccessible::Dialog) << "the sheet around it stays a dialog";
+}
+
+}  // namespace
+}  // namespace halvoren

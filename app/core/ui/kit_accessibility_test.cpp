@@ -126,6 +126,91 @@ class KitAccessibilityTest : public ::testing::Test {
   NamedRows rows_;
 };
 
+// Every way the keyboard row moves is heard as the focus going to that row, by its name, once it is in view.
+TEST_F(KitAccessibilityTest, TheRowTheKeyboardMovesToIsAnnouncedByItsName) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QStringList heard;
+  };
+  const QList<Case> cases{
+      {"Down three times with the kit's list keys",
+       [this] {
+         new ListKeyFocus(list_, {});
+         for (int i = 0; i < 3; ++i) QTest::keyClick(list_, Qt::Key_Down);
+       },
+       {u"Row 0"_s, u"Row 1"_s, u"Row 2"_s}},
+      {"a list that keeps its own keyboard row, moved to a row far below the view",
+       [this] {
+         rows_.setFocusKey(u"row-30"_s);
+         list_->ensureVisible(u"row-30"_s);
+       },
+       {u"Row 30"_s}},
+      {"Tab back into the list tells the row it stands on",
+       [this] {
+         new ListKeyFocus(list_, {});
+         QTest::keyClick(list_, Qt::Key_Down);
+         other_->setFocus(Qt::BacktabFocusReason);
+         list_->setFocus(Qt::TabFocusReason);
+       },
+       {u"Row 0"_s, u"Row 0"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list_->setModel(nullptr);
+    qDeleteAll(list_->findChildren<ListKeyFocus*>());
+    rows_.setFocusKey({});
+    list_->setModel(&rows_);
+    list_->jumpToOffset(0);
+    list_->setFocus();
+    foundation::testing::settleUi(clock_);
+    QStringList rowsHeard;
+    {
+      AccessibleEventRecorder heard;
+      c.act();
+      foundation::testing::settleUi(clock_);
+      for (const auto& e : heard.events())
+        if (e.type == QAccessible::Focus && e.role == QAccessible::ListItem) rowsHeard.append(e.name);
+    }
+    EXPECT_EQ(rowsHeard, c.heard);
+    const QString last = c.heard.last();
+    QAccessibleInterface* row = rowNode(last.mid(4).toInt());
+    ASSERT_NE(row, nullptr) << "the row is in view";
+    EXPECT_TRUE(row->state().focused) << "the row read as focused";
+  }
+}
+
+// The keyboard row carries the accent ring every kit control with the keyboard carries.
+TEST_F(KitAccessibilityTest, TheKeyboardRowCarriesTheAccentRing) {
+  new ListKeyFocus(list_, {});
+  const QColor accent = colors(list_).accent;
+  const auto ringAt = [&](int rowIndex) {
+    const QImage shot = list_->viewport()->grab().toImage();
+    const double ratio = shot.devicePixelRatio();
+    const QPoint edge(int(1 * ratio), int((rowIndex * 40 + 20) * ratio));
+    const QColor seen = shot.pixelColor(edge);
+    return std::abs(seen.red() - accent.red()) < 40 && std::abs(seen.green() - accent.green()) < 40 &&
+           std::abs(seen.blue() - accent.blue()) < 40;
+  };
+  EXPECT_FALSE(ringAt(0)) << "no keyboard row, no ring";
+  QTest::keyClick(list_, Qt::Key_Down);
+  QTest::keyClick(list_, Qt::Key_Down);
+  foundation::testing::settleUi(clock_);
+  EXPECT_TRUE(ringAt(1)) << "the second row's left edge is drawn in the accent colour";
+  EXPECT_FALSE(ringAt(0)) << "the ring left the first row";
+}
+
+// A list on a page that is not shown (a tab behind another) offers no row as showing.
+TEST_F(KitAccessibilityTest, TheRowsOfAHiddenListAreInvisible) {
+  ASSERT_NE(rowNode(0), nullptr);
+  EXPECT_FALSE(rowNode(0)->state().invisible);
+  screen_->hide();
+  QAccessibleInterface* row = rowNode(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->state().invisible) << "its list is hidden with its page";
+  EXPECT_TRUE(row->rect().isEmpty());
+}
+
 // Dialogs and sheets are read as modal dialogs under their title, with their message, and the screen they
 // cover is out of the reader's view while they are open.
 TEST_F(KitAccessibilityTest, DialogsAndSheetsAreReadAsModalDialogsOverAHiddenScreen) {

@@ -179,7 +179,6 @@ void FormCardRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   faceShape = faceShape.intersected(card);
   if (const double tint = tint_.strength(row.key, view); tint > 0)
     p.fillPath(faceShape, withOpacity(paneSelectedRowColor(view), std::min(tint, 1.0)));
-  if (!focusKey_.isEmpty() && focusKey_ == row.key) p.fillPath(faceShape, k.fillQuaternary);
 
   double textsLeft = face.left() + CardRowMetrics::kPadH;
   if (row.tile) {

@@ -16,6 +16,8 @@ void ListKeyFocus::setKey(const QString& key) {
   if (key_ == key) return;
   key_ = key;
   if (hooks_.changed) hooks_.changed(key_);
+  // The list rings the row and tells screen readers about it.
+  list_->setKeyboardRow(key_);
 }
 
 void ListKeyFocus::dropIfGone() {

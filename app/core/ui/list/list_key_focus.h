@@ -1,6 +1,7 @@
 // ListKeyFocus: the keyboard's row of a VirtualListView. Up and Down move it between the rows that take it
 // (bringing the row into view; on a reversed list Up still goes to the row above), Return, Enter and Space
-// activate it, the context-menu key and Shift+F10 open its menu; the model paints the row it is told.
+// activate it, the context-menu key and Shift+F10 open its menu; the model hears the row it is on, and the
+// list rings it and tells screen readers about it (VirtualListView::setKeyboardRow).
 //
 //   auto* focus = new ListKeyFocus(list, {.takesFocus = [rows](int i) { return !rows->isSpinner(i); },
 //                                         .changed = [rows](const QString& key) { rows->setFocusKey(key); },

@@ -32,9 +32,9 @@ class PaintedElement : public QAccessibleInterface {
  protected:
   const ListRowModel* model() const { return list_ ? list_->model() : nullptr; }
   std::optional<int> rowIndex() const { return model() ? model()->indexOfKey(rowKey_) : std::nullopt; }
-  // The row's box on screen; empty while it is not laid out in view.
+  // The row's box on screen; empty while it is not laid out in view or its list is not shown.
   QRect rowScreenRect() const {
-    if (!list_) return {};
+    if (!list_ || !list_->isVisible()) return {};
     const std::optional<QRectF> box = list_->rowRect(rowKey_);
     if (!box) return {};
     const QRect local = box->toAlignedRect();
@@ -148,7 +148,7 @@ class RowAccessible : public PaintedElement {
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = model() && model()->accessibleFocusKey() == rowKey_;
+    s.focused = list_ && list_->hasFocus() && list_->keyboardRow() == rowKey_;
     s.invisible = rowScreenRect().isEmpty();
     return s;
   }
@@ -215,6 +215,10 @@ class ListViewportAccessible : public QAccessibleWidget {
     return -1;
   }
 
+  QAccessibleInterface* rowInView(const QString& key) const {
+    return visibleKeys().contains(key) ? rowInterface(key) : nullptr;
+  }
+
  private:
   QStringList visibleKeys() const {
     if (!list_) return {};
@@ -257,6 +261,12 @@ QAccessibleInterface* listFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+QAccessibleInterface* virtualListRowInterface(VirtualListView* list, const QString& key) {
+  auto* viewport =
+      dynamic_cast<ListViewportAccessible*>(QAccessible::queryAccessibleInterface(list->viewport()));
+  return viewport ? viewport->rowInView(key) : nullptr;
+}
 
 void installVirtualListAccessibility() {
   static const bool installed = [] {

@@ -6,12 +6,21 @@
 //   installVirtualListAccessibility();   // once; every VirtualListView calls it
 //   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->viewport());
 //
-// The interfaces of rows and parts are kept while their row stays in the model and are dropped when it goes;
-// they ask the list and its model for everything, so they never show stale text. UI thread only.
+// A row is focused while it is the list's keyboard row and the list has the keyboard; the rows of a list
+// that is not shown (a tab behind another) are invisible. The interfaces of rows and parts are kept while
+// their row stays in the model and are dropped when it goes; they ask the list and its model for everything,
+// so they never show stale text. UI thread only.
 #pragma once
+
+class QAccessibleInterface;
+class QString;
 
 namespace halvoren {
 
+class VirtualListView;
+
 void installVirtualListAccessibility();
+// The interface of the row keyed `key` while it is in view (a child of the list's viewport), else null.
+QAccessibleInterface* virtualListRowInterface(VirtualListView* list, const QString& key);
 
 }  // namespace halvoren

@@ -4,10 +4,13 @@
 
 #include "app/core/motion/clock_animation.h"
 #include "app/core/motion/widget_clock.h"
+#include "app/core/ui/common/accessible_control.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/list/list_row_model.h"
 
 #include "foundation/ports/clipboard.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
@@ -24,12 +27,14 @@ constexpr double kLineStep = 40;
 constexpr double kPageShare = 0.9;
 // Measuring rows can move the rows in view; a few rounds settle it (each round measures only new rows).
 constexpr int kMaxLayoutRounds = 8;
+constexpr double kKeyboardRingRadius = 10;
 
 }  // namespace
 
 VirtualListView::VirtualListView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
   installVirtualListAccessibility();
+  watchFocusModality();
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setAutoFillBackground(false);
@@ -47,6 +52,9 @@ void VirtualListView::setModel(ListRowModel* model) {
   model_ = model;
   stopAnimation();
   selection_.reset();
+  keyboardRow_.clear();
+  modelFocus_.clear();
+  announcePending_ = false;
   anchor_.reset();
   offset_ = 0;
   connectModel();
@@ -60,8 +68,16 @@ void VirtualListView::connectModel() {
       connect(model_, &ListRowModel::rowsRemoved, this, &VirtualListView::onRowsRemoved),
       connect(model_, &ListRowModel::rowsChanged, this, &VirtualListView::onRowsChanged),
       connect(model_, &ListRowModel::modelReset, this, &VirtualListView::onModelReset),
-      connect(model_, &ListRowModel::repaintRequested, viewport(), qOverload<>(&QWidget::update)),
-      connect(model_, &ListRowModel::rowRepaintRequested, this, &VirtualListView::repaintRow),
+      connect(model_, &ListRowModel::repaintRequested, this,
+              [this] {
+                viewport()->update();
+                followModelFocus();
+              }),
+      connect(model_, &ListRowModel::rowRepaintRequested, this,
+              [this](const QString& key) {
+                repaintRow(key);
+                followModelFocus();
+              }),
       connect(model_, &QObject::destroyed, this,
               [this] {
                 // The model is gone (model_ already reads null): forget its rows.
@@ -275,6 +291,7 @@ void VirtualListView::layoutNow() {
     reportedOffset_ = offset_;
     emit scrolled(offset_);
   }
+  if (announcePending_) announceKeyboardRow();
   emit layoutDone();
   auto waiters = std::move(layoutWaiters_);
   layoutWaiters_.clear();
@@ -408,6 +425,53 @@ void VirtualListView::scrollByScreen(double up) {
   emit movedByUser();
 }
 
+// --- keyboard row ------------------------------------------------------------------------------------------
+
+void VirtualListView::setKeyboardRow(const QString& key) {
+  if (keyboardRow_ == key) return;
+  keyboardRow_ = key;
+  viewport()->update();
+  announcePending_ = !key.isEmpty();
+  if (announcePending_ && !layoutScheduled_ && !topsDirty_) announceKeyboardRow();
+}
+
+void VirtualListView::followModelFocus() {
+  if (!model_) return;
+  const QString key = model_->accessibleFocusKey();
+  if (key == modelFocus_) return;
+  modelFocus_ = key;
+  setKeyboardRow(key);
+}
+
+void VirtualListView::announceKeyboardRow() {
+  // A reader hears the row the keyboard is on only while the list has the keyboard; taking the focus tells it.
+  if (!hasFocus() || keyboardRow_.isEmpty() || !accessibleEventsHeard()) {
+    announcePending_ = false;
+    return;
+  }
+  // A pending layout pass announces it; a row out of view waits for the pass that brings it in.
+  if (layoutScheduled_ || topsDirty_ || inLayout_ || !rowRect(keyboardRow_)) return;
+  announcePending_ = false;
+  if (QAccessibleInterface* row = virtualListRowInterface(this, keyboardRow_)) {
+    QAccessibleEvent focused(row, QAccessible::Focus);
+    sendAccessibleEvent(&focused);
+  }
+}
+
+void VirtualListView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+  if (!keyboardRow_.isEmpty()) {
+    announcePending_ = true;
+    announceKeyboardRow();
+  }
+}
+
+void VirtualListView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
 // --- queries -----------------------------------------------------------------------------------------------
 
 QRectF VirtualListView::rectOf(int index) const {
@@ -477,6 +541,12 @@ void VirtualListView::paintEvent(QPaintEvent* event) {
     painter.save();
     model_->paint(i, painter, row);
     painter.restore();
+  }
+  // The keyboard row carries the ring that every kit control with the keyboard carries.
+  if (!keyboardRow_.isEmpty() && showsFocusRing(this)) {
+    const auto index = model_->indexOfKey(keyboardRow_);
+    if (index && *index >= firstVisible_ && *index <= lastVisible_)
+      paintFocusRing(painter, this, rectOf(*index), kKeyboardRingRadius);
   }
 }
 

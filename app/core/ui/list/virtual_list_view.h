@@ -20,6 +20,11 @@
 // parts of the rows, top to bottom, joined by "\n", to the clipboard port. Keys: arrows, Page Up/Down,
 // Home/End.
 //
+// Keyboard row: the row the keyboard is on (ListKeyFocus sets it; a model that reports its focus row through
+// accessibleFocusKey is followed as it repaints). While the list has the focus and the keyboard is in use,
+// it carries the kit's focus ring, and every move to another row tells screen readers that the row now has
+// the focus, with the row's name, once the row is laid out in view.
+//
 // UI thread only. Layout passes are merged per event-loop turn; queries (rowRect, visibleKeys) lay out first.
 #pragma once
 
@@ -87,6 +92,10 @@ class VirtualListView : public QAbstractScrollArea {
   // Completes after the next layout pass (one is scheduled if none is pending).
   foundation::SharedFuture<void> nextLayout();
 
+  // The row the keyboard is on; empty for none.
+  const QString& keyboardRow() const { return keyboardRow_; }
+  void setKeyboardRow(const QString& key);
+
   std::optional<ListTextSelection> selection() const { return selection_; }
   void setSelection(std::optional<ListTextSelection> selection);
   // The selected parts of the rows, top to bottom, joined by "\n".
@@ -106,6 +115,8 @@ class VirtualListView : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -135,6 +146,10 @@ class VirtualListView : public QAbstractScrollArea {
   void onModelReset();
   void scheduleLayout();
   void repaintRow(const QString& key);
+  // Takes the model's focus row when it reports another one than before.
+  void followModelFocus();
+  // Tells screen readers the keyboard row has the focus, now if it is in view, else after the next layout.
+  void announceKeyboardRow();
   void invalidateTops() { topsDirty_ = true; }
 
   double contentWidth() const;
@@ -195,6 +210,10 @@ class VirtualListView : public QAbstractScrollArea {
   std::function<std::optional<double>()> animationTarget_;
   std::function<void()> animationFinish_;
   double animationStart_ = 0;
+
+  QString keyboardRow_;
+  QString modelFocus_;  // the model's accessibleFocusKey as last followed
+  bool announcePending_ = false;
 
   std::optional<ListTextSelection> selection_;
   std::optional<RowHit> press_;

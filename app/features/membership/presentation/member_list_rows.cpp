@@ -243,7 +243,6 @@ void MemberListRows::paint(int index, QPainter& p, const ListRowPaint& row) cons
   const double offset = swipe_ ? std::min(swipe_->offsetOf(key), box.width()) : 0;
   if (offset > 0) paintActions(p, box, index, offset, view);
   p.setClipRect(QRectF(box.left(), box.top(), box.width() - offset, box.height()));
-  if (!focusKey_.isEmpty() && focusKey_ == key) p.fillRect(box, k.fillQuaternary);
   p.translate(-offset, 0);
 
   const QString label = membershipStatusLabel(MembershipStrings::of(view), member.status);

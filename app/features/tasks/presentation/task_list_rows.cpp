@@ -177,7 +177,6 @@ void TaskListRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
 
   const TaskRowData& row = *item.row;
   paintPaneSelection(p, box, tint_.strength(items_[index].key(), view), view);
-  if (!focusKey_.isEmpty() && focusKey_ == item.key()) p.fillRect(box, k.fillQuaternary);
 
   const bool overdue = row.task.isOverdue(now_);
   const double titleWidth = titleWidthOf(row, box.width());

@@ -178,7 +178,6 @@ void CalendarAgendaRows::paintTile(const Entry& row, QPainter& p, const QRectF& 
   faceShape.addRect(face);
   faceShape = faceShape.intersected(card);
   p.setClipPath(faceShape);
-  if (!focusKey_.isEmpty() && focusKey_ == row.key) p.fillPath(faceShape, kitColors(view).fillQuaternary);
   paintAgendaTile(p, face, row.tile->face, row.tile->highlighted, view);
   p.restore();
 }

@@ -308,7 +308,6 @@ void ChatListRows::paint(int index, QPainter& p, const ListRowPaint& row) const 
   p.setRenderHint(QPainter::Antialiasing);
   const QString key = keyOf(item.id);
   paintPaneSelection(p, box, tint_.strength(key, view), view);
-  if (!focusKey_.isEmpty() && focusKey_ == key) p.fillRect(box, k.fillQuaternary);
 
   const QRectF avatar(box.left() + kRowsLeadingPad, box.top() + (box.height() - kAvatarSize) / 2, kAvatarSize,
                       kAvatarSize);

@@ -104,7 +104,6 @@ void IdeasHubRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   const KitPalette k = kitColors(view);
   p.setRenderHint(QPainter::Antialiasing);
   paintPaneSelection(p, box, tint_.strength(row.key, view), view);
-  if (!focusKey_.isEmpty() && focusKey_ == row.key) p.fillRect(box, k.fillQuaternary);
   const double left = kRowInset + kSquare + kRowGap;
   p.fillRect(QRectF(box.left() + left, box.bottom() - 0.5, box.width() - left, 0.5), k.separator);
 

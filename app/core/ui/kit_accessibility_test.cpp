@@ -314,5 +314,74 @@ TEST_F(KitAccessibilityTest, AMenuIsReadAsAMenuOfItems) {
   EXPECT_EQ(nodeOf(u"halvoren-sheet"_s)->role(), QAccessible::Dialog) << "the sheet around it stays a dialog";
 }
 
+// Each kit field is named by the label a sighted person reads beside it, else by its hint.
+TEST_F(KitAccessibilityTest, FieldsAreNamedByTheirVisibleLabelOrHint) {
+  TextEditingController text;
+  struct Case {
+    const char* what;
+    std::function<QWidget*(QWidget* parent, KitLabel* label)> build;
+    QString name;
+    QString description;
+  };
+  const QList<Case> cases{
+      {"the phone field under its title, with its dialling code",
+       [&](QWidget* parent, KitLabel* label) {
+         label->setText(u"Your phone number:"_s);
+         auto* field = new PhoneField(&text, *countryByIsoCode(u"RU"_s), parent);
+         field->setLabelledBy(label);
+         return field->input()->editor();
+       },
+       u"Your phone number, +7"_s, u"(XXX) XXX-XX-XX"_s},
+      {"the code field under its title",
+       [&](QWidget* parent, KitLabel* label) {
+         label->setText(u"Code from the app"_s);
+         auto* field = new OtpField(&text, parent);
+         field->setLabelledBy(label);
+         label->setText(u"SMS Code"_s);
+         return field->input()->editor();
+       },
+       u"SMS Code"_s, QString()},
+      {"a text field by its label",
+       [&](QWidget* parent, KitLabel*) { return new HalvorenTextField(u"First name"_s, &text, parent); },
+       u"First name"_s, QString()},
+      {"a search field by its hint",
+       [&](QWidget* parent, KitLabel*) {
+         auto* field = new HalvorenSearchField(&text, parent);
+         field->setHint(u"Search"_s);
+         return field->findChild<KitTextInput*>()->editor();
+       },
+       u"Search"_s, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* page = new QWidget(screen_);
+    auto* label = new KitLabel(QString(), TextStyles::body, labelColor(false), page);
+    QWidget* built = c.build(page, label);
+    page->show();
+    foundation::testing::settleUi(clock_);
+    QWidget* editor = built->findChild<KitTextInput*>() ? built->findChild<KitTextInput*>()->editor() : built;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(editor);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::EditableText);
+    EXPECT_EQ(node->text(QAccessible::Name), c.name);
+    if (!c.description.isEmpty()) {
+      EXPECT_EQ(node->text(QAccessible::Description), c.description);
+    }
+    delete page;
+  }
+}
+
+// A live status line (the "1 of 3" of a chat's search) is spoken each time its text changes.
+TEST_F(KitAccessibilityTest, ALiveLabelIsSpokenAsItsTextChanges) {
+  auto* status = new KitLabel(QString(), TextStyles::footnote, labelColor(false), screen_);
+  status->setLive(true);
+  status->show();
+  AccessibleEventRecorder heard;
+  status->setText(u"1 of 3"_s);
+  status->setText(u"1 of 3"_s);
+  status->setText(u"2 of 3"_s);
+  EXPECT_EQ(heard.names(QAccessible::Alert), (QStringList{u"1 of 3"_s, u"2 of 3"_s}));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -21,11 +21,15 @@ KitLabel::KitLabel(QString text, TextStyle style, ColorOf color, QWidget* parent
 }
 
 void KitLabel::setText(const QString& text) {
-  if (text != text_) dropLayouts();
+  const bool changed = text != text_;
+  if (changed) dropLayouts();
   text_ = text;
   setAccessibleName(text);
   updateGeometry();
   update();
+  if (!changed) return;
+  if (live_) notifyAccessibleName(this);
+  emit textChanged(text_);
 }
 
 void KitLabel::setMaxLines(int lines) {

@@ -37,6 +37,8 @@ class KitLabel : public QWidget, public AccessibleControl {
   void setMaxLines(int lines);
   void setAlignment(Qt::Alignment alignment);
   void setColor(ColorOf color);
+  // A live label (a status line, a match counter) has each change of its text spoken as it happens.
+  void setLive(bool live) { live_ = live; }
 
   // The width of the text on one line.
   int naturalWidth() const;
@@ -48,6 +50,10 @@ class KitLabel : public QWidget, public AccessibleControl {
 
   QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
   QString accessibleText() const override { return text_; }
+  bool accessibleLiveRegion() const override { return live_; }
+
+ signals:
+  void textChanged(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,6 +71,7 @@ class KitLabel : public QWidget, public AccessibleControl {
   TextStyle style_;
   ColorOf color_;
   int maxLines_ = 1;
+  bool live_ = false;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 
   mutable QFont layoutFont_;

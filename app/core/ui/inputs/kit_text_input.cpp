@@ -1,6 +1,7 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/focus_node.h"
 
 #include <QtCore/QCoreApplication>
@@ -126,6 +127,33 @@ void KitTextInput::setHint(QString hint, ColorOf color) {
 void KitTextInput::setAccessibleLabel(QString label) {
   accessibleLabel_ = std::move(label);
   applyLook();
+}
+
+void KitTextInput::setLabelledBy(KitLabel* label) {
+  disconnect(labelConnection_);
+  labelledBy_ = label;
+  if (label) labelConnection_ = connect(label, &KitLabel::textChanged, this, &KitTextInput::syncSpokenName);
+  syncSpokenName();
+}
+
+void KitTextInput::setAccessiblePrefix(QString prefix) {
+  accessiblePrefix_ = std::move(prefix);
+  syncSpokenName();
+}
+
+void KitTextInput::syncSpokenName() {
+  QWidget* e = editor();
+  QString label = accessibleLabel_;
+  if (label.isEmpty() && labelledBy_) {
+    label = labelledBy_->text().simplified();
+    if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+  }
+  QString name = label.isEmpty() ? hint_ : label;
+  if (!accessiblePrefix_.isEmpty())
+    name = name.isEmpty() ? accessiblePrefix_ : name + QStringLiteral(", ") + accessiblePrefix_;
+  const QString description = label.isEmpty() ? QString() : hint_;
+  if (e->accessibleName() != name) e->setAccessibleName(name);
+  if (e->accessibleDescription() != description) e->setAccessibleDescription(description);
 }
 
 void KitTextInput::setHintVisible(bool visible) {
@@ -259,8 +287,7 @@ void KitTextInput::setEditorValue(const TextEditingValue& value) {
 
 void KitTextInput::applyLook() {
   QWidget* e = editor();
-  const QString spokenName = accessibleLabel_.isEmpty() ? hint_ : accessibleLabel_;
-  if (e->accessibleName() != spokenName) e->setAccessibleName(spokenName);
+  syncSpokenName();
   const QFont font = kitFont(this, style_);
   if (e->font() != font) e->setFont(font);
   QPalette palette = e->palette();

@@ -28,6 +28,8 @@ class QPlainTextEdit;
 
 namespace halvoren {
 
+class KitLabel;
+
 // Turns a user edit (old value → proposed value) into the value to keep.
 using InputFormatter =
     std::function<TextEditingValue(const TextEditingValue& oldValue, const TextEditingValue& newValue)>;
@@ -51,8 +53,12 @@ class KitTextInput : public QWidget {
   void setTextStyle(TextStyle style, ColorOf color);
   void setHint(QString hint, ColorOf color);
   QString hint() const { return hint_; }
-  // What screen readers call the editor: the field's label, else its hint.
+  // What screen readers call the editor: the field's label, else the visible label it stands under (its text
+  // as it changes, without a closing colon), else its hint; a prefix the field shows before the text (a
+  // dialling code) follows the name. An editor named by a label is described by its hint.
   void setAccessibleLabel(QString label);
+  void setLabelledBy(KitLabel* label);
+  void setAccessiblePrefix(QString prefix);
   void setHintVisible(bool visible);
   // Characters drawn as "•" while obscured.
   void setObscured(bool obscured);
@@ -96,6 +102,7 @@ class KitTextInput : public QWidget {
   void userEdited(TextEditingValue proposed);
   void showControllerValue();
   void applyLook();
+  void syncSpokenName();
   TextEditingValue editorValue() const;
   void setEditorValue(const TextEditingValue& value);
 
@@ -108,6 +115,9 @@ class KitTextInput : public QWidget {
   ColorOf color_;
   QString hint_;
   QString accessibleLabel_;
+  QPointer<KitLabel> labelledBy_;
+  QMetaObject::Connection labelConnection_;
+  QString accessiblePrefix_;
   ColorOf hintColor_;
   bool hintVisible_ = true;
   bool invisible_ = false;

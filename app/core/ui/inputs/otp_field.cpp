@@ -76,6 +76,8 @@ void OtpField::setController(TextEditingController* controller) {
   syncBoxes();
 }
 
+void OtpField::setLabelledBy(KitLabel* label) { input_->setLabelledBy(label); }
+
 void OtpField::setHasError(bool hasError) {
   hasError_ = hasError;
   syncBoxes();

@@ -8,6 +8,7 @@
 //   otp->setAutofocus(true);
 //   otp->setOnCompleted([this](const QString& code) { verify(code); });
 //   otp->setHasError(true);                                  // after the server refused the code
+//   otp->setLabelledBy(title);                               // screen readers call it "SMS Code"
 //
 // Keys: "otp-field"; the boxes are "otp-box-0" … ; the input is input()->editor().
 // UI thread only. The controller must outlive the field; the focus node is the field's own.
@@ -23,6 +24,7 @@
 namespace halvoren {
 
 class FocusNode;
+class KitLabel;
 class KitTextInput;
 class TextEditingController;
 
@@ -43,6 +45,8 @@ class OtpField : public QWidget {
   }
   void setHasError(bool hasError);
   void setAutofocus(bool autofocus) { autofocus_ = autofocus; }
+  // The visible label (the screen's title) that names the code's editor for screen readers.
+  void setLabelledBy(KitLabel* label);
 
   int length() const { return length_; }
   FocusNode* focusNode() const { return focusNode_.get(); }

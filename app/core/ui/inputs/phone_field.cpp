@@ -118,6 +118,7 @@ PhoneField::PhoneField(TextEditingController* controller, Country country, QWidg
     return w->isEnabled() ? colors(w).textPrimary : kitColors(w).labelTertiary;
   });
   input_->setHint(country_.mask, [](const QWidget* w) { return kitColors(w).labelTertiary; });
+  input_->setAccessiblePrefix(country_.dialCode);
   input_->setFormatters({nationalNumberFormatter(country_), formatter_.asFormatter()});
   input_->editor()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
   error_->setObjectName(QStringLiteral("phone-field-error"));
@@ -137,6 +138,7 @@ void PhoneField::setCountry(const Country& country) {
   if (newMask) formatter_ = PhoneMaskFormatter(country.mask, country.maxLength);
   input_->setFormatters({nationalNumberFormatter(country_), formatter_.asFormatter()});
   input_->setHint(country_.mask, [](const QWidget* w) { return kitColors(w).labelTertiary; });
+  input_->setAccessiblePrefix(country_.dialCode);
   layoutChildren();
   plate_->update();
   countryButton_->update();
@@ -164,6 +166,8 @@ void PhoneField::setCountryButtonLabel(const QString& label) {
   countryButtonLabel_ = label;
   syncCountryButton();
 }
+
+void PhoneField::setLabelledBy(KitLabel* label) { input_->setLabelledBy(label); }
 
 void PhoneField::syncCountryButton() {
   // The button is inert (no touch response, no button role) while the field is disabled.

@@ -8,6 +8,7 @@
 //   field->setOnCountryTap([this] { pickCountry(); });      // showCountryPickerSheet, then setCountry
 //   field->setCountryButtonLabel(u"Choose country, currently selected: "_s + localizedName(country, this));
 //   field->setErrorText(u"Enter the full number"_s);
+//   field->setLabelledBy(title);                             // read as "Your phone number, +7"
 //
 // Keys: "phone-field-country-button", "phone-field-error"; the editor is input()->editor().
 // UI thread only. The controller must outlive the field; the focus node is the field's own.
@@ -46,6 +47,9 @@ class PhoneField : public QWidget {
   void setErrorText(std::optional<QString> errorText);
   void setOnSubmitted(std::function<void(const QString&)> onSubmitted);
   void setCountryButtonLabel(const QString& label);
+  // The visible label the field stands under names its editor for screen readers, followed by the dialling
+  // code; the mask describes it.
+  void setLabelledBy(KitLabel* label);
 
   Country country() const { return country_; }
   FocusNode* focusNode() const { return focusNode_.get(); }

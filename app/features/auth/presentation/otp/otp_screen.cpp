@@ -86,6 +86,7 @@ OtpScreen::OtpScreen(foundation::ProviderContainer& container, OtpScreenArgs arg
     refreshSubmitEnabled();
   });
   codeField_ = new OtpField(&code_, form);
+  codeField_->setLabelledBy(title_);
   codeField_->setAutofocus(true);
   codeField_->setOnCompleted([this](const QString&) { submit(); });
   column->addWidget(codeField_, 0, Qt::AlignHCenter);

@@ -61,6 +61,7 @@ PhoneEntryScreen::PhoneEntryScreen(foundation::ProviderContainer& container, Doc
   column->addSpacing(24);
 
   phoneField_ = new PhoneField(&phone_, phoneEntryInitialCountry(), form);
+  phoneField_->setLabelledBy(title_);
   phoneField_->setObjectName(u"phone-entry-field"_s);
   phoneField_->setOnCountryTap([this] { foundation::spawn(pickCountry(), u"[SMS]"_s); });
   phoneField_->setOnSubmitted([this](const QString&) { submit(); });

@@ -64,6 +64,7 @@ PasswordResetConfirmScreen::PasswordResetConfirmScreen(foundation::ProviderConta
   body->addWidget(prompt_);
   body->addSpacing(24);
   field_ = new OtpField(&code_, host, kCodeLength);
+  field_->setLabelledBy(prompt_);
   field_->setAutofocus(true);
   field_->setOnCompleted([this](const QString&) { submit(); });
   body->addWidget(field_, 0, Qt::AlignHCenter);

@@ -97,6 +97,7 @@ QWidget* RestoreAccountScreen::buildForm(QWidget* host) {
   form->addWidget(sentTo_);
   form->addSpacing(16);
   codeField_ = new OtpField(&code_, formView_, kCodeLength);
+  codeField_->setLabelledBy(sentTo_);
   codeField_->setAutofocus(true);
   codeField_->setOnCompleted([this](const QString&) {
     if (!state_.passwordRequired) submit();

@@ -33,6 +33,8 @@ ChatSearchBar::ChatSearchBar(TextEditingController* controller, ChatSearchLabels
   older_->setObjectName(QStringLiteral("chat-search-older"));
   newer_->setObjectName(QStringLiteral("chat-search-newer"));
   status_->setObjectName(QStringLiteral("chat-search-status"));
+  // "3 of 12", "Nothing found": spoken as they change, while the keyboard stays in the field.
+  status_->setLive(true);
   field_->setHint(labels_.hint);
   field_->setAutofocus(true);
   lastText_ = controller_->text();

@@ -20,6 +20,7 @@
 #include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/menu_keys.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -239,6 +240,20 @@ TEST_F(KitAccessibilityTest, DialogsAndSheetsAreReadAsModalDialogsOverAHiddenScr
              u"Add participant"_s);
        },
        u"halvoren-sheet"_s, u"Add participant"_s, QString()},
+      {"a screen's own dialog without a name, named by its first text from the top",
+       [](QWidget* window) {
+         auto* card = new QWidget;
+         card->setObjectName(u"own-dialog"_s);
+         auto* column = new QVBoxLayout(card);
+         column->addWidget(
+             new KitLabel(u"Enter your password"_s, TextStyles::headline, labelColor(false), card));
+         column->addWidget(
+             new KitLabel(u"to delete the account"_s, TextStyles::body, labelColor(true), card));
+         auto* route =
+             new ModalRoute(card, [](QWidget* c, QSize area) { c->setGeometry(QRect(QPoint(), area)); });
+         route->open(AppOverlay::of(window));
+       },
+       u"own-dialog"_s, u"Enter your password"_s, QString()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

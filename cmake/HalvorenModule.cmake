@@ -314,8 +314,17 @@ endfunction()
 # <filter> when it starts (cmake/ListTestSuites.cmake, again only after the binary changed) and runs each suite
 # as one test, so nothing runs at build time.
 set(_HALVOREN_LIST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ListTestSuites.cmake)
+# A suite that hangs fails on its own time-out, not after ten minutes of a CI run. A suite on fakes takes
+# seconds even sanitized on a machine busy with the other tests; one that waits on real threads, sockets or a
+# database (the realtime label) is given more. The end-to-end cases set their own (tests/e2e).
+set(HALVOREN_UNIT_SUITE_TIMEOUT 180)
+set(HALVOREN_REALTIME_SUITE_TIMEOUT 300)
 function(_halvoren_discover_suites binary index filter label)
   _halvoren_test_launcher(_launcher)
+  set(_timeout ${HALVOREN_UNIT_SUITE_TIMEOUT})
+  if(label STREQUAL "realtime")
+    set(_timeout ${HALVOREN_REALTIME_SUITE_TIMEOUT})
+  endif()
   set(_base "${CMAKE_CURRENT_BINARY_DIR}/${binary}[${index}]")
   set(_include "${_base}_include.cmake")
   set(_tests "${_base}_tests.cmake")
@@ -327,7 +336,7 @@ function(_halvoren_discover_suites binary index filter label)
     set(TEST_LAUNCHER \"${_launcher}\")
     set(TEST_FILTER [==[${filter}]==])
     set(TEST_LABEL ${label})
-    set(TEST_TIMEOUT 600)
+    set(TEST_TIMEOUT ${_timeout})
     set(TEST_ENVIRONMENT \"${HALVOREN_TEST_ENVIRONMENT}\")
     set(TESTS_FILE \"${_tests}\")
     include(\"${_HALVOREN_LIST_SUITES_SCRIPT}\")
@@ -354,6 +363,14 @@ function(halvoren_add_test_binaries)
     target_link_libraries(${_binary} PRIVATE ${_objects})
     target_compile_options(${_binary} PRIVATE ${HALVOREN_WARNINGS})
     _halvoren_fixed_address(${_binary})
+    # What a test's sources open at run time (add_dependencies on their object library: a library, a helper
+    # program) is built with the binary that runs them, also when that binary alone is built.
+    foreach(_object ${_objects})
+      get_target_property(_needs ${_object} MANUALLY_ADDED_DEPENDENCIES)
+      if(_needs)
+        add_dependencies(${_binary} ${_needs})
+      endif()
+    endforeach()
     # One listing per label (its suites only) and one for every other suite.
     get_property(_labels GLOBAL PROPERTY HALVOREN_TEST_LABELS_${_area})
     list(REMOVE_DUPLICATES _labels)

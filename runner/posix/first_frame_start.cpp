@@ -59,7 +59,7 @@ void waitForFirstFrame(AppWindow* window, HalvorenShownWindow& shown) {
   loop.exec();
 }
 
-// Shows the window, lets it paint and hands it over with the claim; the library runs the client from there.
+// Makes the application, then starts in its window; the library runs the client from there.
 int runShown(std::unique_ptr<foundation::UserChannel> channel, int argc, char** argv) {
   // Qt takes its own options out of the array it is given; the library still gets every argument.
   std::vector<char*> qtArguments(argv, argv + argc);
@@ -71,7 +71,13 @@ int runShown(std::unique_ptr<foundation::UserChannel> channel, int argc, char** 
     std::fputs("Failed to create the main window.\n", stderr);
     return 1;
   }
+  return startInShownWindow(*channel, argc, argv, [] { return openAppLibrary(); });
+}
 
+}  // namespace
+
+int startInShownWindow(foundation::UserChannel& channel, int argc, char** argv,
+                       const std::function<AppLibrary()>& openLibrary) {
   HalvorenShownWindow shown{HALVOREN_SHOWN_WINDOW_VERSION, nullptr, -1, 0, 0};
   QPointer<AppWindow> window = new AppWindow();
   window->showBeforeRootView();
@@ -79,18 +85,16 @@ int runShown(std::unique_ptr<foundation::UserChannel> channel, int argc, char** 
   if (!window) return 0;  // closed before the client was there: a quit
 
   // What keeps the client from starting shows in the window already drawn, until the person closes it.
-  const AppLibrary library = openAppLibrary();
+  const AppLibrary library = openLibrary();
   if (!library.entries) return showStartFailure(window, *library.failure);
   shown.window = window.data();
-  shown.linkClaim = channel->handOverClaim();
+  shown.linkClaim = channel.handOverClaim();
   const int count = argc > 0 ? argc - 1 : 0;
   const int code = library.entries->runShown(count, argc > 0 ? argv + 1 : argv, &shown);
   if (code != HALVOREN_EXIT_HANDOVER_REFUSED) return code;
   return showStartFailure(window, {.reason = StartFailure::Reason::handOverRefused,
                                    .expected = QStringLiteral(HALVOREN_PRODUCT_VERSION)});
 }
-
-}  // namespace
 
 int startFirstFrameFirst(int argc, char** argv) {
   // Before the channel's folder is looked up (its fallback is the application's data folder) and before the

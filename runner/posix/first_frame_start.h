@@ -12,8 +12,22 @@
 // once per process.
 #pragma once
 
+#include "runner/posix/app_library.h"
+
+#include <functional>
+
+namespace halvoren::foundation {
+class UserChannel;
+}
+
 namespace halvoren::runner {
 
 int startFirstFrameFirst(int argc, char** argv);
+
+// The start once the claim is held and the application exists: shows the window, lets it paint, opens the
+// library with `openLibrary` (openAppLibrary in the program) and hands it the window and the claim, or shows
+// in the window why it cannot; returns the exit code. The application must not quit on its last window.
+int startInShownWindow(foundation::UserChannel& channel, int argc, char** argv,
+                       const std::function<AppLibrary()>& openLibrary);
 
 }  // namespace halvoren::runner

@@ -1,14 +1,19 @@
+// ctest-label: realtime (the runner waits on real time for its window's first frame)
 // The Linux runner when the client cannot start in the window it drew: a library that is missing, of another
 // version or that does not tell its version is refused with the reason, which then shows in that window in
-// the client's languages; the library refuses a hand-over of another version without making an application of
-// its own.
+// the client's languages, and the start ends with 1 once the person closes it; the library refuses a
+// hand-over of another version without making an application of its own.
 #include "runner/posix/app_library.h"
+#include "runner/posix/first_frame_start.h"
 #include "runner/posix/start_failure_view.h"
 
 #include "app/l10n/locale_resolution.h"
 #include "app/main/app_window.h"
+#include "foundation/ports/user_channel.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -17,12 +22,71 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace halvoren::runner {
 namespace {
 
 using namespace Qt::StringLiterals;
 
+using namespace std::chrono_literals;
+
 const QString kVersion = QStringLiteral(HALVOREN_PRODUCT_VERSION);
+
+// What the runner's window showed when it said why the client could not start.
+struct ShownReason {
+  bool seen = false;
+  QStringList texts;  // its visible labels, top to bottom
+  QImage picture;
+};
+
+// Plays the person in front of the runner's window: once a window shows why the client cannot start, it notes
+// what the window shows and closes it, which ends the start's wait. A window that shows no reason within
+// kReasonLimit is closed all the same, with a failure, so that the start never waits on a regression.
+class PersonWhoClosesTheReason {
+ public:
+  static constexpr auto kReasonLimit = 30s;
+
+  explicit PersonWhoClosesTheReason(ShownReason* into) : into_(into) {
+    waited_.start();
+    look_.setInterval(5ms);
+    QObject::connect(&look_, &QTimer::timeout, [this] { look(); });
+    look_.start();
+  }
+
+ private:
+  void look() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* window = dynamic_cast<AppWindow*>(top);
+      if (!window || !window->isVisible() || !window->findChild<QWidget*>(u"start-failure"_s)) continue;
+      into_->seen = true;
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible()) into_->texts.append(label->text());
+      }
+      into_->picture = window->grab().toImage();
+      look_.stop();
+      window->close();
+      return;
+    }
+    if (waited_.elapsed() < std::chrono::milliseconds(kReasonLimit).count()) return;
+    ADD_FAILURE() << "no window showed why the client cannot start within 30 s";
+    look_.stop();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (dynamic_cast<AppWindow*>(top)) top->close();
+    }
+  }
+
+  ShownReason* into_;
+  QElapsedTimer waited_;
+  QTimer look_;
+};
+
+// The texts a reason shows with, in the language the client's windows take when nothing is stored.
+QStringList reasonTexts(const StartFailure& failure) {
+  const StartFailureStrings texts =
+      lookupAppLocalizations(screenLanguageCode(std::nullopt, QLocale::system().uiLanguages()));
+  return {texts.startFailureTitle(), startFailureText(failure, texts), texts.startFailureCloseHint()};
+}
 
 TEST(RunnerLibraryTest, ALibraryThatCannotBeUsedIsRefusedWithItsReason) {
   struct Case {
@@ -105,26 +169,70 @@ TEST(RunnerLibraryTest, TheReasonShowsInTheWindowDrawnUntilItIsClosed) {
   const StartFailure failure{.reason = StartFailure::Reason::notOpened,
                              .details = u"libapp.so: no such file"_s,
                              .expected = kVersion};
-  // The person closes the window once the reason is there; the start then ends with 1.
-  QTimer::singleShot(0, window.data(), [window, backdrop, failure] {
-    ASSERT_TRUE(window);
-    QWidget* panel = window->findChild<QWidget*>(u"start-failure"_s);
-    ASSERT_NE(panel, nullptr);
-    // The language the client's windows take when nothing is stored.
-    const StartFailureStrings texts =
-        lookupAppLocalizations(screenLanguageCode(std::nullopt, QLocale::system().uiLanguages()));
-    QStringList shown;
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
-      if (label->isVisible()) shown.append(label->text());
-    }
-    EXPECT_EQ(shown, QStringList({texts.startFailureTitle(), startFailureText(failure, texts),
-                                  texts.startFailureCloseHint()}));
-    EXPECT_TRUE(shown.join(u'\n').contains(u"libapp.so: no such file"_s));
-    EXPECT_NE(window->grab().toImage(), backdrop) << "the window still shows the bare backdrop";
-    window->close();
-  });
+  ShownReason shown;
+  PersonWhoClosesTheReason person(&shown);
   EXPECT_EQ(showStartFailure(window.data(), failure), 1);
   EXPECT_FALSE(window) << "closing the window ends the start";
+  ASSERT_TRUE(shown.seen);
+  EXPECT_EQ(shown.texts, reasonTexts(failure));
+  EXPECT_TRUE(shown.texts.join(u'\n').contains(u"libapp.so: no such file"_s));
+  EXPECT_NE(shown.picture, backdrop) << "the window still shows the bare backdrop";
+}
+
+// The start itself, from its window's first frame: each library it cannot use leaves the reason in that
+// window, and the start ends with 1 once the person closes it.
+TEST(RunnerStartTest, ALibraryItCannotUseShowsWhyInItsWindowAndTheStartEndsWith1) {
+  struct Case {
+    const char* what;
+    QString path;
+    StartFailure shows;
+    QString mentions;
+  };
+  const QString missing = u"/nowhere/libhalvoren-missing.so"_s;
+  // The loader's own words, which name the library it looked for.
+  const QString loaderSays = openAppLibraryFrom({missing}, kVersion).failure.value_or(StartFailure{}).details;
+  const Case cases[] = {
+      {"another version",
+       QStringLiteral(HALVOREN_TEST_OTHER_LIBRARY),
+       {.reason = StartFailure::Reason::otherVersion, .found = u"0.0.1+1"_s, .expected = kVersion},
+       u"0.0.1+1"_s},
+      {"no version",
+       QStringLiteral(HALVOREN_TEST_UNVERSIONED_LIBRARY),
+       {.reason = StartFailure::Reason::versionUnknown, .expected = kVersion},
+       kVersion},
+      {"no library",
+       missing,
+       {.reason = StartFailure::Reason::notOpened, .details = loaderSays, .expected = kVersion},
+       u"libhalvoren-missing.so"_s},
+      {"a hand-over refused",
+       QStringLiteral(HALVOREN_TEST_REFUSING_LIBRARY),
+       {.reason = StartFailure::Reason::handOverRefused, .expected = kVersion},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir channelDir;
+    ASSERT_TRUE(channelDir.isValid());
+    foundation::UserChannel channel(channelDir.path(), u"runner-start-test"_s);
+    ASSERT_TRUE(channel.claim()) << channel.problem().toStdString();
+    QByteArray program("halvoren");
+    char* argv[] = {program.data(), nullptr};
+    int opened = 0;
+
+    ShownReason shown;
+    PersonWhoClosesTheReason person(&shown);
+    const int code = startInShownWindow(channel, 1, argv, [&] {
+      ++opened;
+      return openAppLibraryFrom({c.path}, kVersion);
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(shown.seen);
+    EXPECT_EQ(shown.texts, reasonTexts(c.shows));
+    if (!c.mentions.isEmpty()) {
+      EXPECT_TRUE(shown.texts.join(u'\n').contains(c.mentions));
+    }
+  }
 }
 
 }  // namespace

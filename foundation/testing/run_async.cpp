@@ -11,8 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace halvoren::foundation::testing {
+
+namespace {
+// Whether the last driveUntil gave up on its real-time bound rather than for want of a timer.
+bool driveOutlasted = false;
+}  // namespace
 
 bool spinUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit) {
   QElapsedTimer elapsed;
@@ -27,8 +33,24 @@ bool spinUntil(const std::function<bool()>& ready, std::chrono::milliseconds lim
 }
 
 bool driveUntil(FakeClock& clock, const std::function<bool()>& ready) {
+  // A periodic timer (a sync's interval, a heartbeat) never runs out: a coroutine that waits on something
+  // else that never comes would have the clock jump from tick to tick for ever. Virtual time cannot bound it
+  // (a test may well wait for a timer years ahead), the real time spent can.
+  constexpr qint64 kRealLimitMs = 60'000;
+  const Duration start = clock.elapsed();
+  QElapsedTimer real;
+  real.start();
+  driveOutlasted = false;
   clock.flushMicrotasks();
   while (!ready()) {
+    if (real.elapsed() > kRealLimitMs) {
+      driveOutlasted = true;
+      ADD_FAILURE() << "the fake clock ran its timers for "
+                    << std::chrono::duration_cast<std::chrono::seconds>(clock.elapsed() - start).count()
+                    << " s of virtual time, and after " << kRealLimitMs / 1000
+                    << " s of real time the awaited work still waits: on something no timer brings?";
+      return false;
+    }
     if (!clock.advanceToNextTimer()) {
       // Nothing virtual left; give already-delivered real events one chance before giving up.
       QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -62,7 +84,11 @@ void settleUi(FakeClock& clock) {
 }
 
 void failUnfinished(const char* how) {
-  ADD_FAILURE() << "the coroutine did not finish " << how;
+  if (std::exchange(driveOutlasted, false)) {
+    ADD_FAILURE() << "the coroutine did not finish while the fake clock's timers kept firing";
+  } else {
+    ADD_FAILURE() << "the coroutine did not finish " << how;
+  }
   throw std::runtime_error("coroutine did not finish");
 }
 

@@ -246,8 +246,11 @@ TEST_F(SyncCoordinatorTest, AWorkspaceSwitchRunsADomainStillInFlightForTheOldWor
   old.complete();
   settle();
   EXPECT_TRUE(coordinator()->isInFlight(u"groups"_s)) << "the old run's end cleared the new one's mark";
-  trigger(u"online"_s);
-  EXPECT_EQ(domains.at(u"groups"_s)->runs, (QStringList{u"7"_s, u"9"_s}));
+  // Started, not awaited: a run it wrongly began would wait on the held gate.
+  coordinator()->trigger(u"online"_s);
+  settle();
+  EXPECT_EQ(domains.at(u"groups"_s)->runs, (QStringList{u"7"_s, u"9"_s}))
+      << "a second run beside the held one";
   domains.at(u"groups"_s)->gate->complete();
   settle();
   EXPECT_FALSE(coordinator()->isInFlight(u"groups"_s));

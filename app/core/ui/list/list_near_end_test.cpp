@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace halvoren {
 namespace {
@@ -62,6 +63,7 @@ class NearEndFixture {
                                      ++asks;
                                      failed = false;
                                      page = foundation::Completer<void>();
+                                     asking = true;
                                      return awaitPage(page.future());
                                    }};
     if (tellsFailures) source.failed = [this] { return failed; };
@@ -81,17 +83,32 @@ class NearEndFixture {
     foundation::testing::settleUi();
   }
   void moveBarToEnd() { moveBarTo(list.verticalScrollBar()->maximum()); }
+  // Each step below ends the page the list asked for. When it asked for none (a regression), the step says
+  // so and does nothing, so that the case goes on and the next cases run.
+  bool asked() {
+    if (std::exchange(asking, false)) return true;
+    ADD_FAILURE() << "the step ends a page, and the list has asked for none (" << asks << " asked so far)";
+    return false;
+  }
   void arrive(int rows) {
+    if (!asked()) return;
     model.append(rows);
     page.complete();
     foundation::testing::settleUi();
   }
+  void emptyPage() {
+    if (!asked()) return;
+    page.complete();
+    foundation::testing::settleUi();
+  }
   void fail() {
+    if (!asked()) return;
     page.completeError(std::make_exception_ptr(std::runtime_error("offline")));
     foundation::testing::settleUi();
   }
   // The source's page failed and it says so (its task ends without throwing, as a controller's does).
   void failTold() {
+    if (!asked()) return;
     failed = true;
     page.complete();
     foundation::testing::settleUi();
@@ -102,6 +119,7 @@ class NearEndFixture {
   bool hasMore;
   bool failed = false;
   int asks = 0;
+  bool asking = false;  // a page asked for has not been ended by a step
   ListNearEnd* nearEnd = nullptr;
   foundation::Completer<void> page;
 };
@@ -227,8 +245,7 @@ TEST(ListNearEndTest, AsksForTheNextPageOnceWhenTheEndComesNear) {
           f.arrive(5);
           break;
         case Step::emptyPage:
-          f.page.complete();
-          foundation::testing::settleUi();
+          f.emptyPage();
           break;
         case Step::fail:
           f.fail();

@@ -265,6 +265,25 @@ class EventDetailScreenTest : public testing::ScreenFixture {
     settle();
   }
 
+  // What the page's label or field with the key shows. One that is not there (a step before failed) fails the
+  // step by its key, and the case goes on with an empty text rather than reading through a null pointer.
+  QString labelText(const QString& key) const {
+    const auto* label = find<KitLabel>(key);
+    if (!label) {
+      ADD_FAILURE() << key.toStdString() << " is not on the page";
+      return {};
+    }
+    return label->text();
+  }
+  QString fieldText(const QString& key) const {
+    const auto* field = find<HalvorenTextField>(key);
+    if (!field) {
+      ADD_FAILURE() << key.toStdString() << " is not on the form";
+      return {};
+    }
+    return field->controller()->text();
+  }
+
   const DateTime first_ = DateTime::local(2026, 3, 5, 9, 0);
   const DateTime slot_ = DateTime::local(2026, 3, 12, 9, 0);
   std::shared_ptr<foundation::FakeUrlLauncher> launcher_ = std::make_shared<foundation::FakeUrlLauncher>();
@@ -319,7 +338,7 @@ TEST_F(EventDetailScreenTest, TheSeriesOpenedWithoutAnOccurrenceConfirmsAndDelet
   answer(u"GET /api/v1/calendar-events/42"_s, ok(series));
   answer(u"DELETE /api/v1/calendar-events/42"_s, ok(nullptr));
   place(new EventDetailScreen(*container_, {.eventId = 42}));
-  EXPECT_EQ(find<KitLabel>(u"event-when"_s)->text(), u"Thursday, March 5 · 09:00"_s);
+  EXPECT_EQ(labelText(u"event-when"_s), u"Thursday, March 5 · 09:00"_s);
   click(u"event-delete"_s);
   EXPECT_FALSE(find(u"event-delete-only-this"_s));
   click(u"halvoren-dialog-secondary"_s);
@@ -448,13 +467,11 @@ TEST_F(EventDetailScreenTest, UntilTheReloadAfterASaveLandsTheSavedEventIsTheOne
     reload(firstSave);
     ASSERT_NO_FATAL_FAILURE(typeAndSave(form, u"calendar-event-title"_s, u" tonight"_s));
     ASSERT_EQ(hitsOf(save), 1);
-    EXPECT_EQ(find<KitLabel>(u"event-title"_s)->text(), u"Choir practice tonight"_s)
-        << "the page shows the old event";
+    EXPECT_EQ(labelText(u"event-title"_s), u"Choir practice tonight"_s) << "the page shows the old event";
 
     form = openEdit();
     ASSERT_TRUE(form);
-    EXPECT_EQ(find<HalvorenTextField>(u"calendar-event-title"_s)->controller()->text(),
-              u"Choir practice tonight"_s);
+    EXPECT_EQ(fieldText(u"calendar-event-title"_s), u"Choir practice tonight"_s);
     answer(save, ok(secondSave));
     reload(secondSave);
     ASSERT_NO_FATAL_FAILURE(typeAndSave(form, u"calendar-event-description"_s, u"Bring music"_s));
@@ -495,14 +512,13 @@ TEST_F(EventDetailScreenTest, AReloadThatLandsAfterASaveShowsTheServersCopy) {
   answer(u"PATCH /api/v1/calendar-events/42"_s, ok(saved));
   answer(read, ok(server).withResponseDelay(std::chrono::seconds(1)));
   ASSERT_NO_FATAL_FAILURE(typeAndSave(form, u"calendar-event-title"_s, u" tonight"_s));
-  EXPECT_EQ(find<KitLabel>(u"event-title"_s)->text(), u"Choir practice tonight"_s);
+  EXPECT_EQ(labelText(u"event-title"_s), u"Choir practice tonight"_s);
   clock_.advance(std::chrono::seconds(1));
   settle();
-  EXPECT_EQ(find<KitLabel>(u"event-title"_s)->text(), u"Choir practice, hall B"_s);
+  EXPECT_EQ(labelText(u"event-title"_s), u"Choir practice, hall B"_s);
   form = openEdit();
   ASSERT_TRUE(form);
-  EXPECT_EQ(find<HalvorenTextField>(u"calendar-event-title"_s)->controller()->text(),
-            u"Choir practice, hall B"_s);
+  EXPECT_EQ(fieldText(u"calendar-event-title"_s), u"Choir practice, hall B"_s);
 }
 
 TEST_F(EventDetailScreenTest, LoadFailureOffersRetry) {

@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <future>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace halvoren {
 namespace {
@@ -139,95 +142,109 @@ TEST_F(TaskOpsDrainTest, ChangesQueuedUnderTheOldKeyAfterTheCreationsReplyReachT
 
 // The create sheet queues the task, then its tags under the key the creation handed out; a task's screen
 // changes or deletes a task it has just created. When the creation's reply lands in between, each change
-// is sent once, to the task the server made, and a subtask names that task as its parent.
-TEST_F(TaskOpsDrainTest, ChangesQueuedWhileTheCreationIsAcknowledgedReachTheServersTaskOnce) {
-  struct Case {
-    const char* name;
-    std::function<QCoro::Task<>(TaskOpsProcessor&, QString key)> change;
-    const char* request;                   // "METHOD path", %1 the server's id of the task
-    Json body;                             // keys the request carries; a parentTaskId of 0 is the task's id
-    std::function<Json(qint64 id)> reply;  // the data of the request's reply
-    bool readBack = false;                 // settled by reading the task back
-  };
-  const auto task = [](qint64 id, Json extra) { return taskJson(id, "2026-01-01T11:00:00.000Z", extra); };
-  const Case cases[] = {
-      {"a status change",
-       [](TaskOpsProcessor& p, QString key) {
-         return p.enqueueStatusChange(ws, key, u"START"_s, std::nullopt, std::nullopt);
-       },
-       "POST /api/v1/tasks/%1/status",
-       {{"action", "START"}},
-       [&](qint64 id) {
-         return task(id, {{"status", "IN_PROGRESS"}});
-       }},
-      {"an edit",
-       [](TaskOpsProcessor& p, QString key) {
-         return p.enqueueUpdate(ws, key, {{"title", "Renamed"}});
-       },
-       "PATCH /api/v1/tasks/%1",
-       {{"title", "Renamed"}},
-       [&](qint64 id) {
-         return task(id, {{"title", "Renamed"}});
-       }},
-      {"the sheet's tags",
-       [](TaskOpsProcessor& p, QString key) {
-         return p.enqueueReplaceTags(ws, key, {3, 4});
-       },
-       "PUT /api/v1/tasks/%1/tags",
-       {{"tagIds", {3, 4}}},
-       [](qint64) { return Json(nullptr); },
-       true},
-      {"a deletion", [](TaskOpsProcessor& p, QString key) { return p.enqueueDeleteTask(ws, key); },
-       "DELETE /api/v1/tasks/%1", Json::object(), [](qint64) { return Json(nullptr); }},
-      {"a subtask",
-       [](TaskOpsProcessor& p, QString key) {
-         return keyDropped(
-             p.enqueueCreate(ws, TaskCreation{.title = u"Sub"_s, .assigneeId = me, .parentLocalKey = key}));
-       },
-       "POST /api/v1/tasks",
-       {{"title", "Sub"}, {"parentTaskId", 0}},
-       [&](qint64 id) {
-         return task(id + 50, {{"parentTaskId", id}});
-       }},
-  };
-  qint64 id = 200;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ++id;
-    const QString key = run([p = processor]() {
-      return p->enqueueCreate(ws, TaskCreation{.title = u"Retreat"_s, .assigneeId = me});
-    });
-    QString request = QString::fromLatin1(c.request);
-    if (request.contains(u"%1"_s)) request = request.arg(id);
-    Json body = c.body;
-    if (body.contains("parentTaskId")) body["parentTaskId"] = id;
-    const QString readBack = u"GET /api/v1/tasks/"_s + QString::number(id);
-    answer(u"POST /api/v1/tasks"_s,
-           ok(taskJson(id, "2026-01-01T10:00:00.000Z", {{"title", "Retreat"}})).withResponseDelay(5s));
-    answer(request, ok(c.reply(id)));
-    if (c.readBack) answer(readBack, ok(taskJson(id)));
+// is sent once, to the task the server made, and a subtask names that task as its parent. Each change is a
+// case of its own, on a database of its own: one that fails leaves nothing queued for the next.
+struct ChangeWhileAcknowledged {
+  const char* name;
+  std::function<QCoro::Task<>(TaskOpsProcessor&, QString key)> change;
+  const char* request;                   // "METHOD path", %1 the server's id of the task
+  Json body;                             // keys the request carries; a parentTaskId of 0 is the task's id
+  std::function<Json(qint64 id)> reply;  // the data of the request's reply
+  bool readBack = false;                 // settled by reading the task back
+};
 
-    const qsizetype before = transport->requests().size();
-    foundation::SharedFuture<void> pass(processor->drainPass(ws));
-    ASSERT_TRUE(
-        foundation::testing::spinUntil([&] { return transport->requests().size() == before + 1; }, 10s));
-    ASSERT_NO_FATAL_FAILURE(
-        queueWhileTheAcknowledgementIsWritten(pass, [&] { return c.change(*processor, key); }));
-    pass.result();
-    drain();
+void PrintTo(const ChangeWhileAcknowledged& c, std::ostream* out) { *out << c.name; }
 
-    QStringList expected{u"POST /api/v1/tasks"_s, request};
-    if (c.readBack) expected.append(readBack);
-    EXPECT_EQ(sent().mid(before), expected) << "the change was lost or sent more than once";
-    ASSERT_EQ(transport->requests().size(), before + expected.size());
-    if (!body.empty()) {
-      const Json sentBody = foundation::parseJson(*transport->requests().at(before + 1).body);
-      for (auto it = body.begin(); it != body.end(); ++it)
-        EXPECT_EQ(sentBody.value(it.key(), Json()), it.value()) << it.key();
-    }
-    EXPECT_TRUE(queue().isEmpty()) << queue().size() << " operations left";
+class TaskOpsDrainChangeTest : public TaskOpsDrainTest,
+                               public ::testing::WithParamInterface<ChangeWhileAcknowledged> {
+ public:
+  static std::vector<ChangeWhileAcknowledged> cases() {
+    const auto task = [](qint64 id, Json extra) { return taskJson(id, "2026-01-01T11:00:00.000Z", extra); };
+    return {
+        {"Status",
+         [](TaskOpsProcessor& p, QString key) {
+           return p.enqueueStatusChange(ws, key, u"START"_s, std::nullopt, std::nullopt);
+         },
+         "POST /api/v1/tasks/%1/status",
+         {{"action", "START"}},
+         [task](qint64 id) {
+           return task(id, {{"status", "IN_PROGRESS"}});
+         }},
+        {"Edit",
+         [](TaskOpsProcessor& p, QString key) {
+           return p.enqueueUpdate(ws, key, {{"title", "Renamed"}});
+         },
+         "PATCH /api/v1/tasks/%1",
+         {{"title", "Renamed"}},
+         [task](qint64 id) {
+           return task(id, {{"title", "Renamed"}});
+         }},
+        {"SheetTags",
+         [](TaskOpsProcessor& p, QString key) {
+           return p.enqueueReplaceTags(ws, key, {3, 4});
+         },
+         "PUT /api/v1/tasks/%1/tags",
+         {{"tagIds", {3, 4}}},
+         [](qint64) { return Json(nullptr); },
+         true},
+        {"Deletion", [](TaskOpsProcessor& p, QString key) { return p.enqueueDeleteTask(ws, key); },
+         "DELETE /api/v1/tasks/%1", Json::object(), [](qint64) { return Json(nullptr); }},
+        {"Subtask",
+         [](TaskOpsProcessor& p, QString key) {
+           return keyDropped(
+               p.enqueueCreate(ws, TaskCreation{.title = u"Sub"_s, .assigneeId = me, .parentLocalKey = key}));
+         },
+         "POST /api/v1/tasks",
+         {{"title", "Sub"}, {"parentTaskId", 0}},
+         [task](qint64 id) {
+           return task(id + 50, {{"parentTaskId", id}});
+         }},
+    };
+  }
+};
+
+TEST_P(TaskOpsDrainChangeTest, ChangesQueuedWhileTheCreationIsAcknowledgedReachTheServersTaskOnce) {
+  const ChangeWhileAcknowledged& c = GetParam();
+  const qint64 id = 201;
+  const QString key = run([p = processor]() {
+    return p->enqueueCreate(ws, TaskCreation{.title = u"Retreat"_s, .assigneeId = me});
+  });
+  QString request = QString::fromLatin1(c.request);
+  if (request.contains(u"%1"_s)) request = request.arg(id);
+  Json body = c.body;
+  if (body.contains("parentTaskId")) body["parentTaskId"] = id;
+  const QString readBack = u"GET /api/v1/tasks/"_s + QString::number(id);
+  answer(u"POST /api/v1/tasks"_s,
+         ok(taskJson(id, "2026-01-01T10:00:00.000Z", {{"title", "Retreat"}})).withResponseDelay(5s));
+  answer(request, ok(c.reply(id)));
+  if (c.readBack) answer(readBack, ok(taskJson(id)));
+
+  const qsizetype before = transport->requests().size();
+  foundation::SharedFuture<void> pass(processor->drainPass(ws));
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return transport->requests().size() == before + 1; }, 10s));
+  ASSERT_NO_FATAL_FAILURE(
+      queueWhileTheAcknowledgementIsWritten(pass, [&] { return c.change(*processor, key); }));
+  pass.result();
+  drain();
+
+  QStringList expected{u"POST /api/v1/tasks"_s, request};
+  if (c.readBack) expected.append(readBack);
+  EXPECT_EQ(sent().mid(before), expected) << "the change was lost or sent more than once";
+  EXPECT_TRUE(queue().isEmpty()) << queue().size() << " operations left";
+  ASSERT_EQ(transport->requests().size(), before + expected.size());
+  if (!body.empty()) {
+    const Json sentBody = foundation::parseJson(*transport->requests().at(before + 1).body);
+    for (auto it = body.begin(); it != body.end(); ++it)
+      EXPECT_EQ(sentBody.value(it.key(), Json()), it.value()) << it.key();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachChange, TaskOpsDrainChangeTest,
+                         ::testing::ValuesIn(TaskOpsDrainChangeTest::cases()),
+                         [](const ::testing::TestParamInfo<ChangeWhileAcknowledged>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The same for a checklist item added on this device: a tick or a removal queued under the item's "l:" key
 // once its addition is acknowledged, or while the acknowledgement is being written, reaches the item by its

@@ -1,6 +1,9 @@
 #include "app/main/app_shortcuts.h"
 
+#include "app/core/auth/auth_state_controller.h"
 #include "app/core/motion/widget_clock.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/screen_find.h"
@@ -9,6 +12,7 @@
 #include "app/core/ui/overlay/modal_route.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QPointer>
@@ -18,11 +22,28 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace halvoren {
 namespace {
 
+using namespace Qt::StringLiterals;
+
+std::shared_ptr<foundation::Router> blankRouter() {
+  std::vector<foundation::Route> routes;
+  for (const QString& pattern : {u"/home"_s, u"/groups/:groupId"_s}) {
+    routes.push_back(
+        foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
+  }
+  return std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+}
+
 // A window whose root view shows a list and its detail side by side, each a screen with its own refresh (F5
-// inside it) and search, and a field of the root view outside both (the rail's place).
+// inside it) and search, and a field of the root view outside both (the rail's place); an app router over
+// blank pages.
 class AppShortcutsTest : public ::testing::Test {
  protected:
   AppShortcutsTest() {
@@ -61,8 +82,17 @@ class AppShortcutsTest : public ::testing::Test {
   }
   QWidget* inside(QWidget* page) { return page->findChild<QWidget*>(QStringLiteral("inside")); }
 
+  ModalRoute* openSheet() {
+    auto* sheet =
+        new ModalRoute(new QWidget, [](QWidget* c, QSize area) { c->setGeometry(QRect(QPoint(), area)); });
+    sheet->open(AppOverlay::of(root_));
+    return sheet;
+  }
+
   foundation::FakeClock clock_;
-  foundation::ProviderContainer container_;
+  std::shared_ptr<foundation::Router> router_ = blankRouter();
+  foundation::ProviderContainer container_{
+      std::vector<foundation::Override>{appRouterProvider.overrideWithValue(router_)}};
   QWidget* window_;
   QWidget* root_;
   QWidget* list_;
@@ -129,6 +159,59 @@ TEST_F(AppShortcutsTest, CtrlWClosesTheTopSheetAndCtrlQTheWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull()) << "the window closed";
   window_ = nullptr;
+}
+
+// Ctrl+W with no sheet open steps back as a screen's back button does: the page on top goes, and with nothing
+// left to pop the home screen comes. Ctrl+, opens the settings, closing a sheet in the way. Signed out (the
+// sign-in screens own their way back), neither moves the router.
+TEST_F(AppShortcutsTest, CtrlWStepsBackAndCtrlCommaOpensTheSettingsWhenSignedIn) {
+  enum class Start { pagePushedOverHome, onePage, onePageUnderASheet };
+  struct Case {
+    const char* what;
+    bool signedIn;
+    Start start;
+    Qt::Key key;
+    QString location;  // after the keys
+    int pages;
+  };
+  const QString settings = AppRoutes::homeWithModule(u"settings"_s);
+  const Case cases[] = {
+      {"Ctrl+W over a pushed page", true, Start::pagePushedOverHome, Qt::Key_W, u"/home"_s, 1},
+      {"Ctrl+W on the only page", true, Start::onePage, Qt::Key_W, u"/home"_s, 1},
+      {"Ctrl+, under a sheet", true, Start::onePageUnderASheet, Qt::Key_Comma, settings, 1},
+      {"Ctrl+, on a page", true, Start::onePage, Qt::Key_Comma, settings, 1},
+      {"Ctrl+W signed out", false, Start::pagePushedOverHome, Qt::Key_W, u"/groups/5"_s, 2},
+      {"Ctrl+, signed out", false, Start::onePage, Qt::Key_Comma, u"/groups/5"_s, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    container_.read(authStateControllerProvider.notifier())
+        ->setState(c.signedIn ? AuthState::authenticated(u"7"_s) : AuthState::unauthenticated());
+    std::optional<QCoro::Task<std::any>> pushed;
+    if (c.start == Start::pagePushedOverHome) {
+      router_->go(u"/home"_s);
+      pushed.emplace(router_->push(u"/groups/5"_s));
+    } else {
+      router_->go(u"/groups/5"_s);
+    }
+    std::optional<foundation::SharedFuture<std::any>> sheet;
+    if (c.start == Start::onePageUnderASheet) sheet = openSheet()->result();
+    foundation::testing::settleUi();
+    field_->setFocus();
+
+    QTest::keyClick(field_, c.key, Qt::ControlModifier);
+    foundation::testing::settleUi();
+    EXPECT_EQ(router_->location(), c.location);
+    EXPECT_EQ(router_->pages().size(), c.pages);
+    if (sheet) {
+      EXPECT_TRUE(sheet->isReady()) << "the sheet in the way stays open";
+    }
+    if (pushed && c.pages == 1) {
+      EXPECT_TRUE(pushed->isReady()) << "the pushed page's wait never ended";
+    }
+    router_->go(u"/home"_s);  // ends a push still waiting
+    foundation::testing::settleUi();
+  }
 }
 
 }  // namespace

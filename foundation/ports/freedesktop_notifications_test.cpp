@@ -8,7 +8,6 @@
 #include "tests/support/notifications/private_session_bus.h"
 #include "tests/support/notifications/recording_notification_server.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtDBus/QDBusConnection>
 
 #include <gtest/gtest.h>
@@ -28,18 +27,32 @@ TEST(FreedesktopDesktopNotificationsTest, WithoutAServiceItSaysSoOnceShowsNothin
   FreedesktopDesktopNotifications notifications(bus.address());
   QStringList clicked;
 
-  QElapsedTimer elapsed;
-  elapsed.start();
+  // Nothing waits for a service that is not there. The one question asked, for its capabilities, is answered
+  // by the bus itself (no one owns the name), not left to time out; what is shown or withdrawn then is done
+  // as it is asked, with no call on the bus to wait for.
   runTask(notifications.initialize({.appName = u"Halvoren"_s},
                                    [&](const QString& payload, const QString&) { clicked << payload; }));
-  runTask(notifications.show({.id = 1, .title = u"Ann"_s, .body = u"Hi"_s, .payload = u"{}"_s}));
-  runTask(notifications.show({.id = 2, .title = u"Ann"_s, .body = u"Again"_s, .payload = u"{}"_s}));
-  runTask(notifications.cancel(1));
-  runTask(notifications.cancelAll());
-  EXPECT_LT(elapsed.elapsed(), 3000) << "nothing waits for a service that is not there";
   EXPECT_FALSE(notifications.answering());
   const QStringList said = capture.lines().filter(u"no desktop notification service answers"_s);
   EXPECT_EQ(said.size(), 1) << capture.lines().join(u'\n').toStdString();
+  EXPECT_TRUE(said.value(0).contains(u"org.freedesktop.DBus.Error.ServiceUnknown"_s))
+      << "the bus did not answer at once that no one owns the name: " << said.value(0).toStdString();
+  struct Call {
+    const char* what;
+    QCoro::Task<> call;
+  };
+  Call calls[] = {
+      {"a show", notifications.show({.id = 1, .title = u"Ann"_s, .body = u"Hi"_s, .payload = u"{}"_s})},
+      {"another show",
+       notifications.show({.id = 2, .title = u"Ann"_s, .body = u"Again"_s, .payload = u"{}"_s})},
+      {"a withdrawal", notifications.cancel(1)},
+      {"withdrawing them all", notifications.cancelAll()},
+  };
+  for (Call& c : calls) {
+    EXPECT_TRUE(c.call.isReady()) << c.what << " waits for a reply";
+    runTask(std::move(c.call));
+  }
+  EXPECT_EQ(capture.lines().filter(u"no desktop notification service answers"_s).size(), 1);
 
   // A service that starts later is taken up, and what is shown then reaches it.
   QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), u"late-notification-server"_s);
@@ -90,12 +103,19 @@ TEST(FreedesktopDesktopNotificationsTest, AClickThatComesAheadOfTheNotifications
     runTask(std::move(showing));
     const uint second = server.notifications().at(1).id;
     ASSERT_TRUE(spinUntil([&] { return server.closeCalls().contains(second); }, 5s));
-    EXPECT_EQ(clicked.size(), 1);
 
     // An action for an id the client never showed, with nothing unanswered, is no one's.
     server.invoke(99, u"default"_s);
+
+    // The service's signals reach the client in the order it sends them: once a click sent after both has
+    // opened its notification, neither of the two above can still open anything late.
     runTask(notifications.show({.id = 3, .title = u"Ann"_s, .body = u"Marker"_s, .payload = u"chat 5"_s}));
-    EXPECT_EQ(clicked.size(), 1);
+    ASSERT_EQ(server.notifications().size(), 3);
+    server.invoke(server.notifications().at(2).id, u"default"_s);
+    ASSERT_TRUE(spinUntil([&] { return !clicked.isEmpty() && clicked.last().first == u"chat 5"_s; }, 5s))
+        << "the click after them never opened its notification";
+    EXPECT_EQ(clicked, (QList<std::pair<QString, QString>>{{u"chat 3"_s, u"token-1"_s}, {u"chat 5"_s, {}}}))
+        << "a withdrawn notification's early click, or a click on an id never shown, opened something";
   }
   QDBusConnection::disconnectFromBus(u"early-click-server"_s);
 }

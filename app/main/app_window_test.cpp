@@ -13,7 +13,8 @@ namespace {
 TEST(AppWindowTest, OpensInsideTheScreensFreeAreaAndNoSmallerThanThePhoneLayout) {
   auto* window = new AppWindow;
   const QRect area = window->screen()->availableGeometry();
-  ASSERT_LT(area.width(), AppWindow::kWidth) << "the test screen is smaller than the window's wish";
+  // The tests' main pins the screen, so that this holds on every machine.
+  ASSERT_LT(area.width(), AppWindow::kWidth) << "the test screen is not smaller than the window's wish";
   EXPECT_TRUE(area.contains(window->geometry()))
       << "window " << window->geometry().width() << "x" << window->geometry().height() << " on "
       << area.width() << "x" << area.height();

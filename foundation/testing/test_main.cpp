@@ -1,6 +1,6 @@
-// The main of every test binary: a QApplication on the offscreen platform (unless the environment
-// names another) with its microtask queue, then GoogleTest. Widgets, fonts and event loops work as in the
-// client.
+// The main of every test binary: a QApplication on the offscreen platform with one screen of a fixed size
+// (whatever platform the environment names, so that a test sees the same screen on every machine) with its
+// microtask queue, then GoogleTest. Widgets, fonts and event loops work as in the client.
 //
 // After each test, once its fixture is gone, the UI queues get the turn that the client's event loop would
 // give them: what the fixture's teardown settled (a router or pane completing its pending pushes, a container
@@ -13,6 +13,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryFile>
 #include <QtWidgets/QApplication>
 
 #include <gmock/gmock.h>
@@ -31,11 +33,23 @@ class SettleAfterEachTest final : public ::testing::EmptyTestEventListener {
   }
 };
 
+// The one screen of every test, whatever the machine or the desktop the binary is started from: the offscreen
+// platform's, at its own default size (smaller than the main window's wish of 1280 x 800) and a scale of 1.
+constexpr char kTestScreen[] = R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true,
+  "screens": [{"name": "test-screen", "x": 0, "y": 0, "width": 800, "height": 800,
+               "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screen;  // read when the application starts; removed at exit
+  const bool described = screen.open() && screen.write(kTestScreen) > 0 && screen.flush();
+  const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", described ? "offscreen:configfile=" + QFile::encodeName(screen.fileName())
+                                       : QByteArray("offscreen"));
   QApplication app(argc, argv);
+  // What a test starts (a client, a helper process) takes the platform the environment names.
+  qputenv("QT_QPA_PLATFORM", named.isEmpty() ? QByteArray("offscreen") : named);
   halvoren::foundation::MicrotaskQueue microtasks;
   ::testing::InitGoogleMock(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new SettleAfterEachTest);

@@ -209,7 +209,11 @@ TEST_F(AppShortcutsTest, CtrlWStepsBackAndCtrlCommaOpensTheSettingsWhenSignedIn)
     if (pushed && c.pages == 1) {
       EXPECT_TRUE(pushed->isReady()) << "the pushed page's wait never ended";
     }
-    router_->go(u"/home"_s);  // ends a push still waiting
+    // The next case starts on its own: no sheet left open, no push still waiting.
+    for (ModalRoute* left : window_->findChildren<ModalRoute*>()) {
+      if (!left->isClosed()) left->close();
+    }
+    router_->go(u"/home"_s);
     foundation::testing::settleUi();
   }
 }

@@ -48,10 +48,8 @@ TEST(FreedesktopDesktopNotificationsTest, WithoutAServiceItSaysSoOnceShowsNothin
       {"a withdrawal", notifications.cancel(1)},
       {"withdrawing them all", notifications.cancelAll()},
   };
-  for (Call& c : calls) {
-    EXPECT_TRUE(c.call.isReady()) << c.what << " waits for a reply";
-    runTask(std::move(c.call));
-  }
+  for (const Call& c : calls) EXPECT_TRUE(c.call.isReady()) << c.what << " waits for a reply";
+  for (Call& c : calls) runTask(std::move(c.call));
   EXPECT_EQ(capture.lines().filter(u"no desktop notification service answers"_s).size(), 1);
 
   // A service that starts later is taken up, and what is shown then reaches it.

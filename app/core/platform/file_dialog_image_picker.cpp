@@ -1,5 +1,7 @@
 #include "app/core/platform/platform_providers.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
@@ -7,12 +9,20 @@ namespace halvoren {
 
 namespace {
 
+// Where a person keeps their pictures: the desktop's Pictures folder, else their home; never the folder the
+// client happened to be started from.
+QString pictureFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QDir(pictures).exists()) return pictures;
+  return QDir::homePath();
+}
+
 class FileDialogImagePicker final : public foundation::ImagePicker {
  public:
   QCoro::Task<std::optional<QString>> pickImage() override {
     // A modal dialog of the system: the UI thread waits here as it does for any native file dialog.
     const QString path =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), pictureFolder(),
                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"));
     if (path.isEmpty()) co_return std::nullopt;
     co_return std::optional<QString>(path);

@@ -11,6 +11,8 @@ namespace {
 constexpr int kLimit = 20;
 constexpr int kFilteredReadLimit = 80;
 
+QCoro::Task<std::optional<QString>> fixedFilter(std::optional<QString> workspace) { co_return workspace; }
+
 bool belongsTo(const ContactEntity& row, const QString& workspaceId) {
   const QStringList ids = row.workspaceIdsCsv.value_or(QString()).split(u',', Qt::SkipEmptyParts);
   if (ids.isEmpty()) return true;
@@ -24,6 +26,10 @@ bool belongsTo(const ContactEntity& row, const QString& workspaceId) {
 
 ContactsSearchSource::ContactsSearchSource(std::shared_ptr<ContactsDao> dao,
                                            std::optional<QString> workspaceFilter)
+    : dao_(std::move(dao)), workspaceFilter_([workspaceFilter]() { return fixedFilter(workspaceFilter); }) {}
+
+ContactsSearchSource::ContactsSearchSource(std::shared_ptr<ContactsDao> dao,
+                                           ContactsWorkspaceFilter workspaceFilter)
     : dao_(std::move(dao)), workspaceFilter_(std::move(workspaceFilter)) {}
 
 QString ContactsSearchSource::displayNameOf(const ContactEntity& row) {
@@ -56,7 +62,7 @@ SearchHit ContactsSearchSource::hitOf(const ContactEntity& row) {
 QCoro::Task<QList<SearchHit>> ContactsSearchSource::search(QString query, int /*limit*/) {
   if (query.trimmed().isEmpty()) co_return QList<SearchHit>();
   const auto dao = dao_;
-  const auto filter = workspaceFilter_;
+  const std::optional<QString> filter = co_await workspaceFilter_();
   const QList<ContactEntity> rows = co_await dao->searchContacts(query, filter ? kFilteredReadLimit : kLimit);
   QList<SearchHit> hits;
   for (const ContactEntity& row : rows) {

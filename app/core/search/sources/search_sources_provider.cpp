@@ -1,6 +1,7 @@
 #include "app/core/search/sources/search_sources_provider.h"
 
 #include "app/core/auth/auth_state_controller.h"
+#include "app/core/lists/effective_chat_scope.h"
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/gateway/global_search_gateway.h"
 #include "app/core/search/sources/contacts_search_source.h"
@@ -22,6 +23,24 @@
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
 
 namespace halvoren {
+namespace {
+
+// The contact list's scope as it is when the search runs: read then rather than when the sources are made,
+// since right after a start (or a workspace switch) it is still being read while the first search is typed.
+// A scope that cannot be read leaves the contacts of every workspace.
+QCoro::Task<std::optional<QString>> contactsWorkspaceFilter(foundation::ProviderContainer* container,
+                                                            QString workspaceId) {
+  std::optional<ListScope> scope;
+  try {
+    scope = co_await container->future(effectiveContactScopeProvider);
+  } catch (const std::exception&) {
+    scope = std::nullopt;
+  }
+  if (scope == ListScope::activeWorkspace) co_return workspaceId;
+  co_return std::nullopt;
+}
+
+}  // namespace
 
 SearchSourceList buildSearchSources(foundation::Ref& ref) {
   const AuthState session = ref.watch(authStateControllerProvider);
@@ -32,14 +51,20 @@ SearchSourceList buildSearchSources(foundation::Ref& ref) {
   const SearchScopeFacts facts = ref.watch(searchScopeFactsProvider);
   const QSet<SearchScope> available = ref.watch(searchScopeAvailabilityProvider);
   const SearchSourceList chatSources = ref.watch(chatSearchSourcesProvider);
-  const bool contactsInWorkspace = ref.watch(searchContactsInActiveWorkspaceProvider);
 
   SearchSourceList local;
   SearchSourceList remote;
   for (const auto& source : chatSources) (source->isLocal() ? local : remote).append(source);
 
-  local.append(std::make_shared<ContactsSearchSource>(ref.watch(contactsDaoProvider),
-                                                      contactsInWorkspace ? workspaceId : std::nullopt));
+  auto contactsDao = ref.watch(contactsDaoProvider);
+  if (workspaceId) {
+    foundation::ProviderContainer* container = &ref.container();
+    local.append(std::make_shared<ContactsSearchSource>(
+        contactsDao, ContactsWorkspaceFilter(
+                         [container, id = *workspaceId] { return contactsWorkspaceFilter(container, id); })));
+  } else {
+    local.append(std::make_shared<ContactsSearchSource>(contactsDao, std::optional<QString>()));
+  }
   local.append(std::make_shared<SongsSearchSource>(ref.watch(songsDaoProvider)));
   local.append(std::make_shared<TasksSearchSource>(ref.watch(tasksDaoProvider), workspaceId));
   local.append(std::make_shared<SmallGroupsSearchSource>(ref.watch(smallGroupsDaoProvider), workspaceId));
@@ -61,10 +86,6 @@ SearchSourceList buildSearchSources(foundation::Ref& ref) {
 const foundation::Provider<SearchSourceList> chatSearchSourcesProvider =
     foundation::Provider<SearchSourceList>::autoDispose(QStringLiteral("chatSearchSourcesProvider"),
                                                         [](foundation::Ref&) { return SearchSourceList(); });
-
-const foundation::Provider<bool> searchContactsInActiveWorkspaceProvider =
-    foundation::Provider<bool>::keepAlive(QStringLiteral("searchContactsInActiveWorkspaceProvider"),
-                                          [](foundation::Ref&) { return false; });
 
 const foundation::Provider<SearchSourceList> searchSourcesProvider =
     foundation::Provider<SearchSourceList>::autoDispose(

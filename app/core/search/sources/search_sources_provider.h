@@ -1,5 +1,6 @@
 // searchSourcesProvider: the search sources of the signed-in user, rebuilt (with a new gateway) whenever the
-// session, the database, the available scopes, the guest flag or the remote call change.
+// session, the database, the available scopes, the guest flag or the remote call change. The contacts source
+// keeps to the contact list's effective scope (effectiveContactScopeProvider) as it is at each search.
 //
 //   SearchSourceList sources = container.read(searchSourcesProvider);
 //
@@ -9,11 +10,9 @@
 // Seams for later subsystems:
 // - chatSearchSourcesProvider: the chat, message, file and link sources (the chat repository builds them);
 //   none until it overrides the provider.
-// - searchContactsInActiveWorkspaceProvider: true when the contact list shows the active workspace only
-//   (the contacts feature's effective list scope); false — all workspaces — until it is overridden.
 //
-// Auto-dispose; UI thread only. Needs appDatabaseProvider, searchQueryTokensProvider,
-// songBodySummarizerProvider and searchScopeFactsProvider overridden.
+// Auto-dispose; UI thread only; the container outlives the sources. Needs appDatabaseProvider,
+// searchQueryTokensProvider, songBodySummarizerProvider and searchScopeFactsProvider overridden.
 #pragma once
 
 #include "app/core/search/model/search_source.h"
@@ -23,8 +22,6 @@
 namespace halvoren {
 
 extern const foundation::Provider<SearchSourceList> chatSearchSourcesProvider;
-
-extern const foundation::Provider<bool> searchContactsInActiveWorkspaceProvider;
 
 SearchSourceList buildSearchSources(foundation::Ref& ref);
 

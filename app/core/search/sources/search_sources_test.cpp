@@ -2,12 +2,24 @@
 #include "app/core/search/sources/contacts_search_source.h"
 #include "app/core/search/sources/gateway_search_source.h"
 #include "app/core/search/sources/people_search_source.h"
+#include "app/core/search/sources/search_sources_provider.h"
 #include "app/core/search/sources/small_groups_search_source.h"
 
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/lists/effective_chat_scope.h"
+#include "app/core/lists/workspace_scope_defaults.h"
+#include "app/core/search/availability/search_scope_availability.h"
+#include "app/core/search/gateway/global_search_remote.h"
 #include "app/core/search/model/search_tokens.h"
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
+#include "app/core/storage/db/daos/contacts/contacts_providers.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/db/db_test_support.h"
 
+#include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
 namespace halvoren {
@@ -16,6 +28,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using foundation::ColumnValue;
 using foundation::testing::runAsync;
+using foundation::testing::runTask;
 
 class ContactsSearchSourceTest : public testing::DbTestBase {
  protected:
@@ -65,6 +78,70 @@ TEST_F(ContactsSearchSourceTest, WorkspaceFilterDropsOtherWorkspacesAndKeepsCont
     EXPECT_TRUE(std::any_cast<ContactEntity>(&hit.extra) != nullptr);
   }
   EXPECT_TRUE(search(all, u"   "_s).isEmpty());
+}
+
+// The global search's contacts keep to the scope the contact list is in: the church's own limit, else the
+// member's choice, decided when the search runs (the first search after a start included).
+TEST_F(ContactsSearchSourceTest, GlobalSearchKeepsToTheEffectiveContactScope) {
+  seed(u"own"_s, u"Anna"_s, u"2"_s);
+  seed(u"other"_s, u"Annette"_s, u"3"_s);
+  seed(u"everywhere"_s, u"Ann"_s, std::nullopt);
+  auto kv = std::make_shared<KvDao>(db_, std::make_shared<foundation::FakeClock>());
+  struct Case {
+    const char* what;
+    std::optional<bool> churchLimitsToItself;
+    std::optional<ListScope> choice;
+    QStringList expected;
+  };
+  const QStringList ownOnly{u"everywhere"_s, u"own"_s};
+  const QStringList all{u"everywhere"_s, u"other"_s, u"own"_s};
+  const Case cases[] = {
+      {"the church limits contacts to itself", true, std::nullopt, ownOnly},
+      {"the member chose the current church", false, ListScope::activeWorkspace, ownOnly},
+      {"the member chose all churches over the limit", true, ListScope::all, all},
+      {"no limit and no choice", false, std::nullopt, all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runTask(kv->clearAll());
+    foundation::ProviderContainer container(std::vector<foundation::Override>{
+        appDatabaseProvider.overrideWithValue(db_),
+        contactsDaoProvider.overrideWithValue(dao_),
+        kvDaoProvider.overrideWithValue(kv),
+        searchQueryTokensProvider.overrideWithValue(
+            std::function<QStringList(const QString&)>(&searchQueryTokens)),
+        songBodySummarizerProvider.overrideWithValue(
+            SongBodySummarizer([](const QString&) { return SongBodySummary{}; })),
+        searchScopeFactsProvider.overrideWithValue(SearchScopeFacts{.contactsTabAvailable = true}),
+        searchScopeAvailabilityProvider.overrideWithValue(QSet<SearchScope>{SearchScope::contacts}),
+        globalSearchRemoteProvider.overrideWithValue(
+            GlobalSearchRemote([](QString, QStringList) -> QCoro::Task<std::optional<GlobalSearchResponse>> {
+              co_return std::nullopt;
+            })),
+        initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"2"_s)),
+        workspaceScopeDefaultsProvider.overrideWithValue(
+            std::optional<QList<WorkspaceScopeDefaults>>(QList<WorkspaceScopeDefaults>{
+                {.workspaceId = 2, .contactsOwnWorkspaceOnly = c.churchLimitsToItself}, {.workspaceId = 3}})),
+    });
+    if (c.choice) {
+      const ListScope choice = *c.choice;
+      auto* in = &container;
+      runAsync([in, choice]() { return chooseContactScope(in, choice); });
+    }
+    std::shared_ptr<SearchSource> contacts;
+    for (const auto& source : container.read(searchSourcesProvider)) {
+      if (source->scope() == SearchScope::contacts) contacts = source;
+    }
+    ASSERT_TRUE(contacts != nullptr);
+    QStringList keys;
+    for (const SearchHit& hit : runAsync([contacts]() -> QCoro::Task<QList<SearchHit>> {
+           co_return co_await contacts->search(u"ann"_s, 20);
+         })) {
+      keys.append(hit.id);
+    }
+    keys.sort();
+    EXPECT_EQ(keys, c.expected);
+  }
 }
 
 TEST(GatewaySearchSourceTest, MapsTheSharedAnswerPerScope) {

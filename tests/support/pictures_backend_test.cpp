@@ -2,7 +2,9 @@
 // The pictures of the local backend's demo data: every person the client lists and both churches name an
 // avatar that the backend serves at every thumbnail size the client's views ask for; every event has its
 // logo and banner, every speaker a photo and every hall a photo; a photo a user sets is served to the others
-// at the sizes they ask for and told to the people who share a chat with the user.
+// at the sizes they ask for and told to the people who share a chat with the user. A person has one face
+// wherever they appear: in chats, in the contacts, on their public profile, as a speaker and in a form's
+// options.
 #include "tests/support/backend/events_store.h"
 #include "tests/support/realtime_listener_testing.h"
 #include "tests/support/signed_in_http_client.h"
@@ -53,6 +55,19 @@ class PicturesBackendTest : public ::testing::Test {
       return {reply.statusCode.value_or(0), bytes ? QImage::fromData(*bytes).size() : QSize()};
     } catch (const foundation::HttpException& e) {
       return {e.response() ? e.response()->statusCode.value_or(0) : 0, QSize()};
+    }
+  }
+
+  // The bytes of a picture at `path`; empty when it is not served.
+  QImage pictureImage(const QString& path) {
+    auto request = member_->compose(u"GET"_s, path);
+    request->responseType = foundation::ResponseType::bytes;
+    try {
+      const foundation::HttpResponse reply = runTask(member_->fetch(request));
+      const QByteArray* bytes = reply.data.bytes();
+      return bytes ? QImage::fromData(*bytes) : QImage();
+    } catch (const foundation::HttpException&) {
+      return QImage();
     }
   }
 
@@ -158,6 +173,95 @@ TEST_F(PicturesBackendTest, EveryEventHasItsLogoBannerSpeakersAndHallsDrawn) {
     }
   }
   EXPECT_GE(events, 10);
+}
+
+TEST_F(PicturesBackendTest, APersonHasOneFaceInChatsContactsTheProgrammeAndTheForms) {
+  // The faces the chats show, by person, and their names.
+  QHash<qint64, QString> faces;
+  QHash<QString, qint64> byName;
+  for (const Json& chat : data(u"/api/v1/chats?size=100"_s)) {
+    for (const Json& person : chat.value("participants", Json::array())) {
+      const qint64 id = person.value("id", qint64(0));
+      faces.insert(id, QString::fromStdString(person.value("avatarUrl", std::string())));
+      const QString name = QString::fromStdString(person.value("firstName", std::string()) + " " +
+                                                  person.value("lastName", std::string()));
+      byName.insert(name.trimmed(), id);
+    }
+  }
+  ASSERT_TRUE(faces.contains(TestBackend::demoSecondUserId));
+  const auto faceOf = [&](qint64 userId) {
+    return pictureImage(avatarPath(faces.value(userId), u"thumb-128"_s));
+  };
+
+  // The contact of a person is shown with the face the chats show.
+  int linked = 0;
+  for (const Json& contact : data(u"/api/v1/contacts?size=200"_s)) {
+    const qint64 userId = contact.value("userId", qint64(0));
+    if (!faces.contains(userId)) continue;
+    ++linked;
+    EXPECT_EQ(QString::fromStdString(contact.value("avatarUrl", std::string())), faces.value(userId))
+        << contact.dump();
+  }
+  EXPECT_GE(linked, 3);
+  const Json profile = data(u"/api/v1/public/users/by-username/maria"_s);
+  EXPECT_EQ(QString::fromStdString(profile.value("avatarUrl", std::string())),
+            faces.value(TestBackend::demoSecondUserId))
+      << profile.dump();
+
+  // A speaker who is a member of the church is that person, with that person's face, in the programme and
+  // on the public poster alike.
+  int speakers = 0;
+  for (const auto& [id, event] : backend_.events().events) {
+    if (event.workspaceId != TestBackend::demoWorkspaceId) continue;
+    for (const Json& speaker : event.speakers) {
+      const QString name = QString::fromStdString(speaker.value("name", std::string()));
+      SCOPED_TRACE(name.toStdString());
+      const qint64 person = speaker.value("personId", qint64(0));
+      for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        if (name.endsWith(it.key())) {
+          EXPECT_EQ(person, it.value()) << "the speaker is another person";
+        }
+      }
+      if (person == 0) continue;
+      ASSERT_TRUE(faces.contains(person));
+      const QString key = QString::fromStdString(speaker["photoKey"].get<std::string>());
+      const QString proxied = key.mid(u"events/"_s.size()).replace(u'/', u':');
+      EXPECT_EQ(pictureImage(u"/api/v1/media/event/"_s + proxied + u"/thumb-128"_s), faceOf(person));
+      ++speakers;
+    }
+  }
+  EXPECT_GE(speakers, 3);
+  const Json poster = data(u"/api/v1/public/workspaces/grace-church/events/summer-conference"_s);
+  ASSERT_TRUE(poster.contains("speakers")) << poster.dump();
+  for (const Json& speaker : poster["speakers"]) {
+    const QString name = QString::fromStdString(speaker.value("name", std::string()));
+    if (!byName.contains(name)) continue;
+    EXPECT_EQ(pictureImage(QString::fromStdString(speaker["photoUrl"].get<std::string>())
+                               .replace(u"/original"_s, u"/thumb-128"_s)),
+              faceOf(byName.value(name)))
+        << name.toStdString();
+  }
+
+  // The people of a form's options: each their own face, a member the face the chats show.
+  QList<QImage> optionFaces;
+  const Json fillView = data(u"/api/v1/forms/24/fill-view"_s);
+  const Json fieldOptions = fillView.value("fieldOptions", Json::object());
+  for (const auto& field : fieldOptions.items()) {
+    for (const Json& option : field.value()) {
+      for (const Json& person : option.value("people", Json::array())) {
+        const QString name = QString::fromStdString(person.value("name", std::string()));
+        SCOPED_TRACE(name.toStdString());
+        const QString url = QString::fromStdString(person.value("photoUrl", std::string()));
+        const QImage photo = pictureImage(QString(url).replace(u"/original"_s, u"/thumb-128"_s));
+        ASSERT_FALSE(photo.isNull()) << url.toStdString();
+        if (byName.contains(name)) {
+          EXPECT_EQ(photo, faceOf(byName.value(name)));
+        }
+        if (!optionFaces.contains(photo)) optionFaces.append(photo);
+      }
+    }
+  }
+  EXPECT_GE(optionFaces.size(), 3) << "the options' people share a picture";
 }
 
 TEST_F(PicturesBackendTest, APhotoSetInSettingsIsServedToTheOthersAndToldToTheChatPeer) {

@@ -22,6 +22,7 @@
 #include "tests/support/backend/contacts_picker_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/contacts_scan_routes.h"
+#include "tests/support/backend/demo_pictures.h"
 #include "tests/support/backend/events_checkin_routes.h"
 #include "tests/support/backend/events_demo_seed.h"
 #include "tests/support/backend/events_feeds_routes.h"
@@ -591,7 +592,7 @@ struct TestBackend::State {
   // Every demo person has a face and every church its logo, drawn by the backend.
   bool seedDemoPictures() {
     for (BackendUser& user : core.users) {
-      if (user.avatarUrl.isEmpty()) user.avatarUrl = QStringLiteral("avatars/%1/face.png").arg(user.id);
+      if (user.avatarUrl.isEmpty()) user.avatarUrl = DemoPictures::faceKeyOf(user.id);
     }
     for (BackendWorkspace& workspace : core.workspaces) {
       if (workspace.avatarUrl.isEmpty())

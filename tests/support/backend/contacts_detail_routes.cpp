@@ -15,10 +15,11 @@ std::optional<BackendReply> ContactsDetailRoutes::publicRoute(const BackendReque
   for (const BackendUser& user : state_.users) {
     if (user.username.isEmpty() || user.username.compare(handle, Qt::CaseInsensitive) != 0) continue;
     const QString last = user.lastName.trimmed();
-    return state_.ok(Json{{"username", wireText(user.username)},
-                          {"firstName", wireText(user.firstName)},
-                          {"lastNameInitial", last.isEmpty() ? Json(nullptr) : wireText(last.left(1))},
-                          {"avatarUrl", nullptr}});
+    return state_.ok(
+        Json{{"username", wireText(user.username)},
+             {"firstName", wireText(user.firstName)},
+             {"lastNameInitial", last.isEmpty() ? Json(nullptr) : wireText(last.left(1))},
+             {"avatarUrl", user.avatarUrl.isEmpty() ? Json(nullptr) : wireText(user.avatarUrl)}});
   }
   return state_.fail(404, u"USER.NOT_FOUND"_s, u"User not found"_s);
 }

@@ -98,7 +98,7 @@ std::optional<BackendReply> ContactsRoutes::route(const BackendCall& call) {
     for (const Entry& entry : entries_) {
       if (entry.ownerId == call.userId() && !entry.deleted &&
           entry.wire.value("userId", qint64(0)) == a->id(0))
-        return state_.ok(entry.wire);
+        return state_.ok(shown(entry));
     }
     return state_.fail(404, u"CONTACT.NOT_FOUND"_s, u"Contact not found"_s);
   }
@@ -108,7 +108,7 @@ std::optional<BackendReply> ContactsRoutes::route(const BackendCall& call) {
     entry->wire["isFavorite"] = !entry->wire.value("isFavorite", false);
     touch(*entry);
     announce(call.userId());
-    return state_.ok(entry->wire);
+    return state_.ok(shown(*entry));
   }
   if (auto a = call.match("PATCH", "contacts/#")) return update(call, a->id(0));
   if (auto a = call.match("DELETE", "contacts/#")) {
@@ -118,6 +118,14 @@ std::optional<BackendReply> ContactsRoutes::route(const BackendCall& call) {
     return state_.ok(nullptr);
   }
   return std::nullopt;
+}
+
+Json ContactsRoutes::shown(const Entry& entry) const {
+  Json wire = entry.wire;
+  const std::optional<qint64> userId = jsonInt(wire, "userId");
+  const BackendUser* user = userId ? state_.userById(*userId) : nullptr;
+  if (user && !user->avatarUrl.isEmpty()) wire["avatarUrl"] = wireText(user->avatarUrl);
+  return wire;
 }
 
 BackendReply ContactsRoutes::list(const BackendCall& call) {
@@ -145,7 +153,7 @@ BackendReply ContactsRoutes::list(const BackendCall& call) {
   }
   Json items = Json::array();
   for (qint64 i = offset; i < qint64(chosen.size()) && i < offset + size; ++i)
-    items.push_back(chosen[i]->wire);
+    items.push_back(shown(*chosen[i]));
   const bool hasMore = offset + size < qint64(chosen.size());
   Json pagination{{"hasMore", hasMore}, {"fullResync", fullResync}};
   if (hasMore)
@@ -194,7 +202,7 @@ BackendReply ContactsRoutes::create(const BackendCall& call) {
   contact["workspaceIds"] = Json::array();
   addContact(call.userId(), contact);
   announce(call.userId());
-  BackendReply reply = state_.ok(entries_.last().wire);
+  BackendReply reply = state_.ok(shown(entries_.last()));
   if (key) createdByKey_.insert(keyed, reply);
   return reply;
 }
@@ -219,7 +227,7 @@ BackendReply ContactsRoutes::update(const BackendCall& call, qint64 contactId) {
   }
   touch(*entry);
   announce(call.userId());
-  return state_.ok(entry->wire);
+  return state_.ok(shown(*entry));
 }
 
 bool loadContactsDemoSeed(ContactsRoutes& routes) {

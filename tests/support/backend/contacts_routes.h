@@ -50,6 +50,8 @@ class ContactsRoutes {
     qint64 version = 0;
     bool deleted = false;
   };
+  // The contact as the client reads it: a member's contact with the member's face.
+  foundation::Json shown(const Entry& entry) const;
   BackendReply list(const BackendCall& call);
   BackendReply create(const BackendCall& call);
   BackendReply update(const BackendCall& call, qint64 contactId);

@@ -113,7 +113,7 @@ BackendReply ContactsScanRoutes::resolve(const BackendCall& call) {
             {"username", scanTextOrNull(user->username)},
             {"firstName", wireText(user->firstName)},
             {"lastNameInitial", scanTextOrNull(user->lastName.left(1))},
-            {"avatarUrl", nullptr},
+            {"avatarUrl", user->avatarUrl.isEmpty() ? Json(nullptr) : wireText(user->avatarUrl)},
             {"sharedWorkspace", shared},
             {"guestOfCallerWorkspace", !shared && guestOf.has_value()}};
   data["connectWorkspaceId"] = connectWorkspace ? Json(*connectWorkspace) : Json(nullptr);

@@ -172,6 +172,8 @@ QByteArray DemoPictures::scaledPng(const QByteArray& bytes, const QString& size)
                    : image.scaled(*served, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+QString DemoPictures::faceKeyOf(qint64 userId) { return u"avatars/%1/face.png"_s.arg(userId); }
+
 QByteArray DemoPictures::png(const QString& key, const QString& size) {
   const QSize original = originalSize(key);
   const std::optional<QSize> served = servedSize(original, size);

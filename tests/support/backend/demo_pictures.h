@@ -4,6 +4,7 @@
 //
 //   if (auto size = DemoPictures::servedSize(QSize(512, 512), u"thumb-128"_s)) ...   // 128 × 128
 //   QByteArray png = pictures.png(u"avatars/103/face.png"_s, u"thumb-96"_s);          // empty: no such size
+//   pictures.png(DemoPictures::faceKeyOf(103), u"original"_s);                      // the same person
 //
 // Sizes are "original" and any thumbnail "thumb-N" (1 ≤ N ≤ kLargestThumb): the longer side at most N
 // pixels, never larger than the original. What a key shows comes from its last segment: "banner…", "hall…",
@@ -31,6 +32,9 @@ class DemoPictures {
   // Scales an image of the client's own (an uploaded photo) to `size` as PNG; empty for a size not served or
   // bytes that are no image.
   static QByteArray scaledPng(const QByteArray& image, const QString& size);
+
+  // The key of the face drawn for the user `userId`, the avatar every demo person has until they set a photo.
+  static QString faceKeyOf(qint64 userId);
 
   // The PNG of `key` at `size`; empty for a size not served.
   QByteArray png(const QString& key, const QString& size);

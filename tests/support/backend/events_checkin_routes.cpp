@@ -17,6 +17,11 @@ namespace {
 constexpr int kCheckInMissLimit = 5;
 constexpr auto kCheckInRevokeWindow = std::chrono::minutes(10);
 
+// A participant's face, as the chats and contacts show it; null without one.
+Json faceOf(const BackendUser* user) {
+  return user && !user->avatarUrl.isEmpty() ? wireText(user->avatarUrl) : Json(nullptr);
+}
+
 std::optional<qint64> checkInSessionOf(const Json& object) {
   if (!object.is_object()) return std::nullopt;
   if (jsonText(object, "scope").value_or(QString()) != u"SESSION"_s) return std::nullopt;
@@ -150,7 +155,7 @@ Json EventsCheckInRoutes::resultJson(const BackendEvent& event, qint64 participa
               {"role", "PARTICIPANT"},
               {"paymentStatus",
                wireText(userId ? payments.value({event.id, *userId}, u"NOT_REQUIRED"_s) : u"NOT_REQUIRED"_s)},
-              {"avatarUrl", nullptr},
+              {"avatarUrl", faceOf(user)},
               {"attendanceMarked", recorded && target.sessionId.has_value()}};
   return out;
 }
@@ -317,7 +322,7 @@ BackendReply EventsCheckInRoutes::search(const BackendCall& call, const BackendE
                                            : Json(nullptr)},
                       {"role", "PARTICIPANT"},
                       {"paymentStatus", wireText(payments.value({event.id, userId}, u"NOT_REQUIRED"_s))},
-                      {"avatarUrl", nullptr},
+                      {"avatarUrl", faceOf(state_.userById(userId))},
                       {"checkedAt", done ? wireTime(done->at) : Json(nullptr)},
                       {"registeredForSession", session && session->requiresRegistration
                                                    ? Json(registeredFor(participantId, session->id))

@@ -44,8 +44,23 @@ QString EventsPictureRoutes::publicUrl(const QString& key) {
   return u"/api/v1/public/media/event/"_s + parts.mid(1).join(u':') + u"/original"_s;
 }
 
-BackendReply EventsPictureRoutes::answer(const QString& key, const QString& size) {
-  const QByteArray png = pictures_.png(key, size);
+QString EventsPictureRoutes::drawnKeyOf(const BackendEvent& event, const QString& key) const {
+  // A speaker who is a member is shown with the member's own face, as the chats and contacts show it.
+  for (const Json& speaker : event.speakers) {
+    if (jsonText(speaker, "photoKey") != key) continue;
+    const std::optional<qint64> person = jsonInt(speaker, "personId");
+    const BackendUser* user = person ? state_.userById(*person) : nullptr;
+    if (!user) break;
+    // A photo the member uploaded is a chat medium, not drawn here: the programme keeps the drawn face.
+    return user->avatarUrl.isEmpty() || user->avatarUrl.contains(u"/upload-"_s)
+               ? DemoPictures::faceKeyOf(user->id)
+               : user->avatarUrl;
+  }
+  return key;
+}
+
+BackendReply EventsPictureRoutes::answer(const BackendEvent& event, const QString& key, const QString& size) {
+  const QByteArray png = pictures_.png(drawnKeyOf(event, key), size);
   if (png.isEmpty()) return state_.fail(404, u"MEDIA.NOT_FOUND"_s, u"No picture of that size"_s);
   BackendReply reply = BackendState::raw("image/png", png);
   reply.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("max-age=86400")});
@@ -61,7 +76,7 @@ std::optional<BackendReply> EventsPictureRoutes::publicRoute(const BackendReques
   if (found == store_.events.end() || found->second.status != u"PUBLISHED"_s ||
       !isPictureOf(found->second, picture->second))
     return state_.fail(404, u"MEDIA.NOT_FOUND"_s, u"No such picture"_s);
-  return answer(picture->second, a->text(1));
+  return answer(found->second, picture->second, a->text(1));
 }
 
 std::optional<BackendReply> EventsPictureRoutes::route(const BackendCall& call) {
@@ -74,7 +89,7 @@ std::optional<BackendReply> EventsPictureRoutes::route(const BackendCall& call) 
   // File requests carry the member's token but no workspace: the member must belong to the event's.
   if (!state_.membership(call.userId(), found->second.workspaceId))
     return state_.fail(403, u"MEDIA.ACCESS_DENIED"_s, u"Not allowed to see this file"_s);
-  return answer(picture->second, a->text(1));
+  return answer(found->second, picture->second, a->text(1));
 }
 
 }  // namespace halvoren::testing

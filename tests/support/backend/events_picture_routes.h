@@ -35,7 +35,9 @@ class EventsPictureRoutes {
   static QString publicUrl(const QString& key);
 
  private:
-  BackendReply answer(const QString& key, const QString& size);
+  // The picture drawn for `key` of `event`: a member speaker's face, else the key's own.
+  QString drawnKeyOf(const BackendEvent& event, const QString& key) const;
+  BackendReply answer(const BackendEvent& event, const QString& key, const QString& size);
 
   EventsStore& store_;
   BackendState& state_;

@@ -294,9 +294,9 @@ std::optional<BackendReply> FormsRoutes::publicRoute(const BackendRequest& reque
   if (request.path.startsWith(media)) {
     const QStringList parts = request.path.mid(media.size()).split(u'/');
     const BackendForm* f = form(parts.value(0).toLongLong());
+    // The people of an option are the event's speakers: their photos are the event's own.
     const bool banner = parts.size() == 2 && parts[1] == u"banner";
-    const bool person = parts.size() == 3 && parts[1] == u"people" && parts[2].endsWith(u".png");
-    if (!f || !(banner || person)) return state_.fail(404, u"MEDIA.NOT_FOUND"_s, u"No such picture"_s);
+    if (!f || !banner) return state_.fail(404, u"MEDIA.NOT_FOUND"_s, u"No such picture"_s);
     return BackendState::raw("image/png", picture_);
   }
   static const QString prefix = u"/api/v1/public/workspaces/"_s;

@@ -17,7 +17,7 @@
 //   GET  /api/v1/public/workspaces/{slug}/forms[/{idOrKey}]   without sign-in: the public form cards and one
 //        public form (404 FORMS.FORM_NOT_FOUND for a form that is not public; 403 WORKSPACE.NOT_PUBLIC for a
 //        workspace without a public page); workspaces without forms here fall through to the showcase
-//   GET  /api/v1/public/forms/{id}/banner, /api/v1/public/forms/{id}/people/{n}.png   the demo picture
+//   GET  /api/v1/public/forms/{id}/banner                                           the demo picture
 //
 //   FormsRoutes forms(core, showcases, joins, families, uploads);
 //   loadFormsDemoSeed(forms, joins);                               // data/demo_forms.json

@@ -123,7 +123,8 @@ void ChurchTabView::render() {
     content_ = tabCentred(box, this);
     content_->setObjectName(u"church-tab-error"_s);
   } else if (slug_ && showcase_.hasValue()) {
-    auto* banners = new ChurchTabBanners(scope_.container(), *slug_);
+    // Built inside the tab, so that a banner never shows as a window of its own before the body takes it.
+    auto* banners = new ChurchTabBanners(scope_.container(), *slug_, this);
     auto* body =
         new ChurchVitrineBody(scope_.container(), *showcase_.valueOrNull(), VitrineJoinAffordance::none,
                               QMargins(0, kTabTopInset, 0, kTabBottomInset), banners, this);

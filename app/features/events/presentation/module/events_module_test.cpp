@@ -16,10 +16,12 @@
 #include "app/features/events/application/key_event/active_key_event.h"
 #include "app/features/events/presentation/page/event_page_screen.h"
 #include "app/features/events/presentation/page/events_screen_testing.h"
+#include "app/features/events/presentation/widgets/event_logo_thumb.h"
 #include "app/features/events/presentation/widgets/event_row.h"
 #include "app/features/events/presentation/widgets/key_event_home_banner.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,39 @@ TEST_F(EventsModuleTest, TheChurchBannerFollowsTheRunningKeyEventAndOpensItsPage
   container_->read(keyEventWentHomeProvider.notifier())->markWentHome(8);
   settle();
   EXPECT_TRUE(slot->isVisible());
+}
+
+// The church tab builds its banners before it places them in the page: the banner is shown once away from the
+// window, then in it, and paints the event's logo from the 96 px thumbnail there.
+TEST_F(EventsModuleTest, TheChurchBannerPaintsTheKeyEventsLogo) {
+  serveEvents({{.id = 8,
+                .title = "Conference",
+                .startsOn = "2026-06-09",
+                .endsOn = "2026-06-11",
+                .key = true,
+                .logoKey = "events/8/0/logo.png"}});
+  startModule(
+      QSize(420, 900),
+      {isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; })});
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(window_.get(), images);
+  auto* banners = new QWidget;
+  auto* slot = new KeyEventBannerSlot(*container_, {}, banners);
+  (new QVBoxLayout(banners))->addWidget(slot);
+  settle();
+  banners->show();
+  settle();
+  place(banners);
+  auto* logo = find<EventLogoThumb>(u"home-key-event-logo"_s);
+  ASSERT_NE(logo, nullptr);
+  const std::optional<QString> thumb = eventMediaThumbUrl(u"events/8/0/logo.png"_s, 96, images->urlBases());
+  ASSERT_TRUE(thumb);
+  ASSERT_EQ(images->requested, QStringList{*thumb}) << "the banner never asked for its logo";
+  images->arrive(*thumb, Qt::red);
+  settle();
+  EXPECT_TRUE(logo->hasImage());
+  const QImage painted = logo->grab().toImage();
+  EXPECT_EQ(painted.pixelColor(painted.rect().center()), QColor(Qt::red)) << "the placeholder still shows";
 }
 
 TEST_F(EventsModuleTest, WithoutTheModuleThereIsNoKeyEventAndNoRequest) {

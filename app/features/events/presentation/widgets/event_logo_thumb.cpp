@@ -61,10 +61,12 @@ void EventLogoThumb::showEvent(QShowEvent* event) {
 }
 
 void EventLogoThumb::startLoad() {
-  requested_ = true;
   if (!isEventMediaKey(mediaKey_)) return;
+  // Shown away from the window (a page that builds its parts before it places them) there are no images to
+  // ask: the next show, in the window, asks.
   std::shared_ptr<AvatarImages> images = avatarImagesOf(this);
   if (!images) return;
+  requested_ = true;
   const std::optional<QString> url = eventMediaThumbUrl(mediaKey_, thumbSize_, images->urlBases());
   if (!url) return;
   const std::optional<QString> cacheKey = eventMediaCacheKey(mediaKey_, thumbSize_);

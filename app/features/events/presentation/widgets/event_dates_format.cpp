@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/events_module_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/skeleton_date_interval_format.h"
 
 #include <QtCore/QDate>
 
@@ -19,11 +20,10 @@ QDate storedDay(const foundation::DateTime& day) { return QDate(day.year(), day.
 QString formatEventDates(const Event& event, const QString& localeName) {
   const QDate start = storedDay(event.startsOn);
   const QDate end = storedDay(event.endsOn);
-  const SkeletonDateFormat full(u"yMMMMd"_s, localeName);
-  if (start == end) return full.format(start);
-  if (start.year() == end.year() && start.month() == end.month())
-    return SkeletonDateFormat(u"d"_s, localeName).format(start) + u"\u2013"_s + full.format(end);
-  return SkeletonDateFormat(u"MMMMd"_s, localeName).format(start) + u" \u2013 "_s + full.format(end);
+  if (start == end) return SkeletonDateFormat(u"yMMMMd"_s, localeName).format(start);
+  // The language says which fields the two ends share and where the dash goes ("June 5 – 7, 2026",
+  // "5–7 июня 2026 г.").
+  return SkeletonDateIntervalFormat(u"yMMMMd"_s, localeName).format(start, end);
 }
 
 QString formatEventDatesWithStartTime(const Event& event, const AppLocalizations& localizations) {

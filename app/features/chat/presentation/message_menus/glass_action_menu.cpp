@@ -58,6 +58,13 @@ GlassActionMenu::GlassActionMenu(const MessageContextRows& rows, QWidget* parent
   }
 }
 
+void GlassActionMenu::setSolid(bool solid) {
+  if (solid_ == solid) return;
+  solid_ = solid;
+  applyGlassShadow(this, kMenuCornerRadius, solid ? 1.0 : kGlassOpacity);
+  update();
+}
+
 QSize GlassActionMenu::sizeHint() const {
   // 238 px, or wider when a label would not fit on its line (long Russian labels).
   double width = kContextMenuWidth;
@@ -82,7 +89,11 @@ void GlassActionMenu::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box(rect());
-  paintGlass(p, this, box, kMenuCornerRadius);
+  if (solid_) {
+    p.fillPath(roundedRect(box, kMenuCornerRadius), colors(this).surfaceOverlay);
+  } else {
+    paintGlass(p, this, box, kMenuCornerRadius);
+  }
   if (band_) {
     const double y = kContextMenuPadding + ordinaryCount_ * kContextMenuRowHeight;
     p.fillRect(QRectF(0, y, box.width(), kContextMenuGroupGap), kitColors(this).separator);

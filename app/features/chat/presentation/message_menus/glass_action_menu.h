@@ -41,6 +41,9 @@ class GlassActionMenu : public QWidget {
     onChosen_ = std::move(onChosen);
   }
   QList<GlassMenuRow*> rows() const { return rows_; }
+  // Solid: the panel's surface without the glass's translucency, for a menu over the window as it is (no
+  // dimmed backdrop), whose rows would otherwise mix with the text under it.
+  void setSolid(bool solid);
   QSize sizeHint() const override;
 
  protected:
@@ -51,6 +54,7 @@ class GlassActionMenu : public QWidget {
   QList<GlassMenuRow*> rows_;
   int ordinaryCount_ = 0;
   bool band_ = false;
+  bool solid_ = false;
   std::function<void(const MessageContextAction&)> onChosen_;
 };
 

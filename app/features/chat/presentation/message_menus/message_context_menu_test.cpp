@@ -3,6 +3,7 @@
 #include "app/features/chat/presentation/composer/recent_emojis.h"
 #include "app/features/chat/presentation/message_menus/glass_action_menu.h"
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
+#include "app/features/chat/presentation/message_menus/pointer_action_menu.h"
 #include "app/features/chat/presentation/message_menus/reaction_bar.h"
 
 #include "app/features/chat/presentation/composer/emoji_composer_panel.h"
@@ -293,6 +294,29 @@ TEST_F(MessageContextMenuTest, MoreOpensThePickerWhosePickClosesTheMenuThenReact
   EXPECT_EQ(recent->current(), QStringList{u"🎉"_s}) << "counted once, by the picker";
   for (auto* route : window_.findChildren<ModalRoute*>()) route->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A right click's menu stands over the window as it is, without a dimmed backdrop: its panel hides what lies
+// under it instead of mixing with it.
+TEST_F(MessageContextMenuTest, AMenuAtThePointerHidesWhatLiesUnderIt) {
+  auto* under = new QWidget(&window_);
+  under->setAutoFillBackground(true);
+  QPalette red = under->palette();
+  red.setColor(QPalette::Window, Qt::red);
+  under->setPalette(red);
+  under->setGeometry(window_.rect());
+  under->show();
+  MessageContextRows rows;
+  rows.actions.append({0xE3E6, u"Pin"_s, [] {}});
+  route_ = openPointerActionMenu(&window_, window_.mapToGlobal(QPoint(20, 20)), rows, u"chat-row-menu"_s);
+  ASSERT_NE(route_, nullptr);
+  clock_.advance(std::chrono::milliseconds(500));
+  auto* menu = window_.findChild<GlassActionMenu*>(u"chat-row-menu"_s);
+  ASSERT_NE(menu, nullptr);
+  const QImage shot = window_.grab().toImage();
+  // Inside the panel, above its row, where the panel alone paints.
+  const QPoint probe = menu->mapTo(&window_, QPoint(menu->width() / 2, 2)) * shot.devicePixelRatio();
+  EXPECT_EQ(shot.pixelColor(probe), colors(menu).surfaceOverlay) << "the window shows through the menu";
 }
 
 TEST_F(MessageContextMenuTest, TheBackdropClosesWithoutAnActionAndThePanelDoesNot) {

@@ -25,6 +25,8 @@ ModalRoute* openPointerActionMenu(QWidget* context, QPoint globalPos, const Mess
   if (!overlay || rows.count() == 0) return nullptr;
   auto* menu = new GlassActionMenu(rows);
   menu->setObjectName(menuKey);
+  // Nothing dims or blurs the window under a pointer menu: a translucent panel would let its text through.
+  menu->setSolid(true);
   const QList<GlassMenuRow*> menuRows = menu->rows();
   for (int i = 0; i < menuRows.size() && i < keys.size(); ++i) menuRows[i]->setObjectName(keys[i]);
   const QPoint at = overlay->window()->mapFromGlobal(globalPos);

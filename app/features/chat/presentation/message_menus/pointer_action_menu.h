@@ -1,6 +1,6 @@
 // openPointerActionMenu: the glass action panel of a message's menu (GlassActionMenu) shown as a menu at the
 // pointer, for a right click on a row: its top left corner at the pointer, moved left or up to stay inside the
-// window, over the window as it is (no dimming). A choice closes the menu, then runs the row's action; a
+// window, over the window as it is (no dimming), so on a solid panel. A choice closes the menu, then runs the row's action; a
 // press outside it or Escape closes it without one. The keyboard walks its rows (MenuKeys).
 //
 //   MessageContextRows rows;

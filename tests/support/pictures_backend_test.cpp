@@ -204,7 +204,8 @@ TEST_F(PicturesBackendTest, APersonHasOneFaceInChatsContactsTheProgrammeAndTheFo
   }
   EXPECT_GE(linked, 3);
   const Json profile = data(u"/api/v1/public/users/by-username/maria"_s);
-  EXPECT_EQ(QString::fromStdString(profile.value("avatarUrl", std::string())),
+  const Json profileFace = profile.value("avatarUrl", Json());
+  EXPECT_EQ(QString::fromStdString(profileFace.is_string() ? profileFace.get<std::string>() : std::string()),
             faces.value(TestBackend::demoSecondUserId))
       << profile.dump();
 

@@ -11,71 +11,24 @@
 #pragma once
 
 #include "app/core/people/contact.h"
-#include "app/core/ui/inputs/country.h"
-#include "app/core/ui/inputs/text_editing_controller.h"
-
-#include "foundation/async/lifetime.h"
-#include "foundation/async/task.h"
-#include "foundation/di/consumer_scope.h"
-#include "foundation/di/provider_container.h"
-
-#include <QtWidgets/QWidget>
-
-#include <optional>
+#include "app/features/contacts/presentation/contact_form_page.h"
 
 namespace halvoren {
 
-class AuthTopBar;
-class ErrorBannerBox;
-class HalvorenTextField;
-class PhoneField;
-class PrimaryButton;
-
-class EditContactScreen : public QWidget {
+class EditContactScreen : public ContactFormPage {
   Q_OBJECT
 
  public:
   EditContactScreen(foundation::ProviderContainer& container, Contact contact, QWidget* parent = nullptr);
-  ~EditContactScreen() override;
 
-  TextEditingController* firstName() { return &firstName_; }
-  TextEditingController* lastName() { return &lastName_; }
-  TextEditingController* phone() { return &phone_; }
-  const Country& country() const { return country_; }
-  const std::optional<QString>& firstNameError() const { return firstNameError_; }
-  const std::optional<QString>& phoneError() const { return phoneError_; }
-  const std::optional<QString>& generalError() const { return generalError_; }
-  bool isBusy() const;
-
-  QCoro::Task<> submit();
-  QCoro::Task<> pickCountry();
-  void choose(const Country& country);
+  bool isBusy() const override;
 
  protected:
-  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
-  void paintEvent(QPaintEvent* event) override;
+  ContactFormCheck check() const override;
+  QCoro::Task<> send(ContactFormCheck check) override;
 
  private:
-  void render();
-  void leave();
-
-  foundation::ConsumerScope scope_;
-  foundation::Lifetime lifetime_;
   Contact contact_;
-  TextEditingController firstName_;
-  TextEditingController lastName_;
-  TextEditingController phone_;
-  Country country_;
-  std::optional<QString> firstNameError_;
-  std::optional<QString> phoneError_;
-  std::optional<QString> generalError_;
-
-  AuthTopBar* topBar_ = nullptr;
-  HalvorenTextField* firstNameField_ = nullptr;
-  HalvorenTextField* lastNameField_ = nullptr;
-  PhoneField* phoneField_ = nullptr;
-  ErrorBannerBox* banner_ = nullptr;
-  PrimaryButton* save_ = nullptr;
 };
 
 }  // namespace halvoren

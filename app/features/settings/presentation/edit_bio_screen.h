@@ -9,46 +9,27 @@
 
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/settings/application/edit_profile_controller.h"
-
-#include "foundation/async/lifetime.h"
-#include "foundation/async/task.h"
-#include "foundation/di/consumer_scope.h"
-#include "foundation/di/provider_container.h"
-
-#include <QtWidgets/QWidget>
-
-class QVBoxLayout;
+#include "app/features/settings/presentation/profile_editor_page.h"
 
 namespace halvoren {
 
-class AuthTopBar;
-class AuthTopBarCheckButton;
-
-class EditBioScreen : public QWidget {
+class EditBioScreen : public ProfileEditorPage {
   Q_OBJECT
 
  public:
   explicit EditBioScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
-  ~EditBioScreen() override;
 
-  QCoro::Task<> submit();
-  QCoro::Task<> back();
+  QCoro::Task<> submit() override;
+  QCoro::Task<> back() override;
+
+ protected:
+  void buildFields(const api::UserProfileResponse& profile, QWidget* column, QVBoxLayout* layout) override;
 
  private:
-  void showProfileState();
-  void buildForm(const api::UserProfileResponse& profile);
   void render();
 
-  foundation::ConsumerScope scope_;
-  foundation::Lifetime lifetime_;
-  AuthTopBar* topBar_ = nullptr;
-  AuthTopBarCheckButton* done_ = nullptr;
-  QVBoxLayout* layout_ = nullptr;
-  QWidget* body_ = nullptr;
-  bool formBuilt_ = false;
   EditProfileState state_;
   TextEditingController bio_;
-  QWidget* errorSlot_ = nullptr;
 };
 
 }  // namespace halvoren

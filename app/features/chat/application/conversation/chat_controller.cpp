@@ -23,6 +23,8 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QSet>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,8 @@ namespace {
 
 // The first media prefetch of an opened chat covers its newest messages only.
 constexpr int kInitialPrefetchMessages = 40;
+// How far below the newest page a refresh pages to join what is loaded before it starts the list over.
+constexpr int kMaxGapPages = 20;
 
 QString prefetchScopeOf(qint64 chatId) { return u"chat:"_s + QString::number(chatId); }
 
@@ -203,26 +207,61 @@ void ChatController::prefetchMedia(const QList<ChatMessage>& messages, int baseP
       .enqueue(messages, kind, prefetchScopeOf(key_.chatId), basePriority);
 }
 
-void ChatController::applyFirstPage(const MessageHistoryPage& page) {
+void ChatController::applyNewest(NewestRun run) {
+  run.messages = readMarker_.withReadTicks(stripRootQuotes(std::move(run.messages)));
   ChatState next = state();
-  next.messages = sending_.withOutboxBubbles(readMarker_.withReadTicks(stripRootQuotes(page.messages)));
+  // A refresh keeps the older pages the member scrolled back to (and so the rows on screen); a run that could
+  // not be joined to them, or the first one after the cache, starts the list over.
+  std::optional<MergedHistory> merged;
+  if (newestApplied_) merged = mergeNewestHistory(next.messages, next.hasMore, next.cursor, run);
+  if (!merged) merged = MergedHistory{std::move(run.messages), run.hasMore, std::move(run.cursor)};
+  const bool refresh = std::exchange(newestApplied_, true);
+  const std::optional<qint64> shownNewest = next.newestServerId();
+  next.messages = sending_.withOutboxBubbles(std::move(merged->messages));
+  // A refresh that brings nothing newer has nothing new to mark read.
+  const bool markDue = !refresh || next.newestServerId() != shownNewest;
   next.isLoadingInitial = false;
-  next.hasMore = page.hasMore;
-  next.cursor = page.nextCursor;
+  next.hasMore = merged->hasMore;
+  next.cursor = std::move(merged->cursor);
   next.initialError = nullptr;
   write(std::move(next));
-  readMarker_.advance();
+  if (markDue) readMarker_.advance();
 }
 
-QCoro::Task<> ChatController::runHistoryFetch() {
-  if (!meId_) co_return;
+QCoro::Task<NewestRun> ChatController::fetchNewestRun() {
   auto alive = lifetimeToken();
   // Arguments are named locals: g++ 12 destroys temporaries inside a co_await expression twice.
   const std::optional<QString> noCursor;
   const MessageHistoryPage page =
       co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
+  NewestRun run{.messages = page.messages, .hasMore = page.hasMore, .cursor = page.nextCursor};
+  // After a break longer than a page the newest page ends above what is loaded: the pages below it close
+  // the gap, so that a reader far back in the history keeps their place.
+  for (int i = 0; i < kMaxGapPages && alive && newestApplied_ && run.cursor &&
+                  !newestRunReachesLoaded(state().messages, run);
+       ++i) {
+    const std::optional<QString> cursor = run.cursor;
+    const MessageHistoryPage below =
+        co_await repo_->loadHistory(key_.chatId, meId_, cursor, key_.threadRootId);
+    QSet<qint64> fetched;
+    for (const ChatMessage& m : std::as_const(run.messages)) {
+      if (m.id) fetched.insert(*m.id);
+    }
+    for (const ChatMessage& m : below.messages) {
+      if (!m.id || !fetched.contains(*m.id)) run.messages.append(m);
+    }
+    run.hasMore = below.hasMore;
+    run.cursor = below.nextCursor;
+  }
+  co_return run;
+}
+
+QCoro::Task<> ChatController::runHistoryFetch() {
+  if (!meId_) co_return;
+  auto alive = lifetimeToken();
+  NewestRun run = co_await fetchNewestRun();
   if (!alive) co_return;
-  applyFirstPage(page);
+  applyNewest(std::move(run));
 }
 
 QCoro::Task<> ChatController::runHistoryFetchDirect() {
@@ -233,11 +272,10 @@ QCoro::Task<> ChatController::runHistoryFetchDirect() {
     co_return;
   }
   auto alive = lifetimeToken();
-  std::optional<MessageHistoryPage> page;
+  std::optional<NewestRun> run;
   std::shared_ptr<const ChatException> refused;
-  const std::optional<QString> noCursor;
   try {
-    page = co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
+    run = co_await fetchNewestRun();
   } catch (const ChatException& e) {
     refused = std::make_shared<const ChatException>(e);
   }
@@ -249,7 +287,7 @@ QCoro::Task<> ChatController::runHistoryFetchDirect() {
     write(std::move(next));
     co_return;
   }
-  applyFirstPage(*page);
+  applyNewest(std::move(*run));
 }
 
 void ChatController::surfaceInitialError(std::exception_ptr error) {

@@ -5,7 +5,9 @@
 // publications goes in over several event-loop turns, in order, one state change per turn); sends read
 // marks (retried at 2, 5 and 15 s) and withdraws the chat's desktop notifications, shows the peer's reading
 // and who is typing; and applies message edits, deletions, reactions, votes, pins and roster changes.
-// Everything it knows is in its ChatState.
+// Everything it knows is in its ChatState. A newest page fetched again (a reconnect, a re-subscription, the
+// pane coming back) merges into the loaded history: the older pages, their paging position and the rows on
+// screen stay (see newest_history_merge.h).
 //
 //   auto key = ChatKey{chatId, std::nullopt};
 //   scope_.watch(chatControllerProvider(key), [this](const ChatState& s) { render(s); });
@@ -16,8 +18,8 @@
 // Sending: each send shows its bubble at once (a new local id, status sending, in front of the list) and
 // hands the message to the message outbox; the outbox's events then replace the bubble by the server's
 // message, mark it failed (for retry or discardLocal) or remove it, in every open view of the chat. Bubbles
-// of messages still queued stay in front when a fresh first page replaces the list, and come back from the
-// outbox when the chat is opened again. In a thread view every send answers the thread's root.
+// of messages still queued stay in front of every newest page, and come back from the outbox when the chat is
+// opened again. In a thread view every send answers the thread's root.
 //
 //   co_await controller->sendText(u"Amen"_s);             // false: blank, or nobody signed in
 //   co_await controller->sendImage(caption, picked);        // a failed store removes the bubble and throws
@@ -39,6 +41,7 @@
 #include "app/features/chat/application/conversation/chat_realtime_applier.h"
 #include "app/features/chat/application/conversation/chat_state.h"
 #include "app/features/chat/application/conversation/chat_view_host.h"
+#include "app/features/chat/application/conversation/newest_history_merge.h"
 #include "app/features/chat/application/outbox/chat_media_uploader.h"
 #include "app/features/chat/application/outbox/pending_media.h"
 #include "app/features/chat/domain/chat_contact_card.h"
@@ -185,7 +188,9 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   QCoro::Task<> runHistoryFetch();
   QCoro::Task<> runHistoryFetchDirect();
   QCoro::Task<> runMetaFetch();
-  void applyFirstPage(const MessageHistoryPage& page);
+  // The newest page, and below it as many pages as reach down to what is loaded (at most a bound).
+  QCoro::Task<NewestRun> fetchNewestRun();
+  void applyNewest(NewestRun run);
   void surfaceInitialError(std::exception_ptr error);
   void pokeLoops();
   void prefetchInitialPage();
@@ -222,6 +227,9 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   foundation::Timer bootTimer_;
 
   bool initialPrefetchDone_ = false;
+  // Until the first newest page has been applied the list holds only the cache's copy, which it replaces;
+  // afterwards a newest page merges into what the member has loaded.
+  bool newestApplied_ = false;
 
   std::map<qint64, foundation::Timer> typerTimers_;
   foundation::Timer typingThrottle_;

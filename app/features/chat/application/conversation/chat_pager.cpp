@@ -67,7 +67,9 @@ QCoro::Task<> ChatPager::loadPage() {
   }
   if (!alive) co_return;
   ChatState next = host_.state();
-  if (page) {
+  // A newest page that started the list over meanwhile took the paging position: this page no longer joins
+  // what is shown.
+  if (page && next.cursor == cursor) {
     const QSet<QString> shown = shownKeys(next.messages);
     for (ChatMessage& m : readMarker_.withReadTicks(host_.stripRootQuotes(page->messages))) {
       if (!shown.contains(m.localId)) next.messages.append(std::move(m));

@@ -39,6 +39,14 @@ VirtualListView::VirtualListView(QWidget* parent) : QAbstractScrollArea(parent) 
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setAutoFillBackground(false);
   verticalScrollBar()->setSingleStep(int(kLineStep));
+  // At an end a wheel turn, a click on the bar or a press on its handle moves nothing, so no scroll tells of
+  // it; it is still the person moving the list (a paged list asks for more on it). Where the bar does move,
+  // scrollContentsBy tells.
+  QScrollBar* bar = verticalScrollBar();
+  connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int) {
+    if (bar->sliderPosition() == bar->value()) emit movedByUser();
+  });
+  connect(bar, &QScrollBar::sliderPressed, this, &VirtualListView::movedByUser);
 }
 
 VirtualListView::~VirtualListView() {

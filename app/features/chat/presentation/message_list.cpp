@@ -63,6 +63,13 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
   view_->setModel(&model_);
   setInsets(0, 0);
   connect(view_, &VirtualListView::scrolled, this, &MessageList::onScrolled);
+  // Older messages are asked for when the person moves the list near its top, also where a wheel turn, a key
+  // or a drag at the top moves nothing; rows coming or going there (a failed page's loading row) ask nothing,
+  // so a refusing server is not asked in a loop.
+  connect(view_, &VirtualListView::movedByUser, this, [this] {
+    if (MessageListScrollTracker::wantsOlder(view_->scrollOffset(), view_->maxScrollOffset()))
+      emit loadMoreRequested();
+  });
   connect(fab_, &ScrollToBottomFab::pressed, this, &MessageList::jumpToBottom);
   connect(view_, &VirtualListView::rowClicked, this, &MessageList::onRowClicked);
   connect(view_, &VirtualListView::layoutDone, this, &MessageList::onLayoutDone);
@@ -201,9 +208,7 @@ void MessageList::jumpToBottom() {
 }
 
 void MessageList::onScrolled() {
-  const auto outcome = tracker_.onScroll(view_->scrollOffset(), view_->maxScrollOffset());
-  if (outcome.loadMore) emit loadMoreRequested();
-  if (outcome.changed) showTrackerState();
+  if (tracker_.onScroll(view_->scrollOffset())) showTrackerState();
 }
 
 void MessageList::showTrackerState() {

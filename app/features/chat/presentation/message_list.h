@@ -89,7 +89,8 @@ class MessageList : public QWidget {
   JumpProgressPill* jumpProgressPill() const { return pill_; }
 
  signals:
-  // Asked on every scroll step within reach of the top; the controller runs one fetch at a time.
+  // Asked on every move of the person's within reach of the top (a wheel turn, a key, a drag; also at the
+  // top, where the list cannot move); the controller runs one fetch at a time.
   void loadMoreRequested();
   // A tap on a part of a row (MessageBubbleRow names the parts: "mention:anna", "reaction:👍", "retry", …).
   // Link parts are opened through the URL launcher and reported here as well.

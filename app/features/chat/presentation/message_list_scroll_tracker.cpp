@@ -2,17 +2,13 @@
 
 namespace halvoren {
 
-MessageListScrollTracker::Outcome MessageListScrollTracker::onScroll(double offset, double maxOffset) {
-  Outcome outcome;
-  outcome.loadMore = offset >= maxOffset - kLoadMoreBand;
+bool MessageListScrollTracker::onScroll(double offset) {
   const bool wanted = offset > kShowButtonAbove;
   const bool atBottom = offset <= kAtBottomWithin;
-  if (wanted != showScrollToBottom_ || (atBottom && unseenCount_ != 0)) {
-    showScrollToBottom_ = wanted;
-    if (atBottom) unseenCount_ = 0;
-    outcome.changed = true;
-  }
-  return outcome;
+  if (wanted == showScrollToBottom_ && !(atBottom && unseenCount_ != 0)) return false;
+  showScrollToBottom_ = wanted;
+  if (atBottom) unseenCount_ = 0;
+  return true;
 }
 
 bool MessageListScrollTracker::onNewestMessageChanged(const std::optional<QString>& previousKey,

@@ -1,10 +1,10 @@
-// MessageListScrollTracker: what the message list does as it scrolls — ask for older messages near the top,
-// show the scroll-to-bottom button once the user is away from the newest messages, and count the messages
-// that arrive meanwhile. Offsets are those of the reversed list: 0 is the bottom (the newest message).
+// MessageListScrollTracker: what the message list does as it scrolls — show the scroll-to-bottom button once
+// the user is away from the newest messages, count the messages that arrive meanwhile, and say where older
+// messages are wanted. Offsets are those of the reversed list: 0 is the bottom (the newest message).
 //
-//   const auto outcome = tracker.onScroll(list.scrollOffset(), list.maxScrollOffset());
-//   if (outcome.loadMore) controller->loadMore();       // asked on every scroll inside the band
-//   if (outcome.changed) fab->show(tracker.showScrollToBottom(), tracker.unseenCount());
+//   if (tracker.onScroll(list.scrollOffset()))
+//     fab->show(tracker.showScrollToBottom(), tracker.unseenCount());
+//   if (MessageListScrollTracker::wantsOlder(offset, maxOffset)) controller->loadMore();   // on a user move
 //
 // Thresholds: older messages within 320 pixels of the top; the button above 240 pixels from the bottom; at
 // most 40 from the bottom counts as at the bottom, which clears the count. Between 40 and 240 the button
@@ -23,12 +23,10 @@ class MessageListScrollTracker {
   static constexpr double kShowButtonAbove = 240;
   static constexpr double kAtBottomWithin = 40;
 
-  struct Outcome {
-    bool loadMore = false;
-    bool changed = false;  // the button's visibility or the count changed
-  };
-
-  Outcome onScroll(double offset, double maxOffset);
+  // True when the button's visibility or the count changed.
+  bool onScroll(double offset);
+  // Whether older messages are wanted at this offset.
+  static bool wantsOlder(double offset, double maxOffset) { return offset >= maxOffset - kLoadMoreBand; }
   // The newest message of the thread changed; counts it while the button shows, unless it is the user's own.
   // True when the count changed.
   bool onNewestMessageChanged(const std::optional<QString>& previousKey, const std::optional<QString>& newKey,

@@ -22,9 +22,8 @@ TEST(MessageListScrollTrackerTest, ShowsTheButtonAndCountsByTheThresholds) {
       {100, false, true, false}, {41, false, false, false},
   };
   for (const auto& step : steps) {
-    const auto outcome = tracker.onScroll(step.offset, 1000);
-    EXPECT_EQ(outcome.loadMore, step.loadMore) << step.offset;
-    EXPECT_EQ(outcome.changed, step.changed) << step.offset;
+    EXPECT_EQ(MessageListScrollTracker::wantsOlder(step.offset, 1000), step.loadMore) << step.offset;
+    EXPECT_EQ(tracker.onScroll(step.offset), step.changed) << step.offset;
     EXPECT_EQ(tracker.showScrollToBottom(), step.shown) << step.offset;
   }
 }
@@ -32,7 +31,7 @@ TEST(MessageListScrollTrackerTest, ShowsTheButtonAndCountsByTheThresholds) {
 TEST(MessageListScrollTrackerTest, CountsOthersMessagesWhileAwayAndClearsAtTheBottom) {
   MessageListScrollTracker tracker;
   EXPECT_FALSE(tracker.onNewestMessageChanged(u"a"_s, u"b"_s, false)) << "counted while at the bottom";
-  tracker.onScroll(500, 2000);
+  tracker.onScroll(500);
   EXPECT_TRUE(tracker.onNewestMessageChanged(u"b"_s, u"c"_s, false));
   EXPECT_FALSE(tracker.onNewestMessageChanged(u"c"_s, u"d"_s, true)) << "the user's own message counted";
   EXPECT_FALSE(tracker.onNewestMessageChanged(u"d"_s, std::nullopt, false));
@@ -41,12 +40,12 @@ TEST(MessageListScrollTrackerTest, CountsOthersMessagesWhileAwayAndClearsAtTheBo
   EXPECT_EQ(tracker.unseenCount(), 2);
 
   // Between 40 and 240 the button hides and the count stays; at 40 it clears.
-  EXPECT_TRUE(tracker.onScroll(100, 2000).changed);
+  EXPECT_TRUE(tracker.onScroll(100));
   EXPECT_EQ(tracker.unseenCount(), 2);
-  EXPECT_TRUE(tracker.onScroll(40, 2000).changed);
+  EXPECT_TRUE(tracker.onScroll(40));
   EXPECT_EQ(tracker.unseenCount(), 0);
 
-  tracker.onScroll(500, 2000);
+  tracker.onScroll(500);
   tracker.onNewestMessageChanged(u"e"_s, u"f"_s, false);
   EXPECT_TRUE(tracker.onJumpToBottom());
   EXPECT_EQ(tracker.unseenCount(), 0);

@@ -2,25 +2,30 @@
 #include "app/features/chat/presentation/screen/chat_screen.h"
 
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/presentation/message_display_item.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/presentation/screen/chat_screen_test_support.h"
+#include "app/features/chat/presentation/scroll_to_bottom_fab.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QUrlQuery>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
 
 using namespace Qt::StringLiterals;
 
 namespace halvoren::testing {
 namespace {
 
-using ChatScreenHistoryTest = ChatScreenTestBase;
-
-constexpr qint64 kThread = 2000;
 constexpr qint64 kPage = 50;
-// How long the server takes with each page: the list is scrolled on while it is out.
+// How long the server takes with each page: the list is scrolled on, and refreshed, while it is out.
 constexpr std::chrono::seconds kPageTime{1};
 
 // Texts of one to six lines, so that the rows' estimated heights are wrong in both directions.
@@ -30,72 +35,322 @@ std::string textOf(qint64 id) {
   return text;
 }
 
-TEST_F(ChatScreenHistoryTest, OlderPagesLandingWhileTheWheelScrollsUpLeaveTheRowsOnScreenWhereTheyAre) {
-  // The thread's pages, newest first; the cursor names the newest message the next page is older than.
-  int asked = 0;
-  routes[kHistory] = [&asked](const foundation::TransportRequest& r) {
-    ++asked;
-    const QString cursor = QUrlQuery(r.url).queryItemValue(u"cursor"_s);
-    const qint64 below = cursor.isEmpty() ? kThread + 1 : cursor.toLongLong();
-    std::vector<foundation::Json> page;
-    for (qint64 id = below - 1; id >= std::max<qint64>(1, below - kPage); --id) {
-      foundation::Json m = msg(id, static_cast<int>(id), id % 3 == 0 ? kMe : kPeer);
-      m["content"] = textOf(id);
-      page.push_back(std::move(m));
-    }
-    const qint64 oldest = below - kPage;
-    const bool more = oldest > 1;
-    const std::string next = std::to_string(oldest);
-    return foundation::FakeReply(ok(historyPage(page, more, more ? next.c_str() : nullptr)))
-        .withResponseDelay(kPageTime);
-  };
-  ChatScreen* screen = show({.chatId = 1});
-  advance(kPageTime);
-  ASSERT_EQ(stateOf({1, std::nullopt}).messages.size(), kPage);
-  int landed = asked;
+void wheelAt(VirtualListView& view) {
+  const QPointF at = QRectF(view.viewport()->rect()).center();
+  QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view.viewport(), &wheel);
+}
 
-  MessageList* list = screen->findChild<MessageList*>();
-  ASSERT_NE(list, nullptr);
-  VirtualListView* view = list->view();
+void key(VirtualListView& view, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&view, &press);
+}
+
+void pressTheBarsHandle(VirtualListView& view) {
+  QScrollBar* bar = view.verticalScrollBar();
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.pageStep = bar->pageStep();
+  option.singleStep = bar->singleStep();
+  const QRect handle =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  // Sent to the bar itself, as the wheel and the keys are to the list: the handle is pressed and pulled up.
+  const auto send = [bar](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(bar, &event);
+  };
+  const QPointF grip = QRectF(handle).center();
+  send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+  send(QEvent::MouseMove, grip - QPointF(0, 20), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, grip - QPointF(0, 20), Qt::NoButton);
+}
+
+// The chat's history on the server: ids 1 to `newest`, newest first, 50 a page; a page's cursor names the
+// message it is older than. A page is cut when it is asked for, from the history as it is then.
+struct ServedHistory {
+  qint64 newest = 12000;
+  bool refuseOlder = false;
+  int newestAsked = 0;  // pages asked without a cursor
+  int olderAsked = 0;
+  QStringList cursors;  // of the older pages, in the order asked
+};
+
+class ChatScreenHistoryTest : public ChatScreenTestBase {
+ protected:
+  void SetUp() override {
+    ChatScreenTestBase::SetUp();
+    routes[kHistory] = [served = served](const foundation::TransportRequest& r) {
+      const QString cursor = QUrlQuery(r.url).queryItemValue(u"cursor"_s);
+      if (cursor.isEmpty()) {
+        ++served->newestAsked;
+      } else {
+        ++served->olderAsked;
+        served->cursors.append(cursor);
+        if (served->refuseOlder) return refusal(500, "INTERNAL").withResponseDelay(kPageTime);
+      }
+      const qint64 below = cursor.isEmpty() ? served->newest + 1 : cursor.toLongLong();
+      std::vector<foundation::Json> page;
+      for (qint64 id = below - 1; id >= std::max<qint64>(1, below - kPage); --id) {
+        foundation::Json m = msg(id, static_cast<int>(id), id % 3 == 0 ? kMe : kPeer);
+        m["content"] = textOf(id);
+        page.push_back(std::move(m));
+      }
+      const qint64 oldest = below - kPage;
+      const bool more = oldest > 1;
+      const std::string next = std::to_string(oldest);
+      return foundation::FakeReply(ok(historyPage(page, more, more ? next.c_str() : nullptr)))
+          .withResponseDelay(kPageTime);
+    };
+  }
+
+  VirtualListView* view() const { return screen_->messageList()->view(); }
+  qsizetype loaded() { return stateOf({1, std::nullopt}).messages.size(); }
+
   // The message row nearest the top of the view, and where its lower edge stands.
-  const auto topMessage = [view]() -> std::optional<std::pair<QString, double>> {
-    for (const QString& key : view->visibleKeys()) {
+  std::optional<std::pair<QString, double>> topMessage() {
+    for (const QString& key : view()->visibleKeys()) {
       if (!key.startsWith(u"msg-"_s)) continue;
-      if (const auto box = view->rowRect(key)) return std::pair{key, box->bottom()};
+      if (const auto box = view()->rowRect(key)) return std::pair{key, box->bottom()};
     }
     return std::nullopt;
-  };
-  const QString oldestKey = u"msg-srv-1"_s;
-  const auto wheelUp = [view] {
-    const QPointF at = QRectF(view->viewport()->rect()).center();
-    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view->viewport(), &wheel);
-  };
-
-  int landings = 0;
-  for (int step = 0; step < 20000 && !view->rowRect(oldestKey); ++step) {
-    wheelUp();
-    settleScreen();
-    if (asked == landed) continue;
-    // A page is out: it lands with the list wherever the wheel left it.
-    const auto before = topMessage();
-    ASSERT_TRUE(before) << "no message in view at step " << step;
-    advance(kPageTime);
-    landed = asked;
-    ++landings;
-    // The message that was first in view stands where it stood (older ones may now fill the room above it
-    // that the loading row took).
-    const auto after = view->rowRect(before->first);
-    ASSERT_TRUE(after) << "page " << landings << " moved " << before->first.toStdString() << " out of view";
-    EXPECT_NEAR(after->bottom(), before->second, 0.5)
-        << "page " << landings << " moved " << before->first.toStdString();
-    if (HasFailure()) break;
   }
-  EXPECT_TRUE(view->rowRect(oldestKey)) << "the oldest message was never reached";
-  EXPECT_EQ(stateOf({1, std::nullopt}).messages.size(), kThread);
-  EXPECT_EQ(landings, kThread / kPage - 1);
+  void wheelUp() {
+    const QPointF at = QRectF(view()->viewport()->rect()).center();
+    QWheelEvent wheel(at, view()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view()->viewport(), &wheel);
+    settleScreen();
+  }
+  // Turns the wheel up until the list asks for an older page (which is then out); false when it never does.
+  bool wheelUntilAPageIsOut() {
+    const int asked = served->olderAsked;
+    for (int step = 0; step < 2000; ++step) {
+      wheelUp();
+      if (served->olderAsked > asked) return true;
+    }
+    return false;
+  }
+  // Lets the pages out land (each takes a second), checking after each landing that the message at the top
+  // of the view stands where it stood.
+  void landPagesKeepingTheTopMessage(const std::string& what) {
+    const auto before = topMessage();
+    ASSERT_TRUE(before) << "no message in view before " << what;
+    int asked = served->newestAsked + served->olderAsked;
+    for (int second = 0; second < 30; ++second) {
+      advance(kPageTime);
+      const auto after = view()->rowRect(before->first);
+      ASSERT_TRUE(after) << what << " moved " << before->first.toStdString() << " out of view";
+      ASSERT_NEAR(after->bottom(), before->second, 0.5) << what << " moved " << before->first.toStdString();
+      // A page that asked for the next one (closing a gap) is followed to the end.
+      if (served->newestAsked + served->olderAsked == asked) return;
+      asked = served->newestAsked + served->olderAsked;
+    }
+    FAIL() << what << ": pages never stopped coming";
+  }
+
+  // Message `id` of the peer arrives on the chat's channel (and is in the server's history), a 30th of a
+  // second after the one before.
+  void arrive(qint64 id) {
+    foundation::Json m = msg(id, static_cast<int>(id), kPeer);
+    m["content"] = textOf(id);
+    m["event"] = "message.created";
+    served->newest = id;
+    chatChannel.add(foundation::CentrifugoPublication::of(m));
+    advance(std::chrono::milliseconds(33));
+  }
+
+  std::shared_ptr<ServedHistory> served = std::make_shared<ServedHistory>();
+};
+
+TEST_F(ChatScreenHistoryTest, WheelingBackThroughALongChatKeepsTheRowsOnScreenAsPagesAndRefreshesLand) {
+  ChatScreen* screen = show({.chatId = 1});
+  ASSERT_NE(screen, nullptr);
+  advance(kPageTime);
+  ASSERT_EQ(loaded(), kPage);
+
+  // 64 older pages, 3,200 messages back; every eighth page is out when the realtime connection comes back
+  // (a server that misses its pings has it end every 35 s), and the newest page asked again lands beside it.
+  constexpr int kPages = 64;
+  int refreshes = 0;
+  for (int page = 1; page <= kPages; ++page) {
+    ASSERT_TRUE(wheelUntilAPageIsOut()) << "no older page asked after " << loaded() << " messages";
+    const bool refresh = page % 8 == 0;
+    if (refresh) {
+      ++refreshes;
+      socket.add(CentrifugoConnectionState::connecting);
+      settleScreen();
+      socket.add(CentrifugoConnectionState::connected);
+      settleScreen();
+      ASSERT_EQ(served->newestAsked, 1 + refreshes) << "the reconnect asked for no newest page";
+    }
+    landPagesKeepingTheTopMessage("older page " + std::to_string(page) + (refresh ? " and a refresh" : ""));
+    if (HasFailure()) return;
+    ASSERT_EQ(loaded(), kPage * (page + 1))
+        << "after older page " << page << (refresh ? " and a refresh" : "");
+  }
+  // Each older page went on from the oldest message loaded.
+  EXPECT_EQ(served->cursors.size(), kPages);
+  EXPECT_EQ(served->cursors.last(), QString::number(12000 - kPage * kPages + 1));
 }
+
+// A busy chat opened on its unread messages: 30 messages a second from the peer for 45 s while the realtime
+// connection drops and comes back every 20 s, each reconnect fetching the newest page again. With no input
+// the rows on screen stay put; End, and then the button with its count, take the member to the newest message.
+TEST_F(ChatScreenHistoryTest, ABusyChatOpenedAtItsUnreadMessagesHoldsStillUntilTheMemberGoesToTheNewest) {
+  served->newest = 1000;
+  show({.chatId = 1, .unreadCount = 30});
+  advance(kPageTime);
+  ASSERT_TRUE(view()->rowRect(kUnreadDividerKey)) << "the chat did not open on its unread messages";
+  const auto held = topMessage();
+  ASSERT_TRUE(held);
+
+  qint64 next = served->newest + 1;
+  for (int second = 1; second <= 45; ++second) {
+    if (second % 20 == 0) {
+      socket.add(CentrifugoConnectionState::connecting);
+      settleScreen();
+      socket.add(CentrifugoConnectionState::connected);
+    }
+    for (int i = 0; i < 30; ++i) arrive(next++);
+    const auto now = view()->rowRect(held->first);
+    ASSERT_TRUE(now) << "at " << second << " s " << held->first.toStdString() << " left the view";
+    ASSERT_NEAR(now->bottom(), held->second, 0.5) << "at " << second << " s the rows on screen moved";
+  }
+  ScrollToBottomFab* button = screen_->messageList()->scrollToBottomButton();
+  EXPECT_TRUE(button->isShown());
+  EXPECT_GT(button->count(), 99) << "the button counts what arrived (as 99+)";
+
+  const QString newest = u"msg-srv-"_s + QString::number(next - 1);
+  key(*view(), Qt::Key_End);
+  settleScreen();
+  EXPECT_TRUE(view()->rowRect(newest)) << "End did not reach the newest message";
+  EXPECT_EQ(view()->scrollOffset(), 0);
+
+  // Back up a little, a few more messages, and the button.
+  for (int step = 0; step < 5; ++step) wheelUp();
+  for (int i = 0; i < 5; ++i) arrive(next++);
+  ASSERT_TRUE(button->isShown());
+  EXPECT_EQ(button->count(), 5);
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+  advance(std::chrono::milliseconds(400));
+  EXPECT_TRUE(view()->rowRect(u"msg-srv-"_s + QString::number(next - 1)))
+      << "the button did not reach the newest";
+  EXPECT_EQ(view()->scrollOffset(), 0);
+  EXPECT_EQ(button->count(), 0);
+}
+
+// What makes the chat fetch its newest page again while the member reads far back.
+class ChatScreenRefreshTest;
+struct RefreshCase {
+  const char* id;
+  const char* name;
+  void (*refresh)(ChatScreenRefreshTest&);
+  qint64 arrivedMeanwhile;  // messages the server took that the chat did not get live
+};
+
+class ChatScreenRefreshTest : public ChatScreenHistoryTest,
+                              public ::testing::WithParamInterface<RefreshCase> {
+ public:
+  static void reconnect(ChatScreenRefreshTest& t) {
+    t.socket.add(CentrifugoConnectionState::connecting);
+    t.settleScreen();
+    t.socket.add(CentrifugoConnectionState::connected);
+  }
+  static void resubscribe(ChatScreenRefreshTest& t) {
+    t.chatSubscribed.add({.wasRecovering = true, .recovered = false});
+  }
+  static void paneActive(ChatScreenRefreshTest& t) {
+    t.container->read(chatControllerProvider({1, std::nullopt}).notifier())->resync();
+  }
+};
+
+TEST_P(ChatScreenRefreshTest, ARefreshWhileScrolledBackKeepsTheOlderPagesAndTheRowsOnScreen) {
+  const RefreshCase& c = GetParam();
+  show({.chatId = 1});
+  advance(kPageTime);
+  for (int page = 1; page <= 3; ++page) {
+    ASSERT_TRUE(wheelUntilAPageIsOut());
+    advance(kPageTime);
+  }
+  ASSERT_EQ(loaded(), 4 * kPage);
+  // An older page is out when the refresh is asked; both land with the list where the wheel left it.
+  ASSERT_TRUE(wheelUntilAPageIsOut());
+  served->newest += c.arrivedMeanwhile;
+  c.refresh(*this);
+  settleScreen();
+  ASSERT_EQ(served->newestAsked, 2) << c.name << " asked for no newest page";
+  landPagesKeepingTheTopMessage(c.name);
+  if (HasFailure()) return;
+
+  // Nothing is missing between the newest message and the oldest loaded one.
+  const ChatState state = stateOf({1, std::nullopt});
+  QList<qint64> expected;
+  for (qint64 id = served->newest; id > 12000 - 5 * kPage; --id) expected.append(id);
+  QList<qint64> shown;
+  for (const ChatMessage& m : state.messages) shown.append(m.id.value_or(-1));
+  EXPECT_EQ(shown, expected) << c.name;
+  // Paging goes on below the oldest loaded message.
+  ASSERT_TRUE(wheelUntilAPageIsOut()) << c.name;
+  EXPECT_EQ(served->cursors.last(), QString::number(12000 - 5 * kPage + 1)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refreshes, ChatScreenRefreshTest,
+    ::testing::Values(
+        RefreshCase{"Reconnect", "the realtime connection coming back", &ChatScreenRefreshTest::reconnect,
+                    20},
+        RefreshCase{"Resubscribe", "the chat's channel subscribed again without what it missed",
+                    &ChatScreenRefreshTest::resubscribe, 20},
+        RefreshCase{"PaneActive", "the chat's pane becoming active", &ChatScreenRefreshTest::paneActive, 0},
+        RefreshCase{"ReconnectAfterAGap", "the connection coming back after more than a page arrived",
+                    &ChatScreenRefreshTest::reconnect, 180}),
+    [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.id); });
+
+// An input at the top of the list, where the list cannot move.
+struct TopInputCase {
+  const char* id;
+  const char* name;
+  void (*input)(VirtualListView&);
+};
+
+class ChatScreenTopInputTest : public ChatScreenHistoryTest,
+                               public ::testing::WithParamInterface<TopInputCase> {};
+
+TEST_P(ChatScreenTopInputTest, AnInputAtTheTopAsksForTheNextOlderPageAgain) {
+  const TopInputCase& c = GetParam();
+  show({.chatId = 1});
+  advance(kPageTime);
+  // The older page is refused: the list stays at its top with nothing more loading.
+  served->refuseOlder = true;
+  ASSERT_TRUE(wheelUntilAPageIsOut());
+  for (int step = 0; step < 200 && view()->scrollOffset() < view()->maxScrollOffset(); ++step) wheelUp();
+  ASSERT_EQ(view()->scrollOffset(), view()->maxScrollOffset()) << "the list never reached its top";
+  const int asked = served->olderAsked;
+  advance(kPageTime);
+  ASSERT_EQ(loaded(), kPage);
+  ASSERT_EQ(served->olderAsked, asked) << "a refused page was asked again with no input";
+
+  served->refuseOlder = false;
+  c.input(*view());
+  settleScreen();
+  EXPECT_EQ(served->olderAsked, asked + 1) << c.name << " at the top asked for no older page";
+  advance(kPageTime);
+  EXPECT_EQ(loaded(), 2 * kPage) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ChatScreenTopInputTest,
+    ::testing::Values(TopInputCase{"Wheel", "a wheel turn", &wheelAt},
+                      TopInputCase{"PageUp", "Page Up", [](VirtualListView& v) { key(v, Qt::Key_PageUp); }},
+                      TopInputCase{"Home", "Home", [](VirtualListView& v) { key(v, Qt::Key_Home); }},
+                      TopInputCase{"BarDrag", "a drag of the scroll bar's handle", &pressTheBarsHandle}),
+    [](const ::testing::TestParamInfo<TopInputCase>& info) { return std::string(info.param.id); });
 
 }  // namespace
 }  // namespace halvoren::testing

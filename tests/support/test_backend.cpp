@@ -206,6 +206,9 @@ struct TestBackend::State {
   // Kept so that the servers listen again where they were after a spell of being unreachable.
   quint16 restPort = 0;
   quint16 realtimePort = 0;
+  // The pings the realtime server announces (every 25 s, as Centrifugo does): a client that misses them for
+  // the interval and its grace takes the connection for lost and opens it again.
+  foundation::Timer pings;
 
   explicit State(foundation::Clock& c)
       : clock(c),
@@ -221,6 +224,7 @@ struct TestBackend::State {
     });
     contentRoutes.addSearchSection(
         "ideas", [this](const BackendCall&, const QString& query) { return ideaRoutes.searchHits(query); });
+    pings = c.periodic(std::chrono::seconds(25), [this] { realtime.sendPing(); });
   }
 
   BackendReply ok(const Json& data) { return core.ok(data); }

@@ -6,6 +6,7 @@
 //   open();                                     // the controller of chat 1, started
 //   publish(R"({"event":"chat.typing","userId":8,"displayName":"Bob"})");
 //   clock->advance(5s);
+//   showOnScreen(false, 1);                     // the window goes behind, the chat still on its route
 //
 // Sends go through a real message outbox (rows in the test's database, files in its folder) whose sends the
 // test scripts in `sends` (by default the server answers with ids 1000, 1001, …) and whose drain runs only
@@ -40,8 +41,10 @@
 #include "app/features/chat/data/outbox_message_store.h"
 
 #include "foundation/di/clock_provider.h"
+#include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/json/lenient_json.h"
+#include "foundation/reactive/state_notifier.h"
 
 #include <QtCore/QHash>
 
@@ -54,6 +57,21 @@ namespace halvoren::testing {
 // The routes of chat 1 that the tests count.
 inline const QString kHistory = QStringLiteral("GET /api/v1/chats/1/messages");
 inline const QString kMarkRead = QStringLiteral("POST /api/v1/chats/1/read");
+
+// Where the test's window stands: in front or behind, and the chat that its route shows.
+struct TestScreenFront {
+  bool foreground = true;
+  std::optional<qint64> openChatId;
+  bool operator==(const TestScreenFront&) const = default;
+};
+class TestScreen : public foundation::StateNotifier<TestScreenFront> {
+ public:
+  TestScreen() : StateNotifier(TestScreenFront{}) {}
+  explicit TestScreen(TestScreenFront front) : StateNotifier(front) {}
+  void set(TestScreenFront front) { setState(front); }
+};
+inline const auto testScreenProvider =
+    foundation::NotifierProvider<TestScreen>::keepAlive(QStringLiteral("testScreenProvider"));
 
 // What the outbox's sends answer, in turn (then ok), and what they were given. Shared with the outbox's send
 // function, so that a pass finishing late never reaches into a finished fixture.
@@ -188,8 +206,13 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     auto userStream = userEvents.stream();
     return {
         appDatabaseProvider.overrideWithValue(db),
-        appResumedProvider.overrideWithValue(foreground),
-        openChatIdProvider.overrideWithValue(openChatId),
+        testScreenProvider.overrideWith([front = TestScreenFront{foreground, openChatId}](foundation::Ref&) {
+          return std::make_shared<TestScreen>(front);
+        }),
+        appResumedProvider.overrideWith(
+            [](foundation::Ref& ref) { return ref.watch(testScreenProvider).foreground; }),
+        openChatIdProvider.overrideWith(
+            [](foundation::Ref& ref) { return ref.watch(testScreenProvider).openChatId; }),
         chatRepositoryProvider.overrideWithValue(repo),
         foundation::clockProvider.overrideWithValue(sharedClock),
         currentUserIdProvider.overrideWithValue(signedIn ? std::optional<qint64>(kMe) : std::nullopt),
@@ -236,6 +259,13 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   }
   void close() {
     stateSub_.cancel();
+    settle();
+  }
+  // The window comes to the front or goes behind, and its route shows `chat` (none: another section).
+  void showOnScreen(bool inFront, std::optional<qint64> chat) {
+    foreground = inFront;
+    openChatId = chat;
+    if (container) container->read(testScreenProvider.notifier())->set({inFront, chat});
     settle();
   }
   std::shared_ptr<ChatController> controller() {
@@ -291,7 +321,8 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   std::shared_ptr<MessageOutbox> outbox;
   bool signedIn = true;
   bool foreground = true;
-  std::optional<qint64> openChatId;  // the chat of the active route
+  // The chat of the active route: the chat opened, unless a test moves it.
+  std::optional<qint64> openChatId = 1;
   std::shared_ptr<FakeNetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
   foundation::StreamController<CentrifugoConnectionState> socket;
   foundation::StreamController<foundation::CentrifugoPublication> chatChannel;

@@ -1,5 +1,6 @@
 #include "app/features/chat/application/conversation/chat_read_marker.h"
 
+#include "app/core/notifications/notification_providers.h"
 #include "app/features/chat/application/chat_notification_withdrawal.h"
 #include "app/features/chat/application/conversation/own_message_sent.h"
 #include "app/features/chat/application/read_watermarks.h"
@@ -48,9 +49,33 @@ ChatReadMarker::ChatReadMarker(ChatViewHost& host, foundation::ProviderContainer
       repo_(std::move(repo)),
       clock_(std::move(clock)),
       watermarks_(std::move(watermarks)),
-      area_(std::move(area)) {}
+      area_(std::move(area)) {
+  gateSubscription_ = container_->listen(gateContextProvider, [this](const auto&, const GateContext&) {
+    if (!advanceWaiting_ || !onScreen()) return;
+    // Made on the next turn: the gate changes while the screens are still being rearranged.
+    waitingAdvance_ = clock_->singleShot(foundation::Duration::zero(), [this] {
+      if (advanceWaiting_ && onScreen() && host_.mounted()) advance();
+    });
+  });
+}
+
+bool ChatReadMarker::onScreen() const {
+  const GateContext gate = container_->read(gateContextProvider);
+  // A thread's page inside the chats pane reports the chat of the pane, not the thread's own: there the
+  // window in front is all that is known.
+  return gate.isViewing(host_.key().chatId) || (host_.key().threadRootId && gate.foreground);
+}
 
 void ChatReadMarker::advance() {
+  if (!onScreen()) {
+    advanceWaiting_ = true;
+    return;
+  }
+  advanceWaiting_ = false;
+  markShown();
+}
+
+void ChatReadMarker::markShown() {
   const std::optional<qint64> newest = host_.state().newestServerId();
   if (!newest) return;
   // A page that ends below a mark already sent (an older reply arriving late) never moves the mark back.

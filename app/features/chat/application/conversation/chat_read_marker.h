@@ -1,6 +1,9 @@
 // ChatReadMarker: the reading of one open chat view. It sends the user's read mark up to the newest server
 // message shown (never back, retried at 2, 5 and 15 s), withdraws the chat's desktop notifications up to it
 // and tells the chat list; and it keeps how far the peer has read, ticking the user's own messages read.
+// Only what the member can see counts as read: while the chat is not on screen in the window in front (the
+// window inactive, another section or page in front of a chat that stays mounted) an advance waits, and is
+// made once when the chat is in front again.
 //
 //   marker_.advance();                               // after new messages from others are shown
 //   marker_.applyPeerRead(receipt.lastReadMessageId);
@@ -12,6 +15,9 @@
 
 #include "app/features/chat/application/conversation/chat_view_host.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
+
+#include "foundation/async/timer.h"
+#include "foundation/reactive/subscription.h"
 
 #include <QtCore/QString>
 
@@ -33,7 +39,8 @@ class ChatReadMarker {
                  std::shared_ptr<ChatRepository> repo, std::shared_ptr<foundation::Clock> clock,
                  std::shared_ptr<ChatReadWatermarks> watermarks, QString area);
 
-  // Marks the chat read up to the newest server message shown, unless a higher mark went out already.
+  // Marks the chat read up to the newest server message shown, unless a higher mark went out already; while
+  // the chat is not in front, once it comes back.
   void advance();
   // The peer has read up to `upTo`: the user's messages up to it show as read.
   void applyPeerRead(qint64 upTo);
@@ -46,6 +53,9 @@ class ChatReadMarker {
   MessageDeliveryStatus confirmedStatus(const ChatMessage& server) const;
 
  private:
+  bool onScreen() const;
+  void markShown();
+
   ChatViewHost& host_;
   foundation::ProviderContainer* container_;
   std::shared_ptr<ChatRepository> repo_;
@@ -55,6 +65,10 @@ class ChatReadMarker {
   // Shared with mark-read sequences, which may outlive the view.
   std::shared_ptr<std::optional<qint64>> lastMarked_ = std::make_shared<std::optional<qint64>>();
   std::optional<qint64> peerReadUpTo_;
+  // An advance asked for while the chat was out of sight, made when it is in front again.
+  bool advanceWaiting_ = false;
+  foundation::Subscription gateSubscription_;
+  foundation::Timer waitingAdvance_;
 };
 
 }  // namespace halvoren

@@ -14,6 +14,12 @@ std::optional<qint64> parseActiveChatId(const QString& location) {
   return foundation::parseWholeNumber(rest);
 }
 
+void HomePaneChat::show(const void* pane, std::optional<qint64> chatId) {
+  shown_.removeIf([pane](const std::pair<const void*, qint64>& entry) { return entry.first == pane; });
+  if (chatId) shown_.append({pane, *chatId});
+  setState(shown_.isEmpty() ? std::nullopt : std::optional<qint64>(shown_.last().second));
+}
+
 ActiveRoute::ActiveRoute(foundation::Ref& ref) : StateNotifier(std::nullopt) {
   const auto router = ref.watch(appRouterProvider);
   homePaneChat_ = ref.watch(homePaneChatProvider);

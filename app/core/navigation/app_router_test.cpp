@@ -109,7 +109,7 @@ TEST_F(AppRouterTest, TheChatsPaneChatIsActiveWhileHomeIsOnTop) {
   signIn();
   foundation::drainMicrotasks();
   ASSERT_TRUE(router->location().startsWith(u"/home"_s)) << router->location().toStdString();
-  container_.read(homePaneChatProvider.notifier())->show(7);
+  container_.read(homePaneChatProvider.notifier())->show(this, 7);
   EXPECT_EQ(container_.read(activeRouteProvider), 7);
   foundation::spawn(router->push(u"/chat/42"_s), u"[Test]"_s);
   foundation::drainMicrotasks();
@@ -121,7 +121,7 @@ TEST_F(AppRouterTest, TheChatsPaneChatIsActiveWhileHomeIsOnTop) {
   router->pop();
   foundation::drainMicrotasks();
   EXPECT_EQ(container_.read(activeRouteProvider), 7);
-  container_.read(homePaneChatProvider.notifier())->show(std::nullopt);
+  container_.read(homePaneChatProvider.notifier())->show(this, std::nullopt);
   EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
 }
 

@@ -93,7 +93,7 @@ bool ChatMasterDetailPane::adoptPage(const foundation::RouteState& page) {
 }
 
 ChatMasterDetailPane::~ChatMasterDetailPane() {
-  if (reported_) scope_.container().read(homePaneChatProvider.notifier())->show(std::nullopt);
+  if (reported_) scope_.container().read(homePaneChatProvider.notifier())->show(this, std::nullopt);
 }
 
 QString ChatMasterDetailPane::paneKey() const {
@@ -108,7 +108,7 @@ void ChatMasterDetailPane::reportShownChat() {
       active_ && selectedArgs_ ? std::optional<qint64>(selectedArgs_->chatId) : std::nullopt;
   if (shown == reported_) return;
   reported_ = shown;
-  scope_.container().read(homePaneChatProvider.notifier())->show(shown);
+  scope_.container().read(homePaneChatProvider.notifier())->show(this, shown);
 }
 
 void ChatMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {

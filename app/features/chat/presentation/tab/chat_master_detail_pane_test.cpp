@@ -1,5 +1,6 @@
 #include "app/features/chat/presentation/tab/chat_master_detail_pane.h"
 
+#include "app/core/navigation/active_route.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
@@ -155,6 +156,31 @@ TEST_F(ChatMasterDetailPaneTest, ASeedFromHomeSelectsItsArgumentsAndExpandsTheLi
   EXPECT_FALSE(pane->selectedArgs().has_value());
   ASSERT_TRUE(pane->selectedDraft().has_value());
   EXPECT_EQ(pane->paneKey(), u"chat-pane-draft-40"_s);
+}
+
+// A route to the home screen (the one an incoming message's banner takes) builds a new home screen, whose
+// pane opens the chat, before the screen it replaces is gone: the chat on screen, which notifications keep
+// quiet for and read marks follow, is the new pane's, whatever the old one reports on its way out.
+TEST_F(ChatMasterDetailPaneTest, TheChatANewHomeScreenOpensStaysTheChatOnScreenAsTheOldOneGoes) {
+  setRows(rowsOf({3, 7}));
+  auto* old = makePane();
+  old->select(ChatArgs{.chatId = 3});
+  settle();
+  ASSERT_EQ(c().read(homePaneChatProvider), 3);
+
+  auto* fresh = makePane();
+  HomePaneInputs inputs;
+  inputs.active = true;
+  inputs.chatToOpen = HomeChatTarget{7, nullptr};
+  fresh->applyInputs(inputs);
+  settle();
+  EXPECT_EQ(c().read(homePaneChatProvider), 7);
+  delete old;
+  settle();
+  EXPECT_EQ(c().read(homePaneChatProvider), 7) << "the chat opened through the new home screen";
+  delete fresh;
+  settle();
+  EXPECT_EQ(c().read(homePaneChatProvider), std::nullopt);
 }
 
 // A chat being created follows the window across the two-pane width with the text typed into it: narrowing

@@ -38,7 +38,7 @@ void showAppToastVia(AppOverlay* overlay, const QString& message, ToastOptions o
 
 void showAppTopBannerVia(AppOverlay* overlay, ToastEntry::ContentBuilder builder) {
   if (!overlay) return;
-  auto* entry = new ToastEntry(overlay, 4000ms, std::move(builder));
+  auto* entry = new ToastEntry(overlay, 4000ms, std::move(builder), ToastEntry::Placement::trailingClear);
   entry->present();
 }
 

@@ -1,6 +1,7 @@
 #include "app/core/ui/feedback/toast_entry.h"
 
 #include "app/core/motion/widget_clock.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "foundation/async/clock.h"
@@ -9,6 +10,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsOpacityEffect>
 
+#include <algorithm>
+
 namespace halvoren {
 
 namespace {
@@ -16,6 +19,9 @@ namespace {
 constexpr foundation::Duration kSlide{240};
 constexpr int kSide = 16;
 constexpr int kTop = 62;
+// A trailing banner is no wider than this, and keeps this gap below a control it leaves uncovered.
+constexpr int kTrailingMaxWidth = 360;
+constexpr int kClearGap = 8;
 // Room around the content for its shadow (6 px down, blur 16).
 constexpr int kShadowPad = 24;
 constexpr double kContentRadius = 16;
@@ -47,8 +53,9 @@ constexpr double kSwipeShare = 0.4;
 
 }  // namespace
 
-ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content)
-    : overlay_(overlay), displayFor_(displayFor) {
+ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content,
+                       Placement placement)
+    : overlay_(overlay), displayFor_(displayFor), placement_(placement) {
   setObjectName(QStringLiteral("app-toast"));
   setAccessibleDescription(QStringLiteral("live region"));
   content_ = content(this, [self = QPointer<ToastEntry>(this)] {
@@ -88,15 +95,40 @@ void ToastEntry::present() {
   animation_->forward();
 }
 
+int ToastEntry::clearTop(QSize window, int left, int width, int height) const {
+  QWidget* host = parentWidget();
+  if (!host) return kTop;
+  QList<QRect> controls;
+  for (QWidget* w : host->window()->findChildren<QWidget*>()) {
+    if (!isKeptUncoveredByBanners(w) || !w->isVisible()) continue;
+    const QRect r(host->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))), w->size());
+    if (r.right() >= left && r.left() < left + width) controls.append(r);
+  }
+  std::sort(controls.begin(), controls.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  int top = kTop;
+  for (const QRect& r : controls) {
+    if (r.top() < top + height && r.bottom() >= top) top = r.bottom() + 1 + kClearGap;
+  }
+  return std::min(top, std::max(kTop, window.height() - height - kSide));
+}
+
 void ToastEntry::place(QSize window) {
   windowSize_ = window;
+  const bool trailing = placement_ == Placement::trailingClear;
   const int width = std::max(0, window.width() - 2 * kSide);
+  const int shownWidth = trailing ? std::min(width, kTrailingMaxWidth) : width;
   const int height =
-      content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+      content_->hasHeightForWidth() ? content_->heightForWidth(shownWidth) : content_->sizeHint().height();
+  const int left = trailing ? window.width() - kSide - shownWidth : kSide;
+  // Found on every placing: the screens under a banner still settle while it slides in.
+  const int top = trailing ? clearTop(window, left, shownWidth, height) : kTop;
   const double v = animation_ ? animation_->curvedValue() : 0.0;
-  const int slide = static_cast<int>(-(1.0 - v) * height + std::min(0.0, dragOffset_));
-  setGeometry(kSide, kTop + slide, width, height);
-  content_->setGeometry(0, 0, width, height);
+  // Sliding in from above the window's top bar: far enough to start out of sight wherever it rests.
+  const int travel = height + (top - kTop);
+  const int slide = static_cast<int>(-(1.0 - v) * travel + std::min(0.0, dragOffset_));
+  setGeometry(left, top + slide, shownWidth, height);
+  content_->setGeometry(0, 0, shownWidth, height);
   opacity_->setOpacity(v);
   if (shadow_) {
     shadow_->setGeometry(geometry().adjusted(-kShadowPad, -kShadowPad, kShadowPad, kShadowPad));

@@ -3,6 +3,10 @@
 // one at once. While it slides in it takes no clicks: they reach what lies under it (the top bar a click was
 // meant for), as the person aimed before it came.
 //
+// A toast rests across the window below its top bar. A top banner (an incoming message) rests in the window's
+// trailing column, narrowed to one side, and below every control kept uncovered (banner_clearance.h) that
+// shares its columns: it never lies over a list's search field or filter chips that the member reaches for.
+//
 // Built by showAppToastVia / showAppTopBannerVia (show_app_toast.h); other code only finds it (object name
 // "app-toast") or dismisses it.
 //
@@ -20,6 +24,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGraphicsOpacityEffect;
 
@@ -34,7 +39,10 @@ class ToastEntry : public QWidget {
   // Returns the content for the entry, given a dismiss callback (exit animation).
   using ContentBuilder = std::function<QWidget*(QWidget* parent, std::function<void()> dismiss)>;
 
-  ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content);
+  enum class Placement { acrossTop, trailingClear };
+
+  ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content,
+             Placement placement = Placement::acrossTop);
   ~ToastEntry() override;
 
   // The entry on screen now in `context`'s window, or null.
@@ -61,11 +69,14 @@ class ToastEntry : public QWidget {
 
  private:
   void place(QSize window);
+  // The top of the resting place of a trailing entry `width` wide and `height` high in a window of `window`.
+  int clearTop(QSize window, int left, int width, int height) const;
   void onStatus(ClockAnimation::Status status);
   void detach();
 
   QPointer<AppOverlay> overlay_;
   foundation::Duration displayFor_;
+  Placement placement_;
   QWidget* content_ = nullptr;
   QGraphicsOpacityEffect* opacity_ = nullptr;
   // Beside the entry, below it in the overlay; created when the entry is presented.

@@ -1,6 +1,7 @@
 #include "app/core/ui/inputs/list_search_row.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/search_pill.h"
@@ -18,6 +19,7 @@ constexpr TextStyle kHintStyle{15, QFont::Normal, -0.23};
 ListSearchRow::ListSearchRow(ListSearchController* controller, QString hint, QWidget* parent)
     : TapTarget(parent), controller_(controller), hint_(std::move(hint)) {
   setObjectName(QStringLiteral("list-search-row"));
+  keepUncoveredByBanners(this);
   setAccessibleName(hint_);
   setOnTap([this] { controller_->activate(); });
   connect(controller_, &ListSearchController::changed, this, &ListSearchRow::sync);

@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
@@ -56,6 +57,8 @@ ListSearchTopBar::ListSearchTopBar(ListSearchController* controller, QString hin
                               KitTextInput::Lines::single, field_)),
       clear_(new InputGlyphButton(Icons::xCircle, IconStyle::fill, kClearGlyph, field_)),
       cancel_(new KitTextButton(this)) {
+  // The bar with its chips and the search field under it stay clear of resting banners.
+  keepUncoveredByBanners(this);
   setObjectName(QStringLiteral("list-search-top-bar"));
   if (idleBar_) idleBar_->setParent(this);
   field_->setObjectName(QStringLiteral("list-search-field"));

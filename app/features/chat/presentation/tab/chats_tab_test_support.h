@@ -113,9 +113,8 @@ class ChatsTabTestBase : public ::testing::Test {
         appearanceKvWriterProvider.overrideWithValue(std::shared_ptr<KvStringWriter>(new ChatsTabNullKv)),
         chatListViewRowsProvider.overrideWith(
             [](foundation::Ref& ref) { return ref.watch(chatsTabTestRowsProvider); }),
-        chatListViewFoldersProvider.overrideWith([](foundation::Ref&) {
-          return foundation::AsyncValue<QList<ChatFolderDef>>::data({builtInAllChatsFolder()});
-        }),
+        chatListViewFoldersProvider.overrideWith(
+            [this](foundation::Ref&) { return foundation::AsyncValue<QList<ChatFolderDef>>::data(folders); }),
         chatListViewSelectedFolderProvider.overrideWith(
             [](foundation::Ref&) { return builtInAllChatsFolder(); }),
         chatListViewDisplayProvider.overrideWith([](foundation::Ref&) { return ChatFolderDisplayPrefs{}; }),
@@ -204,6 +203,7 @@ class ChatsTabTestBase : public ::testing::Test {
   std::shared_ptr<foundation::Router> router;
   std::unique_ptr<foundation::ProviderContainer> container;
   std::vector<foundation::Override> extraOverrides;
+  QList<ChatFolderDef> folders{builtInAllChatsFolder()};
   std::vector<ChatsTabBuiltScreen> builtScreens;
   ChatOpeningOps openingOps;
   QList<Contact> contacts;

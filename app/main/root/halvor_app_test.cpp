@@ -13,6 +13,7 @@
 #include "app/core/ui/banners/environment_banner.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/feedback/toast_entry.h"
 #include "app/features/chat/presentation/composer/attach_sheet.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/l10n_providers.h"
@@ -291,6 +292,44 @@ TEST_F(HalvorAppTest, IncomingMessagesShowABannerThatOpensTheChat) {
   clock.advance(1s);
   // A two-pane window opens the chat in the home screen's chat pane.
   EXPECT_EQ(router->location(), u"/home?chat=5"_s);
+}
+
+// A run of one chat's messages shows as one banner that stays put and reads the latest; another chat's
+// message takes the slot with a banner of its own.
+TEST_F(HalvorAppTest, MessagesOfOneChatInARowShowInOneBannerWithTheLatestText) {
+  open();
+  SurfaceChatActivity activity;
+  activity.chatId = 5;
+  activity.surface = ChatActivitySurface::inAppBanner;
+  activity.title = u"Choir"_s;
+  activity.preview = u"Anna: Hi"_s;
+  presentIncomingMessage(activity, router);
+  clock.advance(300ms);
+  auto* banner = app->findChild<IncomingMessageBanner*>();
+  ASSERT_NE(banner, nullptr);
+  const QPointer<ToastEntry> entry = ToastEntry::current(app->routerView());
+  ASSERT_NE(entry, nullptr);
+  const QRect rest = entry->geometry();
+
+  activity.preview = u"Anna: Are you coming tonight?"_s;
+  presentIncomingMessage(activity, router);
+  EXPECT_EQ(ToastEntry::current(app->routerView()), entry.data())
+      << "the same banner, not a new one sliding in";
+  ASSERT_TRUE(entry);
+  const auto* shown = qobject_cast<IncomingMessageBanner*>(entry->content());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->message().body, u"Anna: Are you coming tonight?"_s);
+  EXPECT_EQ(entry->geometry().topLeft(), rest.topLeft()) << "it stays where it rests";
+  EXPECT_FALSE(entry->testAttribute(Qt::WA_TransparentForMouseEvents)) << "and takes a click at once";
+
+  activity.chatId = 6;
+  activity.title = u"Ushers"_s;
+  activity.preview = u"Ben: Doors at six"_s;
+  presentIncomingMessage(activity, router);
+  ToastEntry* other = ToastEntry::current(app->routerView());
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other, entry.data());
+  EXPECT_EQ(qobject_cast<IncomingMessageBanner*>(other->content())->message().title, u"Ushers"_s);
 }
 
 TEST_F(HalvorAppTest, NoBannerWithoutAMountedRootView) {

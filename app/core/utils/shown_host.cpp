@@ -104,6 +104,27 @@ bool imitatesLatin(USpoofChecker* checker, const QString& label) {
   return std::all_of(points.begin(), points.end(), [](uint c) { return readsAsPlainLatin(char32_t(c)); });
 }
 
+// Whether a letter of Latin outside ASCII in `label` passes for a plain one: its skeleton is a single letter
+// that reads as plain Latin, as "ɡ" (U+0261) does for "g" and "ɑ" (U+0251) for "a", so that "gooɡle.com"
+// would read as another address. Accented letters have the mark in their skeleton ("ü" is "u" and U+0308)
+// and ligatures two letters ("œ" is "oe"): they read as themselves.
+bool holdsPlainLatinLookAlike(USpoofChecker* checker, const QString& label) {
+  const QList<uint> points = label.toUcs4();
+  for (const uint c : points) {
+    if (c <= 0x7F) continue;
+    UErrorCode status = U_ZERO_ERROR;
+    if (uscript_getScript(UChar32(c), &status) != USCRIPT_LATIN || U_FAILURE(status)) continue;
+    const QString letter = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    UChar skeleton[8];
+    status = U_ZERO_ERROR;
+    const int32_t length =
+        uspoof_getSkeleton(checker, 0, utf16(letter), int32_t(letter.size()), skeleton, 8, &status);
+    if (U_FAILURE(status)) return true;
+    if (length == 1 && readsAsPlainLatin(char32_t(skeleton[0]))) return true;
+  }
+  return false;
+}
+
 // Whether the decoded `label` could pass for another one under a top-level domain of `topScript` (Latin for
 // an ASCII one). A label in the script of its top-level domain reads as what that registry allows: "хор.рф"
 // is a choir in Russian, not "xop".
@@ -111,6 +132,7 @@ bool mayMislead(USpoofChecker* checker, const QString& label, UScriptCode topScr
   UErrorCode status = U_ZERO_ERROR;
   const int32_t failed = uspoof_check2(checker, utf16(label), int32_t(label.size()), nullptr, &status);
   if (U_FAILURE(status) || failed != 0) return true;
+  if (holdsPlainLatinLookAlike(checker, label)) return true;
   if (scriptOf(label) == topScript) return false;
   return imitatesLatin(checker, label);
 }
@@ -118,9 +140,12 @@ bool mayMislead(USpoofChecker* checker, const QString& label, UScriptCode topScr
 }  // namespace
 
 QString shownHostOf(const QUrl& url) {
-  const QString shown = url.host(QUrl::FullyDecoded);
-  if (isAscii(shown)) return shown;
   const QString ascii = url.host(QUrl::FullyEncoded);
+  // Every registry's labels are decoded, not only those of Qt's list (which leaves out ".fr", where
+  // "façade.fr" is what its registry allows): the checks below judge each label on its own letters.
+  const QString decoded = QUrl::fromAce(ascii.toLatin1(), QUrl::IgnoreIDNWhitelist);
+  const QString shown = decoded.isEmpty() ? url.host(QUrl::FullyDecoded) : decoded;
+  if (isAscii(shown)) return shown;
   const SpoofChecker checker = openChecker();
   if (!checker) return ascii;
   const QStringList labels = shown.split(u'.', Qt::SkipEmptyParts);
@@ -136,7 +161,9 @@ QString shownHostOf(const QUrl& url) {
 QString shownAddressOf(const QUrl& url) {
   if (url.host().isEmpty()) return url.toDisplayString();
   QString shown = url.scheme().isEmpty() ? QString() : url.scheme() + QStringLiteral("://");
-  shown += shownHostOf(url);
+  const QString host = shownHostOf(url);
+  // An IPv6 host keeps its brackets, without which its last group would read as the port.
+  shown += host.contains(u':') ? u'[' + host + u']' : host;
   if (url.port() != -1) shown += u':' + QString::number(url.port());
   // The user info is left out: "https://bank.example@other.example/" would read as the bank's address.
   return shown + url.toDisplayString(QUrl::RemoveScheme | QUrl::RemoveAuthority);

@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 // Whether a host shows as its letters or as its ASCII form. A name in one script under a top-level domain
 // of that same script is what its registry allows and reads as itself ("хор.рф" is a choir, not "xop");
 // a label in another script whose letters all pass for Latin ones, Greek as much as Cyrillic, shows in
-// ASCII under a Latin top-level domain, where it would pass for a Latin address.
+// ASCII under a Latin top-level domain, where it would pass for a Latin address. So does a Latin label with
+// a letter that passes for a plain one ("ɡ" for "g"); accented letters read as themselves ("façade.fr").
 TEST(ShownHostTest, ANameInTheScriptOfItsTopLevelDomainReadsAsItselfAndALatinLookAlikeInAscii) {
   struct Case {
     QString host;
@@ -27,6 +28,10 @@ TEST(ShownHostTest, ANameInTheScriptOfItsTopLevelDomainReadsAsItselfAndALatinLoo
       {u"мир.com"_s, true},
       {u"церковь.org"_s, true},
       {u"example.org"_s, true},
+      {u"façade.fr"_s, true},
+      {u"crème.fr"_s, true},
+      {u"søster.no"_s, true},
+      {u"sœur.fr"_s, true},
       // in ASCII
       {u"οκ.com"_s, false},
       {u"τοκ.com"_s, false},
@@ -36,23 +41,40 @@ TEST(ShownHostTest, ANameInTheScriptOfItsTopLevelDomainReadsAsItselfAndALatinLoo
       {u"ссср.org"_s, false},
       {u"pаypal.com"_s, false},
       {u"mail.gооgle.com"_s, false},
+      // Latin letters outside ASCII that pass for plain ones, whatever the top-level domain and whatever
+      // other letters stand beside them
+      {u"gooɡle.com"_s, false},
+      {u"ɑpple.com"_s, false},
+      {u"ıbm.com"_s, false},
+      {u"ᴏpera.com"_s, false},
+      {u"ꜱtripe.com"_s, false},
+      {u"ǀinkedin.com"_s, false},
+      {u"paypaɩ.com"_s, false},
+      {u"ʏahoo.com"_s, false},
+      {u"ɡüter.de"_s, false},
+      {u"ɡoogle.рф"_s, false},
   };
   for (const Case& c : cases) {
     const QUrl url(u"https://"_s + c.host + u"/x"_s);
     const QString ascii = url.host(QUrl::FullyEncoded);
+    ASSERT_TRUE(ascii.contains(u"xn--"_s) || ascii == c.host) << "not a valid host: " << c.host.toStdString();
     EXPECT_EQ(shownHostOf(url), c.readable ? c.host : ascii) << c.host.toStdString();
   }
   EXPECT_EQ(shownHostOf(QUrl(u"https:x"_s)), QString());
 }
 
 // A whole address shows its host by the same rule, and never the user info that would make another host
-// read as the address.
+// read as the address; an IPv6 host keeps the brackets that part it from the port.
 TEST(ShownHostTest, AWholeAddressShowsItsHostByTheSameRule) {
   const std::pair<QString, QString> cases[] = {
       {u"https://аррӏе.com/login?next=/a"_s, u"https://xn--80ak6aa92e.com/login?next=/a"_s},
       {u"https://хор.рф/расписание"_s, u"https://хор.рф/расписание"_s},
       {u"https://bank.example@xn--80ak6aa92e.com:8443/x"_s, u"https://xn--80ak6aa92e.com:8443/x"_s},
       {u"https://example.org/"_s, u"https://example.org/"_s},
+      {u"https://[::1]:8080/"_s, u"https://[::1]:8080/"_s},
+      {u"http://[2001:db8::5]/a?b=c"_s, u"http://[2001:db8::5]/a?b=c"_s},
+      {u"https://bank.example@[2001:db8::5]/"_s, u"https://[2001:db8::5]/"_s},
+      {u"https://127.0.0.1:8443/x"_s, u"https://127.0.0.1:8443/x"_s},
   };
   for (const auto& [url, shown] : cases) EXPECT_EQ(shownAddressOf(QUrl(url)), shown) << url.toStdString();
 }

@@ -1,7 +1,10 @@
 #include "app/features/chat/domain/chat_search_results.h"
 
+#include "app/features/chat/domain/chat_search_results_testing.h"
+
 #include "halvoren_api/model/messages_models.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -11,11 +14,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How far past its ampersand the ";" of a reference the server writes may stand ("&#1114111;" is 9).
+constexpr qsizetype kFarthestSemicolon = 10;
+
 // The character that the reference at `text[at]` ("&amp;", "&#39;", "&#x27;") names, and its length; none for
-// an ampersand that starts no reference the server writes.
-std::optional<std::pair<QString, qsizetype>> characterReference(const QString& text, qsizetype at) {
-  const qsizetype end = text.indexOf(u';', at + 1);
-  if (end < 0 || end - at > 10) return std::nullopt;
+// an ampersand that starts no reference the server writes. Its ";" is looked for only as far as the longest
+// reference reaches, so that a headline of ampersands is still read in one pass. Each character read is
+// counted in `visited`.
+std::optional<std::pair<QString, qsizetype>> characterReference(const QString& text, qsizetype at,
+                                                                qsizetype& visited) {
+  const qsizetype last = std::min(text.size() - 1, at + kFarthestSemicolon);
+  qsizetype end = -1;
+  for (qsizetype i = at + 1; i <= last; ++i) {
+    ++visited;
+    if (text.at(i) == u';') {
+      end = i;
+      break;
+    }
+  }
+  if (end < 0) return std::nullopt;
   const QStringView name = QStringView(text).mid(at + 1, end - at - 1);
   const qsizetype length = end - at + 1;
   static const std::pair<QStringView, QStringView> kNamed[] = {
@@ -34,13 +51,15 @@ std::optional<std::pair<QString, qsizetype>> characterReference(const QString& t
 
 }  // namespace
 
-QString stripHighlightMarkers(const QString& headline) {
+QString stripHighlightMarkersCounting(const QString& headline, qsizetype& visited) {
   static const QString kOpen = u"<mark>"_s;
   static const QString kClose = u"</mark>"_s;
   QString plain;
   plain.reserve(headline.size());
   for (qsizetype i = 0; i < headline.size();) {
+    ++visited;
     if (headline.at(i) == u'<') {
+      visited += kClose.size();
       if (QStringView(headline).mid(i).startsWith(kOpen)) {
         i += kOpen.size();
         continue;
@@ -51,7 +70,7 @@ QString stripHighlightMarkers(const QString& headline) {
       }
     }
     if (headline.at(i) == u'&') {
-      if (const auto reference = characterReference(headline, i)) {
+      if (const auto reference = characterReference(headline, i, visited)) {
         plain += reference->first;
         i += reference->second;
         continue;
@@ -61,6 +80,11 @@ QString stripHighlightMarkers(const QString& headline) {
     ++i;
   }
   return plain;
+}
+
+QString stripHighlightMarkers(const QString& headline) {
+  qsizetype visited = 0;
+  return stripHighlightMarkersCounting(headline, visited);
 }
 
 MessageMatch MessageMatch::fromHit(const api::MessageSearchHit& hit) {

@@ -1,5 +1,7 @@
 #include "app/features/chat/domain/chat_search_results.h"
 
+#include "app/features/chat/domain/chat_search_results_testing.h"
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -25,6 +27,33 @@ TEST(ChatSearchResultsTest, AHeadlineReadsAsTheMessagesTextWithoutItsMarks) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(stripHighlightMarkers(c.headline), c.text) << c.headline.toStdString();
+}
+
+// However many ampersands a headline holds, and wherever a ";" stands after them, each character is read a
+// bounded number of times: a reference's ";" is looked for only as far as the longest one reaches.
+TEST(ChatSearchResultsTest, AHeadlineOfManyAmpersandsIsReadInOnePass) {
+  constexpr qsizetype kCount = 200000;
+  const QString ampersands(kCount, u'&');
+  struct Case {
+    const char* what;
+    QString headline;
+    QString text;
+  };
+  const Case cases[] = {
+      {"ampersands alone", ampersands, ampersands},
+      {"a semicolon at the end", ampersands + u';', ampersands + u';'},
+      {"a reference at the end", ampersands + u"amp;"_s, ampersands},
+      {"references between them",
+       QString(kCount / 2, u'&') + u"&lt;<mark>x</mark>&gt;"_s + QString(kCount / 2, u'&'),
+       QString(kCount / 2, u'&') + u"<x>"_s + QString(kCount / 2, u'&')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qsizetype visited = 0;
+    EXPECT_EQ(stripHighlightMarkersCounting(c.headline, visited), c.text);
+    EXPECT_LE(visited, 12 * c.headline.size())
+        << "read " << visited << " characters of " << c.headline.size();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/features/chat/domain/chat_message_file_name.h"
 
+#include "app/core/utils/direction_controls.h"
+
 #include <QtCore/QStringList>
 
 namespace halvoren {
@@ -8,14 +10,17 @@ namespace {
 
 constexpr int kMaxFileNameBytes = 200;
 
-// Besides what Windows refuses, the embedding, override and isolate controls of bidirectional text
-// (U+202A-U+202E, U+2066-U+2069): they change the order in which a name shows, so that "photo\u202Egpj.exe"
-// reads as "photoexe.jpg".
-bool refusedInFileName(QChar c) {
+// Characters that change how a name reads without showing themselves: the controls of bidirectional text
+// (U+202A-U+202E, U+2066-U+2069 and the marks U+200E, U+200F, U+061C), which change the order in which it
+// shows, so that "photo\u202Egpj.exe" reads as "photoexe.jpg", the invisible marks (U+200B-U+200D, U+2060),
+// which hide where a name differs from another, and the control characters, which break it into lines.
+bool hidesOrReordersName(QChar c) {
   const char16_t u = c.unicode();
-  return u < 0x20 || u == 0x7F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) ||
-         QStringView(u"\\/:*?\"<>|").contains(c);
+  return u < 0x20 || u == 0x7F || isDirectionControl(u) || (u >= 0x200B && u <= 0x200D) || u == 0x2060;
 }
+
+// Besides those, what Windows refuses in a file name.
+bool refusedInFileName(QChar c) { return hidesOrReordersName(c) || QStringView(u"\\/:*?\"<>|").contains(c); }
 
 // CON, PRN, AUX, NUL, COM0-9, LPT0-9 (with the superscript digits ¹²³ too), CONIN$ and CONOUT$ open a device
 // on Windows whatever follows the first dot, in any letter case.
@@ -124,6 +129,14 @@ QString sanitizeAttachmentFileName(const QString& name) {
   // Judged after clamping too: a stem cut short for a long suffix could become "CON".
   if (safe.isEmpty() || isWindowsDeviceName(safe)) return QString();
   return safe;
+}
+
+QString readableFileName(const QString& name) {
+  QString shown = name;
+  for (QChar& c : shown) {
+    if (hidesOrReordersName(c)) c = u'_';
+  }
+  return shown;
 }
 
 QString receivedFileName(const QString& name) {

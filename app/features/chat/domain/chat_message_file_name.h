@@ -14,13 +14,21 @@
 namespace halvoren {
 
 // The last segment of `name` (either slash separates), trimmed, with the characters Windows refuses in a
-// file name (\ / : * ? " < > | and control characters) and the bidirectional embedding, override and
-// isolate controls (U+202A-U+202E, U+2066-U+2069) replaced by "_", leading dots and trailing dots and blanks
-// removed, clamped to 200 UTF-8 bytes (cut between code points) keeping the last suffix (one too long to
-// keep is cut at its own end, keeping its dot, after at most 100 bytes of the stem); the empty
-// text when nothing usable is left or the name is a device name of Windows (CON, PRN, AUX, NUL, COM0-COM9,
-// LPT0-LPT9, COM¹²³, LPT¹²³, CONIN$, CONOUT$, any letter case, with any extension).
+// file name (\ / : * ? " < > | and control characters), the controls of bidirectional text (U+202A-U+202E,
+// U+2066-U+2069, U+200E, U+200F, U+061C) and the invisible marks (U+200B-U+200D, U+2060) replaced by "_",
+// leading dots and trailing dots and blanks removed, clamped to 200 UTF-8 bytes (cut between code points)
+// keeping the last suffix (one too long to keep is cut at its own end, keeping its dot, after at most 100
+// bytes of the stem); the empty text when nothing usable is left or the name is a device name of Windows
+// (CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, COM¹²³, LPT¹²³, CONIN$, CONOUT$, any letter case, with any
+// extension).
 QString sanitizeAttachmentFileName(const QString& name);
+
+// The name a received file is drawn with (its bubble, its preview, the chat's files, a message's preview): as
+// it was sent, with the characters that change how it reads without showing themselves (the controls of
+// bidirectional text, the invisible marks, the control characters) replaced by "_" as sanitising replaces
+// them, so that it reads in the order it was written and as Save will name it: "photo\u202Egpj.exe" reads
+// "photo_gpj.exe".
+QString readableFileName(const QString& name);
 
 // The name a received file leaves the client under (opened, shared, copied, saved): the sanitised `name`, or,
 // when that is empty, "file" with the last suffix `name` was sent with ("CON.pdf" gives "file.pdf"; "CON"

@@ -118,5 +118,25 @@ TEST(AttachmentFileNameTest, HostileNamesNeverTurnIntoAProgramsName) {
   }
 }
 
+// A received name is drawn (bubble, preview, the chat's files) with the same characters replaced as Save
+// replaces: each control of bidirectional text, invisible mark or control character, so that it reads in the
+// order it was written. What only Windows refuses stays as the sender wrote it.
+TEST(AttachmentFileNameTest, ADrawnNameReadsInTheOrderItWasWrittenAsSaveNamesIt) {
+  const char16_t hidden[] = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E,
+                             0x200F, 0x061C, 0x200B, 0x200C, 0x200D, 0x2060, u'\n',  u'\t',  0x7F};
+  for (const char16_t c : hidden) {
+    const QString name = u"photo"_s + QChar(c) + u"gpj.exe"_s;
+    SCOPED_TRACE(QString::number(int(c), 16).toStdString());
+    EXPECT_EQ(readableFileName(name), u"photo_gpj.exe"_s);
+    EXPECT_EQ(readableFileName(name), sanitizeAttachmentFileName(name))
+        << "drawn otherwise than Save names it";
+    EXPECT_EQ(readableFileName(QChar(c) + name + QChar(c)), u"_photo_gpj.exe_"_s);
+  }
+  for (const QString& name :
+       {u"report?.pdf"_s, u"C:\\docs\\a:b.pdf"_s, u"Отчёт 2025.docx"_s, u"עברית.pdf"_s}) {
+    EXPECT_EQ(readableFileName(name), name) << name.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -71,6 +71,12 @@ TEST_F(ReceivedFileDoorTest, OnlyADocumentOrMediaFileLeavesAsAMarkedPrivateCopyU
       {u"x.exe/"_s, {}, std::nullopt},
       {u"file."_s + blanks + u"exe"_s, {}, std::nullopt},
       {u"photo\u202Egpj.exe"_s, {}, std::nullopt},
+      // Invisible marks leave as what Save names them, never hidden inside the copy's name.
+      {u"re\u200Bport\u200C.pdf"_s, {}, u"re_port_.pdf"_s},
+      {u"\u200Dagenda\u2060.pdf"_s, {}, u"_agenda_.pdf"_s},
+      {u"\u200Enotes\u200F.txt"_s, {}, u"_notes_.txt"_s},
+      {u"\u061Cminutes.docx"_s, {}, u"_minutes.docx"_s},
+      {u"photo\u200Fgpj.exe"_s, {}, std::nullopt},
       {u"CON"_s, {}, std::nullopt},
       {u"..\\..\\"_s, {}, std::nullopt},
       {u"notes.txt"_s, u"application/hta"_s, std::nullopt},

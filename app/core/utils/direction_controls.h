@@ -1,0 +1,22 @@
+// The controls of bidirectional text, which change the order in which a text shows without showing
+// themselves: the embeddings, overrides and isolates (U+202A-U+202E, U+2066-U+2069) and the marks (U+200E,
+// U+200F, U+061C). What someone else named (a file's name, a message's excerpt) is drawn without them, each
+// replaced by "_" as the received-file name rule replaces it, so that it reads in the order it was written:
+// "photo\u202Egpj.exe" reads as "photo_gpj.exe", never as "photoexe.jpg".
+//
+//   isDirectionControl(u'\u202E');                            // true
+//   withDirectionControlsReplaced(u"photo\u202Egpj.exe"_s);   // "photo_gpj.exe"
+//
+// Pure; any thread.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace halvoren {
+
+bool isDirectionControl(char16_t c);
+
+// `text` with each direction control replaced by "_".
+QString withDirectionControlsReplaced(const QString& text);
+
+}  // namespace halvoren

@@ -1,5 +1,7 @@
 #include "app/core/notifications/chat_activity_arbiter.h"
 
+#include "app/core/utils/direction_controls.h"
+
 namespace halvoren {
 
 ChatActivityDecision decideChatActivity(const ChatActivityEvent& event,
@@ -23,7 +25,9 @@ ChatActivityDecision decideChatActivity(const ChatActivityEvent& event,
   activity.chatId = event.chatId;
   activity.surface = gate.foreground && lifecycleStateKnown ? ChatActivitySurface::inAppBanner
                                                             : ChatActivitySurface::osNotification;
-  activity.preview = event.preview;
+  // What the sender wrote or named (a file's name) reads in the order it was written, in the banner and in
+  // the desktop's notification alike.
+  activity.preview = withDirectionControlsReplaced(event.preview);
   activity.messageId = event.lastMessageId;
   if (row) {
     const QString title = row->title.trimmed();

@@ -117,6 +117,22 @@ TEST(ChatActivityArbiterTest, SurfacedActivityCarriesTheRowAndTheEvent) {
             std::nullopt);
 }
 
+// A file's name in the preview reads in the order it was written, in the banner and in the desktop's
+// notification: each control of bidirectional text is drawn as the "_" Save names it with.
+TEST(ChatActivityArbiterTest, APreviewReadsInTheOrderItWasWritten) {
+  const char16_t controls[] = {0x202E, 0x202D, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+  for (const char16_t c : controls) {
+    SCOPED_TRACE(QString::number(int(c), 16).toStdString());
+    auto event = message(3, 41);
+    event.preview = u"📎 photo"_s + QChar(c) + u"gpj.exe"_s;
+    for (const GateContext& gate : {kBackground, kFrontElsewhere}) {
+      const auto surfaced =
+          std::get<SurfaceChatActivity>(decideChatActivity(event, row(3), kMe, gate, std::nullopt, true));
+      EXPECT_EQ(composeChatActivityBody(surfaced, u"New message"_s), u"Ann: 📎 photo_gpj.exe"_s);
+    }
+  }
+}
+
 TEST(ChatActivityArbiterTest, BodyJoinsSenderAndPreviewOrFallsBack) {
   struct Case {
     std::optional<QString> sender;

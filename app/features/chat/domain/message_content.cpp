@@ -1,5 +1,7 @@
 #include "app/features/chat/domain/message_content.h"
 
+#include "app/features/chat/domain/chat_message_file_name.h"
+
 #include "halvoren_api/model/polls_models.h"
 
 #include <QtCore/QStringList>
@@ -61,7 +63,7 @@ QString previewText(const MessageContent& content) {
           [](const VideoContent& c) { return symbolLine(QStringLiteral("🎬"), c.caption); },
           [](const AlbumContent& c) { return symbolLine(QStringLiteral("🖼"), c.caption); },
           [](const VoiceContent& c) { return QStringLiteral("🎤 ") + voiceDurationText(c.durationMs); },
-          [](const FileContent& c) { return symbolLine(QStringLiteral("📎"), c.fileName); },
+          [](const FileContent& c) { return symbolLine(QStringLiteral("📎"), readableFileName(c.fileName)); },
           [](const LinkContent& c) {
             return QStringLiteral("🔗 ") + (c.siteName.isEmpty() ? c.url : c.siteName);
           },

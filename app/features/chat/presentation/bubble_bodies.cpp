@@ -10,6 +10,7 @@
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/utils/initials.h"
+#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/presentation/format_file_size.h"
 #include "app/features/chat/presentation/link_card_target.h"
 #include "app/features/chat/presentation/message_text_spans.h"
@@ -78,7 +79,9 @@ class FileBody : public BubbleBody {
  public:
   FileBody(FileContent file, const ChatListLabels& labels, const QHash<QString, QString>& names)
       : file_(std::move(file)), caption_(file_.caption, names) {
-    name_ = file_.fileName.isEmpty() ? labels.media.file : file_.fileName;
+    // As Save will name it, in the order it was written: a direction control could make "gpj.exe" read as
+    // "exe.jpg".
+    name_ = file_.fileName.isEmpty() ? labels.media.file : readableFileName(file_.fileName);
     const QString size = file_.sizeBytes < 1 ? QString() : formatFileSize(file_.sizeBytes, labels.media);
     subtitle_ = !size.isEmpty() && !file_.mimeType.isEmpty() ? size + QStringLiteral(" · ") + file_.mimeType
                 : size.isEmpty()                             ? file_.mimeType

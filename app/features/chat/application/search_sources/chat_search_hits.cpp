@@ -1,6 +1,7 @@
 #include "app/features/chat/application/search_sources/chat_search_hits.h"
 
 #include "app/core/navigation/app_routes.h"
+#include "app/core/utils/direction_controls.h"
 #include "app/features/chat/application/conversation/message_jump_target.h"
 #include "app/features/chat/domain/chat_list_item_preview.h"
 #include "app/l10n/app_localizations.h"
@@ -24,10 +25,11 @@ SearchHit messageSearchHit(qint64 chatId, qint64 messageId, foundation::DateTime
                            const ChatRowTitleIndex& index, SearchScope scope,
                            const std::optional<QString>& wireChatName,
                            const std::optional<QString>& wireChatAvatarUrl) {
+  // An excerpt of what someone sent, a file's name among them: read in the order it was written.
   return SearchHit{scope,
                    QString::number(chatId) + u':' + QString::number(messageId),
                    index.titleFor(chatId, wireChatName),
-                   std::move(text),
+                   withDirectionControlsReplaced(text),
                    index.avatarFor(chatId, wireChatAvatarUrl),
                    AppRoutes::chatPath(chatId),
                    MessageJumpTarget{messageId, sentAt}};

@@ -1,5 +1,6 @@
 // The global-search hits of a chat row and of a message. A message hit opens its chat scrolled to the
-// message: its extra is the MessageJumpTarget.
+// message: its extra is the MessageJumpTarget; its text is the excerpt with the controls of bidirectional
+// text replaced (withDirectionControlsReplaced), so that a file's name reads in the order it was written.
 //
 //   SearchHit hit = messageSearchHit(chatId, messageId, sentAt, text, index, SearchScope::files);
 //

@@ -137,5 +137,25 @@ TEST_F(ChatSearchSourcesTest, ServerMessageSourcesAskForTheirTypesAndShowTheHead
   EXPECT_TRUE(search(*cases[0].source, u"Easter"_s).isEmpty());
 }
 
+// A file's name in a hit's excerpt reads in the order it was written: each control of bidirectional text is
+// drawn as the "_" Save names it with, never "photoexe.jpg" for "photo\u202Egpj.exe".
+TEST_F(ChatSearchSourcesTest, AFileHitsNameReadsInTheOrderItWasWritten) {
+  const auto source = MessagesGlobalSearchSource::files(repo, rowTitles(), ListScope::all);
+  const char16_t controls[] = {0x202E, 0x202D, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+  for (const char16_t c : controls) {
+    SCOPED_TRACE(QString::number(int(c), 16).toStdString());
+    const QString headline = u"<mark>photo</mark>"_s + QChar(c) + u"gpj.exe"_s;
+    const Json match = {{"messageId", 4},
+                        {"chatId", 2},
+                        {"sentAt", "2026-03-01T09:00:00.000Z"},
+                        {"headline", headline.toStdString()},
+                        {"messageType", "FILE"}};
+    transport->enqueue(ok(paged(Json::array({match}), {{"hasMore", false}})));
+    const QList<SearchHit> hits = search(*source, u"photo"_s);
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits[0].subtitle, u"photo_gpj.exe"_s);
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

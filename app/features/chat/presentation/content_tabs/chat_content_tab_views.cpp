@@ -9,6 +9,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/chat/application/voice/voice_player_controller.h"
+#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/presentation/content_tabs/chat_content_tab_texts.h"
 #include "app/features/chat/presentation/file_preview_kind.h"
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
@@ -413,7 +414,7 @@ ContentRow* fileRow(const ChatMediaItem& item, const QWidget* context, std::opti
   const auto sender = contentSenderLabel(item.senderId, item.senderName, meId, names,
                                          ChatMessageMenusStrings::of(context).chatContentSenderYou());
   const auto sizes = MessageMediaLabels::of(ChatMessageViewsStrings::of(context));
-  row->setTexts(chatMediaFileDisplayName(item),
+  row->setTexts(readableFileName(chatMediaFileDisplayName(item)),
                 fileRowSubtitle(item, sizes, shortDate(context, item.sentAt), sender));
   row->setBadge(ContentRow::Badge::square, fileBadgeGlyph(item));
   return row;

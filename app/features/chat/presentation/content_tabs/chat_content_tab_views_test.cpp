@@ -14,6 +14,7 @@
 #include "halvoren_api/api/chat_content_api.h"
 
 #include <QtCore/QUrlQuery>
+#include <QtGui/QImage>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -110,10 +111,11 @@ TEST(ChatContentTabTextsTest, VoiceTitlesFollowThePlayerOfThisMessage) {
   EXPECT_EQ(voiceRowTitle(75000, failed, u"Voice message"_s), u"1:15"_s);
 }
 
-Json fileJson(qint64 uploadId, qint64 messageId) {
-  return {{"mediaUploadId", uploadId}, {"messageId", messageId},           {"sentAt", "2026-03-01T10:00:00Z"},
-          {"messageType", "FILE"},     {"contentType", "application/pdf"}, {"sizeBytes", 2048},
-          {"fileName", "rota.pdf"},    {"thumbnails", Json::object()}};
+Json fileJson(qint64 uploadId, qint64 messageId, const QString& name = u"rota.pdf"_s) {
+  return {{"mediaUploadId", uploadId},        {"messageId", messageId},
+          {"sentAt", "2026-03-01T10:00:00Z"}, {"messageType", "FILE"},
+          {"contentType", "application/pdf"}, {"sizeBytes", 2048},
+          {"fileName", name.toStdString()},   {"thumbnails", Json::object()}};
 }
 
 class ChatContentTabViewsTest : public testing::ChatRepositoryTestBase {
@@ -125,6 +127,10 @@ class ChatContentTabViewsTest : public testing::ChatRepositoryTestBase {
       const QString cursor = QUrlQuery(r.url).queryItemValue(u"cursor"_s);
       cursors.append(cursor);
       std::vector<Json> items;
+      if (!names.isEmpty()) {
+        for (int i = 0; i < names.size(); ++i) items.push_back(fileJson(1000 - i, 500 - i, names[i]));
+        return testing::cursorPageReply(items, std::nullopt, false);
+      }
       const int first = cursor.isEmpty() ? 0 : 40;
       for (int i = first; i < first + 40; ++i) items.push_back(fileJson(1000 - i, 500 - i));
       return cursor.isEmpty() ? testing::cursorPageReply(items, "c1", true)
@@ -163,6 +169,7 @@ class ChatContentTabViewsTest : public testing::ChatRepositoryTestBase {
   void settle() { settleDatabase(*db, *clock); }
 
   QStringList cursors;
+  QStringList names;  // the files of the one page there is; 80 files on two pages when empty
   foundation::StreamController<foundation::CentrifugoPublication> channel;
   std::unique_ptr<foundation::ProviderContainer> container;
   std::unique_ptr<QWidget> window;
@@ -188,6 +195,27 @@ TEST_F(ChatContentTabViewsTest, AHiddenTabNeverPagesAndTheActiveOnePagesPastSeve
   settle();
   EXPECT_EQ(cursors, (QStringList{QString(), u"c1"_s}));
   EXPECT_NE(view->findChild<QWidget*>(u"chat-file-row-921"_s), nullptr);
+}
+
+// A file's row draws the name it was sent with in the order it was written: a control of bidirectional text
+// in it is drawn as the "_" Save names it with.
+TEST_F(ChatContentTabViewsTest, AFileRowDrawsItsNameInTheOrderItWasWritten) {
+  const char16_t controls[] = {0x202E, 0x202D, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+  names = {u"rota_fdp.exe"_s};
+  for (const char16_t c : controls) names.append(u"rota"_s + QChar(c) + u"fdp.exe"_s);
+  // The scroll area lets the first chat's view go for this one.
+  view = new ChatFileTabView(*container, {2, false, false, {}}, {}, window.get());
+  scroll->setWidget(view);
+  settle();
+  auto* plain = view->findChild<QWidget*>(u"chat-file-row-1000"_s);
+  ASSERT_NE(plain, nullptr);
+  const QImage plainRow = plain->grab().toImage();
+  for (int i = 1; i < names.size(); ++i) {
+    SCOPED_TRACE(QString::number(int(controls[i - 1]), 16).toStdString());
+    auto* row = view->findChild<QWidget*>(u"chat-file-row-"_s + QString::number(1000 - i));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->grab().toImage(), plainRow) << "the name is not drawn as it was written";
+  }
 }
 
 }  // namespace

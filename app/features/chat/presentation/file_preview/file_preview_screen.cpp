@@ -18,6 +18,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/presentation/file_preview/desktop_file_preview_system.h"
 #include "app/features/chat/presentation/file_preview/file_preview_icon.h"
 #include "app/features/chat/presentation/file_preview/pdf_view_loader.h"
@@ -76,7 +77,7 @@ FilePreviewScreen::FilePreviewScreen(foundation::ProviderContainer& container, F
 
   const ChatFilePreviewStrings s = ChatFilePreviewStrings::of(this);
   appBar_ = new HalvorenAppBar(this);
-  const QString name = controller_->args().fileName;
+  const QString name = readableFileName(controller_->args().fileName);
   appBar_->topBar()->setTitle(name.isEmpty() ? s.filePreviewUntitled() : name);
   appBar_->topBar()->setOnBack([this] { goBack(); });
   setFocusPolicy(Qt::StrongFocus);
@@ -161,8 +162,9 @@ QWidget* FilePreviewScreen::makeCard() {
   auto* icon = new FilePreviewIcon(controller_->kind(), card);
   column->addWidget(icon, 0, Qt::AlignHCenter);
   column->addSpacing(8);
-  auto* name = new KitLabel(args.fileName.isEmpty() ? s.filePreviewUntitled() : args.fileName,
-                            TextStyles::headline, filePreviewPrimaryText, card);
+  auto* name =
+      new KitLabel(args.fileName.isEmpty() ? s.filePreviewUntitled() : readableFileName(args.fileName),
+                   TextStyles::headline, filePreviewPrimaryText, card);
   name->setObjectName(QStringLiteral("file-preview-name"));
   name->setMaxLines(2);
   name->setAlignment(Qt::AlignHCenter);

@@ -7,7 +7,9 @@
 #include "app/core/platform/platform_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/files/private_files_testing.h"
@@ -196,6 +198,29 @@ TEST_F(FilePreviewScreenTest, ShareHandsOverAMarkedPrivateStagedCopyUnderTheName
     EXPECT_EQ(foundation::testing::downloadedMarkOf(shared), u"https://api.example"_s);
     delete screen_;
     screen_ = nullptr;
+  }
+}
+
+// The title and the card draw the name the file was sent with in the order it was written: a control of
+// bidirectional text in it is drawn as the "_" Save names it with, so that "minutes\u202Excod.exe" never
+// reads "minutesexe.docx".
+TEST_F(FilePreviewScreenTest, TheTitleAndTheCardDrawTheNameInTheOrderItWasWritten) {
+  const auto drawn = [this](const QString& name) {
+    delete screen_;
+    open(name);
+    auto* bar = screen_->findChild<HalvorenAppBar*>();
+    auto* card = screen_->findChild<KitLabel*>(u"file-preview-name"_s);
+    EXPECT_TRUE(bar && card);
+    return std::pair(bar ? bar->grab().toImage() : QImage(), card ? card->text() : QString());
+  };
+  const auto [plainTitle, plainCard] = drawn(u"minutes_xcod.exe"_s);
+  EXPECT_EQ(plainCard, u"minutes_xcod.exe"_s);
+  const char16_t controls[] = {0x202E, 0x202D, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+  for (const char16_t c : controls) {
+    SCOPED_TRACE(QString::number(int(c), 16).toStdString());
+    const auto [title, card] = drawn(u"minutes"_s + QChar(c) + u"xcod.exe"_s);
+    EXPECT_EQ(card, plainCard);
+    EXPECT_EQ(title, plainTitle) << "the title is not drawn as the name was written";
   }
 }
 

@@ -8,6 +8,8 @@
 #include "app/core/notifications/push_services.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/sync_coordinator_providers.h"
+#include "app/core/platform/clipboard_media.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/storage/media_cache/media_cache_janitor.h"
@@ -69,6 +71,12 @@ QList<AppBootStep> appBootSteps() {
          auto janitor = container.read(mediaCacheJanitorProvider);
          foundation::spawn(janitor->trim(), QStringLiteral("[MediaCacheJanitor]"));
        }});
+  // What a run that was killed or crashed staged or pasted never met its quit; nothing of this run is there
+  // yet, and the one running client holds the single-instance claim by now.
+  steps.append({QStringLiteral("leftoverClipboardFiles"),
+                [](foundation::ProviderContainer& container, Subscriptions&) {
+                  container.read(clipboardMediaAccessProvider)->removeClipboardFiles();
+                }});
   steps.append(readStep("foregroundStateSync", foregroundStateSyncProvider));
   steps.append(keptAliveStep("appGroupUnreadSync", appGroupUnreadSyncProvider));
   steps.append(keptAliveStep("workspaceLogoMirror", workspaceLogoMirrorProvider));

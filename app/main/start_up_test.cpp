@@ -43,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -431,6 +433,43 @@ TEST_F(StartUpTest, ClipboardFilesAreRemovedAtQuitAndAtSignOut) {
     }
     EXPECT_TRUE(QFileInfo::exists(received)) << "only the client's own copies are removed";
   }
+}
+
+// A client that was killed or crashed never reached its quit: what it staged or pasted is still on disk.
+// The next start removes it before anything can be staged anew, from both folders a run may write to, and
+// leaves every file elsewhere alone.
+TEST_F(StartUpTest, ClipboardFilesLeftByAKilledClientAreRemovedAtTheNextStart) {
+  QTemporaryDir home;
+  auto directories = std::make_shared<const foundation::FakeAppDirectories>(home.path());
+  const QString received = home.filePath(u"received.pdf"_s);
+  {
+    QFile file(received);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF");
+  }
+  // What the killed run left, written as it wrote it.
+  const ClipboardMediaAccess killedRun(std::make_shared<foundation::FakeClipboard>(),
+                                       std::make_shared<foundation::FakeClock>(), directories);
+  const QString staged =
+      runAsync([&]() { return killedRun.stageFileForClipboard(received, u"a.pdf"_s, QUrl()); });
+  const QString pasted = runAsync([&]() {
+    return killedRun.writeClipboardImageToTempFile(ClipboardImageMedia{"\x89PNG\r\n\x1A\n", u"png"_s});
+  });
+  const QString inSystemTemporary = directories->systemTemporaryDirectory() + u"/halvoren_clipboard/b.pdf"_s;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(inSystemTemporary).absolutePath()));
+  ASSERT_TRUE(QFile::copy(received, inSystemTemporary));
+  ASSERT_TRUE(QFileInfo::exists(staged) && QFileInfo::exists(pasted));
+
+  auto scope =
+      startOnSystemClock({appDirectoriesProvider.overrideWithValue(
+                              std::static_pointer_cast<const foundation::AppDirectories>(directories)),
+                          clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(
+                              std::make_shared<foundation::FakeClipboard>()))});
+  EXPECT_FALSE(QFileInfo::exists(staged)) << "a staged copy of the killed run outlived the next start";
+  EXPECT_FALSE(QFileInfo::exists(pasted)) << "a pasted picture of the killed run outlived the next start";
+  EXPECT_FALSE(QFileInfo::exists(inSystemTemporary)) << "a copy in the system's temporary folder outlived it";
+  EXPECT_TRUE(QFileInfo::exists(received)) << "only the client's own copies are removed";
+  quit(scope);
 }
 
 // A file from before queued rows carried their owner (version 26: task operations without one), holding two

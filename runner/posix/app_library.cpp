@@ -2,6 +2,8 @@
 
 #include "runner/posix/start_failure_view.h"
 
+#include <QtCore/QFileInfo>
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -35,12 +37,22 @@ AppLibrary openAppLibraryFrom(const QStringList& paths, const QString& version) 
   return {entries, std::nullopt};
 }
 
-AppLibrary openAppLibrary() {
+QStringList appLibraryPaths(const QString& runnerFolder, const QString& buildFolder) {
+  QStringList paths{QStringLiteral(HALVOREN_APP_LIBRARY)};
   // The run path is searched only when the executable itself calls dlopen; a sanitizer's interceptor calls
-  // it in its place, so the folder the build put the library in is tried by name too.
-  AppLibrary library = openAppLibraryFrom({QStringLiteral(HALVOREN_APP_LIBRARY),
-                                           QStringLiteral(HALVOREN_APP_LIBRARY_DIR "/" HALVOREN_APP_LIBRARY)},
-                                          QStringLiteral(HALVOREN_PRODUCT_VERSION));
+  // it in its place, so in a build tree the folder the build put the library in is tried by name too. A
+  // packaged client never looks there: that folder is one of the machine it was built on.
+  const QString runner = QFileInfo(runnerFolder).canonicalFilePath();
+  if (!runner.isEmpty() && runner == QFileInfo(buildFolder).canonicalFilePath())
+    paths.append(QStringLiteral(HALVOREN_APP_LIBRARY_DIR "/" HALVOREN_APP_LIBRARY));
+  return paths;
+}
+
+AppLibrary openAppLibrary() {
+  const QString runnerFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+  AppLibrary library =
+      openAppLibraryFrom(appLibraryPaths(runnerFolder, QStringLiteral(HALVOREN_RUNNER_BUILD_DIR)),
+                         QStringLiteral(HALVOREN_PRODUCT_VERSION));
   if (library.failure) {
     const QString english = startFailureText(*library.failure, QStringLiteral("en"));
     std::fprintf(stderr, "%s\n", english.toLocal8Bit().constData());

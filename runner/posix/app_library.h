@@ -46,9 +46,12 @@ struct AppLibrary {
   std::optional<StartFailure> failure;
 };
 
-// The library beside the executable (through its run path, then the build's folder), of this program's
-// version; the failure also goes to the error stream, in English.
+// The library beside the executable (through its run path, then, in a build tree, the build's folder), of
+// this program's version; the failure also goes to the error stream, in English.
 AppLibrary openAppLibrary();
+// Where a runner in `runnerFolder` looks for the library: by name through its run path, and only when it is
+// the runner the build put in `buildFolder` (a build tree) in the build's folder of the library too.
+QStringList appLibraryPaths(const QString& runnerFolder, const QString& buildFolder);
 // The first of `paths` that the loader opens, checked for its version and its entries.
 AppLibrary openAppLibraryFrom(const QStringList& paths, const QString& version);
 

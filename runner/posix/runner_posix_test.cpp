@@ -12,9 +12,11 @@
 #include "foundation/ports/user_channel.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -159,6 +161,44 @@ TEST(RunnerLibraryTest, EachReasonIsWordedWithItsDetailsInEnglishAndRussian) {
     }
   }
   EXPECT_EQ(worded.size(), 2 * int(std::size(cases))) << "two reasons or two languages share a text";
+}
+
+// Only a runner in the folder the build put it in (a build tree) looks for the library in the build's folder
+// too; a packaged one, wherever it is, never opens a library from a folder of the machine it was built on.
+TEST(RunnerLibraryTest, OnlyABuildTreesRunnerLooksInTheBuildsFolder) {
+  const QString build = QStringLiteral(HALVOREN_RUNNER_BUILD_DIR);
+  const QString byName = QStringLiteral(HALVOREN_APP_LIBRARY);
+  const QString inBuild = QStringLiteral(HALVOREN_APP_LIBRARY_DIR "/" HALVOREN_APP_LIBRARY);
+  QTemporaryDir elsewhere;
+  const QString linked = elsewhere.filePath(u"build-link"_s);
+  ASSERT_TRUE(QFile::link(build, linked));
+  const std::pair<QString, QStringList> cases[] = {
+      {build, {byName, inBuild}},         {build + u"/"_s, {byName, inBuild}}, {linked, {byName, inBuild}},
+      {u"/opt/halvoren/bin"_s, {byName}}, {elsewhere.path(), {byName}},        {QString(), {byName}},
+  };
+  for (const auto& [runner, paths] : cases)
+    EXPECT_EQ(appLibraryPaths(runner, build), paths) << runner.toStdString();
+}
+
+// The loader's words show as they are, never read as markup: a picture from a file, a link or bold letters
+// in them are shown and read out as the characters they are.
+TEST(RunnerLibraryTest, TheLoadersWordsShowAsWrittenNeverAsMarkup) {
+  QPointer<AppWindow> window = new AppWindow();
+  window->showBeforeRootView();
+  const QString words =
+      u"<b>libapp.so</b>: <img src=\"file:///etc/hostname\"> see <a href=\"https://evil.example/\">here</a>"_s;
+  placeStartFailure(window.data(),
+                    {.reason = StartFailure::Reason::notOpened, .details = words, .expected = kVersion});
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    SCOPED_TRACE(label->text().toStdString());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), label->text()) << "read as markup";
+  }
+  auto* why = window->findChild<QLabel*>(u"start-failure-reason"_s);
+  ASSERT_NE(why, nullptr);
+  EXPECT_TRUE(why->text().contains(words));
+  delete window.data();
 }
 
 TEST(RunnerLibraryTest, TheReasonShowsInTheWindowDrawnUntilItIsClosed) {

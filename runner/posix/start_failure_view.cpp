@@ -18,6 +18,9 @@ constexpr double kTitleScale = 1.5;
 
 QLabel* lightLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
+  // The loader's words are whatever it says (a path, a symbol name): never read as markup, which could draw
+  // a picture from a file or a link.
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -5,6 +5,7 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/first_screen_content.h"
 #include "app/core/platform/application_icon.h"
+#include "app/core/platform/private_qt_settings.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/text_styles.h"
@@ -31,6 +32,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -345,6 +347,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QCoreApplication::setOrganizationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
+  // Before any dialog opens: what Qt's file dialog remembers (the folders last visited) is this user's alone.
+  keepQtSettingsIn(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 
   // A later start hands its links to the running client and exits before it builds anything of its own.
   auto intake = linkIntakeFor(arguments.arguments, shown);

@@ -9,6 +9,8 @@
 #include "tests/support/notifications/recording_notification_server.h"
 
 #include <QtDBus/QDBusConnection>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,46 @@ TEST(FreedesktopDesktopNotificationsTest, AClickThatComesAheadOfTheNotifications
         << "a withdrawn notification's early click, or a click on an id never shown, opened something";
   }
   QDBusConnection::disconnectFromBus(u"early-click-server"_s);
+}
+
+// A service that reads markup in the body shows what the sender wrote as the characters they are: markup, a
+// link and a picture from a file in a message's text are neither drawn, followed nor loaded.
+TEST(FreedesktopDesktopNotificationsTest, WhereTheServiceReadsMarkupTheBodyShowsAsWritten) {
+  halvoren::testing::PrivateSessionBus bus;
+  if (bus.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+  QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address(), u"markup-server"_s);
+  {
+    halvoren::testing::RecordingNotificationServer server(
+        {u"actions"_s, u"body"_s, u"body-markup"_s, u"body-hyperlinks"_s, u"body-images"_s});
+    ASSERT_TRUE(server.start(serverBus));
+    FreedesktopDesktopNotifications notifications(bus.address());
+    runTask(notifications.initialize({.appName = u"Halvoren"_s}, [](const QString&, const QString&) {}));
+    ASSERT_TRUE(notifications.answering());
+    const QString written[] = {
+        u"<b>Urgent</b> & <i>now</i>"_s,
+        u"Pay <a href=\"https://evil.example/pay\">here</a>"_s,
+        u"<img src=\"file:///home/ann/.ssh/id_ed25519\" alt=\"x\"/> look"_s,
+        u"a < b > c &amp; d"_s,
+    };
+    int id = 0;
+    for (const QString& body : written) {
+      SCOPED_TRACE(body.toStdString());
+      runTask(notifications.show({.id = ++id, .title = u"Ann"_s, .body = body, .payload = u"{}"_s}));
+      ASSERT_EQ(server.notifications().size(), id);
+      // What the service draws: the body read as the markup it takes.
+      QTextDocument shown;
+      shown.setHtml(server.notifications().last().body);
+      EXPECT_EQ(shown.toPlainText(), body);
+      for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+          EXPECT_FALSE(it.fragment().charFormat().isAnchor()) << "a link the service would follow";
+          EXPECT_FALSE(it.fragment().charFormat().isImageFormat()) << "a picture the service would load";
+          EXPECT_FALSE(it.fragment().charFormat().font().bold()) << "markup the service would draw";
+        }
+      }
+    }
+  }
+  QDBusConnection::disconnectFromBus(u"markup-server"_s);
 }
 
 }  // namespace

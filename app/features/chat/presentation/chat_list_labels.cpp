@@ -42,7 +42,15 @@ ChatListLabels ChatListLabels::of(const AppLocalizations& catalogue, const QStri
   labels.poll = {strings.messagePollAnonymous(), strings.messagePollChooseOneOrMore(),
                  strings.messagePollClosed(),    strings.messagePollFinalResults(),
                  strings.messagePollResults(),   strings.messagePollVote()};
+  labels.spoken = {
+      strings.messageSpokenYou(),   strings.messageSpokenPhoto(),  strings.messageSpokenAlbum(),
+      strings.messageSpokenVideo(), strings.messageSpokenEdited(), strings.messageSpokenSending(),
+      strings.messageSpokenSent(),  strings.messageSpokenRead(),   strings.messageSpokenNotSent()};
   return labels;
+}
+
+QString ChatListLabels::spokenReactions(const QString& reactions) const {
+  return ChatMessageViewsStrings(*strings_).messageSpokenReactions(reactions);
 }
 
 QString ChatListLabels::forwardedFrom(const QString& name) const {

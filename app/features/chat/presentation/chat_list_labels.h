@@ -31,6 +31,20 @@ struct PollLabels {
   bool operator==(const PollLabels&) const = default;
 };
 
+// The words a screen reader says of a message row besides what the row shows.
+struct SpokenMessageLabels {
+  QString you;
+  QString photo;
+  QString album;
+  QString video;
+  QString edited;
+  QString sending;
+  QString sent;
+  QString read;
+  QString notSent;
+  bool operator==(const SpokenMessageLabels&) const = default;
+};
+
 class ChatListLabels {
  public:
   static ChatListLabels of(const AppLocalizations& strings, const QString& localeName);
@@ -60,6 +74,7 @@ class ChatListLabels {
   QString roleOwner;
   QString roleAdmin;
   PollLabels poll;
+  SpokenMessageLabels spoken;
 
   // "Forwarded from Anna".
   QString forwardedFrom(const QString& name) const;
@@ -70,6 +85,8 @@ class ChatListLabels {
   QString votesCount(qint64 count) const;
   // The sentence of a system notice in this language; its own text when it is not a known key.
   QString systemLine(const SystemContent& system) const;
+  // "Reactions: 👍 2, ❤️ 1" of the list of reactions given.
+  QString spokenReactions(const QString& reactions) const;
   // "Comment" for none, else "5 comments" / "5 комментариев".
   QString commentsCount(qint64 count) const;
 

@@ -3,6 +3,7 @@
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/features/chat/presentation/message_spoken_row.h"
 
 #include <QtGui/QPainter>
 
@@ -238,6 +239,11 @@ QString MessageListModel::hitTest(int index, QPointF pos, double width, const QW
 
 QString MessageListModel::selectableText(int index) const {
   return builder_->selectableText(items_[index], context_);
+}
+
+QString MessageListModel::accessibleText(int index, double, const QWidget*) const {
+  const MessageDisplayItem& item = items_[index];
+  return spokenMessageRow(item, context_, builder_->selectableText(item, context_));
 }
 
 int MessageListModel::textPositionAt(int index, QPointF pos, double width, const QWidget* view) const {

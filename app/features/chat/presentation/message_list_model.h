@@ -68,6 +68,8 @@ class MessageListModel : public ListRowModel {
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
   QString selectableText(int index) const override;
+  // A message as it is heard: its sender, text, time, state and reactions (message_spoken_row.h).
+  QString accessibleText(int index, double width, const QWidget* view) const override;
   int textPositionAt(int index, QPointF pos, double width, const QWidget* view) const override;
 
  private:

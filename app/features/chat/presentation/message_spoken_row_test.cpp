@@ -1,0 +1,130 @@
+// What a screen reader hears of the message list's rows, read through the list's accessibility interface.
+#include "app/features/chat/presentation/message_spoken_row.h"
+
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/presentation/bubble_message_row_builder.h"
+#include "app/features/chat/presentation/message_list_model.h"
+#include "app/l10n/locale_resolution.h"
+
+#include "foundation/testing/run_async.h"
+
+#include <QtGui/QAccessible>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using foundation::DateTime;
+
+struct SpokenCase {
+  const char* what;
+  QString language;
+  ChatMessage message;
+  QString heard;
+};
+
+ChatMessage spokenMessage(qint64 id, MessageContent content) {
+  ChatMessage m;
+  m.id = id;
+  m.localId = u"srv-"_s + QString::number(id);
+  m.senderId = 7;
+  m.senderName = u"Anna"_s;
+  m.sentAt = DateTime::local(2024, 3, 5, 9, 5);
+  m.content = std::move(content);
+  return m;
+}
+
+ChatMessage mine(ChatMessage m, MessageDeliveryStatus status) {
+  m.isMine = true;
+  m.senderId = 1;
+  m.status = status;
+  return m;
+}
+
+ChatMessage reacted(ChatMessage m) {
+  m.reactions = {MessageReaction{u"👍"_s, 2, false, {}}, MessageReaction{u"❤️"_s, 1, true, {}}};
+  return m;
+}
+
+ChatMessage edited(ChatMessage m) {
+  m.editedAt = DateTime::local(2024, 3, 5, 9, 7);
+  return m;
+}
+
+class MessageSpokenRowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }
+  void TearDown() override { clearApplicationTheme(); }
+
+  // The names of the rows in view, as the list's accessibility interface gives them.
+  QStringList heardRows(const QString& language, const QList<ChatMessage>& newestFirst, int unread = 0) {
+    rows_.setToday(QDate(2024, 3, 5));
+    rows_.setContext({std::make_shared<const ChatListLabels>(
+                          ChatListLabels::of(lookupAppLocalizations(language), language)),
+                      true, false});
+    rows_.setUnreadCountAtOpen(unread);
+    rows_.setMessages(newestFirst);
+    view_.setReversed(true);
+    view_.resize(360, 600);
+    view_.setModel(&rows_);
+    view_.show();
+    foundation::testing::settleUi();
+    QStringList names;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view_.viewport());
+    if (!list) return names;
+    for (int i = 0; i < list->childCount(); ++i) {
+      if (QAccessibleInterface* row = list->child(i)) names.append(row->text(QAccessible::Name));
+    }
+    return names;
+  }
+
+  MessageListModel rows_{std::make_shared<BubbleMessageRowBuilder>()};
+  VirtualListView view_;
+};
+
+TEST_F(MessageSpokenRowTest, AMessageRowIsHeardWithItsSenderKindTimeStateAndReactions) {
+  const QList<SpokenCase> cases{
+      SpokenCase{"another member's text", u"en"_s, spokenMessage(1, TextContent{u"See you at seven"_s}),
+                 u"Anna, See you at seven, 09:05"_s},
+      SpokenCase{"one's own text, read", u"en"_s,
+                 mine(spokenMessage(2, TextContent{u"On my way"_s}), MessageDeliveryStatus::read),
+                 u"You, On my way, 09:05, Read"_s},
+      SpokenCase{"one's own text, still sending", u"en"_s,
+                 mine(spokenMessage(3, TextContent{u"On my way"_s}), MessageDeliveryStatus::sending),
+                 u"You, On my way, 09:05, Sending"_s},
+      SpokenCase{"one's own text that failed", u"en"_s,
+                 mine(spokenMessage(4, TextContent{u"On my way"_s}), MessageDeliveryStatus::failed),
+                 u"You, On my way, 09:05, Not sent"_s},
+      SpokenCase{"an edited text with reactions", u"en"_s,
+                 reacted(edited(spokenMessage(5, TextContent{u"Moved to eight"_s}))),
+                 u"Anna, Moved to eight, 09:05, edited, Reactions: 👍 2, ❤️ 1"_s},
+      SpokenCase{"a photo with a caption", u"en"_s, spokenMessage(6, ImageContent{u"Sunset"_s}),
+                 u"Anna, Photo, Sunset, 09:05"_s},
+      SpokenCase{"a photo without a caption", u"en"_s, spokenMessage(7, ImageContent{}),
+                 u"Anna, Photo, 09:05"_s},
+      SpokenCase{"a file without a caption", u"en"_s,
+                 spokenMessage(8, FileContent{u"rota.pdf"_s, 2048, u"application/pdf"_s, {}}),
+                 u"Anna, File, rota.pdf, 2 KB, 09:05"_s},
+      SpokenCase{"one's own photo in Russian", u"ru"_s,
+                 mine(spokenMessage(9, ImageContent{u"Закат"_s}), MessageDeliveryStatus::sent),
+                 u"Вы, Фото, Закат, 09:05, Отправлено"_s},
+  };
+  for (const SpokenCase& c : cases) {
+    const QStringList heard = heardRows(c.language, {c.message});
+    EXPECT_TRUE(heard.contains(c.heard)) << c.what << ": heard " << heard.join(u" | "_s).toStdString();
+  }
+}
+
+TEST_F(MessageSpokenRowTest, TheUnreadDividerIsHeardByItsLabel) {
+  const QStringList heard = heardRows(
+      u"en"_s, {spokenMessage(11, TextContent{u"Second"_s}), spokenMessage(10, TextContent{u"First"_s})}, 1);
+  EXPECT_TRUE(heard.contains(u"Unread messages"_s)) << heard.join(u" | "_s).toStdString();
+}
+
+}  // namespace
+}  // namespace halvoren

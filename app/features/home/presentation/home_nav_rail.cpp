@@ -6,10 +6,12 @@
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/home/presentation/home_module_visuals.h"
+#include "app/l10n/app_localizations.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -159,7 +161,6 @@ class RailSearchButton : public TapTarget {
 HomeNavRailDestination::HomeNavRailDestination(HomeNavRailItem item, QWidget* parent)
     : TapTarget(parent), item_(std::move(item)) {
   setObjectName(item_.key);
-  setAccessibleName(item_.label);
   setCursor(Qt::PointingHandCursor);
   if (item_.enabled) setOnTap(item_.onTap ? item_.onTap : [] {});
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -411,13 +412,43 @@ QStringList railShapeOf(const QList<HomeNavRailSection>& sections) {
 
 void HomeNavRailDestination::setItem(HomeNavRailItem item) {
   const bool resized = item.label != item_.label || item.selected != item_.selected;
+  const bool renamed = item.label != item_.label || item.count != item_.count;
   item_ = std::move(item);
   setObjectName(item_.key);
-  setAccessibleName(item_.label);
   setOnTap(item_.enabled ? (item_.onTap ? item_.onTap : [] {}) : std::function<void()>());
   if (resized) updateGeometry();
   update();
   notifyAccessibleState(this);
+  if (renamed) notifyAccessibleName(this);
+}
+
+QString HomeNavRailDestination::accessibleText() const {
+  if (item_.count < 1) return item_.label;
+  return item_.label + QStringLiteral(", ") + AppLocalizations::of(this).homeNavRailUnreadCount(item_.count);
+}
+
+void HomeNavRailDestination::keyPressEvent(QKeyEvent* event) {
+  const bool down = event->key() == Qt::Key_Down;
+  if ((!down && event->key() != Qt::Key_Up) || event->modifiers() != Qt::NoModifier || !parentWidget())
+    return TapTarget::keyPressEvent(event);
+  // The items are made in the rail's order; hidden and disabled ones are passed over.
+  const QList<HomeNavRailDestination*> items =
+      parentWidget()->findChildren<HomeNavRailDestination*>(Qt::FindDirectChildrenOnly);
+  const qsizetype at = items.indexOf(this);
+  for (qsizetype i = at + (down ? 1 : -1); at >= 0 && i >= 0 && i < items.size(); i += down ? 1 : -1) {
+    HomeNavRailDestination* next = items[i];
+    if (next->isVisible() && next->item().enabled) {
+      next->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+          scroll->ensureWidgetVisible(next, 0, 0);  // an item reached below the fold comes into view
+          break;
+        }
+      }
+      break;
+    }
+  }
+  event->accept();  // at either end the rail stays where it is rather than scrolling
 }
 
 void HomeNavRail::rebuildColumn(QList<HomeNavRailSection>& sections) {

@@ -81,9 +81,13 @@ class HomeNavRailDestination : public TapTarget {
   // A destination is a tab of the window's sections; the one shown is selected.
   QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
   bool accessibleSelected() const override { return item_.selected; }
+  // Its label and, when its badge shows a count, the count ("Chats, 3 unread").
+  QString accessibleText() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Up and Down move the focus to the item above or below (across sections), as in a list of tabs.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   double labelBlockHeight() const;

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtGui/QEnterEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -293,6 +295,60 @@ TEST_F(HomeNavRailTest, APressOutlivesNewCountsAndSelectionsButNotANewSetOfItems
   EXPECT_FALSE(rail_->destination(u"home-rail-chats"_s));
   rebuilt->tap();
   EXPECT_EQ(taps_, (QStringList{u"church"_s, u"new church"_s}));
+}
+
+}  // namespace
+}  // namespace halvoren
+
+namespace halvoren {
+namespace {
+
+// A reader hears each item's label with the count on its badge and which one is selected.
+TEST_F(HomeNavRailTest, AnItemIsReadWithItsCountAndWhetherItIsSelected) {
+  render({u"contacts"_s, {{u"chats"_s, 3}, {u"tasks"_s, 1}}});
+  show(720);
+  const struct {
+    QString item;
+    QString name;
+    bool selected;
+  } cases[] = {{u"church"_s, u"church"_s, false},
+               {u"contacts"_s, u"contacts"_s, true},
+               {u"chats"_s, u"chats, 3 unread"_s, false},
+               {u"tasks"_s, u"tasks, 1 unread"_s, false}};
+  for (const auto& c : cases) {
+    QAccessibleInterface* item =
+        QAccessible::queryAccessibleInterface(rail_->destination(u"home-rail-"_s + c.item));
+    ASSERT_NE(item, nullptr) << c.item.toStdString();
+    EXPECT_EQ(item->role(), QAccessible::PageTab) << c.item.toStdString();
+    EXPECT_EQ(item->text(QAccessible::Name), c.name) << c.item.toStdString();
+    EXPECT_EQ(item->state().selected, c.selected) << c.item.toStdString();
+  }
+  render({u"contacts"_s, {{u"chats"_s, 12}}});
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(rail_->destination(u"home-rail-chats"_s))
+                ->text(QAccessible::Name),
+            u"chats, 12 unread"_s)
+      << "a new count is read at once";
+}
+
+// Up and Down walk the items, from one section into the next, and the list does not scroll under them.
+TEST_F(HomeNavRailTest, UpAndDownMoveBetweenTheItemsInsteadOfScrolling) {
+  render({});
+  show(720);
+  QApplication::setActiveWindow(rail_.get());
+  rail_->destination(u"home-rail-contacts"_s)->setFocus();
+  const int scrolled = listBar()->value();
+  const struct {
+    Qt::Key key;
+    QString then;
+  } steps[] = {{Qt::Key_Down, u"chats"_s},  {Qt::Key_Down, u"settings"_s}, {Qt::Key_Up, u"chats"_s},
+               {Qt::Key_Up, u"contacts"_s}, {Qt::Key_Up, u"church"_s},     {Qt::Key_Up, u"church"_s}};
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused ? focused->objectName() : QString(), u"home-rail-"_s + step.then)
+        << "after key " << step.key;
+  }
+  EXPECT_EQ(listBar()->value(), scrolled) << "the keys moved the focus, not the list";
 }
 
 }  // namespace

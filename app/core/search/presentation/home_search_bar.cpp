@@ -10,6 +10,7 @@
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/l10n/search_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -142,6 +143,10 @@ void HomeSearchBar::showEvent(QShowEvent* event) {
   });
 }
 
-void HomeSearchBar::syncClear() { clear_->setVisible(!controller_->text().isEmpty()); }
+void HomeSearchBar::syncClear() {
+  // Named as it shows, so the name follows the language the window has then.
+  clear_->setAccessibleName(SearchStrings::of(this).searchClearQuery());
+  clear_->setVisible(!controller_->text().isEmpty());
+}
 
 }  // namespace halvoren

@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/l10n/search_strings.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -26,7 +27,6 @@ constexpr TextStyle kSubtitle{13, QFont::Normal};
 SearchHitRow::SearchHitRow(SearchHit hit, std::function<void()> onTap, QWidget* parent)
     : TapTarget(parent), hit_(std::move(hit)) {
   setObjectName(u"search-hit-"_s + searchScopeName(hit_.scope) + u"-"_s + hit_.id);
-  setAccessibleName(hit_.title);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   showsAvatar_ = hit_.avatarUrl && !hit_.avatarUrl->trimmed().isEmpty();
   if (showsAvatar_) {
@@ -40,6 +40,12 @@ SearchHitRow::SearchHitRow(SearchHit hit, std::function<void()> onTap, QWidget* 
     leading_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   setOnTap(std::move(onTap));
+}
+
+QString SearchHitRow::accessibleText() const {
+  QStringList parts{searchScopeLabel(hit_.scope, SearchStrings::of(this)), hit_.title};
+  if (const auto subtitle = shownSubtitle()) parts.append(QString(*subtitle).replace(u'\n', u' '));
+  return parts.join(u", "_s);
 }
 
 std::optional<QString> SearchHitRow::shownSubtitle() const {

@@ -26,6 +26,9 @@ class SearchHitRow : public TapTarget {
   bool showsAvatar() const { return showsAvatar_; }
 
   QSize sizeHint() const override;
+  // Its section, title and subtitle ("Messages, Worship team, rehearsal moved to Friday"): hits of one chat
+  // differ only by the text that matched.
+  QString accessibleText() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -19,6 +19,7 @@
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/theme/app_fonts.h"
+#include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 
@@ -26,6 +27,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -136,6 +138,32 @@ TEST_F(ShortcutTest, CtrlKAndMetaKAreApplicationShortcuts) {
   }
   EXPECT_TRUE(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_K)));
   EXPECT_TRUE(keys.contains(QKeySequence(Qt::META | Qt::Key_K)));
+}
+
+// Hits of one chat differ only by the text that matched: a reader hears each hit's section, title and that
+// text, on one line.
+TEST(SearchHitRowTest, AHitIsReadWithItsSectionTitleAndMatchingText) {
+  setApplicationTheme(HalvorenTheme::light());
+  const struct {
+    SearchHit hit;
+    QString heard;
+  } cases[] = {
+      {{SearchScope::messages, u"m1"_s, u"Worship team"_s, u"Rehearsal moved to Friday"_s, {}, u"/x"_s, {}},
+       u"Messages, Worship team, Rehearsal moved to Friday"_s},
+      {{SearchScope::messages, u"m2"_s, u"Worship team"_s, u"Bring the\nsong list"_s, {}, u"/x"_s, {}},
+       u"Messages, Worship team, Bring the song list"_s},
+      {{SearchScope::songs, u"s1"_s, u"Amazing Grace"_s, u"   "_s, {}, u"/x"_s, {}},
+       u"Songs, Amazing Grace"_s},
+      {{SearchScope::tasks, u"t1"_s, u"Budget"_s, std::nullopt, {}, u"/x"_s, {}}, u"Tasks, Budget"_s},
+  };
+  for (const auto& c : cases) {
+    SearchHitRow row(c.hit, {});
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&row);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Button) << c.hit.id.toStdString();
+    EXPECT_EQ(read->text(QAccessible::Name), c.heard) << c.hit.id.toStdString();
+  }
+  clearApplicationTheme();
 }
 
 class SearchOverlayTest : public testing::DbTestBase {
@@ -327,6 +355,21 @@ TEST_F(SearchOverlayTest, OpeningAHitRemembersItClosesTheSearchAndPushesItsRoute
   EXPECT_EQ(router->location(), u"/x"_s);
   EXPECT_EQ(host()->field(), nullptr);
   EXPECT_EQ(host()->panel(), nullptr);
+}
+
+// The field's clear button is read by what it does, not as a nameless button.
+TEST_F(SearchOverlayTest, TheClearButtonIsNamed) {
+  container_->read(searchFieldMountControllerProvider.notifier())->claim(SearchFieldMount::host);
+  settle();
+  ASSERT_NE(host()->field(), nullptr);
+  host()->field()->text().setText(u"ti"_s);
+  settle();
+  auto* clear = host()->field()->findChild<QWidget*>(u"home-search-clear"_s);
+  ASSERT_NE(clear, nullptr);
+  ASSERT_TRUE(clear->isVisible());
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(clear);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->text(QAccessible::Name), u"Clear search"_s);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,64 @@ TEST_F(FormTest, SwitchesAndRowsAreReadWithTheirRoleStateAndAction) {
   EXPECT_EQ(r->text(QAccessible::Name), QStringLiteral("Language"));
   r->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(rowTaps, 1);
+}
+
+// A row is read as one sees it: its title with its value, a row of its own views by the texts they show
+// (hidden ones left out), a choice as a radio button with its state.
+TEST_F(FormTest, ARowIsReadWithItsValueItsShownTextsAndItsChoice) {
+  QWidget window;
+  auto* valued = new HalvorenFormRow(QStringLiteral("Spaces"), &window);
+  valued->setValue(QStringLiteral("Grace Church"));
+  auto* retitled = new HalvorenFormRow(QStringLiteral("Language"), &window);
+  retitled->setValue(QStringLiteral("English"));
+  retitled->setValue(QStringLiteral("Русский"));
+  auto* spinning = new HalvorenFormRow(QStringLiteral("Log out"), &window);
+  spinning->setValue(QStringLiteral("Soon"));
+  spinning->setValueWidget(new QWidget);
+  auto* custom = new HalvorenFormRow(QString(), &window);
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->addWidget(new KitLabel(QStringLiteral("10:00 – 11:00 · Seminar"), TextStyles::footnote,
+                                 [](const QWidget* w) { return kitColors(w).labelSecondary; }));
+  column->addWidget(new KitLabel(QStringLiteral("Prayer and fasting"), TextStyles::body,
+                                 [](const QWidget* w) { return kitColors(w).labelPrimary; }));
+  auto* hidden = new KitLabel(QStringLiteral("12 seats left"), TextStyles::footnote,
+                              [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  column->addWidget(hidden);
+  hidden->hide();
+  custom->setTitleWidget(content);
+  auto* chosen = new HalvorenFormRow(QStringLiteral("English"), &window);
+  chosen->setChoice(true);
+  auto* other = new HalvorenFormRow(QStringLiteral("Русский"), &window);
+  other->setChoice(false);
+  window.show();
+
+  const struct {
+    const char* what;
+    HalvorenFormRow* row;
+    QAccessible::Role role;
+    QString name;
+    std::optional<bool> checked;
+  } cases[] = {
+      {"a title and its value", valued, QAccessible::Button, QStringLiteral("Spaces, Grace Church"), {}},
+      {"the value set last", retitled, QAccessible::Button, QStringLiteral("Language, Русский"), {}},
+      {"a value view without text", spinning, QAccessible::Button, QStringLiteral("Log out"), {}},
+      {"a title view of its own",
+       custom,
+       QAccessible::Button,
+       QStringLiteral("10:00 – 11:00 · Seminar, Prayer and fasting"),
+       {}},
+      {"the chosen one of a choice", chosen, QAccessible::RadioButton, QStringLiteral("English"), true},
+      {"another one of a choice", other, QAccessible::RadioButton, QStringLiteral("Русский"), false},
+  };
+  for (const auto& c : cases) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(c.row);
+    ASSERT_NE(read, nullptr) << c.what;
+    EXPECT_EQ(read->role(), c.role) << c.what;
+    EXPECT_EQ(read->text(QAccessible::Name), c.name) << c.what;
+    EXPECT_EQ(read->state().checkable, c.checked.has_value()) << c.what;
+    EXPECT_EQ(read->state().checked, c.checked.value_or(false)) << c.what;
+  }
 }
 
 // The painted card rows fade the selection tint: the newly selected row from nothing, the one it leaves

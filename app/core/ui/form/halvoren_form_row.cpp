@@ -4,7 +4,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/shown_label_texts.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QPainter>
 
 namespace halvoren {
@@ -52,7 +54,8 @@ void HalvorenFormRow::replace(QWidget*& slot, QWidget* widget) {
 }
 
 void HalvorenFormRow::setTitle(const QString& title) {
-  setAccessibleName(title);
+  titleText_ = title;
+  syncAccessibleName();
   auto* label =
       new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   // A longer title (Russian ones often are) takes a second line rather than losing its end.
@@ -60,16 +63,49 @@ void HalvorenFormRow::setTitle(const QString& title) {
   replace(title_, label);
 }
 
-void HalvorenFormRow::setTitleWidget(QWidget* title) { replace(title_, title); }
+void HalvorenFormRow::setTitleWidget(QWidget* title) {
+  titleText_.clear();  // read from the view as it shows then
+  syncAccessibleName();
+  replace(title_, title);
+}
+
+void HalvorenFormRow::setChoice(std::optional<bool> chosen) {
+  if (chosen == chosen_) return;
+  chosen_ = chosen;
+  notifyAccessibleState(this);
+}
 
 void HalvorenFormRow::setValue(const QString& value) {
+  valueText_ = value;
+  syncAccessibleName();
   auto* label =
       new KitLabel(value, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   replace(value_, label);
 }
 
-void HalvorenFormRow::setValueWidget(QWidget* value) { replace(value_, value); }
+void HalvorenFormRow::setValueWidget(QWidget* value) {
+  valueText_.clear();
+  syncAccessibleName();
+  replace(value_, value);
+}
+
+void HalvorenFormRow::syncAccessibleName() {
+  // The value is half of what the row says ("Language, English"): a reader hears both, as one sees them. A
+  // row whose title is a view of its own is read by the texts it shows (accessibleText).
+  QStringList parts;
+  if (!titleText_.trimmed().isEmpty()) {
+    parts.append(titleText_);
+    if (!valueText_.trimmed().isEmpty()) parts.append(valueText_);
+  }
+  setAccessibleName(parts.join(QStringLiteral(", ")));
+}
+
+QString HalvorenFormRow::accessibleText() const {
+  QStringList parts = shownLabelTexts(title_, this);
+  parts.append(shownLabelTexts(value_, this));
+  return parts.join(QStringLiteral(", "));
+}
 
 void HalvorenFormRow::setLeading(QWidget* leading) { replace(leading_, leading); }
 

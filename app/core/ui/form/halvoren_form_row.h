@@ -15,6 +15,10 @@
 
 #include "app/core/ui/common/tap_target.h"
 
+#include <QtCore/QString>
+
+#include <optional>
+
 namespace halvoren {
 
 class KitLabel;
@@ -49,6 +53,9 @@ class HalvorenFormRow : public TapTarget {
   void setLeading(QWidget* leading);
   void setChevron(bool chevron);
   void setFlexibleValue(bool flexible);
+  // Makes the row one of a single choice (a language, a sort order): read as a radio button, chosen or not.
+  // Its look is the caller's (a check mark as its value widget).
+  void setChoice(std::optional<bool> chosen);
 
   QWidget* titleWidget() const { return title_; }
   QWidget* valueWidget() const { return value_; }
@@ -58,6 +65,13 @@ class HalvorenFormRow : public TapTarget {
   // The height at `width`: a title or value that wraps there makes the row taller.
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
+
+  QAccessible::Role accessibleRole() const override {
+    return chosen_ ? QAccessible::RadioButton : QAccessible::Button;
+  }
+  std::optional<bool> accessibleChecked() const override { return chosen_; }
+  // Read when its title is a view of its own: the texts its title and value views show, in order.
+  QString accessibleText() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -73,12 +87,17 @@ class HalvorenFormRow : public TapTarget {
   Placement placementFor(int width) const;
   void relayout();
   void replace(QWidget*& slot, QWidget* widget);
+  // Its name is its title and its value text, when it has one.
+  void syncAccessibleName();
 
   QWidget* title_ = nullptr;
   QWidget* value_ = nullptr;
   QWidget* leading_ = nullptr;
   bool chevron_ = false;
   bool flexibleValue_ = false;
+  QString titleText_;
+  QString valueText_;
+  std::optional<bool> chosen_;
 };
 
 }  // namespace halvoren

@@ -26,6 +26,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtGui/QAccessible>
 #include <QtGui/QRawFont>
 #include <QtWidgets/QSlider>
 
@@ -132,6 +133,23 @@ TEST_F(SettingsSectionsTest, AFailedStoreKeepsTheNewLanguageAndLeavesABreadcrumb
   EXPECT_TRUE(recorded);
   EXPECT_FALSE(find<HalvorenFormRow>(u"settings-language-soon-de"_s)->hasOnTap())
       << "coming soon takes no taps";
+}
+
+// The languages are one choice: a reader hears which one is in effect.
+TEST_F(SettingsSectionsTest, TheLanguageInEffectIsReadAsTheCheckedChoice) {
+  make({initialLocaleProvider.overrideWithValue(std::optional<AppLocale>(AppLocale{u"ru"_s}))});
+  show(new SettingsLanguageScreen(*container, [] {}));
+  const struct {
+    QString key;
+    bool checked;
+  } cases[] = {{u"settings-language-ru"_s, true}, {u"settings-language-en"_s, false}};
+  for (const auto& c : cases) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(find<HalvorenFormRow>(c.key));
+    ASSERT_NE(read, nullptr) << c.key.toStdString();
+    EXPECT_EQ(read->role(), QAccessible::RadioButton) << c.key.toStdString();
+    EXPECT_TRUE(read->state().checkable) << c.key.toStdString();
+    EXPECT_EQ(read->state().checked, c.checked) << c.key.toStdString();
+  }
 }
 
 TEST_F(SettingsSectionsTest, EveryLanguageNameDrawsInABundledFont) {

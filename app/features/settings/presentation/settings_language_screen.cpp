@@ -121,6 +121,7 @@ void SettingsLanguageScreen::render() {
     const QString code = QString::fromUtf16(language.code);
     auto* row = new HalvorenFormRow(QString::fromUtf16(language.name));
     row->setObjectName(u"settings-language-"_s + code);
+    row->setChoice(current.startsWith(code));
     if (current.startsWith(code)) {
       auto* check = new CheckMark;
       check->setObjectName(u"settings-language-check"_s);

@@ -26,6 +26,7 @@
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -471,6 +472,26 @@ TEST_F(TaskCardScreenTest, OnlyTaskIdsBuildACard) {
       EXPECT_EQ(card->objectName(), u"task-card-"_s + QString::number(*c.card));
     }
   }
+}
+
+// A painted line of the task screens (the editor's "All parameters", a section with its count) is read by
+// its text and count.
+TEST(TaskCardLineTest, ALineIsReadWithItsTextAndCount) {
+  setApplicationTheme(HalvorenTheme::light());
+  const struct {
+    QString text;
+    std::optional<int> badge;
+    QString heard;
+  } cases[] = {{u"All parameters"_s, std::nullopt, u"All parameters"_s},
+               {u"Comments"_s, 4, u"Comments, 4"_s}};
+  for (const auto& c : cases) {
+    TaskCardLine line(U'\uE000', c.text, [](const QWidget*) { return QColor(Qt::black); });
+    line.setBadge(c.badge);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&line);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), c.heard) << c.text.toStdString();
+  }
+  clearApplicationTheme();
 }
 
 }  // namespace

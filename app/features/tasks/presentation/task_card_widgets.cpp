@@ -111,6 +111,10 @@ int TaskCardLine::heightForWidth(int width) const {
 
 QSize TaskCardLine::sizeHint() const { return QSize(320, heightForWidth(320)); }
 
+QString TaskCardLine::accessibleText() const {
+  return badge_ && *badge_ > 0 ? text_ + QStringLiteral(", ") + QString::number(*badge_) : text_;
+}
+
 void TaskCardLine::resizeEvent(QResizeEvent*) {
   if (!spinner_) return;
   spinner_->setGeometry(int(width() - kLineSidePadding - 16), (height() - 16) / 2, 16, 16);

@@ -54,6 +54,8 @@ class TaskCardLine : public TapTarget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
+  // Its painted text and the count on its badge.
+  QString accessibleText() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
@@ -11,8 +13,10 @@
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/presentation/tab/chat_master_detail_pane.h"
 #include "app/features/chat/presentation/tab/chat_pane_routes.h"
+#include "app/features/chat/presentation/tab/chats_tab_entry_row.h"
 #include "app/features/chat/presentation/tab/chats_tab_test_support.h"
 
+#include <QtGui/QAccessible>
 #include <QtWidgets/QStackedWidget>
 
 namespace halvoren {
@@ -161,6 +165,23 @@ TEST(ChatPaneRoutesTest, EachLocationMatchesOnlyItsOwnRow) {
     }
     EXPECT_EQ(found, pattern.isEmpty() ? QStringList() : QStringList{pattern});
   }
+}
+
+// An entry row over the chat list is read with the count it shows.
+TEST(ChatsTabEntryRowTest, AnEntryIsReadWithItsCount) {
+  setApplicationTheme(HalvorenTheme::light());
+  const struct {
+    int count;
+    QString heard;
+  } cases[] = {{0, u"Acquaintance requests"_s}, {2, u"Acquaintance requests, 2"_s}};
+  for (const auto& c : cases) {
+    ChatsTabEntryRow row(U'\uE000', u"Acquaintance requests"_s);
+    row.setCount(c.count, ChatsTabEntryRow::CountStyle::pill);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&row);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), c.heard) << c.count;
+  }
+  clearApplicationTheme();
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ void ChatsTabEntryRow::setCount(int count, CountStyle style) {
 
 QSize ChatsTabEntryRow::sizeHint() const { return {320, kEntryRowHeight}; }
 
+QString ChatsTabEntryRow::accessibleText() const {
+  return count_ > 0 ? label_ + QStringLiteral(", ") + QString::number(count_) : label_;
+}
+
 void ChatsTabEntryRow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

@@ -26,6 +26,8 @@ class ChatsTabEntryRow : public TapTarget {
   int count() const { return count_; }
 
   QSize sizeHint() const override;
+  // Its label and the count it shows ("Acquaintance requests, 2").
+  QString accessibleText() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

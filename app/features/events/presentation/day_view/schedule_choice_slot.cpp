@@ -40,6 +40,7 @@ class MoreButton : public TapTarget {
     setCursor(Qt::PointingHandCursor);
   }
   const QString& label() const { return label_; }
+  QString accessibleText() const override { return label_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -16,6 +16,7 @@
 
 #include "foundation/time/time_testing.h"
 
+#include <QtGui/QAccessible>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -488,6 +489,40 @@ TEST_F(ScheduleDayViewTest, TheSummaryBarJumpsOnlyWhenASlotNeedsAPick) {
   bar->setSummary({2, 1, 1, 3});
   click(u"event-schedule-day-summary"_s);
   EXPECT_EQ(jumped, 3);
+}
+
+// The programme's controls are read by what they show: a session row and a seminar card by their time, type
+// and title, the folded seminars by their count, the day's summary by its line.
+TEST_F(ScheduleDayViewTest, TheProgrammesRowsCardsAndBarsAreReadByWhatTheyShow) {
+  open();
+  QList<EventSession> sessions = slotOfFour();
+  sessions.prepend(session({1, u"09:00"_s, u"10:00"_s}));
+  show(sessions, u"+1 08:00"_s, false, testing::mySchedule(sessions, {registration(13)}));
+  click(u"event-schedule-slot-more-11"_s);
+  auto* bar = place(new ScheduleDaySummaryBar({5, 1, 0, std::nullopt}));
+  const struct {
+    QWidget* control;
+    QStringList heard;  // in this order within the name
+  } cases[] = {
+      {row(1), {u"09:00"_s, u"Session 1"_s}},
+      {row(13), {u"15:00"_s, u"Session 13"_s}},
+      {card(11), {u"Session 11"_s}},
+      {find(u"event-schedule-slot-more-11"_s), {u"3 more in parallel"_s}},
+      {bar, {u"Your day: 5 items"_s}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.control, nullptr) << c.heard.join(u", "_s).toStdString();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(c.control);
+    ASSERT_NE(read, nullptr);
+    const QString name = read->text(QAccessible::Name);
+    qsizetype from = 0;
+    for (const QString& part : c.heard) {
+      const qsizetype at = name.indexOf(part, from);
+      EXPECT_GE(at, 0) << c.control->objectName().toStdString() << " is read \"" << name.toStdString()
+                       << "\", without \"" << part.toStdString() << "\"";
+      if (at >= 0) from = at + part.size();
+    }
+  }
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ class ScheduleDaySummaryBar : public TapTarget {
   void setSummary(DaySummary summary);
   void setOnJump(std::function<void(int entryIndex)> onJump);
   QString text() const;
+  // Read as it shows ("Your day: 5 items · 1 to choose").
+  QString accessibleText() const override { return text(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/shown_label_texts.h"
 #include "app/features/events/application/session_registration_texts.h"
 #include "app/features/events/domain/schedule/schedule_texts.h"
 #include "app/features/events/domain/schedule/session_types.h"
@@ -199,6 +200,8 @@ void SeminarCard::setOnSignUp(std::function<void(const EventSession&, const QLis
 void SeminarCard::setOnOpenLocation(std::function<void(const EventLocation&)> onOpenLocation) {
   for (auto* line : findChildren<ScheduleLocationLine*>()) line->setOnOpen(onOpenLocation);
 }
+
+QString SeminarCard::accessibleText() const { return shownLabelTexts(this).join(QStringLiteral(", ")); }
 
 QString SeminarCard::actionText() const {
   if (auto* button = dynamic_cast<CardButton*>(action_)) return button->label();

@@ -43,6 +43,8 @@ class SeminarCard : public TapTarget {
   std::optional<SessionRegistrationAvailability> availability() const { return availability_; }
   // The action's label ("Sign up", "Pick this instead"), or the reason text; empty without an action.
   QString actionText() const;
+  // Read as it shows: its type, title, hall, seats and why sign-up is not possible.
+  QString accessibleText() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

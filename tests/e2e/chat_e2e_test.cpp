@@ -136,6 +136,20 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   ASSERT_TRUE(eventually([&] { return (sent = messageId(backend_, hello)).has_value(); }, 30000))
       << backendTexts(backend_).join(QLatin1Char('|')).toStdString() << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("1-sent"));
+  // A sent text keeps its bubble's own key on the sender's screen until the chat's history is fetched again,
+  // so the first user's row of it is found under whichever key the list holds.
+  QString helloRowA;
+  ASSERT_TRUE(eventually(
+      [&] {
+        a.waitForNextListing(1000);
+        for (const QString& path : a.widgets(QStringLiteral("message-list-view/row-msg-*"))) {
+          if (!path.contains(QStringLiteral("row-msg-srv-"))) helloRowA = path;
+        }
+        if (a.widget(messageRow(*sent))) helloRowA = messageRow(*sent);
+        return !helloRowA.isEmpty();
+      },
+      10000))
+      << E2ESteps::describe(a);
 
   // Then a photo: the attach sheet, the system's file dialog (the path typed into it), the caption sheet.
   const QString photo = homeA_.filePath(QStringLiteral("choir.png"));
@@ -191,7 +205,8 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   EXPECT_TRUE(a.waitForWidget(messageRow(*answered))) << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("3-answered"));
   EXPECT_EQ(backendTexts(backend_).count(hello), 1) << "sent once";
-  const std::optional<QRect> twoLines = a.waitForSettledWidget(messageRow(*sent));
+  const QString helloRow = a.widget(messageRow(*sent)) ? messageRow(*sent) : helloRowA;
+  const std::optional<QRect> twoLines = a.waitForSettledWidget(helloRow);
   const std::optional<QRect> oneLine = a.waitForSettledWidget(messageRow(*answered));
   ASSERT_TRUE(twoLines && oneLine) << E2ESteps::describe(a);
   EXPECT_GE(twoLines->height(), oneLine->height() + 14)

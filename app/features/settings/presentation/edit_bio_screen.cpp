@@ -29,7 +29,8 @@ EditBioScreen::EditBioScreen(foundation::ProviderContainer& container, QWidget* 
   start();
 }
 
-void EditBioScreen::buildFields(const api::UserProfileResponse& profile, QWidget* column, QVBoxLayout* layout) {
+void EditBioScreen::buildFields(const api::UserProfileResponse& profile, QWidget* column,
+                                QVBoxLayout* layout) {
   const SettingsProfileStrings s = SettingsProfileStrings::of(this);
   QPointer<EditBioScreen> self(this);
   bio_.setText(profile.bio.value_or(QString()));

@@ -24,8 +24,8 @@ constexpr int kProfileEditorFormWidth = 480;
 
 }  // namespace
 
-ProfileEditorPage::ProfileEditorPage(foundation::ProviderContainer& container, QString keyPrefix, QString area,
-                                     int spacing, QWidget* parent)
+ProfileEditorPage::ProfileEditorPage(foundation::ProviderContainer& container, QString keyPrefix,
+                                     QString area, int spacing, QWidget* parent)
     : QWidget(parent),
       scope_(container, this),
       keyPrefix_(std::move(keyPrefix)),

@@ -75,6 +75,15 @@ QStringList reactionsOf(BackendProcess& backend, qint64 id) {
 const QString kChatRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId);
 QString messageRow(qint64 id) { return QStringLiteral("message-list-view/row-msg-srv-%1").arg(id); }
 
+// The message rows listed under a bubble's own key rather than the server's id: texts the client sent.
+QStringList localBubbleRows(const ClientRun& client) {
+  QStringList rows;
+  for (const QString& path : client.widgets(QStringLiteral("message-list-view/row-msg-*"))) {
+    if (!path.contains(QStringLiteral("row-msg-srv-"))) rows << path;
+  }
+  return rows;
+}
+
 // The group chat of the seed that both demo users are in.
 constexpr int kGroupChatId = 2;
 const QString kGroupRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kGroupChatId);
@@ -142,9 +151,7 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   ASSERT_TRUE(eventually(
       [&] {
         a.waitForNextListing(1000);
-        for (const QString& path : a.widgets(QStringLiteral("message-list-view/row-msg-*"))) {
-          if (!path.contains(QStringLiteral("row-msg-srv-"))) helloRowA = path;
-        }
+        for (const QString& path : localBubbleRows(a)) helloRowA = path;
         if (a.widget(messageRow(*sent))) helloRowA = messageRow(*sent);
         return !helloRowA.isEmpty();
       },
@@ -271,7 +278,21 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   ASSERT_TRUE(stepsA_.clickOn(a, kChatRow));
   ASSERT_TRUE(backend_.setReachable(false));
   ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), offline));
+  const QStringList bubblesBefore = localBubbleRows(a);
   ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  // A sent text keeps its bubble's own key on the sender's screen until the chat's history is fetched again:
+  // the first user's row of the offline text is looked for under that key too.
+  QString offlineBubbleA;
+  ASSERT_TRUE(eventually(
+      [&] {
+        a.waitForNextListing(1000);
+        for (const QString& path : localBubbleRows(a)) {
+          if (!bubblesBefore.contains(path)) offlineBubbleA = path;
+        }
+        return !offlineBubbleA.isEmpty();
+      },
+      10000))
+      << E2ESteps::describe(a);
   EXPECT_TRUE(eventually(
       [&] {
         a.waitForNextListing(1000);
@@ -316,19 +337,22 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   // A pin of the offline text shows the second user the pinned banner.
   // Where the grown text pushed the row below the view, the wheel brings it back, as a person looking for
   // their newest message turns it; true once the row is listed, within `limitMs`.
+  const auto offlineRowA = [&] {
+    return a.widget(messageRow(*offlineId)) ? messageRow(*offlineId) : offlineBubbleA;
+  };
   const auto turnToOfflineRow = [&](int limitMs) {
     return eventually(
         [&] {
-          if (a.widget(messageRow(*offlineId))) return true;
+          if (a.widget(offlineRowA())) return true;
           if (const std::optional<QRect> list = a.widget(QStringLiteral("message-list-view")))
             displayA_.scroll(list->center(), 3);
           a.waitForNextListing(1000);
-          return a.widget(messageRow(*offlineId)).has_value();
+          return a.widget(offlineRowA()).has_value();
         },
         limitMs);
   };
-  // The first user's list holds the text under its own key until the answer to its send comes back, which a
-  // loaded machine may keep a while: its row under the server's id comes first.
+  // The first user's row of the text is under the server's id once the history was fetched again, else under
+  // its bubble's own key.
   EXPECT_TRUE(turnToOfflineRow(90000)) << E2ESteps::describe(a);
   // The longer edited text re-measures the first user's list too, so the row may still move under the click:
   // wait until it stands still, and click again when no menu opened (a click beside every row opens none).
@@ -336,7 +360,7 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   eventually(
       [&] {
         a.waitForNextListing(1000);
-        const std::optional<QRect> place = a.widget(messageRow(*offlineId));
+        const std::optional<QRect> place = a.widget(offlineRowA());
         const bool still = place && lastPlace && *place == *lastPlace;
         lastPlace = place;
         return still;
@@ -345,7 +369,7 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   bool menuShown = false;
   for (int attempt = 0; attempt < 3 && !menuShown; ++attempt) {
     turnToOfflineRow(6000);
-    ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*offlineId), 10000, VirtualDisplay::Button::right));
+    ASSERT_TRUE(stepsA_.clickOn(a, offlineRowA(), 10000, VirtualDisplay::Button::right));
     menuShown = a.waitForWidget(kMenuPin, 5000).has_value();
   }
   ASSERT_TRUE(menuShown) << E2ESteps::describe(a);

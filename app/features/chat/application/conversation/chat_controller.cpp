@@ -235,6 +235,10 @@ QCoro::Task<NewestRun> ChatController::fetchNewestRun() {
   const MessageHistoryPage page =
       co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
   NewestRun run{.messages = page.messages, .hasMore = page.hasMore, .cursor = page.nextCursor};
+  QSet<qint64> fetched;
+  for (const ChatMessage& m : std::as_const(run.messages)) {
+    if (m.id) fetched.insert(*m.id);
+  }
   // After a break longer than a page the newest page ends above what is loaded: the pages below it close
   // the gap, so that a reader far back in the history keeps their place.
   for (int i = 0; i < kMaxGapPages && alive && newestApplied_ && run.cursor &&
@@ -243,12 +247,10 @@ QCoro::Task<NewestRun> ChatController::fetchNewestRun() {
     const std::optional<QString> cursor = run.cursor;
     const MessageHistoryPage below =
         co_await repo_->loadHistory(key_.chatId, meId_, cursor, key_.threadRootId);
-    QSet<qint64> fetched;
-    for (const ChatMessage& m : std::as_const(run.messages)) {
-      if (m.id) fetched.insert(*m.id);
-    }
     for (const ChatMessage& m : below.messages) {
-      if (!m.id || !fetched.contains(*m.id)) run.messages.append(m);
+      if (m.id && fetched.contains(*m.id)) continue;
+      if (m.id) fetched.insert(*m.id);
+      run.messages.append(m);
     }
     run.hasMore = below.hasMore;
     run.cursor = below.nextCursor;

@@ -67,14 +67,23 @@ class KitRoundedShadowEffect final : public QGraphicsEffect {
   std::optional<double> radius_ = 0.0;
 };
 
+// Switches off whichever kit shadow the widget has: "no shadow" means none of either kind, so that a piece that
+// puts a shadowed control inside a shadowed surface of its own never nests two effects (a child's effect inside
+// its parent's pixmap is drawn at twice its offset).
+void switchOffKitShadow(QWidget* widget) {
+  QGraphicsEffect* effect = widget->graphicsEffect();
+  if (qobject_cast<QGraphicsDropShadowEffect*>(effect) || dynamic_cast<KitRoundedShadowEffect*>(effect))
+    effect->setEnabled(false);
+}
+
 }  // namespace
 
 void setKitShadow(QWidget* widget, std::optional<KitShadow> shadow) {
-  auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget->graphicsEffect());
   if (!shadow) {
-    if (effect) effect->setEnabled(false);
+    switchOffKitShadow(widget);
     return;
   }
+  auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget->graphicsEffect());
   if (!effect) {
     effect = new QGraphicsDropShadowEffect(widget);
     widget->setGraphicsEffect(effect);
@@ -86,11 +95,11 @@ void setKitShadow(QWidget* widget, std::optional<KitShadow> shadow) {
 }
 
 void setKitRoundedShadow(QWidget* widget, std::optional<KitShadow> shadow, std::optional<double> radius) {
-  auto* effect = dynamic_cast<KitRoundedShadowEffect*>(widget->graphicsEffect());
   if (!shadow) {
-    if (effect) effect->setEnabled(false);
+    switchOffKitShadow(widget);
     return;
   }
+  auto* effect = dynamic_cast<KitRoundedShadowEffect*>(widget->graphicsEffect());
   if (!effect) {
     effect = new KitRoundedShadowEffect(widget);
     widget->setGraphicsEffect(effect);

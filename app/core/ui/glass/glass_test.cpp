@@ -82,6 +82,35 @@ TEST_F(GlassTest, GroupOfThreeHasTwoHairlinesAndKeysItsButtons) {
   EXPECT_FALSE(group->buttons()[1]->isEnabled());
 }
 
+// Pixels of `slot` that stand out from its top-left corner (the glass there): the icon's strokes.
+int inkedPixels(const QImage& image, const QRect& slot) {
+  const int corner = qGray(image.pixel(slot.topLeft()));
+  int inked = 0;
+  for (int y = slot.top(); y <= slot.bottom(); ++y) {
+    for (int x = slot.left(); x <= slot.right(); ++x)
+      inked += std::abs(qGray(image.pixel(x, y)) - corner) > 90;
+  }
+  return inked;
+}
+
+TEST_F(GlassTest, GroupPaintsEachIconInsideItsOwnButton) {
+  auto* group = new GlassIconButtonGroup(
+      {
+          {.icon = Icons::magnifyingGlass, .label = QStringLiteral("Search"), .onTap = [] {}},
+          {.icon = Icons::info, .label = QStringLiteral("Info"), .onTap = [] {}},
+          {.icon = Icons::copy, .label = QStringLiteral("Copy"), .onTap = [] {}},
+      },
+      &window_);
+  group->move(20, 20);
+  group->show();
+  const QImage painted = window_.grab().toImage();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QRect slot = group->buttons()[i]->geometry().translated(group->pos()).adjusted(8, 8, -8, -8);
+    EXPECT_GT(inkedPixels(painted, slot), 20) << "button " << i << " of the group shows no icon";
+  }
+}
+
 TEST_F(GlassTest, ActionTileWithoutCallbackIsDisabled) {
   GlassActionTile tile(Icons::copy, QStringLiteral("Copy"));
   EXPECT_FALSE(tile.isEnabled());

@@ -172,6 +172,48 @@ TEST_F(PublicEventScreenTest, ADayTabsFillChangesOver200ms) {
   EXPECT_DOUBLE_EQ(schedule->tabFill(2), 1.0);
 }
 
+TEST_F(PublicEventScreenTest, ASessionCardShowsItsTypesIconAndOnlyAKnownTypeHasOne) {
+  start({});
+  events::PublicEventSession seminar = publicSession(1, "2026-06-11T07:00:00Z");
+  seminar.type = u"SEMINAR"_s;
+  events::PublicEventSession other = publicSession(2, "2026-06-11T09:00:00Z");
+  other.type = u"OTHER"_s;
+  place(new PublicEventSchedule({seminar, other}, {}, PublicEventTimeFormat(u"Europe/Moscow"_s, u"en"_s)));
+  auto* icon = find(u"public-session-type-icon-1"_s);
+  ASSERT_TRUE(icon && icon->isVisible()) << "the seminar's card has no type icon";
+  const QImage painted = icon->grab().toImage();
+  int inked = 0;
+  for (int y = 0; y < painted.height(); ++y) {
+    for (int x = 0; x < painted.width(); ++x) inked += qAlpha(painted.pixel(x, y)) > 0;
+  }
+  EXPECT_GT(inked, 0) << "the type icon paints nothing";
+  EXPECT_FALSE(find(u"public-session-type-icon-2"_s)) << "a session of no known type shows no icon";
+}
+
+TEST_F(PublicEventScreenTest, TheBiographySheetShowsTheSpeakersPhotoAsTheCardDoes) {
+  start({});
+  const QList<events::PublicEventSpeaker> speakers{
+      {.id = 7, .name = u"Maria"_s, .bio = u"Leads the choir."_s, .photoUrl = u"speakers/7.jpg"_s},
+      {.id = 8, .name = u"Peter"_s, .bio = u"Preaches."_s}};
+  place(new PublicEventSpeakers(speakers, PublicEventMediaProxy(u"https://api.example.org"_s)));
+  const auto photosIn = [](const QWidget& root) {
+    return root.findChildren<QWidget*>(u"public-speaker-photo"_s).size();
+  };
+  EXPECT_EQ(photosIn(*window_), 1) << "only the speaker with a photo shows one on the card";
+  click(u"public-event-speaker-7"_s);
+  settle();
+  auto* sheet = find(u"speaker-bio-sheet"_s);
+  ASSERT_NE(sheet, nullptr) << "the biography sheet did not open";
+  EXPECT_EQ(photosIn(*sheet), 1) << "the sheet shows the initial instead of the photo";
+  dismissModal();
+  settle();
+  click(u"public-event-speaker-8"_s);
+  settle();
+  sheet = find(u"speaker-bio-sheet"_s);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(photosIn(*sheet), 0) << "a speaker without a photo keeps the initial";
+}
+
 TEST_F(PublicEventScreenTest, NotFoundOffersNoRetryARateLimitDoesAndRetryFetchesAgain) {
   const QString path = u"GET /api/v1/public/workspaces/grace/events/summer"_s;
   answer(path, refusal(404, "EVENTS.NOT_FOUND"));

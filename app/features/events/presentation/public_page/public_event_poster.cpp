@@ -14,6 +14,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/features/events/domain/schedule/session_types.h"
+#include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/session/session_speaker_row.h"
 #include "app/features/events/presentation/widgets/events_glyphs.h"
 #include "app/l10n/app_localizations.h"
@@ -361,6 +362,28 @@ PublicEventRegistrationBlock::PublicEventRegistrationBlock(foundation::ProviderC
   }
 }
 
+namespace {
+
+// A speaker's avatar: the initial on the neutral circle, covered by the photo once it loads (the initial stays
+// when it fails). The card and the biography sheet show the same one, at their own sizes.
+QWidget* publicSpeakerAvatar(const std::optional<QString>& photo, const QString& name, int side,
+                             QWidget* parent) {
+  auto* avatar = new PublicAvatarCircle(side, parent);
+  auto* initial = publicLabel(
+      publicSpeakerInitial(name), TextStyle{std::round(side * 0.35), QFont::Bold},
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, avatar, 1);
+  initial->setAlignment(Qt::AlignCenter);
+  initial->setGeometry(0, 0, side, side);
+  if (photo) {
+    auto* picture = new PublicNetworkImage(*photo, side / 2.0, true, avatar);
+    picture->setObjectName(u"public-speaker-photo"_s);
+    picture->setGeometry(0, 0, side, side);
+  }
+  return avatar;
+}
+
+}  // namespace
+
 PublicEventSpeakers::PublicEventSpeakers(const QList<events::PublicEventSpeaker>& speakers,
                                          const PublicEventMediaProxy& proxy, QWidget* parent)
     : QWidget(parent) {
@@ -392,14 +415,7 @@ PublicEventSpeakers::PublicEventSpeakers(const QList<events::PublicEventSpeaker>
     inner->setContentsMargins(8, 8, 8, 8);
     inner->setSpacing(4);
     const std::optional<QString> photo = proxy.url(speaker.photoUrl, u"thumb-240"_s);
-    auto* avatar = new PublicAvatarCircle(80, card);
-    auto* initial = publicLabel(
-        publicSpeakerInitial(speaker.name), TextStyle{28, QFont::Bold},
-        [](const QWidget* w) { return kitColors(w).labelSecondary; }, avatar, 1);
-    initial->setAlignment(Qt::AlignCenter);
-    initial->setGeometry(0, 0, 80, 80);
-    if (photo) (new PublicNetworkImage(*photo, 40, true, avatar))->setGeometry(0, 0, 80, 80);
-    inner->addWidget(avatar, 0, Qt::AlignHCenter);
+    inner->addWidget(publicSpeakerAvatar(photo, speaker.name, 80, card), 0, Qt::AlignHCenter);
     KitLabel* name = publicLabel(
         speaker.name, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelPrimary; }, card);
     name->setAlignment(Qt::AlignHCenter);
@@ -417,14 +433,10 @@ PublicEventSpeakers::PublicEventSpeakers(const QList<events::PublicEventSpeaker>
       more->setAlignment(Qt::AlignHCenter);
       inner->addWidget(more);
       const QString title = speaker.name;
-      card->setOnTap([card, bio, title] {
-        auto* big = new PublicAvatarCircle(96, nullptr);
-        auto* letter = new KitLabel(
-            publicSpeakerInitial(title), TextStyle{34, QFont::Bold},
-            [](const QWidget* w) { return kitColors(w).labelSecondary; }, big);
-        letter->setAlignment(Qt::AlignCenter);
-        letter->setGeometry(0, 0, 96, 96);
-        foundation::spawn(showSpeakerBioSheet(card, big, bio, title), kPublicArea);
+      card->setOnTap([card, bio, title, photo] {
+        foundation::spawn(
+            showSpeakerBioSheet(card, publicSpeakerAvatar(photo, title, 96, nullptr), bio, title),
+            kPublicArea);
       });
     }
     inner->addStretch(1);
@@ -570,10 +582,22 @@ QWidget* PublicEventSchedule::buildSessionCard(const PublicScheduleItem& item) {
   auto* inner = new QVBoxLayout(card);
   inner->setContentsMargins(14, 10, 14, 10);
   inner->setSpacing(2);
-  QString first = format_.timeRange(s.startsAt, s.endsAt);
-  if (std::optional<QString> label = publicSessionTypeLabel(texts, s.type)) first += u" · "_s + *label;
-  inner->addWidget(publicLabel(
-      first, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card, 1));
+  auto* firstRow = new QHBoxLayout;
+  firstRow->setContentsMargins(0, 0, 0, 0);
+  firstRow->setSpacing(4);
+  firstRow->addWidget(publicLabel(
+      format_.timeRange(s.startsAt, s.endsAt), TextStyles::footnote,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, card, 1));
+  const auto tertiary = [](const QWidget* w) { return kitColors(w).labelTertiary; };
+  if (const std::optional<char32_t> glyph = sessionTypeIcon(s.type)) {
+    auto* icon = new ScheduleGlyphView(*glyph, 14, tertiary, IconStyle::regular, card);
+    icon->setObjectName(u"public-session-type-icon-"_s + QString::number(s.id));
+    firstRow->addWidget(icon, 0, Qt::AlignVCenter);
+  }
+  if (std::optional<QString> label = publicSessionTypeLabel(texts, s.type))
+    firstRow->addWidget(publicLabel(*label, TextStyles::footnote, tertiary, card, 1));
+  firstRow->addStretch(1);
+  inner->addLayout(firstRow);
   inner->addWidget(publicLabel(
       s.title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, card, 3));
   QStringList names;

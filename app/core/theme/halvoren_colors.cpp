@@ -114,10 +114,7 @@ HalvorenColors HalvorenColors::copyWith(const Surfaces& replaced) const {
 }
 
 HalvorenColors HalvorenColors::lerp(const HalvorenColors* other, double t) const {
-  if (!other) return *this;
-  HalvorenColors result;
-  for (auto field : kFields) result.*field = lerpColor(this->*field, other->*field, t);
-  return result;
+  return lerpPaletteFields(*this, other, t, kFields);
 }
 
 QColor HalvorenColors::toneOf(FeedbackKind kind) const {

@@ -12,6 +12,7 @@
 
 #include <QtGui/QColor>
 
+#include <cstddef>
 #include <optional>
 
 namespace halvoren {
@@ -73,6 +74,17 @@ struct HalvorenColors {
 
 // Per-channel linear interpolation of two ARGB colours, alpha included; `t` is not clamped.
 QColor lerpColor(const QColor& a, const QColor& b, double t);
+
+// Each of a palette's colour `fields` taken `t` of the way from `from` to `to` (the rest as a new palette has
+// them); `from` itself without `to`. The palettes keep their fields in a table for this.
+template <typename Palette, std::size_t N>
+Palette lerpPaletteFields(const Palette& from, const Palette* to, double t,
+                          QColor Palette::*const (&fields)[N]) {
+  if (!to) return from;
+  Palette result;
+  for (auto field : fields) result.*field = lerpColor(from.*field, to->*field, t);
+  return result;
+}
 
 // An ARGB constant as a colour: argb(0xFF1C1C1E).
 inline QColor argb(QRgb value) { return QColor::fromRgba(value); }

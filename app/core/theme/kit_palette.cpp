@@ -123,18 +123,13 @@ KitPalette makeDarkPalette() {
 }
 
 KitPalette makeLightHighContrast() {
-  KitPalette p;
-  p.bgPrimary = argb(0xFFFFFFFF);
+  // The same palette with stronger fills, labels and hues.
+  KitPalette p = makeLightPalette();
   p.bgSecondary = argb(0xFFEBEBEF);
-  p.bgTertiary = argb(0xFFFFFFFF);
-  p.bgPrimaryElevated = argb(0xFFFFFFFF);
   p.bgSecondaryElevated = argb(0xFFEBEBEF);
-  p.bgTertiaryElevated = argb(0xFFFFFFFF);
   p.bgGroupedPrimary = argb(0xFFEBEBEF);
-  p.bgGroupedSecondary = argb(0xFFFFFFFF);
   p.bgGroupedTertiary = argb(0xFFEBEBEF);
   p.bgGroupedPrimaryElevated = argb(0xFFEBEBEF);
-  p.bgGroupedSecondaryElevated = argb(0xFFFFFFFF);
   p.bgGroupedTertiaryElevated = argb(0xFFEBEBEF);
   p.red = argb(0xFFE9152D);
   p.orange = argb(0xFFC55300);
@@ -152,47 +147,29 @@ KitPalette makeLightHighContrast() {
   p.fillSecondary = argb(0x3D787880);
   p.fillTertiary = argb(0x33767680);
   p.fillQuaternary = argb(0x29747480);
-  p.borderStrong = argb(0xFFCCCCCC);
-  p.fillMuted = argb(0xFFEDEDED);
-  p.onColor = argb(0xFFFFFFFF);
   p.gray = argb(0xFF6C6C70);
-  p.gray2 = argb(0xFFAEAEB2);
   p.gray3 = argb(0xFFC7C7CB);
   p.gray5 = argb(0xFFE5E5E9);
-  p.labelPrimary = argb(0xFF000000);
   p.labelSecondary = argb(0xCC3C3C43);
   p.labelTertiary = argb(0xB23C3C43);
   p.labelQuaternary = argb(0x8C3C3C43);
-  p.textStrong = argb(0xFF333333);
-  p.textMuted = argb(0xFF999999);
-  p.labelFaint = argb(0xFFBFBFBF);
-  p.separatorOpaque = argb(0xFFC6C6C8);
-  p.separator = argb(0x1F000000);
-  p.fillSubtle = argb(0xFFE6E6E6);
-  p.dimming = argb(0x3B29293A);
   p.redAlpha50 = argb(0x80E9152D);
   p.redAlpha20 = argb(0x33E9152D);
   p.redAlpha14 = argb(0x24E9152D);
-  p.neutralMid = argb(0xFF595959);
-  p.neutralDeep = argb(0xFF141414);
-  p.neutralLight = argb(0xFFFFFFFF);
   return p;
 }
 
 KitPalette makeDarkHighContrast() {
-  KitPalette p;
-  p.bgPrimary = argb(0xFF000000);
+  // The same palette with stronger fills, labels and hues.
+  KitPalette p = makeDarkPalette();
   p.bgSecondary = argb(0xFF242426);
   p.bgTertiary = argb(0xFF363638);
   p.bgPrimaryElevated = argb(0xFF242426);
   p.bgSecondaryElevated = argb(0xFF363638);
-  p.bgTertiaryElevated = argb(0xFF3A3A3C);
-  p.bgGroupedPrimary = argb(0xFF000000);
   p.bgGroupedSecondary = argb(0xFF242426);
   p.bgGroupedTertiary = argb(0xFF363638);
   p.bgGroupedPrimaryElevated = argb(0xFF242426);
   p.bgGroupedSecondaryElevated = argb(0xFF363638);
-  p.bgGroupedTertiaryElevated = argb(0xFF3A3A3C);
   p.red = argb(0xFFFF6165);
   p.orange = argb(0xFFFFA056);
   p.yellow = argb(0xFFFEDF43);
@@ -209,30 +186,16 @@ KitPalette makeDarkHighContrast() {
   p.fillSecondary = argb(0x66787880);
   p.fillTertiary = argb(0x52767680);
   p.fillQuaternary = argb(0x42767680);
-  p.borderStrong = argb(0xFF333333);
-  p.fillMuted = argb(0xFF121212);
-  p.onColor = argb(0xFFFFFFFF);
   p.gray = argb(0xFFAEAEB2);
   p.gray2 = argb(0xFF545456);
   p.gray3 = argb(0xFF444446);
   p.gray5 = argb(0xFF242426);
-  p.labelPrimary = argb(0xFFFFFFFF);
   p.labelSecondary = argb(0xB2EBEBF5);
   p.labelTertiary = argb(0x8CEBEBF5);
   p.labelQuaternary = argb(0x66EBEBF5);
-  p.textStrong = argb(0xFFFFFFFF);
-  p.textMuted = argb(0xFF999999);
-  p.labelFaint = argb(0xFF404040);
-  p.separatorOpaque = argb(0xFF38383A);
-  p.separator = argb(0x2BFFFFFF);
-  p.fillSubtle = argb(0xFF1A1A1A);
-  p.dimming = argb(0x8F121212);
   p.redAlpha50 = argb(0x80FF6165);
   p.redAlpha20 = argb(0x33FF6165);
   p.redAlpha14 = argb(0x24FF6165);
-  p.neutralMid = argb(0xFFA6A6A6);
-  p.neutralDeep = argb(0xFF454545);
-  p.neutralLight = argb(0xFF6C6C71);
   return p;
 }
 constexpr QColor KitPalette::*kPaletteFields[] = {
@@ -331,10 +294,7 @@ KitPalette KitPalette::copyWith(const Backgrounds& r) const {
 }
 
 KitPalette KitPalette::lerp(const KitPalette* other, double t) const {
-  if (!other) return *this;
-  KitPalette result;
-  for (auto field : kPaletteFields) result.*field = lerpColor(this->*field, other->*field, t);
-  return result;
+  return lerpPaletteFields(*this, other, t, kPaletteFields);
 }
 
 QColor KitPalette::seededHue(qint64 seed) const {

@@ -116,6 +116,15 @@ TEST_F(PresenceBackendTest, OnlineWhileAConnectionStandsLastSeenWhenTheLastOneEn
   EXPECT_EQ(chatLastSeen(second_), quit) << "the personal chat tells the same last visit";
 }
 
+TEST_F(PresenceBackendTest, TheTwoDemoUsersSeeEachOtherOnline) {
+  // The seed's visibility is "contacts": each demo user keeps the other in their book, so that two demo
+  // clients side by side say "online" of each other.
+  RealtimeConnection first(first_, backend_.realtime().url());
+  RealtimeConnection second(second_, backend_.realtime().url());
+  EXPECT_TRUE(presenceOf(first_, TestBackend::demoSecondUserId).online) << "the first user sees the second";
+  EXPECT_TRUE(presenceOf(second_, TestBackend::demoUserId).online) << "the second user sees the first";
+}
+
 TEST_F(PresenceBackendTest, VisibilityDecidesWhoMayKnow) {
   // The second user's book lists the third one, not the fourth.
   backend_.contacts().addContact(

@@ -2,6 +2,7 @@
 
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/presentation/format_file_size.h"
 
 namespace halvoren {
@@ -16,7 +17,8 @@ QStringList spokenContent(const ChatMessage& message, const ChatListLabels& labe
   if (std::holds_alternative<VideoContent>(message.content)) return {labels.spoken.video, shownText};
   if (std::holds_alternative<VoiceContent>(message.content)) return {labels.media.voiceMessage, shownText};
   if (const auto* file = std::get_if<FileContent>(&message.content)) {
-    return {labels.media.file, file->fileName,
+    // As its bubble draws it: a direction control in it could make "gpj.exe" read as "exe.jpg".
+    return {labels.media.file, readableFileName(file->fileName),
             file->sizeBytes > 0 ? formatFileSize(file->sizeBytes, labels.media) : QString(), shownText};
   }
   if (const auto* system = std::get_if<SystemContent>(&message.content)) return {labels.systemLine(*system)};

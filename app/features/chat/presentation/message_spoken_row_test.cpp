@@ -120,6 +120,21 @@ TEST_F(MessageSpokenRowTest, AMessageRowIsHeardWithItsSenderKindTimeStateAndReac
   }
 }
 
+// A file's name is read as its bubble draws it, in the order it was written: a control of bidirectional text
+// in it is read as the "_" the bubble draws in its place, never as a name that reads "photoexe.jpg".
+TEST_F(MessageSpokenRowTest, AFilesNameIsHeardAsItsBubbleDrawsIt) {
+  const char16_t controls[] = {0x202E, 0x202D, 0x202B, 0x2066, 0x2067,
+                               0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+  for (const char16_t c : controls) {
+    SCOPED_TRACE(QString::number(int(c), 16).toStdString());
+    const ChatMessage file = spokenMessage(
+        12, FileContent{u"photo"_s + QChar(c) + u"gpj.exe"_s, 2048, u"application/octet-stream"_s, {}});
+    const QStringList heard = heardRows(u"en"_s, {file});
+    EXPECT_TRUE(heard.contains(u"Anna, File, photo_gpj.exe, 2 KB, 09:05"_s))
+        << "heard " << heard.join(u" | "_s).toStdString();
+  }
+}
+
 TEST_F(MessageSpokenRowTest, TheUnreadDividerIsHeardByItsLabel) {
   const QStringList heard = heardRows(
       u"en"_s, {spokenMessage(11, TextContent{u"Second"_s}), spokenMessage(10, TextContent{u"First"_s})}, 1);

@@ -245,6 +245,68 @@ TEST_F(ChatScreenHistoryTest, ABusyChatOpenedAtItsUnreadMessagesHoldsStillUntilT
   EXPECT_EQ(button->count(), 0);
 }
 
+// Back from the newest message, a row between the top of the view and its bottom changes: its sender takes it
+// back, edits it to more lines, or it gathers reactions. The message the member reads at the top of the view
+// stays where it stood; the rows below it give way.
+TEST_F(ChatScreenHistoryTest, ARowChangingBelowTheTopMessageLeavesTheTopMessageWhereItStands) {
+  struct Case {
+    const char* name;
+    foundation::Json (*event)(qint64 id);
+  };
+  const Case cases[] = {
+      {"a message taken back",
+       [](qint64 id) {
+         return foundation::Json{{"event", "message.deleted"}, {"id", id}};
+       }},
+      {"a message edited to more lines",
+       [](qint64 id) {
+         return foundation::Json{{"event", "message.edited"},
+                                 {"id", id},
+                                 {"content", "edited\nsecond\nthird\nfourth\nfifth\nsixth\nseventh"},
+                                 {"editedAt", "2026-03-01T12:00:00Z"}};
+       }},
+      {"a message gathering reactions",
+       [](qint64 id) {
+         return foundation::Json{{"event", "reaction.updated"},
+                                 {"messageId", id},
+                                 {"reactions", foundation::Json::array({{{"emoji", "🙏"}, {"count", 3}}})}};
+       }},
+  };
+  show({.chatId = 1});
+  advance(kPageTime);
+  ASSERT_EQ(loaded(), kPage);
+  for (int step = 0; step < 100 && view()->scrollOffset() < 400; ++step) wheelUp();
+  ASSERT_GT(view()->scrollOffset(), 0) << "the list never left the newest message";
+  ASSERT_LT(view()->scrollOffset(), view()->maxScrollOffset()) << "the list reached its top";
+  ASSERT_EQ(served->olderAsked, 0);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto held = topMessage();
+    // The message row halfway down the view, neither the one at its top nor the one at its bottom.
+    const QStringList keys = view()->visibleKeys();
+    QString changed;
+    for (qsizetype i = keys.size() / 2; i + 1 < keys.size() && changed.isEmpty(); ++i) {
+      if (keys[i].startsWith(u"msg-srv-"_s) && held && keys[i] != held->first) changed = keys[i];
+    }
+    if (!held || changed.isEmpty()) {
+      ADD_FAILURE() << "no message at the top or none below it: " << keys.join(u' ').toStdString();
+      continue;
+    }
+    const auto before = view()->rowRect(changed);
+    chatChannel.add(foundation::CentrifugoPublication::of(c.event(changed.mid(8).toLongLong())));
+    settleScreen();
+    const auto after = view()->rowRect(changed);
+    EXPECT_TRUE(before && (!after || after->height() != before->height()))
+        << changed.toStdString() << " kept its height";
+    const auto now = view()->rowRect(held->first);
+    EXPECT_TRUE(now) << held->first.toStdString() << " left the view";
+    if (now) {
+      EXPECT_NEAR(now->bottom(), held->second, 0.5) << "the message at the top of the view moved";
+    }
+  }
+}
+
 // What makes the chat fetch its newest page again while the member reads far back.
 class ChatScreenRefreshTest;
 struct RefreshCase {

@@ -176,11 +176,13 @@ void MessageList::setLoadingMore(bool loadingMore) {
 }
 
 void MessageList::keepTopMessageAcross(const std::function<void()>& change) {
-  // Away from the newest message, what the person reads stays put: the message under the top of the view
-  // keeps its place on screen however many rows come or go around it (a page of older ones above it, the
-  // loading row going, a row measured anew). Its lower edge is the one held: an older message of the same
-  // sender takes the sender's name off its top, and the text below it must not move for that. At the bottom
-  // the list follows the newest message instead.
+  // Away from the newest message, what the person reads stays put. The view itself holds the row at its
+  // bottom edge, which already keeps rows coming or going above the top (an older page, the loading row) or
+  // below the bottom (new messages) from moving anything; a row between the two that goes or changes its
+  // height (taken back, edited, given reactions) would move every row above it, the one read at the top
+  // among them. So the message under the top of the view is held too, by its lower edge: an older message of
+  // the same sender takes the sender's name off its top, and the text below it must not move for that. At
+  // the bottom the list follows the newest message instead.
   const std::optional<RowOnScreen> held =
       view_->scrollOffset() > 0 && !view_->isAnimating() ? messageAtTop(*view_) : std::nullopt;
   change();

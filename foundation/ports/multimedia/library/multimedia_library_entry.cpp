@@ -1,10 +1,12 @@
 #include "foundation/ports/multimedia_library_entry.h"
 
 #include "foundation/async/follow_program.h"
+#include "foundation/ports/multimedia/media_backend_choice.h"
 #include "foundation/ports/multimedia/qt_audio_player.h"
 #include "foundation/ports/multimedia/qt_audio_recorder.h"
 #include "foundation/ports/multimedia/qt_video_player.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QtGlobal>
 
 namespace halvoren::foundation {
@@ -32,6 +34,7 @@ extern "C" Q_DECL_EXPORT void halvoren_multimedia_ports_1(
   namespace f = halvoren::foundation;
   if (host->currentMicrotaskQueue) f::followProgramMicrotasks(host->currentMicrotaskQueue);
   if (host->debugPrint) f::followProgramDebugPrint(host->debugPrint);
+  f::chooseMediaBackend(QCoreApplication::libraryPaths());
   ports->makeAudioPlayer = f::makeAudioPlayer;
   ports->makeAudioRecorder = f::makeAudioRecorder;
   ports->makeVideoPlayer = f::makeVideoPlayer;

@@ -31,9 +31,12 @@ class FakeVideoPlayer final : public VideoPlayer {
     position_ = position;
     co_return;
   }
-  void play() override { setPlaying(true); }
+  void play() override {
+    if (!failed_) setPlaying(true);
+  }
   void pause() override { setPlaying(false); }
   bool isPlaying() const override { return playing_; }
+  bool hasFailed() const override { return failed_; }
   Duration position() const override { return position_; }
   Duration duration() const override { return duration_; }
   void setOnChanged(std::function<void()> onChanged) override { onChanged_ = std::move(onChanged); }
@@ -45,6 +48,12 @@ class FakeVideoPlayer final : public VideoPlayer {
     init_.completeError(std::make_exception_ptr(VideoPlaybackUnavailable(message)));
   }
   void setAutoComplete(bool value) { autoComplete_ = value; }
+  // Playback breaks after loading, as a stream that stops decoding does.
+  void failPlayback() {
+    failed_ = true;
+    playing_ = false;
+    if (onChanged_) onChanged_();
+  }
   void setPlaying(bool playing) {
     if (playing_ == playing) return;
     playing_ = playing;
@@ -61,6 +70,7 @@ class FakeVideoPlayer final : public VideoPlayer {
   Completer<void> init_;
   bool autoComplete_ = false;
   bool playing_ = false;
+  bool failed_ = false;
   bool disposed_ = false;
   int initializeCalls_ = 0;
   Duration position_{0};

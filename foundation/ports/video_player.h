@@ -57,9 +57,12 @@ class VideoPlayer {
   virtual void play() = 0;
   virtual void pause() = 0;
   virtual bool isPlaying() const = 0;
+  // Whether playback ended with an error after the source had loaded (a broken stream, a decoder that gave
+  // up); such a player plays no more, and isPlaying() is false.
+  virtual bool hasFailed() const = 0;
   virtual Duration position() const = 0;
   virtual Duration duration() const = 0;
-  // Called after every change of the playing state, the position or the duration.
+  // Called after every change of the playing state, the position, the duration or the failure.
   virtual void setOnChanged(std::function<void()> onChanged) = 0;
   // A widget that shows the picture, owned by `parent`; one per player at a time.
   virtual QWidget* createSurface(QWidget* parent) = 0;

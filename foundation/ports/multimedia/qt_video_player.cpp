@@ -3,7 +3,9 @@
 #include "foundation/async/with_timeout.h"
 
 #include <QtCore/QUrl>
+#include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QAudioOutput>
+#include <QtMultimedia/QMediaDevices>
 #include <QtMultimedia/QMediaPlayer>
 #include <QtMultimedia/QVideoSink>
 
@@ -29,28 +31,28 @@ QCoro::Task<> QtVideoPlayer::initialize() {
   }
   auto alive = lifetime_.token();
   std::shared_ptr<Clock> clock = clock_;
-  output_ = std::make_unique<QAudioOutput>();
   player_ = std::make_unique<QMediaPlayer>();
-  player_->setAudioOutput(output_.get());
+  // Without a sound device (no sound server, a machine with no card) an audio output that cannot open stops
+  // the whole playback: the picture then plays without sound.
+  if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    output_ = std::make_unique<QAudioOutput>();
+    player_->setAudioOutput(output_.get());
+  }
   QMediaPlayer* player = player_.get();
   QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [this] { changed(); });
   QObject::connect(player, &QMediaPlayer::positionChanged, player, [this] { changed(); });
   QObject::connect(player, &QMediaPlayer::durationChanged, player, [this] { changed(); });
-  QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
-                   [this](QMediaPlayer::MediaStatus status) {
-                     if (!loading_) return;
-                     if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-                       loading_->tryComplete();
-                     if (status == QMediaPlayer::InvalidMedia) {
-                       loading_->tryCompleteError(std::make_exception_ptr(
-                           VideoPlaybackUnavailable(QStringLiteral("the video cannot be played"))));
-                     }
-                   });
+  QObject::connect(
+      player, &QMediaPlayer::mediaStatusChanged, player, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia) {
+          fail(QStringLiteral("the video cannot be played"));
+          return;
+        }
+        if (loading_ && (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia))
+          loading_->tryComplete();
+      });
   QObject::connect(player, &QMediaPlayer::errorOccurred, player,
-                   [this](QMediaPlayer::Error, const QString& text) {
-                     if (loading_)
-                       loading_->tryCompleteError(std::make_exception_ptr(VideoPlaybackUnavailable(text)));
-                   });
+                   [this](QMediaPlayer::Error, const QString& text) { fail(text); });
   Completer<> loaded;
   loading_ = loaded;
   player_->setSource(source_.isFile ? QUrl::fromLocalFile(source_.uri) : QUrl(source_.uri));
@@ -69,7 +71,7 @@ QCoro::Task<> QtVideoPlayer::seekTo(Duration position) {
 }
 
 void QtVideoPlayer::play() {
-  if (player_ && !disposed_) player_->play();
+  if (player_ && !disposed_ && !failed_) player_->play();
 }
 
 void QtVideoPlayer::pause() {
@@ -77,7 +79,20 @@ void QtVideoPlayer::pause() {
 }
 
 bool QtVideoPlayer::isPlaying() const {
-  return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+  return player_ && !failed_ && player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void QtVideoPlayer::fail(const QString& reason) {
+  if (loading_ && !loading_->isCompleted()) {
+    loading_->tryCompleteError(std::make_exception_ptr(VideoPlaybackUnavailable(reason)));
+    return;
+  }
+  // After loading nobody awaits the player: a stream that breaks while it plays (the backend keeps saying
+  // "playing" over a frozen picture) is told to the listener, which shows that the video cannot be played.
+  if (failed_ || disposed_) return;
+  failed_ = true;
+  if (player_) player_->stop();
+  changed();
 }
 
 Duration QtVideoPlayer::position() const { return Duration(player_ ? player_->position() : 0); }

@@ -5,9 +5,10 @@
 //   co_await player->initialize();        // VideoPlaybackUnavailable when the source cannot be played
 //
 // Initialising completes once the media is loaded and fails when it cannot be played or does not load within
-// 15 s. Qt's player cannot send request headers, so a network source that needs them (the media token) is
-// refused: the viewer downloads such videos into the cache first and plays the file. UI thread only; the
-// clock must outlive the player.
+// 15 s; an error after that marks the player failed (hasFailed) and tells the change listener. Qt's player
+// cannot send request headers, so a network source that needs them (the media token) is refused: the viewer
+// downloads such videos into the cache first and plays the file. Without a sound device the picture plays
+// alone. UI thread only; the clock must outlive the player.
 #pragma once
 
 #include "foundation/async/completer.h"
@@ -42,6 +43,7 @@ class QtVideoPlayer final : public VideoPlayer {
   void play() override;
   void pause() override;
   bool isPlaying() const override;
+  bool hasFailed() const override { return failed_; }
   Duration position() const override;
   Duration duration() const override;
   void setOnChanged(std::function<void()> onChanged) override;
@@ -50,6 +52,7 @@ class QtVideoPlayer final : public VideoPlayer {
 
  private:
   void changed();
+  void fail(const QString& reason);
 
   VideoPlaybackSource source_;
   std::shared_ptr<Clock> clock_;
@@ -59,6 +62,7 @@ class QtVideoPlayer final : public VideoPlayer {
   std::optional<Completer<>> loading_;
   std::function<void()> onChanged_;
   Lifetime lifetime_;
+  bool failed_ = false;
   bool disposed_ = false;
 };
 

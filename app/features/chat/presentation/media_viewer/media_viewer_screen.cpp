@@ -187,6 +187,7 @@ QWidget* MediaViewerScreen::pageFor(int index) {
   if (item.isVideo()) {
     VideoPageOptions options;
     options.unavailableText = ChatMediaViewerStrings::of(this).mediaViewerVideoUnavailable();
+    options.cannotPlayText = ChatMediaViewerStrings::of(this).mediaViewerVideoCannotPlay();
     if (index == paging_.initialIndex()) options.handoff = args_.handoff;
     options.onChromeVisibilityChanged = [this](bool visible) {
       chromeVisible_ = visible;

@@ -9,6 +9,7 @@
 #include "app/features/chat/presentation/media_viewer/media_viewer_photo_page.h"
 #include "app/features/chat/presentation/media_viewer/media_viewer_screens.h"
 #include "app/features/chat/presentation/media_viewer/media_viewer_top_bar.h"
+#include "app/features/chat/presentation/media_viewer/media_viewer_video_page.h"
 #include "app/features/chat/presentation/media_viewer/viewer_glyph_button.h"
 
 #include "foundation/async/fake_clock.h"
@@ -17,6 +18,7 @@
 #include "foundation/ports/downloaded_file_mark_testing.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/ports/fake_video_player.h"
+#include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QDir>
@@ -262,6 +264,55 @@ TEST_F(MediaViewerScreenTest, AVideoOpenedOnPlaysAndHidesItsChromeThreeSecondsLa
   EXPECT_TRUE(screen_->isChromeShown());
   QTest::keyClick(screen_, Qt::Key_Left);  // a photo page always shows its chrome
   EXPECT_TRUE(screen_->isChromeShown());
+}
+
+// What the video page paints over its poster, as a reader reads it.
+QString paintedVideoPage(QWidget* screen) {
+  auto* page = screen->findChild<MediaViewerVideoPage*>();
+  if (!page) return QStringLiteral("<no video page>");
+  foundation::testing::PaintedTexts texts(page->size());
+  page->render(&texts);
+  return texts.joined().simplified();  // the words come in runs of their own
+}
+
+TEST_F(MediaViewerScreenTest, AVideoThatCannotBePlayedSaysSoUnderItsGlyph) {
+  const QString cannotPlay = QStringLiteral("This video can't be played");
+  MediaItem video{.kind = MediaItemKind::video,
+                  .messageId = 2,
+                  .mediaIndex = 0,
+                  .url = QStringLiteral("https://api.example/v")};
+  setItems({video});
+  {
+    SCOPED_TRACE("the stream breaks after it has loaded and started");
+    foundation::FakeVideoPlayerFactory factory;
+    factory.setAutoComplete(true);
+    open(2, true, factory.asFactory());
+    ASSERT_TRUE(foundation::testing::driveUntil(clock_, [&] { return !factory.players().empty(); }));
+    settleUi();
+    ASSERT_TRUE(factory.players()[0]->isPlaying());
+    EXPECT_FALSE(paintedVideoPage(screen_).contains(cannotPlay));
+    clock_.advance(std::chrono::seconds(3));
+    ASSERT_FALSE(screen_->isChromeShown());
+    factory.players()[0]->failPlayback();
+    settleUi();
+    EXPECT_TRUE(paintedVideoPage(screen_).contains(cannotPlay)) << paintedVideoPage(screen_).toStdString();
+    EXPECT_TRUE(screen_->isChromeShown()) << "the bar comes back over a video that stopped";
+    QTest::keyClick(screen_, Qt::Key_Space);
+    EXPECT_FALSE(factory.players()[0]->isPlaying()) << "a failed player is not started again";
+    delete screen_;
+    screen_ = nullptr;
+  }
+  {
+    SCOPED_TRACE("no player can be prepared when it is asked to play");
+    foundation::FakeVideoPlayerFactory factory;
+    open(2, true, factory.asFactory());
+    ASSERT_TRUE(foundation::testing::driveUntil(clock_, [&] { return !factory.players().empty(); }));
+    EXPECT_FALSE(paintedVideoPage(screen_).contains(cannotPlay)) << "nothing is said while it prepares";
+    factory.players()[0]->failInitialize(QStringLiteral("codec"));
+    ASSERT_TRUE(foundation::testing::driveUntil(clock_, [&] {
+      return paintedVideoPage(screen_).contains(cannotPlay);
+    })) << paintedVideoPage(screen_).toStdString();
+  }
 }
 
 class ScreenTestTokens final : public MediaTokenProvider {

@@ -51,6 +51,11 @@ bool MediaViewerVideoPage::showsUnavailableText() const {
   return !(host_ && host_->canPlay()) && !options_.unavailableText.isEmpty();
 }
 
+QString MediaViewerVideoPage::shownText() const {
+  if (failed_) return options_.cannotPlayText;
+  return showsUnavailableText() ? options_.unavailableText : QString();
+}
+
 QCoro::Task<> MediaViewerVideoPage::loadPoster() {
   auto alive = lifetime_.token();
   std::shared_ptr<ViewerImages> images = images_;
@@ -87,7 +92,7 @@ void MediaViewerVideoPage::togglePlayback() {
 }
 
 void MediaViewerVideoPage::play() {
-  if (!host_ || !host_->canPlay()) return;
+  if (!host_ || !host_->canPlay() || failed_) return;
   if (player_) {
     player_->play();
     chrome_->show();
@@ -104,7 +109,12 @@ QCoro::Task<> MediaViewerVideoPage::startPlaying() {
   std::shared_ptr<foundation::VideoPlayer> player = co_await future;
   if (!alive) co_return;
   starting_ = false;
-  if (!player || !current_) co_return;
+  if (!player) {
+    failed_ = true;
+    update();
+    co_return;
+  }
+  if (!current_) co_return;
   attach(player);
   player_->play();
   chrome_->show();
@@ -128,6 +138,10 @@ void MediaViewerVideoPage::attach(std::shared_ptr<foundation::VideoPlayer> playe
 }
 
 void MediaViewerVideoPage::mirror() {
+  if (player_ && player_->hasFailed() && !failed_) {
+    failed_ = true;
+    update();
+  }
   const bool playing = player_ && player_->isPlaying();
   if (playing == playing_) return;
   playing_ = playing;
@@ -159,13 +173,13 @@ void MediaViewerVideoPage::paintEvent(QPaintEvent*) {
   }
   const bool chromeShown = chrome_->isVisible();
   if (!playing_) paintVideoPlayGlyph(p, QRectF(rect()).center(), kPlayGlyphSize);
-  if (showsUnavailableText()) {
+  if (const QString text = shownText(); !text.isEmpty()) {
     const QFont font = kitFont(this, TextStyles::footnote);
-    const double textW = std::min(textWidth(options_.unavailableText, font) + 24, width() - 32.0);
+    const double textW = std::min(textWidth(text, font) + 24, width() - 32.0);
     const QRectF pill(QPointF((width() - textW) / 2, height() / 2.0 + kPlayGlyphSize / 2 + kTextGap),
                       QSizeF(textW, 28));
     p.fillPath(pillPath(pill), QColor(0, 0, 0, 140));  // black at 55 %
-    drawText(p, pill.adjusted(12, 0, -12, 0), options_.unavailableText, font, Qt::white,
+    drawText(p, pill.adjusted(12, 0, -12, 0), text, font, Qt::white,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   }
   if (chromeShown) paintVideoDurationChip(p, QPointF(kChipInset, kChipInset + 64), item_.durationMs, this);

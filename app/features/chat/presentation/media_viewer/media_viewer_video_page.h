@@ -1,7 +1,8 @@
 // MediaViewerVideoPage: one video page of the media viewer. It shows the video's poster (scaled to fit), the
 // round play glyph and the duration chip; where the platform plays video it plays the item through the
 // viewer's ViewerVideoControllerHost and hides its chrome 3 s after playback starts (VideoChromeController),
-// and where it does not, the text the viewer passes stands under the glyph.
+// and where it does not, the text the viewer passes stands under the glyph; a video that cannot be played
+// (no player could be prepared, or its stream broke while it played) says so there.
 //
 //   auto* page = new MediaViewerVideoPage(item, host, images, {.unavailableText = text}, this);
 //   page->setCurrent(true, /*autoplay*/ true);   // a current page that may start by itself plays
@@ -29,6 +30,9 @@ class VideoChromeController;
 
 struct VideoPageOptions {
   QString unavailableText;
+  // Shown in the same place once playing was asked and failed: no player could be prepared, or the stream
+  // broke after it had loaded.
+  QString cannotPlayText;
   std::any handoff;  // from a chat video bubble, for the page the viewer opened on; not read here
   std::function<void(bool visible)> onChromeVisibilityChanged;
   std::function<void(bool zoomed)> onZoomChanged;
@@ -53,6 +57,9 @@ class MediaViewerVideoPage : public QWidget {
   bool isPlaying() const { return playing_; }
   bool isChromeVisible() const;
   bool showsUnavailableText() const;
+  // The text under the glyph, if any: the platform's notice, or that this video cannot be played.
+  QString shownText() const;
+  bool hasFailed() const { return failed_; }
   bool hasPoster() const { return !poster_.isNull(); }
 
  protected:
@@ -77,6 +84,7 @@ class MediaViewerVideoPage : public QWidget {
   bool current_ = false;
   bool playing_ = false;
   bool starting_ = false;
+  bool failed_ = false;
   foundation::Lifetime lifetime_;
 };
 

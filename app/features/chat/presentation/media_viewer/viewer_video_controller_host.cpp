@@ -72,6 +72,21 @@ QCoro::Task<std::shared_ptr<foundation::VideoPlayer>> ViewerVideoControllerHost:
       }
       source = {.uri = *path, .isFile = true, .headers = {}};
     }
+    // The platform's player sends no request headers, so a stream that needs the media token would show
+    // only its poster: such a video is downloaded into the cache with the token and played from there. A
+    // neighbour prepared ahead is not downloaded unasked; its page downloads it when it plays.
+    if (!source.isFile && !source.headers.isEmpty() && !config.filePlayerFactory) {
+      std::optional<QString> path;
+      if (options.allowDownload) {
+        path = co_await config.sourceResolver->downloadWithProgress(*item.videoCacheKey,
+                                                                    options.onDownloadProgress, item.url);
+      }
+      if (!path) {
+        hosted->pending.reset();
+        co_return std::shared_ptr<foundation::VideoPlayer>();
+      }
+      source = {.uri = *path, .isFile = true, .headers = {}};
+    }
   }
   if (hosted->disposed) co_return std::shared_ptr<foundation::VideoPlayer>();
   std::shared_ptr<foundation::VideoPlayer> player =

@@ -9,7 +9,9 @@
 //
 // Failures (headers, download, initialisation) never escape ensure: it gives no player and prints one line
 // beginning with "[VID] ". Without a player factory no player is ever made (a platform without in-app video).
-// The request headers are asked per URL, so the media token only goes where the headers function allows.
+// The request headers are asked per URL, so the media token only goes where the headers function allows; a
+// cached video whose URL needs them is downloaded with them and played from its file (the player sends none),
+// and never prepared ahead without download.
 // UI thread only; a preparation still running when the host is gone disposes its own player.
 #pragma once
 

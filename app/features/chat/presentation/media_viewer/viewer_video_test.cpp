@@ -5,6 +5,8 @@
 #include "foundation/ports/fake_video_player.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtCore/QUrl>
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -57,15 +59,23 @@ TEST(ViewerVideoControllerHostTest, CallersShareOnePreparationAndThenThePlayer) 
   EXPECT_EQ(factory.players()[0]->source().headers.value(QStringLiteral("Authorization")), u"Bearer t");
 }
 
+// The token only for the API host, as the viewer's headers function gives it.
+QCoro::Task<QMap<QString, QString>> hostHeadersForApi(QString url) {
+  if (QUrl(url).host() != u"api.example") co_return QMap<QString, QString>{};
+  co_return QMap<QString, QString>{{QStringLiteral("Authorization"), QStringLiteral("Bearer t")}};
+}
+
 TEST(ViewerVideoControllerHostTest, TheResolverDecidesBetweenTheDownloadedFileAndTheNetwork) {
   FakeClock clock;
   FakeVideoPlayerFactory factory;
   factory.setAutoComplete(true);
   int downloads = 0;
   ViewerVideoControllerHost host({.playerFactory = factory.asFactory(),
-                                  .authHeaders = hostHeaders,
+                                  .authHeaders = hostHeadersForApi,
                                   .sourceResolver = hostDownloadingResolver(&downloads)});
-  auto streamed = host.ensure(hostVideo(1, QStringLiteral("media:1:video")), {.allowDownload = false});
+  MediaItem open = hostVideo(1, QStringLiteral("media:1:video"));
+  open.url = QStringLiteral("https://videos.example/1.mp4");  // needs no token: it can stream
+  auto streamed = host.ensure(open, {.allowDownload = false});
   ASSERT_TRUE(driveUntil(clock, [&] { return streamed.isReady(); }));
   EXPECT_EQ(downloads, 0);
   EXPECT_FALSE(factory.players()[0]->source().isFile);
@@ -76,6 +86,46 @@ TEST(ViewerVideoControllerHostTest, TheResolverDecidesBetweenTheDownloadedFileAn
   EXPECT_EQ(factory.players()[1]->source().uri, u"/cache/media:2:video");
   EXPECT_TRUE(factory.players()[1]->source().isFile);
   EXPECT_TRUE(factory.players()[1]->source().headers.isEmpty());
+}
+
+// A video the resolver would stream (its size over the limit, or the limit off) whose URL needs the media
+// token: the player sends no headers, so it is downloaded with them and played from the file, and a
+// neighbour prepared ahead without download gets no player (and no download) until its page plays.
+TEST(ViewerVideoControllerHostTest, AVideoThatNeedsTheTokenIsDownloadedAndPlayedFromItsFile) {
+  FakeClock clock;
+  FakeVideoPlayerFactory factory;
+  factory.setAutoComplete(true);
+  QStringList downloaded;
+  auto resolver = std::make_shared<VideoSourceResolver>(
+      [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
+      [] { return std::optional<qint64>(); },  // the download limit is off: everything streams
+      [&downloaded](QString url, QString key,
+                    VideoSourceResolver::Progress progress) -> QCoro::Task<QString> {
+        downloaded.append(url);
+        progress(0.5);
+        co_return QStringLiteral("/cache/") + key;
+      });
+  ViewerVideoControllerHost host(
+      {.playerFactory = factory.asFactory(), .authHeaders = hostHeaders, .sourceResolver = resolver});
+  const MediaItem video = hostVideo(3, QStringLiteral("media:3:video"));
+
+  auto ahead = host.ensure(video, {.allowDownload = false});
+  ASSERT_TRUE(driveUntil(clock, [&] { return ahead.isReady(); }));
+  EXPECT_EQ(ahead.result(), nullptr);
+  EXPECT_TRUE(factory.players().empty()) << "no player that would only show the poster";
+  EXPECT_TRUE(downloaded.isEmpty()) << "a neighbour is not downloaded unasked";
+
+  QList<std::optional<double>> progress;
+  auto played =
+      host.ensure(video, {.onDownloadProgress = [&](std::optional<double> p) { progress.append(p); }});
+  ASSERT_TRUE(driveUntil(clock, [&] { return played.isReady(); }));
+  ASSERT_NE(played.result(), nullptr);
+  ASSERT_EQ(factory.players().size(), 1u);
+  EXPECT_TRUE(factory.players()[0]->source().isFile);
+  EXPECT_EQ(factory.players()[0]->source().uri, u"/cache/media:3:video");
+  EXPECT_TRUE(factory.players()[0]->source().headers.isEmpty());
+  EXPECT_EQ(downloaded, QStringList{video.url}) << "the token goes in the headers, never into the URL";
+  EXPECT_EQ(progress, (QList<std::optional<double>>{0.5}));
 }
 
 TEST(ViewerVideoControllerHostTest,

@@ -1,7 +1,9 @@
 // The seeded rehearsal video of the "Worship team" chat in the real client's media viewer: it opens with its
-// top bar at once, plays by itself, and its bar hides a moment into playback and comes back above the moving
-// picture at a click, as the viewer's other media show theirs. Screenshots of the screen (not only of the
-// window: a picture drawn in a window of its own would cover the bar there) at the open and during playback.
+// top bar at once, plays by itself (its picture moves: two screenshots of the picture a moment apart differ,
+// which a frozen first frame or the poster never do), and its bar hides a moment into playback and comes back
+// above the moving picture at a click, as the viewer's other media show theirs. Screenshots of the screen (not
+// only of the window: a picture drawn in a window of its own would cover the bar there) at the open and during
+// playback.
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
 #include "tests/e2e/e2e_steps.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QJsonObject>
+#include <QtGui/QImage>
 
 namespace {
 
@@ -28,6 +31,25 @@ class VideoViewerE2ETest : public OneClientE2ETest {
           return client.widget(QStringLiteral("media-viewer-top-bar")).has_value() == shown;
         },
         30000);
+  }
+
+  // What the screen shows in the middle of the stage, away from the bars, the caption and the duration chip.
+  QImage picture(const QRect& stage) {
+    const QString file = home_.filePath(QStringLiteral("stage.png"));
+    if (!display_.saveScreenshot(file)) return {};
+    const int dx = stage.width() / 4;
+    const int dy = stage.height() / 4;
+    return QImage(file).copy(stage.adjusted(dx, dy, -dx, -dy));
+  }
+
+  // Waits until the picture differs from `before`: the video is moving.
+  bool pictureMovesFrom(const QImage& before, const QRect& stage) {
+    return eventually(
+        [&] {
+          const QImage now = picture(stage);
+          return !now.isNull() && now != before;
+        },
+        10000);
   }
 };
 
@@ -54,11 +76,17 @@ TEST_F(VideoViewerE2ETest, TheVideoOpensWithItsBarWhichComesBackAbovePlaybackAtA
   ASSERT_TRUE(barShows(client, true)) << "no top bar at the open\n" << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-open"));
 
-  // Playing, the bar hides after a moment; a click on the picture brings it back over the video.
+  // Playing, the bar hides after a moment and the picture moves on; a click on the picture brings the bar
+  // back over the video.
   ASSERT_TRUE(barShows(client, false)) << "the bar never hid during playback\n" << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("2-playing"));
   const std::optional<QRect> stage = client.widget(QStringLiteral("media-viewer-stage"));
   ASSERT_TRUE(stage.has_value()) << E2ESteps::describe(client);
+  const QImage first = picture(*stage);
+  ASSERT_FALSE(first.isNull()) << "no screenshot of the screen";
+  EXPECT_TRUE(pictureMovesFrom(first, *stage))
+      << "the video's picture stands still (a frozen frame or its poster)\n"
+      << E2ESteps::describe(client);
   ASSERT_TRUE(display_.click(stage->center()));
   ASSERT_TRUE(barShows(client, true)) << "the bar did not come back\n" << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("3-playing-with-bar"));

@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QtEndian>
 #include <QtGui/QImage>
 
 namespace halvoren::testing {
@@ -385,7 +384,7 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
   EXPECT_EQ(runTask(api::ChatFolderApi(a.client).getMyChatFolders()).data.value().data.folders.size(), 1);
 }
 
-TEST_F(ChatBackendTest, TheWorshipTeamsVideoIsARealMotionJpegFileWithItsPoster) {
+TEST_F(ChatBackendTest, TheWorshipTeamsVideoIsARealWebmFileWithItsPoster) {
   const Session a = signIn(TestBackend::demoPhone());
   const auto newest = newestPage(a, TestBackend::demoGroupChatId);
   const auto video =
@@ -397,7 +396,7 @@ TEST_F(ChatBackendTest, TheWorshipTeamsVideoIsARealMotionJpegFileWithItsPoster) 
   EXPECT_EQ(clip.kind, u"CHAT_VIDEO"_s);
   EXPECT_EQ(poster.kind, u"CHAT_VIDEO_POSTER"_s);
   EXPECT_EQ(clip.posterMediaUploadId, poster.mediaUploadId);
-  EXPECT_EQ(clip.durationMs, 3000);
+  EXPECT_EQ(clip.durationMs, 10000) << "long enough to be seen moving after the bar hides";
   ASSERT_TRUE(video->body);
   const foundation::Json* width = video->body->find(u"width"_s);
   ASSERT_TRUE(width);
@@ -411,17 +410,13 @@ TEST_F(ChatBackendTest, TheWorshipTeamsVideoIsARealMotionJpegFileWithItsPoster) 
     return reply.data.bytes() ? *reply.data.bytes() : QByteArray();
   };
   EXPECT_FALSE(QImage::fromData(fetch(poster.mediaUploadId, u"thumb-240"_s)).isNull());
-  // An AVI of Motion-JPEG frames, each a picture of its own, with the index players seek by.
-  const QByteArray avi = fetch(clip.mediaUploadId, u"original"_s);
-  ASSERT_TRUE(avi.startsWith("RIFF") && avi.mid(8, 4) == "AVI ");
-  EXPECT_EQ(qFromLittleEndian<quint32>(avi.constData() + 4), quint32(avi.size() - 8));
-  EXPECT_TRUE(avi.contains("vidsMJPG"));
-  const qsizetype firstFrame = avi.indexOf("00dc");
-  ASSERT_GT(firstFrame, 0);
-  const quint32 length = qFromLittleEndian<quint32>(avi.constData() + firstFrame + 4);
-  EXPECT_EQ(QImage::fromData(avi.mid(firstFrame + 8, length), "JPEG").size(), QSize(320, 180));
-  EXPECT_EQ(avi.count("00dc"), 2 * 45) << "45 frames, each in the index too";
-  EXPECT_TRUE(avi.contains("idx1"));
+  // A WebM (Matroska with the "webm" document type) of a VP8 picture and a Vorbis sound.
+  const QByteArray webm = fetch(clip.mediaUploadId, u"original"_s);
+  ASSERT_TRUE(webm.startsWith("\x1A\x45\xDF\xA3")) << "an EBML header";
+  EXPECT_TRUE(webm.left(64).contains("webm"));
+  EXPECT_TRUE(webm.contains("V_VP8"));
+  EXPECT_TRUE(webm.contains("A_VORBIS"));
+  EXPECT_GT(webm.size(), 20000);
 }
 
 TEST_F(ChatBackendTest, AnInviteLinkLetsSomeoneJoinUntilItIsRevoked) {

@@ -81,8 +81,8 @@ bool ChatDemoSeed::load() {
 
 qint64 ChatDemoSeed::addDemoVideo(const QString& fileName) {
   const DemoVideo video = demoVideo();
-  if (video.avi.isEmpty()) {
-    std::fprintf(stderr, "[test-backend] the demo video cannot be made: no JPEG writer\n");
+  if (video.webm.isEmpty()) {
+    std::fprintf(stderr, "[test-backend] the demo video cannot be read: data/demo_rehearsal.webm\n");
     return 0;
   }
   const qint64 posterId = store_.nextRecordId++;
@@ -92,8 +92,8 @@ qint64 ChatDemoSeed::addDemoVideo(const QString& fileName) {
                                              .width = video.width,
                                              .height = video.height});
   const qint64 id = store_.nextRecordId++;
-  store_.media.insert(id, BackendMedia{.contentType = "video/x-msvideo",
-                                       .bytes = video.avi,
+  store_.media.insert(id, BackendMedia{.contentType = "video/webm",
+                                       .bytes = video.webm,
                                        .fileName = fileName,
                                        .width = video.width,
                                        .height = video.height,

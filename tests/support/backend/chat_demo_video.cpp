@@ -1,8 +1,7 @@
 #include "tests/support/backend/chat_demo_video.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QList>
-#include <QtCore/QtEndian>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QImageWriter>
 #include <QtGui/QLinearGradient>
@@ -15,30 +14,7 @@ namespace {
 constexpr int kVideoWidth = 320;
 constexpr int kVideoHeight = 180;
 constexpr int kVideoFps = 15;
-constexpr int kVideoFrames = 45;
-
-void putU32(QByteArray& out, quint32 value) {
-  const quint32 le = qToLittleEndian(value);
-  out.append(reinterpret_cast<const char*>(&le), 4);
-}
-
-void putU16(QByteArray& out, quint16 value) {
-  const quint16 le = qToLittleEndian(value);
-  out.append(reinterpret_cast<const char*>(&le), 2);
-}
-
-// A RIFF chunk: its four-character id, its length and its data, padded to an even length.
-QByteArray videoChunk(const char* id, const QByteArray& data) {
-  QByteArray out(id, 4);
-  putU32(out, quint32(data.size()));
-  out += data;
-  if (data.size() % 2 != 0) out.append('\0');
-  return out;
-}
-
-QByteArray videoList(const char* type, const QByteArray& data) {
-  return videoChunk("LIST", QByteArray(type, 4) + data);
-}
+constexpr int kVideoFrames = 150;  // 10 s
 
 QImage videoFrame(int index) {
   QImage image(kVideoWidth, kVideoHeight, QImage::Format_RGB32);
@@ -73,77 +49,17 @@ QByteArray videoEncoded(const QImage& image, const char* format) {
 }  // namespace
 
 DemoVideo demoVideo() {
-  DemoVideo video{
-      .width = kVideoWidth, .height = kVideoHeight, .durationMs = kVideoFrames * 1000 / kVideoFps};
-  QList<QByteArray> frames;
-  qsizetype largest = 0;
-  for (int i = 0; i < kVideoFrames; ++i) {
-    frames.append(videoEncoded(videoFrame(i), "JPEG"));
-    if (frames.last().isEmpty()) return {};
-    largest = std::max(largest, frames.last().size());
-  }
-  video.posterPng = videoEncoded(videoFrame(0), "PNG");
-
-  QByteArray movi;
-  QByteArray index;
-  for (const QByteArray& frame : frames) {
-    // Offsets count from the "movi" of the list that holds the frames.
-    const quint32 offset = quint32(4 + movi.size());
-    movi += videoChunk("00dc", frame);
-    index += QByteArray("00dc", 4);
-    putU32(index, 0x10);  // a key frame: every Motion-JPEG frame stands alone
-    putU32(index, offset);
-    putU32(index, quint32(frame.size()));
-  }
-
-  QByteArray mainHeader;
-  putU32(mainHeader, 1000000 / kVideoFps);           // microseconds a frame
-  putU32(mainHeader, quint32(largest * kVideoFps));  // bytes a second at most
-  putU32(mainHeader, 0);                             // padding granularity
-  putU32(mainHeader, 0x10);                          // has an index
-  putU32(mainHeader, kVideoFrames);
-  putU32(mainHeader, 0);                     // initial frames
-  putU32(mainHeader, 1);                     // streams
-  putU32(mainHeader, quint32(largest + 8));  // suggested buffer
-  putU32(mainHeader, kVideoWidth);
-  putU32(mainHeader, kVideoHeight);
-  for (int i = 0; i < 4; ++i) putU32(mainHeader, 0);
-
-  QByteArray streamHeader("vidsMJPG", 8);
-  putU32(streamHeader, 0);  // flags
-  putU16(streamHeader, 0);  // priority
-  putU16(streamHeader, 0);  // language
-  putU32(streamHeader, 0);  // initial frames
-  putU32(streamHeader, 1);  // scale
-  putU32(streamHeader, kVideoFps);
-  putU32(streamHeader, 0);  // start
-  putU32(streamHeader, kVideoFrames);
-  putU32(streamHeader, quint32(largest + 8));
-  putU32(streamHeader, 0xFFFFFFFF);  // quality: the default
-  putU32(streamHeader, 0);           // sample size: frames vary
-  putU16(streamHeader, 0);
-  putU16(streamHeader, 0);
-  putU16(streamHeader, kVideoWidth);
-  putU16(streamHeader, kVideoHeight);
-
-  QByteArray format;
-  putU32(format, 40);
-  putU32(format, kVideoWidth);
-  putU32(format, kVideoHeight);
-  putU16(format, 1);   // planes
-  putU16(format, 24);  // bits a pixel
-  format += QByteArray("MJPG", 4);
-  putU32(format, kVideoWidth * kVideoHeight * 3);
-  for (int i = 0; i < 4; ++i) putU32(format, 0);
-
-  const QByteArray headers = videoChunk("avih", mainHeader) +
-                             videoList("strl", videoChunk("strh", streamHeader) + videoChunk("strf", format));
-  const QByteArray body = QByteArray("AVI ", 4) + videoList("hdrl", headers) + videoList("movi", movi) +
-                          videoChunk("idx1", index);
-  video.avi = QByteArray("RIFF", 4);
-  putU32(video.avi, quint32(body.size()));
-  video.avi += body;
-  return video;
+  QFile file(QStringLiteral(HALVOREN_TEST_BACKEND_DATA_DIR "/demo_rehearsal.webm"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray webm = file.readAll();
+  if (webm.isEmpty()) return {};
+  const QByteArray poster = videoEncoded(videoFrame(0), "PNG");
+  if (poster.isEmpty()) return {};
+  return DemoVideo{.webm = std::move(webm),
+                   .posterPng = poster,
+                   .width = kVideoWidth,
+                   .height = kVideoHeight,
+                   .durationMs = kVideoFrames * 1000 / kVideoFps};
 }
 
 }  // namespace halvoren::testing

@@ -1,12 +1,15 @@
-// A small real video for the local backend's demo chats, drawn by the backend (nothing is downloaded and
-// no encoder is needed): an AVI of Motion-JPEG frames — a ball crossing a changing sky — which GStreamer
-// (avidemux, jpegdec) and so Qt Multimedia play, and its first frame as the poster.
+// The rehearsal video of the local backend's demo chats: a 10 s WebM (VP8 picture, Vorbis sound: a quiet
+// 330 Hz tone) at 320×180, 15 frames a second — a ball crossing a changing sky, with a bar growing along the
+// bottom — which desktop players and both of Qt Multimedia's backends play, and its first frame as the
+// poster. The file (data/demo_rehearsal.webm, 120 KiB) was made once from the frames drawn in
+// chat_demo_video.cpp with GStreamer's vp8enc, vorbisenc and webmmux, so that nothing is downloaded and no
+// encoder is needed to build or run the backend; the poster is drawn here from the same first frame.
 //
 //   const DemoVideo video = demoVideo();
-//   media.bytes = video.avi;          // video/x-msvideo
-//   poster.bytes = video.posterPng;   // image/png
+//   media.bytes = video.webm;          // video/webm
+//   poster.bytes = video.posterPng;    // image/png
 //
-// Empty bytes when this Qt has no JPEG writer. Test equipment; pure, any thread.
+// Empty bytes when the file is missing or this Qt has no PNG writer. Test equipment; pure, any thread.
 #pragma once
 
 #include <QtCore/QByteArray>
@@ -14,7 +17,7 @@
 namespace halvoren::testing {
 
 struct DemoVideo {
-  QByteArray avi;
+  QByteArray webm;
   QByteArray posterPng;
   int width = 0;
   int height = 0;

@@ -260,9 +260,9 @@ BackendReply StorageRoutes::original(const BackendCall& call, qint64 id) {
   if (file->kindGroup == u"IMAGE" && !picture_.isEmpty()) return BackendState::raw("image/png", picture_);
   if (file->kindGroup == u"VOICE") return BackendState::raw("audio/wav", storageSilentWav());
   if (file->kindGroup == u"VIDEO") {
-    if (video_.isEmpty()) video_ = demoVideo().avi;
+    if (video_.isEmpty()) video_ = demoVideo().webm;
     if (video_.isEmpty()) return state_.fail(404, u"MEDIA.NOT_AVAILABLE"_s, u"No video can be made"_s);
-    return BackendState::raw("video/x-msvideo", video_);
+    return BackendState::raw("video/webm", video_);
   }
   const QString text = u"Stored file "_s + QString::number(file->id) + u" of "_s +
                        file->fileName.value_or(u"no name"_s) + u".\n"_s;

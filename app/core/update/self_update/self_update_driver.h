@@ -7,12 +7,14 @@
 #pragma once
 
 #include "app/core/update/release_manifest.h"
+#include "app/core/update/self_update/install_result.h"
 #include "app/core/update/self_update/self_update_state.h"
 #include "foundation/http/cancel_token.h"
 
 #include "foundation/async/task.h"
 
 #include <functional>
+#include <optional>
 
 namespace halvoren {
 
@@ -26,6 +28,9 @@ class SelfUpdateDriver {
                                            Publish publish) = 0;
   // Whether a restart into the new version was started.
   virtual QCoro::Task<bool> relaunch() = 0;
+  // What already tells that an update cannot work here (no file to replace, a folder that takes no file);
+  // none when it may. A driver that cannot tell beforehand reports none.
+  virtual std::optional<InstallResult> preflight() { return std::nullopt; }
 };
 
 }  // namespace halvoren

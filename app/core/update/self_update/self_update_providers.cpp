@@ -1,11 +1,65 @@
 #include "app/core/update/self_update/self_update_providers.h"
 
+#include "app/core/api/api_providers.h"
+#include "app/core/config/app_image_path.h"
+#include "app/core/update/self_update/linux_self_update_driver.h"
+#include "app/core/update/self_update/release_file_fetcher.h"
+
+#include <QtCore/QCoreApplication>
+
 namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<foundation::InstallFiles>> installFilesProvider =
+    foundation::Provider<std::shared_ptr<foundation::InstallFiles>>::keepAlive(
+        QStringLiteral("installFilesProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<foundation::InstallFiles> {
+#ifdef _WIN32
+          return nullptr;
+#else
+          return std::make_shared<foundation::PosixInstallFiles>();
+#endif
+        });
+
+const foundation::Provider<LinuxAppImageInstaller::ExitApplication> applicationExitProvider =
+    foundation::Provider<LinuxAppImageInstaller::ExitApplication>::keepAlive(
+        QStringLiteral("applicationExitProvider"),
+        [](foundation::Ref&) -> LinuxAppImageInstaller::ExitApplication {
+          return [] { QCoreApplication::quit(); };
+        });
+
+const foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>> linuxAppImageInstallerProvider =
+    foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>>::keepAlive(
+        QStringLiteral("linuxAppImageInstallerProvider"),
+        [](foundation::Ref& ref) -> std::shared_ptr<LinuxAppImageInstaller> {
+          if (ref.watch(currentUpdateChannelProvider) != UpdateChannel::linuxAppImage) return nullptr;
+          auto files = ref.watch(installFilesProvider);
+          if (!files) return nullptr;
+          return std::make_shared<LinuxAppImageInstaller>(
+              std::make_shared<ReleaseFileFetcher>(ref.watch(cdnClientProvider)), appImagePath(),
+              std::move(files), ref.watch(applicationExitProvider), QCoreApplication::applicationPid());
+        });
 
 const foundation::Provider<std::shared_ptr<SelfUpdateDriver>> selfUpdateDriverProvider =
     foundation::Provider<std::shared_ptr<SelfUpdateDriver>>::keepAlive(
         QStringLiteral("selfUpdateDriverProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<SelfUpdateDriver>(); });
+        [](foundation::Ref& ref) -> std::shared_ptr<SelfUpdateDriver> {
+          auto installer = ref.watch(linuxAppImageInstallerProvider);
+          if (!installer) return nullptr;
+          return std::make_shared<LinuxSelfUpdateDriver>(std::move(installer));
+        });
+
+const foundation::Provider<std::optional<InstallResult>> selfUpdatePreflightProvider =
+    foundation::Provider<std::optional<InstallResult>>::autoDispose(
+        QStringLiteral("selfUpdatePreflightProvider"),
+        [](foundation::Ref& ref) -> std::optional<InstallResult> {
+          auto driver = ref.watch(selfUpdateDriverProvider);
+          if (!driver) return std::nullopt;
+          try {
+            return driver->preflight();
+          } catch (...) {
+            return std::nullopt;
+          }
+        });
 
 const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerProvider =
     foundation::NotifierProvider<SelfUpdateController>::keepAlive(

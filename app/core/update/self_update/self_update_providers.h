@@ -1,9 +1,11 @@
-// Providers of self-update: the platform driver (none in this build), the controller, the download page
-// launcher and the AppUpdater behind every "Update" action (the update banner's, the maintenance screen's).
+// Providers of self-update: the platform driver (the AppImage driver on the AppImage channel, none without a
+// channel), its installer and the file steps it takes, the controller, the download page launcher and the
+// AppUpdater behind every "Update" action (the update banner's, the maintenance screen's).
 //
 //   AppUpdateOutcome outcome = co_await container.read(appUpdaterProvider)->update();
 //   auto state = container.read(selfUpdateControllerProvider);          // SelfUpdateState
-//   ProviderContainer c({appStoreLauncherProvider.overrideWithValue(fakeLauncher)});   // tests
+//   ProviderContainer c({appStoreLauncherProvider.overrideWithValue(fakeLauncher),
+//                        installFilesProvider.overrideWithValue(fakeFiles)});             // tests
 //
 // UI thread only; all keep-alive.
 #pragma once
@@ -11,6 +13,8 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/update/self_update/app_store_launcher.h"
 #include "app/core/update/self_update/app_updater.h"
+#include "app/core/update/self_update/install_result.h"
+#include "app/core/update/self_update/linux_app_image_installer.h"
 #include "app/core/update/self_update/self_update_controller.h"
 #include "app/core/update/self_update/self_update_driver.h"
 #include "app/core/update/update_providers.h"
@@ -19,14 +23,27 @@
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/desktop_url_launcher.h"
+#include "foundation/ports/install_files.h"
 
 #include <memory>
 
 namespace halvoren {
 
-// No driver exists for a build without an update channel; a Linux or Android build overrides this with its
-// own.
+// The system's file steps of the AppImage installer (none on Windows).
+extern const foundation::Provider<std::shared_ptr<foundation::InstallFiles>> installFilesProvider;
+// Asked for once the new AppImage has started: the application's own quit, with its drain.
+extern const foundation::Provider<LinuxAppImageInstaller::ExitApplication> applicationExitProvider;
+// On the AppImage channel only: the installer of the running AppImage ($APPIMAGE), over the content-delivery
+// client.
+extern const foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>> linuxAppImageInstallerProvider;
+
+// The AppImage driver on the AppImage channel; none without a channel (Windows), where "Update" opens the
+// download page.
 extern const foundation::Provider<std::shared_ptr<SelfUpdateDriver>> selfUpdateDriverProvider;
+
+// What the driver already knows will stop an update (no AppImage file, a folder that takes no file); none
+// without a driver or when its check itself fails.
+extern const foundation::Provider<std::optional<InstallResult>> selfUpdatePreflightProvider;
 
 extern const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerProvider;
 

@@ -1,0 +1,68 @@
+// LinuxAppImageInstaller: replaces the running AppImage with a release — the download goes to a staging file
+// beside it (owner-only until its SHA-256 digest matches the manifest's), which is then made executable and
+// renamed over the AppImage; relaunch() starts the new file and asks the application to exit.
+//
+//   LinuxAppImageInstaller installer(fetcher, appImagePath(), files, [] { QCoreApplication::quit(); });
+//   InstallResult r = co_await installer.install(release, token, [](qint64 got, qint64 total) {…});
+//   if (auto refusal = installer.preflight()) … (no AppImage, a folder that takes no file) …
+//   co_await installer.relaunch();
+//
+// Every path is the running AppImage's own (from $APPIMAGE, links resolved) or a fixed name in its folder:
+// nothing of the manifest but the download address and the digest is used. A staging file never outlives a
+// failed or cancelled attempt; those of earlier processes are swept at the next one. UI thread only;
+// install() is single-flight (a call during a run shares its result).
+#pragma once
+
+#include "app/core/update/release_manifest.h"
+#include "app/core/update/self_update/install_result.h"
+#include "app/core/update/self_update/release_file_fetcher.h"
+#include "foundation/async/shared_future.h"
+#include "foundation/http/cancel_token.h"
+#include "foundation/ports/install_files.h"
+
+#include "foundation/async/task.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class LinuxAppImageInstaller {
+ public:
+  using ExitApplication = std::function<void()>;
+
+  LinuxAppImageInstaller(std::shared_ptr<ReleaseFileFetcher> fetcher, std::optional<QString> appImagePath,
+                         std::shared_ptr<foundation::InstallFiles> files, ExitApplication exitApplication,
+                         qint64 processId);
+
+  QCoro::Task<InstallResult> install(ReleaseChannelEntry release, foundation::CancelToken cancel,
+                                     foundation::ProgressCallback onProgress);
+  // unsupported or notWritable when an install could not work; none when it may.
+  std::optional<InstallResult> preflight();
+  // Whether the new file was started (the application then exits).
+  bool relaunch();
+
+  // ".halvoren-update.<pid>.tmp": the download before it replaces the AppImage.
+  QString stagingName() const;
+  QString probeName() const;
+
+ private:
+  struct Target {
+    QString file;       // the resolved AppImage
+    QString directory;  // its folder
+  };
+  struct Shared;
+  static QCoro::Task<InstallResult> run(std::shared_ptr<Shared> shared, ReleaseChannelEntry release,
+                                        foundation::CancelToken cancel,
+                                        foundation::ProgressCallback onProgress);
+  static QCoro::Task<InstallResult> runGuarded(std::shared_ptr<Shared> shared, ReleaseChannelEntry release,
+                                               foundation::CancelToken cancel,
+                                               foundation::ProgressCallback onProgress);
+
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,328 @@
+#ifndef _WIN32
+
+#include "app/core/update/self_update/linux_app_image_installer.h"
+#include "app/core/update/self_update/linux_self_update_driver.h"
+#include "app/core/update/self_update/self_update_controller.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
+#include "foundation/ports/fake_install_files.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+using foundation::FakeReply;
+
+const QByteArray kNewFile = "#!/bin/sh\necho 'Halvoren 2.0.0'\n";
+const QByteArray kOldFile = "#!/bin/sh\necho 'Halvoren 1.0.0'\n";
+constexpr qint64 kPid = 4242;
+
+QString digestOf(const QByteArray& bytes) {
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+unsigned modeOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+  return static_cast<unsigned>(info.st_mode) & 07777u;
+}
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, unsigned mode) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+  file.close();
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+class AppImageInstallerTest : public ::testing::Test {
+ protected:
+  AppImageInstallerTest() {
+    appImage = dir.filePath(u"Halvoren.AppImage"_s);
+    writeFile(appImage, kOldFile, 0644);
+    transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+    foundation::BaseOptions base;
+    base.baseUrl = u"https://cdn.example"_s;
+    base.receiveTimeout = 15s;
+    base.responseType = foundation::ResponseType::plain;
+    cdn = std::make_shared<foundation::HttpClient>(base, transport);
+    files = std::make_shared<foundation::FakeInstallFiles>();
+  }
+
+  ReleaseChannelEntry release(const QString& sha256) const {
+    return ReleaseChannelEntry{
+        u"2.0.0"_s, QUrl(u"https://cdn.example/downloads/halvoren-2.0.0.AppImage"_s), sha256, {}, {}, {}};
+  }
+  std::shared_ptr<LinuxAppImageInstaller> installer(std::optional<QString> path) {
+    return std::make_shared<LinuxAppImageInstaller>(
+        std::make_shared<ReleaseFileFetcher>(cdn), std::move(path), files, [this] { ++exits; }, kPid);
+  }
+  // One run of the AppImage driver to its end, with the states it published.
+  SelfUpdateState update(const ReleaseChannelEntry& entry, std::optional<QString> path,
+                         foundation::CancelToken cancel = {}) {
+    LinuxSelfUpdateDriver driver(installer(std::move(path)));
+    return foundation::testing::runAsync(clock, [&]() -> QCoro::Task<SelfUpdateState> {
+      co_return co_await driver.run(entry, cancel, [this](const SelfUpdateState& s) { published.append(s); });
+    });
+  }
+  QStringList stagingFiles() const {
+    return QDir(dir.path()).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+  QTemporaryDir dir;
+  QString appImage;
+  foundation::FakeClock clock;
+  std::shared_ptr<foundation::FakeHttpTransport> transport;
+  std::shared_ptr<foundation::HttpClient> cdn;
+  std::shared_ptr<foundation::FakeInstallFiles> files;
+  QList<SelfUpdateState> published;
+  int exits = 0;
+};
+
+// Whatever the outcome, no staging file is left, and the AppImage is replaced only by a verified file.
+TEST_F(AppImageInstallerTest, EachOutcomeEndsInItsStateAndLeavesNoStagingFile) {
+  struct Case {
+    const char* name;
+    FakeReply reply;
+    QString sha256;
+    int refuseCreate = 0;
+    bool refuseRename = false;
+    SelfUpdateStateKind state;
+    std::optional<SelfUpdateFailureKind> failure;
+    QString errorHas;
+  };
+  const QString right = digestOf(kNewFile);
+  const QByteArray sixty(60, 'x');
+  const std::vector<Case> cases = {
+      {"the verified release",
+       FakeReply::bytes(200, kNewFile).withChunks(3, 100ms),
+       right.toUpper(),
+       0,
+       false,
+       SelfUpdateStateKind::readyToRelaunch,
+       std::nullopt,
+       {}},
+      {"a digest that does not match",
+       FakeReply::bytes(200, kNewFile),
+       digestOf("another file"),
+       0,
+       false,
+       SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::checksumMismatch,
+       {}},
+      {"a folder that refuses new files",
+       FakeReply::bytes(200, kNewFile),
+       right,
+       EACCES,
+       false,
+       SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::notWritable,
+       {}},
+      {"a read-only file system",
+       FakeReply::bytes(200, kNewFile),
+       right,
+       EROFS,
+       false,
+       SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::notWritable,
+       {}},
+      {"a full disk",
+       FakeReply::bytes(200, kNewFile),
+       right,
+       ENOSPC,
+       false,
+       SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::downloadFailed,
+       {}},
+      {"a lost connection",
+       FakeReply::fail(foundation::HttpErrorKind::connectionError, u"reset"_s),
+       right,
+       0,
+       false,
+       SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::downloadFailed,
+       {}},
+      {"a server error",
+       FakeReply::bytes(500, "oops"),
+       right,
+       0,
+       false,
+       SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::downloadFailed,
+       {}},
+      {"a body shorter than its length",
+       FakeReply::bytes(200, sixty).withHeader(u"Content-Length"_s, u"100"_s), digestOf(sixty), 0, false,
+       SelfUpdateStateKind::failed, SelfUpdateFailureKind::downloadFailed,
+       u"release file ended after 60 of 100 bytes"_s},
+      {"a stalled download",
+       FakeReply::bytes(200, kNewFile).withChunks(2, 20s),
+       right,
+       0,
+       false,
+       SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::downloadFailed,
+       {}},
+      {"a refused rename", FakeReply::bytes(200, kNewFile), right, 0, true, SelfUpdateStateKind::failed,
+       SelfUpdateFailureKind::installFailed, u"rename refused"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(appImage, kOldFile, 0644);
+    files->refuseCreate = c.refuseCreate;
+    files->refuseRename = c.refuseRename;
+    if (c.refuseCreate == 0) transport->enqueue(c.reply);  // a refused staging file never downloads
+    const SelfUpdateState end = update(release(c.sha256), appImage);
+    EXPECT_EQ(end.kind, c.state);
+    EXPECT_EQ(end.failure ? std::optional(end.failure->kind) : std::nullopt, c.failure);
+    if (c.failure) {
+      EXPECT_EQ(end.release, release(c.sha256)) << "a failure names the release it was installing";
+      if (!c.errorHas.isEmpty()) {
+        EXPECT_TRUE(end.failure->error.value_or(QString()).contains(c.errorHas))
+            << end.failure->error.value_or(u"(none)"_s).toStdString();
+      }
+    }
+    if (c.failure == SelfUpdateFailureKind::notWritable) {
+      EXPECT_EQ(end.failure->detail, dir.path());
+    }
+    EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
+    const bool replaced = c.state == SelfUpdateStateKind::readyToRelaunch;
+    EXPECT_EQ(contentOf(appImage), replaced ? kNewFile : kOldFile);
+    EXPECT_EQ(modeOf(appImage), replaced ? 0755u : 0644u) << "mode " << std::oct << modeOf(appImage);
+    EXPECT_EQ(published.value(0), SelfUpdateState::downloading(0, -1)) << "the download shows at once";
+    if (replaced) {
+      EXPECT_EQ(end.version, u"2.0.0"_s);
+      EXPECT_EQ(published.last(), SelfUpdateState::downloading(kNewFile.size(), kNewFile.size()));
+    }
+    published.clear();
+  }
+  EXPECT_EQ(transport->queuedReplies(), 0);
+  EXPECT_EQ(exits, 0);
+  EXPECT_TRUE(files->started.isEmpty()) << "nothing downloaded is ever started by an install";
+}
+
+// While it downloads, the file beside the AppImage is the owner's alone and not executable; a cancel removes
+// it and leaves the AppImage as it was.
+TEST_F(AppImageInstallerTest, ACancelledDownloadReturnsToIdleWithTheAppImageUntouched) {
+  transport->enqueue(FakeReply::bytes(200, kNewFile).withChunks(4, 1s));
+  auto driver = std::make_shared<LinuxSelfUpdateDriver>(installer(appImage));
+  foundation::CancelToken cancel;
+  foundation::SharedFuture<SelfUpdateState> run(driver->run(
+      release(digestOf(kNewFile)), cancel, [this](const SelfUpdateState& s) { published.append(s); }));
+  ASSERT_TRUE(foundation::testing::driveUntil(
+      clock, [&] { return !published.isEmpty() && published.last().received > 0; }));
+  const QString staging = dir.filePath(u".halvoren-update.4242.tmp"_s);
+  EXPECT_EQ(stagingFiles(), QStringList{u".halvoren-update.4242.tmp"_s});
+  EXPECT_EQ(modeOf(staging), 0600u) << "mode " << std::oct << modeOf(staging);
+  cancel.cancel(u"the user cancelled"_s);
+  ASSERT_TRUE(foundation::testing::driveUntil(clock, [&] { return run.isReady(); }));
+  const SelfUpdateState end =
+      foundation::testing::runAsync(clock, [&]() -> QCoro::Task<SelfUpdateState> { co_return co_await run; });
+  EXPECT_EQ(end, SelfUpdateState::idle());
+  EXPECT_TRUE(stagingFiles().isEmpty());
+  EXPECT_EQ(contentOf(appImage), kOldFile);
+  EXPECT_EQ(modeOf(appImage), 0644u);
+}
+
+TEST_F(AppImageInstallerTest, OnlyARunningAppImageFileCanBeReplaced) {
+  QDir(dir.path()).mkdir(u"folder"_s);
+  struct Case {
+    const char* name;
+    std::optional<QString> path;
+  };
+  const std::vector<Case> cases = {
+      {"no AppImage", std::nullopt},
+      {"a path that does not exist", dir.filePath(u"gone.AppImage"_s)},
+      {"a folder", dir.filePath(u"folder"_s)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SelfUpdateState end = update(release(digestOf(kNewFile)), c.path);
+    ASSERT_TRUE(end.failure);
+    EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::unsupported);
+    EXPECT_EQ(installer(c.path)->preflight(), InstallResult::of(InstallResultKind::unsupported));
+  }
+  EXPECT_TRUE(transport->requests().isEmpty()) << "nothing is downloaded without a file to replace";
+}
+
+// A link to the AppImage stays a link: the file it points to is the one replaced, in its own folder.
+TEST_F(AppImageInstallerTest, ReplacesTheFileALinkPointsToAndSweepsStaleStagingFiles) {
+  QTemporaryDir elsewhere;
+  const QString link = elsewhere.filePath(u"halvoren"_s);
+  ASSERT_TRUE(QFile::link(appImage, link));
+  writeFile(dir.filePath(u".halvoren-update.77.tmp"_s), "stale", 0600);
+  const QString keptTarget = elsewhere.filePath(u"kept"_s);
+  writeFile(keptTarget, "not ours", 0600);
+  ASSERT_TRUE(QFile::link(keptTarget, dir.filePath(u".halvoren-update.78.tmp"_s)));
+  transport->enqueue(FakeReply::bytes(200, kNewFile));
+  const SelfUpdateState end = update(release(digestOf(kNewFile)), link);
+  EXPECT_EQ(end, SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(contentOf(appImage), kNewFile);
+  EXPECT_EQ(stagingFiles(), QStringList{u".halvoren-update.78.tmp"_s})
+      << "a link is never followed or removed";
+  EXPECT_EQ(contentOf(keptTarget), "not ours");
+}
+
+TEST_F(AppImageInstallerTest, PreflightTellsAFolderThatTakesNoFile) {
+  EXPECT_EQ(installer(appImage)->preflight(), std::nullopt);
+  EXPECT_TRUE(stagingFiles().isEmpty()) << "the probe is removed";
+  files->refuseCreate = EACCES;
+  InstallResult refused = InstallResult::of(InstallResultKind::notWritable);
+  refused.path = dir.path();
+  EXPECT_EQ(installer(appImage)->preflight(), refused);
+}
+
+// The new file starts once this process has ended, with the environment the AppImage runtime gave this one
+// taken out, from the folder the user started it in; then the application is asked to exit.
+TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessAndExits) {
+  qputenv("APPIMAGE", appImage.toUtf8());
+  qputenv("APPDIR", "/tmp/.mount_Halvo");
+  qputenv("ARGV0", "Halvoren.AppImage");
+  qputenv("OWD", dir.path().toUtf8());
+  qputenv("HALVOREN_KEPT_FOR_THE_NEW_PROCESS", "yes");
+  EXPECT_TRUE(installer(appImage)->relaunch());
+  ASSERT_EQ(files->started.size(), 1);
+  const auto& start = files->started.front();
+  EXPECT_EQ(start.program, u"/bin/sh"_s);
+  ASSERT_EQ(start.arguments.size(), 4);
+  EXPECT_EQ(start.arguments[2], appImage) << "the path goes as an argument, never into the script's text";
+  EXPECT_EQ(start.arguments[3], QString::number(kPid));
+  EXPECT_FALSE(start.arguments[1].contains(appImage));
+  for (const char* name : {"APPIMAGE", "APPDIR", "ARGV0", "OWD"})
+    EXPECT_FALSE(start.environment.contains(QString::fromLatin1(name))) << name;
+  EXPECT_EQ(start.environment.value(u"HALVOREN_KEPT_FOR_THE_NEW_PROCESS"_s), u"yes"_s);
+  EXPECT_EQ(start.workingDirectory, dir.path());
+  EXPECT_EQ(exits, 1);
+
+  files->startResult = false;
+  EXPECT_FALSE(installer(appImage)->relaunch());
+  EXPECT_FALSE(installer(std::nullopt)->relaunch());
+  EXPECT_EQ(exits, 1) << "the application stays when nothing was started";
+  for (const char* name : {"APPIMAGE", "APPDIR", "ARGV0", "OWD", "HALVOREN_KEPT_FOR_THE_NEW_PROCESS"})
+    qunsetenv(name);
+}
+
+}  // namespace
+}  // namespace halvoren
+
+#endif

@@ -1,0 +1,43 @@
+#include "app/core/update/self_update/linux_self_update_driver.h"
+
+namespace halvoren {
+
+SelfUpdateState LinuxSelfUpdateDriver::stateOf(const InstallResult& result,
+                                               const ReleaseChannelEntry& release) {
+  const auto failed = [&](SelfUpdateFailureKind kind, std::optional<QString> detail = std::nullopt,
+                          std::optional<QString> error = std::nullopt) {
+    return SelfUpdateState::failed(SelfUpdateFailure{kind, std::move(detail), std::move(error)}, release);
+  };
+  switch (result.kind) {
+    case InstallResultKind::succeeded:
+      return SelfUpdateState::readyToRelaunch(result.version);
+    case InstallResultKind::cancelled:
+      return SelfUpdateState::idle();
+    case InstallResultKind::failed:
+      return failed(SelfUpdateFailureKind::installFailed, QStringLiteral("install"), result.error);
+    case InstallResultKind::downloadFailed:
+      return failed(SelfUpdateFailureKind::downloadFailed, std::nullopt, result.error);
+    case InstallResultKind::checksumMismatch:
+      return failed(SelfUpdateFailureKind::checksumMismatch);
+    case InstallResultKind::notWritable:
+      return failed(SelfUpdateFailureKind::notWritable, result.path);
+    case InstallResultKind::unsupported:
+      return failed(SelfUpdateFailureKind::unsupported);
+  }
+  return failed(SelfUpdateFailureKind::installFailed);
+}
+
+QCoro::Task<SelfUpdateState> LinuxSelfUpdateDriver::run(ReleaseChannelEntry release,
+                                                        foundation::CancelToken cancel, Publish publish) {
+  auto installer = installer_;
+  publish(SelfUpdateState::downloading(0, -1));
+  foundation::ProgressCallback onProgress = [publish](qint64 received, qint64 total) {
+    publish(SelfUpdateState::downloading(received, total));
+  };
+  const InstallResult result = co_await installer->install(release, cancel, onProgress);
+  co_return stateOf(result, release);
+}
+
+QCoro::Task<bool> LinuxSelfUpdateDriver::relaunch() { co_return installer_->relaunch(); }
+
+}  // namespace halvoren

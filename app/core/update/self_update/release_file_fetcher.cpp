@@ -1,0 +1,96 @@
+#include "app/core/update/self_update/release_file_fetcher.h"
+
+#include "foundation/http/http_exception.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QIODevice>
+
+namespace halvoren {
+
+namespace {
+
+// Writes each chunk to the file and the hash; refuses a chunk once the token is cancelled, which ends the
+// exchange before the chunk reaches the disk. Sequential, so that a retried exchange cannot restart it with
+// a hash that already holds the first attempt's bytes.
+class HashingWriter final : public QIODevice {
+ public:
+  HashingWriter(QFile* file, foundation::CancelToken cancel)
+      : file_(file), cancel_(std::move(cancel)), hash_(QCryptographicHash::Sha256) {
+    open(QIODevice::WriteOnly);
+  }
+
+  bool isSequential() const override { return true; }
+  qint64 written() const { return written_; }
+  QString digest() const { return QString::fromLatin1(hash_.result().toHex()); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (cancel_.isCancelled()) {
+      setErrorString(QStringLiteral("cancelled"));
+      return -1;
+    }
+    if (file_->write(data, size) != size) {
+      setErrorString(file_->errorString());
+      return -1;
+    }
+    hash_.addData(QByteArrayView(data, size));
+    written_ += size;
+    return size;
+  }
+
+ private:
+  QFile* file_;
+  foundation::CancelToken cancel_;
+  QCryptographicHash hash_;
+  qint64 written_ = 0;
+};
+
+qint64 declaredLength(const foundation::HttpResponse& response) {
+  const std::optional<QString> header = response.headers.value(QStringLiteral("content-length"));
+  if (!header) return -1;
+  bool isNumber = false;
+  const qint64 length = header->trimmed().toLongLong(&isNumber);
+  return isNumber && length >= 0 ? length : -1;
+}
+
+}  // namespace
+
+QCoro::Task<FetchedRelease> ReleaseFileFetcher::fetch(QUrl url, QFile* out, foundation::CancelToken cancel,
+                                                      foundation::ProgressCallback onProgress) {
+  auto cdn = cdn_;  // the client stays alive while the request runs
+  auto options = cdn->compose(QStringLiteral("GET"), url.toString(QUrl::FullyEncoded));
+  options->responseType = foundation::ResponseType::bytes;
+  options->cancelToken = cancel;
+  options->onReceiveProgress = [onProgress](qint64 count, qint64 total) {
+    if (onProgress) onProgress(count, total);
+  };
+  HashingWriter writer(out, cancel);
+  std::exception_ptr failure;
+  std::optional<foundation::HttpResponse> response;
+  try {
+    response = co_await cdn->download(options, &writer);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // A chunk refused for the cancellation fails the exchange as a write error: the caller hears the cancel.
+  if (cancel.isCancelled())
+    throw foundation::HttpException(foundation::HttpErrorKind::cancel, options, response, failure,
+                                    cancel.reason().value_or(QStringLiteral("cancelled")));
+  if (failure) std::rethrow_exception(failure);
+  if (!out->flush())
+    throw foundation::HttpException(
+        foundation::HttpErrorKind::unknown, options, response, nullptr,
+        QStringLiteral("release file could not be written: ") + out->errorString());
+  FetchedRelease fetched{writer.written(), declaredLength(*response), writer.digest()};
+  if (fetched.received == 0 && fetched.total < 0)
+    throw foundation::HttpException(foundation::HttpErrorKind::unknown, options, response, nullptr,
+                                    QStringLiteral("release file response carried no body"));
+  if (fetched.total >= 1 && fetched.total != fetched.received)
+    throw foundation::HttpException(
+        foundation::HttpErrorKind::unknown, options, response, nullptr,
+        QStringLiteral("release file ended after %1 of %2 bytes").arg(fetched.received).arg(fetched.total));
+  co_return fetched;
+}
+
+}  // namespace halvoren

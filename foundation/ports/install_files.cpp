@@ -1,0 +1,81 @@
+#include "foundation/ports/install_files.h"
+
+#ifndef _WIN32
+
+#include <QtCore/QProcess>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace halvoren::foundation {
+
+namespace {
+
+QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+[[noreturn]] void refuse(const QString& step, const QString& path, int code) {
+  throw InstallFilesError(step + QStringLiteral(" ") + path + QStringLiteral(": ") + systemReason(code));
+}
+
+}  // namespace
+
+InstallFiles::Created PosixInstallFiles::createPrivate(const QString& path) {
+  Created created;
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    created.systemError = errno;
+    created.error = systemReason(created.systemError);
+    return created;
+  }
+  // A file left by an earlier attempt keeps its old mode through O_CREAT: owner-only again until verified.
+  if (::fchmod(fd, 0600) != 0) {
+    created.systemError = errno;
+    created.error = systemReason(created.systemError);
+    ::close(fd);
+    return created;
+  }
+  auto file = std::make_unique<QFile>(path);
+  if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    created.error = file->errorString();
+    ::close(fd);
+    return created;
+  }
+  created.file = std::move(file);
+  return created;
+}
+
+std::optional<unsigned> PosixInstallFiles::permissions(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return static_cast<unsigned>(info.st_mode) & 07777u;
+}
+
+void PosixInstallFiles::setPermissions(const QString& path, unsigned mode) {
+  if (::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) != 0)
+    refuse(QStringLiteral("chmod %1").arg(mode, 0, 8), path, errno);
+}
+
+void PosixInstallFiles::renameOver(const QString& from, const QString& to) {
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    refuse(QStringLiteral("rename ") + from + QStringLiteral(" to"), to, errno);
+}
+
+bool PosixInstallFiles::startDetached(const QString& program, const QStringList& arguments,
+                                      const QProcessEnvironment& environment,
+                                      const QString& workingDirectory) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(workingDirectory);
+  return process.startDetached();
+}
+
+}  // namespace halvoren::foundation
+
+#endif

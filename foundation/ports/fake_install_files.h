@@ -1,5 +1,6 @@
-// FakeInstallFiles: the real file steps of PosixInstallFiles (tests run them in a temporary folder), each of
-// which a test can make the system refuse, and a process start that is only recorded.
+// FakeInstallFiles: real file steps (tests run them in a temporary folder, through std::filesystem so that
+// they work on every system), each of which a test can make the system refuse, and a process start that is
+// only recorded.
 //
 //   FakeInstallFiles files;
 //   files.refuseCreate = EACCES;            // the folder takes no new file
@@ -13,9 +14,12 @@
 
 #include <QtCore/QList>
 
+#include <filesystem>
+#include <system_error>
+
 namespace halvoren::foundation {
 
-class FakeInstallFiles final : public PosixInstallFiles {
+class FakeInstallFiles final : public InstallFiles {
  public:
   struct Start {
     QString program;
@@ -34,7 +38,17 @@ class FakeInstallFiles final : public PosixInstallFiles {
   QList<std::pair<QString, unsigned>> modesSet;
 
   Created createPrivate(const QString& path) override {
-    if (refuseCreate == 0) return PosixInstallFiles::createPrivate(path);
+    if (refuseCreate == 0) {
+      Created created;
+      auto file = std::make_unique<QFile>(path);
+      if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+          !file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        created.error = file->errorString();
+        return created;
+      }
+      created.file = std::move(file);
+      return created;
+    }
     Created refused;
     refused.systemError = refuseCreate;
     refused.error = QStringLiteral("refused by the test");
@@ -43,11 +57,21 @@ class FakeInstallFiles final : public PosixInstallFiles {
   void setPermissions(const QString& path, unsigned mode) override {
     modesSet.append({path, mode});
     if (refuseChmod) throw InstallFilesError(QStringLiteral("chmod refused by the test"));
-    PosixInstallFiles::setPermissions(path, mode);
+    std::error_code error;
+    std::filesystem::permissions(path.toStdString(), static_cast<std::filesystem::perms>(mode), error);
+    if (error) throw InstallFilesError(QString::fromStdString(error.message()));
+  }
+  std::optional<unsigned> permissions(const QString& path) override {
+    std::error_code error;
+    const auto status = std::filesystem::status(path.toStdString(), error);
+    if (error) return std::nullopt;
+    return static_cast<unsigned>(status.permissions()) & 07777u;
   }
   void renameOver(const QString& from, const QString& to) override {
     if (refuseRename) throw InstallFilesError(QStringLiteral("rename refused by the test"));
-    PosixInstallFiles::renameOver(from, to);
+    std::error_code error;
+    std::filesystem::rename(from.toStdString(), to.toStdString(), error);
+    if (error) throw InstallFilesError(QString::fromStdString(error.message()));
   }
   bool startDetached(const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& environment, const QString& workingDirectory) override {

@@ -2,21 +2,30 @@
 // The local backend's release manifest, read by the client's own update check over the content-delivery
 // client the way a local run points it: the build's own version is up to date, an announced newer one is an
 // update whose download address stays on this backend, a text that is no version is refused, and a
-// withdrawn release leaves the channel without an entry.
+// withdrawn release leaves the channel without an entry. An AppImage's "Update" downloads the file the
+// manifest names over the real transport, checks its digest and puts it in the AppImage's place; a wrong
+// digest leaves the AppImage as it was.
 #include "tests/support/backend/release_manifest_routes.h"
 #include "tests/support/test_backend.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/config/config_providers.h"
+#include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/update_providers.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/http/qt_http_transport.h"
+#include "foundation/ports/fake_install_files.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 namespace halvoren::testing {
 namespace {
@@ -32,10 +41,9 @@ class ReleaseManifestBackendTest : public ::testing::Test {
   }
   void TearDown() override { qunsetenv("HALVOREN_CDN_BASE_URL"); }
 
-  // A client of the build's own version that checks now, as "Check now" does.
-  UpdateCheckResult check() {
+  std::vector<foundation::Override> clientOverrides() {
     auto clock = std::make_shared<foundation::SystemClock>();
-    foundation::ProviderContainer container(std::vector<foundation::Override>{
+    return std::vector<foundation::Override>{
         appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::prod)),
         foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock)),
         httpTransportProvider.overrideWithValue(std::static_pointer_cast<foundation::HttpTransport>(
@@ -44,12 +52,29 @@ class ReleaseManifestBackendTest : public ::testing::Test {
             std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
         appVersionProvider.overrideWithValue(
             std::optional<AppVersion>(AppVersion{ReleaseManifestRoutes::builtVersion(), u"1"_s})),
-    });
+        installFilesProvider.overrideWithValue(std::static_pointer_cast<foundation::InstallFiles>(files_)),
+        applicationExitProvider.overrideWithValue(
+            LinuxAppImageInstaller::ExitApplication([this] { ++exits_; })),
+        appStoreLauncherProvider.overrideWithValue(
+            std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example/"_s),
+                                                     [this](const QUrl& url) {
+                                                       opened_.append(url);
+                                                       return true;
+                                                     })),
+    };
+  }
+
+  // A client of the build's own version that checks now, as "Check now" does.
+  UpdateCheckResult check() {
+    foundation::ProviderContainer container(clientOverrides());
     return runTask(container.read(updateCheckControllerProvider.notifier())->check(true));
   }
 
   foundation::SystemClock clock_;
   TestBackend backend_{clock_};
+  std::shared_ptr<foundation::FakeInstallFiles> files_ = std::make_shared<foundation::FakeInstallFiles>();
+  int exits_ = 0;
+  QList<QUrl> opened_;
 };
 
 TEST_F(ReleaseManifestBackendTest, TheClientSeesItsOwnVersionAnAnnouncedOneAndNone) {
@@ -71,6 +96,52 @@ TEST_F(ReleaseManifestBackendTest, TheClientSeesItsOwnVersionAnAnnouncedOneAndNo
   const UpdateCheckResult none = check();
   EXPECT_EQ(none.kind, UpdateCheckKind::unavailable);
   EXPECT_EQ(none.reason, std::optional<UpdateUnavailableReason>(UpdateUnavailableReason::channelMissing));
+}
+
+TEST_F(ReleaseManifestBackendTest, AnAppImageUpdatesToTheServedReleaseOnlyWhenItsDigestMatches) {
+  QTemporaryDir folder;
+  const QString appImage = folder.filePath(u"Halvoren.AppImage"_s);
+  QFile old(appImage);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the running client");
+  old.close();
+  qputenv("APPIMAGE", appImage.toUtf8());
+  ASSERT_TRUE(backend_.releases().announce(u"99.0.0"_s));
+
+  struct Case {
+    const char* name;
+    bool wrongDigest;
+    AppUpdateOutcome outcome;
+    SelfUpdateState end;
+    QByteArray content;
+  };
+  const QByteArray served = ReleaseManifestRoutes::releaseFile(u"99.0.0"_s);
+  const std::vector<Case> cases = {
+      {"a wrong digest", true, AppUpdateOutcome::selfUpdateFailed, {}, "the running client"},
+      {"the release's digest", false, AppUpdateOutcome::readyToRelaunch,
+       SelfUpdateState::readyToRelaunch(u"99.0.0"_s), served},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.releases().setWrongDigest(c.wrongDigest);
+    foundation::ProviderContainer container(clientOverrides());
+    EXPECT_EQ(runTask(container.read(appUpdaterProvider)->update()), c.outcome);
+    const SelfUpdateState end = container.read(selfUpdateControllerProvider);
+    if (c.wrongDigest) {
+      ASSERT_TRUE(end.failure);
+      EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::checksumMismatch);
+    } else {
+      EXPECT_EQ(end, c.end);
+    }
+    QFile now(appImage);
+    ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+    EXPECT_EQ(now.readAll(), c.content);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Halvoren.AppImage"_s});
+  }
+  EXPECT_TRUE(QFileInfo(appImage).isExecutable());
+  EXPECT_TRUE(opened_.isEmpty()) << "no download page for an update that could run here";
+  EXPECT_TRUE(files_->started.isEmpty());
+  qunsetenv("APPIMAGE");
 }
 
 }  // namespace

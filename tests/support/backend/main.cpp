@@ -18,6 +18,9 @@
 //   release 3.5.0      → "ok release 3.5.0": the release manifest announces that version (a newer one than
 //                      the client's makes it offer its update); "release current" goes back to the client's
 //                      own version, "release none" leaves the channel out; "failed release" for no version
+//   release-digest wrong | right → "ok release-digest": the manifest gives a SHA-256 digest that does not
+//                      match the release file it serves (a client's self-update must refuse it), or the
+//                      file's own again
 //   form-field 26 remove request       → "ok form-field" (or "failed form-field" for no such form or field):
 //   form-field 26 add phone phone Phone   the organizer removes a field of the form, or adds an optional one
 //                      (key, type, label); members see it on their next read of the form
@@ -104,6 +107,10 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     } else {
       answer("failed release");
     }
+  } else if (command == QStringLiteral("release-digest wrong") ||
+             command == QStringLiteral("release-digest right")) {
+    backend.releases().setWrongDigest(command.endsWith(QStringLiteral("wrong")));
+    answer("ok release-digest");
   } else if (command.startsWith(QStringLiteral("form-field "))) {
     const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
     bool isNumber = false;
@@ -145,6 +152,7 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
+        "release-digest wrong|right | "
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
         "form-note <id> <text> | chat-file <chat> <sender> <type> <name>");
   } else if (!command.isEmpty()) {

@@ -9,13 +9,16 @@
 //   releases.announce(u"3.5.0"_s);          // false for a text that is no version ("3.x")
 //   if (auto reply = releases.publicRoute(request)) return *reply;
 //
-// The download address is never served: the client only shows the update and opens the download page.
+// The download address serves the release file: a small stand-in program (releaseFile()) whose SHA-256 digest
+// the manifest gives, or a wrong one after setWrongDigest(true), so that a client's self-update can run here
+// to its end or be refused.
 // Test equipment; UI thread only.
 #pragma once
 
 #include "tests/support/backend/backend_state.h"
 #include "tests/support/backend_http_server.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <optional>
@@ -33,12 +36,20 @@ class ReleaseManifestRoutes {
   // True when `version` is dot-separated numbers (a "+build" or "-pre" tail allowed).
   bool announce(const QString& version);
   void withdraw();
+  // The manifest gives a digest that does not match the file (true), or the file's own again (false).
+  void setWrongDigest(bool wrong) { wrongDigest_ = wrong; }
+  // "halvoren-3.5.0-x86_64.AppImage", under /downloads/.
+  static QString fileName(const QString& version);
+  // The bytes served as the release of `version`: a shell script that appends "started <version>" to the
+  // file named by HALVOREN_RELEASE_MARK when started.
+  static QByteArray releaseFile(const QString& version);
   // The version announced, none when withdrawn.
   const std::optional<QString>& announced() const { return version_; }
 
  private:
   BackendState& core_;
   std::optional<QString> version_ = builtVersion();
+  bool wrongDigest_ = false;
 };
 
 }  // namespace halvoren::testing

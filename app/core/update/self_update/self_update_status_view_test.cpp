@@ -5,6 +5,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/feedback/halvoren_progress_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,10 @@ TEST_F(StatusViewTest, EachStateShowsItsPiece) {
       {SelfUpdateState::of(SelfUpdateStateKind::checking), u"self-update-checking"_s,
        u"Checking for updates…"_s},
       {SelfUpdateState::of(SelfUpdateStateKind::installing), u"self-update-installing"_s, u"Installing…"_s},
+      {SelfUpdateState::of(SelfUpdateStateKind::verifying), u"self-update-verifying"_s,
+       u"Checking the file…"_s},
+      {SelfUpdateState::of(SelfUpdateStateKind::awaitingPermission), u"self-update-awaiting-permission"_s,
+       u"Allow installing from this source in the system settings and return to the app."_s},
       {SelfUpdateState::downloading(5'242'880, 10'485'760), u"self-update-downloading"_s,
        u"Downloading… 5.0 MB of 10.0 MB"_s},
       {SelfUpdateState::readyToRelaunch(u"2.3.1"_s), u"self-update-ready"_s,
@@ -89,6 +94,74 @@ TEST_F(StatusViewTest, ActionsFollowTheStateAndFailureKind) {
   EXPECT_EQ(view->findChild<PrimaryButton*>(u"self-update-retry"_s), nullptr);
   view->findChild<PrimaryButton*>(u"self-update-open-store"_s)->tap();
   EXPECT_EQ(calls, (QStringList{u"cancel"_s, u"retry"_s, u"manual"_s, u"store"_s}));
+}
+
+// The buttons of a piece, as "primary:<key>" and "secondary:<key>", in the order they stand.
+QStringList buttonsOf(const QWidget* view) {
+  QStringList buttons;
+  for (auto* w : view->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    if (qobject_cast<PrimaryButton*>(w)) buttons.append(u"primary:"_s + w->objectName());
+    if (qobject_cast<SecondaryButton*>(w)) buttons.append(u"secondary:"_s + w->objectName());
+  }
+  return buttons;
+}
+
+TEST_F(StatusViewTest, EachFailureKindShowsItsMessageAndActions) {
+  struct Case {
+    SelfUpdateFailure failure;
+    QString text;
+    QStringList buttons;
+  };
+  const QString retry = u"primary:self-update-retry"_s;
+  const QString manual = u"primary:self-update-download-manually"_s;
+  const QString manualSecond = u"secondary:self-update-download-manually"_s;
+  const QList<Case> cases = {
+      {{SelfUpdateFailureKind::noRelease},
+       u"Could not find a newer version. Download it from the site manually."_s,
+       {manual}},
+      {{SelfUpdateFailureKind::unsupported},
+       u"This copy cannot update itself. Download the new version manually."_s,
+       {manual}},
+      {{SelfUpdateFailureKind::notWritable, u"/opt/apps"_s},
+       u"No write access to /opt/apps. Download the new version manually."_s,
+       {manual}},
+      {{SelfUpdateFailureKind::checksumMismatch},
+       u"The checksum did not match — the file is damaged or was altered in transit. Try again."_s,
+       {retry, manualSecond}},
+      {{SelfUpdateFailureKind::downloadFailed},
+       u"Could not download the update. Check the internet and try again."_s,
+       {retry, manualSecond}},
+      {{SelfUpdateFailureKind::installFailed, u"install"_s, u"rename refused"_s},
+       u"Could not install the update."_s,
+       {retry, manualSecond}},
+      {{SelfUpdateFailureKind::signatureMismatch},
+       u"This copy was installed from Google Play — update it there."_s,
+       {u"primary:self-update-open-store"_s}},
+      {{SelfUpdateFailureKind::permissionDenied},
+       u"The update cannot be installed without that permission."_s,
+       {retry}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    view->setState(SelfUpdateState::failed(c.failure, std::nullopt));
+    EXPECT_EQ(pieces(), QStringList{u"self-update-failed"_s});
+    EXPECT_EQ(text(), c.text);
+    EXPECT_EQ(buttonsOf(view.get()), c.buttons);
+  }
+}
+
+// The bar shows the share received, and runs without a value while the size is unknown.
+TEST_F(StatusViewTest, TheDownloadBarFollowsTheProgress) {
+  view->setState(SelfUpdateState::downloading(5'242'880, 10'485'760));
+  auto* bar = view->findChild<HalvorenProgressBar*>(u"self-update-progress"_s);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->value(), std::optional<double>(0.5));
+  view->setState(SelfUpdateState::downloading(0, -1));
+  bar = view->findChild<HalvorenProgressBar*>(u"self-update-progress"_s);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->value(), std::nullopt);
+  EXPECT_EQ(text(), u"Downloading…"_s);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+// ctest-label: realtime (a real shell waits for a real process to end)
+#ifndef _WIN32
+
+#include "app/core/update/self_update/linux_app_image_installer.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+// The new file starts only once the process that installed it has ended (so that it finds the
+// single-instance claim free), and its path, however odd, is never read as shell text.
+TEST(AppImageRelaunchTest, TheNewFileStartsOnceTheOldProcessHasEnded) {
+  QTemporaryDir dir;
+  const QString appImage = dir.filePath(u"Halvoren $(touch injected) 'v2'.AppImage"_s);
+  const QString mark = dir.filePath(u"started"_s);
+  {
+    QFile file(appImage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho started >>\"$HALVOREN_RELAUNCH_TEST_MARK\"\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(
+      appImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  qputenv("HALVOREN_RELAUNCH_TEST_MARK", mark.toUtf8());
+
+  // Stands for the client that installed the update and is now quitting.
+  QProcess old;
+  old.start(u"sleep"_s, {u"60"_s});
+  ASSERT_TRUE(old.waitForStarted());
+  int exits = 0;
+  LinuxAppImageInstaller installer(
+      nullptr, appImage, std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; },
+      old.processId());
+  ASSERT_TRUE(installer.relaunch());
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(QFile::exists(mark)) << "the new file started while the old process still ran";
+
+  old.kill();
+  ASSERT_TRUE(old.waitForFinished());
+  EXPECT_TRUE(foundation::testing::spinUntil([&] { return QFile::exists(mark); }, 20s))
+      << "the new file did not start after the old process ended";
+  EXPECT_FALSE(QFile::exists(dir.filePath(u"injected"_s))) << "the path was run as shell text";
+  qunsetenv("HALVOREN_RELAUNCH_TEST_MARK");
+}
+
+}  // namespace
+}  // namespace halvoren
+
+#endif

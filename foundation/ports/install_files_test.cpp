@@ -1,0 +1,78 @@
+#ifndef _WIN32
+
+#include "foundation/ports/install_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren::foundation {
+namespace {
+
+unsigned modeOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+  return static_cast<unsigned>(info.st_mode) & 07777u;
+}
+
+// A staging file is the owner's alone from its first byte, whatever was there before and whatever the umask.
+TEST(PosixInstallFilesTest, AStagingFileIsOwnerOnlyAndReplacesItsTargetInOneStep) {
+  QTemporaryDir dir;
+  PosixInstallFiles files;
+  const QString staging = dir.filePath(u".staging.tmp"_s);
+  const QString target = dir.filePath(u"target"_s);
+  {
+    QFile left(staging);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("left by an earlier attempt");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(staging).constData(), 0777), 0);
+  const mode_t umask = ::umask(0);
+  InstallFiles::Created created = files.createPrivate(staging);
+  ::umask(umask);
+  ASSERT_TRUE(created.file) << created.error.toStdString();
+  EXPECT_EQ(modeOf(staging), 0600u);
+  created.file->write("new");
+  created.file->close();
+
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+  EXPECT_EQ(files.permissions(target), std::optional<unsigned>(0640u));
+  files.setPermissions(staging, 0751);
+  EXPECT_EQ(modeOf(staging), 0751u);
+  files.renameOver(staging, target);
+  QFile now(target);
+  ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+  EXPECT_EQ(now.readAll(), "new");
+  EXPECT_FALSE(QFile::exists(staging));
+  EXPECT_EQ(modeOf(target), 0751u);
+}
+
+TEST(PosixInstallFilesTest, RefusalsCarryTheSystemsReason) {
+  QTemporaryDir dir;
+  PosixInstallFiles files;
+  const InstallFiles::Created none = files.createPrivate(dir.filePath(u"missing/staging.tmp"_s));
+  EXPECT_FALSE(none.file);
+  EXPECT_EQ(none.systemError, ENOENT);
+  EXPECT_EQ(files.permissions(dir.filePath(u"missing"_s)), std::nullopt);
+  EXPECT_THROW(files.setPermissions(dir.filePath(u"missing"_s), 0755), InstallFilesError);
+  EXPECT_THROW(files.renameOver(dir.filePath(u"missing"_s), dir.filePath(u"other"_s)), InstallFilesError);
+  EXPECT_FALSE(files.startDetached(dir.filePath(u"missing"_s), {}, QProcessEnvironment(), dir.path()));
+}
+
+}  // namespace
+}  // namespace halvoren::foundation
+
+#endif

@@ -91,6 +91,7 @@ bool ClientRun::start() {
              QStringLiteral("halvoren-e2e-") + QFileInfo(home_).fileName());
   env.insert(QStringLiteral("HALVOREN_TEST_TRACE"), traceDir_);
   env.insert(QStringLiteral("HALVOREN_E2E_KEYRING_PASSWORD"), kKeyringPassword);
+  env.insert(extraEnvironment_);
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.setStandardOutputFile(consoleFile_, QIODevice::Append);
@@ -125,7 +126,7 @@ bool ClientRun::start() {
                      "printf %s \"$HALVOREN_E2E_KEYRING_PASSWORD\" | "
                      "gnome-keyring-daemon --unlock --components=secrets >/dev/null && ") +
                      notificationStart + QStringLiteral("exec \"$0\" \"$@\"")
-              << QStringLiteral(HALVOREN_CLIENT_PATH) << launchArguments_;
+              << program_ << launchArguments_;
   } else {
     // A session bus with no service files: nothing can be started on demand, so no keyring service exists.
     const QString config = home.filePath(QStringLiteral("session-without-services.conf"));
@@ -134,8 +135,8 @@ bool ClientRun::start() {
     file.write(halvoren::testing::sessionBusConfig(QStringLiteral("unix:tmpdir=/tmp")));
     file.close();
     arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--") << QStringLiteral("sh")
-              << QStringLiteral("-c") << notificationStart + QStringLiteral("exec \"$0\" \"$@\"")
-              << QStringLiteral(HALVOREN_CLIENT_PATH) << launchArguments_;
+              << QStringLiteral("-c") << notificationStart + QStringLiteral("exec \"$0\" \"$@\"") << program_
+              << launchArguments_;
   }
   // A process group of its own, which the destructor ends as one.
   process_.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -365,4 +366,8 @@ bool ClientRun::hasShown(const QString& prefix) const {
   return false;
 }
 
-bool ClientRun::waitForExit(int limitMs) { return process_.waitForFinished(limitMs); }
+bool ClientRun::waitForExit(int limitMs) {
+  // A client that has ended already (during the click that ended it) has exited too.
+  if (process_.state() == QProcess::NotRunning) return process_.error() != QProcess::FailedToStart;
+  return process_.waitForFinished(limitMs);
+}

@@ -52,6 +52,10 @@ class ClientRun {
   // What the client is started with after its path (a link it opens, as a desktop hands one over); set
   // before start().
   void setLaunchArguments(QStringList arguments) { launchArguments_ = std::move(arguments); }
+  // The program started in place of the client build (a launcher laid out as an AppImage, which starts the
+  // build), and variables added to the client's environment; set before start().
+  void setProgram(QString program) { program_ = std::move(program); }
+  void setEnvironment(const QString& name, const QString& value) { extraEnvironment_.insert(name, value); }
   bool start();
   // Waits until the trace has shown `location` (exactly, or a location beginning with it followed by "?") and
   // listed its widgets and screenshot; false when the limit passed or the client ended first.
@@ -105,6 +109,7 @@ class ClientRun {
   QString lastScreenshot() const;
   // Whether the trace has shown a location beginning with `prefix` at all.
   bool hasShown(const QString& prefix) const;
+  // True once the client has ended, also when it ended before this call.
   bool waitForExit(int limitMs);
   int exitCode() const { return process_.exitCode(); }
 
@@ -134,6 +139,8 @@ class ClientRun {
   const VirtualDisplay& display_;
   Keyring keyring_;
   QStringList launchArguments_;
+  QString program_ = QStringLiteral(HALVOREN_CLIENT_PATH);
+  QProcessEnvironment extraEnvironment_;
   Notifications notifications_ = Notifications::none;
   QProcess process_;
 };

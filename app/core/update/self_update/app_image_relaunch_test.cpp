@@ -26,30 +26,36 @@ TEST(AppImageRelaunchTest, TheNewFileStartsOnceTheOldProcessHasEnded) {
   {
     QFile file(appImage);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\necho started >>\"$HALVOREN_RELAUNCH_TEST_MARK\"\n");
+    // Notes whether the process that started it was still there.
+    file.write(
+        "#!/bin/sh\n"
+        "if kill -0 \"$HALVOREN_RELAUNCH_TEST_OLD\" 2>/dev/null; then echo old-running; else echo old-ended; "
+        "fi "
+        ">>\"$HALVOREN_RELAUNCH_TEST_MARK\"\n");
   }
   ASSERT_TRUE(QFile::setPermissions(
       appImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
   qputenv("HALVOREN_RELAUNCH_TEST_MARK", mark.toUtf8());
 
-  // Stands for the client that installed the update and is now quitting.
+  // Stands for the client that installed the update and is now quitting: it ends a moment later.
   QProcess old;
-  old.start(u"sleep"_s, {u"60"_s});
+  old.start(u"sleep"_s, {u"1"_s});
   ASSERT_TRUE(old.waitForStarted());
+  qputenv("HALVOREN_RELAUNCH_TEST_OLD", QByteArray::number(old.processId()));
   int exits = 0;
   LinuxAppImageInstaller installer(
       nullptr, appImage, std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; },
       old.processId());
   ASSERT_TRUE(installer.relaunch());
   EXPECT_EQ(exits, 1);
-  EXPECT_FALSE(QFile::exists(mark)) << "the new file started while the old process still ran";
-
-  old.kill();
-  ASSERT_TRUE(old.waitForFinished());
-  EXPECT_TRUE(foundation::testing::spinUntil([&] { return QFile::exists(mark); }, 20s))
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return QFile::exists(mark); }, 20s))
       << "the new file did not start after the old process ended";
+  QFile noted(mark);
+  ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+  EXPECT_EQ(noted.readAll(), "old-ended\n") << "the new file started while the old process still ran";
   EXPECT_FALSE(QFile::exists(dir.filePath(u"injected"_s))) << "the path was run as shell text";
   qunsetenv("HALVOREN_RELAUNCH_TEST_MARK");
+  qunsetenv("HALVOREN_RELAUNCH_TEST_OLD");
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ class MaintenanceScreenTest : public ::testing::Test {
         apiClientProvider.overrideWithValue(api_),
         appStoreLauncherProvider.overrideWithValue(launcher_),
         currentUpdateChannelProvider.overrideWithValue(channel),
+        // A copy that is not an AppImage: its driver finds no file to replace.
+        appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::prod)),
         releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(manifest_)),
         appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"1.0.0"_s, u"1"_s})),
     });
@@ -182,7 +184,8 @@ TEST_F(MaintenanceScreenTest, WithAChannelAFailedSelfUpdateShowsItsStatus) {
             u"you can download the new version."_s);
   find<PrimaryButton>(u"maintenance-update"_s)->tap();
   clock_->flushMicrotasks();
-  // No driver can install on this platform: the status view takes the button's place and the page opened.
+  // This copy is no AppImage, so nothing can be installed: the status view takes the button's place and the
+  // page opened.
   EXPECT_FALSE(find<PrimaryButton>(u"maintenance-update"_s)->isVisible());
   auto* status = find<SelfUpdateStatusView>(u"self-update-status"_s);
   ASSERT_TRUE(status->isVisible());

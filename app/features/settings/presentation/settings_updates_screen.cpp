@@ -129,7 +129,9 @@ void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout)
   innerLayout->addWidget(line);
 
   QPointer<SettingsUpdatesScreen> self(this);
-  if (!check_.checking && result && result->kind == UpdateCheckKind::available) {
+  // While an update runs, is ready or has failed, its status and actions stand in for the button.
+  if (!check_.checking && result && result->kind == UpdateCheckKind::available &&
+      selfUpdate_.kind == SelfUpdateStateKind::idle) {
     auto* update = new PrimaryButton(u.updateActionUpdate(), inner);
     update->setObjectName(u"settings-updates-update"_s);
     if (updating_) {

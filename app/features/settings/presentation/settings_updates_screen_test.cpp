@@ -1,7 +1,7 @@
 // The updates screen: without an update channel it only names the download page; with one it says what the
 // release manifest holds (a newer version with "Update", the newest version already, a failed check), checks
-// again on demand, and an update ends on the download page with self-update's own message, since this build
-// installs nothing itself.
+// again on demand; an update of a copy that is not an AppImage ends on the download page with self-update's
+// own message, and an AppImage's update shows its status in place of the button until it is restarted.
 #include "app/features/settings/presentation/settings_updates_screen.h"
 #include "app/core/config/config_providers.h"
 #include "app/core/ui/buttons/full_width_button.h"
@@ -21,9 +21,12 @@ using namespace Qt::StringLiterals;
 
 class SettingsUpdatesScreenTest : public testing::ScreenFixture {
  protected:
-  void open(std::optional<UpdateChannel> channel) {
+  void open(std::optional<UpdateChannel> channel, std::shared_ptr<SelfUpdateDriver> driver = nullptr) {
     std::vector<foundation::Override> o;
+    if (driver) o.push_back(selfUpdateDriverProvider.overrideWithValue(std::move(driver)));
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
+    // The AppImage driver's download goes through the content-delivery client of the environment.
+    o.push_back(appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::prod)));
     o.push_back(currentUpdateChannelProvider.overrideWithValue(channel));
     o.push_back(
         releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source_)));
@@ -122,6 +125,29 @@ TEST_F(SettingsUpdatesScreenTest, AnUpdateEndsOnTheDownloadPageWithSelfUpdatesMe
   ASSERT_TRUE(shown(u"self-update-failed"_s));
   EXPECT_EQ(container_->read(selfUpdateControllerProvider).kind, SelfUpdateStateKind::failed);
   EXPECT_EQ(container_->read(selfUpdateControllerProvider).failure->kind, SelfUpdateFailureKind::unsupported);
+}
+
+// Ends every run ready to restart into the release.
+class ReadyDriver final : public SelfUpdateDriver {
+ public:
+  QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry release, foundation::CancelToken, Publish) override {
+    co_return SelfUpdateState::readyToRelaunch(release.version);
+  }
+  QCoro::Task<bool> relaunch() override { co_return false; }
+};
+
+TEST_F(SettingsUpdatesScreenTest, AnAppImagesUpdateShowsItsStatusInPlaceOfTheButton) {
+  source_->body = testing::manifestWith(u"linux-appimage"_s, testing::appImageEntry(u"3.5.0"_s));
+  open(UpdateChannel::linuxAppImage, std::make_shared<ReadyDriver>());
+  click(u"settings-updates-update"_s);
+  EXPECT_TRUE(opened_.isEmpty()) << "an update that can run here opens no download page";
+  EXPECT_TRUE(shown(u"self-update-restart"_s));
+  EXPECT_FALSE(shown(u"settings-updates-update"_s))
+      << "a second download of the installed release is offered";
+  // A restart that could not start says how to restart by hand.
+  click(u"self-update-restart"_s);
+  EXPECT_TRUE(shown(u"self-update-ready"_s));
+  EXPECT_FALSE(shown(u"self-update-restart"_s));
 }
 
 }  // namespace

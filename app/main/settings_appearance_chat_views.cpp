@@ -6,6 +6,7 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 #include "app/features/chat/presentation/chat_wallpaper_fill.h"
 #include "app/features/chat/presentation/screen/chat_wallpaper_swatches.h"
@@ -137,10 +138,10 @@ class AppearancePreview : public QWidget {
 };
 
 // One disc of the strip: a 40 px circle in a 44 px cell, with the accent rim when selected.
-class BackgroundDisc : public TapTarget {
+class BackgroundDisc : public ToggleTarget {
  public:
   BackgroundDisc(std::optional<QColor> solid, bool defaultDisc, QWidget* parent)
-      : TapTarget(parent), solid_(solid), default_(defaultDisc) {
+      : ToggleTarget(ToggleKind::radio, parent), solid_(solid), default_(defaultDisc) {
     setFixedSize(44, 44);
   }
   void setPattern(const ChatWallpaperChoice& choice) {
@@ -151,11 +152,10 @@ class BackgroundDisc : public TapTarget {
     fill_->setMask(QRegion(0, 0, 40, 40, QRegion::Ellipse));
   }
   void setSelected(bool selected) {
-    selected_ = selected;
-    setAccessibleDescription(selected ? u"selected"_s : QString());
+    setChecked(selected);
     update();
   }
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -173,16 +173,15 @@ class BackgroundDisc : public TapTarget {
       p.drawEllipse(disc);
       paintIcon(p, disc, kDefaultDiscGlyph, 18, kitColors(this).labelSecondary);
     }
-    const double rim = selected_ ? 2.5 : 1.0;
+    const double rim = isChecked() ? 2.5 : 1.0;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(selected_ ? colors(this).accent : kitColors(this).separator, rim));
+    p.setPen(QPen(isChecked() ? colors(this).accent : kitColors(this).separator, rim));
     p.drawEllipse(disc.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
   }
 
  private:
   std::optional<QColor> solid_;
   bool default_ = false;
-  bool selected_ = false;
   ChatWallpaperFill* fill_ = nullptr;
 };
 

@@ -3,12 +3,11 @@
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
-#include "app/core/ui/common/compact_adaptive_switch.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
-#include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/people_picker/halvoren_people_picker.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
@@ -112,7 +111,7 @@ QWidget* TeamChatCreateScreen::buildJoinCard(QWidget* column) {
   };
   if (port_.compactSwitch) {
     joinRow->setObjectName(switchKey);
-    auto* toggle = new CompactAdaptiveSwitch();
+    auto* toggle = new HalvorenSwitch(HalvorenSwitch::Size::compact);
     toggle->setObjectName(switchKey + u"-switch"_s);
     toggle->setOn(includeSelf_);
     toggle->setOnChanged(changed);

@@ -39,6 +39,10 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
       const QString name = widget()->accessibleName();
       return name.isEmpty() ? c->accessibleText() : name;
     }
+    if (t == QAccessible::Value && c) {
+      const QString value = c->accessibleValueText();
+      if (!value.isEmpty()) return value;
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -50,6 +54,8 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
       s.checkable = true;
       s.checked = *checked;
     }
+    // A tab is selectable whether or not it is the selected one, so that a reader tells the two apart.
+    if (c->accessibleRole() == QAccessible::PageTab) s.selectable = true;
     if (c->accessibleSelected()) {
       s.selectable = true;
       s.selected = true;
@@ -126,6 +132,7 @@ QAccessibleInterface* kitFactory(const QString&, QObject* object) {
 }  // namespace
 
 QString AccessibleControl::accessibleText() const { return {}; }
+QString AccessibleControl::accessibleValueText() const { return {}; }
 
 void installKitAccessibility() {
   static const bool installed = [] {

@@ -42,6 +42,8 @@ class AccessibleControl {
   virtual bool accessibleSelected() const { return false; }
   // For progress bars and sliders; none while a progress bar runs without a value.
   virtual std::optional<AccessibleRange> accessibleValue() const { return std::nullopt; }
+  // The value as it is read (a spin box's current label); empty reads the control's value as a number.
+  virtual QString accessibleValueText() const;
   // Whether the control has an action a screen reader can run, and runs it.
   virtual bool accessiblePressable() const { return false; }
   virtual void accessiblePress() {}

@@ -13,16 +13,10 @@ constexpr double kRing = 1.5;
 constexpr double kGlyph = 20;
 }  // namespace
 
-ConsentCheckbox::ConsentCheckbox(QWidget* parent) : TapTarget(parent) {
+ConsentCheckbox::ConsentCheckbox(QWidget* parent) : ToggleTarget(ToggleKind::check, parent) {
   setObjectName(QStringLiteral("document-consent-checkbox"));
   setFixedSize(kTarget, kTarget);
   setAccessibleName(QStringLiteral("checkbox"));
-}
-
-void ConsentCheckbox::setChecked(bool checked) {
-  checked_ = checked;
-  update();
-  notifyAccessibleState(this);
 }
 
 void ConsentCheckbox::paintEvent(QPaintEvent*) {
@@ -31,7 +25,7 @@ void ConsentCheckbox::paintEvent(QPaintEvent*) {
   if (!isEnabled()) p.setOpacity(0.4);
   const auto c = colors(this);
   const QRectF circle((width() - kCircle) / 2, 0, kCircle, kCircle);
-  if (checked_) {
+  if (isChecked()) {
     p.setPen(Qt::NoPen);
     p.setBrush(c.accent);
     p.drawEllipse(circle);

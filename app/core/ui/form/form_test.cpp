@@ -1,8 +1,8 @@
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/form/form_card_rows.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/halvoren_info_row.h"
-#include "app/core/ui/form/halvoren_switch.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"

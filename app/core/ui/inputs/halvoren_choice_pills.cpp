@@ -3,7 +3,7 @@
 #include "app/core/motion/pressable.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -25,10 +25,10 @@ constexpr TextStyle kSelectedStyle{13, QFont::DemiBold, -0.08};
 constexpr TextStyle kPlainStyle{13, QFont::Medium, -0.08};
 }  // namespace
 
-class ChoicePillButton : public TapTarget {
+class ChoicePillButton : public ToggleTarget {
  public:
   ChoicePillButton(HalvorenChoicePills* owner, ChoicePill option, QWidget* parent)
-      : TapTarget(parent),
+      : ToggleTarget(ToggleKind::radio, parent),
         owner_(owner),
         option_(std::move(option)),
         press_(this, PressEffect::shrink, PressHaptic::selection) {
@@ -41,8 +41,9 @@ class ChoicePillButton : public TapTarget {
     setOnTap(any ? std::function<void()>([this] { owner_->tapped(option_.value); })
                  : std::function<void()>());
     press_.setEnabled(any);
-    setAccessibleDescription(selected() ? QStringLiteral("selected") : QString());
-    update();
+    // One choice reads as radio buttons, several as toggle buttons.
+    setToggleKind(owner_->onToggled_ ? ToggleKind::chip : ToggleKind::radio);
+    setChecked(selected());
   }
 
   bool selected() const { return owner_->isSelected(option_.value); }
@@ -61,7 +62,7 @@ class ChoicePillButton : public TapTarget {
     p.setRenderHint(QPainter::Antialiasing);
     press_.applyScale(p, QRectF(rect()));
     if (!isEnabled()) p.setOpacity(0.4);
-    const bool on = selected();
+    const bool on = isChecked();
     const auto c = colors(this);
     const QRectF plate = QRectF(rect()).adjusted(0, kOuterY, 0, -kOuterY);
     const auto shape = pillPath(plate);

@@ -5,7 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/glass/glass_surface.h"
 #include "app/core/ui/inputs/segmented_tab_style.h"
 
@@ -46,10 +46,10 @@ constexpr TextStyle kLabelStyle{13, QFont::Medium, -0.08};
 
 // One tab: paints its glyph, label and dot (its plate is painted by the row behind it, so the raised plate's
 // shadow is not clipped by the tab's own bounds).
-class SegmentTab : public TapTarget {
+class SegmentTab : public ToggleTarget {
  public:
   SegmentTab(HalvorenSegmentedBar* bar, int index, QWidget* parent)
-      : TapTarget(parent),
+      : ToggleTarget(ToggleKind::tab, parent),
         bar_(bar),
         index_(index),
         press_(this, PressEffect::shrink, PressHaptic::selection),
@@ -58,7 +58,7 @@ class SegmentTab : public TapTarget {
     const HalvorenSegment& s = segment();
     setObjectName(s.key.value_or(QStringLiteral("segmented-bar-tab-%1").arg(index)));
     setAccessibleName(s.semanticLabel.value_or(s.label.value_or(QString())));
-    setAccessibleDescription(selected() ? QStringLiteral("selected") : QString());
+    setChecked(bar_->selectedIndex_ == index_);
     badge_->setCount(s.badgeCount);
     badge_->setStyle(bar_->compact_ ? kCompactBadge : kBadge, std::nullopt, TextStyles::caption2Semibold);
     badge_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -71,7 +71,7 @@ class SegmentTab : public TapTarget {
   }
 
   const HalvorenSegment& segment() const { return bar_->segments_[index_]; }
-  bool selected() const { return bar_->selectedIndex_ == index_; }
+  bool selected() const { return isChecked(); }
   double pressScale() const { return press_.scale(); }
 
   void syncLongPress() {
@@ -245,10 +245,7 @@ void HalvorenSegmentedBar::setSegments(QList<HalvorenSegment> segments) {
 void HalvorenSegmentedBar::setSelectedIndex(int index) {
   if (selectedIndex_ == index) return;
   selectedIndex_ = index;
-  for (SegmentTab* t : tabs_) {
-    t->setAccessibleDescription(t->selected() ? QStringLiteral("selected") : QString());
-    t->update();
-  }
+  for (int i = 0; i < tabs_.size(); ++i) tabs_[i]->setChecked(i == index);
   if (row_) row_->update();
 }
 

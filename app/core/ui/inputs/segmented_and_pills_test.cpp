@@ -14,6 +14,7 @@
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
@@ -74,10 +75,13 @@ TEST_F(SegmentedTest, TapReportsTheIndexAndTheCallerMovesTheSelection) {
   QTest::mouseClick(bar.tab(0), Qt::LeftButton);
   EXPECT_EQ(taps, (QList<int>{1, 0})) << "the selected tab reports its taps too";
   EXPECT_EQ(bar.selectedIndex(), 0) << "the bar keeps no selection of its own";
-  EXPECT_EQ(bar.tab(0)->accessibleDescription(), QStringLiteral("selected"));
+  const auto selected = [&](int i) {
+    return bool(QAccessible::queryAccessibleInterface(bar.tab(i))->state().selected);
+  };
+  EXPECT_TRUE(selected(0));
   bar.setSelectedIndex(1);
-  EXPECT_EQ(bar.tab(0)->accessibleDescription(), QString());
-  EXPECT_EQ(bar.tab(1)->accessibleDescription(), QStringLiteral("selected"));
+  EXPECT_FALSE(selected(0));
+  EXPECT_TRUE(selected(1));
 
   // Equal tabs share the track: 400 − 2 × 16 − 2 × 3 = 362 across three, the empty one included.
   EXPECT_NEAR(bar.tab(2)->width(), 362 / 3.0, 1.0);
@@ -202,7 +206,7 @@ TEST_F(SegmentedTest, PillsReportTapsBySelectionMode) {
   QStringList picked;
   pills.setSingleChoice(QStringLiteral("mon"), [&](const QString& v) { picked << v; });
   EXPECT_TRUE(pills.isSelected(QStringLiteral("mon")));
-  EXPECT_EQ(pills.pill(QStringLiteral("mon"))->accessibleDescription(), QStringLiteral("selected"));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(pills.pill(QStringLiteral("mon")))->state().checked);
   QTest::mouseClick(tue, Qt::LeftButton);
   EXPECT_EQ(picked, (QStringList{QStringLiteral("tue")}));
   EXPECT_TRUE(pills.isSelected(QStringLiteral("mon"))) << "the pills keep no state";

@@ -18,7 +18,8 @@ constexpr double kBadge = 18;
 constexpr double kBadgeOut = 6;
 }  // namespace
 
-HalvorenTab::HalvorenTab(HalvorenTabBar* bar, int index) : TapTarget(bar), bar_(bar), index_(index) {
+HalvorenTab::HalvorenTab(HalvorenTabBar* bar, int index)
+    : ToggleTarget(ToggleKind::tab, bar), bar_(bar), index_(index) {
   const HalvorenTabItem& item = bar_->items()[index_];
   setAccessibleName(item.label);
   if (showsBadge()) {
@@ -31,12 +32,10 @@ bool HalvorenTab::showsBadge() const {
   return item.enabled && item.badgeCount > 0;
 }
 
-bool HalvorenTab::accessibleSelected() const { return index_ == bar_->selectedIndex(); }
-
 QColor HalvorenTab::tone() const {
   const HalvorenTabItem& item = bar_->items()[index_];
   if (!item.enabled) return kitColors(this).labelTertiary;
-  if (index_ == bar_->selectedIndex()) return colors(this).accent;
+  if (isChecked()) return colors(this).accent;
   return kitColors(this).textStrong;
 }
 
@@ -47,7 +46,7 @@ QRectF HalvorenTab::iconBox() const {
 }
 
 void HalvorenTab::resizeEvent(QResizeEvent* event) {
-  TapTarget::resizeEvent(event);
+  ToggleTarget::resizeEvent(event);
   if (badge_) {
     // Styled here rather than at construction: by now the tab sits under the theme it paints with.
     badge_->setStyle(kBadge, kitColors(this).red, TextStyles::caption2Semibold);
@@ -62,7 +61,7 @@ void HalvorenTab::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const HalvorenTabItem& item = bar_->items()[index_];
-  const bool selected = index_ == bar_->selectedIndex();
+  const bool selected = isChecked();
   const QColor color = tone();
   const QRectF icon = iconBox();
   if (item.iconBuilder) {

@@ -1,19 +1,20 @@
 // HalvorenTab: one tab of HalvorenTabBar: its icon, label and count badge in the colour of its state. Built
-// only by the tab bar, which owns the items and the selection.
+// only by the tab bar, which owns the items and the selection and marks the selected tab (setChecked), so
+// that screen readers hear the tab that became selected.
 //
 //   auto* tab = new HalvorenTab(bar, index);
 //
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 namespace halvoren {
 
 class HalvorenTabBar;
 class CountBadge;
 
-class HalvorenTab : public TapTarget {
+class HalvorenTab : public ToggleTarget {
   Q_OBJECT
 
  public:
@@ -23,9 +24,6 @@ class HalvorenTab : public TapTarget {
   QColor tone() const;
   bool showsBadge() const;
   CountBadge* badge() const { return badge_; }
-
-  QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
-  bool accessibleSelected() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -87,7 +87,7 @@ void HalvorenTabBar::setSelectedIndex(int index) {
   slide_->setValue(0);
   slide_->forward();
   // The tab colours change at once.
-  for (auto* tab : tabs_) tab->update();
+  for (int i = 0; i < tabs_.size(); ++i) tabs_[i]->setChecked(i == selected_);
   update();
 }
 
@@ -127,6 +127,7 @@ void HalvorenTabBar::rebuildTabs() {
   for (int i = 0; i < items_.size(); ++i) {
     auto* tab = new HalvorenTab(this, i);
     tab->setObjectName(QStringLiteral("home-tab-%1").arg(i));
+    tab->setChecked(i == selected_);
     if (items_[i].enabled && onSelected_) tab->setOnTap([this, i] { onSelected_(i); });
     tab->show();
     tabs_.append(tab);

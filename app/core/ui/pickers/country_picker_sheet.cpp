@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -96,13 +97,13 @@ class PickerSearchField : public QWidget {
   TextEditingController* query_;
 };
 
-class CountryRow : public TapTarget {
+class CountryRow : public ToggleTarget {
  public:
   CountryRow(Country country, bool selected, bool divider, QWidget* parent)
-      : TapTarget(parent), country_(std::move(country)), selected_(selected), divider_(divider) {
+      : ToggleTarget(ToggleKind::radio, parent), country_(std::move(country)), divider_(divider) {
+    setChecked(selected);
     setObjectName(QStringLiteral("country-picker-row-") + country_.isoCode);
     setAccessibleName(localizedName(country_, parent) + QLatin1Char(' ') + country_.dialCode);
-    if (selected_) setAccessibleDescription(QStringLiteral("selected"));
   }
 
   QSize sizeHint() const override {
@@ -124,7 +125,7 @@ class CountryRow : public TapTarget {
     drawText(p, QRectF(content.left(), content.top(), flagW + 1, content.height()), country_.flag, flagFont,
              k.labelPrimary, line);
     double right = content.right();
-    if (selected_) {
+    if (isChecked()) {
       paintIcon(p, QRectF(right - kCheck, content.center().y() - kCheck / 2, kCheck, kCheck), Icons::check,
                 kCheck, colors(this).accent, IconStyle::bold);
       right -= kCheck + kTrailingGap;
@@ -146,7 +147,6 @@ class CountryRow : public TapTarget {
 
  private:
   Country country_;
-  bool selected_;
   bool divider_;
 };
 

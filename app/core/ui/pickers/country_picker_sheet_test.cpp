@@ -10,6 +10,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -45,8 +46,12 @@ TEST_F(CountryPickerTest, TappingARowReturnsItsCountry) {
   EXPECT_EQ(content()->shownIsoCodes().size(), 16);
   auto* row = window_.findChild<TapTarget*>(QStringLiteral("country-picker-row-KZ"));
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(window_.findChild<TapTarget*>(QStringLiteral("country-picker-row-RU"))->accessibleDescription(),
-            QStringLiteral("selected"));
+  QAccessibleInterface* current = QAccessible::queryAccessibleInterface(
+      window_.findChild<TapTarget*>(QStringLiteral("country-picker-row-RU")));
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->role(), QAccessible::RadioButton);
+  EXPECT_TRUE(current->state().checked) << "the current country reads as the one chosen";
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(row)->state().checked);
   row->tap();
   clock_.flushMicrotasks();
   ASSERT_TRUE(picked.isReady());

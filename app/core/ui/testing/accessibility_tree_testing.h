@@ -9,8 +9,8 @@
 // A control is what a person can act on: a widget that takes the keyboard focus or a kit control
 // (AccessibleControl).
 //
-// What a screen reader hears as things change: an AccessibleEventRecorder keeps each focus, alert and name
-// event the kit sends (sendAccessibleEvent), with the role and name of its node at that moment.
+// What a screen reader hears as things change: an AccessibleEventRecorder keeps each focus, alert, name and
+// state event the kit sends (sendAccessibleEvent), with the role, name and state of its node at that moment.
 //
 //   AccessibleEventRecorder heard;
 //   QTest::keyClick(list, Qt::Key_Down);
@@ -79,6 +79,8 @@ struct AccessibleEventRecord {
   QAccessible::Event type = QAccessible::InvalidEvent;
   QAccessible::Role role = QAccessible::NoRole;
   QString name;
+  QAccessible::State state;
+  QObject* object = nullptr;
 };
 
 class AccessibleEventRecorder {
@@ -98,16 +100,26 @@ class AccessibleEventRecorder {
       if (e.type == type) out.append(e.name);
     return out;
   }
+  // How many events of `type` were about `object`.
+  int count(QAccessible::Event type, const QObject* object) const {
+    int n = 0;
+    for (const AccessibleEventRecord& e : events_)
+      if (e.type == type && e.object == object) ++n;
+    return n;
+  }
   void clear() { events_.clear(); }
 
  private:
   void record(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
-    if (type != QAccessible::Focus && type != QAccessible::Alert && type != QAccessible::NameChanged) return;
-    AccessibleEventRecord entry{type, QAccessible::NoRole, {}};
+    if (type != QAccessible::Focus && type != QAccessible::Alert && type != QAccessible::NameChanged &&
+        type != QAccessible::StateChanged)
+      return;
+    AccessibleEventRecord entry{type, QAccessible::NoRole, {}, {}, event->object()};
     if (QAccessibleInterface* node = event->accessibleInterface(); node && node->isValid()) {
       entry.role = node->role();
       entry.name = node->text(QAccessible::Name);
+      entry.state = node->state();
     }
     events_.append(entry);
   }

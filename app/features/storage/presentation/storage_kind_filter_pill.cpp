@@ -17,7 +17,7 @@ constexpr int kKindPillMinHeight = 40;
 
 }  // namespace
 
-StorageKindPill::StorageKindPill(QWidget* parent) : TapTarget(parent) {
+StorageKindPill::StorageKindPill(QWidget* parent) : ToggleTarget(ToggleKind::radio, parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
@@ -28,12 +28,6 @@ void StorageKindPill::setLabel(const QString& label) {
   label_ = label;
   setAccessibleName(label);
   updateGeometry();
-  update();
-}
-
-void StorageKindPill::setSelected(bool selected) {
-  if (selected_ == selected) return;
-  selected_ = selected;
   update();
 }
 
@@ -48,15 +42,15 @@ void StorageKindPill::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const HalvorenColors c = colors(this);
   const QPainterPath shape = pillPath(QRectF(rect()));
-  p.fillPath(shape, selected_ ? c.accent : kitColors(this).fillSecondary);
+  p.fillPath(shape, isChecked() ? c.accent : kitColors(this).fillSecondary);
   p.setFont(kitFont(this, TextStyles::calloutSemibold));
-  p.setPen(selected_ ? c.onAccent : c.textPrimary);
+  p.setPen(isChecked() ? c.onAccent : c.textPrimary);
   p.drawText(QRectF(rect()), Qt::AlignCenter, label_);
   paintInk(p, shape);
 }
 
 void StorageKindPill::changeEvent(QEvent* event) {
-  TapTarget::changeEvent(event);
+  ToggleTarget::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) updateGeometry();
 }
 

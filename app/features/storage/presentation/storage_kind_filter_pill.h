@@ -1,5 +1,6 @@
 // StorageKindPill: one pill of the storage kind filter: a label in a fully rounded box at least 40 px high,
-// accent-filled with the accent's contrasting label when selected, neutral otherwise.
+// accent-filled with the accent's contrasting label when selected, neutral otherwise; read as a radio button of
+// the kinds.
 //
 //   auto* pill = new StorageKindPill(row);
 //   pill->setLabel(u"Video"_s);
@@ -9,11 +10,11 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 namespace halvoren {
 
-class StorageKindPill : public TapTarget {
+class StorageKindPill : public ToggleTarget {
   Q_OBJECT
 
  public:
@@ -21,8 +22,8 @@ class StorageKindPill : public TapTarget {
 
   void setLabel(const QString& label);
   QString label() const { return label_; }
-  void setSelected(bool selected);
-  bool isSelected() const { return selected_; }
+  void setSelected(bool selected) { setChecked(selected); }
+  bool isSelected() const { return isChecked(); }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
@@ -33,7 +34,6 @@ class StorageKindPill : public TapTarget {
 
  private:
   QString label_;
-  bool selected_ = false;
 };
 
 }  // namespace halvoren

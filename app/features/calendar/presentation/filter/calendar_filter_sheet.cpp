@@ -4,12 +4,13 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
-#include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -80,26 +81,27 @@ class CalendarSwatch : public QWidget {
 };
 
 // The 44 px reminders toggle: a filled bell in the accent colour while on and shown, muted otherwise.
-class BellToggle : public TapTarget {
+class BellToggle : public ToggleTarget {
  public:
   BellToggle(bool on, bool calendarEnabled, QString label, QWidget* parent)
-      : TapTarget(parent), on_(on), calendarEnabled_(calendarEnabled) {
+      : ToggleTarget(ToggleKind::check, parent), calendarEnabled_(calendarEnabled) {
     setFixedSize(44, 44);
     setAccessibleName(label);
-    setAccessibleDescription(on ? u"on"_s : u"off"_s);
+    setChecked(on);
   }
-  bool isOn() const { return on_; }
+  bool isOn() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor color = on_ && calendarEnabled_ ? colors(this).accent : kitColors(this).labelTertiary;
-    paintIcon(p, QRectF(11, 11, 22, 22), kBellGlyph, 22, color, on_ ? IconStyle::fill : IconStyle::regular);
+    const QColor color =
+        isChecked() && calendarEnabled_ ? colors(this).accent : kitColors(this).labelTertiary;
+    paintIcon(p, QRectF(11, 11, 22, 22), kBellGlyph, 22, color,
+              isChecked() ? IconStyle::fill : IconStyle::regular);
   }
 
  private:
-  bool on_;
   bool calendarEnabled_;
 };
 

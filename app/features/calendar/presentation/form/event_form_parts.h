@@ -30,7 +30,7 @@ namespace halvoren {
 
 class AuthTopBarCheckButton;
 class CalendarColorDot;
-class CompactAdaptiveSwitch;
+class HalvorenSwitch;
 class DaDataAddressSuggestions;
 class EventFormErrorSlot;
 class EventFormSectionHeader;
@@ -60,7 +60,7 @@ struct EventFormScreen::Parts {
   QScrollArea* presetsStrip = nullptr;
   QString presetsSignature;
 
-  CompactAdaptiveSwitch* allDaySwitch = nullptr;
+  HalvorenSwitch* allDaySwitch = nullptr;
   HalvorenFormRow* dateRow = nullptr;
   HalvorenFormRow* startRow = nullptr;
   HalvorenFormRow* endRow = nullptr;

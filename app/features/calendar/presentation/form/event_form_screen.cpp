@@ -8,7 +8,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/compact_adaptive_switch.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -298,7 +298,7 @@ void EventFormScreen::addWhenSection(QVBoxLayout* form, QWidget* column) {
   form->addWidget(new EventFormSectionHeader(s.calendarFormWhen(), column));
   auto* allDayRow = new HalvorenFormRow(s.calendarFormAllDay());
   allDayRow->setObjectName(u"calendar-event-all-day-row"_s);
-  parts_->allDaySwitch = new CompactAdaptiveSwitch;
+  parts_->allDaySwitch = new HalvorenSwitch(HalvorenSwitch::Size::compact);
   parts_->allDaySwitch->setObjectName(u"calendar-event-all-day"_s);
   parts_->allDaySwitch->setOnChanged([self](bool on) {
     if (self) self->controller()->setAllDay(on);

@@ -3,6 +3,7 @@
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -15,7 +16,6 @@
 #include "app/features/chat/presentation/create/create_chat_avatar_sheet.h"
 #include "app/features/chat/presentation/create/create_chat_form_header.h"
 #include "app/features/chat/presentation/create/create_chat_option_row.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 #include "app/features/chat/presentation/open/open_chat_thread.h"
 #include "app/l10n/chat_create_strings.h"
 
@@ -76,8 +76,9 @@ CreateChannelScreen::CreateChannelScreen(foundation::ProviderContainer& containe
   auto* commentsRow =
       new CreateChatOptionRow(s.createChannelComments(), s.createChannelCommentsSubtitle(), column);
   commentsRow->setObjectName(u"create-channel-comments"_s);
-  comments_ = new CompactSwitch;
+  comments_ = new HalvorenSwitch(HalvorenSwitch::Size::compact);
   comments_->setObjectName(u"create-channel-comments-switch"_s);
+  comments_->setAccessibleName(s.createChannelComments());
   commentsRow->setTrailing(comments_);
   body->addWidget(new HalvorenFormCard({commentsRow}, column));
   body->addStretch(1);

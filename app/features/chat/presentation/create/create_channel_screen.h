@@ -20,7 +20,7 @@
 namespace halvoren {
 
 class AuthTopBarCheckButton;
-class CompactSwitch;
+class HalvorenSwitch;
 class CreateChatFormHeader;
 
 class CreateChannelScreen : public QWidget {
@@ -45,7 +45,7 @@ class CreateChannelScreen : public QWidget {
   foundation::Lifetime lifetime_;
   CreateChannelState state_;
   CreateChatFormHeader* header_ = nullptr;
-  CompactSwitch* comments_ = nullptr;
+  HalvorenSwitch* comments_ = nullptr;
   AuthTopBarCheckButton* check_ = nullptr;
 };
 

@@ -4,9 +4,9 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/features/chat/domain/folders/chat_folder_glyph.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -84,11 +84,15 @@ void ChatFolderListRow::setTrailingText(const QString& text, const QString& key)
   layout_->addSpacing(6);
 }
 
-CompactSwitch* ChatFolderListRow::addSwitch(bool on, std::function<void(bool)> onChanged) {
-  auto* toggle = new CompactSwitch(this);
+HalvorenSwitch* ChatFolderListRow::addSwitch(bool on, std::function<void(bool)> onChanged) {
+  auto* toggle = new HalvorenSwitch(HalvorenSwitch::Size::compact, this);
   toggle->setObjectName(u"chat-folder-visible-"_s + folder_.id);
   toggle->setOn(on);
-  toggle->setOnChanged(std::move(onChanged));
+  // The switch shows the change at once; the owner saves it.
+  toggle->setOnChanged([toggle, onChanged = std::move(onChanged)](bool next) {
+    toggle->setOn(next);
+    if (onChanged) onChanged(next);
+  });
   layout_->addWidget(toggle);
   layout_->addSpacing(6);
   return toggle;

@@ -20,7 +20,7 @@ class QHBoxLayout;
 
 namespace halvoren {
 
-class CompactSwitch;
+class HalvorenSwitch;
 class KitLabel;
 
 class ChatFolderListRow : public TapTarget {
@@ -33,7 +33,7 @@ class ChatFolderListRow : public TapTarget {
   ChatFolderListRow(const ChatFolderDef& folder, const QString& label, QWidget* parent = nullptr);
 
   void setTrailingText(const QString& text, const QString& key);
-  CompactSwitch* addSwitch(bool on, std::function<void(bool)> onChanged);
+  HalvorenSwitch* addSwitch(bool on, std::function<void(bool)> onChanged);
   // The delete button and the drag handle; the handle reports where a press starts and ends, in global y.
   void addCustomActions(const QString& deleteTooltip, std::function<void()> onDelete,
                         std::function<void(int globalY)> onDragStart,

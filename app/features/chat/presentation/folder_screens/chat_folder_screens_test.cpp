@@ -1,5 +1,6 @@
 // The folders screen and the folder editor over test sources: the order after a drag, the refusal banner, the
 // name limit, the unavailable folder, the lists and what Save hands to the folder set.
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/chat/domain/folders/chat_folder_glyph.h"
 #include "app/features/chat/presentation/folder_screens/chat_folder_edit_model.h"
@@ -9,7 +10,6 @@
 #include "app/features/chat/presentation/folder_screens/chat_folders_screen.h"
 #include "app/features/chat/presentation/folder_views/chat_folder_icon_views.h"
 #include "app/features/chat/presentation/folder_views/chat_list_view_test_support.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 
 #include "foundation/di/clock_provider.h"
 
@@ -253,7 +253,7 @@ TEST_F(ChatFolderScreensTest, HidingTheSelectedUnreadFolderSelectsAll) {
   selectedFolder = folderScreensUnread();
   auto* screen = new ChatFoldersScreen(*container, &window);
   settle();
-  auto* toggle = find<CompactSwitch>(u"chat-folder-visible-unread"_s);
+  auto* toggle = find<HalvorenSwitch>(u"chat-folder-visible-unread"_s);
   ASSERT_NE(toggle, nullptr);
   screen->setUnreadFolderShown(false);
   settle();

@@ -1,7 +1,7 @@
 #include "app/features/chat/presentation/folder_screens/chat_folder_switch_row.h"
 
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/form/halvoren_form_row.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 
 #include <QtCore/QPointer>
 
@@ -13,12 +13,17 @@ HalvorenFormRow* chatFolderSwitchRow(const QString& title, const QString& key, b
                                      std::function<void(bool)> onChanged, QWidget* parent) {
   auto* row = new HalvorenFormRow(title, parent);
   row->setObjectName(key);
-  auto* toggle = new CompactSwitch(row);
+  auto* toggle = new HalvorenSwitch(HalvorenSwitch::Size::compact, row);
   toggle->setObjectName(key + u"-switch"_s);
   toggle->setOn(on);
-  toggle->setOnChanged(onChanged);
+  toggle->setAccessibleName(title);
+  // The switch shows the change at once; the owner saves it.
+  toggle->setOnChanged([toggle, onChanged](bool next) {
+    toggle->setOn(next);
+    if (onChanged) onChanged(next);
+  });
   row->setValueWidget(toggle);
-  QPointer<CompactSwitch> guarded(toggle);
+  QPointer<HalvorenSwitch> guarded(toggle);
   row->setOnTap([guarded, onChanged] {
     if (!guarded) return;
     guarded->setOn(!guarded->isOn());
@@ -27,6 +32,6 @@ HalvorenFormRow* chatFolderSwitchRow(const QString& title, const QString& key, b
   return row;
 }
 
-CompactSwitch* chatFolderRowSwitch(HalvorenFormRow* row) { return row->findChild<CompactSwitch*>(); }
+HalvorenSwitch* chatFolderRowSwitch(HalvorenFormRow* row) { return row->findChild<HalvorenSwitch*>(); }
 
 }  // namespace halvoren

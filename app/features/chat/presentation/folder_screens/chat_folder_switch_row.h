@@ -15,12 +15,12 @@ class QWidget;
 
 namespace halvoren {
 
-class CompactSwitch;
+class HalvorenSwitch;
 class HalvorenFormRow;
 
 HalvorenFormRow* chatFolderSwitchRow(const QString& title, const QString& key, bool on,
                                      std::function<void(bool)> onChanged, QWidget* parent);
 // The switch of a row made by chatFolderSwitchRow.
-CompactSwitch* chatFolderRowSwitch(HalvorenFormRow* row);
+HalvorenSwitch* chatFolderRowSwitch(HalvorenFormRow* row);
 
 }  // namespace halvoren

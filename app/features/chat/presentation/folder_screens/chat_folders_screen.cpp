@@ -7,6 +7,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -22,7 +23,6 @@
 #include "app/features/chat/presentation/folder_views/chat_folder_names.h"
 #include "app/features/chat/presentation/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/presentation/folder_views/mutate_chat_folders.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 #include "app/l10n/chat_folder_screens_strings.h"
 #include "app/l10n/chat_folders_strings.h"
 
@@ -194,7 +194,7 @@ void ChatFoldersScreen::render() {
   counters_->setOn(display.showUnreadCounters);
   for (ChatFolderListRow* row : rows_) {
     if (row->folder().kind != ChatFolderKind::systemUnread) continue;
-    if (auto* toggle = row->findChild<CompactSwitch*>()) toggle->setOn(display.showUnreadFolder);
+    if (auto* toggle = row->findChild<HalvorenSwitch*>()) toggle->setOn(display.showUnreadFolder);
   }
 
   const ChatFoldersRejection rejection = scope_.read(chatFolderScreensRejectionProvider);

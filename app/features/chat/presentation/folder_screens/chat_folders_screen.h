@@ -25,7 +25,7 @@ namespace halvoren {
 
 class ChatFolderCaption;
 class ChatFolderListRow;
-class CompactSwitch;
+class HalvorenSwitch;
 class HalvorenFormRow;
 class KitLabel;
 
@@ -72,8 +72,8 @@ class ChatFoldersScreen : public QWidget {
   QVBoxLayout* listLayout_ = nullptr;
   HalvorenFormRow* create_ = nullptr;
   ChatFolderCaption* caption_ = nullptr;
-  CompactSwitch* compact_ = nullptr;
-  CompactSwitch* counters_ = nullptr;
+  HalvorenSwitch* compact_ = nullptr;
+  HalvorenSwitch* counters_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -23,9 +23,8 @@ constexpr double kTickChatAvatar = 40;
 }  // namespace
 
 ChatFolderTickRow::ChatFolderTickRow(const QString& key, bool topDivider, QWidget* parent)
-    : TapTarget(parent), topDivider_(topDivider) {
+    : ToggleTarget(ToggleKind::check, parent), topDivider_(topDivider) {
   setObjectName(key);
-  setAccessibleDescription(QStringLiteral("checkable"));
   check_ = new QWidget(this);
   check_->setAttribute(Qt::WA_TransparentForMouseEvents);
   check_->hide();
@@ -33,7 +32,7 @@ ChatFolderTickRow::ChatFolderTickRow(const QString& key, bool topDivider, QWidge
 
 void ChatFolderTickRow::setFolder(const ChatFolderDef& folder, bool ticked, const QString& checkKey) {
   folder_ = folder;
-  ticked_ = ticked;
+  setChecked(ticked);
   name_ = chatFolderRowLabel(folder, ChatFoldersStrings::of(this));
   setMinimumHeight(sizeHint().height());
   check_->setObjectName(checkKey);
@@ -45,7 +44,7 @@ void ChatFolderTickRow::setFolder(const ChatFolderDef& folder, bool ticked, cons
 
 void ChatFolderTickRow::setChat(const ChatListItem& chat, const QString& name, bool ticked,
                                 const QString& checkKey) {
-  ticked_ = ticked;
+  setChecked(ticked);
   name_ = name;
   if (!avatar_) {
     avatar_ = new HalvorenAvatar(name, chat.avatarSeed(), kTickChatAvatar, this);
@@ -90,19 +89,20 @@ void ChatFolderTickRow::paintEvent(QPaintEvent*) {
   if (folder_) {
     const ChatFolderGlyph glyph = chatFolderGlyph(folder_->iconKey);
     const QRectF box(kTickRowInset, (h - kTickFolderGlyph) / 2, kTickFolderGlyph, kTickFolderGlyph);
-    if (ticked_) {
+    if (isChecked()) {
       paintIcon(p, box, glyph.filled, kTickFolderGlyph, accent, IconStyle::fill);
     } else {
       paintIcon(p, box, glyph.regular, kTickFolderGlyph, k.labelSecondary);
     }
   }
-  const double trailing = ticked_ ? kTickRowCheck + kTickRowGap : 0;
+  const double trailing = isChecked() ? kTickRowCheck + kTickRowGap : 0;
   const QFont font = kitFont(this, TextStyles::body);
   const double lineHeight = QFontMetricsF(font).height();
   drawText(p,
            QRectF(textLeft, (h - lineHeight) / 2, width() - textLeft - kTickRowInset - trailing, lineHeight),
            name_, font, k.labelPrimary, {.maxLines = 1, .wrap = false});
-  if (ticked_) paintIcon(p, QRectF(check_->geometry()), Icons::check, kTickRowCheck, accent, IconStyle::bold);
+  if (isChecked())
+    paintIcon(p, QRectF(check_->geometry()), Icons::check, kTickRowCheck, accent, IconStyle::bold);
 }
 
 }  // namespace halvoren

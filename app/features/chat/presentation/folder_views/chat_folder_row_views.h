@@ -1,5 +1,5 @@
 // The tickable rows of the folder sheets: a folder (its glyph, name and a check mark) and a chat (its avatar,
-// name and a check mark), each with a hairline above all but the first row.
+// name and a check mark), each with a hairline above all but the first row; read as check boxes.
 //
 //   auto* row = new ChatFolderTickRow(u"chat-add-to-folder-row-"_s + folder.id, this);
 //   row->setFolder(folder, ticked, u"chat-add-to-folder-check-"_s + folder.id);
@@ -7,7 +7,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/folders/chat_folder_def.h"
 
@@ -17,7 +17,7 @@ namespace halvoren {
 
 class HalvorenAvatar;
 
-class ChatFolderTickRow : public TapTarget {
+class ChatFolderTickRow : public ToggleTarget {
   Q_OBJECT
 
  public:
@@ -27,7 +27,7 @@ class ChatFolderTickRow : public TapTarget {
   void setFolder(const ChatFolderDef& folder, bool ticked, const QString& checkKey);
   // A chat row: avatar of 40, the name as given.
   void setChat(const ChatListItem& chat, const QString& name, bool ticked, const QString& checkKey);
-  bool isTicked() const { return ticked_; }
+  bool isTicked() const { return isChecked(); }
   QString name() const { return name_; }
 
   QSize sizeHint() const override;
@@ -40,7 +40,6 @@ class ChatFolderTickRow : public TapTarget {
   double leadingSize() const;
 
   bool topDivider_;
-  bool ticked_ = false;
   QString name_;
   std::optional<ChatFolderDef> folder_;
   HalvorenAvatar* avatar_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -28,7 +29,6 @@
 #include "app/features/chat/presentation/group_info/group_info_actions.h"
 #include "app/features/chat/presentation/group_info/group_participant_row.h"
 #include "app/features/chat/presentation/group_info/invite_link_sheet.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 #include "app/l10n/chat_group_info_strings.h"
 #include "app/l10n/chat_strings.h"
 
@@ -285,8 +285,9 @@ QWidget* GroupInfoScreen::buildSettings(const GroupInfoState& state, QWidget* pa
   const bool canPin = state.conversation->membersCanPin();
   auto* pin = new HalvorenFormRow(s.groupInfoMembersCanPin(), parent);
   pin->setObjectName(u"group-info-members-can-pin"_s);
-  auto* toggle = new CompactSwitch(pin);
+  auto* toggle = new HalvorenSwitch(HalvorenSwitch::Size::compact, pin);
   toggle->setObjectName(u"group-info-members-can-pin-switch"_s);
+  toggle->setAccessibleName(s.groupInfoMembersCanPin());
   toggle->setOn(canPin);
   const auto flip = [self, canPin] {
     if (self) {

@@ -3,13 +3,13 @@
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/glass/glass_action_tile.h"
 #include "app/features/chat/application/manage/group_info_controller.h"
 #include "app/features/chat/presentation/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/presentation/group_info/chat_info_screen_test_support.h"
 #include "app/features/chat/presentation/group_info/invite_link_sheet.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -82,12 +82,12 @@ TEST_F(GroupInfoScreenTest, ASecondPinChangeWhileOneRunsSendsNothingAndSaysSo) {
     return ok(envelope(chatObject(1, "GROUP"))).withResponseDelay(5s);
   };
   openScreen();
-  auto* pin = find<CompactSwitch>(u"group-info-members-can-pin-switch"_s);
+  auto* pin = find<HalvorenSwitch>(u"group-info-members-can-pin-switch"_s);
   ASSERT_NE(pin, nullptr);
   pin->tap();
   uiSettle();
   const int sent = static_cast<int>(transport->requests().size());
-  auto* again = find<CompactSwitch>(u"group-info-members-can-pin-switch"_s);
+  auto* again = find<HalvorenSwitch>(u"group-info-members-can-pin-switch"_s);
   ASSERT_NE(again, nullptr);
   again->tap();
   EXPECT_EQ(shownToast(), u"Something went wrong. Please try again."_s);

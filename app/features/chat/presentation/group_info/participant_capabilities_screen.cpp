@@ -3,6 +3,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -13,7 +14,6 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/chat/domain/chat_capabilities.h"
 #include "app/features/chat/presentation/group_info/chat_info_widgets.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 #include "app/l10n/chat_group_info_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -120,8 +120,9 @@ void ParticipantCapabilitiesScreen::renderList(const ParticipantCapabilitiesStat
   for (const QString& capability : ChatCapability::all) {
     auto* row = new HalvorenFormRow(capabilityLabel(capability, s), inner);
     row->setObjectName(u"capability-"_s + capability);
-    auto* toggle = new CompactSwitch(row);
+    auto* toggle = new HalvorenSwitch(HalvorenSwitch::Size::compact, row);
     toggle->setObjectName(u"capability-"_s + capability + u"-switch"_s);
+    toggle->setAccessibleName(capabilityLabel(capability, s));
     toggle->setOn(state.working.contains(capability));
     if (editable) {
       // The row takes taps too: a row without an action is disabled, and so would be its switch.

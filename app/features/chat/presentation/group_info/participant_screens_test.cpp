@@ -1,4 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/chat/domain/chat_capabilities.h"
 #include "app/features/chat/presentation/forward/chat_target_contacts.h"
@@ -6,7 +7,6 @@
 #include "app/features/chat/presentation/group_info/add_participants_screen.h"
 #include "app/features/chat/presentation/group_info/chat_info_screen_test_support.h"
 #include "app/features/chat/presentation/group_info/participant_capabilities_screen.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ class CapabilitiesScreenTest : public testing::ChatInfoScreenTestBase {
     roster(foundation::Json::array({member(kMe, "Ann", "OWNER"), boris}));
   }
   void open() { show(new ParticipantCapabilitiesScreen(screenContainer(), 1, kOther, &window)); }
-  CompactSwitch* toggleOf(const QString& capability) {
-    return find<CompactSwitch>(u"capability-"_s + capability + u"-switch"_s);
+  HalvorenSwitch* toggleOf(const QString& capability) {
+    return find<HalvorenSwitch>(u"capability-"_s + capability + u"-switch"_s);
   }
 };
 
@@ -81,7 +81,7 @@ TEST_F(CapabilitiesScreenTest, AnOwnersCapabilitiesCannotBeSwitched) {
   open();
   for (const QString& capability : ChatCapability::all) {
     SCOPED_TRACE(capability.toStdString());
-    CompactSwitch* toggle = toggleOf(capability);
+    HalvorenSwitch* toggle = toggleOf(capability);
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(toggle->isEnabled());
     toggle->tap();

@@ -4,6 +4,7 @@
 #include "app/core/navigation/first_screen_content.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/list/virtual_list_view.h"

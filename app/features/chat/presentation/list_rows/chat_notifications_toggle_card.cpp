@@ -2,6 +2,7 @@
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -24,7 +25,6 @@ namespace halvoren {
 namespace {
 
 constexpr double kToggleIconSize = 20;
-constexpr double kSwitchInset = 2;
 
 // The row's leading glyph: notifications, or notifications off while muted.
 class NotificationsGlyph : public QWidget {
@@ -65,31 +65,6 @@ QCoro::Task<> setChatMutedFromCard(ChatListViewOps ops, QPointer<QWidget> contex
 
 }  // namespace
 
-ChatNotificationsSwitch::ChatNotificationsSwitch(QWidget* parent) : TapTarget(parent) {
-  setObjectName(QStringLiteral("chat-info-notifications-switch"));
-  setFixedSize(sizeHint());
-}
-
-void ChatNotificationsSwitch::setOn(bool on) {
-  on_ = on;
-  setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));
-  update();
-}
-
-void ChatNotificationsSwitch::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF track(0, 0, 51, 31);
-  p.fillPath(pillPath(track),
-             on_ ? colors(this).accent : kitColors(this).fillSecondary);  // as every switch of the client
-  const double d = track.height() - 2 * kSwitchInset;
-  const QRectF thumb(on_ ? track.right() - kSwitchInset - d : kSwitchInset, kSwitchInset, d, d);
-  QPainterPath knob;
-  knob.addEllipse(thumb);
-  paintShadow(p, knob, withOpacity(Qt::black, 0.15), {0, 2}, 6);
-  p.fillPath(knob, Qt::white);
-}
-
 ChatNotificationsToggleCard::ChatNotificationsToggleCard(foundation::ProviderContainer& container,
                                                          qint64 chatId, QWidget* parent)
     : QWidget(parent), scope_(container, this), chatId_(chatId) {
@@ -97,8 +72,10 @@ ChatNotificationsToggleCard::ChatNotificationsToggleCard(foundation::ProviderCon
   row_->setObjectName(QStringLiteral("chat-info-notifications"));
   icon_ = new NotificationsGlyph(row_);
   row_->setLeading(icon_);
-  switch_ = new ChatNotificationsSwitch(row_);
-  switch_->setOnTap([this] { turn(!switch_->isOn()); });
+  switch_ = new HalvorenSwitch(row_);
+  switch_->setObjectName(QStringLiteral("chat-info-notifications-switch"));
+  switch_->setAccessibleName(ChatListRowsStrings::of(this).chatInfoNotifications());
+  switch_->setOnChanged([this](bool on) { turn(on); });
   // The whole row flips the switch (a row without a callback would be drawn disabled, and its switch with
   // it).
   row_->setOnTap([this] { turn(!switch_->isOn()); });

@@ -9,8 +9,6 @@
 // UI thread only; the container outlives the card.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
-
 #include "foundation/di/consumer_scope.h"
 
 #include <QtWidgets/QWidget>
@@ -20,23 +18,7 @@
 namespace halvoren {
 
 class HalvorenFormRow;
-
-// The on/off switch of the card: 51 × 31, the thumb on the right while on.
-class ChatNotificationsSwitch : public TapTarget {
-  Q_OBJECT
-
- public:
-  explicit ChatNotificationsSwitch(QWidget* parent = nullptr);
-  void setOn(bool on);
-  bool isOn() const { return on_; }
-  QSize sizeHint() const override { return QSize(51, 31); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool on_ = false;
-};
+class HalvorenSwitch;
 
 class ChatNotificationsToggleCard : public QWidget {
   Q_OBJECT
@@ -45,7 +27,7 @@ class ChatNotificationsToggleCard : public QWidget {
   ChatNotificationsToggleCard(foundation::ProviderContainer& container, qint64 chatId,
                               QWidget* parent = nullptr);
 
-  ChatNotificationsSwitch* toggle() const { return switch_; }
+  HalvorenSwitch* toggle() const { return switch_; }
   bool isMuted() const { return muted_; }
 
  private:
@@ -57,7 +39,7 @@ class ChatNotificationsToggleCard : public QWidget {
   bool muted_ = false;
   HalvorenFormRow* row_;
   QWidget* icon_;
-  ChatNotificationsSwitch* switch_;
+  HalvorenSwitch* switch_;
 };
 
 }  // namespace halvoren

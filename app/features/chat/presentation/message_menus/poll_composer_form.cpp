@@ -4,11 +4,11 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/chat/presentation/message_menus/boxed_text_field.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 #include "app/features/chat/presentation/message_menus/icon_text_button.h"
 #include "app/l10n/chat_message_menus_strings.h"
 
@@ -43,7 +43,7 @@ class RemoveOptionButton : public TapTarget {
   }
 };
 
-QHBoxLayout* toggleRow(QVBoxLayout* column, const QString& label, CompactSwitch* toggle, QWidget* parent) {
+QHBoxLayout* toggleRow(QVBoxLayout* column, const QString& label, HalvorenSwitch* toggle, QWidget* parent) {
   auto* row = new QHBoxLayout;
   row->setContentsMargins(4, 0, 0, 0);
   auto* text = new KitLabel(
@@ -91,13 +91,21 @@ PollComposerForm::PollComposerForm(QWidget* parent)
   add_->setObjectName(QStringLiteral("poll-add-option"));
   add_->setOnTap([this] { addOption(); });
   column->addWidget(add_);
-  multi_ = new CompactSwitch(this);
+  multi_ = new HalvorenSwitch(HalvorenSwitch::Size::compact, this);
   multi_->setObjectName(QStringLiteral("poll-multi-choice"));
-  multi_->setOnChanged([this](bool on) { multiChoice_ = on; });
+  multi_->setAccessibleName(s.pollComposerMultipleAnswers());
+  multi_->setOnChanged([this](bool on) {
+    multiChoice_ = on;
+    multi_->setOn(on);
+  });
   toggleRow(column, s.pollComposerMultipleAnswers(), multi_, this);
-  anon_ = new CompactSwitch(this);
+  anon_ = new HalvorenSwitch(HalvorenSwitch::Size::compact, this);
   anon_->setObjectName(QStringLiteral("poll-anonymous"));
-  anon_->setOnChanged([this](bool on) { anonymous_ = on; });
+  anon_->setAccessibleName(s.pollComposerAnonymous());
+  anon_->setOnChanged([this](bool on) {
+    anonymous_ = on;
+    anon_->setOn(on);
+  });
   toggleRow(column, s.pollComposerAnonymous(), anon_, this);
   column->addSpacing(6);
   create_ = new PrimaryButton(s.pollComposerCreate(), this);

@@ -22,7 +22,7 @@ class QVBoxLayout;
 
 namespace halvoren {
 
-class CompactSwitch;
+class HalvorenSwitch;
 class PrimaryButton;
 class TapTarget;
 class TextEditingController;
@@ -72,8 +72,8 @@ class PollComposerForm : public QWidget {
   std::function<void(const PollDraft&)> onSubmit_;
   QVBoxLayout* optionRows_;
   TapTarget* add_;
-  CompactSwitch* multi_;
-  CompactSwitch* anon_;
+  HalvorenSwitch* multi_;
+  HalvorenSwitch* anon_;
   PrimaryButton* create_;
 };
 

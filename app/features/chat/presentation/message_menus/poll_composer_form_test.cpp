@@ -4,8 +4,8 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/chat/presentation/message_menus/compact_switch.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/widget_keys.h"
@@ -79,8 +79,8 @@ TEST_F(PollComposerFormTest, AFreshFormHasTwoOptionsNoRemoveButtonsAndADisabledC
   EXPECT_NE(find(u"poll-option-1"_s), nullptr);
   EXPECT_EQ(removeButtons(), 0);
   EXPECT_TRUE(addVisible());
-  EXPECT_FALSE(find<CompactSwitch>(u"poll-multi-choice"_s)->isOn());
-  EXPECT_FALSE(find<CompactSwitch>(u"poll-anonymous"_s)->isOn());
+  EXPECT_FALSE(find<HalvorenSwitch>(u"poll-multi-choice"_s)->isOn());
+  EXPECT_FALSE(find<HalvorenSwitch>(u"poll-anonymous"_s)->isOn());
   EXPECT_FALSE(createEnabled());
   form_->questionController()->setText(u"Lunch?"_s);
   form_->optionController(0)->setText(u"Soup"_s);

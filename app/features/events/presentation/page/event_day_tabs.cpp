@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/events_page_strings.h"
 #include "app/l10n/skeleton_date_format.h"
@@ -33,17 +34,18 @@ constexpr int kTabsPillHeight = 34;
 constexpr int kTabsPillPadding = 14;
 constexpr std::chrono::milliseconds kTabsRevealDuration{250};
 
-class DayPill : public TapTarget {
+class DayPill : public ToggleTarget {
  public:
   DayPill(QString label, bool selected, QWidget* parent)
-      : TapTarget(parent), label_(std::move(label)), selected_(selected) {
+      : ToggleTarget(ToggleKind::tab, parent), label_(std::move(label)) {
+    setChecked(selected);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(label_);
     const QFontMetricsF metrics(kitFont(this, TextStyles::footnoteMedium));
     setFixedSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(label_))) + 2 * kTabsPillPadding,
                  kTabsPillHeight);
   }
-  bool selected() const { return selected_; }
+  bool selected() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -52,18 +54,17 @@ class DayPill : public TapTarget {
     const QPainterPath shape = roundedRect(QRectF(rect()), height() / 2.0);
     const HalvorenColors c = colors(this);
     const KitPalette k = kitColors(this);
-    p.fillPath(shape, selected_ ? c.accent : k.fillTertiary);
+    p.fillPath(shape, isChecked() ? c.accent : k.fillTertiary);
     const QFont font = kitFont(this, TextStyles::footnoteMedium);
     const double lineHeight = QFontMetricsF(font).height();
     drawText(p, QRectF(0, (height() - lineHeight) / 2, width(), lineHeight + 1), label_, font,
-             selected_ ? c.onAccent : k.labelPrimary,
+             isChecked() ? c.onAccent : k.labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false});
     paintInk(p, shape);
   }
 
  private:
   QString label_;
-  bool selected_;
 };
 
 }  // namespace

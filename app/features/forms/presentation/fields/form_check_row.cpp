@@ -21,30 +21,12 @@ constexpr int kCheckRowMinHeight = 40;
 }  // namespace
 
 FormCheckRow::FormCheckRow(const QString& label, QWidget* parent)
-    : TapTarget(parent),
+    : ToggleTarget(ToggleKind::check, parent),
       label_(new KitLabel(
           label, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this)) {
   label_->setMaxLines(4);
   label_->setAttribute(Qt::WA_TransparentForMouseEvents);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
-void FormCheckRow::setChecked(bool checked) {
-  if (checked_ == checked) return;
-  checked_ = checked;
-  update();
-}
-
-void FormCheckRow::setOnToggled(std::function<void(bool)> onToggled) {
-  onToggled_ = std::move(onToggled);
-  if (onToggled_) {
-    setOnTap([this] {
-      if (onToggled_) onToggled_(!checked_);
-    });
-  } else {
-    setOnTap({});
-  }
-  update();
 }
 
 QString FormCheckRow::label() const { return label_->text(); }
@@ -63,7 +45,7 @@ QSize FormCheckRow::minimumSizeHint() const {
 }
 
 void FormCheckRow::resizeEvent(QResizeEvent* event) {
-  TapTarget::resizeEvent(event);
+  ToggleTarget::resizeEvent(event);
   const int x = kCheckRowBox + kCheckRowGap;
   const int textWidth = std::max(0, width() - x);
   const int textHeight = label_->heightForWidth(textWidth);
@@ -78,7 +60,7 @@ void FormCheckRow::paintEvent(QPaintEvent*) {
   const QColor accent = colors(this).accent;
   QPainterPath shape;
   shape.addRoundedRect(box, 5, 5);
-  if (checked_) {
+  if (isChecked()) {
     p.fillPath(shape, accent);
     paintIcon(p, box, Icons::check, 16, colors(this).onAccent, IconStyle::bold);
   } else {

@@ -1,6 +1,7 @@
 // FormCheckRow: a dense row with a square check box in front of a wrapping label, for the attendees section's
 // people and its consent line. A tap anywhere on the row reports the flipped value; the owner sets the value
-// it accepts back. Without a callback the row is disabled and drawn dimmed.
+// it accepts back. Without a callback the row is disabled and drawn dimmed. Screen readers read it as a check
+// box named by its label, with its state.
 //
 //   auto* row = new FormCheckRow(u"Anna"_s, this);
 //   row->setChecked(ticked);
@@ -9,7 +10,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <functional>
 
@@ -17,16 +18,14 @@ namespace halvoren {
 
 class KitLabel;
 
-class FormCheckRow : public TapTarget {
+class FormCheckRow : public ToggleTarget {
   Q_OBJECT
 
  public:
   explicit FormCheckRow(const QString& label, QWidget* parent = nullptr);
 
-  void setChecked(bool checked);
-  bool isChecked() const { return checked_; }
-  void setOnToggled(std::function<void(bool)> onToggled);
   QString label() const;
+  QString accessibleText() const override { return label(); }
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -39,8 +38,6 @@ class FormCheckRow : public TapTarget {
 
  private:
   KitLabel* label_;
-  bool checked_ = false;
-  std::function<void(bool)> onToggled_;
 };
 
 }  // namespace halvoren

@@ -279,6 +279,7 @@ QWidget* buildFormContextOptionRow(const FormFieldOptionView& option,
   row->setMargins(12, 10, 16, 10);
   auto* radio = new FormCompactRadio(option.value, selectedValue, row);
   radio->setObjectName(u"form-option-radio-"_s + option.value);
+  radio->setAccessibleName(option.label);
   if (available && onSelect) {
     radio->setOnSelected(onSelect);
     row->setOnTap(onSelect);

@@ -16,8 +16,9 @@ constexpr double kRadioDot = 10;
 }  // namespace
 
 FormCompactRadio::FormCompactRadio(QString value, std::optional<QString> groupValue, QWidget* parent)
-    : TapTarget(parent), value_(std::move(value)), groupValue_(std::move(groupValue)) {
+    : ToggleTarget(ToggleKind::radio, parent), value_(std::move(value)) {
   setFixedSize(kSize, kSize);
+  setGroupValue(groupValue);
 }
 
 void FormCompactRadio::setOnSelected(std::function<void()> onSelected) { setOnTap(std::move(onSelected)); }

@@ -1,7 +1,8 @@
 // FormCompactRadio: the small round radio of a context-choice option row, 30 px high with a tap target no
 // larger than itself: an accent ring, filled with a dot when its value is the group's chosen value. A tap
 // reports the radio's value; the owner sets the group's value back. Without a callback it is disabled and
-// dimmed (an option that cannot be chosen).
+// dimmed (an option that cannot be chosen). Screen readers read it as a radio button, checked while chosen;
+// the owner names it after its option.
 //
 //   auto* radio = new FormCompactRadio(option.value, chosen, this);
 //   radio->setOnSelected([this, v = option.value] { select(v); });
@@ -9,14 +10,14 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <functional>
 #include <optional>
 
 namespace halvoren {
 
-class FormCompactRadio : public TapTarget {
+class FormCompactRadio : public ToggleTarget {
   Q_OBJECT
 
  public:
@@ -24,7 +25,9 @@ class FormCompactRadio : public TapTarget {
 
   FormCompactRadio(QString value, std::optional<QString> groupValue, QWidget* parent = nullptr);
 
-  bool isSelected() const { return groupValue_ == value_; }
+  bool isSelected() const { return isChecked(); }
+  // Shows the group's chosen value (whether it is this radio's).
+  void setGroupValue(const std::optional<QString>& groupValue) { setChecked(groupValue == value_); }
   void setOnSelected(std::function<void()> onSelected);
 
   QSize sizeHint() const override { return QSize(kSize, kSize); }
@@ -35,7 +38,6 @@ class FormCompactRadio : public TapTarget {
 
  private:
   QString value_;
-  std::optional<QString> groupValue_;
 };
 
 }  // namespace halvoren

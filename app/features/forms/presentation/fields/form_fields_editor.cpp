@@ -5,7 +5,7 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/compact_adaptive_switch.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -353,7 +353,7 @@ QWidget* FormFieldsEditor::checkboxField(const FormFillField& field) {
   const bool on = checks_.value(key, false);
   auto* row = new HalvorenFormRow(field.label);
   row->setObjectName(editorKey(field));
-  auto* toggle = new CompactAdaptiveSwitch;
+  auto* toggle = new HalvorenSwitch(HalvorenSwitch::Size::compact);
   toggle->setObjectName(editorKey(field) + u"-switch"_s);
   toggle->setOn(on);
   QPointer<FormFieldsEditor> self(this);

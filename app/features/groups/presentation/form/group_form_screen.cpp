@@ -2,10 +2,10 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
-#include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/suggestions/dadata_address_suggestions.h"

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/features/groups/presentation/attendance/attendance_labels.h"
 
 #include <QtGui/QPainter>
@@ -24,10 +25,10 @@ constexpr TextStyle kChipSelectedStyle{13, QFont::DemiBold};
 
 }  // namespace
 
-class AttendanceStatusChip : public TapTarget {
+class AttendanceStatusChip : public ToggleTarget {
  public:
   AttendanceStatusChip(AttendanceStatus status, QString label, QWidget* parent)
-      : TapTarget(parent), status_(status), label_(std::move(label)) {
+      : ToggleTarget(ToggleKind::radio, parent), status_(status), label_(std::move(label)) {
     setFixedHeight(kChipHeight);
     setMinimumWidth(44);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -36,12 +37,10 @@ class AttendanceStatusChip : public TapTarget {
   }
 
   void setChosen(bool chosen) {
-    if (chosen_ == chosen) return;
-    chosen_ = chosen;
-    setAccessibleDescription(chosen ? u"selected"_s : QString());
+    setChecked(chosen);
     update();
   }
-  bool chosen() const { return chosen_; }
+  bool chosen() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -53,7 +52,7 @@ class AttendanceStatusChip : public TapTarget {
     const double inset = isPressedDown() ? 1.5 : 0.5;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     const QPainterPath shape = pillPath(box);
-    if (chosen_) {
+    if (isChecked()) {
       p.fillPath(shape, tone.tint);
       p.setPen(QPen(tone.strong, 1.2));
     } else {
@@ -62,8 +61,8 @@ class AttendanceStatusChip : public TapTarget {
     }
     p.drawPath(shape);
     drawText(p, box.adjusted(6, 0, -6, 0), label_,
-             kitFont(this, chosen_ ? kChipSelectedStyle : TextStyles::footnote),
-             chosen_ ? tone.strong : c.textSecondary,
+             kitFont(this, isChecked() ? kChipSelectedStyle : TextStyles::footnote),
+             isChecked() ? tone.strong : c.textSecondary,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
     paintInk(p, shape);
   }
@@ -71,7 +70,6 @@ class AttendanceStatusChip : public TapTarget {
  private:
   AttendanceStatus status_;
   QString label_;
-  bool chosen_ = false;
 };
 
 AttendanceStatusChips::AttendanceStatusChips(Labels labels, std::optional<AttendanceStatus> selected,

@@ -10,6 +10,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/feedback/halvoren_progress_bar.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
@@ -68,21 +69,20 @@ QDate meetingDay(const MeetingSurveyDetail& detail) { return detail.meeting.sche
 
 // One answer of "Did the meeting happen?": title, subtitle, icon and a radio mark; the chosen card has an
 // accent border and a filled radio.
-class SurveyOptionCard : public TapTarget {
+class SurveyOptionCard : public ToggleTarget {
  public:
   SurveyOptionCard(QString title, QString subtitle, char32_t icon, bool chosen, QWidget* parent = nullptr)
-      : TapTarget(parent),
+      : ToggleTarget(ToggleKind::radio, parent),
         title_(std::move(title)),
         subtitle_(std::move(subtitle)),
-        icon_(icon),
-        chosen_(chosen) {
+        icon_(icon) {
     setAccessibleName(title_);
-    setAccessibleDescription(chosen ? u"selected"_s : QString());
+    setChecked(chosen);
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(68);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
-  bool chosen() const { return chosen_; }
+  bool chosen() const { return isChecked(); }
   QSize sizeHint() const override { return QSize(320, 68); }
 
  protected:
@@ -94,18 +94,18 @@ class SurveyOptionCard : public TapTarget {
     QPainterPath shape;
     shape.addRoundedRect(box, 18, 18);
     p.fillPath(shape, c.card);
-    p.setPen(QPen(chosen_ ? c.accent : c.border, chosen_ ? 2 : 1));
+    p.setPen(QPen(isChecked() ? c.accent : c.border, isChecked() ? 2 : 1));
     p.drawPath(shape);
     const QRectF iconBox(box.left() + 14, box.center().y() - 18, 36, 36);
     QPainterPath plate;
     plate.addRoundedRect(iconBox, 10, 10);
-    p.fillPath(plate, withOpacity(chosen_ ? c.accent : c.textSecondary, 0.12));
-    paintIcon(p, iconBox, icon_, 20, chosen_ ? c.accent : c.textSecondary);
+    p.fillPath(plate, withOpacity(isChecked() ? c.accent : c.textSecondary, 0.12));
+    paintIcon(p, iconBox, icon_, 20, isChecked() ? c.accent : c.textSecondary);
     const QRectF radio(box.right() - 36, box.center().y() - 11, 22, 22);
-    p.setPen(QPen(chosen_ ? c.accent : c.border, 2));
+    p.setPen(QPen(isChecked() ? c.accent : c.border, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(radio.adjusted(1, 1, -1, -1));
-    if (chosen_) {
+    if (isChecked()) {
       p.setPen(Qt::NoPen);
       p.setBrush(c.accent);
       p.drawEllipse(radio.adjusted(1, 1, -1, -1));
@@ -128,7 +128,6 @@ class SurveyOptionCard : public TapTarget {
   QString title_;
   QString subtitle_;
   char32_t icon_;
-  bool chosen_;
 };
 
 // A round "−" or "+" of the guest stepper.

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/ideas/application/board_filter_labels.h"
 #include "app/features/ideas/application/board_filters_providers.h"
@@ -26,17 +27,17 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 // One tab of the folders bar.
-class IdeaFolderTab : public TapTarget {
+class IdeaFolderTab : public ToggleTarget {
  public:
-  IdeaFolderTab(BoardFolder folder, QWidget* parent) : TapTarget(parent), folder_(folder) {
+  IdeaFolderTab(BoardFolder folder, QWidget* parent)
+      : ToggleTarget(ToggleKind::tab, parent), folder_(folder) {
     setObjectName(u"ideas-folder-"_s + boardFolderKey(folder));
     setCursor(Qt::PointingHandCursor);
   }
   void setState(QString label, bool selected) {
     label_ = std::move(label);
-    selected_ = selected;
+    setChecked(selected);
     setAccessibleName(label_);
-    setAccessibleDescription(selected_ ? u"selected"_s : QString());
     update();
   }
   BoardFolder folder() const { return folder_; }
@@ -47,18 +48,18 @@ class IdeaFolderTab : public TapTarget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const HalvorenColors c = colors(this);
-    const QFont font = kitFont(this, selected_ ? TextStyles::footnoteMedium : TextStyles::footnote);
+    const QFont font = kitFont(this, isChecked() ? TextStyles::footnoteMedium : TextStyles::footnote);
     const QString shown = QFontMetricsF(font).elidedText(label_, Qt::ElideRight, width() - 4);
-    drawText(p, QRectF(2, 0, width() - 4, height() - 3), shown, font, selected_ ? c.accent : c.textSecondary,
+    drawText(p, QRectF(2, 0, width() - 4, height() - 3), shown, font,
+             isChecked() ? c.accent : c.textSecondary,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
-    if (selected_) p.fillPath(pillPath(QRectF(8, height() - 3, width() - 16, 3)), c.accent);
+    if (isChecked()) p.fillPath(pillPath(QRectF(8, height() - 3, width() - 16, 3)), c.accent);
     paintInk(p, roundedRect(QRectF(rect()).adjusted(2, 2, -2, -4), 8));
   }
 
  private:
   BoardFolder folder_;
   QString label_;
-  bool selected_ = false;
 };
 
 QString boardFolderKey(BoardFolder folder) {
@@ -169,10 +170,10 @@ void BoardScopeButton::paintEvent(QPaintEvent*) {
 namespace {
 
 // A label and a mark on the chosen one.
-class RadioRow : public TapTarget {
+class RadioRow : public ToggleTarget {
  public:
   RadioRow(QString key, QString label, std::function<void()> onTap, QWidget* parent)
-      : TapTarget(parent), label_(std::move(label)) {
+      : ToggleTarget(ToggleKind::radio, parent), label_(std::move(label)) {
     setObjectName(key);
     setAccessibleName(label_);
     setCursor(Qt::PointingHandCursor);
@@ -180,8 +181,7 @@ class RadioRow : public TapTarget {
     setOnTap(std::move(onTap));
   }
   void setChosen(bool chosen) {
-    chosen_ = chosen;
-    setAccessibleDescription(chosen_ ? u"selected"_s : QString());
+    setChecked(chosen);
     update();
   }
   QSize sizeHint() const override { return QSize(320, 48); }
@@ -195,7 +195,7 @@ class RadioRow : public TapTarget {
     const double textH = QFontMetricsF(font).height();
     drawText(p, QRectF(4, (height() - textH) / 2, width() - 40, textH + 1), label_, font, c.textPrimary,
              {.maxLines = 1, .wrap = false});
-    if (chosen_)
+    if (isChecked())
       paintIcon(p, QRectF(width() - 28, (height() - 20) / 2.0, 20, 20), IdeasGlyphs::check, 20, c.accent,
                 IconStyle::bold);
     paintInk(p, roundedRect(QRectF(rect()), 10));
@@ -203,7 +203,6 @@ class RadioRow : public TapTarget {
 
  private:
   QString label_;
-  bool chosen_ = false;
 };
 
 QString scopeKey(BoardScope scope) {

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/ideas_submit_strings.h"
 
 #include <QtGui/QPainter>
@@ -21,20 +22,19 @@ constexpr char32_t kBugGlyph = 0xE5F4;   // bug
 constexpr double kSegmentRadius = 12;
 }  // namespace
 
-class IdeaTypeSegment : public TapTarget {
+class IdeaTypeSegment : public ToggleTarget {
  public:
   IdeaTypeSegment(char32_t icon, QString label, QWidget* parent)
-      : TapTarget(parent), icon_(icon), label_(std::move(label)) {
+      : ToggleTarget(ToggleKind::radio, parent), icon_(icon), label_(std::move(label)) {
     setAccessibleName(label_);
     setMinimumHeight(44);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   void setSelected(bool selected) {
-    selected_ = selected;
-    setAccessibleDescription(selected ? u"selected"_s : QString());
+    setChecked(selected);
     update();
   }
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
   QSize sizeHint() const override { return QSize(140, 44); }
 
  protected:
@@ -44,8 +44,8 @@ class IdeaTypeSegment : public TapTarget {
     const auto c = colors(this);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kSegmentRadius, kSegmentRadius);
-    p.fillPath(path, selected_ ? c.accent : c.surfaceAlt);
-    const QColor ink = selected_ ? c.onAccent : c.textPrimary;
+    p.fillPath(path, isChecked() ? c.accent : c.surfaceAlt);
+    const QColor ink = isChecked() ? c.onAccent : c.textPrimary;
     const QFont font = kitFont(this, TextStyles::calloutSemibold);
     const double textW = textWidth(label_, font);
     const double total = 20 + 8 + textW;
@@ -58,7 +58,6 @@ class IdeaTypeSegment : public TapTarget {
  private:
   char32_t icon_;
   QString label_;
-  bool selected_ = false;
 };
 
 IdeaTypeToggle::IdeaTypeToggle(api::CreateIdeaRequestTypeEnum type,

@@ -2,7 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/compact_adaptive_switch.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -75,7 +75,7 @@ struct MinistryFormScreen::Parts {
   QWidget* parentCard = nullptr;
   HalvorenFormRow* parentRow = nullptr;
   KitLabel* parentValue = nullptr;
-  CompactAdaptiveSwitch* toggle = nullptr;
+  HalvorenSwitch* toggle = nullptr;
   // The ministries list as last seen; none while it is not loaded.
   std::optional<QList<Ministry>> ministries;
   bool canManage = false;
@@ -162,7 +162,7 @@ void MinistryFormScreen::addSwitchRow(const ScrollPage& page) {
   QPointer<MinistryFormScreen> self(this);
   auto* switchRow = new HalvorenFormRow(isEditing() ? s.ministryFormAttendance() : s.ministryFormAutoChat());
   switchRow->setObjectName(isEditing() ? u"ministry-form-attendance"_s : u"ministry-form-autochat"_s);
-  parts_->toggle = new CompactAdaptiveSwitch;
+  parts_->toggle = new HalvorenSwitch(HalvorenSwitch::Size::compact);
   parts_->toggle->setObjectName(isEditing() ? u"ministry-form-attendance-switch"_s
                                             : u"ministry-form-autochat-switch"_s);
   const auto flip = [self](bool on) {

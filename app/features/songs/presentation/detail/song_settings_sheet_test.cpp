@@ -4,8 +4,8 @@
 #include "app/features/songs/presentation/detail/song_settings_sheet.h"
 
 #include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/songs/domain/sheet/transposer.h"
 #include "app/features/songs/presentation/detail/song_palette_strip_scroll_physics.h"

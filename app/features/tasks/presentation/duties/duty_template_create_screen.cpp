@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -18,7 +19,6 @@
 #include "app/features/tasks/presentation/duties/duty_form_rules.h"
 #include "app/features/tasks/presentation/duties/duty_pool_editor.h"
 #include "app/features/tasks/presentation/duties/duty_screen_parts.h"
-#include "app/features/tasks/presentation/duties/duty_switch.h"
 #include "app/features/tasks/presentation/duties/duty_texts.h"
 #include "app/features/tasks/presentation/duties/duty_writes.h"
 #include "app/features/tasks/presentation/duties/recurrence_editor.h"
@@ -264,15 +264,15 @@ QWidget* DutyTemplateCreateScreen::buildOptions(QWidget* content) {
   auto* acceptanceLabel = new KitLabel(s.dutyAcceptance(), TextStyles::body, taskLabelPrimary, acceptanceRow);
   acceptanceLabel->setMaxLines(2);
   acceptanceLayout->addWidget(acceptanceLabel, 1);
-  acceptance_ = new DutySwitch(
-      needsAcceptance_,
-      [self](bool on) {
-        if (!self) return;
-        self->needsAcceptance_ = on;
-        self->render();
-      },
-      acceptanceRow);
+  acceptance_ = new HalvorenSwitch(acceptanceRow);
+  acceptance_->setOn(needsAcceptance_);
+  acceptance_->setOnChanged([self](bool on) {
+    if (!self) return;
+    self->needsAcceptance_ = on;
+    self->render();
+  });
   acceptance_->setObjectName(u"duty-acceptance-toggle"_s);
+  acceptance_->setAccessibleName(s.dutyAcceptance());
   acceptanceLayout->addWidget(acceptance_);
   QList<QWidget*> optionRows = {priorityRow, acceptanceRow};
   if (scopeType_ != u"NONE"_s) {

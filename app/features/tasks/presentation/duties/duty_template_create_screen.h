@@ -35,7 +35,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class DutyPoolEditor;
-class DutySwitch;
+class HalvorenSwitch;
 class HalvorenChoicePills;
 class HalvorenFormRow;
 class HalvorenTextField;
@@ -111,7 +111,7 @@ class DutyTemplateCreateScreen : public QWidget {
   DutyPoolEditor* poolEditor_ = nullptr;
   HalvorenFormRow* fixedRow_ = nullptr;
   HalvorenChoicePills* priorityPills_ = nullptr;
-  DutySwitch* acceptance_ = nullptr;
+  HalvorenSwitch* acceptance_ = nullptr;
   HalvorenFormRow* scopeRow_ = nullptr;
   PrimaryButton* submit_ = nullptr;
 };

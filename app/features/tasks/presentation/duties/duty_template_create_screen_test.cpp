@@ -10,7 +10,6 @@
 #include "app/features/tasks/data/tasks_exception.h"
 #include "app/features/tasks/presentation/duties/duty_pool_editor.h"
 #include "app/features/tasks/presentation/duties/duty_screens_test_support.h"
-#include "app/features/tasks/presentation/duties/duty_switch.h"
 
 #include <QtGui/QMouseEvent>
 

@@ -1,21 +1,12 @@
+#include "app/core/platform/picture_folder.h"
 #include "app/core/platform/platform_providers.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
 namespace halvoren {
 
 namespace {
-
-// Where a person keeps their pictures: the desktop's Pictures folder, else their home; never the folder the
-// client happened to be started from.
-QString pictureFolder() {
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!pictures.isEmpty() && QDir(pictures).exists()) return pictures;
-  return QDir::homePath();
-}
 
 class FileDialogImagePicker final : public foundation::ImagePicker {
  public:

@@ -3,6 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/calendar/wheel_column.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/l10n/date_picker_strings.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QPainter>
@@ -36,36 +37,39 @@ DateWheelPicker::DateWheelPicker(Mode mode, foundation::DateTime initial,
     : QWidget(parent), mode_(mode), value_(initial), minimum_(minimum), maximum_(maximum) {
   setObjectName(QStringLiteral("halvoren-date-wheels"));
   use24Hour_ = !localeUsesDayPeriod(locale());
+  const DatePickerStrings s = DatePickerStrings::of(this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 0, 16, 0);
   row->setSpacing(0);
   if (mode_ != Mode::time) {
-    day_ = addColumn(QStringLiteral("day"), 2);
+    day_ = addColumn(QStringLiteral("day"), 2, s.dateWheelDay());
     day_->setAlignment(Qt::AlignRight);
-    month_ = addColumn(QStringLiteral("month"), 5);
+    month_ = addColumn(QStringLiteral("month"), 5, s.dateWheelMonth());
+    // The month as it is written after a day ("1 января"), not as it is named alone ("январь").
     QStringList months;
-    for (int m = 1; m <= 12; ++m) months << locale().standaloneMonthName(m, QLocale::LongFormat);
+    for (int m = 1; m <= 12; ++m) months << locale().monthName(m, QLocale::LongFormat);
     month_->setItems(months);
-    year_ = addColumn(QStringLiteral("year"), 3);
+    year_ = addColumn(QStringLiteral("year"), 3, s.dateWheelYear());
     year_->setItems(numbers(firstYear(), lastYear(), false));
   }
   if (mode_ != Mode::date) {
-    hour_ = addColumn(QStringLiteral("hour"), 2);
+    hour_ = addColumn(QStringLiteral("hour"), 2, s.dateWheelHour());
     hour_->setItems(use24Hour_ ? numbers(0, 23, true)
                                : QStringList{QStringLiteral("12")} + numbers(1, 11, false));
-    minute_ = addColumn(QStringLiteral("minute"), 2);
+    minute_ = addColumn(QStringLiteral("minute"), 2, s.dateWheelMinute());
     minute_->setItems(numbers(0, 59, true));
     if (!use24Hour_) {
-      period_ = addColumn(QStringLiteral("period"), 2);
+      period_ = addColumn(QStringLiteral("period"), 2, s.dateWheelPeriod());
       period_->setItems({locale().amText(), locale().pmText()});
     }
   }
   syncColumns();
 }
 
-WheelColumn* DateWheelPicker::addColumn(const QString& name, int stretch) {
+WheelColumn* DateWheelPicker::addColumn(const QString& key, int stretch, const QString& name) {
   auto* column = new WheelColumn(this);
-  column->setObjectName(QStringLiteral("halvoren-date-wheel-") + name);
+  column->setObjectName(QStringLiteral("halvoren-date-wheel-") + key);
+  column->setAccessibleName(name);
   column->setOnChanged([this](int) { columnTurned(); });
   static_cast<QHBoxLayout*>(layout())->addWidget(column, stretch);
   return column;

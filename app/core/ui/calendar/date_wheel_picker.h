@@ -6,7 +6,9 @@
 //   wheels->setOnChanged([this](const foundation::DateTime& value) { selected_ = value; });
 //
 // Turning a wheel moves to that local wall time; a value beyond the limits springs back to the nearest limit.
-// Days follow the length of the chosen month (31 March turned to February shows 29 or 28).
+// Days follow the length of the chosen month (31 March turned to February shows 29 or 28). Months are written as
+// they read after a day in the widget's language ("1 января"), and each wheel is read by screen readers under
+// its name ("Day", "Month", …) with its current label as its value.
 // UI thread only.
 #pragma once
 
@@ -52,7 +54,8 @@ class DateWheelPicker : public QWidget {
     int hour = 0;
     int minute = 0;
   };
-  WheelColumn* addColumn(const QString& name, int stretch);
+  // The column keyed "halvoren-date-wheel-" + `key`, read by screen readers as `name`.
+  WheelColumn* addColumn(const QString& key, int stretch, const QString& name);
   void syncColumns();
   void columnTurned();
   int firstYear() const;

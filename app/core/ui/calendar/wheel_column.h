@@ -39,9 +39,11 @@ class WheelColumn : public QWidget, public AccessibleControl {
 
   QSize sizeHint() const override;
 
-  // A spin box to screen readers: read as its current label, its value the row's place.
+  // A spin box to screen readers: named by its accessible name (what the wheel sets: "Day"), else its current
+  // label; its value reads as the current label, its place among the rows as the number.
   QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
   QString accessibleText() const override;
+  QString accessibleValueText() const override { return accessibleText(); }
   std::optional<AccessibleRange> accessibleValue() const override;
 
  protected:

@@ -1,12 +1,13 @@
 #include "app/features/chat/presentation/compose_bar/chat_compose_dialogs.h"
 
+#include "app/core/platform/picture_folder.h"
 #include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/features/chat/presentation/message_menus/poll_composer_form.h"
 #include "app/features/contacts/application/contact_picker_providers.h"
 #include "app/l10n/chat_composer_strings.h"
+#include "app/l10n/locale_resolution.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
 
 namespace halvoren {
@@ -52,20 +53,25 @@ class SystemComposeDialogs final : public ChatComposeDialogs {
     // The dialog runs its own event loop: the bar may be gone when it returns, so nothing of it is used
     // after.
     const QString path =
-        QFileDialog::getOpenFileName(context ? context->window() : nullptr, {}, homeFolder());
+        QFileDialog::getOpenFileName(context ? context->window() : nullptr, {}, pictureFolder());
     co_return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
   }
 
   QCoro::Task<QStringList> pickImages(QWidget* context) override {
-    const QString filter = QStringLiteral("Images (*.jpg *.jpeg *.png *.gif *.webp *.bmp *.heic *.heif)");
-    co_return QFileDialog::getOpenFileNames(context ? context->window() : nullptr, {}, homeFolder(), filter);
+    const QString filter =
+        galleryFilterName(context) + QStringLiteral(" (*.jpg *.jpeg *.png *.gif *.webp *.bmp *.heic *.heif)");
+    co_return QFileDialog::getOpenFileNames(context ? context->window() : nullptr, {}, pictureFolder(),
+                                            filter);
   }
 
  private:
   foundation::ProviderContainer* container_ = nullptr;
   ContactPickerBuilder contactPicker_;
 
-  static QString homeFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+  static QString galleryFilterName(const QWidget* context) {
+    return context ? ChatComposerStrings::of(context).attachGalleryFilter()
+                   : ChatComposerStrings(lookupAppLocalizations(QStringLiteral("en"))).attachGalleryFilter();
+  }
 };
 
 }  // namespace

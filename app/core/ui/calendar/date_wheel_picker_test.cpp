@@ -1,0 +1,104 @@
+// The date wheels in each language: the month wheel writes a month as the language writes it after a day
+// ("1 января", not "1 январь"), and screen readers hear each wheel by its name with its current label as its
+// value.
+#include "app/core/ui/calendar/date_wheel_picker.h"
+
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/calendar/wheel_column.h"
+#include "app/l10n/skeleton_date_format.h"
+
+#include <QtCore/QLocale>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using foundation::DateTime;
+
+struct Language {
+  const char* what;
+  QLocale locale;
+  QString code;
+  QString januaryFirst;  // what the wheels read across for 1 January
+  QStringList wheelNames;
+};
+
+class DateWheelPickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }
+  void TearDown() override { clearApplicationTheme(); }
+
+  static const std::vector<Language>& languages() {
+    static const std::vector<Language> all = {
+        {"English",
+         QLocale(QLocale::English, QLocale::UnitedStates),
+         u"en"_s,
+         u"1 January 2027"_s,
+         {u"Day"_s, u"Month"_s, u"Year"_s}},
+        {"Russian",
+         QLocale(QLocale::Russian, QLocale::Russia),
+         u"ru"_s,
+         u"1 января 2027"_s,
+         {u"День"_s, u"Месяц"_s, u"Год"_s}},
+    };
+    return all;
+  }
+  static QString currentLabel(const WheelColumn* column) {
+    return column->items().value(column->currentIndex());
+  }
+};
+
+TEST_F(DateWheelPickerTest, TheMonthIsWrittenAsTheLanguageWritesItAfterADay) {
+  for (const Language& language : languages()) {
+    SCOPED_TRACE(language.what);
+    QWidget window;
+    window.setLocale(language.locale);
+    DateWheelPicker wheels(DateWheelPicker::Mode::date, DateTime::local(2027, 1, 1), std::nullopt,
+                           std::nullopt, &window);
+    const QStringList across = {currentLabel(wheels.column(u"day"_s)),
+                                currentLabel(wheels.column(u"month"_s)),
+                                currentLabel(wheels.column(u"year"_s))};
+    EXPECT_EQ(across.join(u' '), language.januaryFirst);
+    // Every month as ICU writes it after a day in that language.
+    const QStringList months = wheels.column(u"month"_s)->items();
+    ASSERT_EQ(months.size(), 12);
+    for (int m = 1; m <= 12; ++m) {
+      const QString written = SkeletonDateFormat(u"MMMMd"_s, language.code).format(QDate(2027, m, 1));
+      EXPECT_TRUE(written.contains(months[m - 1]))
+          << "month " << m << ": the wheel shows \"" << months[m - 1].toStdString() << "\", ICU writes \""
+          << written.toStdString() << "\"";
+    }
+  }
+}
+
+TEST_F(DateWheelPickerTest, EachWheelIsReadByItsNameWithItsLabelAsItsValue) {
+  for (const Language& language : languages()) {
+    SCOPED_TRACE(language.what);
+    QWidget window;
+    window.setLocale(language.locale);
+    DateWheelPicker wheels(DateWheelPicker::Mode::date, DateTime::local(2027, 1, 1), std::nullopt,
+                           std::nullopt, &window);
+    const QStringList keys = {u"day"_s, u"month"_s, u"year"_s};
+    for (int i = 0; i < keys.size(); ++i) {
+      SCOPED_TRACE(keys[i].toStdString());
+      WheelColumn* column = wheels.column(keys[i]);
+      ASSERT_NE(column, nullptr);
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(column);
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(node->role(), QAccessible::SpinBox);
+      EXPECT_EQ(node->text(QAccessible::Name), language.wheelNames[i]);
+      EXPECT_EQ(node->text(QAccessible::Value), currentLabel(column));
+      column->turnBy(1);
+      EXPECT_EQ(node->text(QAccessible::Name), language.wheelNames[i]) << "the name stays as the wheel turns";
+      EXPECT_EQ(node->text(QAccessible::Value), currentLabel(column)) << "the value follows the wheel";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

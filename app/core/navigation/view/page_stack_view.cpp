@@ -1,6 +1,7 @@
 #include "app/core/navigation/view/page_stack_view.h"
 
 #include "app/core/navigation/view/page_frame.h"
+#include "app/core/ui/common/focus_ring.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>
@@ -26,6 +27,8 @@ PageFrame* PageStackView::frameFor(const QString& key) const {
 
 void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
   PageFrame* oldTop = frames_.isEmpty() ? nullptr : frames_.last();
+  if (QWidget* focused = QApplication::focusWidget(); oldTop && focused && oldTop->isAncestorOf(focused))
+    coveredFocus_.insert(oldTop->key(), focused);
   QSet<QString> keys;
   for (const StackPage& page : pages) keys.insert(page.key);
 
@@ -127,7 +130,15 @@ void PageStackView::focusTop() {
   QWidget* focused = QApplication::focusWidget();
   if (focused && top->isAncestorOf(focused)) return;
   if (focused && !isAncestorOf(focused) && focused->isVisible()) return;
-  top->screen()->setFocus(Qt::OtherFocusReason);
+  // On the screen's first control, which is named and shows the ring, not on the screen's nameless frame; a
+  // screen with nothing to act on yet (still loading) holds the keyboard itself.
+  QWidget* screen = top->screen();
+  QWidget* first = coveredFocus_.take(top->key());
+  if (!first || !first->isVisible() || !first->isEnabled() || !top->isAncestorOf(first))
+    first = screen->focusProxy() ? nullptr : initialFocusOf(screen);
+  (first ? first : screen)->setFocus(Qt::TabFocusReason);
+  for (auto it = coveredFocus_.begin(); it != coveredFocus_.end();)
+    it = frameFor(it.key()) ? std::next(it) : coveredFocus_.erase(it);
 }
 
 QStringList PageStackView::keys() const {

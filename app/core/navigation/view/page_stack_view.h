@@ -11,7 +11,9 @@
 // animates in (the page it replaces stays painted under it until it is in place); when the old top leaves and
 // a page already in the stack comes back on top, the old top animates out. Pages below an opaque page in
 // place are hidden; a see-through page leaves the pages below it painted (a QStackedWidget cannot).
-// Animations run on the widget clock, so tests drive them with FakeClock.
+// Animations run on the widget clock, so tests drive them with FakeClock. The keyboard goes with the top
+// page: to the screen's first control (focus_ring.h's initialFocusOf) when it is new, back to what had it
+// when a page it was under leaves.
 //
 // UI thread only. Owns the screens; a screen is deleted when its page leaves (after its exit animation).
 #pragma once
@@ -20,6 +22,7 @@
 
 #include "foundation/router/route.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -73,6 +76,8 @@ class PageStackView : public QWidget {
   // Pages that left the stack and still animate out or wait under a page coming in.
   QList<QPointer<PageFrame>> leaving_;
   std::function<void()> onSettled_;
+  // What had the keyboard on a page when a page came over it, given back when it is on top again.
+  QHash<QString, QPointer<QWidget>> coveredFocus_;
 };
 
 }  // namespace halvoren

@@ -7,6 +7,8 @@
 #include "app/core/navigation/view/router_error_screen.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/tap_target.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 
@@ -15,6 +17,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -74,6 +77,23 @@ class RouterViewTest : public ::testing::Test {
                                        w->setObjectName(s.path);
                                        return w;
                                      }));
+    // A page of two named buttons inside a nameless frame, the way screens are built.
+    routes.push_back(Route::screen(u"/controls"_s, [](const RouteState& s) -> QWidget* {
+      auto* screen = new QWidget;
+      screen->setObjectName(s.path);
+      auto* frame = new QWidget(screen);
+      frame->setGeometry(0, 0, 400, 300);
+      int x = 10;
+      for (const QString& name : {u"Save"_s, u"Share"_s}) {
+        auto* button = new TapTarget(frame);
+        button->setObjectName(u"controls-"_s + name.toLower());
+        button->setAccessibleName(name);
+        button->setOnTap([] {});
+        button->setGeometry(x, 10, 80, 40);
+        x += 90;
+      }
+      return screen;
+    }));
     router = std::make_shared<Router>(
         Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
     setWidgetClock(&window, &clock);
@@ -264,6 +284,46 @@ TEST_F(RouterViewTest, APageThatLeavesFromItsOwnHandlerIsDeletedSafely) {
   screen->setObjectName(u"/a-renamed"_s);
   EXPECT_EQ(top(), u"/b"_s);
   settle();
+}
+
+// Wherever the router takes the window, the keyboard lands on a control a reader names and the ring shows: a
+// new page's first control, not the page's nameless frame; a page uncovered again gets back what had it.
+TEST_F(RouterViewTest, TheKeyboardLandsOnTheTopPagesFirstControlOrWhereItWasOnIt) {
+  QApplication::setActiveWindow(&window);
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    const char* lands;
+  };
+  const Case cases[] = {
+      {"a page pushed", [this] { push(u"/controls"_s); }, "controls-save"},
+      {"a page over it taken away",
+       [this] {
+         push(u"/controls"_s);
+         settle();
+         view->stack()->findChild<QWidget*>(u"controls-share"_s)->setFocus(Qt::TabFocusReason);
+         push(u"/b"_s);
+         settle();
+         EXPECT_TRUE(router->pop());
+       },
+       "controls-share"},
+      {"the stack replaced", [this] { router->go(u"/controls"_s); }, "controls-save"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    router->go(u"/home"_s);
+    settle();
+    QTest::keyClick(&window, Qt::Key_Shift);  // the keyboard is what the person uses
+    c.move();
+    settle();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.lands));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focused);
+    EXPECT_FALSE(read->text(QAccessible::Name).isEmpty()) << "a named control";
+    EXPECT_TRUE(focused->focusPolicy() & Qt::TabFocus) << "that Tab reaches too";
+    EXPECT_TRUE(showsFocusRing(focused)) << "and that shows the ring";
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace halvoren {
 namespace {
 
+constexpr char kInitialFocusMark[] = "halvoren-initial-focus";
 constexpr double kRingWidth = 2.0;
 constexpr double kGapWidth = 1.5;
 
@@ -90,6 +91,34 @@ void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& boun
   stroke(colors(widget).accent, kRingWidth, kRingWidth / 2);
   stroke(kitColors(widget).bgPrimary, kGapWidth, kRingWidth + kGapWidth / 2);
   painter.restore();
+}
+
+QList<QWidget*> tabStopsIn(const QWidget* area) {
+  QList<QWidget*> stops;
+  if (!area) return stops;
+  QWidget* start = area->window();
+  for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+    if (w != area && area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+        w->isEnabled())
+      stops.append(w);
+  }
+  return stops;
+}
+
+void markInitialFocus(QWidget* control) { control->setProperty(kInitialFocusMark, true); }
+
+QWidget* markedInitialFocusOf(const QWidget* area) {
+  if (!area) return nullptr;
+  for (QWidget* w : area->findChildren<QWidget*>()) {
+    if (w->property(kInitialFocusMark).toBool() && w->isVisible() && w->isEnabled()) return w;
+  }
+  return nullptr;
+}
+
+QWidget* initialFocusOf(const QWidget* area) {
+  if (QWidget* marked = markedInitialFocusOf(area)) return marked;
+  const QList<QWidget*> stops = tabStopsIn(area);
+  return stops.isEmpty() ? nullptr : stops.first();
 }
 
 }  // namespace halvoren

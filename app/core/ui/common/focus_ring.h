@@ -9,9 +9,19 @@
 //   }
 //
 // TapTarget paints it for every kit button on its own; a control that is no TapTarget calls the two
-// functions above and watchFocusModality() once (its constructor). UI thread only; the modality watcher is
-// a child of the application and ends with it.
+// functions above and watchFocusModality() once (its constructor).
+//
+// Where the keyboard lands when a screen, a sheet or a dialog comes to the front is decided here once, so
+// that it is the same everywhere: the control the area marked for it, else its first control that Tab
+// reaches (the router's pages and ModalRoute use it).
+//
+//   markInitialFocus(titleField);                 // while building the screen
+//   if (QWidget* first = initialFocusOf(screen)) first->setFocus(Qt::TabFocusReason);
+//
+// UI thread only; the modality watcher is a child of the application and ends with it.
 #pragma once
+
+#include <QtCore/QList>
 
 class QPainter;
 class QRectF;
@@ -29,5 +39,15 @@ bool showsFocusRing(const QWidget* widget);
 // coordinates) in the accent colour of `widget`'s theme, with a thin line of the page colour inside it, so
 // that the ring stands out on a control filled with the accent too.
 void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& bounds, double radius);
+
+// The controls inside `area` (not `area` itself) that Tab reaches, in the window's Tab order: shown, enabled
+// and taking Tab.
+QList<QWidget*> tabStopsIn(const QWidget* area);
+// Marks `control` as the one the keyboard lands on when the screen or sheet it lies in comes to the front.
+void markInitialFocus(QWidget* control);
+// The shown, enabled control marked inside `area`, else its first Tab stop; null when it has neither.
+QWidget* initialFocusOf(const QWidget* area);
+// The marked control only (ModalRoute weighs its own choices between the two).
+QWidget* markedInitialFocusOf(const QWidget* area);
 
 }  // namespace halvoren

@@ -3,6 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/accessible_menu.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/overlay/app_overlay.h"
 
@@ -12,6 +13,7 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace halvoren {
 
@@ -27,13 +29,7 @@ ModalRoute::ModalRoute(QWidget* content, PlaceContent place, bool barrierDismiss
 
 namespace {
 
-bool takesTab(const QWidget* w) {
-  return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
-}
-
 bool isUsable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
-
-constexpr char kInitialFocusMark[] = "halvoren-modal-initial-focus";
 
 // A menu at the pointer, or a nameless frame around a menu (a message's actions over its preview): the menu
 // is what a reader reads, not a dialog around it.
@@ -81,7 +77,7 @@ bool ModalRoute::closeTop(const QWidget* context) {
 
 void ModalRoute::setDefaultButton(TapTarget* button) { defaultButton_ = button; }
 
-void ModalRoute::markInitialFocus(QWidget* widget) { widget->setProperty(kInitialFocusMark, true); }
+void ModalRoute::markInitialFocus(QWidget* widget) { halvoren::markInitialFocus(widget); }
 
 void ModalRoute::open(AppOverlay* overlay) {
   overlay_ = overlay;
@@ -97,12 +93,12 @@ void ModalRoute::open(AppOverlay* overlay) {
   // Escape must reach the top route from any control, including one that keeps the key for itself.
   qApp->installEventFilter(this);
   QWidget* first = initialFocus_.data();
-  if (!first) {
-    for (QWidget* w : content_->findChildren<QWidget*>()) {
-      if (!first && w->property(kInitialFocusMark).toBool() && isUsable(w)) first = w;
-    }
-  }
+  if (!first) first = markedInitialFocusOf(content_);
+  // A field that took the focus as it was shown (autofocus) keeps it.
+  if (QWidget* taken = window()->focusWidget(); !first && taken && content_->isAncestorOf(taken))
+    first = taken;
   if (!first) first = defaultButton_.data();
+  if (!isUsable(first) && initialFocusArea_) first = initialFocusOf(initialFocusArea_);
   if (!isUsable(first)) {
     const QList<QWidget*> stops = tabStops();
     first = stops.isEmpty() ? nullptr : stops.first();
@@ -114,14 +110,7 @@ void ModalRoute::open(AppOverlay* overlay) {
   }
 }
 
-QList<QWidget*> ModalRoute::tabStops() const {
-  QList<QWidget*> stops;
-  QWidget* start = window();
-  for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
-    if (w != this && isAncestorOf(w) && takesTab(w)) stops.append(w);
-  }
-  return stops;
-}
+QList<QWidget*> ModalRoute::tabStops() const { return tabStopsIn(this); }
 
 bool ModalRoute::focusNextPrevChild(bool next) {
   const QList<QWidget*> stops = tabStops();
@@ -157,11 +146,23 @@ void ModalRoute::close(std::any result) {
   qApp->removeEventFilter(this);
   QWidget* focused = QApplication::focusWidget();
   const bool focusInside = focused == nullptr || focused == this || isAncestorOf(focused);
-  if (overlay_) {
-    overlay_->remove(this);
+  QPointer<ModalRoute> self = this;
+  auto leave = [self] {
+    if (!self) return;
+    if (self->overlay_) {
+      self->overlay_->remove(self);
+    } else {
+      self->hide();
+      self->deleteLater();
+    }
+  };
+  if (CloseTransition transition = std::exchange(closeTransition_, {})) {
+    // Still on screen while it fades, but no longer in the way of the pointer or the reader.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleModalLayer(this, false);
+    transition(leave);
   } else {
-    hide();
-    deleteLater();
+    leave();
   }
   if (focusInside) giveBackFocus();
   completer_.complete(std::move(result));

@@ -9,8 +9,9 @@
 //
 // The keyboard stays inside the top route: Tab and Shift+Tab go round its content's controls, Escape closes it
 // wherever the focus is (unless told otherwise), Return and Enter that no control takes press its
-// default button. On open the focus goes to the initial focus (else the default button, else the content's
-// first control); on close it goes back to what had it before, or to what that control's own route would
+// default button. On open the focus goes to the initial focus (else the control marked for it, a field that
+// took it as it was shown, the default button, the initial focus area's first control, the content's first
+// control); on close it goes back to what had it before, or to what that control's own route would
 // have given it back to when the control has gone with its route.
 //
 //   route->setInitialFocus(searchField);                         // or, inside content: markInitialFocus(field)
@@ -58,12 +59,20 @@ class ModalRoute : public QWidget {
   // Marks `widget`, a control of content built before its route exists (a sheet's body), as the one that
   // takes the focus when the route it lies in opens, unless the route names its own initial focus.
   static void markInitialFocus(QWidget* widget);
+  // Call before open(). Where the keyboard starts when nothing is named, marked or default: the first
+  // control of `area` (a sheet's body, under the header's Close) rather than the content's first.
+  void setInitialFocusArea(QWidget* area) { initialFocusArea_ = area; }
   // Whether Escape closes the route (by default, when a tap on the barrier does).
   void setClosesOnEscape(bool closes) { escapeCloses_ = closes; }
   // A menu at the pointer keeps the window behind it as it is: no dimming (the barrier still takes presses).
   void setDimmed(bool dimmed) { dimmed_ = dimmed; }
   // The button that Return and Enter press when the focused control does not take them.
   void setDefaultButton(TapTarget* button);
+  // Call before open(). What the route shows as it closes (a fade-out): run once the route has closed (its
+  // result is set, the keyboard given back, Escape and Ctrl+W reach what lies under it), it calls `done`
+  // when the route may leave the window. Without one the route leaves at once.
+  using CloseTransition = std::function<void(std::function<void()> done)>;
+  void setCloseTransition(CloseTransition transition) { closeTransition_ = std::move(transition); }
 
   void open(AppOverlay* overlay);
   // Closes the route with `result` (nothing for "closed without a result"); later calls do nothing.
@@ -99,7 +108,9 @@ class ModalRoute : public QWidget {
   // What had the keyboard focus when the route opened, then what the route that held it would give it back to.
   QList<QPointer<QWidget>> returnFocus_;
   QPointer<QWidget> initialFocus_;
+  QPointer<QWidget> initialFocusArea_;
   QPointer<TapTarget> defaultButton_;
+  CloseTransition closeTransition_;
   foundation::Completer<std::any> completer_;
 };
 

@@ -34,6 +34,8 @@ class SheetPanel : public QWidget {
     column->addWidget(content_, 1);
   }
 
+  QWidget* content() const { return content_; }
+
   // The panel's height in a window area of `area`. Content that wraps is measured at the width it gets, not
   // at the width its size hint assumes.
   int heightFor(QSize area) const {
@@ -88,6 +90,8 @@ ModalRoute* openHalvorenSheet(QWidget* context, SheetContentBuilder content, QSt
     const int h = panel->heightFor(area);
     panel->setGeometry(0, area.height() - h, area.width(), h);
   });
+  // The keyboard starts on what the sheet is about, not on the header's Close above it.
+  route->setInitialFocusArea(panel->content());
   route->open(overlay);
   return route;
 }

@@ -3,6 +3,8 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet_close_button.h"
 
 #include "foundation/async/fake_clock.h"
@@ -11,6 +13,9 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,63 @@ class SheetTest : public ::testing::Test {
   foundation::FakeClock clock_;
   QWidget window_;
 };
+
+// A field that asks for the keyboard as it is shown, as the kit's fields with autofocus do.
+class AutofocusField : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QLineEdit::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+  }
+};
+
+// A sheet opens with the keyboard on what it is about, never on the header's Close above it: the control the
+// body marks, else a field that took the focus as it showed, else the body's first control.
+TEST_F(SheetTest, TheKeyboardStartsInTheBodyNotOnTheHeadersClose) {
+  QApplication::setActiveWindow(&window_);
+  struct Case {
+    const char* what;
+    bool autofocusField;
+    bool markSecond;
+    const char* lands;
+  };
+  const Case cases[] = {
+      {"a plain body", false, false, "first"},
+      {"a field with autofocus", true, false, "field"},
+      {"a marked control", false, true, "second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModalRoute* route = openHalvorenSheet(
+        &window_,
+        [&c](QWidget* sheet) {
+          auto* body = new QWidget(sheet);
+          auto* column = new QVBoxLayout(body);
+          auto* first = new QPushButton(QStringLiteral("First"), body);
+          first->setObjectName(QStringLiteral("first"));
+          column->addWidget(first);
+          auto* second = new QPushButton(QStringLiteral("Second"), body);
+          second->setObjectName(QStringLiteral("second"));
+          column->addWidget(second);
+          if (c.markSecond) markInitialFocus(second);
+          if (c.autofocusField) {
+            auto* field = new AutofocusField(body);
+            field->setObjectName(QStringLiteral("field"));
+            column->addWidget(field);
+          }
+          return body;
+        },
+        QStringLiteral("Pick"));
+    ASSERT_NE(route, nullptr);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(c.lands));
+    route->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
 
 TEST(SheetHeightTest, FactorAppliesToTheHeightLeftAboveTheKeyboard) {
   EXPECT_DOUBLE_EQ(sheetContentHeight(1000, 300, 0.9), 630);

@@ -249,6 +249,16 @@ TEST_F(TaskCreateSheetTest, ASubtaskIsCreatedWithoutTheChosenProject) {
   EXPECT_EQ(handedKey, u"l:new"_s);
 }
 
+// The quick sheet opens with the keyboard in its title, where the member starts typing, not on Close.
+TEST_F(TaskCreateSheetTest, TheKeyboardStartsInTheTitle) {
+  open();
+  auto* field = window_->findChild<HalvorenTextField*>(u"task-quick-add-title"_s);
+  ASSERT_NE(field, nullptr);
+  QWidget* focused = window_->focusWidget();
+  EXPECT_EQ(focused, field->input()->editor())
+      << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
+}
+
 TEST_F(TaskCreateSheetTest, ABlankTitleCreatesNothing) {
   open();
   typeTitle(u"   "_s);

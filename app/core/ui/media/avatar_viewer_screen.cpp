@@ -10,6 +10,7 @@
 #include "app/core/ui/media/drag_to_dismiss.h"
 #include "app/core/ui/media/zoomable_photo_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/modal_route.h"
 
 #include "foundation/async/spawn.h"
 
@@ -74,6 +75,9 @@ class ViewerPlaceholder : public TapTarget {
       : TapTarget(parent), thumbnail_(std::move(thumbnail)), message_(std::move(message)) {
     setObjectName(QStringLiteral("avatar-viewer-placeholder"));
     setCursor(Qt::ArrowCursor);
+    // The close button is the keyboard's way out; the photo is only read.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(parent->accessibleName());
   }
 
   void setThumbnail(QImage thumbnail) {
@@ -110,6 +114,8 @@ class ViewerPlaceholder : public TapTarget {
 AvatarViewerScreen::AvatarViewerScreen(AvatarViewerArgs args, QWidget* parent)
     : QWidget(parent), args_(std::move(args)) {
   setObjectName(QStringLiteral("avatar-viewer"));
+  // Read as a dialog under the name of whose photo it shows.
+  setAccessibleName(args_.label);
   setFocusPolicy(Qt::StrongFocus);
   stage_ = new QWidget;
   stage_->setObjectName(QStringLiteral("avatar-viewer-photo"));
@@ -139,19 +145,25 @@ AvatarViewerScreen* AvatarViewerScreen::open(QWidget* context, AvatarViewerArgs 
   AppOverlay* overlay = AppOverlay::of(context);
   if (!overlay) return nullptr;
   auto* screen = new AvatarViewerScreen(std::move(args), overlay->window());
-  overlay->insert(screen, [](QWidget* entry, QSize window) { entry->setGeometry(QRect(QPoint(), window)); });
+  // A modal route as sheets are: the keyboard stays inside it and goes back where it was, and Escape and
+  // Ctrl+W close the viewer rather than the screen under it.
+  auto* route = new ModalRoute(
+      screen, [](QWidget* content, QSize area) { content->setGeometry(QRect(QPoint(), area)); });
+  route->setObjectName(QStringLiteral("avatar-viewer-route"));
+  route->setDimmed(false);  // the viewer darkens the window itself, less as the photo is dragged away
+  route->setInitialFocus(screen->closeButton_);
+  route->setCloseTransition([screen](std::function<void()> done) { screen->fadeOut(std::move(done)); });
   auto* effect = new QGraphicsOpacityEffect(screen);
   effect->setOpacity(0);
   screen->setGraphicsEffect(effect);
-  screen->fade_ = std::make_unique<ClockAnimation>(clockOf(screen), 220ms, 160ms);
+  screen->fade_ = std::make_unique<ClockAnimation>(clockOf(overlay->window()), 220ms, 160ms);
   screen->fade_->setOnTick([screen, effect] { effect->setOpacity(screen->fade_->value()); });
   screen->fade_->setOnStatus([screen](ClockAnimation::Status status) {
     // Drop the effect once opaque: it would cost a full offscreen pass on every frame of a drag or zoom.
     if (status == ClockAnimation::Status::completed) screen->setGraphicsEffect(nullptr);
   });
-  screen->show();
+  route->open(overlay);
   screen->start();
-  screen->setFocus();
   screen->fade_->forward();
   return screen;
 }
@@ -164,20 +176,27 @@ int AvatarViewerScreen::decodeEdgeFor(QSizeF size, double devicePixelRatio) {
 
 void AvatarViewerScreen::close() {
   if (closing_) return;
-  closing_ = true;
-  lifetime_.end();
-  AppOverlay* overlay = AppOverlay::of(this);
-  if (!fade_ || !overlay || !overlay->contains(this)) {
-    hide();
-    deleteLater();
+  // The route closes first (the keyboard goes back at once) and then has the viewer fade out.
+  if (ModalRoute* route = ModalRoute::of(this); route && !route->isClosed()) {
+    route->close();
     return;
   }
+  closing_ = true;
+  lifetime_.end();
+  hide();
+  deleteLater();
+}
+
+void AvatarViewerScreen::fadeOut(std::function<void()> done) {
+  closing_ = true;
+  lifetime_.end();
+  if (!fade_) return done();
   auto* effect = new QGraphicsOpacityEffect(this);
   effect->setOpacity(fade_->value());
   setGraphicsEffect(effect);
   fade_->setOnTick([this, effect] { effect->setOpacity(fade_->value()); });
-  fade_->setOnStatus([this, overlay](ClockAnimation::Status status) {
-    if (status == ClockAnimation::Status::dismissed) overlay->remove(this);
+  fade_->setOnStatus([done = std::move(done)](ClockAnimation::Status status) {
+    if (status == ClockAnimation::Status::dismissed) done();
   });
   fade_->reverse();
 }

@@ -5,8 +5,9 @@
 //   AvatarViewerScreen::open(this, AvatarViewerArgs{.avatarUrl = url, .heroTag = tag, .thumbSize = 96,
 //                                                   .label = name});
 //
-// It opens in the window's root overlay, fading in over 220 ms and out over 160 ms, and the screen below
-// stays visible through the backdrop. Pictures come from the AvatarImages of the window (avatar_images.h);
+// It opens as a modal route in the window's root overlay (the keyboard stays in it, on its close button, and
+// goes back where it was when it closes; Escape and Ctrl+W close it), fading in over 220 ms and out over
+// 160 ms, and the screen below stays visible through the backdrop. Pictures come from the AvatarImages of the window (avatar_images.h);
 // without them there is no full-size URL and the viewer shows an empty area that still closes. UI thread
 // only. Owned by the window; deleted once it has faded out.
 #pragma once
@@ -19,6 +20,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,6 +70,7 @@ class AvatarViewerScreen : public QWidget {
 
  private:
   void start();
+  void fadeOut(std::function<void()> done);
   void showEmpty();
   void showPlaceholder(std::optional<QString> message);
   void showPhoto(const QImage& image);

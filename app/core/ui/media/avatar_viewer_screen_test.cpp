@@ -8,11 +8,14 @@
 #include "app/core/ui/media/drag_to_dismiss.h"
 #include "app/core/ui/media/zoomable_photo_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/modal_route.h"
 
 #include "foundation/async/fake_clock.h"
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -124,7 +127,8 @@ TEST_F(AvatarViewerTest, WithoutAFullSizeUrlTheAreaIsEmptyAndEveryWayCloses) {
   for (const auto& close : ways) {
     QPointer<AvatarViewerScreen> screen = open(nullptr);
     ASSERT_FALSE(screen.isNull());
-    EXPECT_EQ(window_.focusWidget(), screen.data()) << "takes the keyboard focus when it opens";
+    EXPECT_EQ(window_.focusWidget(), screen->findChild<QWidget*>(QStringLiteral("avatar-viewer-close")))
+        << "takes the keyboard focus when it opens, on its close button";
     EXPECT_EQ(screen->findChild<ZoomablePhotoView*>(), nullptr);
     EXPECT_EQ(screen->findChild<QWidget*>(QStringLiteral("avatar-viewer-placeholder")), nullptr);
     close(screen);
@@ -187,6 +191,52 @@ TEST_F(AvatarViewerTest, TheBackdropLightensWithTheDragAndTheCloseButtonFades) {
   drag->pointerCancel();
   EXPECT_FALSE(close->testAttribute(Qt::WA_TransparentForMouseEvents));
   EXPECT_FALSE(screen->isClosing());
+}
+
+// The viewer holds the keyboard as a sheet does: Tab and Shift+Tab stay inside it, and however it closes (Escape,
+// Ctrl+W's close of the top route, its button) the keyboard is back on what opened it at once, while the photo
+// fades out; once closed it is no longer the top route, so the next Escape or Ctrl+W reaches what lies under.
+TEST_F(AvatarViewerTest, TheViewerKeepsTheKeyboardInsideAndGivesItBackWhenItCloses) {
+  auto* opener = new TapTarget(&window_);
+  opener->setObjectName(QStringLiteral("opener"));
+  opener->setAccessibleName(QStringLiteral("Anna"));
+  opener->setOnTap([] {});
+  opener->setGeometry(10, 10, 40, 40);
+  auto* field = new QLineEdit(&window_);
+  field->setGeometry(10, 60, 200, 30);
+  opener->show();
+  field->show();
+  QApplication::setActiveWindow(&window_);
+  const std::function<void(AvatarViewerScreen*)> ways[] = {
+      [](AvatarViewerScreen*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+      [this](AvatarViewerScreen*) { EXPECT_TRUE(ModalRoute::closeTop(&window_)); },
+      [](AvatarViewerScreen* s) {
+        QTest::keyClick(s->findChild<TapTarget*>(QStringLiteral("avatar-viewer-close")), Qt::Key_Return);
+      },
+  };
+  int way = 0;
+  for (const auto& close : ways) {
+    SCOPED_TRACE(way++);
+    opener->setFocus(Qt::TabFocusReason);
+    QPointer<AvatarViewerScreen> screen = open(nullptr);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(ModalRoute::top(&window_), ModalRoute::of(screen)) << "the viewer is the window's top route";
+    for (const Qt::KeyboardModifiers shift :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+      for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, shift);
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && screen->isAncestorOf(focused))
+            << "Tab stays in the viewer, not on "
+            << (focused ? focused->objectName().toStdString() : "nothing");
+      }
+    }
+    close(screen);
+    EXPECT_EQ(QApplication::focusWidget(), opener) << "the keyboard is back on the opener";
+    EXPECT_EQ(ModalRoute::top(&window_), nullptr) << "nothing is left for Escape or Ctrl+W to close";
+    EXPECT_FALSE(screen.isNull()) << "the photo fades out";
+    EXPECT_TRUE(goneAfterFade(clock_, screen));
+  }
 }
 
 }  // namespace

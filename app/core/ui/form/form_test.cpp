@@ -17,6 +17,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,45 @@ TEST_F(FormTest, CardDrawsADividerBetweenNeighboursOnly) {
   EXPECT_EQ(HalvorenFormCard({new QWidget}).dividerCount(), 0);
   EXPECT_EQ(HalvorenFormCard({new QWidget, new QWidget, new QWidget}).dividerCount(), 2);
   EXPECT_EQ(HalvorenFormCard({}).dividerCount(), 0);
+}
+
+// Tab goes down a card's rows in the order they stand, also when some of them were made inside the page
+// before the card (a row wrapped in its selection tint, as the settings' section rows are) and the others
+// only joined it with the card.
+TEST_F(FormTest, TabGoesDownACardsRowsInTheOrderTheyStand) {
+  using namespace Qt::StringLiterals;
+  QWidget window;
+  window.resize(400, 400);
+  auto* column = new QWidget(&window);
+  auto* layout = new QVBoxLayout(column);
+  column->resize(400, 400);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  const QStringList labels{u"Security"_s, u"Chat folders"_s, u"Privacy"_s, u"Blocked"_s, u"Appearance"_s};
+  QList<QWidget*> rows;
+  for (int i = 0; i < labels.size(); ++i) {
+    auto* row = new HalvorenFormRow(labels[i]);
+    row->setObjectName(labels[i]);
+    row->setOnTap([] {});
+    if (i % 2 == 0) {
+      rows.append(row);
+      continue;
+    }
+    auto* tint = new QWidget(column);  // made inside the page, as a selection tint is
+    auto* inside = new QVBoxLayout(tint);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(row);
+    rows.append(tint);
+  }
+  layout->addWidget(new HalvorenFormCard(rows, column));
+  foundation::testing::settleUi();
+  column->findChild<QWidget*>(labels.first())->setFocus(Qt::TabFocusReason);
+  QStringList walked{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
+  for (int i = 1; i < labels.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+  }
+  EXPECT_EQ(walked, labels);
 }
 
 TEST(FormRowWidthsTest, TitleAndValueShareTheRow) {

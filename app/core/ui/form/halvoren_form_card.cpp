@@ -18,7 +18,13 @@ HalvorenFormCard::HalvorenFormCard(const QList<QWidget*>& children, QWidget* par
     : QWidget(parent), children_(children), layout_(new QVBoxLayout(this)) {
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(children.size() >= 2 ? kDivider : 0);
-  for (QWidget* child : children) layout_->addWidget(child);
+  for (QWidget* child : children) {
+    // A row made inside the page (wrapped in a selection tint) took its place in the Tab order when it was
+    // made, before the rows above it that the card adopts only now: taken out first, it is reached in turn.
+    if (child->parentWidget() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+      child->setParent(nullptr);
+    layout_->addWidget(child);
+  }
   setKitRoundedShadow(this, kFormCardShadow, radius_);
 }
 

@@ -9,6 +9,7 @@
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/text_styles.h"
+#include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/main/app_window.h"
@@ -383,6 +384,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QPointer<AppWindow> window =
       shown != nullptr ? static_cast<AppWindow*>(shown->window) : new AppWindow(hooks);
   QObject::connect(window.data(), &QObject::destroyed, qApp, [] { QCoreApplication::quit(); });
+  adoptAccessibleWindow(window);
   window->onSessionEnding([run, window] { drainAtQuit(*run, window, false); });
   equipForTests(window, run, shown);
   if (const QString rows = qEnvironmentVariable("HALVOREN_BENCH_FIRST_ROWS"); !rows.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
@@ -32,6 +33,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
@@ -276,6 +278,21 @@ TEST_F(KitAccessibilityTest, DialogsAndSheetsAreReadAsModalDialogsOverAHiddenScr
     for (const testing::AccessibleNode& node : testing::accessibleTree(&window_)) keys.append(node.key);
     EXPECT_TRUE(keys.contains(u"other-control"_s)) << "the screen is read again once the dialog closed";
   }
+}
+
+// The client's window is a frame under its title, also when Qt read it as a plain panel before the kit's
+// interfaces were there (the runner shows the window before it opens the application library).
+TEST_F(KitAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {
+  QWidget window;
+  window.setWindowTitle(u"Halvoren"_s);
+  window.show();
+  QAccessible::registerAccessibleInterface(new QAccessibleWidget(&window, QAccessible::Client));
+  ASSERT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Client) << "read as a panel";
+  adoptAccessibleWindow(&window);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::Window);
+  EXPECT_EQ(read->text(QAccessible::Name), u"Halvoren"_s);
 }
 
 // A toast is a notification, which readers speak as it appears.

@@ -137,4 +137,9 @@ void setAccessibleModalLayer(QWidget* layer, bool modal) {
   if (QWidget* window = layer->window(); window != layer) rebuildUnless<WindowAccessible>(window);
 }
 
+void adoptAccessibleWindow(QWidget* window) {
+  installModalAccessibility();
+  rebuildUnless<WindowAccessible>(window);
+}
+
 }  // namespace halvoren

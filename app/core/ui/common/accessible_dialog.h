@@ -28,5 +28,8 @@ void setAccessibleModalLayer(QWidget* layer, bool modal);
 // Installs the interfaces of dialogs and windows once; installKitAccessibility() calls it, so that a window
 // made after the first kit control is read through them from the start.
 void installModalAccessibility();
+// Has `window`, whose interface Qt may have made before the kit's were installed (the runner shows it before
+// it opens the application library), read through the kit's: a frame under its title.
+void adoptAccessibleWindow(QWidget* window);
 
 }  // namespace halvoren

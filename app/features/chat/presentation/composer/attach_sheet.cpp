@@ -7,6 +7,8 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/accessible_control.h"
+#include "app/core/ui/common/arrow_key_row.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
@@ -138,11 +140,55 @@ bool isAttachTabEnabled(AttachTab tab) { return tab != AttachTab::geo && tab != 
 
 int AttachSheet::safeBottom(int systemBottomPadding) { return std::max(systemBottomPadding, 25); }
 
+// One tab of the bar: the bar paints it; the tab takes the press, the keyboard focus (whose ring it shows)
+// and is what a screen reader reads. Left and Right move between the tabs (ArrowKeyRow), Return and Space
+// choose one; a placeholder tab is shown but never takes the focus.
+class AttachSheet::TabButton : public TapTarget {
+ public:
+  TabButton(AttachSheet* sheet, AttachTab tab, QWidget* bar) : TapTarget(bar), sheet_(sheet), tab_(tab) {
+    setObjectName(QStringLiteral("attach-tab-") + keyOf(tab));
+    setAccessibleName(labelOf(ChatComposerStrings::of(sheet), tab));
+    if (isAttachTabEnabled(tab)) setOnTap([this] { sheet_->selectTab(tab_); });
+  }
+  AttachTab tab() const { return tab_; }
+  QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
+  bool accessibleSelected() const override { return sheet_->currentTab() == tab_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}
+  double focusRingRadius() const override { return height() / 2.0; }
+
+ private:
+  static QString keyOf(AttachTab tab) {
+    switch (tab) {
+      case AttachTab::media:
+        return QStringLiteral("media");
+      case AttachTab::file:
+        return QStringLiteral("file");
+      case AttachTab::geo:
+        return QStringLiteral("geo");
+      case AttachTab::poll:
+        return QStringLiteral("poll");
+      case AttachTab::list:
+        return QStringLiteral("list");
+      case AttachTab::contact:
+        return QStringLiteral("contact");
+    }
+    return {};
+  }
+
+  AttachSheet* sheet_;
+  AttachTab tab_;
+};
+
 // The floating glass bar of tabs over the body's bottom edge, its backdrop blurred from the body.
 class AttachSheet::TabBar : public QWidget {
  public:
   TabBar(AttachSheet* sheet) : QWidget(sheet), sheet_(sheet) {
     setObjectName(QStringLiteral("attach-tab-bar"));
+    for (AttachTab tab : sheet_->tabs_) buttons_.append(new TabButton(sheet_, tab, this));
+    keys_ = new ArrowKeyRow(this);
+    keys_->setTabStop(button(sheet_->current_));
     applyGlassShadow(this, std::nullopt);
     slide_ = std::make_unique<ClockAnimation>(clockOf(this), 280ms);
     slide_->setCurves(easeOutCubic, easeOutCubic);
@@ -162,8 +208,21 @@ class AttachSheet::TabBar : public QWidget {
     return std::clamp(static_cast<int>((pos.x() - 4) / w), 0, static_cast<int>(sheet_->tabs_.size()) - 1);
   }
   BackdropBlur backdrop;
+  const QList<TabButton*>& buttons() const { return buttons_; }
+  ArrowKeyRow* keys() const { return keys_; }
+  TabButton* button(AttachTab tab) const {
+    for (TabButton* b : buttons_) {
+      if (b->tab() == tab) return b;
+    }
+    return nullptr;
+  }
 
  protected:
+  void resizeEvent(QResizeEvent*) override {
+    const double slot = (width() - 8.0) / std::max<qsizetype>(1, buttons_.size());
+    for (int i = 0; i < buttons_.size(); ++i)
+      buttons_[i]->setGeometry(QRectF(4 + i * slot, 3, slot, height() - 6).toRect());
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) sheet_->selectTab(sheet_->tabs_[slotAt(event->position())]);
   }
@@ -201,6 +260,8 @@ class AttachSheet::TabBar : public QWidget {
 
  private:
   AttachSheet* sheet_;
+  QList<TabButton*> buttons_;
+  ArrowKeyRow* keys_ = nullptr;
   double from_ = 0;
   double to_ = 0;
   std::unique_ptr<ClockAnimation> slide_;
@@ -212,8 +273,7 @@ AttachSheet::AttachSheet(AttachSheetMode mode, AttachSheetContent content, QWidg
       content_(std::move(content)),
       tabs_(attachTabsFor(mode)),
       toolbar_(new QWidget(this)),
-      body_(new QWidget(this)),
-      bar_(new TabBar(this)) {
+      body_(new QWidget(this)) {
   setObjectName(QStringLiteral("attach-sheet"));
   auto* cancel =
       new GlassIconButton(composer_glyphs::cross, ChatComposerStrings::of(this).attachCancel(), toolbar_);
@@ -224,6 +284,10 @@ AttachSheet::AttachSheet(AttachSheetMode mode, AttachSheetContent content, QWidg
       QString(), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, toolbar_);
   title->setObjectName(QStringLiteral("attach-title"));
   title->setAlignment(Qt::AlignCenter);
+  // Made after the toolbar's Cancel, so that Tab goes from it to the tabs and on to the tab's content.
+  bar_ = new TabBar(this);
+  // The keyboard starts on the tab shown, from which Left and Right reach the other kinds of attachment.
+  if (TabButton* shown = bar_->button(current_)) ModalRoute::markInitialFocus(shown);
   rebuildBody();
 }
 
@@ -245,8 +309,15 @@ QString AttachSheet::toolbarTitle() const {
 
 void AttachSheet::selectTab(AttachTab tab) {
   if (!isAttachTabEnabled(tab) || tab == current_ || !tabs_.contains(tab)) return;
-  if (QWidget* focused = focusWidget()) focused->clearFocus();
+  // The body is built again: a control of it must not hand the focus on as it goes. A tab keeps it.
+  if (QWidget* focused = focusWidget(); focused && body_->isAncestorOf(focused)) focused->clearFocus();
+  TabButton* was = bar_->button(current_);
   current_ = tab;
+  if (was) notifyAccessibleState(was);
+  if (TabButton* now = bar_->button(current_)) {
+    notifyAccessibleState(now);
+    bar_->keys()->setTabStop(now);
+  }
   bar_->slideTo(tabs_.indexOf(tab));
   rebuildBody();
 }

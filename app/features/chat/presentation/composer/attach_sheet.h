@@ -83,6 +83,7 @@ class AttachSheet : public QWidget {
 
  private:
   class TabBar;
+  class TabButton;
   void rebuildBody();
   void finish(std::optional<AttachResult> result);
   void layOut();
@@ -95,7 +96,7 @@ class AttachSheet : public QWidget {
   QWidget* toolbar_;
   QWidget* body_;
   QWidget* bodyContent_ = nullptr;
-  TabBar* bar_;
+  TabBar* bar_ = nullptr;
   std::function<void(std::optional<AttachResult>)> onResult_;
   bool finished_ = false;
 };

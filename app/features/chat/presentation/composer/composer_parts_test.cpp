@@ -249,6 +249,87 @@ TEST_F(ComposerWidgetsTest, AttachSheetCompletesWithTheChoiceOrNothing) {
   }
 }
 
+// Pixels of `widget`'s own painting in the accent colour: the focus ring of a control that paints nothing else.
+int accentPixels(QWidget* widget) {
+  const QColor accent = colors(widget).accent;
+  const QImage shot = widget->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor px = shot.pixelColor(x, y);
+      if (px.alpha() > 200 && std::abs(px.red() - accent.red()) + std::abs(px.green() - accent.green()) +
+                                      std::abs(px.blue() - accent.blue()) <
+                                  40)
+        ++count;
+    }
+  }
+  return count;
+}
+
+// By keyboard alone every kind of attachment is reached: the sheet opens on its shown tab, Left and Right walk
+// the tabs that take a choice (the placeholders are passed over, the ends wrap round), each read as a tab by
+// its label, the one with the focus ringed; Return chooses a tab, and the file tab's button, one Tab further,
+// attaches a file.
+TEST_F(ComposerWidgetsTest, TheAttachSheetsTabsAreWalkedAndChosenByKeyboard) {
+  QApplication::setActiveWindow(&window);
+  foundation::SharedFuture<std::optional<AttachResult>> result(
+      showAttachSheet(&window, AttachSheetMode::chat));
+  settle();
+  auto* sheet = window.findChild<AttachSheet*>();
+  ASSERT_NE(sheet, nullptr);
+  QWidget* gallery = sheet->findChild<QWidget*>(u"attach-tab-media"_s);
+  ASSERT_NE(gallery, nullptr) << "each tab is a control of its own";
+  EXPECT_EQ(QApplication::focusWidget(), gallery) << "the keyboard starts on the tab shown";
+
+  const auto focusedKey = [] {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+  };
+  struct Step {
+    Qt::Key key;
+    const char* lands;
+    const char* read;
+  };
+  const Step walk[] = {
+      {Qt::Key_Right, "attach-tab-file", "File"},       {Qt::Key_Right, "attach-tab-poll", "Poll"},
+      {Qt::Key_Right, "attach-tab-contact", "Contact"}, {Qt::Key_Right, "attach-tab-media", "Gallery"},
+      {Qt::Key_Left, "attach-tab-contact", "Contact"},  {Qt::Key_Home, "attach-tab-media", "Gallery"},
+      {Qt::Key_End, "attach-tab-contact", "Contact"},   {Qt::Key_Left, "attach-tab-poll", "Poll"},
+      {Qt::Key_Left, "attach-tab-file", "File"},
+  };
+  for (const Step& step : walk) {
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(focusedKey(), QString::fromLatin1(step.lands));
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) continue;
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focused);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::PageTab);
+    EXPECT_EQ(read->text(QAccessible::Name), QString::fromLatin1(step.read));
+    EXPECT_GT(accentPixels(focused), 0) << "the tab with the focus shows the ring";
+    EXPECT_EQ(accentPixels(gallery == focused ? sheet->findChild<QWidget*>(u"attach-tab-poll"_s) : gallery),
+              0)
+        << "a tab without it does not";
+  }
+  EXPECT_EQ(sheet->currentTab(), AttachTab::media) << "walking chooses nothing";
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(sheet->currentTab(), AttachTab::file);
+  EXPECT_EQ(focusedKey(), u"attach-tab-file"_s) << "the chosen tab keeps the focus";
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().selected);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focusedKey(), u"attach-primary"_s) << "the next Tab reaches the file tab's button";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  ASSERT_TRUE(result.isReady());
+  ASSERT_TRUE(result.result().has_value());
+  EXPECT_TRUE(std::holds_alternative<AttachFilePickResult>(*result.result())) << "a file is to be picked";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(ComposerWidgetsTest, CaptionSheetTrimsTheCaptionAndSizesItsTiles) {
   QTemporaryDir dir;
   QImage picture(300, 200, QImage::Format_RGB32);

@@ -7,7 +7,6 @@
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 namespace halvoren {
@@ -26,13 +25,12 @@ constexpr foundation::Duration kFade{160};
 }  // namespace
 
 ScrollToBottomFab::ScrollToBottomFab(QWidget* parent)
-    : QWidget(parent),
+    : TapTarget(parent),
       animation_(clockOf(parent), kFade),
       press_(this, PressEffect::grow, PressHaptic::selection),
       badge_(new CountBadge(0, this)) {
   setObjectName(QStringLiteral("message-list-scroll-to-bottom"));
   setFixedSize(kFabWidth, kFabHeight);
-  setCursor(Qt::PointingHandCursor);
   animation_.setCurves(easeOutCubic, easeOutCubic);
   animation_.setOnTick([this] {
     update();
@@ -50,6 +48,12 @@ void ScrollToBottomFab::setShown(bool shown) {
   if (shown == shown_) return;
   shown_ = shown;
   press_.setEnabled(shown);
+  // Hidden, it takes neither the keyboard nor a press.
+  if (shown) {
+    setOnTap([this] { emit pressed(); });
+  } else {
+    setOnTap({});
+  }
   // Hidden, it lets clicks through to the list below.
   setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
   shown ? animation_.forward() : animation_.reverse();
@@ -83,11 +87,6 @@ void ScrollToBottomFab::paintEvent(QPaintEvent*) {
   paintShadow(painter, shape, withOpacity(Qt::black, 0.16), {0, 2}, 6);
   painter.fillPath(shape, kit.bgPrimaryElevated);
   paintIcon(painter, circle, kCaretDown, kGlyphSize, kit.labelPrimary);
-}
-
-void ScrollToBottomFab::mouseReleaseEvent(QMouseEvent* event) {
-  if (shown_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit pressed();
 }
 
 }  // namespace halvoren

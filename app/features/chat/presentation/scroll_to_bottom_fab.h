@@ -8,20 +8,22 @@
 //   fab->setCount(tracker.unseenCount());
 //   connect(fab, &ScrollToBottomFab::pressed, list, &MessageList::jumpToBottom);
 //
+// A kit button (TapTarget): while shown, Tab reaches it, Return and Space press it and readers read it as a
+// button under its label; hidden, it is disabled.
+//
 // 44 × 54 logical pixels: the circle at the bottom, the badge on top. UI thread only; animates on the clock
 // of its parent at construction (widget_clock.h).
 #pragma once
 
 #include "app/core/motion/clock_animation.h"
 #include "app/core/motion/pressable.h"
-
-#include <QtWidgets/QWidget>
+#include "app/core/ui/common/tap_target.h"
 
 namespace halvoren {
 
 class CountBadge;
 
-class ScrollToBottomFab : public QWidget {
+class ScrollToBottomFab : public TapTarget {
   Q_OBJECT
 
  public:
@@ -42,7 +44,7 @@ class ScrollToBottomFab : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  double focusRingRadius() const override { return width() / 2.0; }
 
  private:
   bool shown_ = false;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QUrlQuery>
+#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
@@ -243,6 +244,22 @@ TEST_F(ChatScreenHistoryTest, ABusyChatOpenedAtItsUnreadMessagesHoldsStillUntilT
       << "the button did not reach the newest";
   EXPECT_EQ(view()->scrollOffset(), 0);
   EXPECT_EQ(button->count(), 0);
+
+  // By keyboard: hidden, the button is no Tab stop; shown, it is a button under its label that Return presses.
+  EXPECT_FALSE(button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) << "hidden, Tab passes it by";
+  for (int step = 0; step < 5; ++step) wheelUp();
+  for (int i = 0; i < 3; ++i) arrive(next++);
+  ASSERT_TRUE(button->isShown());
+  EXPECT_TRUE(button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) << "shown, Tab reaches it";
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+  EXPECT_EQ(read->role(), QAccessible::Button);
+  EXPECT_FALSE(read->text(QAccessible::Name).isEmpty());
+  button->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(button, Qt::Key_Return);
+  advance(std::chrono::milliseconds(400));
+  EXPECT_TRUE(view()->rowRect(u"msg-srv-"_s + QString::number(next - 1)))
+      << "Return did not reach the newest";
+  EXPECT_EQ(view()->scrollOffset(), 0);
 }
 
 // Back from the newest message, a row between the top of the view and its bottom changes: its sender takes it

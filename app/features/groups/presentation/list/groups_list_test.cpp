@@ -14,6 +14,7 @@
 #include <QtGui/QPainter>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include "app/l10n/groups_strings.h"
 
@@ -354,6 +355,55 @@ TEST(GroupsListViewToggle, EveryTapReportsItsSegmentAlsoTheChosenOne) {
   QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.segmentBox(1).center().toPoint());
   EXPECT_EQ(taps, (QList<int>{0, 1}));
   EXPECT_EQ(toggle.selectedIndex(), 0);  // the owner decides what is chosen
+  clearApplicationTheme();
+}
+
+// By keyboard: Tab reaches the toggle, and the keys choose a segment as its owner would hear a tap on it
+// (the owner then shows it chosen); a key that would leave the ends chooses nothing.
+TEST(GroupsListViewToggle, KeysChooseTheSegmentBesideAndTabReachesIt) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget window;
+  QList<int> taps;
+  GroupsViewToggle* toggle = nullptr;
+  toggle = new GroupsViewToggle(
+      {u"List"_s, u"Map"_s}, 0,
+      [&taps, &toggle](int index) {
+        taps.append(index);
+        toggle->setSelectedIndex(index);
+      },
+      &window);
+  toggle->setGeometry(0, 60, 200, GroupsViewToggle::kHeight);
+  window.resize(220, 120);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  EXPECT_TRUE(toggle->focusPolicy() & Qt::TabFocus);
+  toggle->setFocus(Qt::TabFocusReason);
+  const QImage plain = [&] {
+    QWidget other(&window);
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.setFocus();
+    QImage shot = toggle->grab().toImage();
+    toggle->setFocus(Qt::TabFocusReason);
+    return shot;
+  }();
+  QTest::keyClick(toggle, Qt::Key_Shift);  // the keyboard is what the person uses
+  EXPECT_NE(toggle->grab().toImage(), plain) << "the ring shows while the toggle has the keyboard";
+  struct Step {
+    Qt::Key key;
+    QList<int> heard;
+  };
+  const Step steps[] = {{Qt::Key_Left, {}},
+                        {Qt::Key_Right, {1}},
+                        {Qt::Key_Right, {1}},
+                        {Qt::Key_Home, {1, 0}},
+                        {Qt::Key_End, {1, 0, 1}},
+                        {Qt::Key_Space, {1, 0, 1, 0}},
+                        {Qt::Key_Return, {1, 0, 1, 0, 1}}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+    QTest::keyClick(toggle, step.key);
+    EXPECT_EQ(taps, step.heard);
+  }
   clearApplicationTheme();
 }
 

@@ -2,12 +2,16 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/glass/glass_surface.h"
 #include "app/core/ui/inputs/segmented_tab_style.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -19,6 +23,8 @@ GroupsViewToggle::GroupsViewToggle(QStringList labels, int selectedIndex, std::f
       onChanged_(std::move(onChanged)) {
   setFixedHeight(kHeight);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
+  watchFocusModality();
 }
 
 void GroupsViewToggle::setSelectedIndex(int index) {
@@ -45,6 +51,7 @@ void GroupsViewToggle::paintEvent(QPaintEvent*) {
     drawText(p, box.adjusted(8, 0, -8, 0), labels_[i], font, kitColors(this).labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   }
+  if (showsFocusRing(this)) paintFocusRing(p, this, QRectF(rect()), height() / 2.0);
 }
 
 void GroupsViewToggle::mouseReleaseEvent(QMouseEvent* event) {
@@ -53,6 +60,32 @@ void GroupsViewToggle::mouseReleaseEvent(QMouseEvent* event) {
     if (!segmentBox(i).contains(event->position())) continue;
     if (onChanged_) onChanged_(i);
     return;
+  }
+}
+
+void GroupsViewToggle::choose(int index) {
+  if (index < 0 || index >= labels_.size() || index == selected_) return;
+  if (onChanged_) onChanged_(index);
+}
+
+void GroupsViewToggle::keyPressEvent(QKeyEvent* event) {
+  const int count = int(labels_.size());
+  const int forward = isRightToLeft() ? -1 : 1;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      return choose(std::clamp(selected_ - forward, 0, count - 1));
+    case Qt::Key_Right:
+      return choose(std::clamp(selected_ + forward, 0, count - 1));
+    case Qt::Key_Home:
+      return choose(0);
+    case Qt::Key_End:
+      return choose(count - 1);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return choose(count > 0 ? (selected_ + 1) % count : 0);
+    default:
+      QWidget::keyPressEvent(event);
   }
 }
 

@@ -1,5 +1,7 @@
 // GroupsViewToggle: the pill-shaped glass switch between views (41 px high): equal segments, one per label,
-// the chosen one raised. A tap on a segment calls the callback with its index, also on the chosen one.
+// the chosen one raised. A tap on a segment calls the callback with its index, also on the chosen one. Tab
+// reaches it (ringed while the keyboard is in use); Left and Right, Home and End choose the segment beside,
+// first or last, Space and Return the next one round.
 //
 //   auto* toggle = new GroupsViewToggle({u"List"_s, u"Map"_s}, 0, [this](int i) { selectTab(i); }, this);
 //   toggle->setSelectedIndex(1);
@@ -36,8 +38,11 @@ class GroupsViewToggle : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void choose(int index);
+
   QStringList labels_;
   int selected_;
   std::function<void(int)> onChanged_;

@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_painting.h"
 
 #include <QtGui/QFontMetricsF>
@@ -32,7 +33,8 @@ bool activates(QKeyEvent* event) {
 SongsScopeRow::SongsScopeRow(QString label, QWidget* parent) : QWidget(parent), label_(std::move(label)) {
   setAccessibleName(label_);
   setEnabled(false);
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(Qt::TabFocus);
+  watchFocusModality();
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -60,11 +62,6 @@ QSize SongsScopeRow::minimumSizeHint() const { return QSize(80, sizeHint().heigh
 void SongsScopeRow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  if (hasFocus()) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kitColors(this).fillQuaternary);
-    p.drawPath(roundedRect(QRectF(rect()), kRowRadius));
-  }
   const QRectF inner = QRectF(rect()).adjusted(kRowSide, kRowVertical, -kRowSide, -kRowVertical);
   const QColor ink = isEnabled() ? kitColors(this).labelPrimary : kitColors(this).labelTertiary;
   drawText(p, QRectF(inner.left(), inner.top(), inner.width() - kCheckSize - 8, inner.height()), label_,
@@ -75,6 +72,7 @@ void SongsScopeRow::paintEvent(QPaintEvent*) {
               QRectF(inner.right() - kCheckSize, inner.center().y() - kCheckSize / 2, kCheckSize, kCheckSize),
               Icons::check, kCheckSize, colors(this).accent, IconStyle::bold);
   }
+  if (showsFocusRing(this)) paintFocusRing(p, this, QRectF(rect()), kRowRadius);
 }
 
 void SongsScopeRow::mouseReleaseEvent(QMouseEvent* event) {
@@ -89,7 +87,8 @@ void SongsScopeRow::keyPressEvent(QKeyEvent* event) {
 SongsThemeChip::SongsThemeChip(QString label, QWidget* parent) : QWidget(parent), label_(std::move(label)) {
   setAccessibleName(label_);
   setEnabled(false);
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(Qt::TabFocus);
+  watchFocusModality();
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -116,13 +115,14 @@ void SongsThemeChip::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  p.setPen(hasFocus() ? QPen(colors(this).accent, 1) : Qt::NoPen);
+  p.setPen(Qt::NoPen);
   p.setBrush(selected_ ? colors(this).accent : kitColors(this).fillSecondary);
   p.drawPath(pillPath(box));
   const QColor ink = selected_ ? Qt::white : kitColors(this).labelPrimary;
   drawText(p, QRectF(rect()).adjusted(kChipPadX - 1, 0, -kChipPadX + 1, 0), label_,
            kitFont(this, TextStyles::footnoteMedium), ink,
            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  if (showsFocusRing(this)) paintFocusRing(p, this, QRectF(rect()), height() / 2.0);
 }
 
 void SongsThemeChip::mouseReleaseEvent(QMouseEvent* event) {

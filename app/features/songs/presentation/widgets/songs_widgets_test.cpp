@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
@@ -142,6 +143,39 @@ TEST_F(SongsWidgetsTest, ScopeRowAndChipRunTheirActionOnlyWithOne) {
   EXPECT_EQ(rowTaps, 1);
   EXPECT_EQ(chipTaps, 1);
   EXPECT_EQ(row->accessibleName(), u"All songs"_s);
+}
+
+// By keyboard: Tab walks the filter's row and chip and Space or Return runs each; a click on one leaves no mark
+// of its own, and the kit's ring shows only while the keyboard is in use.
+TEST_F(SongsWidgetsTest, ScopeRowAndChipAreReachedAndRunByKeyboardAndAClickLeavesNoMark) {
+  QWidget* host = window("en");
+  host->resize(300, 200);
+  auto* row = new SongsScopeRow(u"All songs"_s, host);
+  auto* chip = new SongsThemeChip(u"Advent"_s, host);
+  row->setGeometry(0, 0, 300, 48);
+  chip->setGeometry(0, 60, chip->sizeHint().width(), chip->sizeHint().height());
+  int rowTaps = 0;
+  int chipTaps = 0;
+  row->setOnTap([&] { ++rowTaps; });
+  chip->setOnTap([&] { ++chipTaps; });
+  host->show();
+  QApplication::setActiveWindow(host);
+  for (QWidget* control : std::initializer_list<QWidget*>{row, chip}) {
+    SCOPED_TRACE(control->accessibleName().toStdString());
+    const QImage plain = control->grab().toImage();
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    EXPECT_EQ(control->grab().toImage(), plain) << "a click leaves no focus mark";
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_Shift);
+    EXPECT_NE(control->grab().toImage(), plain) << "the keyboard's ring";
+  }
+  row->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(row, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), chip) << "Tab goes from the row to the chip";
+  QTest::keyClick(chip, Qt::Key_Space);
+  QTest::keyClick(row, Qt::Key_Return);
+  EXPECT_EQ(rowTaps, 2);
+  EXPECT_EQ(chipTaps, 2);
 }
 
 }  // namespace

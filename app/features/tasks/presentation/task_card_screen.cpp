@@ -13,6 +13,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/list/pull_to_refresh.h"
+#include "app/core/ui/overlay/menu_keys.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -435,6 +436,8 @@ QCoro::Task<> TaskCardScreen::showMenu(QPointer<TaskCardScreen> self) {
     cancelRow->setObjectName(u"task-card-menu-cancel"_s);
     cancelRow->setOnTap([cancelRow] { closeModal(cancelRow); });
     layout->addWidget(new HalvorenFormCard({cancelRow}, body));
+    // A menu: Up and Down walk its rows, read as its items.
+    new MenuKeys(body);
     return body;
   };
   const std::optional<TaskCardMenuItem> picked =

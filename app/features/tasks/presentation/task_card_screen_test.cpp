@@ -28,6 +28,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,41 @@ TEST_F(TaskCardScreenTest, MenuAndStatusButtonFollowStatusAndRole) {
     container_.reset();
     foundation::testing::settleUi();
   }
+}
+
+// The card's menu is a menu by keyboard as well: opened from its button with Return, it starts on its first
+// row, Up and Down walk its rows round (each read as a menu item), and Return runs the row it is on.
+TEST_F(TaskCardScreenTest, TheMenuIsWalkedAndChosenByKeyboard) {
+  openAs(u"DEFERRED"_s, {.doer = true});
+  QApplication::setActiveWindow(window_.get());
+  QWidget* button = find(u"task-card-menu"_s);
+  ASSERT_NE(button, nullptr);
+  button->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(button, Qt::Key_Return);
+  foundation::testing::settleUi();
+  const auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
+  EXPECT_EQ(focused(), u"task-card-menu-edit"_s) << "the menu starts on its first row";
+  struct Step {
+    Qt::Key key;
+    const char* lands;
+  };
+  const Step steps[] = {{Qt::Key_Down, "task-card-menu-hand-over"}, {Qt::Key_Down, "task-card-menu-resume"},
+                        {Qt::Key_Down, "task-card-menu-cancel"},    {Qt::Key_Down, "task-card-menu-edit"},
+                        {Qt::Key_Up, "task-card-menu-cancel"},      {Qt::Key_Up, "task-card-menu-resume"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(focused(), QString::fromLatin1(step.lands));
+    if (QWidget* row = QApplication::focusWidget()) {
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->role(), QAccessible::MenuItem);
+    }
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  foundation::testing::settleUi();
+  EXPECT_EQ(writes_->calls, QStringList{u"status s:42 RESUME"_s});
+  EXPECT_TRUE(menuRows().isEmpty());
 }
 
 TEST_F(TaskCardScreenTest, StatusChangesAreQueuedFromTheButtonAndTheMenu) {

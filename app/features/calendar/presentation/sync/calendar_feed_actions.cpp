@@ -9,6 +9,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/overlay/menu_keys.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/calendar/application/feed_subscriptions_controller.h"
@@ -84,6 +85,8 @@ QCoro::Task<int> showFeedActionSheet(QWidget* context, QString title, std::optio
     auto* cancelCard = new HalvorenFormCard({cancelRow}, body);
     cancelCard->setOnSheet(true);
     column->addWidget(cancelCard);
+    // A menu: Up and Down walk its rows, read as its items.
+    new MenuKeys(body);
     return body;
   };
   auto shown = showHalvorenSheet<int>(context, std::move(content), std::move(title));

@@ -4,10 +4,12 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/features/events/application/key_event/active_key_event.h"
 
 #include "foundation/async/spawn.h"
 
@@ -101,6 +103,13 @@ void installStandardShortcuts(foundation::ProviderContainer& container, QWidget*
                      }
                      if (c->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated)
                        return;
+                     // The running key event's page stands for home: with nothing under it, stepping back
+                     // from it is going home, as its Home button does, not landing on it again.
+                     const std::shared_ptr<foundation::Router> router = c->read(appRouterProvider);
+                     const std::optional<qint64> keyEvent = c->read(activeKeyEventIdProvider);
+                     if (keyEvent && router && router->pages().size() == 1 &&
+                         router->location() == AppRoutes::eventPagePath(*keyEvent))
+                       c->read(keyEventWentHomeProvider.notifier())->markWentHome(*keyEvent);
                      QWidget* focus = QApplication::focusWidget();
                      QWidget* context = focus && root->isAncestorOf(focus) ? focus : root;
                      foundation::spawn(BackNavigation::popOrHome(*c, context), kShortcutsArea);

@@ -4,12 +4,14 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/features/events/application/key_event/active_key_event.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/router/router.h"
@@ -32,13 +34,18 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-std::shared_ptr<foundation::Router> blankRouter() {
+// Blank pages; "/home" leads to the key event's page while `keyEventPage` says so, as the app's redirect does
+// for a running key event the member has not gone home from.
+std::shared_ptr<foundation::Router> blankRouter(std::function<std::optional<QString>()> keyEventPage) {
   std::vector<foundation::Route> routes;
-  for (const QString& pattern : {u"/home"_s, u"/groups/:groupId"_s}) {
+  for (const QString& pattern : {u"/home"_s, u"/groups/:groupId"_s, u"/events/:eventId"_s}) {
     routes.push_back(
         foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
   }
-  return std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+  auto redirect = [keyEventPage](const foundation::RouteState& state) -> std::optional<QString> {
+    return state.path == u"/home"_s ? keyEventPage() : std::nullopt;
+  };
+  return std::make_shared<foundation::Router>(foundation::Router::Options{routes, redirect, u"/home"_s});
 }
 
 // A window whose root view shows a list and its detail side by side, each a screen with its own refresh (F5
@@ -90,9 +97,14 @@ class AppShortcutsTest : public ::testing::Test {
   }
 
   foundation::FakeClock clock_;
-  std::shared_ptr<foundation::Router> router_ = blankRouter();
-  foundation::ProviderContainer container_{
-      std::vector<foundation::Override>{appRouterProvider.overrideWithValue(router_)}};
+  std::optional<qint64> keyEvent_;
+  std::shared_ptr<foundation::Router> router_ = blankRouter([this]() -> std::optional<QString> {
+    if (!keyEvent_ || container_.read(keyEventWentHomeProvider).contains(*keyEvent_)) return std::nullopt;
+    return AppRoutes::eventPagePath(*keyEvent_);
+  });
+  foundation::ProviderContainer container_{std::vector<foundation::Override>{
+      appRouterProvider.overrideWithValue(router_),
+      activeKeyEventIdProvider.overrideWith([this](foundation::Ref&) { return keyEvent_; })}};
   QWidget* window_;
   QWidget* root_;
   QWidget* list_;
@@ -216,6 +228,26 @@ TEST_F(AppShortcutsTest, CtrlWStepsBackAndCtrlCommaOpensTheSettingsWhenSignedIn)
     router_->go(u"/home"_s);
     foundation::testing::settleUi();
   }
+}
+
+// The running key event's page stands for home: Ctrl+W there goes home, as the page's Home button does, instead
+// of showing the page again; from a page pushed over it Ctrl+W still steps back to it.
+TEST_F(AppShortcutsTest, CtrlWOnTheKeyEventsPageGoesHome) {
+  container_.read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(u"7"_s));
+  keyEvent_ = 42;
+  router_->go(u"/home"_s);
+  foundation::testing::settleUi();
+  ASSERT_EQ(router_->location(), u"/events/42"_s) << "home leads to the key event's page";
+  std::optional<QCoro::Task<std::any>> pushed(router_->push(u"/groups/5"_s));
+  foundation::testing::settleUi();
+  field_->setFocus();
+  QTest::keyClick(field_, Qt::Key_W, Qt::ControlModifier);
+  foundation::testing::settleUi();
+  EXPECT_EQ(router_->location(), u"/events/42"_s) << "back from a page over it";
+  QTest::keyClick(field_, Qt::Key_W, Qt::ControlModifier);
+  foundation::testing::settleUi();
+  EXPECT_EQ(router_->location(), u"/home"_s) << "home, not the key event's page again";
+  EXPECT_EQ(router_->pages().size(), 1);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 # Opening a chat from the chats tab: from a click on a chat row to the first painted frame of its 50 cached
 # messages, with the providers wired as start-up wires them, next to the same window showing a plain
-# QListWidget of the same texts from a click; the open chat taking another member's messages at 30 a second
-# through the realtime feeds, its processor time and each message's time to its painted row, next to the
-# chats list alone under the same traffic. A QApplication binary of its own (bench_main.cpp makes a
-# QCoreApplication).
+# QListWidget of the same texts from a click (live traffic is in chat_live.cmake). A QApplication binary of its
+# own (bench_main.cpp makes a QCoreApplication).
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(bench_chat_open ${CMAKE_CURRENT_LIST_DIR}/chat_open_bench.cpp)
 target_link_libraries(bench_chat_open PRIVATE app_main app_features_chat_tab app_features_chat_screen

@@ -11,17 +11,7 @@
 // run the same count. Target (bench/references/bench_chat_open.json): the chat's open at most 2x the
 // QListWidget's. The bundled fonts are registered first, as the app does at start.
 //
-// An open chat under live traffic: another member sends 30 messages a second (150 in all) and each reaches
-// the client as the backend publishes it, a "message.created" on the chat's channel and a "chat.activity" on
-// the user's channel, fed through the realtime providers' streams into the product's own controllers and
-// widgets, on the system clock and the real (blocking) event loop. Counters: the processor time of the whole
-// process over the wall time of the run (cpu_core_fraction; the UI thread's alone beside it,
-// ui_thread_core_fraction; the paints of the chats list and of the chat's list, list_paints and chat_paints),
-// and the longest time from a message's arrival
-// to the end of the first paint of its list that shows it (max_arrival_to_paint_ms; the message's row among
-// the painted rows of the open chat, or the chat's row showing it as its last message in the chats list).
-// The same traffic with only the chats list shown (no chat open) beside it. Targets: a fifth of a core and
-// 100 ms, both cases.
+// An open chat under live traffic is measured end to end by bench_chat_live (bench/chat_live_bench.cpp).
 //
 // A profile of the opens alone (openChatOnce stays out of line for it):
 //   valgrind --tool=callgrind --toggle-collect='*openChatOnce*' bench_chat_open --benchmark_filter=Chat
@@ -36,7 +26,6 @@
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/platform/install_id.h"
 #include "app/core/platform/secure_device_identity_service.h"
-#include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
@@ -46,7 +35,6 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
-#include "app/features/chat/application/conversation/chat_channel_feed.h"
 #include "app/features/chat/data/chat_conversation_cache.h"
 #include "app/features/chat/data/chat_message_cache.h"
 #include "app/features/chat/data/chat_row_cache.h"
@@ -70,24 +58,19 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
-#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
-#include "bench/thread_cpu_time.h"
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -201,11 +184,8 @@ Json chatJson() {
           {"createdAt", "2026-01-01T00:00:00.000Z"}};
 }
 
-QString benchDirectoryTemplate() {
-  const QString shm = u"/dev/shm"_s;
-  return QFileInfo(shm).isWritable() ? shm + u"/bench_chat_open-XXXXXX"_s
-                                     : QDir::tempPath() + u"/bench_chat_open-XXXXXX"_s;
-}
+// On a disk, as the client's own folder is.
+QString benchDirectoryTemplate() { return QDir::tempPath() + u"/bench_chat_open-XXXXXX"_s; }
 
 // Runs the event loop until `done` holds (checked on every turn) or 30 s have passed.
 bool runUntil(const std::function<bool()>& done) {
@@ -271,38 +251,12 @@ struct ChatsTab {
       std::make_shared<foundation::FakeHttpTransport>(*clock);
   std::shared_ptr<AppDatabase> db;
   std::unique_ptr<foundation::ProviderContainer> container;
-  // The realtime feeds, when the tab takes live traffic: the chat channel's publications (every chat's), the
-  // user channel's events and a connection that never changes state.
-  foundation::StreamController<foundation::CentrifugoPublication> chatChannel;
-  foundation::StreamController<UserRealtimeEvent> userEvents;
-  foundation::StreamController<CentrifugoConnectionState> socket;
   QWidget window;
   ChatMasterDetailPane* pane = nullptr;
 
-  explicit ChatsTab(bool liveFeeds = false) {
-    // The backend never answers: an open that waits for it never paints. Under live traffic it answers the
-    // open chat's history, details, members and pins (a chat applies its channel's messages once it has synced).
-    transport->setResponder([liveFeeds](const foundation::TransportRequest& request) {
-      const QString path = request.url.path();
-      const QString chat = u"/api/v1/chats/"_s + QString::number(kOpenedChat);
-      if (liveFeeds && request.method == "GET" && path.startsWith(chat)) {
-        const auto answer = [](Json data) {
-          return Json{{"success", true},
-                      {"data", std::move(data)},
-                      {"error", nullptr},
-                      {"meta", {{"requestId", "r"}}}};
-        };
-        if (path == chat) return foundation::FakeReply::json(200, answer(chatJson()));
-        if (path == chat + u"/messages"_s) {
-          Json page = Json::array();
-          for (int i = kMessages - 1; i >= 0; --i) page.push_back(messageJson(i));
-          Json reply = answer(std::move(page));
-          reply["pagination"] = {{"hasMore", false}};
-          return foundation::FakeReply::json(200, reply);
-        }
-        if (path == chat + u"/participants"_s || path == chat + u"/pins"_s)
-          return foundation::FakeReply::json(200, answer(Json::array()));
-      }
+  ChatsTab() {
+    // The backend never answers: an open that waits for it never paints.
+    transport->setResponder([](const foundation::TransportRequest&) {
       return foundation::FakeReply::json(503, Json::object()).withResponseDelay(std::chrono::hours(1));
     });
     db = AppDatabase::atFile({.supportDirectory = [path = dir.path()] { return path; }});
@@ -332,17 +286,6 @@ struct ChatsTab {
                                                 networkInterfaceProbeProvider.overrideWithValue(probe)});
     // Signed in to workspace 1 already (the session check would go to the backend).
     replaceOverride(overrides, initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)));
-    if (liveFeeds) {
-      auto chatStream = chatChannel.stream();
-      auto userStream = userEvents.stream();
-      auto socketStream = socket.stream();
-      replaceOverride(overrides, chatChannelPublicationsProvider.overrideWith(
-                                     [chatStream](foundation::Ref&, const qint64&) { return chatStream; }));
-      replaceOverride(overrides, userRealtimeEventsProvider.overrideWith(
-                                     [userStream](foundation::Ref&) { return userStream; }));
-      replaceOverride(overrides, centrifugoConnectionStateProvider.overrideWith(
-                                     [socketStream](foundation::Ref&) { return socketStream; }));
-    }
     container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
 
     // Animations and toasts run on the client's clock, as the root view sets it.
@@ -517,203 +460,6 @@ void BM_QListWidgetOpenFromClick50(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QListWidgetOpenFromClick50)->Iterations(kOpens)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// Live traffic: another member's messages arriving at 30 a second.
-constexpr int kLiveMessages = 150;
-constexpr auto kLiveInterval = std::chrono::microseconds(1'000'000 / 30);
-constexpr qint64 kFirstLiveId = 5000;
-
-// The publications one message brings: the chat channel's "message.created" and the user channel's
-// "chat.activity", as the backend sends them for a message sent now.
-Json liveMessageJson(qint64 id) {
-  return {{"event", "message.created"},
-          {"id", id},
-          {"chatId", kOpenedChat},
-          {"senderId", 100},
-          {"senderName", "John Carter"},
-          {"type", "TEXT"},
-          {"content", messageText(int(id)).toStdString()},
-          {"sentAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString()}};
-}
-
-Json liveActivityJson(qint64 id, qint64 unread) {
-  return {{"event", "chat.activity"},    {"chatId", kOpenedChat},
-          {"unreadCount", unread},       {"preview", messageText(int(id)).left(120).toStdString()},
-          {"lastMessageId", id},         {"senderId", 100},
-          {"senderName", "John Carter"}, {"kind", "MESSAGE"},
-          {"messageType", "TEXT"},       {"media", Json::array()}};
-}
-
-// Runs a blocking event loop (no spinning: an idle client sleeps) for `ms`.
-void waitFor(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-// Each paint of the watched viewport, after it has painted: `newestShown` tells the newest message id that
-// the painted frame shows; every message up to it that arrived and was not painted yet is painted now.
-class LivePaints : public QObject {
- public:
-  explicit LivePaints(std::function<qint64()> newestShown) : newestShown_(std::move(newestShown)) {}
-
-  void arrived(qint64 id) { pending_.push_back({id, SteadyClock::now()}); }
-  bool caughtUp() const { return pending_.empty(); }
-  double maxLatencyMs() const { return maxLatencyMs_; }
-  std::function<void()> onCaughtUp;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || painting_) return false;
-    painting_ = true;
-    QCoreApplication::sendEvent(watched, event);
-    painting_ = false;
-    const auto at = SteadyClock::now();
-    if (pending_.empty()) return true;
-    const qint64 newest = newestShown_();
-    while (!pending_.empty() && pending_.front().first <= newest) {
-      maxLatencyMs_ = std::max(
-          maxLatencyMs_, std::chrono::duration<double, std::milli>(at - pending_.front().second).count());
-      pending_.pop_front();
-    }
-    if (pending_.empty() && onCaughtUp) onCaughtUp();
-    return true;
-  }
-
- private:
-  std::function<qint64()> newestShown_;
-  std::deque<std::pair<qint64, SteadyClock::time_point>> pending_;
-  double maxLatencyMs_ = 0;
-  bool painting_ = false;
-};
-
-// How many times a watched widget painted.
-class PaintCount : public QObject {
- public:
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    count += event->type() == QEvent::Paint;
-    return false;
-  }
-};
-
-// The newest message whose row the open chat's list shows.
-qint64 newestVisibleMessage(MessageList& list) {
-  qint64 newest = 0;
-  for (const QString& key : list.view()->visibleKeys()) {
-    if (key.startsWith(u"msg-srv-"_s)) newest = std::max(newest, key.mid(8).toLongLong());
-  }
-  return newest;
-}
-
-// The last message the chats list's row of the chat shows, when that row is on screen.
-qint64 lastMessageOfVisibleRow(ChatsTab& tab) {
-  if (!tab.rows()->visibleKeys().contains(u"chat-row-"_s + QString::number(kOpenedChat))) return 0;
-  for (const ChatListItem& item : tab.pane->chats()->rowsView()->rows()->items()) {
-    // The row's line is the last message's text, which ends with the message's id.
-    if (item.id == kOpenedChat) {
-      const QString text = item.lastMessageText.value_or(QString());
-      return text.mid(text.lastIndexOf(u'#') + 1).toLongLong();
-    }
-  }
-  return 0;
-}
-
-void runLiveTraffic(benchmark::State& state, bool chatOpen) {
-  for (auto _ : state) {
-    ChatsTab tab(true);
-    if (!runUntil([&] { return tab.rowCenter().has_value(); })) {
-      state.SkipWithError("the chats list did not show the cached chats");
-      break;
-    }
-    QWidget* watched = tab.rows()->viewport();
-    std::function<qint64()> newestShown = [&tab] { return lastMessageOfVisibleRow(tab); };
-    if (chatOpen) {
-      QTest::mouseClick(tab.rows()->viewport(), Qt::LeftButton, {}, *tab.rowCenter());
-      ChatScreen* screen = tab.openScreen();
-      if (!screen || !runUntil([&] { return screen->messageList()->model().rowCount() >= kMessages; })) {
-        state.SkipWithError("the chat did not show its cached messages");
-        break;
-      }
-      MessageList* list = screen->messageList();
-      watched = list->view()->viewport();
-      newestShown = [list] { return newestVisibleMessage(*list); };
-    }
-    // The open's trailing work (read mark, pins, caches, the list's first frames) settles.
-    waitFor(500);
-
-    PaintCount listPaints;
-    PaintCount chatPaints;
-    tab.rows()->viewport()->installEventFilter(&listPaints);
-    if (chatOpen) watched->installEventFilter(&chatPaints);
-    // Last, so that it sees each paint first: it delivers the paint itself (through the counters, once) and
-    // then stops it.
-    LivePaints paints(newestShown);
-    watched->installEventFilter(&paints);
-    QEventLoop loop;
-    QTimer sender;
-    sender.setTimerType(Qt::PreciseTimer);
-    sender.setSingleShot(true);
-    const auto started = SteadyClock::now();
-    const double cpuStarted = halvoren::bench::processCpuMs();
-    const double uiCpuStarted = halvoren::bench::threadCpuMs();
-    int sent = 0;
-    // Each message is sent when its time comes (not a timer's count of beats, which a slow turn would drop).
-    QObject::connect(&sender, &QTimer::timeout, [&] {
-      while (sent < kLiveMessages && SteadyClock::now() >= started + sent * kLiveInterval) {
-        const qint64 id = kFirstLiveId + sent;
-        ++sent;
-        paints.arrived(id);
-        if (chatOpen) tab.chatChannel.add(foundation::CentrifugoPublication::of(liveMessageJson(id)));
-        if (auto event = readUserRealtimeEvent(liveActivityJson(id, sent))) tab.userEvents.add(*event);
-      }
-      if (sent < kLiveMessages) {
-        const auto due = started + sent * kLiveInterval;
-        sender.start(std::chrono::ceil<std::chrono::milliseconds>(
-            std::max(due - SteadyClock::now(), SteadyClock::duration::zero())));
-      } else if (paints.caughtUp()) {
-        loop.quit();
-      }
-    });
-    paints.onCaughtUp = [&] {
-      if (sent == kLiveMessages) loop.quit();
-    };
-    QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
-    sender.start(std::chrono::milliseconds(0));
-    loop.exec();
-    const double wallMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
-    const double cpuMs = halvoren::bench::processCpuMs() - cpuStarted;
-    const double uiCpuMs = halvoren::bench::threadCpuMs() - uiCpuStarted;
-    watched->removeEventFilter(&paints);
-    watched->removeEventFilter(&chatPaints);
-    tab.rows()->viewport()->removeEventFilter(&listPaints);
-    if (!paints.caughtUp()) {
-      state.SkipWithError("a message was never painted");
-      break;
-    }
-    state.SetIterationTime(wallMs / 1e3);
-    state.counters["cpu_core_fraction"] = cpuMs / wallMs;
-    state.counters["ui_thread_core_fraction"] = uiCpuMs / wallMs;
-    state.counters["max_arrival_to_paint_ms"] = paints.maxLatencyMs();
-    state.counters["messages"] = kLiveMessages;
-    state.counters["list_paints"] = listPaints.count;
-    state.counters["chat_paints"] = chatPaints.count;
-  }
-}
-
-void BM_ChatLiveTraffic30PerSecondOpenChat(benchmark::State& state) { runLiveTraffic(state, true); }
-BENCHMARK(BM_ChatLiveTraffic30PerSecondOpenChat)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-void BM_ChatLiveTraffic30PerSecondListOnly(benchmark::State& state) { runLiveTraffic(state, false); }
-BENCHMARK(BM_ChatLiveTraffic30PerSecondListOnly)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,527 @@
+// The chats of a member on a busy day, measured on the client's own work end to end: the local test backend
+// (its demo seed) runs on a thread of its own (bench/busy_chat_backend.h), the client starts as a member's
+// start brings it up (bench/busy_chat_client.h: start-up's own path, the Qt transport, the realtime socket,
+// the database in a folder on disk, the home shell with its rail, badge and banners), offscreen in a
+// 1280 × 800 window in front. The processor time counted is the process's less the backend's thread's.
+//
+// Live traffic: the other member of the personal chat (Boris) sends 300 text messages at 30 a second
+// through the backend's REST API; each reaches the client as the backend publishes it (the chat channel's
+// message, the user channel's activity over the realtime socket). With the chat open (a click on its row)
+// and with only the chats list on screen. Counters: the client's processor time over the wall time from the
+// first message sent to the last painted (cpu_core_fraction; the backend's beside it,
+// backend_core_fraction), and the longest time from a message's send to the end of the first paint that shows
+// it (max_sent_to_paint_ms: the message's row among the painted rows of the open chat, or the chat's row
+// showing it as its last message in the chats list). Targets (bench/references/bench_chat_live.json): a fifth
+// of a core and 100 ms.
+//
+// The first open of an uncached chat: a client of its own each time (a new profile whose chats list came
+// from the backend), a click on the row of "Worship team" (3,000 messages, none cached) to the moment the
+// chat's newest messages are painted and every request the open made is answered (to idle). Beside it, its
+// floor: the same requests, recorded from the client's transport, made again at once on a bare transport and
+// their replies parsed.
+//
+// Scrolling back: in that chat, the wheel turned up (a step each turn of the event loop) from the newest rows
+// until the view shows the row of the 1,000th message above them, older pages fetched through
+// the backend; beside it the same page requests made one after another on a bare transport, parsed.
+//
+// The chats list's search: a query typed key by key into the chats list's search field to the first frame
+// that shows the matches with the server's answer in; beside it the same requests made at once on a bare
+// transport.
+//
+// A profile of the client under the traffic:
+//   perf record -g bench_chat_live --benchmark_filter=BusyChatOpen
+
+#include "bench/busy_chat_backend.h"
+#include "bench/busy_chat_client.h"
+#include "bench/recording_transport.h"
+#include "tests/support/test_backend.h"
+
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
+#include "app/features/chat/presentation/message_list.h"
+#include "app/features/chat/presentation/screen/chat_screen.h"
+#include "app/features/chat/presentation/tab/chat_master_detail_pane.h"
+#include "app/features/chat/presentation/tab/chats_screen.h"
+
+#include "foundation/async/microtask_queue.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+#include "bench/thread_cpu_time.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace halvoren;
+using namespace halvoren::bench;
+using namespace Qt::StringLiterals;
+using testing::TestBackend;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr qint64 kPersonalChat = TestBackend::demoPersonalChatId;
+constexpr qint64 kLongChat = TestBackend::demoGroupChatId;
+constexpr int kLiveMessages = 300;
+constexpr int kLivePerSecond = 30;
+constexpr int kOlderMessages = 1000;
+
+// Ends the benchmark with `why`; the text outlives the run, whatever the library keeps of it.
+void skip(benchmark::State& state, const QString& why) {
+  static std::deque<std::string> reasons;
+  reasons.push_back(why.toStdString());
+  state.SkipWithError(reasons.back().c_str());
+}
+
+// The backend and the two members' sessions, made once for the run.
+struct Members {
+  BusyChatBackend backend;
+  std::optional<BusyChatBackend::Session> ann;
+  std::optional<BusyChatBackend::Session> boris;
+  int nextLive = 0;
+
+  Members() {
+    if (!backend.ok()) return;
+    ann = backend.signIn(TestBackend::demoPhone());
+    boris = backend.signIn(TestBackend::demoSecondPhone());
+  }
+  bool ok() const { return backend.ok() && ann && boris; }
+  // A session of Ann's own for each client, as each profile signs in once.
+  BusyChatBackend::Session annAgain() { return backend.signIn(TestBackend::demoPhone()).value_or(*ann); }
+};
+
+std::unique_ptr<Members> members;
+
+Members* membersOrSkip(benchmark::State& state) {
+  if (!members) members = std::make_unique<Members>();
+  if (!members->ok()) {
+    state.SkipWithError("the local backend did not start or refused a sign-in");
+    return nullptr;
+  }
+  return members.get();
+}
+
+// Each paint of the watched viewport, after it has painted: `newestShown` tells the newest live message the
+// painted frame shows; every message up to it that was sent and not painted yet is painted now.
+class LivePaints : public QObject {
+ public:
+  LivePaints(const BusyChatBackend& backend, int first, std::function<int()> newestShown)
+      : backend_(backend), first_(first), newestShown_(std::move(newestShown)) {}
+
+  int painted() const { return painted_; }
+  int frames() const { return frames_; }
+  double maxLatencyMs() const { return maxLatencyMs_; }
+  SteadyClock::time_point lastPaintAt() const { return lastPaintAt_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || painting_) return false;
+    painting_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    painting_ = false;
+    ++frames_;
+    const auto at = SteadyClock::now();
+    const int sent = backend_.sent();
+    if (painted_ >= sent) return true;
+    const int newest = newestShown_() - first_;
+    while (painted_ < sent && painted_ <= newest) {
+      maxLatencyMs_ = std::max(
+          maxLatencyMs_, std::chrono::duration<double, std::milli>(at - backend_.sentAt(painted_)).count());
+      ++painted_;
+      lastPaintAt_ = at;
+    }
+    return true;
+  }
+
+ private:
+  const BusyChatBackend& backend_;
+  int first_;
+  std::function<int()> newestShown_;
+  int painted_ = 0;
+  int frames_ = 0;
+  double maxLatencyMs_ = 0;
+  SteadyClock::time_point lastPaintAt_;
+  bool painting_ = false;
+};
+
+// The newest live message among the rows the open chat's list shows; -1 when none is.
+int newestVisibleLive(MessageList& list) {
+  int newest = -1;
+  for (const QString& key : list.view()->visibleKeys()) {
+    const std::optional<int> index = list.model().indexOfKey(key);
+    if (!index) continue;
+    if (auto n = BusyChatBackend::liveNumber(list.model().selectableText(*index)))
+      newest = std::max(newest, *n);
+  }
+  return newest;
+}
+
+// The live message the chats list's row of the chat shows as its last, when that row is on screen; -1 else.
+int liveOfVisibleRow(BusyChatClient& client, qint64 chatId) {
+  VirtualListView* rows = client.chatRows();
+  if (!rows || !rows->visibleKeys().contains(u"chat-row-"_s + QString::number(chatId))) return -1;
+  for (const ChatListItem& item : client.pane()->chats()->rowsView()->rows()->items()) {
+    if (item.id == chatId)
+      return BusyChatBackend::liveNumber(item.lastMessageText.value_or(QString())).value_or(-1);
+  }
+  return -1;
+}
+
+// Clicks the chat's row and waits until its screen shows at least `rows` rows; the screen, none when it did
+// not.
+ChatScreen* openChat(BusyChatClient& client, qint64 chatId, int rows) {
+  const std::optional<QPoint> at = client.rowCenter(chatId);
+  if (!at) return nullptr;
+  QTest::mouseClick(client.chatRows()->viewport(), Qt::LeftButton, {}, *at);
+  ChatScreen* screen = nullptr;
+  const bool shown = runUntil([&] {
+    screen = client.openScreen();
+    return screen && screen->messageList()->model().rowCount() >= rows;
+  });
+  return shown ? screen : nullptr;
+}
+
+void runLiveTraffic(benchmark::State& state, bool chatOpen) {
+  Members* m = membersOrSkip(state);
+  if (!m) return;
+  for (auto _ : state) {
+    BusyChatClient client(m->backend, m->annAgain());
+    QString why;
+    if (!client.start(kPersonalChat, why)) {
+      skip(state, why);
+      break;
+    }
+    QWidget* watched = client.chatRows()->viewport();
+    std::function<int()> newestShown = [&client] { return liveOfVisibleRow(client, kPersonalChat); };
+    if (chatOpen) {
+      ChatScreen* screen = openChat(client, kPersonalChat, 1);
+      if (!screen) {
+        state.SkipWithError("the personal chat did not open");
+        break;
+      }
+      MessageList* list = screen->messageList();
+      watched = list->view()->viewport();
+      newestShown = [list] { return newestVisibleLive(*list); };
+    }
+    // The start's and the open's trailing work (read marks, pins, caches, the first frames) settles.
+    waitFor(1500);
+
+    const int first = m->nextLive;
+    m->nextLive += kLiveMessages;
+    LivePaints paints(m->backend, first, newestShown);
+    watched->installEventFilter(&paints);
+    const auto started = SteadyClock::now();
+    const double cpuStarted = processCpuMs();
+    const double backendStarted = m->backend.cpuMs();
+    client.transport().startRecording();
+    m->backend.startSending(*m->boris, kPersonalChat, first, kLiveMessages, kLivePerSecond);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+      if (paints.painted() == kLiveMessages) loop.quit();
+    });
+    check.start(20);
+    QTimer::singleShot(std::chrono::seconds(kLiveMessages / kLivePerSecond + 20), &loop, &QEventLoop::quit);
+    loop.exec();
+    const auto ended = paints.painted() == kLiveMessages ? paints.lastPaintAt() : SteadyClock::now();
+    const double wallMs = std::chrono::duration<double, std::milli>(ended - started).count();
+    const double backendMs = m->backend.cpuMs() - backendStarted;
+    const double cpuMs = processCpuMs() - cpuStarted - backendMs;
+    watched->removeEventFilter(&paints);
+    const std::vector<RecordedRequest> asked = client.transport().stopRecording();
+    if (qEnvironmentVariableIsSet("BENCH_CHAT_LIVE_REQUESTS")) {
+      for (const RecordedRequest& r : asked)
+        std::fprintf(stderr, "%s %s\n", r.method.constData(), qPrintable(r.url.path()));
+    }
+    if (m->backend.accepted() != kLiveMessages) {
+      state.SkipWithError("the backend did not take every message");
+      break;
+    }
+    if (paints.painted() != kLiveMessages) {
+      skip(state,
+           QStringLiteral("message %1 of %2 was never painted").arg(paints.painted() + 1).arg(kLiveMessages));
+      break;
+    }
+    state.SetIterationTime(wallMs / 1e3);
+    state.counters["cpu_core_fraction"] = cpuMs / wallMs;
+    state.counters["backend_core_fraction"] = backendMs / wallMs;
+    state.counters["max_sent_to_paint_ms"] = paints.maxLatencyMs();
+    state.counters["messages"] = kLiveMessages;
+    // What the client asked of the backend while the messages came in.
+    state.counters["requests"] = double(asked.size());
+    state.counters["frames"] = paints.frames();
+  }
+}
+
+void BM_BusyChatOpen30PerSecond(benchmark::State& state) { runLiveTraffic(state, true); }
+BENCHMARK(BM_BusyChatOpen30PerSecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BusyChatListOnly30PerSecond(benchmark::State& state) { runLiveTraffic(state, false); }
+BENCHMARK(BM_BusyChatListOnly30PerSecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first open of the long chat, uncached; `asked` gets the requests the open made.
+struct FirstOpen {
+  double ms = -1;
+  std::vector<RecordedRequest> asked;
+  QString why;
+};
+
+FirstOpen openUncached(BusyChatClient& client) {
+  FirstOpen open;
+  if (!client.start(kLongChat, open.why)) return open;
+  // The start's own requests and first frames settle; nothing of the chat is cached.
+  waitFor(1500);
+  runUntil([&] { return client.transport().exchangesInFlight() == 0; }, 5000);
+  const std::optional<QPoint> at = client.rowCenter(kLongChat);
+  if (!at) {
+    open.why = u"the long chat's row left the screen"_s;
+    return open;
+  }
+  client.transport().startRecording();
+  const auto started = SteadyClock::now();
+  QTest::mouseClick(client.chatRows()->viewport(), Qt::LeftButton, {}, *at);
+  // To idle: the newest messages painted, and no request the open made still under way.
+  std::optional<SteadyClock::time_point> painted;
+  MessageList* list = nullptr;
+  const bool idle = runUntil([&] {
+    if (!list) {
+      if (ChatScreen* screen = client.openScreen()) list = screen->messageList();
+    }
+    if (!painted && list && list->model().rowCount() >= 50 && list->view()->viewport()->isVisible()) {
+      // The rows are laid out; the next paint shows them.
+      list->view()->viewport()->repaint();
+      painted = SteadyClock::now();
+    }
+    return painted && client.transport().exchangesInFlight() == 0;
+  });
+  const auto ended = SteadyClock::now();
+  open.asked = client.transport().stopRecording();
+  if (!idle) {
+    open.why = u"the long chat's first open never came to rest"_s;
+    return open;
+  }
+  open.ms = std::chrono::duration<double, std::milli>(ended - started).count();
+  return open;
+}
+
+std::vector<RecordedRequest> firstOpenRequests;
+
+void BM_ChatFirstOpenUncached3000(benchmark::State& state) {
+  Members* m = membersOrSkip(state);
+  if (!m) return;
+  for (auto _ : state) {
+    BusyChatClient client(m->backend, m->annAgain());
+    FirstOpen open = openUncached(client);
+    if (open.ms < 0) {
+      skip(state, open.why);
+      break;
+    }
+    state.SetIterationTime(open.ms / 1e3);
+    state.counters["requests"] = double(open.asked.size());
+    firstOpenRequests = std::move(open.asked);
+  }
+}
+BENCHMARK(BM_ChatFirstOpenUncached3000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChatFirstOpenRequestsAlone(benchmark::State& state) {
+  if (firstOpenRequests.empty()) {
+    state.SkipWithError("BM_ChatFirstOpenUncached3000 recorded no requests (run it first)");
+    return;
+  }
+  (void)replay(firstOpenRequests, Replay::together);
+  for (auto _ : state) {
+    const double ms = replay(firstOpenRequests, Replay::together);
+    if (ms < 0) {
+      state.SkipWithError("a request of the open failed when made again");
+      break;
+    }
+    state.SetIterationTime(ms / 1e3);
+  }
+}
+BENCHMARK(BM_ChatFirstOpenRequestsAlone)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The row key of the message `older` messages above the newest of the open (the list holds them newest first);
+// empty while it is not loaded.
+QString olderKey(MessageList& list, int index) {
+  const auto& messages = list.model().messages();
+  return index < messages.size() ? u"msg-"_s + messages[index].localId : QString();
+}
+
+std::vector<RecordedRequest> scrollRequests;
+
+void BM_ChatScrollBack1000(benchmark::State& state) {
+  Members* m = membersOrSkip(state);
+  if (!m) return;
+  for (auto _ : state) {
+    BusyChatClient client(m->backend, m->annAgain());
+    FirstOpen open = openUncached(client);
+    if (open.ms < 0) {
+      skip(state, open.why);
+      break;
+    }
+    waitFor(500);
+    MessageList* list = client.openScreen()->messageList();
+    QWidget* viewport = list->view()->viewport();
+    const int loadedAtStart = int(list->model().messages().size());
+    client.transport().startRecording();
+    const auto started = SteadyClock::now();
+    const QPoint at = viewport->rect().center();
+    const bool reached = runUntil(
+        [&] {
+          const QString target = olderKey(*list, loadedAtStart + kOlderMessages - 1);
+          if (!target.isEmpty() && list->view()->visibleKeys().contains(target)) return true;
+          QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+          QCoreApplication::sendEvent(viewport, &wheel);
+          return false;
+        },
+        60'000);
+    const auto ended = SteadyClock::now();
+    std::vector<RecordedRequest> asked = client.transport().stopRecording();
+    if (!reached) {
+      skip(state, QStringLiteral("the wheel reached %1 older messages of %2")
+                      .arg(int(list->model().messages().size()) - loadedAtStart)
+                      .arg(kOlderMessages));
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
+    state.counters["requests"] = double(asked.size());
+    state.counters["older_messages"] = double(int(list->model().messages().size()) - loadedAtStart);
+    scrollRequests = std::move(asked);
+  }
+}
+BENCHMARK(BM_ChatScrollBack1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChatScrollBackRequestsAlone(benchmark::State& state) {
+  if (scrollRequests.empty()) {
+    state.SkipWithError("BM_ChatScrollBack1000 recorded no requests (run it first)");
+    return;
+  }
+  for (auto _ : state) {
+    const double ms = replay(scrollRequests, Replay::oneAfterAnother);
+    if (ms < 0) {
+      state.SkipWithError("a page request failed when made again");
+      break;
+    }
+    state.SetIterationTime(ms / 1e3);
+  }
+}
+BENCHMARK(BM_ChatScrollBackRequestsAlone)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::vector<RecordedRequest> searchRequests;
+
+void BM_ChatListSearch(benchmark::State& state) {
+  Members* m = membersOrSkip(state);
+  if (!m) return;
+  BusyChatClient client(m->backend, m->annAgain());
+  QString why;
+  if (!client.start(kLongChat, why)) {
+    skip(state, why);
+    return;
+  }
+  waitFor(1500);
+  QWidget* searchRow = client.pane()->findChild<QWidget*>(u"chat-row-header-search"_s);
+  if (searchRow) QTest::mouseClick(searchRow, Qt::LeftButton, {}, searchRow->rect().center());
+  QLineEdit* field = nullptr;
+  runUntil(
+      [&] {
+        for (QLineEdit* edit : client.pane()->chats()->findChildren<QLineEdit*>()) {
+          if (edit->isVisible()) field = edit;
+        }
+        return field != nullptr;
+      },
+      5000);
+  ChatsScreen* chats = client.pane()->chats();
+  if (!field) {
+    state.SkipWithError("the chats list has no search field");
+    return;
+  }
+  // A query of its own each time: the answer to one already asked may come from what the list kept.
+  const QStringList queries = {u"worship"_s, u"worshi"_s, u"worsh"_s, u"worship t"_s, u"orship"_s};
+  int round = 0;
+  for (auto _ : state) {
+    const QString query = queries[round++ % queries.size()];
+    field->clear();
+    runUntil([&] { return client.transport().exchangesInFlight() == 0; }, 5000);
+    waitFor(300);
+    client.transport().startRecording();
+    const auto started = SteadyClock::now();
+    for (QChar key : query) QTest::keyClick(field, key.toLatin1());
+    // The matches painted once the server's answer is in: no request under way and the long chat's row
+    // among the painted rows.
+    const bool shown = runUntil([&] {
+      if (client.transport().recordedCount() == 0 || client.transport().exchangesInFlight() != 0)
+        return false;
+      VirtualListView* rows = chats->rowsView()->listView();
+      if (!rows->visibleKeys().contains(u"chat-row-"_s + QString::number(kLongChat))) return false;
+      rows->viewport()->repaint();
+      return true;
+    });
+    const auto ended = SteadyClock::now();
+    std::vector<RecordedRequest> asked = client.transport().stopRecording();
+    if (!shown) {
+      state.SkipWithError("the search never showed the long chat");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
+    state.counters["requests"] = double(asked.size());
+    searchRequests = std::move(asked);
+  }
+}
+BENCHMARK(BM_ChatListSearch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChatListSearchRequestsAlone(benchmark::State& state) {
+  if (searchRequests.empty()) {
+    state.SkipWithError("BM_ChatListSearch recorded no requests (run it first)");
+    return;
+  }
+  for (auto _ : state) {
+    const double ms = replay(searchRequests, Replay::together);
+    if (ms < 0) {
+      state.SkipWithError("a search request failed when made again");
+      break;
+    }
+    state.SetIterationTime(ms / 1e3);
+  }
+}
+BENCHMARK(BM_ChatListSearchRequestsAlone)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The client's folders (caches, settings) in a home of the run's own, on a disk.
+  QTemporaryDir home(QDir::tempPath() + u"/bench_chat_live-XXXXXX"_s);
+  for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+    qputenv(variable, (home.path() + u'/' + QString::fromLatin1(variable)).toUtf8());
+  for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+    QDir().mkpath(qEnvironmentVariable(variable));
+  QApplication app(argc, argv);
+  if (!halvoren::loadAppFonts()) std::fprintf(stderr, "warning: some bundled fonts did not load\n");
+  halvoren::foundation::MicrotaskQueue microtasks;
+  halvoren::setApplicationTheme(halvoren::HalvorenTheme::light());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  members.reset();
+  return 0;
+}

@@ -54,7 +54,9 @@ TEST_F(ChatControllerRealtimeTest, NewMessagesArriveOnceAndOthersAreMarkedRead) 
 
   created(11, kPeer);
   EXPECT_EQ(ids(state()), (QList<qint64>{11, 10}));
-  EXPECT_EQ(count(kMarkRead), 2);
+  EXPECT_EQ(count(kMarkRead), 1) << "within a second of the last mark the next one waits";
+  clock->advance(1s);
+  EXPECT_EQ(count(kMarkRead), 2) << "and goes out when the second has passed";
   EXPECT_EQ(lastBody(kMarkRead), Json({{"messageId", 11}}));
   EXPECT_EQ(container->read(chatReadWatermarksProvider)->watermarkOf(1), 11);
 
@@ -71,7 +73,8 @@ TEST_F(ChatControllerRealtimeTest, ReadingTheChatClearsItsBadgeInTheChatListAtOn
   open();
   EXPECT_EQ(*readsTold, QList<qint64>{1}) << "the first page is read as the chat opens";
   created(11, kPeer);
-  EXPECT_EQ(*readsTold, (QList<qint64>{1, 1})) << "and each message of another read while it is open";
+  clock->advance(1s);
+  EXPECT_EQ(*readsTold, (QList<qint64>{1, 1})) << "and the messages of another read while it is open";
   created(12, kMe);
   EXPECT_EQ(readsTold->size(), 2);
 }
@@ -364,6 +367,7 @@ TEST_F(ChatControllerRealtimeTest, ABurstGoesInCompleteAndInOrderOverSeveralTurn
     EXPECT_EQ(shown, all.mid(all.size() - shown.size())) << "a state shows the burst up to a point";
   }
   EXPECT_LT(count(kMarkRead) - marksBefore, published.size() + 1) << "one read mark per turn at most";
+  clock->advance(1s);
   EXPECT_EQ(lastBody(kMarkRead), Json({{"messageId", 10 + kBurst}}));
 }
 

@@ -18,6 +18,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// While messages keep coming to a chat on screen, one read mark a second: each mark is a request, a database
+// write and a row update here, and a receipt on every other client of the chat.
+constexpr foundation::Duration kMarkInterval = 1s;
+
 // Sends one read mark, retrying a failure after 2, 5 and 15 s unless a higher mark was started meanwhile.
 // Holds what it needs itself: the retries go on after the chat is closed.
 QCoro::Task<> markReadWithRetry(std::shared_ptr<ChatRepository> repo,
@@ -75,15 +79,40 @@ void ChatReadMarker::advance() {
   markShown();
 }
 
+ChatReadMarker::~ChatReadMarker() {
+  // The server's mark only: the container may be going too, and the server's receipt updates the rest.
+  if (heldMark_)
+    foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, heldChatId_, *heldMark_), area_);
+}
+
 void ChatReadMarker::markShown() {
   const std::optional<qint64> newest = host_.state().newestServerId();
   if (!newest) return;
   // A page that ends below a mark already sent (an older reply arriving late) never moves the mark back.
   if (*lastMarked_ && **lastMarked_ > *newest) return;
-  const qint64 chatId = host_.key().chatId;
-  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, *newest), area_);
-  withdrawChatNotifications(*container_, chatId, *newest, area_);
-  watermarks_->mark(chatId, *newest);
+  if (inInterval_) {
+    heldMark_ = std::max(heldMark_.value_or(*newest), *newest);
+    heldChatId_ = host_.key().chatId;
+    return;
+  }
+  sendMark(host_.key().chatId, *newest);
+  inInterval_ = true;
+  markInterval_ = clock_->singleShot(kMarkInterval, [this] { endInterval(); });
+}
+
+void ChatReadMarker::endInterval() {
+  inInterval_ = false;
+  const std::optional<qint64> held = std::exchange(heldMark_, std::nullopt);
+  if (!held || (*lastMarked_ && **lastMarked_ >= *held)) return;
+  sendMark(heldChatId_, *held);
+  inInterval_ = true;
+  markInterval_ = clock_->singleShot(kMarkInterval, [this] { endInterval(); });
+}
+
+void ChatReadMarker::sendMark(qint64 chatId, qint64 messageId) {
+  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, messageId), area_);
+  withdrawChatNotifications(*container_, chatId, messageId, area_);
+  watermarks_->mark(chatId, messageId);
   foundation::spawn(repo_->patchCachedUnread(chatId), area_);
   container_->read(chatReadLocallyProvider)(chatId);
 }

@@ -3,7 +3,8 @@
 // and tells the chat list; and it keeps how far the peer has read, ticking the user's own messages read.
 // Only what the member can see counts as read: while the chat is not on screen in the window in front (the
 // window inactive, another section or page in front of a chat that stays mounted) an advance waits, and is
-// made once when the chat is in front again.
+// made once when the chat is in front again. Under a stream of messages the first mark goes out at once and
+// then at most one a second, the newest shown; one still held when the view goes is made then.
 //
 //   marker_.advance();                               // after new messages from others are shown
 //   marker_.applyPeerRead(receipt.lastReadMessageId);
@@ -38,6 +39,9 @@ class ChatReadMarker {
   ChatReadMarker(ChatViewHost& host, foundation::ProviderContainer* container,
                  std::shared_ptr<ChatRepository> repo, std::shared_ptr<foundation::Clock> clock,
                  std::shared_ptr<ChatReadWatermarks> watermarks, QString area);
+  ~ChatReadMarker();
+  ChatReadMarker(const ChatReadMarker&) = delete;
+  ChatReadMarker& operator=(const ChatReadMarker&) = delete;
 
   // Marks the chat read up to the newest server message shown, unless a higher mark went out already; while
   // the chat is not in front, once it comes back.
@@ -55,6 +59,8 @@ class ChatReadMarker {
  private:
   bool onScreen() const;
   void markShown();
+  void sendMark(qint64 chatId, qint64 messageId);
+  void endInterval();
 
   ChatViewHost& host_;
   foundation::ProviderContainer* container_;
@@ -69,6 +75,11 @@ class ChatReadMarker {
   bool advanceWaiting_ = false;
   foundation::Subscription gateSubscription_;
   foundation::Timer waitingAdvance_;
+  // The interval after a mark went out, and the newest message shown since, sent when it ends.
+  foundation::Timer markInterval_;
+  bool inInterval_ = false;
+  std::optional<qint64> heldMark_;
+  qint64 heldChatId_ = 0;
 };
 
 }  // namespace halvoren

@@ -134,6 +134,7 @@ TEST_F(OpenChatNotificationRulesTest, WhatTheMemberSeesIsMarkedReadAndOnlyThenWi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ++id;
+    clock->advance(1s);  // past the second that follows the previous mark
     stand(c.inFront, c.onScreen);
     const qsizetype shown = server_.notifications().size();
     const qsizetype surfaced = surfaced_.size();

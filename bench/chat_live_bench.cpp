@@ -18,7 +18,7 @@
 // from the backend), a click on the row of "Worship team" (3,000 messages, none cached) to the moment the
 // chat's newest messages are painted and every request the open made is answered (to idle). Beside it, its
 // floor: the same requests, recorded from the client's transport, made again at once on a bare transport and
-// their replies parsed.
+// their replies parsed (each floor is the median of 15 such replays).
 //
 // Scrolling back: in that chat, the wheel turned up (a step each turn of the event loop) from the newest rows
 // until the view shows the row of the 1,000th message above them, older pages fetched through
@@ -322,6 +322,20 @@ FirstOpen openUncached(BusyChatClient& client) {
   return open;
 }
 
+// The median of several replays of `requests`: a floor of a few milliseconds moves with every stall of the
+// machine, and the median of many does not; negative when one got no answer.
+double medianReplay(const std::vector<RecordedRequest>& requests, Replay how) {
+  constexpr int kReplays = 15;
+  std::vector<double> times;
+  for (int i = 0; i < kReplays; ++i) {
+    const double ms = replay(requests, how);
+    if (ms < 0) return ms;
+    times.push_back(ms);
+  }
+  std::nth_element(times.begin(), times.begin() + kReplays / 2, times.end());
+  return times[kReplays / 2];
+}
+
 std::vector<RecordedRequest> firstOpenRequests;
 
 void BM_ChatFirstOpenUncached3000(benchmark::State& state) {
@@ -348,7 +362,7 @@ void BM_ChatFirstOpenRequestsAlone(benchmark::State& state) {
   }
   (void)replay(firstOpenRequests, Replay::together);
   for (auto _ : state) {
-    const double ms = replay(firstOpenRequests, Replay::together);
+    const double ms = medianReplay(firstOpenRequests, Replay::together);
     if (ms < 0) {
       state.SkipWithError("a request of the open failed when made again");
       break;
@@ -416,7 +430,7 @@ void BM_ChatScrollBackRequestsAlone(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const double ms = replay(scrollRequests, Replay::oneAfterAnother);
+    const double ms = medianReplay(scrollRequests, Replay::oneAfterAnother);
     if (ms < 0) {
       state.SkipWithError("a page request failed when made again");
       break;
@@ -494,7 +508,7 @@ void BM_ChatListSearchRequestsAlone(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const double ms = replay(searchRequests, Replay::together);
+    const double ms = medianReplay(searchRequests, Replay::together);
     if (ms < 0) {
       state.SkipWithError("a search request failed when made again");
       break;

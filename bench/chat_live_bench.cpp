@@ -69,6 +69,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -355,20 +356,28 @@ void BM_ChatFirstOpenUncached3000(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatFirstOpenUncached3000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ChatFirstOpenRequestsAlone(benchmark::State& state) {
-  if (firstOpenRequests.empty()) {
-    state.SkipWithError("BM_ChatFirstOpenUncached3000 recorded no requests (run it first)");
+// A floor: the requests `measured` recorded, made again alone on a bare transport, each iteration the median of
+// its replays; a request that fails the second time is an error.
+void replayFloor(benchmark::State& state, const std::vector<RecordedRequest>& requests, Replay how,
+                 const char* measured, const char* failure, bool warmUp = false) {
+  if (requests.empty()) {
+    state.SkipWithError((std::string(measured) + " recorded no requests (run it first)").c_str());
     return;
   }
-  (void)replay(firstOpenRequests, Replay::together);
+  if (warmUp) (void)replay(requests, how);
   for (auto _ : state) {
-    const double ms = medianReplay(firstOpenRequests, Replay::together);
+    const double ms = medianReplay(requests, how);
     if (ms < 0) {
-      state.SkipWithError("a request of the open failed when made again");
+      state.SkipWithError(failure);
       break;
     }
     state.SetIterationTime(ms / 1e3);
   }
+}
+
+void BM_ChatFirstOpenRequestsAlone(benchmark::State& state) {
+  replayFloor(state, firstOpenRequests, Replay::together, "BM_ChatFirstOpenUncached3000",
+              "a request of the open failed when made again", /*warmUp=*/true);
 }
 BENCHMARK(BM_ChatFirstOpenRequestsAlone)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -425,18 +434,8 @@ void BM_ChatScrollBack1000(benchmark::State& state) {
 BENCHMARK(BM_ChatScrollBack1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ChatScrollBackRequestsAlone(benchmark::State& state) {
-  if (scrollRequests.empty()) {
-    state.SkipWithError("BM_ChatScrollBack1000 recorded no requests (run it first)");
-    return;
-  }
-  for (auto _ : state) {
-    const double ms = medianReplay(scrollRequests, Replay::oneAfterAnother);
-    if (ms < 0) {
-      state.SkipWithError("a page request failed when made again");
-      break;
-    }
-    state.SetIterationTime(ms / 1e3);
-  }
+  replayFloor(state, scrollRequests, Replay::oneAfterAnother, "BM_ChatScrollBack1000",
+              "a page request failed when made again");
 }
 BENCHMARK(BM_ChatScrollBackRequestsAlone)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -503,18 +502,8 @@ void BM_ChatListSearch(benchmark::State& state) {
 BENCHMARK(BM_ChatListSearch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ChatListSearchRequestsAlone(benchmark::State& state) {
-  if (searchRequests.empty()) {
-    state.SkipWithError("BM_ChatListSearch recorded no requests (run it first)");
-    return;
-  }
-  for (auto _ : state) {
-    const double ms = medianReplay(searchRequests, Replay::together);
-    if (ms < 0) {
-      state.SkipWithError("a search request failed when made again");
-      break;
-    }
-    state.SetIterationTime(ms / 1e3);
-  }
+  replayFloor(state, searchRequests, Replay::together, "BM_ChatListSearch",
+              "a search request failed when made again");
 }
 BENCHMARK(BM_ChatListSearchRequestsAlone)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
+#include "app/core/ui/media/picture_notes_testing.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
@@ -198,6 +199,55 @@ TEST_F(AvatarTest, FailuresAndUnusableUrlsShowTheInitials) {
   avatar->setAvatarUrl(QStringLiteral("some/odd/deep/key"));
   EXPECT_TRUE(images->requested.isEmpty()) << "no thumbnail URL for that key";
   EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::initials);
+}
+
+// What the test trace reads of an avatar and of a painted row: the picture while it is asked for, once it came,
+// and a face without a picture.
+TEST_F(AvatarTest, AnAvatarAndAPaintedRowNoteWhatTheirPictureShows) {
+  PictureNotesOn notes;
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(&window_, images);
+  auto* avatar = new HalvorenAvatar(QStringLiteral("Anna Petrova"), 7, 96, &window_);
+  avatar->setThumbSize(240);
+  avatar->setAvatarUrl(QStringLiteral("avatars/7/a.jpg"));
+  auto* noPhoto = new HalvorenAvatar(QStringLiteral("Boris Ivanov"), 8, 40, &window_);
+  const RowPictures pictures(96, [] {});
+  QWidget* shownIn = nullptr;
+  auto* row = new PaintingWidget([&](QPainter& p) {
+    for (const auto& [x, url] : {std::pair{0.0, std::optional<QString>(QStringLiteral("avatars/7/a.jpg"))},
+                                 std::pair{50.0, std::optional<QString>()}}) {
+      const QRectF box(x + 4, 4, 40, 40);
+      QPainterPath circle;
+      circle.addEllipse(box);
+      pictures.paintAvatar(p, circle, box, {QStringLiteral("AP"), 7, url}, shownIn);
+    }
+  });
+  shownIn = row;
+  row->setParent(&window_);
+  row->resize(100, 48);
+  const auto states = [](const QList<PaintedPicture>& shown) {
+    QStringList names;
+    for (const PaintedPicture& picture : shown)
+      names << QStringLiteral("%1@%2").arg(pictureStateName(picture.state)).arg(picture.box.x());
+    names.sort();
+    return names.join(u' ').toStdString();
+  };
+
+  EXPECT_EQ(states(picturesPainted(*avatar)), "loading@0");
+  EXPECT_EQ(states(picturesPainted(*noPhoto)), "placeholder@0");
+  EXPECT_EQ(states(picturesPainted(*row)), "loading@4 placeholder@54");
+  images->arrive(thumbUrl(96), Qt::red);
+  clock_.flushMicrotasks();
+  EXPECT_EQ(states(picturesPainted(*avatar)), "loading@0")
+      << "the low-resolution stand-in is not the picture";
+  EXPECT_EQ(states(picturesPainted(*row)), "image@4 placeholder@54");
+  images->fail(thumbUrl(240));
+  clock_.flushMicrotasks();
+  EXPECT_EQ(states(picturesPainted(*avatar)), "placeholder@0");
+  QImage photo(QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+  photo.fill(Qt::blue);
+  avatar->setPhoto(photo);
+  EXPECT_EQ(states(picturesPainted(*avatar)), "image@0");
 }
 
 // A speaker's photo is an event media key: its thumbnails are the event's, the small one first.

@@ -6,7 +6,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
-#include "app/core/ui/media/painted_pictures.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/core/utils/initials.h"
 
 #include "foundation/async/spawn.h"
@@ -24,15 +24,6 @@ namespace {
 constexpr double kDot = 7;
 constexpr double kDotRing = 1.5;
 constexpr double kDotInset = 1.5;
-
-// Scales `image` to cover `box` (cropping the overflow) and draws it.
-void drawCover(QPainter& p, const QRectF& box, const QImage& image) {
-  QSizeF shown = image.deviceIndependentSize();
-  shown.scale(box.size(), Qt::KeepAspectRatioByExpanding);
-  p.drawImage(QRectF(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2,
-                     shown.width(), shown.height()),
-              image);
-}
 
 }  // namespace
 
@@ -251,31 +242,25 @@ void HalvorenAvatar::paintEvent(QPaintEvent*) {
     return circle;
   }();
 
-  p.save();
-  p.setClipPath(shape);
-  switch (showing()) {
-    case Showing::photo:
-      drawCover(p, box, *photo_);
-      break;
-    case Showing::thumbnail:
-      drawCover(p, box, thumbnail_);
-      break;
-    case Showing::placeholder:
-      drawCover(p, box, lowRes_);
-      break;
-    case Showing::initials: {
-      p.fillPath(shape, backgroundColor());
-      drawText(p, box, shownInitials(), kitFont(this, avatarInitialsStyle(size_)), kitColors(this).onColor,
-               {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
-      break;
-    }
-  }
-  p.restore();
   const Showing shown = showing();
-  notePaintedPicture(p, box,
-                     shown == Showing::photo || shown == Showing::thumbnail ? PictureState::image
-                     : loading_                                             ? PictureState::loading
-                                                                            : PictureState::placeholder);
+  const QImage* image = shown == Showing::photo       ? &*photo_
+                        : shown == Showing::thumbnail ? &thumbnail_
+                                                      : nullptr;
+  paintPicture(p, PictureFrame{.box = box, .clip = shape}, image,
+               loading_ ? PictureState::loading : PictureState::placeholder, [&] {
+                 p.save();
+                 p.setClipPath(shape);
+                 if (shown == Showing::placeholder) {
+                   // The low-resolution stand-in while the thumbnail is on its way.
+                   p.drawImage(pictureTarget(QSizeF(lowRes_.size()), box, PictureFit::cover), lowRes_);
+                 } else {
+                   p.fillPath(shape, backgroundColor());
+                   drawText(p, box, shownInitials(), kitFont(this, avatarInitialsStyle(size_)),
+                            kitColors(this).onColor,
+                            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+                 }
+                 p.restore();
+               });
 
   if (online_) {
     const double outer = kDot + 2 * kDotRing;

@@ -3,6 +3,7 @@
 #include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/media/picture_painting.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -74,16 +75,7 @@ void HalvorenAvatarPicker::paintEvent(QPaintEvent*) {
   const QRectF box(0, 0, kSize, kSize);
   QPainterPath circle;
   circle.addEllipse(box);
-  if (image_ && !image_->isNull()) {
-    p.save();
-    p.setClipPath(circle);
-    QSizeF shown = image_->deviceIndependentSize();
-    shown.scale(box.size(), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2,
-                       shown.width(), shown.height()),
-                *image_);
-    p.restore();
-  } else {
+  if (!paintPicture(p, PictureFrame{.box = box, .clip = circle}, image_ ? &*image_ : nullptr)) {
     p.fillPath(circle, c.accent);
     drawText(p, box, initials_, kitFont(this, kInitialsStyle), c.onAccent,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});

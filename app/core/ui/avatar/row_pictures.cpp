@@ -5,7 +5,7 @@
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
-#include "app/core/ui/media/painted_pictures.h"
+#include "app/core/ui/media/picture_painting.h"
 
 #include "foundation/async/spawn.h"
 
@@ -82,36 +82,29 @@ std::optional<QImage> RowPictures::pictureOf(const QString& source, double size,
 
 bool RowPictures::paintPicture(QPainter& p, const QPainterPath& shape, const QRectF& box,
                                const QString& source, const QWidget* view) const {
-  if (source.trimmed().isEmpty()) {
-    notePaintedPicture(p, box, PictureState::placeholder);
-    return false;
-  }
+  const PictureFrame frame{.box = box, .clip = shape};
+  if (source.trimmed().isEmpty()) return halvoren::paintPicture(p, frame, nullptr);
   const double side = std::max(box.width(), box.height());
   const std::optional<QImage> picture = pictureOf(source, side, view);
-  if (!picture || picture->isNull()) {
-    notePaintedPicture(
-        p, box,
-        loading_.contains(keptKey(source, side, view)) ? PictureState::loading : PictureState::placeholder);
-    return false;
-  }
-  p.save();
-  p.setClipPath(shape);
-  const QSizeF size = QSizeF(picture->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-  p.drawImage(QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
-                     size.height()),
-              *picture);
-  p.restore();
-  notePaintedPicture(p, box, PictureState::image);
-  return true;
+  return halvoren::paintPicture(
+      p, frame, picture ? &*picture : nullptr,
+      loading_.contains(keptKey(source, side, view)) ? PictureState::loading : PictureState::placeholder);
 }
 
 bool RowPictures::paintAvatar(QPainter& p, const QPainterPath& shape, const QRectF& box,
                               const RowAvatar& avatar, const QWidget* view) const {
-  if (avatar.url && paintPicture(p, shape, box, *avatar.url, view)) return true;
-  if (!avatar.url) notePaintedPicture(p, box, PictureState::placeholder);
-  p.fillPath(shape, halvorenAccentColor(view, avatar.seed));
-  drawText(p, box, avatar.initials, kitFont(view, avatarInitialsStyle(box.width())), kitColors(view).onColor,
-           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  const auto initials = [&] {
+    p.fillPath(shape, halvorenAccentColor(view, avatar.seed));
+    drawText(p, box, avatar.initials, kitFont(view, avatarInitialsStyle(box.width())),
+             kitColors(view).onColor, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  };
+  if (!avatar.url) {
+    halvoren::paintPicture(p, PictureFrame{.box = box, .clip = shape}, nullptr, PictureState::placeholder,
+                           initials);
+    return false;
+  }
+  if (paintPicture(p, shape, box, *avatar.url, view)) return true;
+  initials();
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/core/ui/media/drag_to_dismiss.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/core/ui/media/zoomable_photo_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
@@ -91,12 +92,7 @@ class ViewerPlaceholder : public TapTarget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!thumbnail_.isNull()) {
-      QSizeF fitted = thumbnail_.deviceIndependentSize();
-      fitted.scale(size(), Qt::KeepAspectRatio);
-      p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
-                  thumbnail_);
-    }
+    paintPicture(p, PictureFrame{.box = QRectF(rect()), .fit = PictureFit::contain}, &thumbnail_);
     if (message_) {
       drawText(
           p, QRectF(rect()).adjusted(kMessagePadding, kMessagePadding, -kMessagePadding, -kMessagePadding),

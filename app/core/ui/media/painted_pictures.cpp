@@ -51,7 +51,7 @@ void setPaintedPicturesNoted(bool on, std::function<void()> onChange) {
 
 bool paintedPicturesNoted() { return noted; }
 
-void notePaintedPicture(const QPainter& painter, const QRectF& box, PictureState state) {
+void PaintedPictureNotes::note(const QPainter& painter, const QRectF& box, PictureState state) {
   if (!noted) return;
   QPaintDevice* device = painter.device();
   if (device == nullptr || device->devType() != QInternal::Widget) return;

@@ -3,7 +3,7 @@
 // (the placeholder still shows) or showed the image itself.
 //
 //   setPaintedPicturesNoted(true);                                         // the test trace, once
-//   notePaintedPicture(p, box, PictureState::image);                       // in paint code, after drawing
+//   paintPicture(p, frame, &image);             // in paint code: draws and notes (picture_painting.h)
 //   forgetPaintedPictures(widget, paintEvent->region());                   // before the widget paints again
 //   for (const PaintedPicture& picture : paintedPicturesOf(widget)) ...
 //
@@ -19,6 +19,7 @@
 
 #include <functional>
 
+class QImage;
 class QPainter;
 class QRegion;
 class QWidget;
@@ -39,9 +40,19 @@ struct PaintedPicture {
 void setPaintedPicturesNoted(bool noted, std::function<void()> onChange = {});
 bool paintedPicturesNoted();
 
-// Notes that `painter`, painting a widget, drew a picture in `box` (the painter's coordinates) in `state`; a
-// later note of the same box replaces it. Nothing when notes are off or the painter paints no widget.
-void notePaintedPicture(const QPainter& painter, const QRectF& box, PictureState state);
+struct PictureFrame;
+
+// The notes are written by paintPicture alone: a view that drew a picture by other means would be missing from
+// the trace, and the tour could not tell its picture broken.
+class PaintedPictureNotes {
+  friend bool paintPicture(QPainter& painter, const PictureFrame& frame, const QImage* image,
+                           PictureState missing, const std::function<void()>& placeholder);
+
+  // Notes that `painter`, painting a widget, drew a picture in `box` (the painter's coordinates) in `state`;
+  // a later note of the same box replaces it. Nothing when notes are off or the painter paints no widget.
+  static void note(const QPainter& painter, const QRectF& box, PictureState state);
+};
+
 // Drops the notes of `widget` inside `region`, which it is about to paint anew (all of them for an empty
 // region); what they showed is kept to tell a change.
 void forgetPaintedPictures(const QWidget* widget, const QRegion& region);

@@ -1,5 +1,7 @@
 #include "app/core/ui/media/zoomable_photo_view.h"
 
+#include "app/core/ui/media/picture_painting.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -71,7 +73,8 @@ void ZoomablePhotoView::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(photoRect(), image_);
+  // The photo's box moves and grows with the zoom and the pan; the image fills it.
+  paintPicture(p, PictureFrame{.box = photoRect(), .fit = PictureFit::fill}, &image_);
 }
 
 void ZoomablePhotoView::wheelEvent(QWheelEvent* event) {

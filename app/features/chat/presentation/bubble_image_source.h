@@ -3,7 +3,7 @@
 // it is, on the UI thread, so that the list repaints.
 //
 //   if (auto image = source->image(url, cacheKey, 720, [] { list->viewport()->update(); }))
-//   drawCover(*image);
+//   paintPicture(p, PictureFrame{.box = tile}, &*image);
 //
 // MediaCacheBubbleImages loads through the media cache's image loader (decoding off the UI thread). UI
 // thread.

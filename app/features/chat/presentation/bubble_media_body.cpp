@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/chat/domain/chat_media_proxy.h"
 #include "app/features/chat/presentation/bubble_body.h"
 #include "app/features/chat/presentation/bubble_image_source.h"
@@ -90,15 +91,6 @@ QList<GridItem> gridItemsOf(const ChatMessage& m, const ChatMediaProxy* proxy) {
   return items;
 }
 
-void drawCover(QPainter& p, const QRectF& box, const QImage& image) {
-  const QSizeF scaled = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-  const QRectF source((scaled.width() - box.width()) / 2 * image.width() / scaled.width(),
-                      (scaled.height() - box.height()) / 2 * image.height() / scaled.height(),
-                      box.width() * image.width() / scaled.width(),
-                      box.height() * image.height() / scaled.height());
-  p.drawImage(box, image, source);
-}
-
 class MediaBody : public BubbleBody {
  public:
   explicit MediaBody(const BubbleBodyInputs& in)
@@ -131,10 +123,10 @@ class MediaBody : public BubbleBody {
                                  if (target) target->update();
                                });
       }
-      if (image && !image->isNull())
-        drawCover(p, box, *image);
-      else
-        p.fillRect(box, withOpacity(k.labelPrimary, 0.08));
+      // A tile asked for is on its way until its picture is decoded.
+      paintPicture(p, PictureFrame{.box = box}, image ? &*image : nullptr,
+                   item.url.isEmpty() || !images_ ? PictureState::placeholder : PictureState::loading,
+                   [&] { p.fillRect(box, withOpacity(k.labelPrimary, 0.08)); });
       if (item.isVideo) paintVideoMarks(p, box, item, paint.view);
     }
   }

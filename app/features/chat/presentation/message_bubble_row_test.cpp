@@ -4,6 +4,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/media/picture_notes_testing.h"
 #include "app/features/chat/domain/chat_media_proxy.h"
 #include "app/features/chat/presentation/bubble_image_source.h"
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
@@ -275,6 +276,39 @@ TEST_F(MessageBubbleRowTest, APhotoShowsItsPlaceholderUntilThePictureIsDecoded) 
       << "a single photo asks for its preview";
   images->finish();
   EXPECT_EQ(paintedCentre(), QColor(Qt::red));
+}
+
+// The trace reads a photo of the chat where the list paints it: on its way until decoded, then the picture.
+TEST_F(MessageBubbleRowTest, APhotosTileIsNotedAsLoadingThenAsItsPicture) {
+  PictureNotesOn notes;
+  ChatMessage photo = bubbleMessage(7, ImageContent{});
+  ChatAttachment a;
+  a.mediaUploadId = 22;
+  a.kind = QString::fromUtf16(chat_media_kind::image);
+  a.width = 400;
+  a.height = 300;
+  a.medium = u"m.jpg"_s;
+  photo.attachments = {a};
+  auto images = std::make_shared<FakeBubbleImages>();
+  auto proxy = std::make_shared<const ChatMediaProxy>(u"https://media.example.org"_s);
+  MessageBubbleRow r(itemOf(photo), {labels_, {}, false, false, images, proxy});
+  const double height = r.measure(375, &view_);
+  constexpr double kRowTop = 30;  // the row's place in the list
+  PaintingWidget list([&](QPainter& p) {
+    p.translate(0, kRowTop);
+    r.paint(p, {QRectF(0, 0, 375, height), &view_, std::nullopt});
+  });
+  list.resize(375, int(height + kRowTop));
+  const QPointF centre = r.bubbleRect().center() + QPointF(0, kRowTop);
+  const auto shownAtCentre = [&] {
+    QStringList states;
+    for (const PaintedPicture& picture : picturesPainted(list))
+      if (QRectF(picture.box).contains(centre)) states << pictureStateName(picture.state);
+    return states.join(u' ').toStdString();
+  };
+  EXPECT_EQ(shownAtCentre(), "loading");
+  images->finish();
+  EXPECT_EQ(shownAtCentre(), "image");
 }
 
 TEST(MetaMeasureTest, TheCacheIsEmptiedWholeWhenItIsFull) {

@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/core/utils/initials.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 
@@ -43,11 +44,8 @@ void paintWorkspaceKindLogo(QPainter& painter, const QRectF& box, double size,
   const QRectF inner = avatarBox(square, size);
   QPainterPath circle;
   circle.addEllipse(inner);
-  if (face.picture && !face.picture->isNull()) {
-    painter.setClipPath(circle);
-    painter.drawImage(inner, *face.picture);
-    painter.setClipping(false);
-  } else {
+  if (!paintPicture(painter, PictureFrame{.box = inner, .clip = circle, .fit = PictureFit::fill},
+                    face.picture ? &*face.picture : nullptr)) {
     painter.fillPath(circle, halvorenAccentColor(context, face.colorSeed));
     QFont font = kitFont(context, avatarInitialsStyle(inner.width()));
     font.setPixelSize(std::max(1, int(inner.width() * 0.4)));

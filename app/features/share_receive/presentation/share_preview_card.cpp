@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/core/utils/shown_host.h"
 #include "app/l10n/share_strings.h"
 
@@ -89,18 +90,14 @@ class SharePreviewThumb : public QWidget {
     clip.addRoundedRect(QRectF(rect()), 10, 10);
     p.setClipPath(clip);
     p.fillRect(rect(), kitColors(this).fillTertiary);
-    if (!picture_.isNull()) {
-      const QSizeF cover = QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
-      p.drawImage(QRectF((width() - cover.width()) / 2, (height() - cover.height()) / 2, cover.width(),
-                         cover.height()),
-                  picture_);
-    } else {
-      p.setPen(kitColors(this).labelSecondary);
-      p.setFont(iconFont(24));
-      const char32_t glyph =
-          file_.kind == SharedFileKind::video ? kSharePreviewVideoGlyph : kSharePreviewFileGlyph;
-      p.drawText(rect(), Qt::AlignCenter, iconText(glyph));
-    }
+    paintPicture(p, PictureFrame{.box = QRectF(rect()), .painterClips = true}, &picture_,
+                 PictureState::placeholder, [&] {
+                   p.setPen(kitColors(this).labelSecondary);
+                   p.setFont(iconFont(24));
+                   const char32_t glyph =
+                       file_.kind == SharedFileKind::video ? kSharePreviewVideoGlyph : kSharePreviewFileGlyph;
+                   p.drawText(rect(), Qt::AlignCenter, iconText(glyph));
+                 });
     if (hidden_ > 0) {
       p.fillRect(rect(), kitColors(this).dimming);
       p.setPen(Qt::white);

@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/media/picture_painting.h"
 
 #include <QtGui/QPainter>
 
@@ -70,18 +71,8 @@ void StorageFileRow::paint(QPainter& p, const QRectF& box, const StorageFileRowF
   const bool showsPicture = face.hasThumbnail && thumb.kind != StorageFileThumb::Kind::failed;
   if (showsPicture) {
     p.fillPath(thumbShape, k.fillSecondary);
-    if (thumb.kind == StorageFileThumb::Kind::ready && !thumb.image.isNull()) {
-      p.save();
-      p.setClipPath(thumbShape);
-      const QSizeF size = thumb.image.deviceIndependentSize();
-      const double scale =
-          std::max(tb.width() / std::max(1.0, size.width()), tb.height() / std::max(1.0, size.height()));
-      const QSizeF shown = size * scale;
-      p.drawImage(QRectF(tb.center().x() - shown.width() / 2, tb.center().y() - shown.height() / 2,
-                         shown.width(), shown.height()),
-                  thumb.image);
-      p.restore();
-    }
+    paintPicture(p, PictureFrame{.box = tb, .clip = thumbShape},
+                 thumb.kind == StorageFileThumb::Kind::ready ? &thumb.image : nullptr, PictureState::loading);
     if (face.kindGroup == u"VIDEO"_s) paintIcon(p, tb, kStorageRowPlayGlyph, 18, Qt::white, IconStyle::fill);
   } else {
     p.fillPath(thumbShape, k.fillTertiary);

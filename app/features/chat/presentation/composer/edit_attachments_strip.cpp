@@ -5,6 +5,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/chat/presentation/bubble_image_source.h"
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
 
@@ -141,9 +142,8 @@ void EditAttachmentsStrip::paintEvent(QPaintEvent*) {
                                if (self) self->update();
                              });
     }
-    if (image && !image->isNull()) {
-      const QSizeF cover = QSizeF(image->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-      p.drawImage(QRectF(box.center() - QPointF(cover.width() / 2, cover.height() / 2), cover), *image);
+    if (paintPicture(p, PictureFrame{.box = box, .painterClips = true}, image ? &*image : nullptr,
+                     source && images_ ? PictureState::loading : PictureState::placeholder)) {
       if (tiles_[i].isVideo()) paintIcon(p, box, composer_glyphs::play, 16, c.background, IconStyle::fill);
     } else {
       p.fillRect(box, k.neutralLight);

@@ -9,6 +9,7 @@
 #include "app/core/ui/inputs/focus_node.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
@@ -58,12 +59,8 @@ class ImageTile : public QWidget {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPainterPath clip = roundedRect(QRectF(rect()), kTileRadius);
     p.fillPath(clip, kitColors(this).fillQuaternary);
-    if (image_.isNull()) return;
-    p.setClipPath(clip);
     // The whole picture, fitted inside the tile.
-    const QSizeF fitted = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-    p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
-                image_);
+    paintPicture(p, PictureFrame{.box = QRectF(rect()), .clip = clip, .fit = PictureFit::contain}, &image_);
   }
 
  private:

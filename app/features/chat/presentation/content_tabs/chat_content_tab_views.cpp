@@ -8,6 +8,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/chat/application/voice/voice_player_controller.h"
 #include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/presentation/content_tabs/chat_content_tab_texts.h"
@@ -118,19 +119,19 @@ class ContentRow : public TapTarget {
         if (self) self->update();
       })
                                                      : std::nullopt;
-      if (picture) {
-        p.save();
-        p.setClipPath(badgeShape);
-        const QImage scaled =
-            picture->scaled(QSize(kBadge, kBadge), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        p.drawImage(
-            QPointF(badge.center().x() - scaled.width() / 2.0, badge.center().y() - scaled.height() / 2.0),
-            scaled);
-        p.restore();
-      } else {
-        p.fillPath(badgeShape, k.fillSecondary);
-        paintIcon(p, badge.adjusted(11, 11, -11, -11), glyph_, kBadgeGlyph, k.labelTertiary);
-      }
+      // Scaled once to the badge's pixels, then drawn as it is.
+      const QImage scaled = picture ? picture->scaled(QSize(kBadge, kBadge), Qt::KeepAspectRatioByExpanding,
+                                                      Qt::SmoothTransformation)
+                                    : QImage();
+      const QRectF drawn(
+          QPointF(badge.center().x() - scaled.width() / 2.0, badge.center().y() - scaled.height() / 2.0),
+          QSizeF(scaled.size()));
+      paintPicture(p,
+                   PictureFrame{.box = picture ? drawn : badge, .clip = badgeShape, .fit = PictureFit::fill},
+                   &scaled, picture_ ? PictureState::loading : PictureState::placeholder, [&] {
+                     p.fillPath(badgeShape, k.fillSecondary);
+                     paintIcon(p, badge.adjusted(11, 11, -11, -11), glyph_, kBadgeGlyph, k.labelTertiary);
+                   });
     }
     const double left = kSide + kBadge + kBadgeGap;
     const double width = this->width() - left - kSide;
@@ -183,10 +184,14 @@ class MediaTile : public TapTarget {
             if (self) self->update();
           });
     }
-    if (picture) {
-      const QImage scaled = picture->scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-      p.drawImage(QPointF((width() - scaled.width()) / 2.0, (height() - scaled.height()) / 2.0), scaled);
-    } else {
+    // Scaled once to the tile's pixels, then drawn as it is.
+    const QImage scaled =
+        picture ? picture->scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                : QImage();
+    const QRectF drawn(QPointF((width() - scaled.width()) / 2.0, (height() - scaled.height()) / 2.0),
+                       QSizeF(scaled.size()));
+    if (!paintPicture(p, PictureFrame{.box = picture ? drawn : box, .fit = PictureFit::fill}, &scaled,
+                      deps_.images ? PictureState::loading : PictureState::placeholder)) {
       p.fillRect(box, kitColors(this).dimming);
       const QPointF c = box.center();
       paintIcon(p, QRectF(c.x() - kTileGlyph / 2, c.y() - kTileGlyph / 2, kTileGlyph, kTileGlyph),

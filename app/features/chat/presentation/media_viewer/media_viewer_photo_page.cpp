@@ -1,6 +1,7 @@
 #include "app/features/chat/presentation/media_viewer/media_viewer_photo_page.h"
 
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/core/ui/media/zoomable_photo_view.h"
 
 #include "foundation/async/spawn.h"
@@ -88,9 +89,7 @@ void MediaViewerPhotoPage::paintEvent(QPaintEvent*) {
   if (view_ || standIn_.isNull()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSizeF size = QSizeF(standIn_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
-  const QRectF box(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-  p.drawImage(box, standIn_);
+  paintPicture(p, PictureFrame{.box = QRectF(rect()), .fit = PictureFit::contain}, &standIn_);
 }
 
 }  // namespace halvoren

@@ -13,6 +13,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/chat/application/conversation/chat_controller.h"
 #include "app/features/chat/presentation/message_menus/answer_clipboard_picks.h"
@@ -111,15 +112,7 @@ class AnswerQuestionView::Tile : public QWidget {
     const QRectF box(rect());
     const QPainterPath shape = roundedRect(box, kTileRadius);
     p.fillPath(shape, kitColors(this).fillTertiary);
-    if (!picture_.isNull()) {
-      p.save();
-      p.setClipPath(shape);
-      const QSizeF cover = QSizeF(picture_.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-      p.drawImage(QRectF(box.center().x() - cover.width() / 2, box.center().y() - cover.height() / 2,
-                         cover.width(), cover.height()),
-                  picture_);
-      p.restore();
-    } else {
+    if (!paintPicture(p, PictureFrame{.box = box, .clip = shape}, &picture_)) {
       const char32_t glyph = a_.pick.kind == AnswerAttachmentKind::file    ? kFileGlyph
                              : a_.pick.kind == AnswerAttachmentKind::video ? kVideoGlyph
                                                                            : kImageGlyph;

@@ -5,6 +5,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
 #include "app/l10n/chat_post_composer_strings.h"
 
@@ -98,15 +99,8 @@ void PostMediaTile::paintEvent(QPaintEvent*) {
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()), kPostTileRadius, kPostTileRadius);
   p.setClipPath(shape);
-  if (image_.isNull()) {
-    p.fillPath(shape, kitColors(this).fillSecondary);
-  } else {
-    // Cropped to fill.
-    const QSizeF scaled = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
-    const QRectF target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
-                        scaled.height());
-    p.drawImage(target, image_);
-  }
+  paintPicture(p, PictureFrame{.box = QRectF(rect()), .painterClips = true}, &image_,
+               PictureState::placeholder, [&] { p.fillPath(shape, kitColors(this).fillSecondary); });
   if (video_) {
     const double d = std::min(40.0, std::min(width(), height()) * 0.5);
     const QRectF disc((width() - d) / 2, (height() - d) / 2, d, d);

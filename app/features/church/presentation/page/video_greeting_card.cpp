@@ -5,6 +5,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/church/presentation/rows/showcase_links.h"
 
 #include "foundation/async/spawn.h"
@@ -73,21 +74,15 @@ void VideoGreetingCard::paintEvent(QPaintEvent*) {
   const QRectF box = rect();
   const QPainterPath frame = roundedRect(box, kVideoRadius);
   p.setClipPath(frame);
-  if (poster_ && !poster_->isNull()) {
-    p.fillRect(box, Qt::black);
-    // Fill the frame, cutting the picture's overflow evenly.
-    const QSizeF image = poster_->size();
-    const double scale = std::max(box.width() / image.width(), box.height() / image.height());
-    const QSizeF drawn = image * scale;
-    p.drawImage(QRectF(box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2,
-                       drawn.width(), drawn.height()),
-                *poster_);
-  } else {
-    QLinearGradient cover(box.topLeft(), box.bottomRight());
-    cover.setColorAt(0, kCoverTop);
-    cover.setColorAt(1, kCoverBottom);
-    p.fillRect(box, cover);
-  }
+  if (poster_ && !poster_->isNull()) p.fillRect(box, Qt::black);
+  // The poster fills the frame, its overflow cut evenly.
+  paintPicture(p, PictureFrame{.box = box, .painterClips = true}, poster_ ? &*poster_ : nullptr,
+               PictureState::placeholder, [&] {
+                 QLinearGradient cover(box.topLeft(), box.bottomRight());
+                 cover.setColorAt(0, kCoverTop);
+                 cover.setColorAt(1, kCoverBottom);
+                 p.fillRect(box, cover);
+               });
   QLinearGradient shade(QPointF(0, box.height() * 0.55), QPointF(0, box.height()));
   shade.setColorAt(0, QColor(0, 0, 0, 0));
   shade.setColorAt(1, QColor(0, 0, 0, 138));

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/media/avatar_images.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/events/domain/schedule/session_types.h"
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/session/session_speaker_row.h"
@@ -56,11 +57,12 @@ class PublicNetworkImage : public QWidget {
     QWidget::showEvent(event);
     if (requested_) return;
     requested_ = true;
-    if (std::shared_ptr<AvatarImages> images = avatarImagesOf(this))
+    if (std::shared_ptr<AvatarImages> images = avatarImagesOf(this)) {
+      loading_ = true;
       foundation::spawn(load(images, url_, QPointer<PublicNetworkImage>(this)), kPublicArea);
+    }
   }
   void paintEvent(QPaintEvent*) override {
-    if (!image_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -70,9 +72,8 @@ class PublicNetworkImage : public QWidget {
       clip.addEllipse(box);
     else
       clip = roundedRect(box, radius_);
-    p.setClipPath(clip);
-    const QSizeF scaled = QSizeF(image_->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(box.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), *image_);
+    paintPicture(p, PictureFrame{.box = box, .clip = clip}, image_ ? &*image_ : nullptr,
+                 loading_ ? PictureState::loading : PictureState::placeholder);
   }
 
  private:
@@ -84,7 +85,12 @@ class PublicNetworkImage : public QWidget {
     } catch (...) {
       image.reset();
     }
-    if (!self || !image) co_return;
+    if (!self) co_return;
+    self->loading_ = false;
+    if (!image) {
+      self->update();
+      co_return;
+    }
     self->image_ = std::move(image);
     self->update();
     if (self->onLoaded_) self->onLoaded_();
@@ -94,6 +100,7 @@ class PublicNetworkImage : public QWidget {
   double radius_;
   bool circle_;
   bool requested_ = false;
+  bool loading_ = false;
   std::optional<QImage> image_;
   std::function<void()> onLoaded_;
 };

@@ -3,7 +3,7 @@
 #include "app/core/auth/media_urls.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/media/avatar_images.h"
-#include "app/core/ui/media/painted_pictures.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/events/presentation/widgets/event_media_picture.h"
 
 #include "foundation/async/spawn.h"
@@ -92,11 +92,11 @@ void EventLogoThumb::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!image_) {
     // The fallback's glyph stands in for the logo.
-    notePaintedPicture(p, QRectF(rect()), loading_ ? PictureState::loading : PictureState::placeholder);
+    paintPicture(p, PictureFrame{.box = QRectF(rect())}, nullptr,
+                 loading_ ? PictureState::loading : PictureState::placeholder);
     return;
   }
   paintEventMediaCover(p, QRectF(rect()), &*image_, kThumbRadius, kitColors(this).fillTertiary);
-  notePaintedPicture(p, QRectF(rect()), PictureState::image);
 }
 
 }  // namespace halvoren

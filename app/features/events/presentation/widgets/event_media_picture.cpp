@@ -4,7 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/avatar_images.h"
-#include "app/core/ui/media/painted_pictures.h"
+#include "app/core/ui/media/picture_painting.h"
 
 #include "foundation/async/spawn.h"
 
@@ -44,21 +44,13 @@ int eventMediaDecodeWidth(double logicalWidth, double pixelRatio) {
 }
 
 void paintEventMediaCover(QPainter& painter, const QRectF& box, const QImage* image, double radius,
-                          const QColor& fill) {
+                          const QColor& fill, PictureState missing) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QPainterPath shape = roundedRect(box, radius);
   painter.fillPath(shape, fill);
-  if (image && !image->isNull()) {
-    painter.setClipPath(shape);
-    const QSizeF source = image->size();
-    const double scale = std::max(box.width() / source.width(), box.height() / source.height());
-    const QSizeF drawn = source * scale;
-    painter.drawImage(QRectF(box.x() + (box.width() - drawn.width()) / 2,
-                             box.y() + (box.height() - drawn.height()) / 2, drawn.width(), drawn.height()),
-                      *image);
-  }
+  paintPicture(painter, PictureFrame{.box = box, .clip = shape}, image, missing);
   painter.restore();
 }
 
@@ -126,11 +118,8 @@ void EventMediaPicture::startLoad() {
 void EventMediaPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   paintEventMediaCover(p, QRectF(rect()), image_ ? &*image_ : nullptr, kPictureRadius,
-                       kitColors(this).fillTertiary);
-  notePaintedPicture(p, QRectF(rect()),
-                     image_     ? PictureState::image
-                     : loading_ ? PictureState::loading
-                                : PictureState::placeholder);
+                       kitColors(this).fillTertiary,
+                       loading_ ? PictureState::loading : PictureState::placeholder);
 }
 
 }  // namespace halvoren

@@ -12,6 +12,8 @@
 // dropped.
 #pragma once
 
+#include "app/core/ui/media/painted_pictures.h"
+
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
@@ -24,9 +26,10 @@ namespace halvoren {
 // The physical pixels across `logicalWidth` at `pixelRatio`, rounded up.
 int eventMediaDecodeWidth(double logicalWidth, double pixelRatio);
 
-// Draws `image` cropped to cover `box`, on `fill`, clipped to corners of `radius`.
+// Draws `image` cropped to cover `box`, on `fill`, clipped to corners of `radius`; without an image only the
+// fill, noted as `missing`.
 void paintEventMediaCover(QPainter& painter, const QRectF& box, const QImage* image, double radius,
-                          const QColor& fill);
+                          const QColor& fill, PictureState missing = PictureState::placeholder);
 
 class EventMediaPicture : public QWidget {
   Q_OBJECT

@@ -3,6 +3,7 @@
 #include "app/core/storage/media_cache/image_loader.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/forms/application/form_image_sources.h"
 
 #include "foundation/async/spawn.h"
@@ -92,12 +93,7 @@ void FormBanner::paintEvent(QPaintEvent*) {
   clip.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
   p.setClipPath(clip);
   p.fillRect(rect(), kitColors(this).fillTertiary);
-  if (image_.isNull()) return;
-  // Cover: scale to fill the box, cropping the overflow around the centre.
-  const QSizeF target = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
-  const QRectF box((width() - target.width()) / 2.0, (height() - target.height()) / 2.0, target.width(),
-                   target.height());
-  p.drawImage(box, image_);
+  paintPicture(p, PictureFrame{.box = QRectF(rect()), .painterClips = true}, &image_);
 }
 
 }  // namespace halvoren

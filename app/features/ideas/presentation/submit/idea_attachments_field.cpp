@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/l10n/ideas_submit_strings.h"
 
 #include <QtCore/QPointer>
@@ -98,12 +99,8 @@ class IdeaAttachmentsField::Tile : public QWidget {
     clip.addRoundedRect(box, kTileRadius, kTileRadius);
     p.save();
     p.setClipPath(clip);
-    if (!image_.isNull()) {
-      const QSizeF scaled = QSizeF(image_.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-      p.drawImage(QRectF(box.center().x() - scaled.width() / 2, box.center().y() - scaled.height() / 2,
-                         scaled.width(), scaled.height()),
-                  image_);
-    } else {
+    if (!paintPicture(p, PictureFrame{.box = box, .painterClips = true}, &image_,
+                      decoding_ ? PictureState::loading : PictureState::placeholder)) {
       // A photo not decoded yet shows the bare tile; one that cannot be shown, the video placeholder.
       p.fillRect(box, c.surfaceAlt);
       if (!decoding_) paintIcon(p, box, kVideoGlyph, 28, c.textSecondary);

@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
 #include "app/l10n/ideas_board_strings.h"
 
@@ -71,15 +72,11 @@ class ImageTile : public QWidget {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPainterPath shape = roundedRect(QRectF(rect()), kTileRadius);
     p.setClipPath(shape);
-    if (!image_.isNull()) {
-      // Covers the tile: scaled to its width, centred, cut where it overflows.
-      const QSizeF scaled = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
-      const QRectF target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
-                          scaled.height());
-      p.drawImage(target, image_);
+    // Covers the tile: scaled to its width, centred, cut where it overflows.
+    if (paintPicture(p, PictureFrame{.box = QRectF(rect()), .painterClips = true}, &image_,
+                     failed_ ? PictureState::placeholder : PictureState::loading,
+                     [&] { p.fillPath(shape, kitColors(this).fillTertiary); }))
       return;
-    }
-    p.fillPath(shape, kitColors(this).fillTertiary);
     if (failed_) {
       paintIcon(p, QRectF(rect()), IdeasGlyphs::image, 36, colors(this).textSecondary);
     }

@@ -9,6 +9,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/media/picture_painting.h"
 #include "app/features/questions/presentation/my_questions/question_ink.h"
 #include "app/features/questions/presentation/my_questions/question_media.h"
 #include "app/l10n/app_localizations.h"
@@ -63,15 +64,9 @@ class MediaTile : public TapTarget {
       paintIcon(p, QRectF(rect()), kPlayCircleGlyph, 48, Qt::white, IconStyle::fill);
       return;
     }
-    if (image_.isNull()) {
-      p.fillRect(rect(), colors(this).surfaceAlt);
-      return;
-    }
     // Cover the tile, cropping the overflow.
-    const QSizeF scaled = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
-    const QRectF target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
-                        scaled.height());
-    p.drawImage(target, image_);
+    paintPicture(p, PictureFrame{.box = QRectF(rect()), .painterClips = true}, &image_,
+                 PictureState::placeholder, [&] { p.fillRect(rect(), colors(this).surfaceAlt); });
   }
 
  private:

@@ -5,10 +5,12 @@
 // screen shows an error, a "not found" or an empty state where the seed has data. The feature tests go deeper;
 // this one only sees that everything a newcomer can reach opens.
 //
-// Then the pictures, in the light theme and again in the dark one: the chat list, a chat's header, the
-// members list, the events list, the conference's page with its banner and a speaker of its programme each
-// paint at least one picture from its image, not only the initials or a plain frame (the client's trace
-// tells what each picture view painted last).
+// Then the pictures, in the light theme and again in the dark one: the church tab's "Happening now" banner,
+// the contacts list and a contact's profile, the chat list, a chat's header and a photo in that chat, the
+// members list, the events list, the conference's page with its banner and a speaker of its programme, a
+// form option's person and the conference's public poster (opened from its link, as a desktop hands one
+// over) each paint at least one picture from its image, not only the initials, a glyph or a plain frame (the
+// client's trace tells what each picture view painted last).
 //
 // Screenshots of every stop are kept in the build folder (e2e-tour-<user>-*.png) for a person to look at.
 #include "tests/e2e/backend_process.h"
@@ -36,6 +38,14 @@ struct TourStop {
 // The conference: its page has a banner, and its programme's session 602 a speaker.
 constexpr int kTourConference = 6;
 constexpr int kTourSpokenSession = 602;
+// The conference's registration form, whose seminars show their speakers' faces, and its public poster.
+constexpr int kTourConferenceForm = 24;
+const QString kTourPosterLink = QStringLiteral("https://halvoren.app/grace-church/event/summer-conference");
+const QString kTourPosterLocation = QStringLiteral("/c/grace-church/event/summer-conference");
+// Both demo users share this chat, which holds the seed's photos.
+constexpr int kTourPhotoChat = 1;
+// A chat's photo is wider than any face in its list (a sender's avatar is at most 40 across).
+constexpr int kPhotoWidth = 100;
 
 // What a pane shows before one of its items is opened.
 const QString kPanePlaceholder = QStringLiteral("pane-empty");
@@ -179,9 +189,10 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
     return ::testing::AssertionSuccess();
   }
 
-  // Waits until the area of `widget` shows a picture painted from its image; the failure says what the
-  // pictures there showed instead.
-  ::testing::AssertionResult paintsAnImage(ClientRun& client, const QString& widget, const QString& what) {
+  // Waits until the area of `widget` shows a picture painted from its image (at least `minWidth` across);
+  // the failure says what the pictures there showed instead.
+  ::testing::AssertionResult paintsAnImage(ClientRun& client, const QString& widget, const QString& what,
+                                           int minWidth = 0) {
     QStringList seen;
     const bool shown = eventually(
         [&] {
@@ -191,6 +202,7 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
           if (!area) return false;
           bool image = false;
           for (const ClientRun::Picture& picture : client.pictures(*area)) {
+            if (picture.box.width() < minWidth) continue;
             seen << picture.state;
             image = image || picture.state == QStringLiteral("image");
           }
@@ -204,9 +216,10 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
                                          << E2ESteps::describe(client);
   }
 
-  // A row of the chat list that shows a picture (a person's face), to open its chat.
-  std::optional<QString> chatRowWithAPicture(ClientRun& client) {
-    for (const QString& row : client.widgets(QStringLiteral("chat-list-rows/row-chat-row-*"))) {
+  // A row of a list (`rows`, "contacts-list/row-contact-row-*") that shows a picture (a person's face), to
+  // open it.
+  std::optional<QString> rowWithAPicture(ClientRun& client, const QString& rows) {
+    for (const QString& row : client.widgets(rows)) {
       const std::optional<QRect> box = client.widget(row);
       if (!box) continue;
       const QList<ClientRun::Picture> pictures = client.pictures(*box);
@@ -223,15 +236,49 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
     const QString step = QStringLiteral("%1-pictures-%2-").arg(index, 2, 10, QLatin1Char('0')).arg(theme);
     SCOPED_TRACE(("pictures, " + theme).toStdString());
 
+    // The key event running today heads the church tab with its logo.
+    ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-church")));
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-key-event-logo"))) << E2ESteps::describe(client);
+    // The tab keeps where it was scrolled to on the tour: back up to its banners, below the church's chip.
+    ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-key-event-logo"),
+                                      QStringLiteral("church-vitrine-scroll")));
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("home-key-event-logo"),
+                              QStringLiteral("the church tab's banner")));
+    steps_.keep(client, step + QStringLiteral("church-banner"));
+
+    ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-contacts")));
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("contacts-list/row-contact-row-*")))
+        << E2ESteps::describe(client);
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("contacts-list"), QStringLiteral("the contacts list")));
+    steps_.keep(client, step + QStringLiteral("contacts"));
+    const std::optional<QString> contact =
+        rowWithAPicture(client, QStringLiteral("contacts-list/row-contact-row-*"));
+    ASSERT_TRUE(contact.has_value()) << "no contact row shows a face\n" << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.clickOn(client, *contact));
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("contact-detail-avatar"))) << E2ESteps::describe(client);
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("contact-detail-avatar"),
+                              QStringLiteral("a contact's profile")));
+    steps_.keep(client, step + QStringLiteral("contact"));
+
     ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-chats")));
     ASSERT_TRUE(paintsAnImage(client, QStringLiteral("chat-list-rows"), QStringLiteral("the chat list")));
     steps_.keep(client, step + QStringLiteral("chats"));
-    const std::optional<QString> row = chatRowWithAPicture(client);
+    const std::optional<QString> row =
+        rowWithAPicture(client, QStringLiteral("chat-list-rows/row-chat-row-*"));
     ASSERT_TRUE(row.has_value()) << "no chat row shows a face\n" << E2ESteps::describe(client);
     ASSERT_TRUE(steps_.clickOn(client, *row));
     ASSERT_TRUE(
         paintsAnImage(client, QStringLiteral("chat-app-bar-avatar"), QStringLiteral("the chat header")));
     steps_.keep(client, step + QStringLiteral("chat-header"));
+
+    // The chat with the seed's photos opens at its newest messages, among them a photo.
+    const QString photoChat = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kTourPhotoChat);
+    ASSERT_TRUE(client.waitForWidget(photoChat)) << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.clickOn(client, photoChat));
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("message-list-view"))) << E2ESteps::describe(client);
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("message-list-view"), QStringLiteral("a chat's photo"),
+                              kPhotoWidth));
+    steps_.keep(client, step + QStringLiteral("chat-photo"));
 
     // A plain member's rail has no members list.
     if (!client.widgets(QStringLiteral("home-rail-module-membership")).isEmpty()) {
@@ -273,6 +320,34 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
     if (client.widget(QStringLiteral("top-bar-back"))) {
       ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("top-bar-back")));
     }
+    ASSERT_TRUE(backHome(client));
+
+    // The conference's registration: each seminar shows the faces of its speakers.
+    ASSERT_TRUE(openFromRail(client, QStringLiteral("home-rail-module-forms")));
+    const QString form = QStringLiteral("forms-list/row-available-form-%1").arg(kTourConferenceForm);
+    ASSERT_TRUE(client.waitForWidget(form)) << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.clickOn(client, form));
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-field-seminar-slot")))
+        << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-seminar-slot"),
+                                      QStringLiteral("form-fill-content")));
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("form-field-seminar-slot"),
+                              QStringLiteral("a form option's person")));
+    steps_.keep(client, step + QStringLiteral("form-option"));
+
+    // The conference's public poster, from its link handed over by a second start as a desktop does.
+    ClientRun link(home_.path(), GetParam().name + QStringLiteral("-poster-") + theme, backend_, display_,
+                   ClientRun::Keyring::none);
+    // Each pass hands over a link of its own (as shared from another place): the client takes the same link
+    // again right after the first one it got as a system's second delivery of it, and drops it.
+    link.setLaunchArguments({kTourPosterLink + QStringLiteral("?from=") + theme});
+    ASSERT_TRUE(link.start());
+    ASSERT_TRUE(link.waitForExit(60000)) << link.console().toStdString();
+    ASSERT_TRUE(client.waitForScreen(kTourPosterLocation)) << E2ESteps::describe(client);
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("public-event-banner"))) << E2ESteps::describe(client);
+    ASSERT_TRUE(paintsAnImage(client, QStringLiteral("public-event-banner"), QStringLiteral("the poster")));
+    steps_.keep(client, step + QStringLiteral("poster"));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("top-bar-back")));
     ASSERT_TRUE(backHome(client));
   }
 

@@ -4,7 +4,9 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
+#include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QAudioOutput>
+#include <QtMultimedia/QMediaDevices>
 #include <QtMultimedia/QMediaPlayer>
 
 namespace halvoren::foundation {
@@ -15,9 +17,13 @@ QtAudioPlayer::~QtAudioPlayer() { dispose(); }
 
 void QtAudioPlayer::ensurePlayer() {
   if (player_) return;
-  output_ = std::make_unique<QAudioOutput>();
   player_ = std::make_unique<QMediaPlayer>();
-  player_->setAudioOutput(output_.get());
+  // Without a sound device an output that cannot open holds the clip at its start: it then runs silently,
+  // as a video's picture does, so that its position, its end and its controls still follow.
+  if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    output_ = std::make_unique<QAudioOutput>();
+    player_->setAudioOutput(output_.get());
+  }
   player_->setPlaybackRate(speed_);
   QObject::connect(player_.get(), &QMediaPlayer::positionChanged, player_.get(), [this](qint64 ms) {
     if (onPosition_) onPosition_(Duration(ms));

@@ -4,6 +4,7 @@
 #include "app/core/platform/platform_providers.h"
 
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/scoped_env.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -17,27 +18,7 @@ namespace halvoren {
 namespace {
 
 using foundation::testing::runTask;
-
-// Sets an environment variable for the test's length.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-    old_ = qgetenv(name);
-    qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
+using foundation::testing::ScopedEnv;
 
 // The folder the picker's dialog shows, once it is open; the dialog is then closed.
 QString folderShownByThePicker() {

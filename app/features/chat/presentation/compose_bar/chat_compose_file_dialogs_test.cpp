@@ -5,6 +5,7 @@
 #include "app/features/chat/presentation/compose_bar/chat_compose_dialogs.h"
 
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/scoped_env.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
@@ -21,27 +22,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using foundation::testing::runTask;
-
-// Sets an environment variable for the test's length.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-    old_ = qgetenv(name);
-    qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
+using foundation::testing::ScopedEnv;
 
 // What the open dialog showed; the test closes it as soon as it is up.
 struct Shown {

@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/features/membership/application/announcements_controller.h"
@@ -62,6 +63,8 @@ AnnouncementGateScreen::AnnouncementGateScreen(foundation::ProviderContainer& co
   column->addSpacing(8);
   ok_ = new PrimaryButton(AnnouncementsStrings::of(this).announcementGateOk(), this->column());
   ok_->setObjectName(u"announcement-gate-ok"_s);
+  // Where the keyboard lands when the gate comes to the front, also when the window was not yet active then.
+  markInitialFocus(ok_);
   QPointer<AnnouncementGateScreen> self(this);
   ok_->setOnPressed([self] {
     if (self) foundation::spawn(self->acknowledge(), u"[announcements]"_s);

@@ -1,4 +1,4 @@
-#include "app/core/platform/picture_folder.h"
+#include "app/core/platform/dialog_folders.h"
 #include "app/core/platform/platform_providers.h"
 
 #include <QtWidgets/QApplication>

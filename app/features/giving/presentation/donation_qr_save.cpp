@@ -1,9 +1,11 @@
 #include "app/features/giving/presentation/donation_qr_save.h"
 
+#include "app/core/platform/dialog_folders.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/giving/presentation/donation_qr_image.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 #include <QtWidgets/QFileDialog>
 
@@ -30,7 +32,8 @@ const foundation::Provider<DonationQrSavePathChooser> donationQrSavePathChooserP
         u"donationQrSavePathChooserProvider"_s, [](foundation::Ref&) -> DonationQrSavePathChooser {
           return [](QWidget* context, const QString& suggested) -> std::optional<QString> {
             const QString chosen =
-                QFileDialog::getSaveFileName(context ? context->window() : nullptr, QString(), suggested);
+                QFileDialog::getSaveFileName(context ? context->window() : nullptr, QString(),
+                                             QDir(downloadsFolder()).filePath(suggested));
             if (chosen.isEmpty()) return std::nullopt;
             return chosen;
           };

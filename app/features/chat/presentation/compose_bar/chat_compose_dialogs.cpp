@@ -1,6 +1,6 @@
 #include "app/features/chat/presentation/compose_bar/chat_compose_dialogs.h"
 
-#include "app/core/platform/picture_folder.h"
+#include "app/core/platform/dialog_folders.h"
 #include "app/core/storage/media_cache/local_image_decoder.h"
 #include "app/features/chat/presentation/message_menus/poll_composer_form.h"
 #include "app/features/contacts/application/contact_picker_providers.h"

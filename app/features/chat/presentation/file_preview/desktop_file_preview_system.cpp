@@ -1,12 +1,12 @@
 #include "app/features/chat/presentation/file_preview/desktop_file_preview_system.h"
 
+#include "app/core/platform/dialog_folders.h"
 #include "app/core/platform/platform_providers.h"
 
 #include "foundation/async/error.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QFileDialog>
@@ -38,10 +38,8 @@ DesktopFilePreviewSystem::DesktopFilePreviewSystem(QWidget* dialogParent,
     : dialogParent_(dialogParent), door_(std::move(door)) {}
 
 QCoro::Task<std::optional<QString>> DesktopFilePreviewSystem::chooseSaveLocation(QString suggestedName) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
   const QString chosen =
-      QFileDialog::getSaveFileName(dialogParent_, QString(), QDir(folder).filePath(suggestedName));
+      QFileDialog::getSaveFileName(dialogParent_, QString(), QDir(downloadsFolder()).filePath(suggestedName));
   if (chosen.isEmpty()) co_return std::nullopt;
   co_return chosen;
 }

@@ -4,10 +4,10 @@
 #include "tools/gallery/gallery_catalog.h"
 #include "tools/gallery/gallery_helpers.h"
 
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/tasks/presentation/editor/task_editor_preview_data.h"
 #include "app/features/tasks/presentation/editor/task_editor_screen.h"
-#include "app/features/tasks/presentation/presets/task_choice_sheet.h"
 #include "app/features/tasks/presentation/presets/task_preset_form_screen.h"
 #include "app/features/tasks/presentation/presets/task_preset_name_sheet.h"
 #include "app/features/tasks/presentation/presets/task_preset_texts.h"
@@ -78,14 +78,14 @@ GalleryEntry offsetSheetEntry(const QString& name, const QString& language) {
             stage->window()->setLocale(QLocale(language));
             stage->setLocale(QLocale(language));
             const TasksEditorStrings s = TasksEditorStrings::of(stage);
-            QList<TaskChoiceOption> options;
+            QList<ChoiceSheetOption> options;
             for (std::optional<qint64> offset :
                  {std::optional<qint64>(), std::optional<qint64>(1440), std::optional<qint64>(4320),
                   std::optional<qint64>(10080), std::optional<qint64>(2880)}) {
               options.append({taskPresetOffsetLabel(s, offset), u"gallery-offset"_s, offset == 2880});
             }
             // The sheet stays open for the picture; its answer is never read.
-            foundation::spawn(showTaskChoiceSheet(stage, s.taskPresetFormDue(), options), u"[Gallery]"_s);
+            foundation::spawn(showChoiceSheet(stage, s.taskPresetFormDue(), options), u"[Gallery]"_s);
           }};
 }
 

@@ -1,12 +1,7 @@
 // FormFieldsEditor: the pickers of a single choice (a sheet of the options), a date and a city. The fields'
 // widgets are in form_fields_editor.cpp.
-#include "app/core/theme/halvoren_colors.h"
-#include "app/core/theme/icons.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
-#include "app/core/ui/form/halvoren_form_card.h"
-#include "app/core/ui/form/halvoren_form_row.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/features/forms/presentation/fields/form_city_picker_sheet.h"
 #include "app/features/forms/presentation/fields/form_fields_editor.h"
 
@@ -14,38 +9,11 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
-#include <QtGui/QPainter>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QVBoxLayout>
-
 #include <algorithm>
 
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The option picked in the single-choice sheet.
-struct EditorChoicePicked {
-  QString option;
-};
-
-// The bold accent check on the chosen row of the single-choice sheet.
-class EditorChoiceCheck : public QWidget {
- public:
-  explicit EditorChoiceCheck(QWidget* parent = nullptr) : QWidget(parent) { setFixedSize(28, 28); }
-  QSize sizeHint() const override { return QSize(28, 28); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintIcon(p, QRectF(4, 4, 20, 20), Icons::check, 20, colors(this).accent, IconStyle::bold);
-  }
-};
-
-}  // namespace
 
 QCoro::Task<> FormFieldsEditor::pickChoice(QString fieldKey) {
   const int index = indexOf(fieldKey);
@@ -54,40 +22,14 @@ QCoro::Task<> FormFieldsEditor::pickChoice(QString fieldKey) {
   const std::optional<QString> current = singleChoices_.contains(fieldKey)
                                              ? std::optional<QString>(singleChoices_.value(fieldKey))
                                              : std::nullopt;
-  SheetContentBuilder content = [field, current](QWidget* sheet) -> QWidget* {
-    auto* scroll = new QScrollArea(sheet);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 4, 16, 16);
-    QList<QWidget*> rows;
-    for (const QString& option : field.options) {
-      auto* row = new HalvorenFormRow(option);
-      row->setObjectName(u"form-choice-"_s + field.key + u"-"_s + option);
-      if (current == option) row->setValueWidget(new EditorChoiceCheck);
-      row->setOnTap([row, option] { closeHalvorenSheet(row, EditorChoicePicked{option}); });
-      rows << row;
-    }
-    auto* card = new HalvorenFormCard(rows, body);
-    card->setOnSheet(true);
-    column->addWidget(card);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    body->setAutoFillBackground(false);  // setWidget turns it on
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    const int natural = body->sizeHint().height();
-    const int cap = sheet->window() ? sheet->window()->height() * 2 / 3 : natural;
-    scroll->setMinimumHeight(std::min(natural, std::max(cap, 120)));
-    return scroll;
-  };
+  QList<ChoiceSheetOption> options;
+  for (const QString& option : field.options) {
+    options.append({option, u"form-choice-"_s + field.key + u"-"_s + option, current == option});
+  }
   auto alive = lifetime_.token();
-  const std::optional<EditorChoicePicked> picked =
-      co_await showHalvorenSheet<EditorChoicePicked>(this, content, field.label);
+  const std::optional<int> picked = co_await showChoiceSheet(this, field.label, options);
   if (!alive || !picked) co_return;
-  singleChoices_.insert(fieldKey, picked->option);
+  singleChoices_.insert(fieldKey, field.options.at(*picked));
   errors_.remove(fieldKey);
   refreshKey(fieldKey);
 }

@@ -1,6 +1,6 @@
 #include "app/features/groups/presentation/form/group_reminder_picker.h"
 
-#include "app/features/groups/presentation/form/group_choice_sheet.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/features/groups/presentation/form/group_schedule_pickers.h"
 #include "app/l10n/groups_form_strings.h"
 #include "app/l10n/groups_strings.h"
@@ -23,13 +23,13 @@ const QList<int>& groupReminderOffsets() {
 QCoro::Task<std::optional<int>> pickReminderOffset(QPointer<QWidget> context, int current) {
   if (!context) co_return std::nullopt;
   const GroupsStrings s = GroupsStrings::of(context);
-  QList<GroupChoiceOption> options;
+  QList<ChoiceSheetOption> options;
   for (int minutes : groupReminderOffsets()) {
     options.append({s.groupsRemindersValue(minutes),
                     u"group-form-reminder-offset-"_s + QString::number(minutes), minutes == current});
   }
   const QString title = GroupsFormStrings::of(context).groupFormReminders();
-  const std::optional<int> picked = co_await showGroupChoiceSheet(context, title, options);
+  const std::optional<int> picked = co_await showChoiceSheet(context, title, options);
   if (!picked) co_return std::nullopt;
   co_return groupReminderOffsets().value(*picked);
 }
@@ -43,7 +43,7 @@ QCoro::Task<std::optional<ReminderSlot>> pickReminderSlot(QPointer<QWidget> cont
   const GroupsStrings names = GroupsStrings::of(context);
   const int sameDay = *meetingDay;
   const int nextDay = nextWeekday(sameDay);
-  const QList<GroupChoiceOption> options = {
+  const QList<ChoiceSheetOption> options = {
       {s.groupFormReminderOnMeetingDay(names.groupsWeekdayFull(QString::number(sameDay))),
        u"group-form-reminder-day-"_s + QString::number(sameDay), false},
       {s.groupFormReminderOnNextDay(names.groupsWeekdayFull(QString::number(nextDay))),
@@ -51,7 +51,7 @@ QCoro::Task<std::optional<ReminderSlot>> pickReminderSlot(QPointer<QWidget> cont
   };
   const QString dayTitle = s.groupFormReminderDayTitle();
   const QString timeTitle = s.groupFormPickReminderTime();
-  const std::optional<int> row = co_await showGroupChoiceSheet(context, dayTitle, options);
+  const std::optional<int> row = co_await showChoiceSheet(context, dayTitle, options);
   if (!row || !context) co_return std::nullopt;
   const int day = *row == 0 ? sameDay : nextDay;
   int start = kFallbackReminderMinutes;

@@ -1,7 +1,7 @@
 #include "app/features/groups/presentation/form/group_schedule_pickers.h"
 
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
-#include "app/features/groups/presentation/form/group_choice_sheet.h"
 #include "app/features/groups/presentation/form/group_time_entry.h"
 #include "app/l10n/groups_form_strings.h"
 #include "app/l10n/groups_strings.h"
@@ -21,13 +21,13 @@ struct PickedTime {
 QCoro::Task<std::optional<int>> pickGroupWeekday(QPointer<QWidget> context, std::optional<int> current) {
   if (!context) co_return std::nullopt;
   const GroupsStrings names = GroupsStrings::of(context);
-  QList<GroupChoiceOption> options;
+  QList<ChoiceSheetOption> options;
   for (int day = 1; day <= 7; ++day) {
     options.append({names.groupsWeekdayFull(QString::number(day)),
                     u"group-form-day-"_s + QString::number(day), current == day});
   }
   const QString title = GroupsFormStrings::of(context).groupFormPickDay();
-  const std::optional<int> picked = co_await showGroupChoiceSheet(context, title, options);
+  const std::optional<int> picked = co_await showChoiceSheet(context, title, options);
   if (!picked) co_return std::nullopt;
   co_return *picked + 1;
 }

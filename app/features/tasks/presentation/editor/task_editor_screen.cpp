@@ -13,6 +13,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/task_card_providers.h"
@@ -21,7 +22,6 @@
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/presentation/editor/task_editor_options.h"
 #include "app/features/tasks/presentation/editor/task_editor_writes.h"
-#include "app/features/tasks/presentation/presets/task_choice_sheet.h"
 #include "app/features/tasks/presentation/presets/task_form_rows.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_due_label.h"
@@ -468,7 +468,7 @@ QCoro::Task<> TaskEditorScreen::pickProject(QPointer<TaskEditorScreen> self) {
     return a.second != b.second ? a.second < b.second : a.first < b.first;
   });
   QList<std::optional<qint64>> ids = {std::nullopt};
-  QList<TaskChoiceOption> options = {
+  QList<ChoiceSheetOption> options = {
       {s.taskEditorNoProject(), u"task-editor-project-none"_s, !self->form_.projectId}};
   for (const auto& [id, name] : projects) {
     ids.append(id);
@@ -476,7 +476,7 @@ QCoro::Task<> TaskEditorScreen::pickProject(QPointer<TaskEditorScreen> self) {
   }
   const QString title = s.taskEditorProject();
   const QPointer<QWidget> context(self.data());
-  const std::optional<int> picked = co_await showTaskChoiceSheet(context, title, options);
+  const std::optional<int> picked = co_await showChoiceSheet(context, title, options);
   if (!self || !picked) co_return;
   self->setProject(ids.value(*picked));
 }

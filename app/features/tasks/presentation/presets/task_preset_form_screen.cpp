@@ -14,6 +14,7 @@
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/task_people_providers.h"
@@ -21,7 +22,6 @@
 #include "app/features/tasks/application/task_templates_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/data/tasks_exception.h"
-#include "app/features/tasks/presentation/presets/task_choice_sheet.h"
 #include "app/features/tasks/presentation/presets/task_form_rows.h"
 #include "app/features/tasks/presentation/presets/task_preset_texts.h"
 #include "app/features/tasks/presentation/presets/task_switch_row.h"
@@ -419,7 +419,7 @@ QCoro::Task<> TaskPresetFormScreen::pickDueOffset(QPointer<TaskPresetFormScreen>
   if (!self) co_return;
   const TasksEditorStrings s = TasksEditorStrings::of(self);
   const QList<std::optional<qint64>> offsets = self->dueOffsetOptions();
-  QList<TaskChoiceOption> options;
+  QList<ChoiceSheetOption> options;
   for (const std::optional<qint64>& offset : offsets) {
     options.append({taskPresetOffsetLabel(s, offset),
                     u"task-preset-form-due-"_s + (offset ? QString::number(*offset) : u"none"_s),
@@ -427,7 +427,7 @@ QCoro::Task<> TaskPresetFormScreen::pickDueOffset(QPointer<TaskPresetFormScreen>
   }
   const QString title = s.taskPresetFormDue();
   const QPointer<QWidget> context(self.data());
-  const std::optional<int> picked = co_await showTaskChoiceSheet(context, title, options);
+  const std::optional<int> picked = co_await showChoiceSheet(context, title, options);
   if (!self || !picked) co_return;
   self->dueOffset_ = offsets.value(*picked);
   self->renderForm();
@@ -443,7 +443,7 @@ QCoro::Task<> TaskPresetFormScreen::pickProject(QPointer<TaskPresetFormScreen> s
     return a.second != b.second ? a.second < b.second : a.first < b.first;
   });
   QList<std::optional<qint64>> ids = {std::nullopt};
-  QList<TaskChoiceOption> options = {
+  QList<ChoiceSheetOption> options = {
       {s.taskEditorNoProject(), u"task-preset-form-project-none"_s, !self->projectId_}};
   for (const auto& [id, name] : projects) {
     ids.append(id);
@@ -451,7 +451,7 @@ QCoro::Task<> TaskPresetFormScreen::pickProject(QPointer<TaskPresetFormScreen> s
   }
   const QString title = s.taskEditorProject();
   const QPointer<QWidget> context(self.data());
-  const std::optional<int> picked = co_await showTaskChoiceSheet(context, title, options);
+  const std::optional<int> picked = co_await showChoiceSheet(context, title, options);
   if (!self || !picked) co_return;
   self->projectId_ = ids.value(*picked);
   self->renderForm();

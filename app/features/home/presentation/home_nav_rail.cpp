@@ -438,6 +438,9 @@ void HomeNavRailDestination::keyPressEvent(QKeyEvent* event) {
   for (qsizetype i = at + (down ? 1 : -1); at >= 0 && i >= 0 && i < items.size(); i += down ? 1 : -1) {
     HomeNavRailDestination* next = items[i];
     if (next->isVisible() && next->item().enabled) {
+      // The item moved to becomes the rail's one Tab stop.
+      next->setFocusPolicy(Qt::TabFocus);
+      setFocusPolicy(Qt::NoFocus);
       next->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
         if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
@@ -499,6 +502,7 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
     if (!badged && shown.count >= 1 && counts_.value(shown.key) < 1) badged = destination;
     counts.insert(shown.key, shown.count);
   }
+  keepOneTabStop(selected);
   const std::optional<QString> selectedKey =
       selected ? std::optional<QString>(selected->item().key) : std::nullopt;
   // A new selection wins; otherwise a count that has just appeared draws the eye to its item.
@@ -525,6 +529,22 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
         bringIntoView(item);
       },
       Qt::QueuedConnection);
+}
+
+void HomeNavRail::keepOneTabStop(HomeNavRailDestination* selected) {
+  // The rail is one Tab stop, as a bar of tabs is: the item the keyboard is on, else the one selected, else
+  // the first that takes a press; Up and Down reach the others.
+  HomeNavRailDestination* stop = nullptr;
+  for (HomeNavRailDestination* destination : std::as_const(items_)) {
+    if (destination->hasFocus()) stop = destination;
+  }
+  if (!stop && selected && selected->item().enabled) stop = selected;
+  for (HomeNavRailDestination* destination : std::as_const(items_)) {
+    if (!stop && destination->item().enabled) stop = destination;
+  }
+  for (HomeNavRailDestination* destination : std::as_const(items_)) {
+    destination->setFocusPolicy(destination == stop ? Qt::TabFocus : Qt::NoFocus);
+  }
 }
 
 void HomeNavRail::bringIntoView(HomeNavRailDestination* target) {

@@ -136,6 +136,8 @@ class HomeNavRail : public QWidget {
   void bringIntoView(HomeNavRailDestination* target);
   // A press on the list that moves far enough scrolls it instead of tapping; true when it took the event.
   bool handleDrag(QObject* watched, QEvent* event);
+  // Makes one item the rail's Tab stop: the focused one, else `selected`, else the first enabled one.
+  void keepOneTabStop(HomeNavRailDestination* selected);
   // Replaces the column's widgets with those of `sections`.
   void rebuildColumn(QList<HomeNavRailSection>& sections);
 

@@ -7,6 +7,9 @@
 #include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <QtGui/QAccessible>
@@ -349,6 +352,58 @@ TEST_F(HomeNavRailTest, UpAndDownMoveBetweenTheItemsInsteadOfScrolling) {
         << "after key " << step.key;
   }
   EXPECT_EQ(listBar()->value(), scrolled) << "the keys moved the focus, not the list";
+}
+
+// The rail is one Tab stop, as a bar of tabs is: Tab comes into it at its selected item and goes past all the
+// others, Shift+Tab comes back to the item the keyboard last moved to, and a new selection moves the stop only
+// while the keyboard is elsewhere.
+TEST_F(HomeNavRailTest, TheRailIsOneTabStopAtTheItemTheKeyboardIsOn) {
+  render({});
+  QWidget window;
+  auto* row = new QHBoxLayout(&window);
+  auto* before = new QPushButton(u"before"_s, &window);
+  before->setObjectName(u"before"_s);
+  row->addWidget(before);
+  HomeNavRail* rail = rail_.get();
+  rail->setParent(&window);
+  // The fixture owns the rail: it leaves the window before the window goes.
+  struct Unparent {
+    HomeNavRail* rail;
+    ~Unparent() { rail->setParent(nullptr); }
+  } unparent{rail};
+  rail->setFixedSize(HomeNavRail::kWidth, 720);
+  row->addWidget(rail);
+  auto* after = new QPushButton(u"after"_s, &window);
+  after->setObjectName(u"after"_s);
+  row->addWidget(after);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  foundation::testing::settleUi();
+  const auto focusedKey = [] {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : u"(nothing)"_s;
+  };
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  before->setFocus(Qt::TabFocusReason);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focusedKey(), u"home-rail-chats"_s) << "Tab comes into the rail at its selected item";
+  press(Qt::Key_Down);
+  ASSERT_EQ(focusedKey(), u"home-rail-settings"_s);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focusedKey(), u"after"_s) << "one Tab goes past every other item";
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focusedKey(), u"home-rail-settings"_s) << "Shift+Tab comes back where the keyboard was";
+  render({u"tasks"_s});
+  EXPECT_EQ(focusedKey(), u"home-rail-settings"_s) << "a new selection leaves the keyboard where it is";
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focusedKey(), u"home-rail-settings"_s) << "and the stop with it";
+  press(Qt::Key_Tab);
+  render({u"contacts"_s});
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focusedKey(), u"home-rail-contacts"_s) << "away from the rail, its stop follows the selection";
 }
 
 }  // namespace

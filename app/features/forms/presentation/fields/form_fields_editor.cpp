@@ -5,6 +5,7 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
@@ -23,6 +24,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -260,9 +262,19 @@ void FormFieldsEditor::refreshSlot(int index) {
     return;
   }
   if (field.type != u"file"_s) {
+    // The keyboard stays on the field whose view is rebuilt (a choice just made on its sheet, given back to
+    // the view it opened from), rather than falling to the next field.
+    QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = focused && slot.view && (focused == slot.view || slot.view->isAncestorOf(focused));
     editorRetire(slot.view);
     slot.view = buildView(field);
     slot.layout->addWidget(slot.view);
+    if (hadFocus) {
+      slot.view->show();  // a child added to a shown layout shows only on a later turn
+      QWidget* next = initialFocusOf(slot.view);
+      if (!next && slot.view->focusPolicy() & Qt::TabFocus) next = slot.view;
+      if (next) next->setFocus(Qt::OtherFocusReason);
+    }
   }
   editorRetire(slot.below);
   slot.below = buildBelow(field);

@@ -15,6 +15,8 @@
 #include "app/l10n/locale_resolution.h"
 
 #include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
@@ -428,6 +430,36 @@ TEST_F(FormFieldsEditorTest, TheChoiceSheetMarksTheChosenOptionAndClosingItChang
   const std::optional<FormAnswers> answers = collect();
   ASSERT_TRUE(answers.has_value());
   EXPECT_EQ(*answers->find(u"pick"_s), Json("Yes"));
+}
+
+// By keyboard alone: Return on a single choice's row opens its sheet at the current option, Down and Return pick
+// the next one, and the keyboard is back on the field's row, which now shows it, not on the next field.
+TEST_F(FormFieldsEditorTest, AChoiceMadeByKeyboardLeavesTheKeyboardOnItsField) {
+  FormAnswers initial;
+  initial.insert(u"pick"_s, Json("Yes"));
+  open({field(u"pick"_s, u"choice_single"_s, false, {u"Yes"_s, u"No"_s, u"Maybe"_s}),
+        field(u"note"_s, u"text"_s, false)},
+       initial);
+  QApplication::setActiveWindow(window_.get());
+  QWidget* row = find(u"form-field-pick"_s);
+  ASSERT_NE(row, nullptr);
+  row->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(row, Qt::Key_Return);
+  settle();
+  QWidget* onSheet = QApplication::focusWidget();
+  ASSERT_NE(onSheet, nullptr);
+  EXPECT_EQ(onSheet->objectName(), u"form-choice-pick-Yes"_s) << "the sheet starts on the current option";
+  QTest::keyClick(onSheet, Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  const std::optional<FormAnswers> answers = collect();
+  ASSERT_TRUE(answers.has_value());
+  EXPECT_EQ(*answers->find(u"pick"_s), Json("No"));
+  QWidget* focused = QApplication::focusWidget();
+  QWidget* shown = find(u"form-field-pick"_s);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(focused && (focused == shown || shown->isAncestorOf(focused)))
+      << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
 }
 
 TEST_F(FormFieldsEditorTest, APickedDateAnswersItsCalendarDayAndShowsItInTheLanguage) {

@@ -7,6 +7,7 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/notification_sources.h"
 #include "app/features/chat/application/list/chat_list_controller.h"
+#include "app/features/chat/application/list/chat_list_rows_complete.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository_providers.h"
@@ -99,6 +100,8 @@ std::vector<foundation::Override> chatListOverrides() {
       summaries->clear();  // nothing of a signed-out user's list stays
       return std::optional<QList<ChatRowSummary>>();
     }
+    // The first rows of a long cache alone would give a part of the unread sum: none until the rest is in.
+    if (!ref.watch(chatListRowsCompleteProvider)) return std::optional<QList<ChatRowSummary>>();
     return std::optional<QList<ChatRowSummary>>(summaries->of(*list->valueOrNull()));
   }));
   overrides.push_back(notificationAuthorAvatarProvider.overrideWith([](foundation::Ref& ref) {

@@ -189,6 +189,25 @@ QCoro::Task<QList<ChatListItem>> ChatRepository::readCachedChats(std::optional<q
   co_return withQueuedLastMessages(std::move(rows), queued, currentUserId);
 }
 
+QCoro::Task<ChatRowsPart> ChatRepository::readFirstCachedChats(std::optional<qint64> currentUserId,
+                                                               qsizetype count) {
+  auto p = parts_;
+  // A chat with a queued message may stand first in the whole list from anywhere in the cache: its row is
+  // read beside the first ones.
+  const QList<OutboxMessage> queued = co_await queuedMessages(p, currentUserId);
+  QList<qint64> queuedChats;
+  for (const OutboxMessage& message : queued) {
+    if (!queuedChats.contains(message.chatId)) queuedChats.append(message.chatId);
+  }
+  ChatRowsPart part = co_await p->rowCache->readFirst(count, queuedChats, currentUserId, p->links.isListable);
+  part.items = withQueuedLastMessages(std::move(part.items), queued, currentUserId);
+  // The later rows that their queued message did not bring to the front stand where the first rows end,
+  // after rows not read yet: they wait for the rest.
+  const QSet<qint64> later(part.laterIds.cbegin(), part.laterIds.cend());
+  while (!part.items.isEmpty() && later.contains(part.items.last().id)) part.items.removeLast();
+  co_return part;
+}
+
 QCoro::Task<std::optional<QString>> ChatRepository::readChatsCacheTag() {
   auto p = parts_;
   if (!p->links.readChatsCacheTag) co_return std::nullopt;

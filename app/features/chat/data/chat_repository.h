@@ -27,6 +27,7 @@
 #pragma once
 
 #include "app/features/chat/data/chat_cache_hooks.h"
+#include "app/features/chat/data/chat_rows_part.h"
 
 #include "foundation/async/task.h"
 #include "foundation/json/json.h"
@@ -138,6 +139,9 @@ class ChatRepository {
   // Personal chats without messages stay; nothing is cached.
   QCoro::Task<ChatListPage> listCommonChats(qint64 otherUserId, std::optional<qint64> currentUserId);
   QCoro::Task<QList<ChatListItem>> readCachedChats(std::optional<qint64> currentUserId);
+  // The first rows of readCachedChats (at least the first `count` of the cache), exactly as they begin its
+  // list; complete when they are the whole list.
+  QCoro::Task<ChatRowsPart> readFirstCachedChats(std::optional<qint64> currentUserId, qsizetype count);
   QCoro::Task<std::optional<QString>> readChatsCacheTag();
   QCoro::Task<> saveChatsCacheTag(QString tag);
   QCoro::Task<> patchCachedUnread(qint64 chatId);

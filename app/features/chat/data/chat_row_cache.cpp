@@ -8,6 +8,8 @@
 #include "foundation/json/json_limits.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
 
+#include <QtCore/QSet>
+
 #include <algorithm>
 #include <future>
 #include <vector>
@@ -136,6 +138,34 @@ QCoro::Task<QList<ChatListItem>> ChatRowCache::read(std::optional<qint64> curren
   for (const api::ChatListItemResponse& entry : entries)
     items.append(ChatListItem::fromResponse(entry, currentUserId));
   co_return items;
+}
+
+QCoro::Task<ChatRowsPart> ChatRowCache::readFirst(qsizetype count, QList<qint64> alsoIds,
+                                                  std::optional<qint64> currentUserId,
+                                                  ChatRowListable isListable) {
+  auto self = shared_from_this();
+  struct Read {
+    QList<api::ChatListItemResponse> entries;
+    QSet<qint64> laterIds;
+    bool complete = true;
+  };
+  auto read = [dao = *dao_, count, alsoIds, isListable](foundation::SqlConnection& c) {
+    const QList<ChatListEntity> rows = dao.getFirstSync(c, count, alsoIds);
+    Read out;
+    out.complete = rows.size() < count;
+    for (qsizetype i = count; i < rows.size(); ++i) out.laterIds.insert(rows[i].id);
+    out.entries = decodeRange(rows, 0, rows.size(), isListable);
+    return out;
+  };
+  const Read got = co_await dao_->database()->run(read);
+  ChatRowsPart part;
+  part.complete = got.complete && got.laterIds.isEmpty();
+  part.items.reserve(got.entries.size());
+  for (const api::ChatListItemResponse& entry : got.entries) {
+    part.items.append(ChatListItem::fromResponse(entry, currentUserId));
+    if (got.laterIds.contains(entry.id)) part.laterIds.append(entry.id);
+  }
+  co_return part;
 }
 
 QCoro::Task<std::optional<api::ChatListItemResponse>> ChatRowCache::entry(qint64 chatId) {

@@ -4,6 +4,7 @@
 //
 //   co_await rows->writeFirstPage(entries);                 // the table becomes exactly these chats
 //   QList<ChatListItem> cached = co_await rows->read(meId, isListable);
+//   ChatRowsPart first = co_await rows->readFirst(40, {}, meId, isListable);  // what a screen shows first
 //   co_await rows->patchUnread(chatId);                     // after reading the chat
 //
 // The sort time is the last message's send time, else the chat's creation time. Patches rewrite only the
@@ -14,6 +15,7 @@
 #pragma once
 
 #include "app/features/chat/data/chat_cache_hooks.h"
+#include "app/features/chat/data/chat_rows_part.h"
 #include "app/features/chat/domain/chat_list_item.h"
 
 #include "foundation/async/task.h"
@@ -40,6 +42,10 @@ class ChatRowCache : public std::enable_shared_from_this<ChatRowCache> {
   QCoro::Task<> writeFirstPage(QList<api::ChatListItemResponse> entries);
   // Newest first; rows that do not decode or are not listable are left out.
   QCoro::Task<QList<ChatListItem>> read(std::optional<qint64> currentUserId, ChatRowListable isListable);
+  // The first `count` rows of read()'s order, then the rows of `alsoIds` that come after them; complete
+  // when the cache holds no more than those. Only these rows are decoded.
+  QCoro::Task<ChatRowsPart> readFirst(qsizetype count, QList<qint64> alsoIds,
+                                      std::optional<qint64> currentUserId, ChatRowListable isListable);
   // The cached entry of one chat; none when it is not cached, does not decode or the read fails.
   QCoro::Task<std::optional<api::ChatListItemResponse>> entry(qint64 chatId);
   // Sets the cached unread count to 0 (nothing is written when it already is).

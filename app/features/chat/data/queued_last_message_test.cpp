@@ -83,6 +83,45 @@ TEST_F(QueuedLastMessageTest, OnceTheQueueIsSentTheServersLastMessageShows) {
       << "in the order of their last messages";
 }
 
+// The first rows a start shows before the rest of the cache are the whole list's first rows: a chat whose
+// queued message puts it in front stands there from anywhere in the cache, one whose queued message was
+// overtaken waits for the rest.
+TEST_F(QueuedLastMessageTest, TheFirstCachedRowsBeginTheWholeCachedList) {
+  struct Case {
+    const char* name;
+    int queuedInFourAt;  // the minute of a message queued in chat 4; < 0: none
+    qsizetype count;
+    QList<qint64> first;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"nothing queued", -1, 2, {1, 2}, false},
+      {"chat 4 typed in last, from the end of the cache", 60, 1, {4, 1}, false},
+      {"chat 4's queued message overtaken", 5, 1, {1}, false},
+      {"the first rows are every row", 5, 4, {1, 2, 3, 4}, false},
+      {"more room than rows", 60, 5, {4, 1, 2, 3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Chats 1..4 with their last messages at minutes 50, 40, 30 and 20.
+    transport->enqueue(ok(paged(
+        Json::array({row(1, "GROUP", 50), row(2, "GROUP", 40), row(3, "GROUP", 30), row(4, "GROUP", 20)}),
+        {{"hasMore", false}})));
+    await(repo->listChats(kMe));
+    for (const OutboxMessage& m : await(outboxStore->pending(kMe)).messages)
+      await(outboxStore->remove(kMe, m.localId));
+    if (c.queuedInFourAt >= 0) queue(4, u"typed"_s, c.queuedInFourAt);
+
+    const QList<ChatListItem> all = await(repo->readCachedChats(kMe));
+    const ChatRowsPart part = await(repo->readFirstCachedChats(kMe, c.count));
+    QList<qint64> ids;
+    for (const ChatListItem& r : part.items) ids.append(r.id);
+    EXPECT_EQ(ids, c.first);
+    EXPECT_EQ(shown(part.items), shown(all.mid(0, part.items.size()))) << "the whole list begins so";
+    EXPECT_EQ(part.complete, c.complete);
+  }
+}
+
 TEST_F(QueuedLastMessageTest, WhatAMessageOfEachKindShowsInTheRow) {
   struct Case {
     OutboxSendKind kind;

@@ -1,9 +1,11 @@
 #include "app/features/chat/application/list/chat_list_controller.h"
 
 #include "app/core/auth/current_user.h"
+#include "app/core/deeplink/after_next_frame.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/lists/effective_chat_scope.h"
 #include "app/core/lists/list_scope_store.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/sync_retry_loop.h"
@@ -13,6 +15,7 @@
 #include "app/features/chat/application/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/application/list/chat_list_media_prefetch.h"
 #include "app/features/chat/application/list/chat_list_pages.h"
+#include "app/features/chat/application/list/chat_list_rows_complete.h"
 #include "app/features/chat/application/list/chat_list_sources.h"
 #include "app/features/chat/application/media_prefetch_planner.h"
 #include "app/features/chat/application/read_watermarks.h"
@@ -66,6 +69,8 @@ void ChatListController::onDispose() {
   silentRefreshTimer_.cancel();
   userEventsTimer_.cancel();
   queuedUserEvents_.clear();
+  cachedRestTimer_.cancel();
+  if (cachedRestPending_) noteRowsComplete();
   if (loop_) loop_->dispose();
   topUp_->set(ChatFolderTopUpStatus::idle);
 }
@@ -134,7 +139,52 @@ QCoro::Task<ChatRows> ChatListController::build() {
       QList<foundation::Duration>{foundation::Duration(30'000), foundation::Duration(120'000),
                                   foundation::Duration(600'000)});
   loop_->start();
+  if (cachedRestPending_) readCachedRestAfterFirstFrame();
   co_return withWatermarks(std::move(cached));
+}
+
+void ChatListController::readCachedRestAfterFirstFrame() {
+  // The first screen waits for these rows alone; the rest would only be laid out below it.
+  auto alive = lifetimeToken();
+  container_->read(firstScreenContentProvider)->whenShown([this, alive] {
+    if (!alive || !cachedRestPending_) return;
+    cachedRestTimer_ = afterNextFrame(*clock_, [this] { foundation::spawn(joinCachedRest(), kArea); });
+  });
+}
+
+QCoro::Task<> ChatListController::joinCachedRest() {
+  auto alive = lifetimeToken();
+  auto repo = repo_;
+  QList<ChatListItem> all;
+  try {
+    all = co_await repo->readCachedChats(meId_);
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + QStringLiteral(" the rest of the cached rows: ") +
+                           QString::fromUtf8(e.what()));
+  }
+  // A server page that came meanwhile stands alone.
+  if (!alive || !cachedRestPending_) co_return;
+  const ChatRows* current = rows();
+  if (current != nullptr) {
+    // The first rows begin the whole cached list; any that changed since stay as they are now, and the
+    // rest follows them in the cache's order.
+    QSet<qint64> listed;
+    for (const ChatListItem& row : *current) listed.insert(row.id);
+    ChatRows joined = *current;
+    QList<ChatListItem> rest;
+    for (const ChatListItem& row : std::as_const(all)) {
+      if (!listed.contains(row.id)) rest.append(row);
+    }
+    joined.append(withWatermarks(ChatRows(rest)));
+    cachedRestPending_ = false;
+    publish(std::move(joined));
+  }
+  noteRowsComplete();
+}
+
+void ChatListController::noteRowsComplete() {
+  cachedRestPending_ = false;
+  if (!container_->isDisposed()) container_->read(chatListRowsCompleteProvider.notifier())->set(true);
 }
 
 QCoro::Task<ListScope> ChatListController::effectiveScope() {
@@ -149,7 +199,7 @@ QCoro::Task<ChatRows> ChatListController::readCacheForCurrentScope() {
   auto repo = repo_;
   // The rows are read beside the tag and the scope rather than after them (the first screen waits for
   // them), and dropped when the tag says they were listed for another scope.
-  QCoro::Task<QList<ChatListItem>> rowsRead = repo->readCachedChats(meId_);
+  QCoro::Task<ChatRowsPart> rowsRead = repo->readFirstCachedChats(meId_, kFirstCachedRows);
   const std::optional<QString> tag = co_await repo->readChatsCacheTag();
   bool listedHere = true;
   if (alive && tag) {
@@ -165,8 +215,13 @@ QCoro::Task<ChatRows> ChatListController::readCacheForCurrentScope() {
     }
     co_return ChatRows();
   }
-  QList<ChatListItem> rows = co_await std::move(rowsRead);
-  co_return ChatRows(std::move(rows));
+  ChatRowsPart first = co_await std::move(rowsRead);
+  if (!alive) co_return ChatRows();
+  if (!first.complete) {
+    cachedRestPending_ = true;
+    container_->read(chatListRowsCompleteProvider.notifier())->set(false);
+  }
+  co_return ChatRows(std::move(first.items));
 }
 
 QCoro::Task<ChatRows> ChatListController::fetchFirstPage() {
@@ -196,7 +251,9 @@ QCoro::Task<> ChatListController::runNetworkRefresh() {
   auto alive = lifetimeToken();
   ChatRows first = co_await fetchFirstPage();
   if (!alive) co_return;
+  cachedRestTimer_.cancel();
   publish(std::move(first));
+  noteRowsComplete();
   startFolderPasses();
 }
 

@@ -1,5 +1,6 @@
 // ChatListController: the rows of the chats tab. Shows the row cache at once (only when it was written for
-// the list's current workspace and scope), replaces it by the server's first page, extends it page by page,
+// the list's current workspace and scope): first the rows a screen can show (kFirstCachedRows), the rest of
+// the cache once the start's first frame is drawn, joined after them; then replaces it by the server's first page, extends it page by page,
 // loads further pages on its own while the selected folder shows fewer chats than fit on screen (at most 5,
 // then the ceiling is reported), fetches the chats a folder names that no page brought, follows the user's
 // realtime channel through the chat list reducer (the events of one event-loop turn together, so a burst
@@ -59,6 +60,8 @@ class ChatListController : public foundation::AsyncNotifier<ChatRows> {
   static constexpr int kMaxRowCapacity = 40;
   static constexpr qsizetype kNamedChatsPerPass = 200;
   static constexpr foundation::Duration kSilentRefreshQuiet{1000};
+  // The cached rows read before the rest: more than the tallest screen shows with the list's preload.
+  static constexpr qsizetype kFirstCachedRows = kMaxRowCapacity;
 
   explicit ChatListController(foundation::Ref& ref);
   ~ChatListController() override;
@@ -111,6 +114,10 @@ class ChatListController : public foundation::AsyncNotifier<ChatRows> {
 
   // Start and first pages (chat_list_controller.cpp)
   QCoro::Task<ChatRows> readCacheForCurrentScope();
+  // The rest of the cache after the first rows, once the first screen has had its frame.
+  void readCachedRestAfterFirstFrame();
+  QCoro::Task<> joinCachedRest();
+  void noteRowsComplete();
   QCoro::Task<ListScope> effectiveScope();
   QCoro::Task<ChatRows> fetchFirstPage();
   QCoro::Task<> runNetworkRefresh();
@@ -171,6 +178,9 @@ class ChatListController : public foundation::AsyncNotifier<ChatRows> {
   QList<TimedUserRealtimeEvent> queuedUserEvents_;
   foundation::Timer userEventsTimer_;
   std::unique_ptr<SyncRetryLoop> loop_;
+  // Only the first cached rows are listed: the rest of the cache is still to come.
+  bool cachedRestPending_ = false;
+  foundation::Timer cachedRestTimer_;
 };
 
 extern const foundation::AsyncNotifierProvider<ChatListController> chatListControllerProvider;

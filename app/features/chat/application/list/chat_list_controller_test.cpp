@@ -3,7 +3,9 @@
 #include "app/features/chat/data/chat_list_page.h"
 
 #include "app/core/lists/list_scope_store.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/features/chat/application/list/chat_list_rows_complete.h"
 #include "app/features/chat/application/read_watermarks.h"
 
 #include "app/features/chat/data/chat_repository_types.h"
@@ -86,6 +88,81 @@ TEST_F(ChatListControllerTest, FirstValueComesFromTheCacheOnlyForTheCurrentScope
     advance(5000ms);
     EXPECT_EQ(rowIds(), QList<qint64>({3})) << "the first page replaces the cache";
     EXPECT_EQ(*cacheTag, u"12:ALL"_s) << "the first page tags the cache with its scope";
+    closeList();
+  }
+}
+
+// A start shows the cached rows a screen holds first and the rest of the cache once the first screen has its
+// frame, joined after them: the list ends with every cached row, in the cache's order, each once, with what
+// changed meanwhile kept. A server page that comes first stands alone.
+TEST_F(ChatListControllerTest, TheFirstCachedRowsShowBeforeTheRestWhichFollowsThemAfterTheFirstFrame) {
+  constexpr qsizetype kFirst = ChatListController::kFirstCachedRows;
+  enum class Meanwhile { nothing, aRowChanges, theServerAnswers };
+  struct Case {
+    const char* name;
+    int cached;
+    Meanwhile meanwhile;
+    QList<qsizetype> shownSizes;  // the sizes of the lists shown, in turn
+  };
+  const Case cases[] = {
+      {"fewer than a screen: one read", static_cast<int>(kFirst) - 1, Meanwhile::nothing, {kFirst - 1}},
+      {"a long cache", static_cast<int>(kFirst) + 60, Meanwhile::nothing, {kFirst, kFirst + 60}},
+      {"a row changes before the rest",
+       static_cast<int>(kFirst) + 60,
+       Meanwhile::aRowChanges,
+       {kFirst, kFirst, kFirst + 60}},
+      {"the server answers before the rest",
+       static_cast<int>(kFirst) + 60,
+       Meanwhile::theServerAnswers,
+       {kFirst, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<foundation::Json> cachedRows = rowsFrom(1, c.cached);
+    serveRows(cachedRows);
+    await(repo->listChats(kMe, ChatListRequest{}));
+    QList<qint64> cachedIds;
+    for (int i = 0; i < c.cached; ++i) cachedIds.append(1 + i);
+    const std::vector<foundation::Json> served = {row(1000, "GROUP", 5), row(1001, "GROUP", 4),
+                                                  row(1002, "GROUP", 3)};
+    listReply = [served, answers = c.meanwhile == Meanwhile::theServerAnswers](const ListCall&) {
+      return answers ? ok(listPage(served, false)) : ok(listPage(served, false)).withResponseDelay(60s);
+    };
+    calls.clear();
+    states.clear();
+    container = std::make_unique<foundation::ProviderContainer>(overrides());
+    // The window holds its frame for the first screen.
+    container->read(firstScreenContentProvider)->noteHeld();
+    open();
+    const bool answered = c.meanwhile == Meanwhile::theServerAnswers;
+    EXPECT_EQ(container->read(chatListRowsCompleteProvider), answered || c.cached < kFirst)
+        << "the sums wait for every row";
+    if (c.meanwhile == Meanwhile::aRowChanges) publishUser(activity(2, 9));
+    container->read(firstScreenContentProvider)->noteShown();
+    settle();
+
+    QList<qsizetype> sizes;
+    for (const auto& state : states) {
+      if (const ChatRows* shown = state.valueOrNull()) sizes.append(shown->size());
+    }
+    EXPECT_EQ(sizes, c.shownSizes);
+    const auto first =
+        std::find_if(states.cbegin(), states.cend(), [](const auto& s) { return s.hasValue(); });
+    ASSERT_NE(first, states.cend());
+    QList<qint64> firstIds;
+    for (const ChatListItem& r : *first->valueOrNull()) firstIds.append(r.id);
+    EXPECT_EQ(firstIds, cachedIds.mid(0, kFirst)) << "the first rows of the cache";
+    if (answered) {
+      EXPECT_EQ(rowIds(), (QList<qint64>{1000, 1001, 1002})) << "the server's page, nothing cached after it";
+    } else if (c.meanwhile == Meanwhile::aRowChanges) {
+      cachedIds.removeOne(2);
+      cachedIds.prepend(2);
+      EXPECT_EQ(rowIds(), cachedIds) << "every cached row once, the one with news first";
+      EXPECT_EQ(rowOf(2)->unreadCount, 9) << "the change stays";
+    } else {
+      EXPECT_EQ(rowIds(), cachedIds) << "every cached row once, in order";
+    }
+    EXPECT_TRUE(container->read(chatListRowsCompleteProvider));
     closeList();
   }
 }

@@ -3,6 +3,8 @@
 
 #include "foundation/sql/sql_list_param.h"
 
+#include <QtCore/QSet>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,19 @@ ChatsDao::ChatsDao(std::shared_ptr<AppDatabase> database) : database_(std::move(
 
 QList<ChatListEntity> ChatsDao::getAllSync(SqlConnection& c) const {
   return c.selectRows(database_->appChats(), {}, kListOrder);
+}
+
+QList<ChatListEntity> ChatsDao::getFirstSync(SqlConnection& c, qint64 count,
+                                             const QList<qint64>& alsoIds) const {
+  QList<ChatListEntity> rows = c.selectRows(database_->appChats(), {}, kListOrder, count);
+  if (alsoIds.isEmpty()) return rows;
+  QSet<qint64> read;
+  for (const ChatListEntity& row : std::as_const(rows)) read.insert(row.id);
+  for (ChatListEntity& row :
+       c.selectRows(database_->appChats(), foundation::inList(u"\"id\""_s, alsoIds), kListOrder)) {
+    if (!read.contains(row.id)) rows.append(std::move(row));
+  }
+  return rows;
 }
 
 void ChatsDao::upsertAllSync(SqlConnection& c, const QList<AppChatsCompanion>& rows) const {

@@ -30,6 +30,9 @@ class ChatsDao {
   explicit ChatsDao(std::shared_ptr<AppDatabase> database);
 
   QList<ChatListEntity> getAllSync(foundation::SqlConnection& c) const;
+  // The first `count` rows in list order, then those of `alsoIds` that come after them (in list order).
+  QList<ChatListEntity> getFirstSync(foundation::SqlConnection& c, qint64 count,
+                                     const QList<qint64>& alsoIds) const;
   // Inserts each row or, when its id exists, overwrites the columns the row supplies; one transaction.
   void upsertAllSync(foundation::SqlConnection& c, const QList<AppChatsCompanion>& rows) const;
   // One transaction: each row written whole (replacing a row with its id), then every other row deleted.

@@ -250,6 +250,7 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
   if (!co_await std::move(fontsIn))
     foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
   if (!window) co_return;
+  useKitFontAsApplicationDefault();
   if (marks) marks->mark("fonts");
   foundation::ProviderContainer& container = *run->scope->container;
   // A stored session: the window keeps the frame it shows until the first screen has its content.

@@ -6,6 +6,7 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QRawFont>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -46,6 +47,8 @@ QFont kitFont(const TextStyle& style, double scale) {
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
+
+void useKitFontAsApplicationDefault() { QApplication::setFont(kitFont(TextStyles::body)); }
 
 QFont kitFont(const QWidget* widget, const TextStyle& style) {
   return kitFont(style, themeOf(widget)->textScale);

@@ -50,6 +50,11 @@ QFont kitFont(const TextStyle& style, double scale = 1.0);
 // The font of `style` at the text scale of the theme in force for `widget`.
 QFont kitFont(const QWidget* widget, const TextStyle& style);
 
+// Makes the body style the application's default font, the font of any text no kit style reaches (a widget
+// without a font of its own, a tooltip, a menu, a style's measure), so that the client draws and measures
+// nothing in a face of the system's. Once the bundled fonts are in, before the widgets are built.
+void useKitFontAsApplicationDefault();
+
 // One load per face: every style at `scale`, then the icons' at the sizes rows and bars use, so that the
 // first screen's layout and paint find them loaded. The client runs them while start-up waits on its
 // threads, one per turn of the event loop; a face asked for before its turn loads then.

@@ -9,25 +9,33 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The element as it is drawn now, clipped to the circle of its box, on a transparent surface.
-QPixmap roundSnapshot(QWidget* source, const QRect& box) {
-  const QPixmap grabbed = source->grab(box);
-  QPixmap round(grabbed.size());
-  round.setDevicePixelRatio(grabbed.devicePixelRatio());
-  round.fill(Qt::transparent);
-  QPainter p(&round);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath circle;
-  circle.addEllipse(QRectF(QPointF(0, 0), QSizeF(box.size())));
-  p.setClipPath(circle);
-  p.drawPixmap(0, 0, grabbed);
-  return round;
+const char* const kTagProperty = "halvorenHeroTag";
+
+// A corner radius for `box`: the given one, or a circle's.
+double radiusFor(const std::optional<double>& radius, const QSize& box) {
+  return radius.value_or(std::min(box.width(), box.height()) / 2.0);
+}
+
+// Whether `box` (in `widget`'s coordinates) shows wholly: the widget is shown and no ancestor cuts the box.
+bool wholeInView(const QWidget* widget, const QRect& box) {
+  if (!widget->isVisible()) return false;
+  QRect shown = box;
+  QPoint offset;  // from `widget` to the one being looked at
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    shown &= w->rect().translated(-offset);
+    if (w->isWindow()) break;
+    offset += w->pos();
+  }
+  return shown == box;
 }
 
 QRect lerp(const QRect& a, const QRect& b, double t) {
@@ -35,9 +43,9 @@ QRect lerp(const QRect& a, const QRect& b, double t) {
   return QRect(mix(a.x(), b.x()), mix(a.y(), b.y()), mix(a.width(), b.width()), mix(a.height(), b.height()));
 }
 
-HeroFlight* waitingFlight(QWidget* window, const QString& tag) {
+HeroFlight* flightIn(QWidget* window, const QString& tag, bool waiting) {
   for (HeroFlight* flight : window->findChildren<HeroFlight*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (flight->tag() == tag && flight->isWaiting()) return flight;
+    if (flight->tag() == tag && (flight->isWaiting() || (!waiting && flight->isVisible()))) return flight;
   }
   return nullptr;
 }
@@ -47,23 +55,54 @@ HeroFlight* waitingFlight(QWidget* window, const QString& tag) {
 HeroFlight* HeroFlight::launch(const HeroTakeOff& takeOff) {
   QWidget* source = takeOff.source;
   if (!source || takeOff.box.isEmpty() || !source->isVisible()) return nullptr;
-  if (!source->visibleRegion().boundingRect().contains(takeOff.box)) return nullptr;
+  const QRect inView = source->visibleRegion().boundingRect();
+  const bool given = !takeOff.picture.isNull();
+  if (given ? !inView.intersects(takeOff.box) : !inView.contains(takeOff.box)) return nullptr;
   QWidget* window = source->window();
-  if (HeroFlight* earlier = waitingFlight(window, takeOff.tag)) earlier->finish();
-  const QRect from(source->mapTo(window, takeOff.box.topLeft()), takeOff.box.size());
-  return new HeroFlight(window, takeOff.tag, roundSnapshot(source, takeOff.box), from);
+  QRect from(source->mapTo(window, takeOff.box.topLeft()), takeOff.box.size());
+  std::optional<double> radius = takeOff.radius;
+  if (HeroFlight* earlier = flightIn(window, takeOff.tag, /*waiting=*/false)) {
+    if (!earlier->isWaiting()) {
+      from = earlier->geometry();
+      radius = earlier->cornerRadius();
+    }
+    earlier->finish();
+  }
+  QPixmap picture = given ? QPixmap::fromImage(takeOff.picture) : source->grab(takeOff.box);
+  return new HeroFlight(window, takeOff.tag, std::move(picture), from, radius);
 }
 
 bool HeroFlight::land(QWidget* destination, const QString& tag) {
-  if (!destination) return false;
-  HeroFlight* flight = waitingFlight(destination->window(), tag);
+  return land(HeroLanding{.destination = destination, .tag = tag});
+}
+
+bool HeroFlight::land(const HeroLanding& landing) {
+  if (!landing.destination) return false;
+  HeroFlight* flight = flightIn(landing.destination->window(), landing.tag, /*waiting=*/true);
   if (!flight) return false;
-  flight->claim(destination);
+  flight->claim(landing);
   return true;
 }
 
-HeroFlight::HeroFlight(QWidget* window, QString tag, QPixmap snapshot, QRect from)
-    : QWidget(window), tag_(std::move(tag)), snapshot_(std::move(snapshot)), from_(from) {
+void HeroFlight::tagElement(QWidget* element, const QString& tag) { element->setProperty(kTagProperty, tag); }
+
+QWidget* HeroFlight::elementInView(QWidget* window, const QString& tag) {
+  if (!window || tag.isEmpty()) return nullptr;
+  for (QWidget* element : window->findChildren<QWidget*>()) {
+    if (element->property(kTagProperty).toString() == tag && wholeInView(element, element->rect())) {
+      return element;
+    }
+  }
+  return nullptr;
+}
+
+HeroFlight::HeroFlight(QWidget* window, QString tag, QPixmap snapshot, QRect from,
+                       std::optional<double> fromRadius)
+    : QWidget(window),
+      tag_(std::move(tag)),
+      snapshot_(std::move(snapshot)),
+      from_(from),
+      fromRadius_(fromRadius) {
   setObjectName(u"hero-flight"_s);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -79,11 +118,21 @@ std::optional<QRect> HeroFlight::destinationBox() const {
   if (!destination_ || !parentWidget()) return std::nullopt;
   QWidget* holder = destination_->parentWidget();
   if (!holder || !holder->isVisible() || destination_->window() != parentWidget()) return std::nullopt;
-  return QRect(destination_->mapTo(parentWidget(), QPoint(0, 0)), destination_->size());
+  const QRect box = landingBox_ ? landingBox_() : destination_->rect();
+  if (box.isEmpty()) return std::nullopt;
+  return box.translated(destination_->mapTo(parentWidget(), QPoint(0, 0)));
 }
 
-void HeroFlight::claim(QWidget* destination) {
+double HeroFlight::cornerRadius() const {
+  const double from = radiusFor(fromRadius_, size());
+  return from + (radiusFor(toRadius_, size()) - from) * progress_;
+}
+
+void HeroFlight::claim(const HeroLanding& landing) {
+  QWidget* destination = landing.destination;
   destination_ = destination;
+  toRadius_ = landing.radius;
+  landingBox_ = landing.box;
   landed_ = true;
   // The destination keeps its room while the flight stands in for it.
   QSizePolicy policy = destination->sizePolicy();
@@ -119,7 +168,8 @@ void HeroFlight::follow() {
     flight_->forward();
     return;
   }
-  setGeometry(lerp(from_, *to, easeOutCubic(flight_->value())));
+  progress_ = easeOutCubic(flight_->value());
+  setGeometry(lerp(from_, *to, progress_));
   update();
 }
 
@@ -147,7 +197,12 @@ void HeroFlight::giveBack() {
 
 void HeroFlight::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double radius = cornerRadius();
+  QPainterPath corners;
+  corners.addRoundedRect(QRectF(rect()), radius, radius);
+  p.setClipPath(corners);
   p.drawPixmap(rect(), snapshot_);
 }
 

@@ -124,5 +124,41 @@ TEST_F(HeroFlightTest, NothingFliesWithoutBothEnds) {
   EXPECT_TRUE(window.findChildren<HeroFlight*>().isEmpty());
 }
 
+// A flight back finds the element marked with its tag only where it shows whole: a clip of 300 × 200 holds a
+// scrolled content with the element in it.
+TEST_F(HeroFlightTest, FindsTheMarkedElementOnlyWhereItShowsWhole) {
+  struct Case {
+    const char* name;
+    QPoint scroll;  // the content's place in the clip
+    QPoint at;      // the element's place in the content
+    bool clipShown;
+    QString tag;
+    bool found;
+  };
+  const Case cases[] = {
+      {"in view", {0, -100}, {20, 120}, true, u"contact-avatar-7"_s, true},
+      {"another tag", {0, -100}, {20, 120}, true, u"contact-avatar-8"_s, false},
+      {"cut by the clip's bottom", {0, -100}, {20, 280}, true, u"contact-avatar-7"_s, false},
+      {"scrolled above the clip", {0, -150}, {20, 120}, true, u"contact-avatar-7"_s, false},
+      {"cut by the clip's right", {-20, 0}, {290, 20}, true, u"contact-avatar-7"_s, false},
+      {"the clip is hidden", {0, -100}, {20, 120}, false, u"contact-avatar-7"_s, false},
+  };
+  auto* clip = new QWidget(list);
+  clip->setGeometry(10, 10, 300, 200);
+  auto* content = new QWidget(clip);
+  content->resize(400, 800);
+  auto* element = new QWidget(content);
+  element->resize(40, 40);
+  HeroFlight::tagElement(element, u"contact-avatar-7"_s);
+  auto* unmarked = new QWidget(content);
+  unmarked->setGeometry(20, 120, 40, 40);
+  for (const Case& c : cases) {
+    content->move(c.scroll);
+    element->move(c.at);
+    clip->setVisible(c.clipShown);
+    EXPECT_EQ(HeroFlight::elementInView(&window, c.tag), c.found ? element : nullptr) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -1,5 +1,6 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 
+#include "app/core/motion/hero_flight.h"
 #include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
@@ -25,6 +26,9 @@ constexpr double kDot = 7;
 constexpr double kDotRing = 1.5;
 constexpr double kDotInset = 1.5;
 
+// Where the picture is drawn, inside the ring.
+QRectF pictureBox(double ringWidth, double size) { return QRectF(ringWidth, ringWidth, size, size); }
+
 }  // namespace
 
 HalvorenAvatar::HalvorenAvatar(QString name, qint64 colorSeed, double size, QWidget* parent)
@@ -35,6 +39,7 @@ HalvorenAvatar::HalvorenAvatar(QString name, qint64 colorSeed, double size, QWid
       ownTag_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
   setObjectName(QStringLiteral("halvoren-avatar"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  HeroFlight::tagElement(this, transitionTag());
   updateInteraction();
 }
 
@@ -98,7 +103,10 @@ void HalvorenAvatar::setOpensViewer(bool opensViewer) {
   updateInteraction();
 }
 
-void HalvorenAvatar::setHeroTag(std::optional<QString> heroTag) { heroTag_ = std::move(heroTag); }
+void HalvorenAvatar::setHeroTag(std::optional<QString> heroTag) {
+  heroTag_ = std::move(heroTag);
+  HeroFlight::tagElement(this, transitionTag());
+}
 
 void HalvorenAvatar::setRing(std::optional<QColor> color, double width) {
   ringColor_ = std::move(color);
@@ -147,6 +155,17 @@ void HalvorenAvatar::updateInteraction() {
 }
 
 void HalvorenAvatar::openViewer() {
+  // The picture flies from here into the viewer's photo, and back here when the viewer closes: the avatar is
+  // marked with its transition tag (HeroFlight::tagElement) for the viewer to find it.
+  const Showing shown = showing();
+  const QImage picture = shown == Showing::thumbnail     ? thumbnail_
+                         : shown == Showing::placeholder ? lowRes_
+                                                         : QImage();
+  HeroFlight::launch({.source = this,
+                      .box = pictureBox(ringWidth_, size_).toRect(),
+                      .tag = transitionTag(),
+                      .picture = picture,
+                      .radius = radius_});
   // The viewer opens in the window's root overlay; a router route will take over this push.
   AvatarViewerScreen::open(this, AvatarViewerArgs{.avatarUrl = avatarUrl_.value_or(QString()),
                                                   .heroTag = transitionTag(),
@@ -230,7 +249,7 @@ void HalvorenAvatar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF box(ringWidth_, ringWidth_, size_, size_);
+  const QRectF box = pictureBox(ringWidth_, size_);
   if (ringWidth_ > 0) {
     p.setPen(Qt::NoPen);
     p.setBrush(ringColor_.value_or(kitColors(this).bgPrimary));

@@ -1,5 +1,6 @@
 #include "app/core/ui/media/avatar_viewer_screen.h"
 
+#include "app/core/motion/hero_flight.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_text.h"
@@ -34,6 +35,8 @@ constexpr int kCloseInset = 8;
 constexpr double kCloseGlyph = 24;
 constexpr double kMessagePadding = 24;
 constexpr TextStyle kMessageStyle{17, QFont::Normal, -0.43};
+// The photo's corners: square, where the avatar's picture lands as it grows from its circle.
+constexpr double kPhotoRadius = 0;
 
 // The close button: a white cross that fades out and takes no taps while the photo is dragged.
 class ViewerCloseButton : public TapTarget {
@@ -160,6 +163,12 @@ AvatarViewerScreen* AvatarViewerScreen::open(QWidget* context, AvatarViewerArgs 
   });
   route->open(overlay);
   screen->start();
+  // The avatar that opened the viewer launched its picture; it lands where the photo shows.
+  HeroFlight::land(HeroLanding{
+      .destination = screen->stage_,
+      .tag = screen->args_.heroTag,
+      .box = [screen] { return screen->photoBox().translated(-screen->stage_->mapTo(screen, QPoint(0, 0))); },
+      .radius = kPhotoRadius});
   screen->fade_->forward();
   return screen;
 }
@@ -186,6 +195,7 @@ void AvatarViewerScreen::close() {
 void AvatarViewerScreen::fadeOut(std::function<void()> done) {
   closing_ = true;
   lifetime_.end();
+  flyBack();
   if (!fade_) return done();
   auto* effect = new QGraphicsOpacityEffect(this);
   effect->setOpacity(fade_->value());
@@ -195,6 +205,35 @@ void AvatarViewerScreen::fadeOut(std::function<void()> done) {
     if (status == ClockAnimation::Status::dismissed) done();
   });
   fade_->reverse();
+}
+
+// The photo flies back into the avatar it came from while the backdrop fades; it stays to fade with the
+// backdrop when there is nothing to fly or the avatar is no longer wholly on screen.
+void AvatarViewerScreen::flyBack() {
+  const QImage& picture = photo_.isNull() ? thumbnail_ : photo_;
+  if (picture.isNull() || args_.heroTag.isEmpty()) return;
+  QWidget* avatar = HeroFlight::elementInView(window(), args_.heroTag);
+  if (!avatar) return;
+  if (!HeroFlight::launch({.source = this,
+                           .box = photoBox(),
+                           .tag = args_.heroTag,
+                           .picture = picture,
+                           .radius = kPhotoRadius})) {
+    return;
+  }
+  HeroFlight::land(avatar, args_.heroTag);
+  stage_->hide();
+}
+
+QRect AvatarViewerScreen::photoBox() const {
+  if (auto* photo = qobject_cast<ZoomablePhotoView*>(content_)) {
+    return photo->photoRect().toRect().translated(photo->mapTo(this, QPoint(0, 0)));
+  }
+  // The thumbnail is fitted inside the stage; an avatar's picture is square until it has come.
+  const QSizeF picture = thumbnail_.isNull() ? QSizeF(1, 1) : thumbnail_.deviceIndependentSize();
+  return pictureTarget(picture, QRectF(stage_->rect()), PictureFit::contain)
+      .toRect()
+      .translated(stage_->mapTo(this, QPoint(0, 0)));
 }
 
 void AvatarViewerScreen::start() {
@@ -231,7 +270,7 @@ QCoro::Task<> AvatarViewerScreen::loadThumbnail(std::shared_ptr<AvatarImages> im
     // A missing thumbnail leaves the placeholder empty; the full-size load decides what else shows.
     co_return;
   }
-  if (!alive || photoShown_) co_return;
+  if (!alive || !photo_.isNull()) co_return;
   thumbnail_ = image;
   if (auto* placeholder = dynamic_cast<ViewerPlaceholder*>(content_)) placeholder->setThumbnail(thumbnail_);
 }
@@ -263,7 +302,7 @@ void AvatarViewerScreen::showPlaceholder(std::optional<QString> message) {
 }
 
 void AvatarViewerScreen::showPhoto(const QImage& image) {
-  photoShown_ = true;
+  photo_ = image;
   auto* photo = new ZoomablePhotoView(image, stage_);
   photo->setOnTap([this] { close(); });
   setContent(photo);

@@ -7,7 +7,10 @@
 //
 // It opens as a modal route in the window's root overlay (the keyboard stays in it, on its close button, and
 // goes back where it was when it closes; Escape and Ctrl+W close it), fading in over 220 ms and out over
-// 160 ms, and the screen below stays visible through the backdrop. Pictures come from the AvatarImages of the window (avatar_images.h);
+// 160 ms, and the screen below stays visible through the backdrop. The tapped avatar's picture flies in
+// (HeroFlight, tagged heroTag) from its circle to the photo's square place; closing flies the photo back into
+// the avatar marked with that tag when it is still wholly on screen, else the photo only fades out with the
+// backdrop. Pictures come from the AvatarImages of the window (avatar_images.h);
 // without them there is no full-size URL and the viewer shows an empty area that still closes. UI thread
 // only. Owned by the window; deleted once it has faded out.
 #pragma once
@@ -62,6 +65,8 @@ class AvatarViewerScreen : public QWidget {
   // The backdrop's opacity: 1 at rest, 0.3 at a full drag.
   double backdropOpacity() const { return 1.0 - 0.7 * dragProgress_; }
   DragToDismiss* dragToDismiss() const { return drag_; }
+  // Where the photo (or the thumbnail standing in for it) shows now, in the viewer's coordinates.
+  QRect photoBox() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -71,6 +76,7 @@ class AvatarViewerScreen : public QWidget {
  private:
   void start();
   void fadeOut(std::function<void()> done);
+  void flyBack();
   void showEmpty();
   void showPlaceholder(std::optional<QString> message);
   void showPhoto(const QImage& image);
@@ -84,7 +90,7 @@ class AvatarViewerScreen : public QWidget {
   bool dragging_ = false;
   bool closing_ = false;
   bool started_ = false;
-  bool photoShown_ = false;
+  QImage photo_;  // the full-size photo once it shows
   QImage thumbnail_;
   QWidget* stage_ = nullptr;
   QWidget* content_ = nullptr;

@@ -32,6 +32,8 @@ class ZoomablePhotoView : public QWidget {
   bool isAtInitialScale() const { return zoom_ <= 1.0; }
   // Multiplies the zoom by `factor` about `anchor` (widget coordinates), within the limits.
   void zoomBy(double factor, QPointF anchor);
+  // Where the photo shows now, in the view's coordinates.
+  QRectF photoRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,7 +46,6 @@ class ZoomablePhotoView : public QWidget {
  private:
   double maxZoom() const;
   void clampPan();
-  QRectF photoRect() const;
 
   QImage image_;
   std::function<void()> onTap_;

@@ -1,12 +1,10 @@
 #include "app/features/settings/presentation/edit_bio_screen.h"
 
-#include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
-#include "app/features/settings/presentation/profile_screen_parts.h"
 #include "app/l10n/settings_profile_strings.h"
 #include "foundation/async/spawn.h"
 
@@ -24,7 +22,7 @@ constexpr int kEditBioMaxLength = 500;
 }  // namespace
 
 EditBioScreen::EditBioScreen(foundation::ProviderContainer& container, QWidget* parent)
-    : ProfileEditorPage(container, u"edit-bio"_s, u"[EditBio]"_s, 8, parent) {
+    : ProfileFieldsPage(container, u"edit-bio"_s, u"[EditBio]"_s, 8, parent) {
   topBar()->setTitle(SettingsProfileStrings::of(this).settingsProfileAbout());
   start();
 }
@@ -39,7 +37,7 @@ void EditBioScreen::buildFields(const api::UserProfileResponse& profile, QWidget
   field->setMaxLength(kEditBioMaxLength);
   field->setMaxLines(1);
   field->setOnChanged([self](const QString& text) {
-    if (self) self->scope_.read(editProfileControllerProvider.notifier())->onBioChanged(text);
+    if (self) self->controller()->onBioChanged(text);
   });
   field->setOnSubmitted([self](const QString&) {
     if (self) foundation::spawn(self->submit(), self->area());
@@ -52,38 +50,9 @@ void EditBioScreen::buildFields(const api::UserProfileResponse& profile, QWidget
   hint->setContentsMargins(16, 0, 16, 0);
   layout->addWidget(hint);
 
-  scope_.watch(editProfileControllerProvider, [self](const EditProfileState& state) {
-    if (!self) return;
-    self->state_ = state;
-    self->render();
-  });
-  state_ = scope_.read(editProfileControllerProvider.notifier())->state();
-  render();
+  followController();
 }
 
-void EditBioScreen::render() {
-  if (!formBuilt()) return;
-  renderFooter(state_.inlineError, state_.canSave());
-}
-
-QCoro::Task<> EditBioScreen::submit() {
-  if (!state_.canSave()) co_return;
-  auto alive = lifetime_.token();
-  auto controller = scope_.read(editProfileControllerProvider.notifier());
-  EditProfileMessages messages = editProfileMessages(this);
-  const EditProfileSubmitOutcome outcome = co_await controller->submit(std::move(messages));
-  if (!alive) co_return;
-  if (outcome == EditProfileSubmitOutcome::success || outcome == EditProfileSubmitOutcome::noChange)
-    co_await BackNavigation::popOrHome(scope_.container(), this);
-}
-
-QCoro::Task<> EditBioScreen::back() {
-  auto alive = lifetime_.token();
-  if (formBuilt() && state_.isDirty()) {
-    const bool discard = co_await askDiscardProfileChanges(this);
-    if (!alive || !discard) co_return;
-  }
-  co_await BackNavigation::popOrHome(scope_.container(), this);
-}
+void EditBioScreen::render() { renderFooter(state().inlineError, state().canSave()); }
 
 }  // namespace halvoren

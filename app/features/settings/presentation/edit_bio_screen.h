@@ -8,27 +8,21 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/settings/application/edit_profile_controller.h"
-#include "app/features/settings/presentation/profile_editor_page.h"
+#include "app/features/settings/presentation/profile_fields_page.h"
 
 namespace halvoren {
 
-class EditBioScreen : public ProfileEditorPage {
+class EditBioScreen : public ProfileFieldsPage {
   Q_OBJECT
 
  public:
   explicit EditBioScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
 
-  QCoro::Task<> submit() override;
-  QCoro::Task<> back() override;
-
  protected:
   void buildFields(const api::UserProfileResponse& profile, QWidget* column, QVBoxLayout* layout) override;
+  void render() override;
 
  private:
-  void render();
-
-  EditProfileState state_;
   TextEditingController bio_;
 };
 

@@ -11,57 +11,31 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/settings/application/edit_profile_controller.h"
+#include "app/features/settings/presentation/profile_fields_page.h"
 
-#include "foundation/async/lifetime.h"
-#include "foundation/async/task.h"
-#include "foundation/di/consumer_scope.h"
-#include "foundation/di/provider_container.h"
-
-#include <QtWidgets/QWidget>
-
-#include <memory>
 #include <optional>
-
-class QVBoxLayout;
 
 namespace halvoren {
 
-class AuthTopBar;
-class AuthTopBarCheckButton;
-class HalvorenAvatar;
-class HalvorenAvatarPicker;
 class HalvorenFormRow;
 class HalvorenTextField;
 class KitTextButton;
 
-class EditProfileScreen : public QWidget {
+class EditProfileScreen : public ProfileFieldsPage {
   Q_OBJECT
 
  public:
   explicit EditProfileScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
-  ~EditProfileScreen() override;
 
-  QCoro::Task<> submit();
-  QCoro::Task<> back();
   QCoro::Task<> openPhotoSheet();
   QCoro::Task<> pickBirthDate();
 
- private:
-  void showProfileState();
-  void buildForm(const api::UserProfileResponse& profile);
-  void render();
-  std::shared_ptr<EditProfileController> controller() const;
+ protected:
+  void buildFields(const api::UserProfileResponse& profile, QWidget* column, QVBoxLayout* layout) override;
+  void render() override;
 
-  foundation::ConsumerScope scope_;
-  foundation::Lifetime lifetime_;
-  AuthTopBar* topBar_ = nullptr;
-  AuthTopBarCheckButton* done_ = nullptr;
-  QVBoxLayout* layout_ = nullptr;
-  QWidget* body_ = nullptr;
-  bool formBuilt_ = false;
+ private:
   std::optional<QString> avatarUrl_;
-  EditProfileState state_;
   TextEditingController firstName_;
   TextEditingController lastName_;
   QVBoxLayout* photoSlot_ = nullptr;
@@ -69,7 +43,6 @@ class EditProfileScreen : public QWidget {
   HalvorenTextField* firstNameField_ = nullptr;
   HalvorenTextField* lastNameField_ = nullptr;
   HalvorenFormRow* birthDateRow_ = nullptr;
-  QWidget* errorSlot_ = nullptr;
 };
 
 }  // namespace halvoren

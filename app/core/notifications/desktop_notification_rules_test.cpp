@@ -16,8 +16,7 @@
 #include "app/core/storage/media_cache/media_cache_test_support.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/l10n/l10n_providers.h"
-#include "tests/support/notifications/private_session_bus.h"
-#include "tests/support/notifications/recording_notification_server.h"
+#include "tests/support/notifications/notification_service_bus.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -26,7 +25,6 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
-#include <QtDBus/QDBusConnection>
 
 namespace halvoren {
 namespace desktop_notification_rules_test {
@@ -56,10 +54,9 @@ inline const auto rulesOpenChatProvider =
 class DesktopNotificationRulesTest : public testing::DbTestBase {
  protected:
   void SetUp() override {
-    if (bus_.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
-    serverBus_ = QDBusConnection::connectToBus(bus_.address(), u"rules-notification-server"_s);
-    ASSERT_TRUE(server_.start(serverBus_));
-    facility_ = std::make_shared<foundation::FreedesktopDesktopNotifications>(bus_.address());
+    if (!service_.available()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+    ASSERT_TRUE(service_.start());
+    facility_ = std::make_shared<foundation::FreedesktopDesktopNotifications>(service_.address());
     db_ = openDatabase();
     auto events = events_.stream();
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
@@ -105,7 +102,6 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
     subscription_.cancel();
     container_.reset();
     facility_.reset();
-    QDBusConnection::disconnectFromBus(u"rules-notification-server"_s);
   }
 
   // A notification shown straight through the facility, awaited: whatever the service sent before its answer
@@ -149,9 +145,9 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
   std::shared_ptr<testing::FakeFileService> avatarFiles_ = std::make_shared<testing::FakeFileService>();
   std::shared_ptr<CacheManager> avatarCache_ =
       testing::makeTestCacheManager(files_.filePath(u"cache"_s), avatarFiles_, clock_);
-  testing::PrivateSessionBus bus_;
-  QDBusConnection serverBus_{QString()};
-  testing::RecordingNotificationServer server_{{u"actions"_s, u"body"_s, u"body-markup"_s, u"sound"_s}};
+  testing::NotificationServiceBus service_{u"rules-notification-server"_s,
+                                           {u"actions"_s, u"body"_s, u"body-markup"_s, u"sound"_s}};
+  testing::RecordingNotificationServer& server_ = service_.server();
   std::shared_ptr<foundation::FreedesktopDesktopNotifications> facility_;
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =

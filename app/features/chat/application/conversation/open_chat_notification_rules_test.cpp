@@ -8,12 +8,9 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/features/chat/application/conversation/chat_controller_test_support.h"
 #include "app/l10n/l10n_providers.h"
-#include "tests/support/notifications/private_session_bus.h"
-#include "tests/support/notifications/recording_notification_server.h"
+#include "tests/support/notifications/notification_service_bus.h"
 
 #include "foundation/ports/freedesktop_notifications.h"
-
-#include <QtDBus/QDBusConnection>
 
 namespace halvoren {
 namespace {
@@ -29,10 +26,9 @@ class OpenChatNotificationRulesTest : public testing::ChatControllerTestBase {
  protected:
   void SetUp() override {
     ChatControllerTestBase::SetUp();
-    if (bus_.address().isEmpty()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
-    serverBus_ = QDBusConnection::connectToBus(bus_.address(), u"open-chat-notification-server"_s);
-    ASSERT_TRUE(server_.start(serverBus_));
-    facility_ = std::make_shared<foundation::FreedesktopDesktopNotifications>(bus_.address());
+    if (!service_.available()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+    ASSERT_TRUE(service_.start());
+    facility_ = std::make_shared<foundation::FreedesktopDesktopNotifications>(service_.address());
     std::vector<foundation::Override> all = overrides();
     all.push_back(desktopNotificationsProvider.overrideWithValue(
         std::shared_ptr<foundation::DesktopNotifications>(facility_)));
@@ -55,7 +51,6 @@ class OpenChatNotificationRulesTest : public testing::ChatControllerTestBase {
     surfacedSub_.cancel();
     ChatControllerTestBase::TearDown();
     facility_.reset();
-    QDBusConnection::disconnectFromBus(u"open-chat-notification-server"_s);
   }
 
   // A message of the peer as it reaches the client: announced on the user's channel first, delivered on the
@@ -101,9 +96,8 @@ class OpenChatNotificationRulesTest : public testing::ChatControllerTestBase {
     showOnScreen(inFront, chat);
   }
 
-  testing::PrivateSessionBus bus_;
-  QDBusConnection serverBus_{QString()};
-  testing::RecordingNotificationServer server_{{u"actions"_s, u"body"_s}};
+  testing::NotificationServiceBus service_{u"open-chat-notification-server"_s};
+  testing::RecordingNotificationServer& server_ = service_.server();
   std::shared_ptr<foundation::FreedesktopDesktopNotifications> facility_;
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =
       std::make_shared<foundation::FakeAppLifecycleSource>(AppLifecycleState::resumed);

@@ -1,87 +1,22 @@
-// A container for the group form and leaders tests: the background fixture's fake clock, a database in a
-// temporary directory and the REST client on a fake transport whose answers the test scripts per
-// "METHOD path"; anything unscripted answers 500. Signed in to workspace 7 as user 42. Helpers build group
-// replies and groups.
+// A container for the group form and leaders tests: the team features' server fixture (TeamHttpFixture: a
+// fake clock, a database in a temporary directory, the REST client on a scripted fake transport, signed in to
+// workspace 7 as user 42), each queued reply answering once. Helpers build group replies and groups.
 //
 // Tests only. UI thread.
 #pragma once
 
-#include "app/core/api/api_providers.h"
-#include "app/core/auth/current_user.h"
-#include "app/core/offline/background_test_fixture.h"
-#include "app/core/storage/db/app_database.h"
-#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/teams/data/team_http_test_support.h"
 #include "app/features/groups/domain/small_group.h"
-#include "foundation/http/fake_http_transport.h"
-#include "foundation/http/http_client.h"
-#include "foundation/testing/run_async.h"
 #include "halvoren_api/model/groups_models.h"
-
-#include <QtCore/QHash>
-#include <QtCore/QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace halvoren::testing {
 
-class GroupFormFixture : public BackgroundFixture {
+class GroupFormFixture : public TeamHttpFixture {
  protected:
-  std::vector<foundation::Override> overrides() override {
-    auto list = BackgroundFixture::overrides();
-    db = AppDatabase::atFile({.supportDirectory = [d = dir.path()] { return d; }});
-    foundation::BaseOptions base;
-    base.baseUrl = QStringLiteral("https://api.example.com");
-    transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
-    transport->setResponder([this](const foundation::TransportRequest& r) {
-      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
-      if (!script.value(key).isEmpty()) return script[key].takeFirst();
-      return unscripted();
-    });
-    client = std::make_shared<foundation::HttpClient>(base, transport);
-    list.push_back(appDatabaseProvider.overrideWithValue(db));
-    list.push_back(apiClientProvider.overrideWithValue(client));
-    list.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(QStringLiteral("7"))));
-    list.push_back(currentUserIdProvider.overrideWithValue(std::optional<qint64>(42)));
-    return list;
-  }
-  void TearDown() override {
-    BackgroundFixture::TearDown();
-    foundation::testing::runAsync([d = db]() { return d->close(); });
-  }
-
-  void answer(const QString& request, foundation::FakeReply reply) {
-    script[request].append(std::move(reply));
-  }
-  static foundation::FakeReply ok(foundation::Json data) {
-    return foundation::FakeReply::json(
-        200,
-        {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
-  }
-  static foundation::FakeReply refused(int status, const char* code, std::optional<const char*> message) {
-    foundation::Json error = {{"code", code}};
-    if (message) error["message"] = *message;
-    return foundation::FakeReply::json(
-        status, {{"success", false}, {"data", nullptr}, {"error", error}, {"meta", {{"requestId", "r"}}}});
-  }
-  static foundation::FakeReply unscripted() {
-    return foundation::FakeReply::json(500, {{"success", false}, {"data", nullptr}, {"error", nullptr}});
-  }
-
   // A group reply with the required keys; `extra` adds or replaces keys.
   static foundation::Json groupJson(qint64 id, const QString& name,
                                     foundation::Json extra = foundation::Json::object()) {
-    foundation::Json g = {{"id", id},
-                          {"workspaceId", 7},
-                          {"name", name.toStdString()},
-                          {"attendanceEnabled", true},
-                          {"isCrossChurch", false},
-                          {"createdAt", "2025-01-10T10:00:00.000Z"},
-                          {"leaderUserIds", foundation::Json::array({42})},
-                          {"responsibleUserIds", foundation::Json::array()},
-                          {"viewerRole", "ADMIN"},
-                          {"reminderOffsetMinutes", 90},
-                          {"isPinned", false},
-                          {"memberCount", 3}};
+    foundation::Json g = teamJson(id, name, {{"reminderOffsetMinutes", 90}});
     for (auto it = extra.begin(); it != extra.end(); ++it) g[it.key()] = it.value();
     return g;
   }
@@ -90,39 +25,6 @@ class GroupFormFixture : public BackgroundFixture {
     return std::make_shared<const SmallGroup>(
         SmallGroup::fromResponse(api::GroupResponse::fromJson(groupJson(id, name, std::move(extra)))));
   }
-
-  QList<foundation::TransportRequest> requestsTo(const QString& request) const {
-    QList<foundation::TransportRequest> found;
-    for (const auto& r : transport->requests()) {
-      if (QString::fromLatin1(r.method) + u' ' + r.url.path() == request) found.append(r);
-    }
-    return found;
-  }
-  // The JSON body of the only request to `request`.
-  foundation::Json bodyOf(const QString& request) const {
-    const auto found = requestsTo(request);
-    if (found.size() != 1) {
-      ADD_FAILURE() << found.size() << " requests to " << request.toStdString();
-      return nullptr;
-    }
-    return foundation::Json::parse(found[0].body.value_or(QByteArray()).toStdString());
-  }
-
-  // The JSON body of the latest request to `request`.
-  foundation::Json lastBodyOf(const QString& request) const {
-    const auto found = requestsTo(request);
-    if (found.isEmpty()) {
-      ADD_FAILURE() << "no request to " << request.toStdString();
-      return nullptr;
-    }
-    return foundation::Json::parse(found.last().body.value_or(QByteArray()).toStdString());
-  }
-
-  QTemporaryDir dir;
-  std::shared_ptr<AppDatabase> db;
-  std::shared_ptr<foundation::FakeHttpTransport> transport;
-  std::shared_ptr<foundation::HttpClient> client;
-  QHash<QString, QList<foundation::FakeReply>> script;
 };
 
 }  // namespace halvoren::testing

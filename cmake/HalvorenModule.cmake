@@ -264,7 +264,8 @@ endfunction()
 # Labels: a test source with a line "// ctest-label: <label> (why)" (realtime: it needs real time, sockets or
 # threads) gives its suites that ctest label, whatever binary builds it, so `ctest -L realtime` finds them.
 # Suites are read at configure time from lines that start with TEST(, TEST_F(, TEST_P( (scripts/test
-# configures each run).
+# configures each run); a typed suite that a helper header declares and the source instantiates
+# (INSTANTIATE_TYPED_TEST_SUITE_P(<prefix>, …)) takes the label under its prefix.
 function(_halvoren_collect_test_labels area)
   foreach(_source ${ARGN})
     get_filename_component(_path ${_source} ABSOLUTE)
@@ -279,6 +280,12 @@ function(_halvoren_collect_test_labels area)
       string(REGEX REPLACE "^[A-Z_]+\\(([A-Za-z0-9_]+),.*" "\\1" _suite "${_declaration}")
       # Instantiated parameterised suites are named <prefix>/<suite>.
       set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_PATTERNS_${area}_${_label} "${_suite}.*" "*/${_suite}.*")
+    endforeach()
+    file(STRINGS ${_path} _instances ENCODING UTF-8
+         REGEX "^INSTANTIATE_TYPED_TEST_SUITE_P\\([A-Za-z0-9_]+,")
+    foreach(_instance ${_instances})
+      string(REGEX REPLACE "^[A-Z_]+\\(([A-Za-z0-9_]+),.*" "\\1" _prefix "${_instance}")
+      set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_PATTERNS_${area}_${_label} "${_prefix}/*")
     endforeach()
     set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_LABELS_${area} ${_label})
   endforeach()

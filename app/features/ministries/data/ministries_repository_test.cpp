@@ -1,16 +1,11 @@
 // ctest-label: realtime (the local database answers from its own thread)
-// The ministries table against a scripted server: how many pages a sync reads, which cached ministries it
-// keeps when the listing is cut short or fails, that a reply it cannot read is a server fault and not an
-// outage, that a sync finished after a workspace switch writes nothing; the row's payload and reading it back;
-// and the requests and results of the other operations.
+// The ministries table against a scripted server: the team listing's tests (team_listing_test_support.h) over
+// ministries; the row's payload and reading it back; and the requests and results of the other operations.
 #include "app/features/ministries/data/ministries_repository.h"
 
-#include "app/core/offline/sync_failure.h"
-#include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
 #include "app/core/storage/db/daos/groups/ministries_dao.h"
-#include "app/core/storage/db/daos/kv/kv_dao.h"
-#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/teams/data/team_listing_test_support.h"
 #include "app/features/ministries/domain/ministries_exception.h"
 
 #include "halvoren_api/model/ministries_models.h"
@@ -41,16 +36,6 @@ Json ministryJson(qint64 id, const QString& name, bool pinned = false) {
           {"memberCount", 4}};
 }
 
-FakeReply pageReply(const Json& items, bool hasMore, std::optional<QString> cursor) {
-  Json pagination = {{"hasMore", hasMore}};
-  if (cursor) pagination["cursor"] = cursor->toStdString();
-  return FakeReply::json(200, {{"success", true},
-                               {"data", items},
-                               {"error", nullptr},
-                               {"meta", {{"requestId", "rq"}}},
-                               {"pagination", pagination}});
-}
-
 // Named, not braced temporaries inside a coroutine: GCC 12 mishandles those.
 const QList<qint64> kAskedTwice{5, 7, 5};
 
@@ -60,199 +45,39 @@ QStringList keysOf(const Json& object) {
   return keys;
 }
 
-class MinistriesRepositoryTest : public testing::SessionFixture {
+struct MinistriesListing {
+  using Repository = MinistriesRepository;
+  using Record = Ministry;
+  using Row = AppMinistriesCompanion;
+  using Reply = api::MinistryResponse;
+  using Exception = MinistriesException;
+  using Reason = MinistriesErrorReason;
+  static inline const QString request = u"GET /api/v1/ministries"_s;
+  static inline const QString listingKey = u"ministries:listing:1"_s;
+  static constexpr Reason unreadable = Reason::unknown;
+
+  static std::shared_ptr<Repository> repository(foundation::ProviderContainer& c) {
+    return c.read(ministriesRepositoryProvider);
+  }
+  static std::shared_ptr<MinistriesDao> dao(foundation::ProviderContainer& c) {
+    return c.read(ministriesDaoProvider);
+  }
+  static Json json(qint64 id, const QString& name, bool pinned) { return ministryJson(id, name, pinned); }
+  static TeamRefusalCase<Reason> refusal() {
+    return {"a disabled module on page 1", 403, "MINISTRY.MODULE_DISABLED", Reason::moduleDisabled};
+  }
+  static void expectFirstPage(const QUrlQuery&) {}
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(MinistriesListing, TeamListingTest, ::testing::Types<MinistriesListing>);
+
+class MinistriesRepositoryTest : public TeamListingTest<MinistriesListing> {
  protected:
-  void SetUp() override {
-    SessionFixture::SetUp();
-    sessionController()->setState(AuthState::authenticated(u"1"_s));
-    transport->setResponder([this](const foundation::TransportRequest& r) { return answer(r); });
-    repository = container->read(ministriesRepositoryProvider);
-  }
-
-  // A server of `serverMinistries` ministries named "Fresh <id>", 100 a page, the cursor the next offset.
-  FakeReply answer(const foundation::TransportRequest& r) {
-    const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
-    if (key != u"GET /api/v1/ministries"_s) return unexpected ? *unexpected : errorReply(404, "NOT_FOUND");
-    ++listRequests;
-    if (onPage) onPage(listRequests);
-    if (failingPage == listRequests) return *failure;
-    if (endless) return pageReply(Json::array({ministryJson(listRequests, u"Fresh"_s)}), true, u"next"_s);
-    const QUrlQuery query(r.url);
-    const int offset = query.hasQueryItem(u"cursor"_s) ? query.queryItemValue(u"cursor"_s).toInt() : 0;
-    Json items = Json::array();
-    for (int id = offset + 1; id <= std::min(serverMinistries, offset + 100); ++id)
-      items.push_back(ministryJson(id, u"Fresh %1"_s.arg(id)));
-    const bool more = offset + 100 < serverMinistries;
-    return pageReply(items, more,
-                     more && !dropCursor ? std::optional(QString::number(offset + 100)) : std::nullopt);
-  }
-
-  // Rows of ministries 1..count in `workspace`, named "Old <id>"; any earlier rows of it go.
-  void seed(int count, const QString& workspace = u"1"_s) {
-    QList<AppMinistriesCompanion> rows;
-    for (int id = 1; id <= count; ++id) {
-      rows.append(MinistriesRepository::rowOf(
-          workspace, api::MinistryResponse::fromJson(ministryJson(id, u"Old %1"_s.arg(id))), 1));
-    }
-    auto dao = container->read(ministriesDaoProvider);
-    run([&]() -> QCoro::Task<> { co_await dao->reconcile(workspace, rows); });
-  }
-
-  QList<Ministry> cached(const QString& workspace = u"1"_s) {
-    return run(
-        [&]() -> QCoro::Task<QList<Ministry>> { co_return co_await repository->watch(workspace).first(); });
-  }
-
-  // Drops where a capped listing would go on.
-  void forgetListing() {
-    auto kv = container->read(kvDaoProvider);
-    run([&]() -> QCoro::Task<> { co_await kv->remove(u"ministries:listing:1"_s); });
-  }
-
-  std::exception_ptr syncFailure() {
-    try {
-      run([&]() -> QCoro::Task<> { co_await repository->sync(u"1"_s); });
-    } catch (...) {
-      return std::current_exception();
-    }
-    return nullptr;
-  }
-
-  static int countNamed(const QList<Ministry>& ministries, const QString& prefix) {
-    return static_cast<int>(std::count_if(ministries.begin(), ministries.end(),
-                                          [&](const Ministry& m) { return m.name.startsWith(prefix); }));
-  }
-
   template <typename T>
   T call(const std::function<QCoro::Task<T>(MinistriesRepository&)>& op) {
     return run([&]() -> QCoro::Task<T> { co_return co_await op(*repository); });
   }
-
-  std::shared_ptr<MinistriesRepository> repository;
-  int serverMinistries = 0;
-  int listRequests = 0;
-  bool dropCursor = false;
-  bool endless = false;
-  int failingPage = 0;
-  std::optional<FakeReply> failure;
-  std::optional<FakeReply> unexpected;
-  std::function<void(int)> onPage;
 };
-
-TEST_F(MinistriesRepositoryTest, ASyncReadsAtMostFivePagesAndOnlyACompleteListingRemovesMinistries) {
-  struct Case {
-    const char* what;
-    int seeded;
-    int server;
-    bool dropCursor;
-    int requests;
-    int fresh;
-    int old;
-  };
-  const Case cases[] = {
-      {"no ministries: one request, every cached one removed", 30, 0, false, 1, 0, 0},
-      {"two pages follow the cursor, and one the server no longer lists is removed", 160, 150, false, 2, 150,
-       0},
-      {"700 ministries: five pages, the 200 beyond them kept", 700, 700, false, 5, 500, 200},
-      {"more without a cursor ends the sync after that page and removes nothing", 150, 250, true, 1, 100, 50},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    seed(0);
-    seed(c.seeded);
-    forgetListing();  // each case is a church of its own
-    serverMinistries = c.server;
-    dropCursor = c.dropCursor;
-    listRequests = 0;
-    EXPECT_FALSE(syncFailure());
-    EXPECT_EQ(listRequests, c.requests);
-    const QList<Ministry> ministries = cached();
-    EXPECT_EQ(countNamed(ministries, u"Fresh"_s), c.fresh);
-    EXPECT_EQ(countNamed(ministries, u"Old"_s), c.old);
-  }
-}
-
-TEST_F(MinistriesRepositoryTest, AServerThatAlwaysHasMoreIsAskedFiveTimes) {
-  endless = true;
-  EXPECT_FALSE(syncFailure());
-  EXPECT_EQ(listRequests, 5);
-  EXPECT_EQ(cached().size(), 5);
-}
-
-TEST_F(MinistriesRepositoryTest, TheListingAsksPagesOfAHundredWithTheCursorOfThePreviousPage) {
-  serverMinistries = 150;
-  EXPECT_FALSE(syncFailure());
-  ASSERT_EQ(transport->requests().size(), 2);
-  const QUrlQuery first(transport->requests()[0].url);
-  EXPECT_FALSE(first.hasQueryItem(u"cursor"_s));
-  EXPECT_EQ(first.queryItemValue(u"size"_s), u"100"_s);
-  EXPECT_EQ(QUrlQuery(transport->requests()[1].url).queryItemValue(u"cursor"_s), u"100"_s);
-}
-
-TEST_F(MinistriesRepositoryTest, AFailedPageWritesNothingAndTellsAnOutageFromARefusal) {
-  struct Case {
-    const char* what;
-    int page;
-    FakeReply reply;
-    bool outage;
-    std::optional<MinistriesErrorReason> reason;
-  };
-  const Case cases[] = {
-      {"a connection failure on page 3 passes unchanged", 3,
-       FakeReply::fail(foundation::HttpErrorKind::connectionError, u"refused"_s), true, std::nullopt},
-      {"a disabled module on page 1", 1, errorReply(403, "MINISTRY.MODULE_DISABLED"), false,
-       MinistriesErrorReason::moduleDisabled},
-      {"a page that cannot be read is a server fault, not an outage", 2,
-       FakeReply::json(200, {{"success", true}, {"data", 5}}), false, MinistriesErrorReason::unknown},
-      {"a proxy page is a server fault", 1,
-       FakeReply::text(502, u"<html>Bad gateway</html>"_s, u"text/html"_s), false,
-       MinistriesErrorReason::unknown},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    seed(0);
-    seed(40);
-    serverMinistries = 700;
-    failingPage = c.page;
-    failure = c.reply;
-    listRequests = 0;
-    const std::exception_ptr error = syncFailure();
-    ASSERT_TRUE(error);
-    EXPECT_EQ(listRequests, c.page);
-    EXPECT_EQ(isNetworkFailure(error), c.outage);
-    try {
-      std::rethrow_exception(error);
-    } catch (const MinistriesException& e) {
-      EXPECT_EQ(std::optional(e.reason()), c.reason);
-    } catch (const foundation::HttpException& e) {
-      EXPECT_FALSE(c.reason.has_value()) << "the HTTP failure itself reached the caller";
-      EXPECT_EQ(e.kind(), foundation::HttpErrorKind::connectionError);
-    }
-    const QList<Ministry> ministries = cached();
-    EXPECT_EQ(ministries.size(), 40);
-    EXPECT_EQ(countNamed(ministries, u"Old"_s), 40);
-  }
-}
-
-TEST_F(MinistriesRepositoryTest, ASyncFinishedAfterAWorkspaceSwitchWritesNothing) {
-  seed(5);
-  serverMinistries = 150;
-  onPage = [this](int page) {
-    if (page == 2) sessionController()->setState(AuthState::authenticated(u"2"_s));
-  };
-  EXPECT_FALSE(syncFailure());
-  EXPECT_EQ(listRequests, 2);
-  EXPECT_EQ(countNamed(cached(), u"Old"_s), 5);
-  EXPECT_EQ(countNamed(cached(), u"Fresh"_s), 0);
-}
-
-TEST_F(MinistriesRepositoryTest, OtherWorkspacesAreNeitherTouchedNorShown) {
-  seed(3, u"9"_s);
-  serverMinistries = 2;
-  EXPECT_FALSE(syncFailure());
-  EXPECT_EQ(cached(u"1"_s).size(), 2);
-  EXPECT_EQ(countNamed(cached(u"9"_s), u"Old"_s), 3);
-}
 
 TEST_F(MinistriesRepositoryTest, TheRowPayloadKeepsItsKeysInOrderOmitsAbsentOnesAndReadsBack) {
   struct Case {

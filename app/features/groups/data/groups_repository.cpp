@@ -8,6 +8,7 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/teams/data/team_api_calls.h"
 #include "app/core/teams/data/team_cached_teams.h"
+#include "app/core/teams/data/team_roster_repository_impl.h"
 #include "app/features/groups/domain/attendance_period.h"
 #include "app/features/groups/domain/groups_exception.h"
 
@@ -35,6 +36,19 @@ QCoro::Task<GroupMeeting> meetingOf(QCoro::Task<api::ApiReply<Envelope>> call, c
 }
 
 }  // namespace
+
+struct GroupRoster::Calls {
+  using Api = TeamApiCalls<&mapGroupsHttpException>;
+  using LeaderRequest = api::AddGroupLeaderRequest;
+  static constexpr auto listMembers = &api::GroupCoreApi::listGroupMembers;
+  static constexpr auto listResponsibles = &api::GroupCoreApi::listGroupResponsibles;
+  static constexpr auto addMembers = &api::GroupCoreApi::addGroupMembers;
+  static constexpr auto removeMember = &api::GroupCoreApi::removeGroupMember;
+  static constexpr auto addLeader = &api::GroupCoreApi::addGroupLeader;
+  static constexpr auto removeLeader = &api::GroupCoreApi::removeGroupLeader;
+};
+
+template class TeamRosterRepository<GroupRoster, SmallGroupsDao>;
 
 AppSmallGroupsCompanion GroupsRepository::rowOf(const QString& workspaceId, const api::GroupResponse& reply,
                                                 qint64 syncedAtMs) {
@@ -79,34 +93,6 @@ QCoro::Task<> GroupsRepository::archiveGroup(qint64 groupId) {
 QCoro::Task<> GroupsRepository::pinGroup(qint64 groupId) { return Calls::done(api_->pinGroup(groupId)); }
 
 QCoro::Task<> GroupsRepository::unpinGroup(qint64 groupId) { return Calls::done(api_->unpinGroup(groupId)); }
-
-QCoro::Task<QList<GroupMember>> GroupsRepository::listMembers(qint64 groupId) {
-  return Calls::records<GroupMember>(api_->listGroupMembers(groupId));
-}
-
-QCoro::Task<QList<GroupResponsible>> GroupsRepository::listResponsibles(qint64 groupId) {
-  return Calls::records<GroupResponsible>(api_->listGroupResponsibles(groupId));
-}
-
-QCoro::Task<QList<qint64>> GroupsRepository::addMembers(qint64 groupId, QList<qint64> userIds) {
-  api::AddChatParticipantsRequest request;
-  request.userIds = teamDistinctIds(userIds);
-  return Calls::added(api_->addGroupMembers(groupId, std::move(request)));
-}
-
-QCoro::Task<> GroupsRepository::removeMember(qint64 groupId, qint64 userId) {
-  return Calls::done(api_->removeGroupMember(groupId, userId));
-}
-
-QCoro::Task<> GroupsRepository::addLeader(qint64 groupId, qint64 userId) {
-  api::AddGroupLeaderRequest request;
-  request.userId = userId;
-  return Calls::done(api_->addGroupLeader(groupId, std::move(request)));
-}
-
-QCoro::Task<> GroupsRepository::removeLeader(qint64 groupId, qint64 userId) {
-  return Calls::done(api_->removeGroupLeader(groupId, userId));
-}
 
 QCoro::Task<QList<GroupChatLink>> GroupsRepository::listChats(qint64 groupId) {
   return Calls::records<GroupChatLink>(api_->listGroupChats(groupId));

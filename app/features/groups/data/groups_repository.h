@@ -20,7 +20,7 @@
 // nothing else is kept between calls. UI thread; the database work runs on its worker.
 #pragma once
 
-#include "app/core/teams/data/team_repository_base.h"
+#include "app/core/teams/data/team_roster_repository.h"
 #include "app/features/groups/domain/attendance_status.h"
 #include "app/features/groups/domain/group_chat_link.h"
 #include "app/features/groups/domain/group_meeting.h"
@@ -65,12 +65,24 @@ struct GroupSurveyMark {
   bool operator==(const GroupSurveyMark&) const = default;
 };
 
-class GroupsRepository : public TeamRepositoryBase<api::GroupCoreApi, SmallGroupsDao> {
+// The records of a group's roster; its calls are defined with the repository.
+struct GroupRoster {
+  using Api = api::GroupCoreApi;
+  using Member = GroupMember;
+  using Responsible = GroupResponsible;
+  struct Calls;
+};
+
+extern template class TeamRosterRepository<GroupRoster, SmallGroupsDao>;
+
+// The roster's calls (listMembers, listResponsibles, addMembers, removeMember, addLeader, removeLeader) are
+// TeamRosterRepository's.
+class GroupsRepository : public TeamRosterRepository<GroupRoster, SmallGroupsDao> {
  public:
   static constexpr int kMaxSyncPages = 5;
 
   // (api, dao, kv, clock, session, attempts = none)
-  using TeamRepositoryBase::TeamRepositoryBase;
+  using TeamRosterRepository::TeamRosterRepository;
 
   // ---- the cached groups of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -85,15 +97,6 @@ class GroupsRepository : public TeamRepositoryBase<api::GroupCoreApi, SmallGroup
   QCoro::Task<> archiveGroup(qint64 groupId);
   QCoro::Task<> pinGroup(qint64 groupId);
   QCoro::Task<> unpinGroup(qint64 groupId);
-
-  // ---- people ----
-  QCoro::Task<QList<GroupMember>> listMembers(qint64 groupId);
-  QCoro::Task<QList<GroupResponsible>> listResponsibles(qint64 groupId);
-  // Sends each id once; answers the ids the server added (none when it says nothing).
-  QCoro::Task<QList<qint64>> addMembers(qint64 groupId, QList<qint64> userIds);
-  QCoro::Task<> removeMember(qint64 groupId, qint64 userId);
-  QCoro::Task<> addLeader(qint64 groupId, qint64 userId);
-  QCoro::Task<> removeLeader(qint64 groupId, qint64 userId);
 
   // ---- chats (a link's `id` addresses it) ----
   QCoro::Task<QList<GroupChatLink>> listChats(qint64 groupId);

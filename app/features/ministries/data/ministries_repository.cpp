@@ -8,6 +8,7 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/teams/data/team_api_calls.h"
 #include "app/core/teams/data/team_cached_teams.h"
+#include "app/core/teams/data/team_roster_repository_impl.h"
 #include "app/features/ministries/data/ministries_http_failure.h"
 
 #include "foundation/di/clock_provider.h"
@@ -47,6 +48,19 @@ QCoro::Task<std::optional<Ministry>> cachedOf(QCoro::Task<QList<MinistryEntity>>
 }
 
 }  // namespace
+
+struct MinistryRoster::Calls {
+  using Api = TeamApiCalls<&mapMinistriesHttpFailure>;
+  using LeaderRequest = api::AddMinistryLeaderRequest;
+  static constexpr auto listMembers = &api::MinistryCoreApi::listMinistryMembers;
+  static constexpr auto listResponsibles = &api::MinistryCoreApi::listMinistryResponsibles;
+  static constexpr auto addMembers = &api::MinistryCoreApi::addMinistryMembers;
+  static constexpr auto removeMember = &api::MinistryCoreApi::removeMinistryMember;
+  static constexpr auto addLeader = &api::MinistryCoreApi::addMinistryLeader;
+  static constexpr auto removeLeader = &api::MinistryCoreApi::removeMinistryLeader;
+};
+
+template class TeamRosterRepository<MinistryRoster, MinistriesDao>;
 
 AppMinistriesCompanion MinistriesRepository::rowOf(const QString& workspaceId,
                                                    const api::MinistryResponse& reply, qint64 syncedAtMs) {
@@ -110,34 +124,6 @@ QCoro::Task<> MinistriesRepository::pinMinistry(qint64 ministryId) {
 
 QCoro::Task<> MinistriesRepository::unpinMinistry(qint64 ministryId) {
   return Calls::done(api_->unpinMinistry(ministryId));
-}
-
-QCoro::Task<QList<MinistryMember>> MinistriesRepository::listMembers(qint64 ministryId) {
-  return Calls::records<MinistryMember>(api_->listMinistryMembers(ministryId));
-}
-
-QCoro::Task<QList<MinistryResponsible>> MinistriesRepository::listResponsibles(qint64 ministryId) {
-  return Calls::records<MinistryResponsible>(api_->listMinistryResponsibles(ministryId));
-}
-
-QCoro::Task<QList<qint64>> MinistriesRepository::addMembers(qint64 ministryId, QList<qint64> userIds) {
-  api::AddChatParticipantsRequest request;
-  request.userIds = teamDistinctIds(userIds);
-  return Calls::added(api_->addMinistryMembers(ministryId, std::move(request)));
-}
-
-QCoro::Task<> MinistriesRepository::removeMember(qint64 ministryId, qint64 userId) {
-  return Calls::done(api_->removeMinistryMember(ministryId, userId));
-}
-
-QCoro::Task<> MinistriesRepository::addLeader(qint64 ministryId, qint64 userId) {
-  api::AddMinistryLeaderRequest request;
-  request.userId = userId;
-  return Calls::done(api_->addMinistryLeader(ministryId, std::move(request)));
-}
-
-QCoro::Task<> MinistriesRepository::removeLeader(qint64 ministryId, qint64 userId) {
-  return Calls::done(api_->removeMinistryLeader(ministryId, userId));
 }
 
 QCoro::Task<> MinistriesRepository::assignResponsible(qint64 ministryId, qint64 userId) {

@@ -22,7 +22,7 @@
 // calls. UI thread; the database work runs on its worker.
 #pragma once
 
-#include "app/core/teams/data/team_repository_base.h"
+#include "app/core/teams/data/team_roster_repository.h"
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/domain/ministry_chat_link.h"
 #include "app/features/ministries/domain/ministry_people.h"
@@ -55,13 +55,25 @@ class KvDao;
 class MinistriesDao;
 struct AppMinistriesCompanion;
 
-class MinistriesRepository : public TeamRepositoryBase<api::MinistryCoreApi, MinistriesDao> {
+// The records of a ministry's roster; its calls are defined with the repository.
+struct MinistryRoster {
+  using Api = api::MinistryCoreApi;
+  using Member = MinistryMember;
+  using Responsible = MinistryResponsible;
+  struct Calls;
+};
+
+extern template class TeamRosterRepository<MinistryRoster, MinistriesDao>;
+
+// The roster's calls (listMembers, listResponsibles, addMembers, removeMember, addLeader, removeLeader) are
+// TeamRosterRepository's.
+class MinistriesRepository : public TeamRosterRepository<MinistryRoster, MinistriesDao> {
  public:
   static constexpr int kMaxSyncPages = 5;
   static constexpr int kSyncPageSize = 100;
 
   // (api, dao, kv, clock, session, attempts = none)
-  using TeamRepositoryBase::TeamRepositoryBase;
+  using TeamRosterRepository::TeamRosterRepository;
 
   // ---- the mirrored ministries of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -81,15 +93,7 @@ class MinistriesRepository : public TeamRepositoryBase<api::MinistryCoreApi, Min
   QCoro::Task<> pinMinistry(qint64 ministryId);
   QCoro::Task<> unpinMinistry(qint64 ministryId);
 
-  // ---- people ----
-  QCoro::Task<QList<MinistryMember>> listMembers(qint64 ministryId);
-  QCoro::Task<QList<MinistryResponsible>> listResponsibles(qint64 ministryId);
-  // Sends each id once, in first-occurrence order; answers the ids the server added (none when it says
-  // nothing).
-  QCoro::Task<QList<qint64>> addMembers(qint64 ministryId, QList<qint64> userIds);
-  QCoro::Task<> removeMember(qint64 ministryId, qint64 userId);
-  QCoro::Task<> addLeader(qint64 ministryId, qint64 userId);
-  QCoro::Task<> removeLeader(qint64 ministryId, qint64 userId);
+  // ---- people, beyond the roster's ----
   QCoro::Task<> assignResponsible(qint64 ministryId, qint64 userId);
   QCoro::Task<> removeResponsible(qint64 ministryId, qint64 userId);
 

@@ -11,6 +11,10 @@
 //                        using Responsible = GroupResponsible; struct Calls; };
 //   class GroupsRepository : public TeamRosterRepository<GroupRoster, SmallGroupsDao> { … };
 //
+// TeamChatLinksRepository<Roster, Dao> adds the calls on the chats linked to a team that both share: listing
+// them, linking an existing chat, unlinking one, deleting one and making one the default (the ones that answer
+// a link fail with a plain Error when the reply has no body). `Roster` then also names ChatLink.
+//
 // UI thread (the calls' own).
 #pragma once
 
@@ -33,6 +37,19 @@ class TeamRosterRepository : public TeamRepositoryBase<typename Roster::Api, Dao
   QCoro::Task<> removeMember(qint64 teamId, qint64 userId);
   QCoro::Task<> addLeader(qint64 teamId, qint64 userId);
   QCoro::Task<> removeLeader(qint64 teamId, qint64 userId);
+};
+
+template <typename Roster, typename Dao>
+class TeamChatLinksRepository : public TeamRosterRepository<Roster, Dao> {
+ public:
+  using TeamRosterRepository<Roster, Dao>::TeamRosterRepository;
+
+  // A link's `id` addresses it.
+  QCoro::Task<QList<typename Roster::ChatLink>> listChats(qint64 teamId);
+  QCoro::Task<typename Roster::ChatLink> bindChat(qint64 teamId, qint64 chatId);
+  QCoro::Task<> unbindChat(qint64 teamId, qint64 linkId);
+  QCoro::Task<> deleteChat(qint64 teamId, qint64 linkId);
+  QCoro::Task<typename Roster::ChatLink> setDefaultChat(qint64 teamId, qint64 linkId);
 };
 
 }  // namespace halvoren

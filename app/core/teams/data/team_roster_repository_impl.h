@@ -5,8 +5,12 @@
 //     using Api = TeamApiCalls<&mapGroupsHttpException>;
 //     using LeaderRequest = api::AddGroupLeaderRequest;
 //     static constexpr auto listMembers = &api::GroupCoreApi::listGroupMembers;   // and listResponsibles,
-//   };                                                   // addMembers, removeMember, addLeader, removeLeader
+//     …                                                  // addMembers, removeMember, addLeader, removeLeader
+//     using BindRequest = api::BindGroupChatRequest;   // and listChats, bindChat, unbindChat, deleteChat,
+//     static constexpr const char16_t* bindChatName = u"bindGroupChat";  // setDefaultChat, setDefaultChatName
+//   };
 //   template class TeamRosterRepository<GroupRoster, SmallGroupsDao>;
+//   template class TeamChatLinksRepository<GroupRoster, SmallGroupsDao>;
 //
 // UI thread only.
 #pragma once
@@ -59,6 +63,42 @@ template <typename Roster, typename Dao>
 QCoro::Task<> TeamRosterRepository<Roster, Dao>::removeLeader(qint64 teamId, qint64 userId) {
   using Calls = typename Roster::Calls;
   return Calls::Api::done((*this->api_.*Calls::removeLeader)(teamId, userId));
+}
+
+template <typename Roster, typename Dao>
+QCoro::Task<QList<typename Roster::ChatLink>> TeamChatLinksRepository<Roster, Dao>::listChats(qint64 teamId) {
+  using Calls = typename Roster::Calls;
+  return Calls::Api::template records<typename Roster::ChatLink>((*this->api_.*Calls::listChats)(teamId));
+}
+
+template <typename Roster, typename Dao>
+QCoro::Task<typename Roster::ChatLink> TeamChatLinksRepository<Roster, Dao>::bindChat(qint64 teamId,
+                                                                                      qint64 chatId) {
+  using Calls = typename Roster::Calls;
+  typename Calls::BindRequest request;
+  request.chatId = chatId;
+  return Calls::Api::template one<typename Roster::ChatLink>(
+      (*this->api_.*Calls::bindChat)(teamId, std::move(request)), Calls::bindChatName);
+}
+
+template <typename Roster, typename Dao>
+QCoro::Task<> TeamChatLinksRepository<Roster, Dao>::unbindChat(qint64 teamId, qint64 linkId) {
+  using Calls = typename Roster::Calls;
+  return Calls::Api::done((*this->api_.*Calls::unbindChat)(teamId, linkId));
+}
+
+template <typename Roster, typename Dao>
+QCoro::Task<> TeamChatLinksRepository<Roster, Dao>::deleteChat(qint64 teamId, qint64 linkId) {
+  using Calls = typename Roster::Calls;
+  return Calls::Api::done((*this->api_.*Calls::deleteChat)(teamId, linkId));
+}
+
+template <typename Roster, typename Dao>
+QCoro::Task<typename Roster::ChatLink> TeamChatLinksRepository<Roster, Dao>::setDefaultChat(qint64 teamId,
+                                                                                            qint64 linkId) {
+  using Calls = typename Roster::Calls;
+  return Calls::Api::template one<typename Roster::ChatLink>(
+      (*this->api_.*Calls::setDefaultChat)(teamId, linkId), Calls::setDefaultChatName);
 }
 
 }  // namespace halvoren

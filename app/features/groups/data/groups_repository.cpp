@@ -46,9 +46,18 @@ struct GroupRoster::Calls {
   static constexpr auto removeMember = &api::GroupCoreApi::removeGroupMember;
   static constexpr auto addLeader = &api::GroupCoreApi::addGroupLeader;
   static constexpr auto removeLeader = &api::GroupCoreApi::removeGroupLeader;
+  using BindRequest = api::BindGroupChatRequest;
+  static constexpr auto listChats = &api::GroupCoreApi::listGroupChats;
+  static constexpr auto bindChat = &api::GroupCoreApi::bindGroupChat;
+  static constexpr const char16_t* bindChatName = u"bindGroupChat";
+  static constexpr auto unbindChat = &api::GroupCoreApi::unbindGroupChat;
+  static constexpr auto deleteChat = &api::GroupCoreApi::deleteGroupChat;
+  static constexpr auto setDefaultChat = &api::GroupCoreApi::setGroupDefaultChat;
+  static constexpr const char16_t* setDefaultChatName = u"setGroupDefaultChat";
 };
 
 template class TeamRosterRepository<GroupRoster, SmallGroupsDao>;
+template class TeamChatLinksRepository<GroupRoster, SmallGroupsDao>;
 
 AppSmallGroupsCompanion GroupsRepository::rowOf(const QString& workspaceId, const api::GroupResponse& reply,
                                                 qint64 syncedAtMs) {
@@ -94,10 +103,6 @@ QCoro::Task<> GroupsRepository::pinGroup(qint64 groupId) { return Calls::done(ap
 
 QCoro::Task<> GroupsRepository::unpinGroup(qint64 groupId) { return Calls::done(api_->unpinGroup(groupId)); }
 
-QCoro::Task<QList<GroupChatLink>> GroupsRepository::listChats(qint64 groupId) {
-  return Calls::records<GroupChatLink>(api_->listGroupChats(groupId));
-}
-
 QCoro::Task<GroupChatLink> GroupsRepository::createChat(qint64 groupId, std::optional<bool> includeSelf,
                                                         std::optional<QList<qint64>> participantUserIds,
                                                         QString title) {
@@ -109,24 +114,6 @@ QCoro::Task<GroupChatLink> GroupsRepository::createChat(qint64 groupId, std::opt
                           return api->createGroupChat(groupId, key, request);
                         }),
                     u"createGroupChat");
-}
-
-QCoro::Task<GroupChatLink> GroupsRepository::bindChat(qint64 groupId, qint64 chatId) {
-  api::BindGroupChatRequest request;
-  request.chatId = chatId;
-  return chatLinkOf(api_->bindGroupChat(groupId, std::move(request)), u"bindGroupChat");
-}
-
-QCoro::Task<> GroupsRepository::unbindChat(qint64 groupId, qint64 groupChatId) {
-  return Calls::done(api_->unbindGroupChat(groupId, groupChatId));
-}
-
-QCoro::Task<> GroupsRepository::deleteChat(qint64 groupId, qint64 groupChatId) {
-  return Calls::done(api_->deleteGroupChat(groupId, groupChatId));
-}
-
-QCoro::Task<GroupChatLink> GroupsRepository::setDefaultChat(qint64 groupId, qint64 groupChatId) {
-  return chatLinkOf(api_->setGroupDefaultChat(groupId, groupChatId), u"setGroupDefaultChat");
 }
 
 QCoro::Task<QList<PendingAttendanceMeeting>> GroupsRepository::listPendingAttendance() {

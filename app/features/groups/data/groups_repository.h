@@ -70,19 +70,22 @@ struct GroupRoster {
   using Api = api::GroupCoreApi;
   using Member = GroupMember;
   using Responsible = GroupResponsible;
+  using ChatLink = GroupChatLink;
   struct Calls;
 };
 
 extern template class TeamRosterRepository<GroupRoster, SmallGroupsDao>;
+extern template class TeamChatLinksRepository<GroupRoster, SmallGroupsDao>;
 
 // The roster's calls (listMembers, listResponsibles, addMembers, removeMember, addLeader, removeLeader) are
-// TeamRosterRepository's.
-class GroupsRepository : public TeamRosterRepository<GroupRoster, SmallGroupsDao> {
+// TeamRosterRepository's; the linked chats' (listChats, bindChat, unbindChat, deleteChat, setDefaultChat)
+// TeamChatLinksRepository's.
+class GroupsRepository : public TeamChatLinksRepository<GroupRoster, SmallGroupsDao> {
  public:
   static constexpr int kMaxSyncPages = 5;
 
   // (api, dao, kv, clock, session, attempts = none)
-  using TeamRosterRepository::TeamRosterRepository;
+  using TeamChatLinksRepository::TeamChatLinksRepository;
 
   // ---- the cached groups of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -99,13 +102,8 @@ class GroupsRepository : public TeamRosterRepository<GroupRoster, SmallGroupsDao
   QCoro::Task<> unpinGroup(qint64 groupId);
 
   // ---- chats (a link's `id` addresses it) ----
-  QCoro::Task<QList<GroupChatLink>> listChats(qint64 groupId);
   QCoro::Task<GroupChatLink> createChat(qint64 groupId, std::optional<bool> includeSelf,
                                         std::optional<QList<qint64>> participantUserIds, QString title);
-  QCoro::Task<GroupChatLink> bindChat(qint64 groupId, qint64 chatId);
-  QCoro::Task<> unbindChat(qint64 groupId, qint64 groupChatId);
-  QCoro::Task<> deleteChat(qint64 groupId, qint64 groupChatId);
-  QCoro::Task<GroupChatLink> setDefaultChat(qint64 groupId, qint64 groupChatId);
 
   // ---- meetings ----
   QCoro::Task<QList<PendingAttendanceMeeting>> listPendingAttendance();

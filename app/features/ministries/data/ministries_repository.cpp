@@ -58,9 +58,18 @@ struct MinistryRoster::Calls {
   static constexpr auto removeMember = &api::MinistryCoreApi::removeMinistryMember;
   static constexpr auto addLeader = &api::MinistryCoreApi::addMinistryLeader;
   static constexpr auto removeLeader = &api::MinistryCoreApi::removeMinistryLeader;
+  using BindRequest = api::BindMinistryChatRequest;
+  static constexpr auto listChats = &api::MinistryCoreApi::listMinistryChats;
+  static constexpr auto bindChat = &api::MinistryCoreApi::bindMinistryChat;
+  static constexpr const char16_t* bindChatName = u"bindMinistryChat";
+  static constexpr auto unbindChat = &api::MinistryCoreApi::unbindMinistryChat;
+  static constexpr auto deleteChat = &api::MinistryCoreApi::deleteMinistryChat;
+  static constexpr auto setDefaultChat = &api::MinistryCoreApi::setMinistryDefaultChat;
+  static constexpr const char16_t* setDefaultChatName = u"setMinistryDefaultChat";
 };
 
 template class TeamRosterRepository<MinistryRoster, MinistriesDao>;
+template class TeamChatLinksRepository<MinistryRoster, MinistriesDao>;
 
 AppMinistriesCompanion MinistriesRepository::rowOf(const QString& workspaceId,
                                                    const api::MinistryResponse& reply, qint64 syncedAtMs) {
@@ -136,10 +145,6 @@ QCoro::Task<> MinistriesRepository::removeResponsible(qint64 ministryId, qint64 
   return Calls::done(api_->removeMinistryResponsible(ministryId, userId));
 }
 
-QCoro::Task<QList<MinistryChatLink>> MinistriesRepository::listChats(qint64 ministryId) {
-  return Calls::records<MinistryChatLink>(api_->listMinistryChats(ministryId));
-}
-
 QCoro::Task<MinistryChatLink> MinistriesRepository::createChat(qint64 ministryId,
                                                                std::optional<bool> includeSelf,
                                                                QList<qint64> participantUserIds,
@@ -152,24 +157,6 @@ QCoro::Task<MinistryChatLink> MinistriesRepository::createChat(qint64 ministryId
                           return api->createMinistryChat(ministryId, key, request);
                         }),
                     u"createMinistryChat");
-}
-
-QCoro::Task<MinistryChatLink> MinistriesRepository::bindChat(qint64 ministryId, qint64 chatId) {
-  api::BindMinistryChatRequest request;
-  request.chatId = chatId;
-  return chatLinkOf(api_->bindMinistryChat(ministryId, std::move(request)), u"bindMinistryChat");
-}
-
-QCoro::Task<> MinistriesRepository::unbindChat(qint64 ministryId, qint64 ministryChatId) {
-  return Calls::done(api_->unbindMinistryChat(ministryId, ministryChatId));
-}
-
-QCoro::Task<> MinistriesRepository::deleteChat(qint64 ministryId, qint64 ministryChatId) {
-  return Calls::done(api_->deleteMinistryChat(ministryId, ministryChatId));
-}
-
-QCoro::Task<MinistryChatLink> MinistriesRepository::setDefaultChat(qint64 ministryId, qint64 ministryChatId) {
-  return chatLinkOf(api_->setMinistryDefaultChat(ministryId, ministryChatId), u"setMinistryDefaultChat");
 }
 
 const foundation::Provider<std::shared_ptr<MinistriesRepository>> ministriesRepositoryProvider =

@@ -60,20 +60,23 @@ struct MinistryRoster {
   using Api = api::MinistryCoreApi;
   using Member = MinistryMember;
   using Responsible = MinistryResponsible;
+  using ChatLink = MinistryChatLink;
   struct Calls;
 };
 
 extern template class TeamRosterRepository<MinistryRoster, MinistriesDao>;
+extern template class TeamChatLinksRepository<MinistryRoster, MinistriesDao>;
 
 // The roster's calls (listMembers, listResponsibles, addMembers, removeMember, addLeader, removeLeader) are
-// TeamRosterRepository's.
-class MinistriesRepository : public TeamRosterRepository<MinistryRoster, MinistriesDao> {
+// TeamRosterRepository's; the linked chats' (listChats, bindChat, unbindChat, deleteChat, setDefaultChat)
+// TeamChatLinksRepository's.
+class MinistriesRepository : public TeamChatLinksRepository<MinistryRoster, MinistriesDao> {
  public:
   static constexpr int kMaxSyncPages = 5;
   static constexpr int kSyncPageSize = 100;
 
   // (api, dao, kv, clock, session, attempts = none)
-  using TeamRosterRepository::TeamRosterRepository;
+  using TeamChatLinksRepository::TeamChatLinksRepository;
 
   // ---- the mirrored ministries of a workspace ----
   QCoro::Task<> sync(QString workspaceId);
@@ -98,13 +101,8 @@ class MinistriesRepository : public TeamRosterRepository<MinistryRoster, Ministr
   QCoro::Task<> removeResponsible(qint64 ministryId, qint64 userId);
 
   // ---- chats (a link's `id` addresses it) ----
-  QCoro::Task<QList<MinistryChatLink>> listChats(qint64 ministryId);
   QCoro::Task<MinistryChatLink> createChat(qint64 ministryId, std::optional<bool> includeSelf,
                                            QList<qint64> participantUserIds, QString title);
-  QCoro::Task<MinistryChatLink> bindChat(qint64 ministryId, qint64 chatId);
-  QCoro::Task<> unbindChat(qint64 ministryId, qint64 ministryChatId);
-  QCoro::Task<> deleteChat(qint64 ministryId, qint64 ministryChatId);
-  QCoro::Task<MinistryChatLink> setDefaultChat(qint64 ministryId, qint64 ministryChatId);
 
   // The table row of one ministry reply, stamped with `syncedAtMs`.
   static AppMinistriesCompanion rowOf(const QString& workspaceId, const api::MinistryResponse& reply,

@@ -11,6 +11,7 @@
 #include "app/core/auth/auth_interceptor.h"
 #include "app/core/auth/jwt_user_id.h"
 #include "app/core/errors/error_providers.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/platform/clipboard_media.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/platform/secure_device_identity_service.h"
@@ -225,6 +226,12 @@ void finishStartUpScope(StartUpScope& scope) {
   // Pasted pictures and staged copies were there to be pasted during this run only.
   try {
     scope.container->read(clipboardMediaAccessProvider)->removeClipboardFiles();
+  } catch (...) {
+  }
+  // The client is ending: the services hear it once, and their last writes queue before the database closes.
+  try {
+    scope.container->read(appLifecycleProvider.notifier())
+        ->didChangeAppLifecycleState(AppLifecycleState::detached);
   } catch (...) {
   }
   std::shared_ptr<AppDatabase> database;

@@ -25,8 +25,9 @@ namespace halvoren {
 
 QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports);
 
-// The quit's counterpart, once the event loop has ended and before the scope goes: the local database runs
-// the writes already queued (for at most 5 s) and closes, while the objects that queued them still exist.
+// The quit's counterpart, once the event loop has ended and before the scope goes: the application's
+// lifecycle turns detached for good, then the local database runs the writes already queued (for at most
+// 5 s) and closes, while the objects that queued them still exist.
 void finishStartUpScope(StartUpScope& scope);
 
 }  // namespace halvoren

@@ -6,6 +6,8 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/notifications/foreground_state_store.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/platform/clipboard_media.h"
 #include "app/core/platform/device_identity_service.h"
 #include "app/core/platform/platform_providers.h"
@@ -48,6 +50,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 
 namespace halvoren {
 namespace {
@@ -573,6 +576,47 @@ TEST_F(StartUpTest, FinishingAtQuitWritesWhatIsQueued) {
   c.open(dir.path() + u"/support/"_s + AppDatabase::fileName);
   EXPECT_EQ(c.select(u"SELECT count(*) FROM app_kv WHERE key LIKE 'quit.key.%'"_s).first().at(0).toInt64(),
             kWrites);
+}
+
+// At quit the platform tells of the application's state: inactive as the window goes (the change still on
+// its way to the services when the database is asked to close), inactive while the database closes (the
+// report comes later), or active again then (the window stays when the desktop session ends). The
+// foreground mirror writes what came first before the close and never tries to write after it.
+TEST_F(StartUpTest, WhatThePlatformTellsAtQuitWritesNothingAfterTheDatabaseClosed) {
+  struct Case {
+    const char* name;
+    std::optional<AppLifecycleState> asTheWindowGoes;
+    std::optional<AppLifecycleState> whileTheDatabaseCloses;
+  };
+  const Case cases[] = {
+      {"inactive as the window goes", AppLifecycleState::inactive, std::nullopt},
+      {"inactive while the database closes", std::nullopt, AppLifecycleState::inactive},
+      {"active again while the database closes", std::nullopt, AppLifecycleState::resumed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lifecycle = std::make_shared<foundation::FakeAppLifecycleSource>(AppLifecycleState::resumed);
+    auto scope = startOnSystemClock({appLifecycleSourceProvider.overrideWithValue(
+        std::shared_ptr<foundation::AppLifecycleSource>(lifecycle))});
+    auto kv = scope->container->read(kvDaoProvider);
+    auto mirroredAt = [&] { return runAsync([&]() { return kv->getString(foregroundAtMsKey); }); };
+    ASSERT_TRUE(foundation::testing::spinUntil([&] { return mirroredAt().has_value(); }, 10s));
+
+    foundation::DebugPrintCapture printed;
+    if (c.asTheWindowGoes) lifecycle->report(*c.asTheWindowGoes);
+    auto toldLater = std::make_shared<bool>(false);
+    if (const auto later = c.whileTheDatabaseCloses) {
+      QTimer::singleShot(0, [lifecycle, later, toldLater] {
+        lifecycle->report(*later);
+        *toldLater = true;
+      });
+    }
+    finishStartUpScope(*scope);
+    EXPECT_EQ(*toldLater, c.whileTheDatabaseCloses.has_value()) << "the database closed before the report";
+    scope.reset();
+    EXPECT_TRUE(printed.lines().filter(u"[notifications]"_s).isEmpty())
+        << printed.lines().join(u'\n').toStdString();
+  }
 }
 
 TEST(StartUpOverridesTest, ProvidersWithoutADefaultNameThemselvesWhenNotOverridden) {

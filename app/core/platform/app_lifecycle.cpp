@@ -11,6 +11,9 @@ AppLifecycle::AppLifecycle(std::shared_ptr<foundation::AppLifecycleSource> sourc
 }
 
 void AppLifecycle::didChangeAppLifecycleState(AppLifecycleState state) {
+  // A client that is ending stays so: what the platform tells after that (its window gone, the application
+  // inactive) comes once the services have written their last.
+  if (this->state() == AppLifecycleState::detached) return;
   stateKnown_ = true;
   setState(state);
 }

@@ -24,7 +24,7 @@ class AppLifecycle : public foundation::StateNotifier<AppLifecycleState> {
  public:
   explicit AppLifecycle(std::shared_ptr<foundation::AppLifecycleSource> source);
   bool stateKnown() const { return stateKnown_; }
-  // The platform's entry point for every change.
+  // The platform's entry point for every change; none has an effect once the state is detached (the quit).
   void didChangeAppLifecycleState(AppLifecycleState state);
 
  private:

@@ -26,6 +26,9 @@ QCoro::Task<> closeDatabase(std::shared_ptr<AppDatabase> database, std::shared_p
 
 bool closeDatabaseAtQuit(std::shared_ptr<AppDatabase> database, std::chrono::milliseconds limit) {
   if (!database) return true;
+  // What changed just before (the window's views as it went) reaches its listeners first, so that the writes
+  // they make queue ahead of the close.
+  foundation::drainMicrotasks();
   auto closed = std::make_shared<bool>(false);
   foundation::spawn(closeDatabase(std::move(database), closed), QStringLiteral("[StartUp]"));
   QDeadlineTimer deadline(limit);

@@ -14,8 +14,9 @@ namespace halvoren {
 
 class AppDatabase;
 
-// Queues the close behind every write already queued on the database's one worker, and waits for it at most
-// `limit`: true when it finished (every queued write has run). Prints when the limit passed.
+// Queues the close behind every write already queued on the database's one worker (and those that changes
+// still on their way to their listeners make), and waits for it at most `limit`: true when it finished
+// (every queued write has run). Prints when the limit passed.
 bool closeDatabaseAtQuit(std::shared_ptr<AppDatabase> database, std::chrono::milliseconds limit);
 
 }  // namespace halvoren

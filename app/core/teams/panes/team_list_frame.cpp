@@ -3,13 +3,10 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
-#include "app/core/ui/overlay/menu_keys.h"
-#include "app/core/ui/overlay/modal_route.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
 #include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
 
@@ -20,6 +17,11 @@
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr char32_t kPinGlyph = 0xE3E2;    // push-pin
+constexpr char32_t kUnpinGlyph = 0xE3E4;  // push-pin-slash
+}  // namespace
 
 void buildTeamListFrame(QWidget* screen, foundation::ProviderContainer& container, TeamListFrameParts parts) {
   auto* body = new QWidget;
@@ -63,28 +65,14 @@ KitLabel* teamPartialSearchHint(QWidget* parent, const QString& prefix) {
   return hint;
 }
 
-QWidget* teamPinSheetContent(QWidget* sheet, const QString& prefix, const QString& actionLabel,
-                             const QString& cancel, int inset) {
-  auto* list = new QWidget(sheet);
-  list->setObjectName(prefix + u"-action-sheet"_s);
-  auto* column = new QVBoxLayout(list);
-  column->setContentsMargins(inset, 0, inset, 12);
-  auto* action = new KitTextButton(list);
-  action->setObjectName(prefix + u"-action-sheet-pin"_s);
-  action->setText(actionLabel);
-  action->setStyle(TextStyles::body, [](const QWidget* w) { return colors(w).accent; });
-  action->setOnTap([list] { closeHalvorenSheet(list, true); });
-  column->addWidget(action);
-  auto* dismiss = new KitTextButton(list);
-  dismiss->setObjectName(prefix + u"-action-sheet-cancel"_s);
-  dismiss->setText(cancel);
-  dismiss->setStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
-  dismiss->setOnTap([list] {
-    if (auto* route = ModalRoute::of(list)) route->close();
-  });
-  column->addWidget(dismiss);
-  new MenuKeys(list);
-  return list;
+ModalRoute* openTeamPinMenu(QWidget* screen, const ActionMenuAnchor& at, const QString& prefix, bool pinned,
+                            const QString& label, std::function<void()> toggle) {
+  ActionMenuItems items;
+  items.actions.append({.icon = pinned ? kUnpinGlyph : kPinGlyph,
+                        .label = label,
+                        .onSelected = std::move(toggle),
+                        .key = prefix + u"-row-menu-pin"_s});
+  return openActionMenu(screen, at, items, prefix + u"-row-menu"_s);
 }
 
 }  // namespace halvoren

@@ -11,8 +11,8 @@
 // teamPartialSearchHint: the footnote under a directory's list when a search found only part of it
 // ("<prefix>-search-partial-hint"); its text is the screen's to set.
 //
-// teamPinSheetContent: the body of a list row's action sheet: its pin (or unpin) action, which closes the
-// sheet with true, and Cancel ("<prefix>-action-sheet", "-pin", "-cancel").
+// openTeamPinMenu: a list row's action menu (the kit's, at `at`): its pin or unpin action, labelled `label`,
+// which runs `toggle` ("<prefix>-row-menu", its row "<prefix>-row-menu-pin").
 //
 // UI thread only; the widgets made are children of `screen` (or of `sheet`).
 #pragma once
@@ -21,6 +21,8 @@
 #include "app/core/ui/toolbars/scroll_to_top_registry.h"
 
 #include <QtCore/QString>
+
+#include <functional>
 
 class QAbstractScrollArea;
 class QWidget;
@@ -31,8 +33,10 @@ namespace foundation {
 class ProviderContainer;
 }
 
+struct ActionMenuAnchor;
 class KitLabel;
 class ListSearchController;
+class ModalRoute;
 
 struct TeamListFrameParts {
   QWidget* searchBar = nullptr;
@@ -51,7 +55,7 @@ QWidget* teamSearchRow(QWidget* screen, ListSearchController* search, const QStr
 
 KitLabel* teamPartialSearchHint(QWidget* parent, const QString& prefix);
 
-QWidget* teamPinSheetContent(QWidget* sheet, const QString& prefix, const QString& actionLabel,
-                             const QString& cancel, int inset);
+ModalRoute* openTeamPinMenu(QWidget* screen, const ActionMenuAnchor& at, const QString& prefix, bool pinned,
+                            const QString& label, std::function<void()> toggle);
 
 }  // namespace halvoren

@@ -25,12 +25,12 @@ void ListKeyFocus::dropIfGone() {
   if (!list_->model() || !list_->model()->indexOfKey(key_)) setKey({});
 }
 
-void ListKeyFocus::move(int step) {
+void ListKeyFocus::move(int step, bool fromEnd) {
   const ListRowModel* model = list_->model();
   if (!model) return;
   const int count = model->rowCount();
   const auto takes = [this](int i) { return !hooks_.takesFocus || hooks_.takesFocus(i); };
-  const std::optional<int> current = key_.isEmpty() ? std::nullopt : model->indexOfKey(key_);
+  const std::optional<int> current = key_.isEmpty() || fromEnd ? std::nullopt : model->indexOfKey(key_);
   int next = current ? *current + step : (step > 0 ? 0 : count - 1);
   while (next >= 0 && next < count && !takes(next)) next += step > 0 ? 1 : -1;
   if (next < 0 || next >= count) return;
@@ -42,6 +42,12 @@ void ListKeyFocus::move(int step) {
 bool ListKeyFocus::eventFilter(QObject* watched, QEvent* event) {
   if (watched != list_ || event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+  if (key->key() == Qt::Key_F10) {
+    if (held != Qt::ShiftModifier) return false;
+  } else if (held != Qt::NoModifier) {
+    return false;
+  }
   // A reversed list shows its first row at the bottom.
   const int down = list_->isReversed() ? -1 : 1;
   switch (key->key()) {
@@ -51,9 +57,13 @@ bool ListKeyFocus::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Up:
       move(-down);
       return true;
+    case Qt::Key_Home:
+      move(down, true);
+      return true;
+    case Qt::Key_End:
+      move(-down, true);
+      return true;
     case Qt::Key_F10:
-      if (!(key->modifiers() & Qt::ShiftModifier)) return false;
-      [[fallthrough]];
     case Qt::Key_Menu:
       dropIfGone();
       if (key_.isEmpty() || !hooks_.menu) return false;

@@ -1,5 +1,6 @@
-// ListKeyFocus: the keyboard's row of a VirtualListView. Up and Down move it between the rows that take it
-// (bringing the row into view; on a reversed list Up still goes to the row above), Return, Enter and Space
+// ListKeyFocus: the keyboard's row of a VirtualListView, the one row keyboard of every list. Up and Down move
+// it between the rows that take it, Home and End to the first and the last of them (bringing the row into
+// view; on a reversed list Up still goes to the row above and Home to the top one), Return, Enter and Space
 // activate it, the context-menu key and Shift+F10 open its menu; the model hears the row it is on, and the
 // list rings it and tells screen readers about it (VirtualListView::setKeyboardRow).
 //
@@ -9,7 +10,8 @@
 //   focus->setKey(clickedKey);       // a click moves it too
 //   focus->dropIfGone();             // after the rows changed
 //
-// Keys it does not use go on to the list (Page Up/Down, Home, End scroll it). UI thread only. A child of the
+// Keys it does not use go on to the list (Page Up/Down scroll it), as do the keys it uses when held with
+// Ctrl, Alt or Shift (but Shift+F10), which are the screen's own shortcuts. UI thread only. A child of the
 // list; it ends with it.
 #pragma once
 
@@ -46,7 +48,8 @@ class ListKeyFocus : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void move(int step);
+  // One row on in the direction of `step`, or from the end the list starts at in that direction.
+  void move(int step, bool fromEnd = false);
 
   VirtualListView* list_;
   Hooks hooks_;

@@ -13,13 +13,12 @@
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/contact_row.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/list_swipe.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/core/ui/overlay/app_overlay.h"
-#include "app/core/ui/overlay/menu_keys.h"
-#include "app/core/ui/overlay/modal_route.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
 #include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
@@ -45,6 +44,9 @@ namespace {
 const QString kMembershipArea = QStringLiteral("[Membership]");
 
 constexpr double kMemberInset = 16;
+// The row menu's glyphs: "Make a member" and "Edit" (roles).
+constexpr char32_t kAcceptGlyph = 0xE184;  // check-circle
+constexpr char32_t kEditGlyph = 0xE3B4;    // pencil-simple
 
 QCoro::Task<> refreshMembers(foundation::ProviderContainer* container) {
   co_await container->read(membersListControllerProvider.notifier())->refresh();
@@ -233,11 +235,15 @@ void MembershipModuleScreen::buildList() {
   connect(swipe_, &ListSwipe::changed, rows_, &ListRowModel::repaintRequested);
   connect(listView_, &VirtualListView::rowClicked, this, &MembershipModuleScreen::onRowClicked);
   connect(listView_, &VirtualListView::rowContextMenuRequested, this,
-          [this](const QString& key, const QString&, QPoint) {
-            rows_->setFocusKey(key);
-            showActionSheet(key);
+          [this](const QString& key, const QString&, QPoint globalPos) {
+            showActionMenu(key, ActionMenuAnchor::pointer(globalPos));
           });
+  // Escape, which closes an open row.
   listView_->installEventFilter(this);
+  const auto open = [this](const QString& key) { showActionMenu(key); };
+  keys_ = new ListKeyFocus(
+      listView_,
+      {.changed = [this](const QString& key) { rows_->setFocusKey(key); }, .activate = open, .menu = open});
   // Only the list of members can be pulled (or refreshed with F5); the other bodies have their Retry.
   listPull_ = new PullToRefresh(stack_);
   listPull_->setBody(listView_);
@@ -311,7 +317,7 @@ void MembershipModuleScreen::render() {
   }
   // A changed list closes the open row: its actions were for what the row showed before.
   if (rows_->setMembers(state->members)) swipe_->close();
-  if (!rows_->focusKey().isEmpty() && !rows_->indexOfKey(rows_->focusKey())) rows_->setFocusKey({});
+  keys_->dropIfGone();
   if (state->members.isEmpty()) {
     const MembershipStrings s = MembershipStrings::of(this);
     const bool searching = !state->query.trimmed().isEmpty();
@@ -324,7 +330,7 @@ void MembershipModuleScreen::render() {
 }
 
 void MembershipModuleScreen::onRowClicked(const QString& key, const QString& part) {
-  rows_->setFocusKey(key);
+  keys_->setKey(key);
   const QString open = swipe_->openKey();
   swipe_->close();
   // A click on an open row closes it; on one of its revealed actions it also runs that action.
@@ -336,43 +342,11 @@ void MembershipModuleScreen::onRowClicked(const QString& key, const QString& par
   }
 }
 
-void MembershipModuleScreen::moveFocus(int step) {
-  const int count = rows_->rowCount();
-  if (count == 0) return;
-  const auto current = rows_->indexOfKey(rows_->focusKey());
-  const int next = current ? std::clamp(*current + step, 0, count - 1) : (step > 0 ? 0 : count - 1);
-  const QString key = rows_->rowKey(next);
-  rows_->setFocusKey(key);
-  listView_->ensureVisible(key);
-}
-
 bool MembershipModuleScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched != listView_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  const QString focused = rows_->indexOfKey(rows_->focusKey()) ? rows_->focusKey() : QString();
-  switch (key->key()) {
-    case Qt::Key_Down:
-      moveFocus(1);
-      return true;
-    case Qt::Key_Up:
-      moveFocus(-1);
-      return true;
-    case Qt::Key_Escape:
-      if (swipe_->openKey().isEmpty()) break;
-      swipe_->close();
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Menu:
-      if (focused.isEmpty()) break;
-      showActionSheet(focused);
-      return true;
-    case Qt::Key_F10:
-      if (!(key->modifiers() & Qt::ShiftModifier) || focused.isEmpty()) break;
-      showActionSheet(focused);
-      return true;
-    default:
-      break;
+  if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !swipe_->openKey().isEmpty()) {
+    swipe_->close();
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -387,47 +361,26 @@ void MembershipModuleScreen::accept(const api::WorkspaceMemberResponse& member) 
                     kMembershipArea);
 }
 
-void MembershipModuleScreen::showActionSheet(const QString& rowKey) {
+void MembershipModuleScreen::showActionMenu(const QString& rowKey) {
+  showActionMenu(rowKey, ActionMenuAnchor::listRow(listView_, rowKey));
+}
+
+void MembershipModuleScreen::showActionMenu(const QString& rowKey, const ActionMenuAnchor& at) {
   const api::WorkspaceMemberResponse* member = rows_->memberOfKey(rowKey);
   if (!member) return;
   const QList<MemberRowAction> actions = actionsFor(*member);
   if (actions.isEmpty()) return;
+  keys_->setKey(rowKey);
   swipe_->close();
-  const QString cancel = MembershipStrings::of(this).membershipCancel();
-  QPointer<MembershipModuleScreen> self(this);
-  const auto choose = [actions, cancel](QWidget* sheet) -> QWidget* {
-    auto* list = new QWidget(sheet);
-    list->setObjectName(QStringLiteral("member-action-sheet"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(int(kMemberInset), 0, int(kMemberInset), 12);
-    for (int i = 0; i < actions.size(); ++i) {
-      auto* button = new KitTextButton(list);
-      button->setObjectName(actions[i].key + QStringLiteral("-sheet"));
-      button->setText(actions[i].label);
-      button->setStyle(TextStyles::body, [](const QWidget* w) { return colors(w).accent; });
-      button->setOnTap([list, i] { closeHalvorenSheet(list, i); });
-      column->addWidget(button);
-    }
-    auto* dismiss = new KitTextButton(list);
-    dismiss->setObjectName(QStringLiteral("member-action-sheet-cancel"));
-    dismiss->setText(cancel);
-    dismiss->setStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
-    dismiss->setOnTap([list] {
-      if (auto* route = ModalRoute::of(list)) route->close();
-    });
-    column->addWidget(dismiss);
-    new MenuKeys(list);
-    return list;
-  };
-  const QString title = MemberContactAdapter::toContact(*member).shownName();
-  foundation::spawn(
-      [self, choose, title, actions]() -> QCoro::Task<> {
-        auto sheet = showHalvorenSheet<int>(self, choose, title);
-        const std::optional<int> picked = co_await std::move(sheet);
-        if (!picked || !self || *picked < 0 || *picked >= actions.size()) co_return;
-        if (actions[*picked].run) actions[*picked].run();
-      },
-      kMembershipArea);
+  ActionMenuItems items;
+  for (const MemberRowAction& action : actions) {
+    const bool accept = action.key == MemberListRows::acceptKeyOf(member->userId);
+    items.actions.append({.icon = accept ? kAcceptGlyph : kEditGlyph,
+                          .label = action.label,
+                          .onSelected = action.run,
+                          .key = action.key + QStringLiteral("-menu")});
+  }
+  openActionMenu(this, at, items, QStringLiteral("member-row-menu"));
 }
 
 }  // namespace halvoren

@@ -5,8 +5,9 @@
 // measured and drawn, and a change of the list updates the rows without moving the list.
 //
 // Reaching the actions: a drag toward a row's leading edge opens it (ListSwipe; opening one row closes any
-// other) and a click on an action runs it; a right click, or the context-menu key, Shift+F10 or Enter on the
-// focus row (moved by Up and Down), shows the same actions in a sheet. Escape closes an open row.
+// other) and a click on an action runs it; a right click (at the pointer), or the context-menu key, Shift+F10
+// or Enter on the focus row (under it; the kit's row keyboard moves it), shows the same actions in the kit's
+// action menu ("member-row-menu", its rows "<action key>-menu"). Escape closes an open row.
 //
 //   registry.add(HomePaneKey::ofModule(ModuleId::membership),
 //                [](ProviderContainer& c, HomePaneHost&) { return new MembershipModuleScreen(c); });
@@ -41,7 +42,9 @@ namespace halvoren {
 class HalvorenSegmentedBar;
 class HalvorenTopBar;
 class KitLabel;
+class ListKeyFocus;
 class ListSwipe;
+struct ActionMenuAnchor;
 class MembershipStrings;
 class PullToRefresh;
 class VirtualListView;
@@ -68,8 +71,8 @@ class MembershipModuleScreen : public QWidget {
   ListSwipe* swipe() const { return swipe_; }
   // The actions a member's row offers now, in order (none without the permissions).
   QList<MemberRowAction> actionsFor(const api::WorkspaceMemberResponse& member);
-  // Opens the action sheet of a row, as a right click on it does; nothing for a row without actions.
-  void showActionSheet(const QString& rowKey);
+  // Opens the action menu of a row under it, as its keyboard does; nothing for a row without actions.
+  void showActionMenu(const QString& rowKey);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +85,7 @@ class MembershipModuleScreen : public QWidget {
   void render();
   void updateActions();
   void onRowClicked(const QString& key, const QString& part);
-  void moveFocus(int step);
+  void showActionMenu(const QString& rowKey, const ActionMenuAnchor& at);
   void editRoles(const api::WorkspaceMemberResponse& member);
   void accept(const api::WorkspaceMemberResponse& member);
 
@@ -100,6 +103,7 @@ class MembershipModuleScreen : public QWidget {
   KitLabel* emptyTitle_ = nullptr;
   KitLabel* emptyText_ = nullptr;
   VirtualListView* listView_ = nullptr;
+  ListKeyFocus* keys_ = nullptr;
   PullToRefresh* listPull_ = nullptr;
   MemberListRows* rows_ = nullptr;
   ListSwipe* swipe_ = nullptr;

@@ -12,6 +12,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/testing/row_menu_keys_testing.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/presentation/role_picker_sheet.h"
@@ -209,17 +210,17 @@ TEST_F(MembershipModuleScreenTest, RowsInOrderWithSeparatorsAfterTheFirstAndActi
     EXPECT_TRUE(screen->memberRows()->showsSeparator(2));
     EXPECT_EQ(actionKeys(1), c.keys);
 
-    // A drag opens a row with actions; a row without them stays as it is, and a right click shows nothing.
+    // A drag opens a row with actions; a row without them stays as it is, and a right click shows no menu.
     dragLeft(1, 300);
     EXPECT_EQ(isOpen(1), !c.keys.isEmpty());
     rightClick(2);
-    EXPECT_EQ(find(u"member-action-sheet"_s) != nullptr, !c.keys.isEmpty());
-    QStringList sheetKeys;
+    EXPECT_EQ(find(u"member-row-menu"_s) != nullptr, !c.keys.isEmpty());
+    QStringList menuKeys;
     for (const QString& k : actionKeys(2)) {
-      if (find(k + u"-sheet"_s)) sheetKeys << k;
+      if (find(k + u"-menu"_s)) menuKeys << k;
     }
-    EXPECT_EQ(sheetKeys, actionKeys(2)) << "the sheet lists the same actions";
-    EXPECT_EQ(sheetKeys.size(), c.keys.size());
+    EXPECT_EQ(menuKeys, actionKeys(2)) << "the menu lists the same actions";
+    EXPECT_EQ(menuKeys.size(), c.keys.size());
     closeSheets();
   }
 }
@@ -377,8 +378,9 @@ TEST_F(MembershipModuleScreenTest, AnUpdateKeepsTheScrollPositionAndClosesTheOpe
   }
 }
 
-// Without a swipe on a mouse wheel or a keyboard, every action is reached from the focus row's sheet: Up and
-// Down move the focus, and Enter, the context-menu key or Shift+F10 open the sheet; Escape closes an open row.
+// Without a swipe on a mouse wheel or a keyboard, every action is reached from the focus row's menu: the row
+// keyboard moves the focus, and Enter, the context-menu key or Shift+F10 open the menu under the row, whose
+// keys choose an action; Escape closes an open row.
 TEST_F(MembershipModuleScreenTest, TheKeyboardReachesEveryAction) {
   const struct {
     const char* what;
@@ -393,27 +395,31 @@ TEST_F(MembershipModuleScreenTest, TheKeyboardReachesEveryAction) {
   VirtualListView* list = screen->listView();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    screen->memberRows()->setFocusKey({});
     list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(screen->memberRows()->focusKey(), key(3));
+    QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(screen->memberRows()->focusKey(), key(2));
     QTest::keyClick(list, c.key, c.modifiers);
     foundation::testing::settleUi();
-    EXPECT_NE(find(u"member-action-accept-2-sheet"_s), nullptr);
-    ASSERT_NE(find(u"member-action-edit-2-sheet"_s), nullptr);
+    EXPECT_NE(find(u"member-action-accept-2-menu"_s), nullptr);
+    ASSERT_NE(find(u"member-action-edit-2-menu"_s), nullptr);
     closeSheets();
   }
   QTest::keyClick(list, Qt::Key_F10);
   foundation::testing::settleUi();
-  EXPECT_EQ(find(u"member-action-sheet"_s), nullptr) << "F10 alone opens nothing";
+  EXPECT_EQ(find(u"member-row-menu"_s), nullptr) << "F10 alone opens nothing";
 
-  // The sheet's action runs as the pane's does.
-  QTest::keyClick(list, Qt::Key_Return);
-  foundation::testing::settleUi();
-  click(u"member-action-edit-2-sheet"_s);
+  // The menu's keys: its last action (Edit) runs as the pane's does.
+  testing::expectRowMenuKeys(*window,
+                             {.list = list,
+                              .row = key(2),
+                              .menu = u"member-row-menu"_s,
+                              .items = {u"member-action-accept-2-menu"_s, u"member-action-edit-2-menu"_s},
+                              .settle = [] { foundation::testing::settleUi(); }});
   ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
   closeSheets();
 

@@ -1,11 +1,14 @@
 #include "app/features/tasks/presentation/task_list_view.h"
 
+#include "app/core/theme/icons.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/features/tasks/presentation/task_list_rows.h"
 #include "app/l10n/tasks_screens_strings.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -26,6 +29,20 @@ QString rowMenuLabel(const TasksScreensStrings& s, TaskRowAction action) {
       return s.tasksActionDefer();
   }
   return {};
+}
+
+char32_t rowMenuGlyph(TaskRowAction action) {
+  switch (action) {
+    case TaskRowAction::done:
+      return Icons::check;
+    case TaskRowAction::tomorrow:
+      return 0xE06C;  // the due sheet's Tomorrow
+    case TaskRowAction::reschedule:
+      return 0xE10A;  // the card's due date
+    case TaskRowAction::defer:
+      return 0xE19A;  // clock
+  }
+  return 0;
 }
 
 QString rowMenuKey(TaskRowAction action) {
@@ -50,13 +67,25 @@ TaskListView::TaskListView(QWidget* parent) : QWidget(parent) {
   list_->setObjectName(u"task-list-rows"_s);
   list_->setModel(rows_);
   list_->setFocusPolicy(Qt::StrongFocus);
+  // Ctrl+Enter and Ctrl+Shift+Enter, which the row keyboard leaves to the list.
   list_->installEventFilter(this);
+  keys_ = new ListKeyFocus(
+      list_, {.takesFocus = [this](int i) { return rows_->items()[i].row.has_value(); },
+              .changed = [this](const QString& key) { rows_->setFocusKey(key); },
+              .activate =
+                  [this](const QString& key) {
+                    const TaskRowData* row = rowOf(key);
+                    if (row && row->task.serverId) emit taskOpened(row->task);
+                  },
+              .menu = [this](const QString& key) { openMenu(key, ActionMenuAnchor::listRow(list_, key)); }});
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
   connect(list_, &VirtualListView::rowClicked, this, &TaskListView::onRowClicked);
   connect(list_, &VirtualListView::rowContextMenuRequested, this,
-          [this](const QString& key, const QString&, QPoint globalPos) { openMenu(key, globalPos); });
+          [this](const QString& key, const QString&, QPoint globalPos) {
+            openMenu(key, ActionMenuAnchor::pointer(globalPos));
+          });
 }
 
 TaskListView::~TaskListView() {
@@ -66,7 +95,7 @@ TaskListView::~TaskListView() {
 
 void TaskListView::setItems(QList<TaskListItem> items, foundation::DateTime now) {
   rows_->setItems(std::move(items), now);
-  if (!rows_->focusKey().isEmpty() && !rows_->indexOfKey(rows_->focusKey())) rows_->setFocusKey({});
+  keys_->dropIfGone();
 }
 
 const QList<TaskListItem>& TaskListView::items() const { return rows_->items(); }
@@ -84,7 +113,7 @@ void TaskListView::onRowClicked(const QString& key, const QString& part) {
     return;
   }
   const Task task = item->row->task;
-  rows_->setFocusKey(key);
+  keys_->setKey(key);
   if (part == TaskListRows::failedMarkerPart) {
     emit failedMarkerClicked(task);
     return;
@@ -92,73 +121,40 @@ void TaskListView::onRowClicked(const QString& key, const QString& part) {
   if (task.serverId) emit taskOpened(task);
 }
 
-QMenu* TaskListView::buildRowMenu(const QString& key, QWidget* parent) {
+ActionMenuItems TaskListView::rowMenuItems(const QString& key) {
   const TaskRowData* row = rowOf(key);
-  if (!row || !row->trailing) return nullptr;
+  if (!row || !row->trailing) return {};
   const TasksScreensStrings strings = TasksScreensStrings::of(this);
-  auto* menu = new QMenu(parent);
-  menu->setObjectName(u"task-row-menu"_s);
-  menu->setTitle(row->task.title);
+  ActionMenuItems items;
   const Task task = row->task;
+  QPointer<TaskListView> self(this);
   for (TaskRowAction action : taskRowMenuActions(task, *row->trailing)) {
-    QAction* item = menu->addAction(rowMenuLabel(strings, action));
-    item->setObjectName(rowMenuKey(action));
-    connect(item, &QAction::triggered, this, [this, task, action] { emit actionRequested(task, action); });
+    items.actions.append({.icon = rowMenuGlyph(action),
+                          .label = rowMenuLabel(strings, action),
+                          .onSelected =
+                              [self, task, action] {
+                                if (self) emit self->actionRequested(task, action);
+                              },
+                          .key = rowMenuKey(action)});
   }
-  return menu;
+  return items;
 }
 
-void TaskListView::openMenu(const QString& key, QPoint globalPos) {
-  QMenu* menu = buildRowMenu(key, this);
-  if (!menu) return;
-  rows_->setFocusKey(key);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(globalPos);
-}
-
-void TaskListView::moveFocus(int step) {
-  const QList<TaskListItem>& items = rows_->items();
-  int index = rows_->indexOfKey(rows_->focusKey()).value_or(step > 0 ? -1 : int(items.size()));
-  for (index += step; index >= 0 && index < items.size(); index += step) {
-    if (!items[index].row) continue;
-    rows_->setFocusKey(items[index].key());
-    list_->ensureVisible(items[index].key());
-    return;
-  }
+void TaskListView::openMenu(const QString& key, const ActionMenuAnchor& at) {
+  const ActionMenuItems items = rowMenuItems(key);
+  if (items.count() == 0) return;
+  keys_->setKey(key);
+  openActionMenu(this, at, items, u"task-row-menu"_s);
 }
 
 bool TaskListView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != list_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  const QString focus = rows_->focusKey();
-  const TaskRowData* row = rowOf(focus);
+  keys_->dropIfGone();
+  const TaskRowData* row = rowOf(keys_->key());
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-  switch (key->key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-      if (key->modifiers() != Qt::NoModifier) break;
-      moveFocus(key->key() == Qt::Key_Down ? 1 : -1);
-      return true;
-    case Qt::Key_Menu:
-      if (row)
-        openMenu(focus,
-                 list_->viewport()->mapToGlobal(list_->rowRect(focus).value_or(QRectF()).center().toPoint()));
-      return true;
-    case Qt::Key_F10:
-      if (!(key->modifiers() & Qt::ShiftModifier)) break;
-      if (row)
-        openMenu(focus,
-                 list_->viewport()->mapToGlobal(list_->rowRect(focus).value_or(QRectF()).center().toPoint()));
-      return true;
-    default:
-      break;
-  }
   if (enter && row) {
     const Task task = row->task;
-    if (key->modifiers() == Qt::NoModifier) {
-      if (task.serverId) emit taskOpened(task);
-      return true;
-    }
     if (!row->trailing) return true;
     if (key->modifiers() == Qt::ControlModifier) {
       if (auto leading = taskRowLeadingAction(task)) emit actionRequested(task, *leading);

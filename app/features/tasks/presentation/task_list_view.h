@@ -1,6 +1,7 @@
 // TaskListView: a long task list on the kit's VirtualListView, with what the desktop has instead of swipes.
-// A click opens the task (its row's failed mark opens the failed-change sheet instead); a right click, the
-// context-menu key or Shift+F10 opens the row's menu; keyboard: Up/Down move the focus row, Enter opens it,
+// A click opens the task (its row's failed mark opens the failed-change sheet instead); a right click opens
+// the row's menu (the kit's action menu) at the pointer, the context-menu key or Shift+F10 under the focus
+// row; keyboard: the kit's row keyboard (ListKeyFocus) moves the focus row over the tasks, Enter opens it,
 // Ctrl+Enter runs the start-edge action ("Done"), Ctrl+Shift+Enter the end-edge one (Tomorrow or
 // Reschedule). A folding section header toggles on click.
 //
@@ -15,14 +16,16 @@
 
 #include "app/features/tasks/presentation/task_list_item.h"
 
+#include "app/core/ui/menus/action_menu_item.h"
+
 #include "foundation/time/date_time.h"
 
 #include <QtWidgets/QWidget>
 
-class QMenu;
-
 namespace halvoren {
 
+class ListKeyFocus;
+struct ActionMenuAnchor;
 class TaskListRows;
 class VirtualListView;
 
@@ -37,8 +40,8 @@ class TaskListView : public QWidget {
   const QList<TaskListItem>& items() const;
   VirtualListView* listView() const { return list_; }
   TaskListRows* rows() const { return rows_; }
-  // The row menu of `key` as it would open (for tests; the caller owns the menu).
-  QMenu* buildRowMenu(const QString& key, QWidget* parent);
+  // The actions of `key`'s row menu as it would open ("task-row-menu-done", …); none for a plain row.
+  ActionMenuItems rowMenuItems(const QString& key);
 
  signals:
   void taskOpened(const Task& task);
@@ -51,12 +54,12 @@ class TaskListView : public QWidget {
 
  private:
   void onRowClicked(const QString& key, const QString& part);
-  void openMenu(const QString& key, QPoint globalPos);
-  void moveFocus(int step);
+  void openMenu(const QString& key, const ActionMenuAnchor& at);
   const TaskRowData* rowOf(const QString& key) const;
 
   TaskListRows* rows_ = nullptr;
   VirtualListView* list_ = nullptr;
+  ListKeyFocus* keys_ = nullptr;
 };
 
 }  // namespace halvoren

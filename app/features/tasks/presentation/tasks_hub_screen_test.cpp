@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/testing/row_menu_keys_testing.h"
 #include "app/features/tasks/presentation/all_tasks_view.h"
 #include "app/features/tasks/presentation/due_buckets_view.h"
 #include "app/features/tasks/presentation/my_day_view.h"
@@ -23,7 +24,6 @@
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -124,14 +124,13 @@ TEST_F(TasksHubScreenTest, EmptyListsShowTheirEmptyState) {
 TEST_F(TasksHubScreenTest, RowsOfferWhatTheirListAllows) {
   open(TasksPreviewData::sample(now_));
   TaskListView* day = screen_->view(TasksSegment::day)->list();
-  std::unique_ptr<QMenu> menu(day->buildRowMenu(u"task-row-s:1"_s, nullptr));
-  ASSERT_NE(menu, nullptr);
-  QStringList actions;
-  for (QAction* a : menu->actions()) actions << a->objectName();
-  EXPECT_EQ(actions, (QStringList{u"task-row-menu-done"_s, u"task-row-menu-tomorrow"_s,
-                                  u"task-row-menu-reschedule"_s, u"task-row-menu-defer"_s}));
+  const QStringList actions{u"task-row-menu-done"_s, u"task-row-menu-tomorrow"_s,
+                            u"task-row-menu-reschedule"_s, u"task-row-menu-defer"_s};
+  QStringList offered;
+  for (const ActionMenuItem& item : day->rowMenuItems(u"task-row-s:1"_s).actions) offered << item.key;
+  EXPECT_EQ(offered, actions);
   // All has plain rows: no menu.
-  EXPECT_EQ(screen_->view(TasksSegment::all)->list()->buildRowMenu(u"task-row-s:6"_s, nullptr), nullptr);
+  EXPECT_EQ(screen_->view(TasksSegment::all)->list()->rowMenuItems(u"task-row-s:6"_s).count(), 0);
 
   // The keyboard: down to the first row, Ctrl+Enter completes it.
   screen_->selectSegment(TasksSegment::day);
@@ -141,6 +140,16 @@ TEST_F(TasksHubScreenTest, RowsOfferWhatTheirListAllows) {
   ASSERT_EQ(requested.size(), 1);
   EXPECT_EQ(requested[0][0].value<Task>().localKey, u"s:1"_s);
   EXPECT_EQ(requested[0][1].value<TaskRowAction>(), TaskRowAction::done);
+
+  // The menu key opens the row's menu under it, whose keys choose its last action.
+  testing::expectRowMenuKeys(*hub_, {.list = day->listView(),
+                                     .row = u"task-row-s:1"_s,
+                                     .menu = u"task-row-menu"_s,
+                                     .items = actions,
+                                     .settle = [] { foundation::testing::settleUi(); }});
+  ASSERT_EQ(requested.size(), 2);
+  EXPECT_EQ(requested[1][0].value<Task>().localKey, u"s:1"_s);
+  EXPECT_EQ(requested[1][1].value<TaskRowAction>(), TaskRowAction::defer);
 }
 
 TEST_F(TasksHubScreenTest, RowsShowTheirMetaLineAndMarks) {

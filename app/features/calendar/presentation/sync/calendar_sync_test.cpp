@@ -20,6 +20,8 @@
 #include "foundation/ports/fake_url_launcher.h"
 
 #include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,54 @@ TEST_F(CalendarSyncTest, FailedUnsubscribeOnScreenPutsTheRowBackWithTheReason) {
   auto* error = find<QWidget>(u"calendar-feed-error-7"_s);
   ASSERT_TRUE(error);
   EXPECT_FALSE(find(u"calendar-feed-busy-7"_s));
+}
+
+// The feed's action sheet is a menu to the keyboard: opened from its button it starts on its first row, Down
+// and Up walk the rows round (Cancel last), Escape closes it and gives the keyboard back to the button, and
+// Return chooses the row it is on.
+TEST_F(CalendarSyncTest, TheFeedsActionSheetIsWalkedAndChosenByItsKeys) {
+  startWith(QList<Calendar>{calendar(7, u"Sunday service"_s, u"WORKSPACE"_s)});
+  answer(u"GET /api/v1/calendar/feeds"_s, ok(listJson({feedJson(1, "CALENDAR", 7, true)})));
+  place(new CalendarSyncScreen(*container_));
+  QWidget* button = find(u"calendar-feed-actions-7"_s);
+  ASSERT_TRUE(button);
+  const auto focused = [] {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+  };
+  button->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(button, Qt::Key_Return);
+  settle();
+  ASSERT_TRUE(find(u"calendar-feed-menu-copy-7"_s));
+  EXPECT_EQ(focused(), u"calendar-feed-menu-copy-7"_s)
+      << "opened from the keyboard, it starts on its first row";
+  const struct {
+    Qt::Key key;
+    const char* lands;
+  } steps[] = {
+      {Qt::Key_Down, "calendar-feed-menu-reset-7"}, {Qt::Key_Down, "calendar-feed-menu-unsubscribe-7"},
+      {Qt::Key_Down, "calendar-feed-cancel"},       {Qt::Key_Down, "calendar-feed-menu-copy-7"},
+      {Qt::Key_Up, "calendar-feed-cancel"},         {Qt::Key_Home, "calendar-feed-menu-copy-7"},
+      {Qt::Key_End, "calendar-feed-cancel"},        {Qt::Key_Up, "calendar-feed-menu-unsubscribe-7"}};
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(focused(), QString::fromLatin1(step.lands)) << QTest::toString(step.key);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(find(u"calendar-feed-menu-copy-7"_s)) << "Escape closes the sheet";
+  EXPECT_EQ(QApplication::focusWidget(), button) << "and gives the keyboard back to its button";
+  EXPECT_EQ(hitsOf(u"DELETE /api/v1/calendar/feeds/1"_s), 0);
+
+  QTest::keyClick(button, Qt::Key_Return);
+  settle();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(focused(), u"calendar-feed-menu-unsubscribe-7"_s);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  EXPECT_FALSE(find(u"calendar-feed-menu-copy-7"_s));
+  EXPECT_TRUE(find(u"calendar-feed-confirm"_s)) << "Return chose Unsubscribe, which asks first";
 }
 
 TEST_F(CalendarSyncTest, SubscribeOpensTheShareSheetAndCopiesTheFeedAddress) {

@@ -2,7 +2,9 @@
 
 #include "app/core/deeplink/after_next_frame.h"
 #include "app/core/navigation/first_screen_content.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/features/chat/data/chat_draft_providers.h"
 #include "app/features/chat/presentation/list_rows/chat_row_action_runner.h"
 #include "app/features/presence/application/presence_providers.h"
@@ -12,7 +14,6 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -34,9 +35,19 @@ ChatListRowsView::ChatListRowsView(foundation::ProviderContainer& container, QWi
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
-  list_->installEventFilter(this);
+  keys_ = new ListKeyFocus(list_, {.changed = [this](const QString& key) { rows_->setFocusKey(key); },
+                                   .activate =
+                                       [this](const QString& key) {
+                                         const ChatListItem* item = rows_->itemOfKey(key);
+                                         if (item && onTap_) onTap_(*item);
+                                       },
+                                   .menu =
+                                       [this](const QString& key) {
+                                         if (const ChatListItem* item = rows_->itemOfKey(key))
+                                           openMenuFor(item->id);
+                                       }});
   connect(list_, &VirtualListView::rowClicked, this, [this](const QString& key, const QString&) {
-    rows_->setFocusKey(key);
+    keys_->setKey(key);
     if (const ChatListItem* item = rows_->itemOfKey(key); item && onTap_) onTap_(*item);
   });
   connect(list_, &VirtualListView::rowContextMenuRequested, this,
@@ -55,6 +66,7 @@ ChatListRowsView::~ChatListRowsView() {
 
 void ChatListRowsView::setItems(ChatRows items, foundation::DateTime now) {
   rows_->setItems(std::move(items), now);
+  keys_->dropIfGone();
   followRows();
 }
 
@@ -146,7 +158,7 @@ void ChatListRowsView::openSheetFor(qint64 chatId) {
   if (!actionsFor_) return;
   const ChatListItem* item = rows_->itemOfKey(ChatListRows::keyOf(chatId));
   if (!item) return;
-  rows_->setFocusKey(ChatListRows::keyOf(chatId));
+  keys_->setKey(ChatListRows::keyOf(chatId));
   foundation::spawn(openChatRowSheet(&container_, this, *item, actionsFor_(*item)), kRowsViewArea);
 }
 
@@ -155,60 +167,16 @@ void ChatListRowsView::openMenuFor(qint64 chatId, std::optional<QPoint> globalPo
   const QString key = ChatListRows::keyOf(chatId);
   const ChatListItem* item = rows_->itemOfKey(key);
   if (!item) return;
-  rows_->setFocusKey(key);
-  QPoint at = globalPos.value_or(QPoint());
-  if (!globalPos) {
-    // From the keyboard: below the row's title, where the eye already is.
-    const auto rect = list_->rowRect(key);
-    const QPoint local = rect ? QPoint(int(rect->left()) + kMenuKeyInset, int(rect->center().y())) : QPoint();
-    at = list_->viewport()->mapToGlobal(local);
-  }
+  keys_->setKey(key);
+  // From the keyboard: under the row, in line with its title, where the eye already is.
+  const ActionMenuAnchor at = globalPos ? ActionMenuAnchor::pointer(*globalPos)
+                                        : ActionMenuAnchor::listRow(list_, key, kMenuKeyInset);
   openChatRowMenu(&container_, this, *item, actionsFor_(*item), at);
-}
-
-void ChatListRowsView::moveFocus(int step) {
-  const int count = rows_->rowCount();
-  if (count == 0) return;
-  const auto current = rows_->indexOfKey(rows_->focusKey());
-  const int next = current ? std::clamp(*current + step, 0, count - 1) : (step > 0 ? 0 : count - 1);
-  const QString key = rows_->rowKey(next);
-  rows_->setFocusKey(key);
-  list_->ensureVisible(key);
 }
 
 void ChatListRowsView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   list_->setAccessibleName(ChatListRowsStrings::of(this).chatRowsListName());
-}
-
-bool ChatListRowsView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != list_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  const ChatListItem* focused = rows_->itemOfKey(rows_->focusKey());
-  switch (key->key()) {
-    case Qt::Key_Down:
-      moveFocus(1);
-      return true;
-    case Qt::Key_Up:
-      moveFocus(-1);
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (focused && onTap_) onTap_(*focused);
-      return focused != nullptr;
-    case Qt::Key_Menu:
-      if (focused) openMenuFor(focused->id);
-      return focused != nullptr;
-    case Qt::Key_F10:
-      if (key->modifiers() & Qt::ShiftModifier && focused) {
-        openMenuFor(focused->id);
-        return true;
-      }
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace halvoren

@@ -1,8 +1,8 @@
 // ChatListRowsView: the chats list's rows on the kit's VirtualListView, with what the desktop has in place of
 // swipes. A click opens the chat; a right click opens the row's menu at the pointer, the context-menu key or
-// Shift+F10 at the focus row (pin, mute, archive, add to folder, delete — the swipe panes' actions and more;
-// the same actions as the row's action sheet); Up/Down move the
-// focus row and Enter opens it. Each row shows its chat's saved draft in place of the last message.
+// Shift+F10 under the focus row (pin, mute, archive, add to folder, delete — the swipe panes' actions and
+// more; the same actions as the row's action sheet); the kit's row keyboard (ListKeyFocus) moves the focus
+// row and Enter opens it. Each row shows its chat's saved draft in place of the last message.
 //
 //   auto* list = new ChatListRowsView(container, this);
 //   list->setActionsFor([controller](const ChatListItem& item) { return rowActionsFor(controller, item); });
@@ -31,6 +31,7 @@
 
 namespace halvoren {
 
+class ListKeyFocus;
 class VirtualListView;
 
 class ChatListRowsView : public QWidget {
@@ -56,17 +57,16 @@ class ChatListRowsView : public QWidget {
   VirtualListView* listView() const { return list_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void followRows();
   void followPresence();
-  void moveFocus(int step);
 
   foundation::ProviderContainer& container_;
   ChatListRows* rows_;
   VirtualListView* list_;
+  ListKeyFocus* keys_ = nullptr;
   std::function<ChatRowActions(const ChatListItem&)> actionsFor_;
   std::function<void(const ChatListItem&)> onTap_;
   bool watchesPresence_ = false;

@@ -18,6 +18,7 @@
 #include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_footer.h"
 
+#include "app/core/ui/testing/row_menu_keys_testing.h"
 #include "app/features/chat/domain/chat_message_people.h"
 #include "app/features/presence/application/presence_providers.h"
 #include "foundation/async/spawn.h"
@@ -121,6 +122,27 @@ TEST_F(ChatListRowsViewsTest, AClickOpensTheChatAndARightClickAMenuAtThePointerW
   EXPECT_EQ(sheetKeys(),
             (QStringList{u"chat-row-sheet"_s, u"chat-row-pin"_s, u"chat-row-mute"_s, u"chat-row-archive"_s,
                          u"chat-row-add-to-folder"_s, u"chat-row-delete"_s, u"chat-row-cancel"_s}));
+}
+
+// The keyboard: the row keyboard walks the chats, Return opens one, and the menu key opens the row's menu
+// under it, whose keys choose its last action (Add to folder).
+TEST_F(ChatListRowsViewsTest, TheRowKeyboardOpensTheChatOrItsMenuUnderTheRow) {
+  setFolders({builtInAllChatsFolder(), testing::customFolder(u"f"_s, u"Family"_s)});
+  auto* view = rowsView({chatRow(1, u"Anna"_s), chatRow(2, u"Choir"_s), chatRow(3, u"Youth"_s)});
+  view->listView()->setFocus();
+  QTest::keyClick(view->listView(), Qt::Key_End);
+  QTest::keyClick(view->listView(), Qt::Key_Up);
+  QTest::keyClick(view->listView(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(calls, (QStringList{u"open:2"_s}));
+  testing::expectRowMenuKeys(window, {.list = view->listView(),
+                                      .row = u"chat-row-3"_s,
+                                      .menu = u"chat-row-menu"_s,
+                                      .items = {u"chat-row-pin"_s, u"chat-row-mute"_s, u"chat-row-archive"_s,
+                                                u"chat-row-add-to-folder"_s},
+                                      .settle = [this] { settle(); }});
+  EXPECT_NE(find(u"chat-add-to-folder-sheet"_s), nullptr);
+  EXPECT_EQ(calls, (QStringList{u"open:2"_s}));
 }
 
 TEST_F(ChatListRowsViewsTest, TheArchiveScreensRowsOfferNoPinAndUndeletableChatsNoDelete) {

@@ -3,11 +3,11 @@
 #include "app/core/theme/icons.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/chat/presentation/folder_views/chat_action_sheet.h"
 #include "app/features/chat/presentation/folder_views/chat_add_to_folder_sheet.h"
 #include "app/features/chat/presentation/list_rows/chat_row_glyphs.h"
-#include "app/features/chat/presentation/message_menus/pointer_action_menu.h"
 
 #include "foundation/async/spawn.h"
 
@@ -149,13 +149,10 @@ QCoro::Task<> openChatRowSheet(foundation::ProviderContainer* container, QPointe
 }
 
 void openChatRowMenu(foundation::ProviderContainer* container, QPointer<QWidget> context,
-                     const ChatListItem& item, const ChatRowActions& actions, QPoint globalPos) {
+                     const ChatListItem& item, const ChatRowActions& actions, const ActionMenuAnchor& at) {
   if (!context) return;
   const ChatListRowsStrings s = ChatListRowsStrings::of(context);
-  MessageContextRows rows;
-  // The menu lists the destructive rows last: their keys follow in the same order.
-  QStringList keys;
-  QStringList destructiveKeys;
+  ActionMenuItems rows;
   for (ChatRowAction action : chatRowSheetActions(item, actions.hasPin())) {
     auto run = [container, context, item, actions, action] {
       foundation::spawn(runChatRowAction(container, context, item, actions, action),
@@ -163,11 +160,13 @@ void openChatRowMenu(foundation::ProviderContainer* container, QPointer<QWidget>
     };
     const bool destructive = action == ChatRowAction::deleteChat;
     (destructive ? rows.destructiveActions : rows.actions)
-        .append({chatRowActionGlyph(action), chatRowActionLabel(action, s), run, destructive});
-    (destructive ? destructiveKeys : keys).append(chatRowActionKey(action));
+        .append({.icon = chatRowActionGlyph(action),
+                 .label = chatRowActionLabel(action, s),
+                 .onSelected = run,
+                 .destructive = destructive,
+                 .key = chatRowActionKey(action)});
   }
-  keys += destructiveKeys;
-  openPointerActionMenu(context, globalPos, rows, QStringLiteral("chat-row-menu"), keys);
+  openActionMenu(context, at, rows, QStringLiteral("chat-row-menu"));
 }
 
 }  // namespace halvoren

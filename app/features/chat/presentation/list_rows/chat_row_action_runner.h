@@ -13,6 +13,8 @@
 
 #include "app/features/chat/presentation/list_rows/chat_row_actions.h"
 
+#include "app/core/ui/menus/action_menu.h"
+
 #include "foundation/async/task.h"
 
 #include <QtCore/QPoint>
@@ -30,10 +32,11 @@ QCoro::Task<> runChatRowAction(foundation::ProviderContainer* container, QPointe
                                ChatListItem item, ChatRowActions actions, ChatRowAction action);
 QCoro::Task<> openChatRowSheet(foundation::ProviderContainer* container, QPointer<QWidget> context,
                                ChatListItem item, ChatRowActions actions);
-// The same actions as a menu at `globalPos` (a right click; the context-menu key at the row): each choice runs
-// as runChatRowAction. Keyed "chat-row-menu", its rows as the sheet's ("chat-row-pin", …).
+// The same actions as the kit's action menu at `at` (the pointer of a right click; the row for the
+// context-menu key): each choice runs as runChatRowAction. Keyed "chat-row-menu", its rows as the sheet's
+// ("chat-row-pin", …).
 void openChatRowMenu(foundation::ProviderContainer* container, QPointer<QWidget> context,
-                     const ChatListItem& item, const ChatRowActions& actions, QPoint globalPos);
+                     const ChatListItem& item, const ChatRowActions& actions, const ActionMenuAnchor& at);
 // "Delete the chat for everyone?": true only when confirmed.
 QCoro::Task<bool> confirmDeleteChat(QWidget* context);
 

@@ -9,6 +9,7 @@
 // A callback that is not given means the action is not offered. Pure apart from the texts; UI thread.
 #pragma once
 
+#include "app/core/ui/menus/action_menu_item.h"
 #include "app/l10n/chat_message_menus_strings.h"
 
 #include <QtCore/QList>
@@ -40,12 +41,9 @@ inline constexpr char32_t trash = 0xE4A6;
 inline constexpr char32_t more = 0xE436;  // smiley
 }  // namespace MessageMenuGlyphs
 
-struct MessageContextAction {
-  char32_t icon = 0;
-  QString label;
-  std::function<void()> onSelected;
-  bool destructive = false;
-};
+// A message's actions are the kit's action menu items.
+using MessageContextAction = ActionMenuItem;
+using MessageContextRows = ActionMenuItems;
 
 struct MessageContextMenuOptions {
   bool canEdit = false;
@@ -69,13 +67,6 @@ struct MessageContextMenuOptions {
   std::function<void()> onShare;
   QString shareLabel;
   std::function<void()> onUnpin;
-};
-
-struct MessageContextRows {
-  QList<MessageContextAction> actions;
-  QList<MessageContextAction> destructiveActions;
-  int count() const { return int(actions.size() + destructiveActions.size()); }
-  bool hasBothGroups() const { return !actions.isEmpty() && !destructiveActions.isEmpty(); }
 };
 
 MessageContextRows messageContextRows(const MessageContextMenuOptions& options,

@@ -4,11 +4,11 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/menus/glass_action_menu.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/menu_keys.h"
 #include "app/features/chat/presentation/composer/recent_emojis.h"
 #include "app/features/chat/presentation/message_menus/emoji_picker_sheet.h"
-#include "app/features/chat/presentation/message_menus/glass_action_menu.h"
 #include "app/features/chat/presentation/message_menus/message_context_placement.h"
 #include "app/features/chat/presentation/message_menus/reaction_bar.h"
 
@@ -94,7 +94,7 @@ MessageContextOverlay::MessageContextOverlay(MessageContextMenuRequest request, 
       rows_(messageContextRows(request_.options, ChatMessageMenusStrings::of(parent ? parent : this))),
       backdrop_(std::move(backdrop)),
       previewFrame_(new PreviewFrame(request_.preview, this)),
-      menu_(new GlassActionMenu(rows_, this)) {
+      menu_(new GlassActionMenu(rows_, QStringLiteral("message-menu"), this)) {
   setObjectName(QStringLiteral("message-context-backdrop"));
   const ChatMessageMenusStrings strings = ChatMessageMenusStrings::of(parent ? parent : this);
   if (request_.options.onReact) {

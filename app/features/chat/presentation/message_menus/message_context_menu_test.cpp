@@ -1,9 +1,7 @@
 // ctest-label: realtime (the emoji catalogue loads on a worker thread)
 #include "app/features/chat/presentation/message_menus/message_context_menu.h"
 #include "app/features/chat/presentation/composer/recent_emojis.h"
-#include "app/features/chat/presentation/message_menus/glass_action_menu.h"
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
-#include "app/features/chat/presentation/message_menus/pointer_action_menu.h"
 #include "app/features/chat/presentation/message_menus/reaction_bar.h"
 
 #include "app/features/chat/presentation/composer/emoji_composer_panel.h"
@@ -13,6 +11,8 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/menus/action_menu.h"
+#include "app/core/ui/menus/glass_action_menu.h"
 #include "app/l10n/locale_resolution.h"
 
 #include "foundation/async/fake_clock.h"
@@ -308,7 +308,8 @@ TEST_F(MessageContextMenuTest, AMenuAtThePointerHidesWhatLiesUnderIt) {
   under->show();
   MessageContextRows rows;
   rows.actions.append({0xE3E6, u"Pin"_s, [] {}});
-  route_ = openPointerActionMenu(&window_, window_.mapToGlobal(QPoint(20, 20)), rows, u"chat-row-menu"_s);
+  route_ = openActionMenu(&window_, ActionMenuAnchor::pointer(window_.mapToGlobal(QPoint(20, 20))), rows,
+                          u"chat-row-menu"_s);
   ASSERT_NE(route_, nullptr);
   clock_.advance(std::chrono::milliseconds(500));
   auto* menu = window_.findChild<GlassActionMenu*>(u"chat-row-menu"_s);

@@ -4,11 +4,6 @@
 
 namespace halvoren {
 
-double contextMenuHeight(int rowCount, bool hasBothGroups) {
-  return rowCount * kContextMenuRowHeight + (hasBothGroups ? kContextMenuGroupGap : 0) +
-         2 * kContextMenuPadding;
-}
-
 MessageContextPlacement placeMessageContext(const MessageContextGeometry& g) {
   MessageContextPlacement out;
   const double h = g.area.height();

@@ -10,15 +10,13 @@
 // All rectangles are global; the result is in the area's coordinates. Pure; any thread.
 #pragma once
 
+#include "app/core/ui/menus/action_menu_metrics.h"
+
 #include <QtCore/QMarginsF>
 #include <QtCore/QRectF>
 
 namespace halvoren {
 
-inline constexpr double kContextMenuRowHeight = 42;
-inline constexpr double kContextMenuGroupGap = 8;
-inline constexpr double kContextMenuPadding = 10;
-inline constexpr double kContextMenuWidth = 238;
 inline constexpr double kReactionBarHeight = 46;
 inline constexpr double kContextGap = 8;
 inline constexpr double kContextSideMargin = 16;
@@ -43,9 +41,6 @@ struct MessageContextPlacement {
   double menuHeight = 0;
   bool operator==(const MessageContextPlacement&) const = default;
 };
-
-// Rows × 42, plus 8 between the groups, plus 10 above and below.
-double contextMenuHeight(int rowCount, bool hasBothGroups);
 
 MessageContextPlacement placeMessageContext(const MessageContextGeometry& g);
 

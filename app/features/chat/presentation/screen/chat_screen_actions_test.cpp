@@ -1,9 +1,9 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/menus/glass_action_menu.h"
 #include "app/features/chat/presentation/message_display_item.h"
 #include "app/features/chat/presentation/message_list.h"
-#include "app/features/chat/presentation/message_menus/glass_action_menu.h"
 #include "app/features/chat/presentation/message_menus/message_context_menu.h"
 #include "app/features/chat/presentation/screen/chat_screen_test_support.h"
 

@@ -12,9 +12,11 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/list_swipe.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/application/directory/groups_catalog_source.h"
@@ -136,7 +138,15 @@ void GroupsListScreen::Impl::buildOwnPages() {
   QObject::connect(ownList_, &VirtualListView::rowClicked, q,
                    [this](const QString& key, const QString& part) { onOwnRowClicked(key, part); });
   QObject::connect(ownList_, &VirtualListView::rowContextMenuRequested, q,
-                   [this](const QString& key, const QString&, QPoint) { showActionSheet(key); });
+                   [this](const QString& key, const QString&, QPoint globalPos) {
+                     showActionMenu(key, ActionMenuAnchor::pointer(globalPos));
+                   });
+  ownKeys_ = new ListKeyFocus(
+      ownList_,
+      {.takesFocus = [this](int i) { return ownRows_->rowOfKey(ownRows_->rowKey(i)) != nullptr; },
+       .activate = [this](const QString& key) { onOwnRowClicked(key, {}); },
+       .menu =
+           [this](const QString& key) { showActionMenu(key, ActionMenuAnchor::listRow(ownList_, key)); }});
   ownEmpty_ = new GroupsEmptyPage(u"groups-own-empty"_s, stack_);
 }
 
@@ -333,6 +343,7 @@ void GroupsListScreen::Impl::compose() {
 }
 
 void GroupsListScreen::Impl::onOwnRowClicked(const QString& key, const QString& part) {
+  ownKeys_->setKey(key);
   const QString open = swipe_->openKey();
   swipe_->close();
   const GroupListRows::Row* row = ownRows_->rowOfKey(key);

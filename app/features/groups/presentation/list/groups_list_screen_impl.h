@@ -31,12 +31,14 @@ class QStackedWidget;
 
 namespace halvoren {
 
+struct ActionMenuAnchor;
 class GroupListRows;
 class GroupsEmptyPage;
 class GroupsErrorBody;
 class GroupsTopBar;
 class GuestGroupsMapView;
 class KitLabel;
+class ListKeyFocus;
 class ListSwipe;
 class SecondaryButton;
 class VirtualListView;
@@ -79,7 +81,7 @@ class GroupsListScreen::Impl {
   void selectTab(GroupsTab tab);
   void renderMap(const QList<api::GroupPublicCard>& cards);
   void dropMap();
-  void showActionSheet(const QString& key);
+  void showActionMenu(const QString& key, const ActionMenuAnchor& at);
   void togglePin(const SmallGroupPtr& group);
 
   GroupsListScreen* q;
@@ -110,6 +112,7 @@ class GroupsListScreen::Impl {
   VirtualListView* ownList_ = nullptr;
   GroupListRows* ownRows_ = nullptr;
   ListSwipe* swipe_ = nullptr;
+  ListKeyFocus* ownKeys_ = nullptr;
   GroupsEmptyPage* ownEmpty_ = nullptr;
   QWidget* directoryLoading_ = nullptr;
   GroupsErrorBody* directoryError_ = nullptr;

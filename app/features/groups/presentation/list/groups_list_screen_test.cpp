@@ -15,6 +15,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/map/map_view.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/testing/row_menu_keys_testing.h"
 #include "app/features/groups/application/directory/groups_catalog_source.h"
 #include "app/features/groups/application/directory/groups_directory_query.h"
 #include "app/features/groups/application/groups_permissions.h"
@@ -328,7 +329,7 @@ class GroupsPinTest : public GroupsListScreenTest {
     for (auto* toast : window->findChildren<AppToast*>()) shown << toast->message();
     return shown;
   }
-  void pinFromTheSheet(qint64 id) {
+  void pinFromTheMenu(qint64 id) {
     auto* list = find<VirtualListView>(u"groups-own-list"_s);
     ASSERT_NE(list, nullptr);
     list->layoutNow();
@@ -337,8 +338,8 @@ class GroupsPinTest : public GroupsListScreenTest {
     QTest::mousePress(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
     QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
     foundation::testing::settleUi();
-    auto* action = find<KitTextButton>(u"group-action-sheet-pin"_s);
-    ASSERT_NE(action, nullptr) << "no action sheet";
+    auto* action = find<TapTarget>(u"group-row-menu-pin"_s);
+    ASSERT_NE(action, nullptr) << "no row menu";
     action->tap();
     foundation::testing::settleUi();
   }
@@ -355,12 +356,12 @@ SmallGroupPtr withRole(SmallGroupPtr group, GroupViewerRole role, bool pinned) {
   return std::make_shared<const SmallGroup>(g);
 }
 
-TEST_F(GroupsPinTest, TheSheetTogglesThePinAndARefusalShowsTheToast) {
+TEST_F(GroupsPinTest, TheRowMenuTogglesThePinAndARefusalShowsTheToast) {
   pinReply = FakeReply::json(
       403, {{"success", false}, {"data", nullptr}, {"error", {{"code", "FORBIDDEN"}, {"message", "no"}}}});
   open(false, {withRole(ownGroup(1, u"Alpha"_s), GroupViewerRole::admin, true),
                withRole(ownGroup(2, u"Beta"_s), GroupViewerRole::leader, false)});
-  pinFromTheSheet(1);
+  pinFromTheMenu(1);
   ASSERT_TRUE(foundation::testing::spinUntil([this] { return !toasts().isEmpty(); }, 10s));
   EXPECT_EQ(pinCalls, QStringList{u"DELETE /api/v1/groups/1/pin"_s});
   EXPECT_EQ(toasts(), QStringList{u"Couldn't change the pin"_s});
@@ -371,12 +372,28 @@ TEST_F(GroupsPinTest, TheSheetTogglesThePinAndARefusalShowsTheToast) {
   ASSERT_TRUE(row.has_value());
   QTest::mousePress(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
   foundation::testing::settleUi();
-  EXPECT_EQ(find(u"group-action-sheet-pin"_s), nullptr);
+  EXPECT_EQ(find(u"group-row-menu-pin"_s), nullptr);
+}
+
+// The keyboard reaches the pin: the row keyboard walks the own groups and the menu key opens the row's menu
+// under it, whose Return pins.
+TEST_F(GroupsPinTest, TheRowKeyboardOpensTheMenuThatPins) {
+  open(false, {withRole(ownGroup(1, u"Alpha"_s), GroupViewerRole::leader, false),
+               withRole(ownGroup(2, u"Beta"_s), GroupViewerRole::admin, false)});
+  auto* list = find<VirtualListView>(u"groups-own-list"_s);
+  ASSERT_NE(list, nullptr);
+  testing::expectRowMenuKeys(*window, {.list = list,
+                                       .row = GroupListRows::ownKeyOf(2),
+                                       .menu = u"group-row-menu"_s,
+                                       .items = {u"group-row-menu-pin"_s},
+                                       .settle = [] { foundation::testing::settleUi(); }});
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !pinCalls.isEmpty(); }, 10s));
+  EXPECT_EQ(pinCalls, QStringList{u"POST /api/v1/groups/2/pin"_s});
 }
 
 TEST_F(GroupsPinTest, ASuccessShowsNothingAndChangesNothingLocally) {
   open(false, {withRole(ownGroup(1, u"Alpha"_s), GroupViewerRole::responsible, false)});
-  pinFromTheSheet(1);
+  pinFromTheMenu(1);
   ASSERT_TRUE(foundation::testing::spinUntil([this] { return !pinCalls.isEmpty(); }, 10s));
   foundation::testing::settleUi();
   EXPECT_EQ(pinCalls, QStringList{u"POST /api/v1/groups/1/pin"_s});

@@ -8,9 +8,11 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/row_pictures.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 
 #include "foundation/testing/painted_texts.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QPainter>
 
 #include <QtTest/QTest>
@@ -355,6 +357,34 @@ TEST(GroupsListViewToggle, EveryTapReportsItsSegmentAlsoTheChosenOne) {
   QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.segmentBox(1).center().toPoint());
   EXPECT_EQ(taps, (QList<int>{0, 1}));
   EXPECT_EQ(toggle.selectedIndex(), 0);  // the owner decides what is chosen
+  clearApplicationTheme();
+}
+
+// A screen reader hears the toggle as a button named with the view it shows, told again when the view
+// changes; its press goes to the next view as Space does.
+TEST(GroupsListViewToggle, IsReadAsAButtonNamedWithTheViewItShows) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget window;
+  QList<int> taps;
+  GroupsViewToggle* toggle = nullptr;
+  toggle = new GroupsViewToggle(
+      {u"List"_s, u"Map"_s}, 0,
+      [&taps, &toggle](int index) {
+        taps.append(index);
+        toggle->setSelectedIndex(index);
+      },
+      &window);
+  window.show();
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(toggle);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::Button);
+  EXPECT_EQ(node->text(QAccessible::Name), u"List"_s);
+  testing::AccessibleEventRecorder heard;
+  ASSERT_NE(node->actionInterface(), nullptr);
+  node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(taps, QList<int>{1});
+  EXPECT_EQ(node->text(QAccessible::Name), u"Map"_s);
+  EXPECT_EQ(heard.names(QAccessible::NameChanged), QStringList{u"Map"_s}) << "the new view is told";
   clearApplicationTheme();
 }
 

@@ -25,13 +25,21 @@ GroupsViewToggle::GroupsViewToggle(QStringList labels, int selectedIndex, std::f
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
   watchFocusModality();
+  installKitAccessibility();
 }
 
 void GroupsViewToggle::setSelectedIndex(int index) {
   if (index == selected_) return;
   selected_ = index;
   update();
+  notifyAccessibleName(this);
 }
+
+QString GroupsViewToggle::accessibleText() const {
+  return selected_ >= 0 && selected_ < labels_.size() ? labels_[selected_] : QString();
+}
+
+void GroupsViewToggle::accessiblePress() { choose(labels_.isEmpty() ? 0 : (selected_ + 1) % labels_.size()); }
 
 QRectF GroupsViewToggle::segmentBox(int index) const {
   const QRectF track = QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
@@ -83,7 +91,7 @@ void GroupsViewToggle::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return choose(count > 0 ? (selected_ + 1) % count : 0);
+      return accessiblePress();
     default:
       QWidget::keyPressEvent(event);
   }

@@ -17,11 +17,11 @@
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/list_swipe.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
-#include "app/core/ui/overlay/modal_route.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/features/ministries/application/directory/ministries_directory_controller.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
 #include "app/features/ministries/application/ministry_providers.h"
@@ -93,6 +93,7 @@ class MinistriesListScreen::Impl {
   void renderEmpty(bool canCreate);
   std::function<void()> createAction();
   void onRowClicked(const QString& key, const QString& part);
+  void showActionMenu(const QString& rowKey, const ActionMenuAnchor& at);
   void openCard(const api::MinistryDirectoryCard& card);
   void loadMore();
   void retryDirectory();
@@ -116,6 +117,7 @@ class MinistriesListScreen::Impl {
   VirtualListView* list_ = nullptr;
   MinistryListRows* rows_ = nullptr;
   ListSwipe* swipe_ = nullptr;
+  ListKeyFocus* keys_ = nullptr;
   QWidget* footer_ = nullptr;
   QWidget* loading_ = nullptr;
   QWidget* errorBox_ = nullptr;
@@ -189,7 +191,16 @@ void MinistriesListScreen::Impl::buildList() {
   QObject::connect(list_, &VirtualListView::rowClicked, q,
                    [this](const QString& key, const QString& part) { onRowClicked(key, part); });
   QObject::connect(list_, &VirtualListView::rowContextMenuRequested, q,
-                   [this](const QString& key, const QString&, QPoint) { q->showActionSheet(key); });
+                   [this](const QString& key, const QString&, QPoint globalPos) {
+                     showActionMenu(key, ActionMenuAnchor::pointer(globalPos));
+                   });
+  keys_ = new ListKeyFocus(list_, {.takesFocus =
+                                       [this](int i) {
+                                         const QString key = rows_->rowKey(i);
+                                         return rows_->ministryOfKey(key) || rows_->cardOfKey(key);
+                                       },
+                                   .activate = [this](const QString& key) { onRowClicked(key, {}); },
+                                   .menu = [this](const QString& key) { q->showActionMenu(key); }});
 }
 
 // Under the list: the directory's loading ring, its error with Retry, the partial search hint and "Show more".
@@ -349,6 +360,7 @@ void MinistriesListScreen::Impl::renderEmpty(bool canCreate) {
 }
 
 void MinistriesListScreen::Impl::onRowClicked(const QString& key, const QString& part) {
+  keys_->setKey(key);
   const QString open = swipe_->openKey();
   swipe_->close();
   if (const Ministry* ministry = rows_->ministryOfKey(key)) {
@@ -391,14 +403,6 @@ QCoro::Task<> setPinAndReport(QPointer<MinistriesListScreen> screen, foundation:
                {.kind = FeedbackKind::error, .toastKey = u"ministries-pin-failed"_s});
 }
 
-QCoro::Task<> pinFromSheet(QPointer<MinistriesListScreen> screen, std::function<QWidget*(QWidget*)> build,
-                           QString title, Ministry ministry) {
-  auto sheet = showHalvorenSheet<bool>(screen, std::move(build), std::move(title));
-  const std::optional<bool> chosen = co_await std::move(sheet);
-  if (!chosen || !*chosen || !screen) co_return;
-  screen->togglePin(ministry);
-}
-
 }  // namespace
 
 MinistriesListScreen::MinistriesListScreen(foundation::ProviderContainer& container,
@@ -427,19 +431,22 @@ void MinistriesListScreen::setSelected(std::optional<qint64> ministryId, std::op
   impl_->rows_->setSelected(ministryId, cardId);
 }
 
-void MinistriesListScreen::showActionSheet(const QString& rowKey) {
-  const Ministry* found = impl_->rows_->ministryOfKey(rowKey);
+void MinistriesListScreen::showActionMenu(const QString& rowKey) {
+  impl_->showActionMenu(rowKey, ActionMenuAnchor::listRow(impl_->list_, rowKey));
+}
+
+void MinistriesListScreen::Impl::showActionMenu(const QString& rowKey, const ActionMenuAnchor& at) {
+  const Ministry* found = rows_->ministryOfKey(rowKey);
   if (!found || !ministryOffersPin(*found)) return;
   const Ministry ministry = *found;
-  impl_->swipe_->close();
-  const MinistriesListStrings s = MinistriesListStrings::of(this);
-  const QString actionLabel = ministry.isPinned ? s.ministriesListUnpin() : s.ministriesListPin();
-  const QString cancel = s.ministriesListCancel();
-  const auto content = [actionLabel, cancel](QWidget* sheet) {
-    return teamPinSheetContent(sheet, u"ministry"_s, actionLabel, cancel, kInset);
-  };
-  foundation::spawn(pinFromSheet(QPointer<MinistriesListScreen>(this), content, ministry.name, ministry),
-                    kArea);
+  keys_->setKey(rowKey);
+  swipe_->close();
+  const MinistriesListStrings s = MinistriesListStrings::of(q);
+  QPointer<MinistriesListScreen> self(q);
+  openTeamPinMenu(q, at, u"ministry"_s, ministry.isPinned,
+                  ministry.isPinned ? s.ministriesListUnpin() : s.ministriesListPin(), [self, ministry] {
+                    if (self) self->togglePin(ministry);
+                  });
 }
 
 void MinistriesListScreen::togglePin(const Ministry& ministry) {

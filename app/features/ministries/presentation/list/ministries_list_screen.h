@@ -19,8 +19,8 @@
 // Keys: "ministries-list-screen", "ministries-list", the rows' (MinistryListRows), "ministries-search-row",
 // "ministries-create-button", "ministries-directory-loading", "ministries-directory-error",
 // "ministries-directory-error-retry", "ministries-search-partial-hint", "ministries-directory-load-more",
-// "ministries-nothing-found", "ministries-empty", "ministries-empty-create", "ministry-action-sheet-pin",
-// "ministry-action-sheet-cancel", the toast "ministries-pin-failed". UI thread only; the container must outlive
+// "ministries-nothing-found", "ministries-empty", "ministries-empty-create", "ministry-row-menu" (its row
+// "ministry-row-menu-pin"), the toast "ministries-pin-failed". UI thread only; the container must outlive
 // the screen.
 #pragma once
 
@@ -62,8 +62,9 @@ class MinistriesListScreen : public QWidget {
   void setActive(bool active);
   void setSelected(std::optional<qint64> ministryId, std::optional<qint64> cardId);
 
-  // What a row's right-click does: the sheet with the pin action (nothing for a row without it).
-  void showActionSheet(const QString& rowKey);
+  // What the menu key on a row does: the action menu with the pin action under the row (nothing for a row
+  // without it); a right click opens the same at the pointer.
+  void showActionMenu(const QString& rowKey);
   // Pins or unpins as the row's action does; the toast tells of a refusal while the screen is shown.
   void togglePin(const Ministry& ministry);
 

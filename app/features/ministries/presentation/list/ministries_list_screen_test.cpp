@@ -14,6 +14,9 @@
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/list/list_swipe.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/menus/glass_action_menu.h"
+#include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/testing/row_menu_keys_testing.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
 #include "app/features/ministries/application/ministry_providers.h"
 #include "app/features/ministries/presentation/list/ministry_list_rows.h"
@@ -221,14 +224,15 @@ TEST_F(MinistriesListScreenTest, EmptyStatesSayWhatTheViewerCanDo) {
   ASSERT_TRUE(waitFor([&] { return find(u"ministries-empty-create"_s) != nullptr; }));
 }
 
-TEST_F(MinistriesListScreenTest, TheSwipeActionAndTheSheetPinThroughTheServerAndARefusalIsUndone) {
+TEST_F(MinistriesListScreenTest, TheSwipeActionAndTheRowMenuPinThroughTheServerAndARefusalIsUndone) {
   replies[u"POST /api/v1/ministries/1/pin"_s] = errorReply(403, "MINISTRY.ACCESS_DENIED", "no");
   open(false);
   ASSERT_TRUE(waitFor([&] { return keys().contains(u"ministry-row-1"_s); }));
-  // A member's row has neither a swipe pane nor a sheet.
+  // A member's row has neither a swipe pane nor a menu.
   EXPECT_EQ(screen->rows()->paneWidth(u"ministry-row-3"_s, 400), 0);
-  screen->showActionSheet(u"ministry-row-3"_s);
-  EXPECT_EQ(find(u"ministry-action-sheet"_s), nullptr);
+  screen->showActionMenu(u"ministry-row-3"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(find(u"ministry-row-menu"_s), nullptr);
   EXPECT_DOUBLE_EQ(screen->rows()->paneWidth(u"ministry-row-1"_s, 400), 96);
 
   // The swipe pane's action: the refusal puts the pin back and says so.
@@ -244,18 +248,21 @@ TEST_F(MinistriesListScreenTest, TheSwipeActionAndTheSheetPinThroughTheServerAnd
   }));
   EXPECT_TRUE(opened.isEmpty()) << "the action does not open the row";
 
-  // The right-click sheet of a child: its action pins it, and the server takes it.
+  // The row menu of a child, by keyboard: Escape only closes it, its Pin pins it, and the server takes it.
   replies[u"POST /api/v1/ministries/2/pin"_s] = FakeReply::json(200, {{"success", true}, {"data", nullptr}});
-  screen->showActionSheet(u"ministry-row-2"_s);
-  ASSERT_TRUE(waitFor([&] { return find<KitTextButton>(u"ministry-action-sheet-pin"_s) != nullptr; }));
-  EXPECT_EQ(find<KitTextButton>(u"ministry-action-sheet-pin"_s)->text(), u"Pin"_s);
-  find<KitTextButton>(u"ministry-action-sheet-pin"_s)->tap();
+  screen->showActionMenu(u"ministry-row-2"_s);
+  foundation::testing::settleUi();
+  auto* pin = find<GlassMenuRow>(u"ministry-row-menu-pin"_s);
+  ASSERT_NE(pin, nullptr);
+  EXPECT_EQ(pin->action().label, u"Pin"_s);
+  ModalRoute::closeTop(window.get());
+  foundation::testing::settleUi();
+  testing::expectRowMenuKeys(*window, {.list = screen->list(),
+                                       .row = u"ministry-row-2"_s,
+                                       .menu = u"ministry-row-menu"_s,
+                                       .items = {u"ministry-row-menu-pin"_s},
+                                       .settle = [] { foundation::testing::settleUi(); }});
   ASSERT_TRUE(waitFor([&] { return count(u"POST /api/v1/ministries/2/pin"_s) == 1; }));
-  // Cancel only closes the sheet.
-  screen->showActionSheet(u"ministry-row-1"_s);
-  ASSERT_TRUE(waitFor([&] { return find<KitTextButton>(u"ministry-action-sheet-cancel"_s) != nullptr; }));
-  find<KitTextButton>(u"ministry-action-sheet-cancel"_s)->tap();
-  ASSERT_TRUE(waitFor([&] { return find(u"ministry-action-sheet"_s) == nullptr; }));
   EXPECT_EQ(count(u"POST /api/v1/ministries/1/pin"_s), 1);
 
   // Tapping rows opens them through the host.

@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/list_row_model.h"
 #include "app/l10n/songs_set_sheets_strings.h"
 #include "app/l10n/songs_strings.h"
 
@@ -105,6 +106,11 @@ void SongSetRow::paint(QPainter& p, const QRectF& box, const SongSet& set, const
   drawText(p, QRectF(left, y, width, setRowLine(sub)), songSetSubtitle(set, view), sub, k.labelSecondary,
            {.maxLines = 1, .wrap = false});
   p.restore();
+}
+
+QString SongSetRow::spokenText(const SongSet& set, const QWidget* view) {
+  return ListRowModel::spokenRow(
+      {set.title, songSetSubtitle(set, view), SongSetVisibilityBadge::textOf(set.isShared(), view)});
 }
 
 }  // namespace halvoren

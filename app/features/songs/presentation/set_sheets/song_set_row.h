@@ -46,6 +46,8 @@ class SongSetRow {
   static double measure(const SongSet& set, const QWidget* view);
   static void paint(QPainter& p, const QRectF& box, const SongSet& set, const Options& options,
                     const QWidget* view);
+  // What a screen reader reads for the row: its title, its subtitle and its badge, as painted.
+  static QString spokenText(const SongSet& set, const QWidget* view);
 };
 
 }  // namespace halvoren

@@ -64,6 +64,9 @@ class SongSetRows : public ListRowModel {
     SongSetRow::paint(p, row.rect, sets_[index],
                       {.divider = index > 0, .selection = tint_.strength(keys_[index], row.view)}, row.view);
   }
+  QString accessibleText(int index, double, const QWidget* view) const override {
+    return SongSetRow::spokenText(sets_[index], view);
+  }
 
  private:
   QList<SongSet> sets_;

@@ -6,6 +6,7 @@
 #include "app/features/songs/application/sets/song_sets_providers.h"
 #include "app/features/songs/presentation/set_sheets/add_songs/add_songs_to_set_sheet.h"
 #include "app/features/songs/presentation/set_sheets/song_set_edit_sheet.h"
+#include "app/features/songs/presentation/set_sheets/song_set_row.h"
 #include "app/features/songs/presentation/set_sheets/song_sets_list_view.h"
 
 #include "app/core/api/api_providers.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 namespace halvoren {
@@ -205,6 +207,19 @@ TEST_F(SongSetRowActionsTest, ASetRowOpensThroughTheCallbackOrItsPage) {
   QList<qint64> ids;
   for (const SongSet& set : pane->sets()) ids << set.id;
   EXPECT_EQ(ids, (QList<qint64>{12, 13, 14}));
+  // A screen reader reads each row as it shows: its title, its songs line and its badge.
+  QStringList read;
+  QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(pane->list()->viewport());
+  ASSERT_NE(rows, nullptr);
+  for (int i = 0; i < rows->childCount(); ++i) read << rows->child(i)->text(QAccessible::Name);
+  ASSERT_EQ(read.size(), 3);
+  const QStringList shown{u"Easter"_s, u"Advent"_s, u"Private"_s};
+  const QStringList badges{u"Personal"_s, u"Shared"_s, u"Personal"_s};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(read[i],
+              ListRowModel::spokenRow({shown[i], songSetSubtitle(pane->sets()[i], pane), badges[i]}));
+    EXPECT_TRUE(read[i].contains(u" song"_s)) << read[i].toStdString();
+  }
   emit pane->list()->rowClicked(u"song-set-row-13"_s, QString());
   EXPECT_EQ(opened, 13);
   delete pane;

@@ -1,11 +1,12 @@
-#include "app/features/chat/presentation/message_menus/glass_action_menu.h"
+#include "app/core/ui/menus/glass_action_menu.h"
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/disabled_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/glass/glass_surface.h"
-#include "app/features/chat/presentation/message_menus/message_context_placement.h"
+#include "app/core/ui/menus/action_menu_metrics.h"
 
 #include <QtGui/QPainter>
 
@@ -20,15 +21,17 @@ constexpr double kRowIconGap = 12;
 
 }  // namespace
 
-GlassMenuRow::GlassMenuRow(MessageContextAction action, QWidget* parent)
+GlassMenuRow::GlassMenuRow(ActionMenuItem action, QWidget* parent)
     : TapTarget(parent), action_(std::move(action)) {
   setAccessibleName(action_.label);
+  setEnabled(action_.enabled);
 }
 
 void GlassMenuRow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor tone = action_.destructive ? colors(this).destructive : kitColors(this).labelPrimary;
+  const QColor full = action_.destructive ? colors(this).destructive : kitColors(this).labelPrimary;
+  const QColor tone = isEnabled() ? full : disabledLabel(this, full, colors(this).surfaceOverlay);
   const QRectF box(rect());
   const QRectF icon(kRowSidePadding, (box.height() - kRowIconSize) / 2, kRowIconSize, kRowIconSize);
   paintIcon(p, icon, action_.icon, kRowIconSize, tone);
@@ -41,16 +44,18 @@ void GlassMenuRow::paintEvent(QPaintEvent*) {
   paintInk(p, shape);
 }
 
-GlassActionMenu::GlassActionMenu(const MessageContextRows& rows, QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("message-menu"));
+GlassActionMenu::GlassActionMenu(const ActionMenuItems& rows, const QString& key, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(key);
   applyGlassShadow(this, kMenuCornerRadius);
   ordinaryCount_ = int(rows.actions.size());
   band_ = rows.hasBothGroups();
-  QList<MessageContextAction> all = rows.actions;
+  QList<ActionMenuItem> all = rows.actions;
   all.append(rows.destructiveActions);
   for (int i = 0; i < all.size(); ++i) {
     auto* row = new GlassMenuRow(all[i], this);
-    row->setObjectName(QStringLiteral("message-menu-row-") + QString::number(i));
+    row->setObjectName(all[i].key.isEmpty() ? key + QStringLiteral("-row-") + QString::number(i)
+                                            : all[i].key);
     row->setOnTap([this, row] {
       if (onChosen_) onChosen_(row->action());
     });

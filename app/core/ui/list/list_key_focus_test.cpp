@@ -101,7 +101,10 @@ TEST(ListKeyFocusTest, TheKeysWalkTheRowsThatTakeTheFocusAndRunTheirActions) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool held =
             bool(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
-        if (held && key->key() != Qt::Key_F10) ran->append(u"screen"_s);
+        // The presses of Shift, Ctrl and Alt themselves are no shortcuts.
+        const bool modifierKey =
+            key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control || key->key() == Qt::Key_Alt;
+        if (held && !modifierKey && key->key() != Qt::Key_F10) ran->append(u"screen"_s);
         return false;
       }
     } screen;
@@ -115,7 +118,7 @@ TEST(ListKeyFocusTest, TheKeysWalkTheRowsThatTakeTheFocusAndRunTheirActions) {
     for (const Press& p : c.keys) QTest::keyClick(list, p.key, p.modifiers);
     EXPECT_EQ(focus->key(), c.row);
     EXPECT_EQ(list->keyboardRow(), c.row) << "the list rings the row";
-    if (!c.row.isEmpty()) EXPECT_EQ(changes.last(), c.row) << "the model hears it";
+    EXPECT_EQ(changes.isEmpty() ? QString() : changes.last(), c.row) << "the model hears it";
     EXPECT_EQ(ran, c.ran);
     list->setModel(nullptr);
   }

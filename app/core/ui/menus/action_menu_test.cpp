@@ -172,7 +172,7 @@ TEST_F(ActionMenuTest, APressChoosesAnEnabledItemOnly) {
   QTest::mouseClick(mute, Qt::LeftButton, {}, mute->rect().center());
   settle();
   EXPECT_TRUE(chosen_.isEmpty());
-  EXPECT_NE(shownMenu(), nullptr) << "the menu stays";
+  ASSERT_NE(shownMenu(), nullptr) << "the menu stays";
   QTest::mouseClick(pin, Qt::LeftButton, {}, pin->rect().center());
   settle();
   EXPECT_EQ(chosen_, QStringList{u"row-1:pin"_s});

@@ -24,7 +24,6 @@ constexpr double kRowIconGap = 12;
 GlassMenuRow::GlassMenuRow(ActionMenuItem action, QWidget* parent)
     : TapTarget(parent), action_(std::move(action)) {
   setAccessibleName(action_.label);
-  setEnabled(action_.enabled);
 }
 
 void GlassMenuRow::paintEvent(QPaintEvent*) {
@@ -59,6 +58,8 @@ GlassActionMenu::GlassActionMenu(const ActionMenuItems& rows, const QString& key
     row->setOnTap([this, row] {
       if (onChosen_) onChosen_(row->action());
     });
+    // After the tap, which enables the row.
+    row->setEnabled(all[i].enabled);
     rows_.append(row);
   }
 }

@@ -368,6 +368,7 @@ TEST_F(CalendarSyncTest, TheFeedsActionSheetIsWalkedAndChosenByItsKeys) {
     EXPECT_EQ(focused(), QString::fromLatin1(step.lands)) << QTest::toString(step.key);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  clock_.advance(std::chrono::seconds(1));  // the sheet slides away
   settle();
   EXPECT_FALSE(find(u"calendar-feed-menu-copy-7"_s)) << "Escape closes the sheet";
   EXPECT_EQ(QApplication::focusWidget(), button) << "and gives the keyboard back to its button";
@@ -379,6 +380,7 @@ TEST_F(CalendarSyncTest, TheFeedsActionSheetIsWalkedAndChosenByItsKeys) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(focused(), u"calendar-feed-menu-unsubscribe-7"_s);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  clock_.advance(std::chrono::seconds(1));
   settle();
   EXPECT_FALSE(find(u"calendar-feed-menu-copy-7"_s));
   EXPECT_TRUE(find(u"calendar-feed-confirm"_s)) << "Return chose Unsubscribe, which asks first";

@@ -6,8 +6,9 @@
 //   EXPECT_EQ(badlyReadControls(screen), QStringList());
 //   EXPECT_TRUE(hasNode(tree, QAccessible::Button, u"Send"_s));
 //
-// A control is what a person can act on: a widget that takes the keyboard focus or a kit control
-// (AccessibleControl).
+// A control is what a person can act on (isControl): a kit control, a button, a widget that takes the focus
+// by Tab or click or one that shows the pointing hand; a toggle (a kit ToggleTarget, a checkable button, a
+// node read as a check box, radio button or tab) must read its state; a painted list row must have a name.
 //
 // What a screen reader hears as things change: an AccessibleEventRecorder keeps each focus, alert, name and
 // state event the kit sends (sendAccessibleEvent), with the role, name and state of its node at that moment.
@@ -36,44 +37,22 @@ struct AccessibleNode {
   QWidget* widget = nullptr;
   int depth = 0;
   int childCount = 0;
+  QAccessible::State state;
+  QString within;  // for a painted element: the key of the innermost keyed widget it is painted in
 };
 
-inline void collectAccessible(QAccessibleInterface* node, int depth, QList<AccessibleNode>& out) {
-  if (!node || !node->isValid() || depth > 64) return;
-  if (node->state().invisible) return;
-  auto* widget = qobject_cast<QWidget*>(node->object());
-  if (widget && !widget->isVisible()) return;
-  out.append({node->role(), node->text(QAccessible::Name), widget ? widget->objectName() : QString(), widget,
-              depth, node->childCount()});
-  for (int i = 0; i < node->childCount(); ++i) collectAccessible(node->child(i), depth + 1, out);
-}
+QList<AccessibleNode> accessibleTree(QWidget* root);
 
-inline QList<AccessibleNode> accessibleTree(QWidget* root) {
-  QList<AccessibleNode> out;
-  collectAccessible(QAccessible::queryAccessibleInterface(root), 0, out);
-  return out;
-}
+// Whether a person can act on the node's widget: it is a kit control (AccessibleControl) or a button, takes
+// the keyboard focus by Tab or click, or shows the pointing hand that promises a click.
+bool isControl(const AccessibleNode& node);
 
-inline bool isControl(const AccessibleNode& node) {
-  if (!node.widget) return false;
-  if (dynamic_cast<AccessibleControl*>(node.widget)) return true;
-  return (node.widget->focusPolicy() & Qt::TabFocus) && node.widget->isEnabled();
-}
-
-// "key (role) name" for every control read as a nameless panel or with no name at all.
-inline QStringList badlyReadControls(QWidget* root) {
-  QStringList bad;
-  for (const AccessibleNode& node : accessibleTree(root)) {
-    if (!isControl(node)) continue;
-    if (node.role == QAccessible::Client || node.role == QAccessible::NoRole ||
-        node.name.trimmed().isEmpty()) {
-      bad.append(QStringLiteral("%1 (%2, %3) \"%4\"")
-                     .arg(node.key, QString::number(int(node.role)),
-                          QString::fromLatin1(node.widget->metaObject()->className()), node.name));
-    }
-  }
-  return bad;
-}
+// "key (role, class) "name": what is wrong" for every control read badly: as a nameless panel (Qt's Client
+// role) or without a name (a nameless Tab stop among them), a toggle without its checkable (a tab: selectable)
+// state or whose read state is not the one it shows, and a painted row or pressable mark without a name.
+QStringList badlyReadControls(QWidget* root);
+// The same for one widget: what is wrong with how it is read as a control, or nothing.
+QString badlyReadControl(QWidget* widget);
 
 struct AccessibleEventRecord {
   QAccessible::Event type = QAccessible::InvalidEvent;

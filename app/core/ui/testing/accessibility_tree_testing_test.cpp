@@ -1,0 +1,185 @@
+// The accessibility check of the screen tests sees each kind of badly read control on a small screen that
+// holds one: a mouse-only panel, a toggle that does not read its state, a nameless Tab stop, a nameless row
+// of a list; and it stays quiet on the kit's controls read as they should be.
+#include "app/core/ui/testing/accessibility_tree_testing.h"
+
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/halvoren_switch.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/toggle_target.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
+
+#include "foundation/testing/settle_ui.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace halvoren::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Three rows of 40 px whose names are `names` (an empty one reads as nothing).
+class Rows : public ListRowModel {
+ public:
+  explicit Rows(QStringList names) : names_(std::move(names)) {}
+  int rowCount() const override { return int(names_.size()); }
+  QString rowKey(int index) const override { return u"row-"_s + QString::number(index); }
+  std::optional<int> indexOfKey(const QString& key) const override {
+    const int index = key.mid(4).toInt();
+    return index >= 0 && index < rowCount() ? std::optional<int>(index) : std::nullopt;
+  }
+  std::optional<double> uniformRowHeight() const override { return 40; }
+  double measure(int, double, const QWidget*) const override { return 40; }
+  void paint(int, QPainter&, const ListRowPaint&) const override {}
+  QString accessibleText(int index, double, const QWidget*) const override { return names_[index]; }
+
+ private:
+  QStringList names_;
+};
+
+// A chip that forgot to tell its state: read as a plain button.
+class StatelessChip : public ToggleTarget {
+ public:
+  StatelessChip() : ToggleTarget(ToggleKind::chip) {}
+  std::optional<bool> accessibleChecked() const override { return std::nullopt; }
+};
+
+// A switch that always reads as off.
+class AlwaysOffSwitch : public ToggleTarget {
+ public:
+  AlwaysOffSwitch() : ToggleTarget(ToggleKind::check) {}
+  std::optional<bool> accessibleChecked() const override { return false; }
+};
+
+struct Case {
+  const char* what;
+  std::function<QWidget*()> build;
+  QString fault;  // what the check says of it; empty when it reads well
+};
+
+QWidget* named(QWidget* widget, const QString& name) {
+  widget->setObjectName(u"control"_s);
+  widget->setAccessibleName(name);
+  return widget;
+}
+
+QWidget* tapped(TapTarget* target) {
+  target->setOnTap([] {});
+  return target;
+}
+
+QWidget* listOf(QStringList names) {
+  auto* list = new VirtualListView;
+  list->setObjectName(u"names"_s);
+  list->setAccessibleName(u"Names"_s);
+  auto* rows = new Rows(std::move(names));
+  QObject::connect(list, &QObject::destroyed, [rows] { delete rows; });
+  list->setModel(rows);
+  return list;
+}
+
+class AccessibilityCheckTest : public ::testing::Test {
+ protected:
+  AccessibilityCheckTest() { setApplicationTheme(HalvorenTheme::light()); }
+  ~AccessibilityCheckTest() override { clearApplicationTheme(); }
+};
+
+TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
+  const std::vector<Case> cases = {
+      {"a panel that shows the pointing hand",
+       [] {
+         auto* w = new QWidget;
+         w->setObjectName(u"control"_s);
+         w->setCursor(Qt::PointingHandCursor);
+         return w;
+       },
+       u"read as a nameless panel"_s},
+      {"a named panel that shows the pointing hand",
+       [] {
+         QWidget* w = named(new QWidget, u"Open"_s);
+         w->setCursor(Qt::PointingHandCursor);
+         return w;
+       },
+       u"read as a nameless panel"_s},
+      {"a panel with an arrow cursor", [] { return named(new QWidget, {}); }, {}},
+      {"a nameless Tab stop",
+       [] {
+         QWidget* w = named(new QPushButton, {});
+         return w;
+       },
+       u"without a name"_s},
+      {"a panel that takes focus by click",
+       [] {
+         QWidget* w = named(new QWidget, {});
+         w->setFocusPolicy(Qt::ClickFocus);
+         return w;
+       },
+       u"read as a nameless panel"_s},
+      {"a named button", [] { return named(new QPushButton(u"Send"_s), {}); }, {}},
+      {"a chip read as a button without its state",
+       [] { return named(tapped(new StatelessChip), u"Unread"_s); }, u"a toggle not read as checkable"_s},
+      {"a switch that is on and reads as off",
+       [] {
+         auto* s = new AlwaysOffSwitch;
+         s->setChecked(true);
+         return named(tapped(s), u"Mute"_s);
+       },
+       u"on but not read as checked"_s},
+      {"the kit's switch, on",
+       [] {
+         auto* s = new HalvorenSwitch;
+         s->setOnChanged([](bool) {});
+         s->setOn(true);
+         return named(s, u"Mute"_s);
+       },
+       {}},
+      {"a checkable button, checked",
+       [] {
+         auto* b = new QPushButton(u"Bold"_s);
+         b->setCheckable(true);
+         b->setChecked(true);
+         return b;
+       },
+       {}},
+      {"a check box", [] { return new QCheckBox(u"Remember me"_s); }, {}},
+      {"a list with a nameless row",
+       [] {
+         return listOf({u"Anna"_s, QString(), u"Boris"_s});
+       },
+       u"names/1 (34) a row or mark without a name"_s},
+      {"a list whose rows have names",
+       [] {
+         return listOf({u"Anna"_s, u"Vera"_s, u"Boris"_s});
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget screen;
+    screen.resize(320, 200);
+    auto* layout = new QVBoxLayout(&screen);
+    QWidget* control = c.build();
+    control->setParent(&screen);
+    layout->addWidget(control);
+    screen.show();
+    foundation::testing::settleUi();
+    const QStringList bad = badlyReadControls(&screen);
+    if (c.fault.isEmpty()) {
+      EXPECT_EQ(bad, QStringList());
+    } else {
+      ASSERT_EQ(bad.size(), 1) << bad.join(u'\n').toStdString();
+      EXPECT_TRUE(bad.front().contains(c.fault)) << bad.front().toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvoren::testing

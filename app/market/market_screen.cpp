@@ -11,6 +11,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/features/onboarding/application/church_link_sheet.h"
 #include "app/l10n/landing_strings.h"
@@ -77,12 +78,7 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
+  QScrollArea* scroll = makeTransparentScrollArea(this);
   outer->addWidget(scroll);
 
   auto* content = new QWidget;
@@ -93,8 +89,7 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
   columnBox->setMaximumWidth(kColumnMaxWidth);
   row->addWidget(columnBox, 1);
   row->addStretch(0);
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, content);
 
   auto* column = new QVBoxLayout(columnBox);
   column->setContentsMargins(0, 0, 0, 0);

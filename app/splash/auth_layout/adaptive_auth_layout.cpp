@@ -5,6 +5,7 @@
 #include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/splash/auth_layout/auth_brand_hero.h"
 #include "app/splash/splash_backdrop.h"
@@ -92,13 +93,8 @@ AdaptiveAuthLayout::AdaptiveAuthLayout(QWidget* child, AdaptiveAuthLayoutOptions
 
   hero_ = new AuthBrandHero(false, stage_);
   card_ = new FormCard(stage_);
-  scroll_ = new QScrollArea(card_);
+  scroll_ = makeTransparentScrollArea(card_);
   scroll_->setObjectName(QStringLiteral("auth-form-scroll"));
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setAutoFillBackground(false);
-  scroll_->viewport()->setAutoFillBackground(false);
 
   column_ = new QWidget;
   column_->setObjectName(QStringLiteral("auth-form-column"));

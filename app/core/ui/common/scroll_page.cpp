@@ -1,12 +1,14 @@
 #include "app/core/ui/common/scroll_page.h"
 
+#include "app/core/ui/common/scroll_page_area.h"
+
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QScrollArea>
 
 namespace halvoren {
 
 QScrollArea* makeTransparentScrollArea(QWidget* parent) {
-  auto* area = new QScrollArea(parent);
+  auto* area = new ScrollPageArea(parent);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

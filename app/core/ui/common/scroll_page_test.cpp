@@ -1,7 +1,16 @@
 #include "app/core/ui/common/scroll_page.h"
 
+#include "app/core/ui/common/scroll_page_area.h"
+
+#include "foundation/testing/settle_ui.h"
+
+#include <QtGui/QAccessible>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -40,6 +49,64 @@ TEST(ScrollPageTest, ALaterPageHandedOverStaysUnfilled) {
     setScrollPageWidget(area, body.page);
     EXPECT_EQ(area->widget(), body.page);
     EXPECT_FALSE(body.page->autoFillBackground()) << "round " << round;
+  }
+}
+
+// A page of controls is reached through its controls, the area scrolling to each; a page to read only is
+// one stop that the arrow keys scroll, read as a pane under the page's title; a page whose controls come
+// later (a screen that loads) stops being a stop when they show.
+TEST(ScrollPageTest, TheAreaIsATabStopOnlyWhileItsPageHasNoControl) {
+  struct Case {
+    const char* what;
+    bool controls;       // the page's column holds a button
+    bool controlsLater;  // added after the page was shown
+  };
+  const std::vector<Case> cases = {
+      {"a page of controls", true, false},
+      {"a page to read", false, false},
+      {"a page whose controls come once it has loaded", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget screen;
+    screen.resize(400, 200);
+    auto* before = new QPushButton(QStringLiteral("Back"), &screen);
+    before->setGeometry(0, 0, 100, 30);
+    const ScrollPage body = makeScrollPage(&screen);
+    body.area->setGeometry(0, 40, 400, 160);
+    body.layout->addWidget(new QLabel(QStringLiteral("Terms of use"), body.column));
+    for (int i = 0; i < 30; ++i) body.layout->addWidget(new QLabel(QStringLiteral("Line"), body.column));
+    QPushButton* accept = nullptr;
+    auto addControl = [&] {
+      accept = new QPushButton(QStringLiteral("Accept"), body.column);
+      body.layout->addWidget(accept);
+    };
+    if (c.controls && !c.controlsLater) addControl();
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    foundation::testing::settleUi();
+    if (c.controlsLater) {
+      EXPECT_EQ(body.area->focusPolicy(), Qt::StrongFocus) << "a stop while it shows nothing to act on";
+      addControl();
+      foundation::testing::settleUi();
+    }
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    if (c.controls) {
+      EXPECT_EQ(QApplication::focusWidget(), accept) << "Tab goes on to the page's control";
+      EXPECT_EQ(body.area->focusPolicy(), Qt::NoFocus);
+      EXPECT_GT(body.area->verticalScrollBar()->value(), 0) << "the area shows the control that has the keys";
+    } else {
+      ASSERT_EQ(QApplication::focusWidget(), body.area) << "the page to read is a stop";
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(body.area);
+      EXPECT_EQ(node->role(), QAccessible::Pane);
+      EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Terms of use"));
+      QTest::keyClick(body.area, Qt::Key_Down);
+      EXPECT_GT(body.area->verticalScrollBar()->value(), 0) << "the arrow key scrolls it";
+      body.area->setAccessibleName(QStringLiteral("Terms"));
+      EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Terms")) << "a name of its own wins";
+    }
   }
 }
 

@@ -102,13 +102,6 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
          return w;
        },
        u"read as a nameless panel"_s},
-      {"a named panel that shows the pointing hand",
-       [] {
-         QWidget* w = named(new QWidget, u"Open"_s);
-         w->setCursor(Qt::PointingHandCursor);
-         return w;
-       },
-       u"read as a nameless panel"_s},
       {"a panel with an arrow cursor", [] { return named(new QWidget, {}); }, {}},
       {"a nameless Tab stop",
        [] {

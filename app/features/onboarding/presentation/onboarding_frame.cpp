@@ -1,6 +1,7 @@
 #include "app/features/onboarding/presentation/onboarding_frame.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -22,11 +23,7 @@ class PhoneFrame : public QWidget {
  public:
   PhoneFrame(QWidget* body, const OnboardingFrameOptions& options, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("onboarding-phone-frame"));
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_ = makeTransparentScrollArea(this);
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);
     bar_ = new HalvorenAppBar(this);

@@ -2,6 +2,7 @@
 
 #include "app/core/responsive/adaptive_center_column.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 
 #include <QtGui/QPainter>
@@ -13,12 +14,8 @@ namespace halvoren {
 RecoveryFormPage::RecoveryFormPage(int maxWidth, QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(this);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_ = makeTransparentScrollArea(this);
   scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  scroll_->viewport()->setAutoFillBackground(false);
   outer->addWidget(scroll_);
 
   auto* form = new QWidget();

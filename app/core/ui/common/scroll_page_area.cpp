@@ -1,0 +1,139 @@
+#include "app/core/ui/common/scroll_page_area.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QMetaObject>
+#include <QtGui/QAccessible>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+
+namespace halvoren {
+namespace {
+
+// A pane under the area's name (Qt reads a scroll area as a nameless panel).
+class ScrollPageAreaAccessible : public QAccessibleWidget {
+ public:
+  explicit ScrollPageAreaAccessible(ScrollPageArea* area) : QAccessibleWidget(area, QAccessible::Pane) {}
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    auto* area = static_cast<ScrollPageArea*>(widget());
+    return area->readName();
+  }
+};
+
+QAccessibleInterface* scrollPageAreaFactory(const QString&, QObject* object) {
+  if (auto* area = qobject_cast<ScrollPageArea*>(object)) return new ScrollPageAreaAccessible(area);
+  return nullptr;
+}
+
+bool takesTheKeyboard(const QWidget* widget, const QWidget* page) {
+  return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(page);
+}
+
+}  // namespace
+
+ScrollPageArea::ScrollPageArea(QWidget* parent) : QScrollArea(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(scrollPageAreaFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  // The page is handed over later and may be replaced: the viewport tells when.
+  viewport()->installEventFilter(this);
+  // Tab from outside the area lands on a control of the page without asking the area: show it all the same.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+  });
+}
+
+QString ScrollPageArea::readName() const {
+  if (!accessibleName().isEmpty()) return accessibleName();
+  const QWidget* page = widget();
+  if (!page) return {};
+  // The text shown highest on the page, the leftmost of a line.
+  QString name;
+  QPoint best;
+  for (QWidget* child : page->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(page)) continue;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
+    if (!node || node->role() != QAccessible::StaticText) continue;
+    const QString text = node->text(QAccessible::Name).trimmed();
+    if (text.isEmpty()) continue;
+    const QPoint at = child->mapTo(page, QPoint(0, 0));
+    if (name.isEmpty() || at.y() < best.y() || (at.y() == best.y() && at.x() < best.x())) {
+      name = text;
+      best = at;
+    }
+  }
+  return name;
+}
+
+bool ScrollPageArea::pageTakesTheKeyboard() const {
+  const QWidget* page = widget();
+  if (!page) return false;
+  const QList<QWidget*> children = page->findChildren<QWidget*>();
+  return std::any_of(children.begin(), children.end(),
+                     [page](const QWidget* child) { return takesTheKeyboard(child, page); });
+}
+
+bool ScrollPageArea::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::LayoutRequest:
+    case QEvent::Show:
+    case QEvent::Hide:
+      refreshLater();
+      break;
+    default:
+      break;
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void ScrollPageArea::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  refresh();
+}
+
+void ScrollPageArea::focusInEvent(QFocusEvent* event) {
+  refresh();
+  const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (byTab && focusPolicy() == Qt::NoFocus) {
+    // Reached before the page's controls were seen: on to the next stop, as if the area had none.
+    focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+    return;
+  }
+  QScrollArea::focusInEvent(event);
+}
+
+void ScrollPageArea::watchPage() {
+  if (watched_ == widget()) return;
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = widget();
+  if (watched_) watched_->installEventFilter(this);
+}
+
+void ScrollPageArea::refreshLater() {
+  if (refreshQueued_) return;
+  refreshQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refreshQueued_ = false;
+        refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+void ScrollPageArea::refresh() {
+  watchPage();
+  // An owner that chose the area's focus itself keeps its choice.
+  if (focusPolicy() != managedPolicy_) return;
+  managedPolicy_ = pageTakesTheKeyboard() ? Qt::NoFocus : Qt::StrongFocus;
+  setFocusPolicy(managedPolicy_);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,46 @@
+// ScrollPageArea: the kit's scroll area under a screen's page (makeTransparentScrollArea). It is a Tab stop
+// only while its page holds no control that takes the keyboard: a page of fields or buttons scrolls to
+// whichever of them has the focus (also when Tab comes to it from outside the area), so stopping on the area
+// first would be a silent, nameless stop; a page to read only (a text, a card of details) keeps the area as
+// its stop, so the arrow and page keys scroll it, and the area is read as a pane named by the page's first
+// text (its title) unless it has a name of its own. An owner that sets the area's focus policy itself keeps
+// it.
+//
+//   auto* area = new ScrollPageArea(parent);
+//   area->setWidget(page);   // the stop follows what the page shows as it changes
+//
+// UI thread only.
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QScrollArea>
+
+namespace halvoren {
+
+class ScrollPageArea : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit ScrollPageArea(QWidget* parent = nullptr);
+
+  // The name a reader hears on the area: its accessible name, else the text the page shows first.
+  QString readName() const;
+  // Whether the page shows a control that Tab reaches (the area is then no stop of its own).
+  bool pageTakesTheKeyboard() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void watchPage();
+  void refreshLater();
+  void refresh();
+
+  QPointer<QWidget> watched_;
+  bool refreshQueued_ = false;
+  Qt::FocusPolicy managedPolicy_ = Qt::StrongFocus;  // what refresh() set last
+};
+
+}  // namespace halvoren

@@ -1,0 +1,300 @@
+// ctest-label: realtime (the local database answers from its own thread)
+// Every screen of the route table, as the client builds it for its row, signed in over a server that knows
+// the user and their church and has nothing else to tell, in English and in Russian: a screen reader reads
+// each of its controls well (testing::badlyReadControls). Each row names its screen and what is read badly
+// there; a row that fails does not stop the others.
+#include "app/main/app_screen_catalog.h"
+#include "app/main/root/halvor_app.h"
+#include "app/main/start_up.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/config/app_environment.h"
+#include "app/core/language/screen_language.h"
+#include "app/core/navigation/route_table/app_route_table.h"
+#include "app/core/session/session_test_support.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/secure/secure_token_store.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/url_origin.h"
+#include "foundation/ports/fake_link_intake.h"
+#include "foundation/ports/fake_secure_storage.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using foundation::FakeReply;
+using foundation::Json;
+
+// What is read badly today and waits for its screen's own mend: "pattern | key (class) fault". Every other
+// finding fails its row, so a new screen or control that reads badly is seen at once; a mended one comes off
+// this list. Today's kinds: a screen or strip that takes the focus by click as a nameless panel (a screen
+// root, a plain QScrollArea of its own rather than the kit's), a kit switch or tap target with no name, a
+// kit label left empty, a choice tile or slider without a name.
+const QStringList kKnownBadlyRead = {
+    u"/maintenance |  (QScrollArea) read as a nameless panel"_s,
+    u"/maintenance | maintenance-title (halvoren::KitLabel) read as a nameless panel"_s,
+    u"/announcements |  (halvoren::ScrollPageArea) without a name"_s,
+    u"/onboarding/create-space-info | create-space-link-1-copy (halvoren::TapTarget) without a name"_s,
+    u"/onboarding/create-space-info | create-space-link-3-copy (halvoren::TapTarget) without a name"_s,
+    u"/home | chats-folders-scroll (QScrollArea) read as a nameless panel"_s,
+    u"/songs | songs-list (halvoren::VirtualListView) without a name"_s,
+    u"/song-sets/detail | song-set-screen (halvoren::SongSetScreen) read as a nameless panel"_s,
+    u"/song-sets/play | song-set-viewer (halvoren::SongSetViewerScreen) read as a nameless panel"_s,
+    u"/tasks/calendar |  (halvoren::TaskCardLine) without a name"_s,
+    u"/calendar/sync | calendar-sync-screen (halvoren::CalendarSyncScreen) read as a nameless panel"_s,
+    u"/calendar/events/:eventId | calendar-event-detail (halvoren::EventDetailScreen) read as a nameless panel"_s,
+    u"/events/:eventId | event-page (halvoren::EventPageScreen) read as a nameless panel"_s,
+    u"/tasks/:taskId/subtasks |  (halvoren::TaskCardLine) without a name"_s,
+    u"/tasks/projects | projects-duty-entry (halvoren::TapTarget) without a name"_s,
+    u"/tasks/projects/create |  (QScrollArea) read as a nameless panel"_s,
+    u"/tasks/projects/:projectId/stages |  (QScrollArea) read as a nameless panel"_s,
+    u"/tasks/presets/create |  (halvoren::KitLabel) without a name"_s,
+    u"/tasks/duty/create | duty-form-body (QScrollArea) read as a nameless panel"_s,
+    u"/tasks/duty/create |  (halvoren::KitLabel) without a name"_s,
+    u"/groups/create | group-form-autochat-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/groups/:groupId/meetings/:meetingId | meeting-survey-screen (halvoren::MeetingSurveyScreen) read as a nameless panel"_s,
+    u"/ministries/create | ministry-form-autochat-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/chat/:chatId | chat-app-bar-title (halvoren::TapTarget) without a name"_s,
+    u"/chat/:chatId | chat-app-bar-trailing (halvoren::TapTarget) without a name"_s,
+    u"/chat/:chatId/compose-post | post-attach (halvoren::TapTarget) without a name"_s,
+    u"/c/:slug/forms/:formId | public-form-screen (halvoren::PublicFormFillScreen) read as a nameless panel"_s,
+    u"/c/:slug/groups | guest-groups-tab-toggle (halvoren::GroupsViewToggle) read as a nameless panel"_s,
+    u"/settings/language |  (halvoren::KitLabel) without a name"_s,
+    u"/settings/appearance | settings-appearance-font-slider (QSlider) without a name"_s,
+    u"/settings/appearance | settings-appearance-backgrounds (QScrollArea) read as a nameless panel"_s,
+    u"/settings/appearance | settings-appearance-background-default (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-olive (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-sky (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-steel (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-rose (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-sand (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-mint (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-plainGray (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-dots (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-diagonal (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-glow (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-doodle (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/appearance | settings-appearance-background-rings (halvoren::ToggleTarget) without a name"_s,
+    u"/settings/storage |  (halvoren::KitLabel) without a name"_s,
+    u"/settings/storage/autoload | autoload-wifi-photos-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-wifi-voice-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-wifi-video-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-wifi-files-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-mobile-photos-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-mobile-voice-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-mobile-video-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-mobile-files-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-chats-personal-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-chats-groups-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/autoload | autoload-chats-channels-switch (halvoren::HalvorenSwitch) without a name"_s,
+    u"/settings/storage/files/:workspaceId | storage-kind-filter (halvoren::StorageKindFilter) read as a nameless panel"_s,
+    u"/settings/delete-account |  (halvoren::KitLabel) without a name"_s,
+    u"/forms/fill/:formId | form-fill-screen (halvoren::FormFillScreen) read as a nameless panel"_s,
+    u"/idea | ideas-pane-hub (halvoren::IdeasHubScreen) read as a nameless panel"_s,
+    u"/idea/board/:itemId | board-item-detail-1 (halvoren::BoardItemDetailScreen) read as a nameless panel"_s,
+};
+
+// "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.
+QString withoutName(const QString& finding) {
+  static const QRegularExpression roleAndName(uR"(\((\d+), ([^)]*)\)(.*) "[^"]*"$)"_s);
+  QString plain = finding;
+  plain.replace(roleAndName, u"(\\2)\\3"_s);
+  return plain;
+}
+
+// The row's location with each parameter set to 1, and those parameters.
+foundation::RouteState stateOf(const QString& key) {
+  foundation::RouteState state;
+  const QString pattern = key.section(u'#', 0, 0);
+  QStringList segments = pattern.split(u'/');
+  for (QString& segment : segments) {
+    if (!segment.startsWith(u':')) continue;
+    state.pathParameters.insert(segment.mid(1), u"1"_s);
+    segment = u"1"_s;
+  }
+  state.path = segments.join(u'/');
+  state.location = state.path;
+  state.pageKey = u"page-"_s + key;
+  return state;
+}
+
+class AppScreensAccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    setApplicationTheme(HalvorenTheme::light());
+  }
+
+  // Starts the client as the process does, signed in as user 7 of church 12 (tokens kept from an earlier
+  // sign-in) or signed out.
+  void start(bool signedIn) {
+    if (signedIn) {
+      const AuthTokens tokens{testing::jwtWithPayload({{"sub", "7"}}), u"refresh"_s,
+                              foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
+                              foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
+      storage_->entries.insert(
+          u"auth.tokens.v2"_s,
+          SecureTokenStore::encodeRecord(
+              tokens, foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))));
+    }
+    transport_ = std::make_shared<foundation::FakeHttpTransport>(network_);
+    transport_->setResponder([](const foundation::TransportRequest& request) {
+      if (request.url.path() == u"/api/v1/workspaces"_s) return testing::workspacesReply({{12, "MEMBER"}});
+      return FakeReply::json(200, {{"success", true},
+                                   {"data", Json::array()},
+                                   {"error", nullptr},
+                                   {"meta", {{"requestId", "rq"}}},
+                                   {"pagination", {{"hasMore", false}}}});
+    });
+    StartUpPorts ports;
+    ports.clock = std::make_shared<foundation::SystemClock>();
+    ports.secureStorage = storage_;
+    ports.databaseOptions.supportDirectory = [d = dir_.path()] { return d + u"/support"_s; };
+    ports.readPackageInfo = []() -> QCoro::Task<AppVersion> { co_return AppVersion{u"3.4.9"_s, u"349"_s}; };
+    ports.transport = transport_;
+    ports.links = std::make_shared<foundation::FakeLinkIntake>();
+    ports.environment = AppEnvironment::prod;
+    scope_ = foundation::testing::runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> {
+      co_return co_await runStartUp(std::move(ports));
+    });
+    const AuthState::Kind expected =
+        signedIn ? AuthState::Kind::Authenticated : AuthState::Kind::Unauthenticated;
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [&] {
+          quiet();
+          return scope_->container->read(authStateControllerProvider).kind() == expected;
+        },
+        30s))
+        << (signedIn ? "signed in" : "signed out");
+  }
+
+  void TearDown() override {
+    if (scope_) {
+      network_.advance(2h);
+      finishStartUpScope(*scope_);
+      scope_.reset();
+    }
+    clearApplicationTheme();
+  }
+
+  // One round of what the shown screens set going: the server's answers, the database's reads behind what is
+  // queued there, and what the window does with them. Whether nothing new was asked of the server.
+  bool quiet() {
+    const qsizetype asked = transport_->requests().size();
+    network_.advance(1ms);
+    auto database = scope_->container->read(appDatabaseProvider);
+    foundation::testing::runAsync(
+        [database]() -> QCoro::Task<> { co_await database->run([](foundation::SqlConnection&) {}); });
+    foundation::testing::settleUi();
+    return transport_->requests().size() == asked;
+  }
+
+  // What the screen of `key` reads badly once shown in a window of the desktop's size, without names; null
+  // when its builder makes nothing from a location alone (a row that needs its extra).
+  std::optional<QStringList> findingsOf(const QString& key) {
+    const AppScreenBuilder* build = registry_->builder(key);
+    if (!build) return QStringList();
+    QWidget window;
+    window.resize(1100, 760);
+    QWidget* screen = (*build)(*scope_->container, stateOf(key));
+    if (!screen) return std::nullopt;
+    screen->setParent(&window);
+    screen->setGeometry(window.rect());
+    window.show();
+    EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet(); }, 20s)) << "the screen settles";
+    QStringList found;
+    for (const QString& finding : testing::badlyReadControls(&window)) {
+      const QString line = key + u" | "_s + withoutName(finding);
+      if (kKnownBadlyRead.contains(line)) {
+        knownSeen_.insert(line);
+      } else {
+        found.append(finding);
+      }
+    }
+    delete screen;
+    foundation::testing::settleUi();
+    return found;
+  }
+
+  QTemporaryDir dir_;
+  foundation::FakeClock network_;
+  std::shared_ptr<foundation::FakeSecureStorage> storage_ = std::make_shared<foundation::FakeSecureStorage>();
+  std::shared_ptr<foundation::FakeHttpTransport> transport_;
+  std::shared_ptr<StartUpScope> scope_;
+  const std::shared_ptr<AppScreenRegistry> registry_ = buildAppScreenRegistry();
+  QSet<QString> knownSeen_;
+};
+
+TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndRussian) {
+  start(true);
+  ASSERT_TRUE(scope_);
+  ScreenLanguage language;
+  QStringList needArguments;
+  for (const char* code : {"en", "ru"}) {
+    language.apply(QLocale(QString::fromLatin1(code)));
+    for (const QString& key : appRouteScreenKeys()) {
+      SCOPED_TRACE((QString::fromLatin1(code) + u' ' + key).toStdString());
+      const std::optional<QStringList> found = findingsOf(key);
+      if (!found) {
+        needArguments.append(key);
+        continue;
+      }
+      EXPECT_EQ(*found, QStringList()) << code << " " << key.toStdString();
+    }
+  }
+  language.apply(QLocale(u"en"_s));
+  for (const QString& known : kKnownBadlyRead) {
+    EXPECT_TRUE(knownSeen_.contains(known)) << "mended, off the list: " << known.toStdString();
+  }
+  needArguments.removeDuplicates();
+  std::cout << "Rows built only with their extra: " << needArguments.join(u", "_s).toStdString() << "\n";
+}
+
+// The first Tab in the client's window, once it shows its first screen after start, reaches a control that
+// says what it is: the welcome screen's first button when signed out, the home screen's first when signed in.
+TEST_F(AppScreensAccessibilityTest, TheFirstTabOfTheWindowReachesANamedControl) {
+  for (const bool signedIn : {false, true}) {
+    SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+    start(signedIn);
+    ASSERT_TRUE(scope_);
+    auto root = std::make_unique<HalvorApp>(*scope_->container);
+    root->resize(1100, 760);
+    root->show();
+    QApplication::setActiveWindow(root.get());
+    const QString first = signedIn ? u"/home"_s : u"/market"_s;
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [&] { return quiet() && root->router()->location().startsWith(first); }, 20s))
+        << root->router()->location().toStdString();
+    QTest::keyClick(root.get(), Qt::Key_Tab);
+    foundation::testing::settleUi();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "the Tab reached nothing";
+    EXPECT_EQ(testing::badlyReadControl(focused), QString());
+    root.reset();
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

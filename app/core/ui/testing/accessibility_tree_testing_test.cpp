@@ -173,7 +173,8 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
     if (c.fault.isEmpty()) {
       EXPECT_EQ(bad, QStringList());
     } else {
-      ASSERT_EQ(bad.size(), 1) << bad.join(u'\n').toStdString();
+      EXPECT_EQ(bad.size(), 1) << bad.join(u'\n').toStdString();
+      if (bad.isEmpty()) continue;
       EXPECT_TRUE(bad.front().contains(QRegularExpression(c.fault))) << bad.front().toStdString();
     }
   }

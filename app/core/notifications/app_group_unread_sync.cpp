@@ -18,7 +18,7 @@ const QString kArea = QStringLiteral("[notifications]");
 }
 
 void AppGroupUnreadSync::signedOut() {
-  writtenKeys_.clear();
+  offeredKeys_.clear();
   removedAvatars_.clear();
   reconciliation_.reset();
   taskAttention_ = 0;
@@ -49,7 +49,7 @@ QCoro::Task<> AppGroupUnreadSync::reconcileOwner(std::shared_ptr<AppGroupUnreadS
   if (!userId) co_return;
   auto store = self->deps_.store;
   if (co_await store->avatarOwner() == userId) co_return;
-  self->writtenKeys_.clear();
+  self->offeredKeys_.clear();
   self->removedAvatars_.clear();
   co_await store->clearAvatars();
   co_await store->setUnreadTotal(0);
@@ -84,17 +84,19 @@ QCoro::Task<> AppGroupUnreadSync::mirrorWith(std::shared_ptr<AppGroupUnreadSync>
       }
       self->removedAvatars_.remove(row.id);
       auto cache = self->deps_.avatarCache;
-      if (!cache || self->writtenKeys_.contains(*key)) continue;
+      if (!cache || self->offeredKeys_.contains(*key)) continue;
       const std::optional<CachedFile> cached = co_await cache->getFileFromCache(*key);
       if (!cached) continue;
       QFile file(cached->path);
       if (!file.open(QIODevice::ReadOnly)) continue;
       const std::optional<QByteArray> png = transcodeToPng(file.readAll());
       if (!png) continue;
+      // Offered once per picture, also to a store that keeps none (the desktop's): the list changes with
+      // every message, and transcoding every avatar again for each change is most of a busy chat's work.
+      self->offeredKeys_.insert(*key);
       const std::optional<QString> name = co_await store->writeAvatarFile(QString::number(row.id), *png);
       if (!name) continue;
       co_await store->setChatAvatarFile(row.id, *name);
-      self->writtenKeys_.insert(*key);
     } catch (...) {
       // One row's avatar failing leaves the others to go on.
     }

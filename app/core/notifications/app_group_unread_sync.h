@@ -55,7 +55,7 @@ class AppGroupUnreadSync : public std::enable_shared_from_this<AppGroupUnreadSyn
   static QCoro::Task<> mirrorWith(std::shared_ptr<AppGroupUnreadSync> self, QList<ChatRowSummary> rows);
 
   Dependencies deps_;
-  QSet<QString> writtenKeys_;
+  QSet<QString> offeredKeys_;
   QSet<qint64> removedAvatars_;
   qint64 taskAttention_ = 0;
   qint64 remainder_ = 0;

@@ -1,7 +1,12 @@
 #include "app/core/notifications/app_group_unread_sync.h"
 
+#include "app/core/auth/media_urls.h"
+#include "app/core/storage/media_cache/media_cache_test_support.h"
+
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@ class RecordingAppGroupStore final : public AppGroupStore {
   QMap<QString, QString> values;
   std::optional<qint64> owner;
   int avatarClears = 0;
+  QStringList avatarWrites;  // the chat of each avatar offered
 
   QCoro::Task<> setInt(QString key, qint64 value) override {
     values.insert(key, QString::number(value));
@@ -34,7 +40,9 @@ class RecordingAppGroupStore final : public AppGroupStore {
     owner = userId;
     co_return;
   }
-  QCoro::Task<std::optional<QString>> writeAvatarFile(QString, QByteArray) override {
+  // Keeps none, as the desktop's store.
+  QCoro::Task<std::optional<QString>> writeAvatarFile(QString chatId, QByteArray) override {
+    avatarWrites.append(chatId);
     co_return std::nullopt;
   }
   QCoro::Task<> removeAvatar(QString) override { co_return; }
@@ -96,6 +104,47 @@ TEST(AppGroupUnreadSyncTest, MirrorsTheTotalsAndClearsAvatarsOfAnotherUser) {
   clock->flushMicrotasks();
   EXPECT_EQ(store->values.value(u"unread.total"_s), u"0"_s);
   EXPECT_EQ(store->values.value(u"tasks.attention"_s), u"0"_s);
+}
+
+// Each list change (every message of a busy chat) mirrors the rows again: a cached avatar is transcoded and
+// offered once, also to a store that keeps none; one not cached yet is offered once it is.
+TEST(AppGroupUnreadSyncTest, OffersEachCachedAvatarOnceAcrossListChanges) {
+  auto clock = std::make_shared<foundation::FakeClock>();
+  QTemporaryDir dir;
+  auto cache = testing::makeTestCacheManager(dir.path(), std::make_shared<testing::FakeFileService>(), clock);
+  auto cacheAvatar = [&](const QString& path) {
+    runAsync(*clock, [&]() {
+      return cache->putFile(u"https://cdn.test/"_s + path, *avatarCacheKey(path, 96),
+                            testing::jpegOf(Qt::red));
+    });
+  };
+  auto store = std::make_shared<RecordingAppGroupStore>();
+  store->owner = 7;
+  auto sync = std::make_shared<AppGroupUnreadSync>(AppGroupUnreadSync::Dependencies{
+      .clock = clock,
+      .store = store,
+      .avatarCache = cache,
+      .tokenStore = [] { return std::make_shared<OneTokenStore>(tokenFor(7)); },
+  });
+  sync->signedIn(/*taskAttention=*/0, /*remainder=*/0);
+  cacheAvatar(u"avatars/1/a.jpg"_s);
+  auto mirror = [&](qint64 unreadOfFirst) {
+    runAsync(*clock, [&]() {
+      return sync->mirror(
+          {ChatRowSummary{.id = 1, .avatarUrl = u"avatars/1/a.jpg"_s, .unreadCount = unreadOfFirst},
+           ChatRowSummary{.id = 2, .avatarUrl = u"avatars/2/b.jpg"_s}});
+    });
+  };
+
+  for (qint64 unread = 1; unread <= 3; ++unread) mirror(unread);
+  EXPECT_EQ(store->avatarWrites, QStringList{u"1"_s});
+  EXPECT_EQ(store->values.value(u"unread.total"_s), u"3"_s);
+
+  cacheAvatar(u"avatars/2/b.jpg"_s);
+  mirror(4);
+  mirror(5);
+  EXPECT_EQ(store->avatarWrites, (QStringList{u"1"_s, u"2"_s}));
+  EXPECT_EQ(store->values.value(u"unread.total"_s), u"5"_s);
 }
 
 }  // namespace

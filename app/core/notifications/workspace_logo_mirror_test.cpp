@@ -6,7 +6,6 @@
 
 #include "foundation/async/fake_clock.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 
 namespace halvoren {
@@ -16,16 +15,6 @@ using namespace Qt::StringLiterals;
 using foundation::testing::runAsync;
 
 const MediaUrlBases kBases{u"https://api.test"_s, u"https://cdn.test"_s};
-
-QByteArray jpegOf(QColor color) {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
 
 class WorkspaceLogoMirrorTest : public testing::DbTestBase {
  protected:
@@ -46,7 +35,7 @@ class WorkspaceLogoMirrorTest : public testing::DbTestBase {
   QString logoFile(qint64 id) const { return logoDir() + u"/ws-%1.png"_s.arg(id); }
   // Serves `color` as the thumbnail of the logo `key`.
   void serve(const QString& key, QColor color) {
-    files_->bodyFor.insert(*contactAvatarThumbUrl(key, 96, kBases), jpegOf(color));
+    files_->bodyFor.insert(*contactAvatarThumbUrl(key, 96, kBases), testing::jpegOf(color));
   }
   void mirror(QList<WorkspaceLogoSource> list) {
     runAsync([&]() { return mirror_->mirror(list); });

@@ -13,8 +13,10 @@
 
 #include "foundation/async/completer.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QImage>
 
 #include <deque>
 
@@ -59,6 +61,17 @@ class FakeFileService final : public FileService {
   bool holdReplies = false;
   std::deque<foundation::Completer<int>> gates;
 };
+
+// A small JPEG picture of one colour, as a server's avatar or logo thumbnail.
+inline QByteArray jpegOf(QColor color) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
 
 inline std::shared_ptr<CacheManager> makeTestCacheManager(const QString& base,
                                                           std::shared_ptr<FileService> files,

@@ -194,6 +194,81 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
   return ::testing::AssertionFailure() << "no home screen\n" << describe(client);
 }
 
+::testing::AssertionResult E2ESteps::press(ClientRun& client, const QString& key, int limitMs) const {
+  const qsizetype from = client.traceLines();
+  if (!display.key(key))
+    return ::testing::AssertionFailure() << "pressing " << key.toStdString() << " failed";
+  if (!client.waitForListingAfterInput(from, limitMs)) {
+    return ::testing::AssertionFailure() << "no listing after " << key.toStdString() << "\n"
+                                         << describe(client);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult E2ESteps::moveFocusTo(ClientRun& client, const QString& path, const QString& key,
+                                                 int presses, int limitMs) const {
+  for (int i = 0; i <= presses; ++i) {
+    if (client.focused().contains(path)) return ::testing::AssertionSuccess();
+    if (i == presses) break;
+    if (auto r = press(client, key, limitMs); !r) return r;
+  }
+  return ::testing::AssertionFailure() << "the keyboard never reached " << path.toStdString()
+                                       << ", it is on \"" << client.focused().toStdString() << "\"\n"
+                                       << describe(client);
+}
+
+::testing::AssertionResult E2ESteps::waitForFocus(ClientRun& client, const QString& path) const {
+  if (eventually([&] { return client.focused().contains(path) || (client.waitForNextListing(500), false); },
+                 20000)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the focus is not on " << path.toStdString() << " but on \""
+                                       << client.focused().toStdString() << "\"\n"
+                                       << describe(client);
+}
+
+::testing::AssertionResult E2ESteps::arriveHomeByKeyboard(
+    ClientRun& client, const std::function<::testing::AssertionResult()>& atAnnouncement, int limitMs) const {
+  QDeadlineTimer deadline(90000);
+  bool metAnnouncement = false;
+  while (!deadline.hasExpired()) {
+    client.waitForNextListing(2000);
+    const QString location = client.location();
+    if (location == QStringLiteral("/announcements")) {
+      if (!client.widget(QStringLiteral("announcement-gate-ok"))) continue;
+      if (auto r = waitForFocus(client, QStringLiteral("announcement-gate-ok")); !r) return r;
+      if (!metAnnouncement) {
+        metAnnouncement = true;
+        if (atAnnouncement) {
+          if (auto r = atAnnouncement(); !r) return r;
+        }
+      }
+      if (auto r = press(client, QStringLiteral("Return"), limitMs); !r) return r;
+      continue;
+    }
+    if (location.startsWith(QStringLiteral("/events/"))) {
+      if (!client.widget(QStringLiteral("event-page-go-home"))) continue;
+      if (auto r =
+              moveFocusTo(client, QStringLiteral("event-page-go-home"), QStringLiteral("Tab"), 60, limitMs);
+          !r)
+        return r;
+      if (auto r = press(client, QStringLiteral("Return"), limitMs); !r) return r;
+      continue;
+    }
+    if (location != QStringLiteral("/home") && !location.startsWith(QStringLiteral("/home?"))) continue;
+    if (client.widget(QStringLiteral("pending-invite-banner-dismiss"))) {
+      if (auto r = moveFocusTo(client, QStringLiteral("pending-invite-banner-dismiss"), QStringLiteral("Tab"),
+                               60, limitMs);
+          !r)
+        return r;
+      if (auto r = press(client, QStringLiteral("Return"), limitMs); !r) return r;
+      continue;
+    }
+    if (client.widget(QStringLiteral("home-rail"))) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no home screen\n" << describe(client);
+}
+
 ::testing::AssertionResult E2ESteps::showsNoFault(const ClientRun& client, const QString& screen,
                                                   const QStringList& allowed) {
   // A name made of words joined by "-": a fault is one of its words (or, for "not-found", two).

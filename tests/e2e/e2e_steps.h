@@ -88,6 +88,22 @@ struct E2ESteps {
   // list the seed leaves empty). The failure names `screen`.
   static ::testing::AssertionResult showsNoFault(const ClientRun& client, const QString& screen,
                                                  const QStringList& allowed = {});
+  // Presses a key (an X key name: "Tab", "shift+Tab", "Return") and waits until the client listed its
+  // window after it, for up to `limitMs`.
+  ::testing::AssertionResult press(ClientRun& client, const QString& key, int limitMs = 10000) const;
+  // Presses `key` (Tab by default) until the widget whose path contains `path` has the keyboard focus, as a
+  // person tabs to a control watching the ring move; each press waits up to `limitMs`.
+  ::testing::AssertionResult moveFocusTo(ClientRun& client, const QString& path,
+                                         const QString& key = QStringLiteral("Tab"), int presses = 60,
+                                         int limitMs = 10000) const;
+  // Waits until the focus is on a widget whose path contains `path` (a screen that gives a field the focus).
+  ::testing::AssertionResult waitForFocus(ClientRun& client, const QString& path) const;
+  // As arriveHome, by the keyboard alone: each announcement's OK has the focus as it shows, so Return reads
+  // it; a key event's page and the invitation banner are left by tabbing to their buttons. `atAnnouncement`,
+  // when given, runs once, while the first announcement's OK has the focus; each key waits up to `limitMs`.
+  ::testing::AssertionResult arriveHomeByKeyboard(
+      ClientRun& client, const std::function<::testing::AssertionResult()>& atAnnouncement = {},
+      int limitMs = 10000) const;
   // Resizes the window as a person dragging its corner would and waits for a listing in which the widget
   // `follower` (one whose height follows the window's) has changed its height.
   ::testing::AssertionResult resizeWindow(ClientRun& client, QSize size, const QString& follower) const;

@@ -27,77 +27,20 @@ class KeyboardE2ETest : public OneClientE2ETest {
  protected:
   KeyboardE2ETest() : OneClientE2ETest(QStringLiteral("keyboard")) {}
 
-  // Presses a key (an X key name: "Tab", "shift+Tab", "Return") and waits until the client listed its
-  // window after it.
   ::testing::AssertionResult press(ClientRun& client, const QString& key) {
-    const qsizetype from = client.traceLines();
-    if (!display_.key(key))
-      return ::testing::AssertionFailure() << "pressing " << key.toStdString() << " failed";
-    if (!client.waitForListingAfterInput(from)) {
-      return ::testing::AssertionFailure() << "no listing after " << key.toStdString() << "\n"
-                                           << E2ESteps::describe(client);
-    }
-    return ::testing::AssertionSuccess();
+    return steps_.press(client, key);
   }
-
-  // Presses `key` (Tab by default) until the widget whose path contains `path` has the keyboard focus, as a
-  // person tabs to a control watching the ring move.
   ::testing::AssertionResult moveTo(ClientRun& client, const QString& path,
                                     const QString& key = QStringLiteral("Tab"), int presses = 60) {
-    for (int i = 0; i <= presses; ++i) {
-      if (client.focused().contains(path)) return ::testing::AssertionSuccess();
-      if (i == presses) break;
-      if (auto r = press(client, key); !r) return r;
-    }
-    return ::testing::AssertionFailure() << "the keyboard never reached " << path.toStdString()
-                                         << ", it is on \"" << client.focused().toStdString() << "\"\n"
-                                         << E2ESteps::describe(client);
+    return steps_.moveFocusTo(client, path, key, presses);
   }
-
-  // Waits until the focus is on a widget whose path contains `path` (a screen that gives a field the focus).
   ::testing::AssertionResult waitForFocus(ClientRun& client, const QString& path) {
-    if (eventually([&] { return client.focused().contains(path) || (client.waitForNextListing(500), false); },
-                   20000)) {
-      return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the focus is not on " << path.toStdString() << " but on \""
-                                         << client.focused().toStdString() << "\"\n"
-                                         << E2ESteps::describe(client);
+    return steps_.waitForFocus(client, path);
   }
-
-  // Comes home as a person would with the keyboard: each announcement's OK has the focus as it shows, so
-  // Return reads it; a key event's page and the invitation banner are left by tabbing to their buttons.
+  // Comes home by keyboard, keeping the announcement with its ring on the way.
   ::testing::AssertionResult arriveHomeByKeyboard(ClientRun& client) {
-    QDeadlineTimer deadline(90000);
-    bool keptAnnouncement = false;
-    while (!deadline.hasExpired()) {
-      client.waitForNextListing(2000);
-      const QString location = client.location();
-      if (location == QStringLiteral("/announcements")) {
-        if (!client.widget(QStringLiteral("announcement-gate-ok"))) continue;
-        if (auto r = waitForFocus(client, QStringLiteral("announcement-gate-ok")); !r) return r;
-        if (!keptAnnouncement) {
-          keptAnnouncement = true;
-          if (auto r = keepWithRing(client, QStringLiteral("3b-announcement")); !r) return r;
-        }
-        if (auto r = press(client, QStringLiteral("Return")); !r) return r;
-        continue;
-      }
-      if (location.startsWith(QStringLiteral("/events/"))) {
-        if (!client.widget(QStringLiteral("event-page-go-home"))) continue;
-        if (auto r = moveTo(client, QStringLiteral("event-page-go-home")); !r) return r;
-        if (auto r = press(client, QStringLiteral("Return")); !r) return r;
-        continue;
-      }
-      if (location != QStringLiteral("/home") && !location.startsWith(QStringLiteral("/home?"))) continue;
-      if (client.widget(QStringLiteral("pending-invite-banner-dismiss"))) {
-        if (auto r = moveTo(client, QStringLiteral("pending-invite-banner-dismiss")); !r) return r;
-        if (auto r = press(client, QStringLiteral("Return")); !r) return r;
-        continue;
-      }
-      if (client.widget(QStringLiteral("home-rail"))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "no home screen\n" << E2ESteps::describe(client);
+    return steps_.arriveHomeByKeyboard(
+        client, [&] { return keepWithRing(client, QStringLiteral("3b-announcement")); });
   }
 
   // Keeps the step's screenshot and checks that the focused control is drawn with the ring: the accent runs

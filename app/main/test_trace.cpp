@@ -7,6 +7,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtGui/QAccessible>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QApplication>
 
@@ -135,12 +136,16 @@ bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     // A click, a key or a wheel turn the window took: noted, and the window listed once it is still after
-    // it, so that a test knows what followed its input even when nothing changed.
+    // it, so that a test knows what followed its input even when nothing changed. While a screen reader
+    // listens, Qt's bridge holds each key until the reader passed it on and then delivers a copy, which is no
+    // longer spontaneous.
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
       if (auto* widget = qobject_cast<QWidget*>(watched);
-          widget && window_ && event->spontaneous() && traceShownIn(widget, window_)) {
+          widget && window_ &&
+          (event->spontaneous() || (event->type() == QEvent::KeyRelease && QAccessible::isActive())) &&
+          traceShownIn(widget, window_)) {
         append(QStringLiteral("input %1 %2")
                    .arg(static_cast<int>(event->type()))
                    .arg(namedPath(widget, window_)));

@@ -98,7 +98,7 @@ bool ClientRun::start() {
 
   // The recording notification service first, on the same bus; the client starts once it has written the
   // bus's address (it does so as soon as it owns its name). The desktop's daemon starts on demand.
-  QString notificationStart;
+  QString servicesStart;
   if (notifications_ != Notifications::none) {
     const QString addressFile = notificationAddressFile();
     QFile::remove(addressFile);
@@ -106,7 +106,7 @@ bool ClientRun::start() {
                QStringLiteral(HALVOREN_NOTIFICATION_SERVER_PATH));
     env.insert(QStringLiteral("HALVOREN_E2E_NOTIFICATION_BUS_FILE"), addressFile);
     process_.setProcessEnvironment(env);
-    notificationStart =
+    servicesStart =
         notifications_ == Notifications::recording
             ? QStringLiteral(
                   "\"$HALVOREN_E2E_NOTIFICATION_SERVER\" --address-file "
@@ -117,6 +117,16 @@ bool ClientRun::start() {
             : QStringLiteral(
                   "printf %s \"$DBUS_SESSION_BUS_ADDRESS\" >\"$HALVOREN_E2E_NOTIFICATION_BUS_FILE\"; ");
   }
+  // The screen reader next; the client starts once it created its file (then it listens).
+  if (screenReader_) {
+    QFile::remove(heardFile());
+    env.insert(QStringLiteral("HALVOREN_E2E_SCREEN_READER"), QStringLiteral(HALVOREN_SCREEN_READER_PATH));
+    env.insert(QStringLiteral("HALVOREN_E2E_HEARD_FILE"), heardFile());
+    process_.setProcessEnvironment(env);
+    servicesStart += QStringLiteral(
+        "\"$HALVOREN_E2E_SCREEN_READER\" --heard-file \"$HALVOREN_E2E_HEARD_FILE\" & "
+        "for _ in $(seq 400); do [ -e \"$HALVOREN_E2E_HEARD_FILE\" ] && break; sleep 0.05; done; ");
+  }
   QStringList arguments;
   if (keyring_ == Keyring::unlocked) {
     // The daemon unlocks (on the first start: creates) the login keyring under XDG_DATA_HOME, then the client
@@ -125,7 +135,7 @@ bool ClientRun::start() {
               << QStringLiteral(
                      "printf %s \"$HALVOREN_E2E_KEYRING_PASSWORD\" | "
                      "gnome-keyring-daemon --unlock --components=secrets >/dev/null && ") +
-                     notificationStart + QStringLiteral("exec \"$0\" \"$@\"")
+                     servicesStart + QStringLiteral("exec \"$0\" \"$@\"")
               << program_ << launchArguments_;
   } else {
     // A session bus with no service files: nothing can be started on demand, so no keyring service exists.
@@ -135,7 +145,7 @@ bool ClientRun::start() {
     file.write(halvoren::testing::sessionBusConfig(QStringLiteral("unix:tmpdir=/tmp")));
     file.close();
     arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--") << QStringLiteral("sh")
-              << QStringLiteral("-c") << notificationStart + QStringLiteral("exec \"$0\" \"$@\"") << program_
+              << QStringLiteral("-c") << servicesStart + QStringLiteral("exec \"$0\" \"$@\"") << program_
               << launchArguments_;
   }
   // A process group of its own, which the destructor ends as one.
@@ -146,6 +156,11 @@ bool ClientRun::start() {
 
 QString ClientRun::notificationAddressFile() const {
   return QDir(home_).filePath(QStringLiteral("run/notification-bus-") + QFileInfo(traceDir_).fileName());
+}
+
+QString ClientRun::heardFile() const {
+  return QDir(home_).filePath(QStringLiteral("heard-") + QFileInfo(traceDir_).fileName() +
+                              QStringLiteral(".txt"));
 }
 
 QString ClientRun::notificationBusAddress() const {

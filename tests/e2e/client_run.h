@@ -49,6 +49,13 @@ class ClientRun {
   // empty before and without one.
   QString notificationBusAddress() const;
 
+  // A listening screen reader (halvoren-test-screen-reader) on the run's session bus, turned on before the
+  // client starts, so that the client finds screen reading on as it would under Orca; with a keyring only (the
+  // accessibility bus starts on demand, which the bus without one cannot). Set before start(); what it heard
+  // is in heardFile() (see tests/e2e/heard_events.h).
+  void setScreenReader(bool on) { screenReader_ = on; }
+  QString heardFile() const;
+
   // What the client is started with after its path (a link it opens, as a desktop hands one over); set
   // before start().
   void setLaunchArguments(QStringList arguments) { launchArguments_ = std::move(arguments); }
@@ -142,5 +149,6 @@ class ClientRun {
   QString program_ = QStringLiteral(HALVOREN_CLIENT_PATH);
   QProcessEnvironment extraEnvironment_;
   Notifications notifications_ = Notifications::none;
+  bool screenReader_ = false;
   QProcess process_;
 };

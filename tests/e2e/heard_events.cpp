@@ -1,0 +1,42 @@
+#include "tests/e2e/heard_events.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+
+QString HeardEvent::line() const {
+  QString text = event + QLatin1Char(' ') + role + QStringLiteral(": ") + name;
+  if (!description.isEmpty()) text += QStringLiteral(" — ") + description;
+  if (!dialogRole.isEmpty()) {
+    text += QStringLiteral(" (in ") + dialogRole + QStringLiteral(": ") + dialogName;
+    if (!dialogDescription.isEmpty()) text += QStringLiteral(" — ") + dialogDescription;
+    text += QLatin1Char(')');
+  }
+  return text;
+}
+
+QList<HeardEvent> readHeard(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QList<HeardEvent> heard;
+  // Only whole lines: the reader may be writing the last one.
+  QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+  lines.removeLast();
+  for (const QString& line : std::as_const(lines)) {
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    if (fields.size() < 4) continue;
+    HeardEvent event{fields[0], fields[1], fields[2], fields[3], {}, {}, {}};
+    if (fields.size() >= 7) {
+      event.dialogRole = fields[4];
+      event.dialogName = fields[5];
+      event.dialogDescription = fields[6];
+    }
+    heard.append(event);
+  }
+  return heard;
+}
+
+std::string transcript(const QList<HeardEvent>& heard, qsizetype from) {
+  std::string text;
+  for (qsizetype i = from; i < heard.size(); ++i) text += "  " + heard[i].line().toStdString() + '\n';
+  return text.empty() ? std::string("  (nothing)\n") : text;
+}

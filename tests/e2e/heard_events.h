@@ -1,0 +1,32 @@
+// What the listening screen reader of a run (ClientRun::setScreenReader, halvoren-test-screen-reader) heard, as
+// a reader would say it: each event with the role and name of its source and the dialog or alert it lies in.
+//
+//   const qsizetype mark = readHeard(client.heardFile()).size();   // before a key press
+//   … press Down …
+//   const QList<HeardEvent> heard = readHeard(client.heardFile());
+//   EXPECT_EQ(heard.last().role, u"list item"_s) << transcript(heard, mark);
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <string>
+
+struct HeardEvent {
+  QString event;  // "focus", "active-descendant", "window"
+  QString role;   // as AT-SPI names it: "push button", "list item", "dialog"
+  QString name;
+  QString description;
+  // The nearest dialog or alert the source lies in; empty role when none.
+  QString dialogRole;
+  QString dialogName;
+  QString dialogDescription;
+
+  // "focus list item: Anna Petrova … (in dialog: Log out? — …)"
+  QString line() const;
+};
+
+// The file's events in the order they were heard; empty while there is none.
+QList<HeardEvent> readHeard(const QString& file);
+// The events from `from` on, one line() each, for a failure message or the run's record.
+std::string transcript(const QList<HeardEvent>& heard, qsizetype from = 0);

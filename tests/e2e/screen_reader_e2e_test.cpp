@@ -1,0 +1,224 @@
+// The real client under a virtual X server with screen reading on, as under Orca: a listening reader of our
+// own (halvoren-test-screen-reader) on the accessibility bus writes down every focus the client reports, with
+// its role and name and the dialog or alert it lies in, while the demo user walks the client by keyboard
+// alone: signs in (the phone and code fields heard by their names), reads the announcement (heard as an
+// alert with its text), walks the chats list (three rows, three names), the messages of a chat (sender or
+// "You", and the text), opens "Log out?" (heard as a dialog asking it) and confirms it (the sign-in screen
+// heard again). What the reader heard is kept as e2e-screen-reader-heard.txt in the build folder.
+
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/heard_events.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// How long a key may take to reach the client: while a reader listens, Qt's bridge hands each key to the
+// accessibility registry first, which on a busy machine answers late.
+constexpr int kKeyMs = 45000;
+
+// The seed's announcement, as its title and body begin.
+const QString kAnnouncementTitle = QStringLiteral("Holiday service times");
+const QString kAnnouncementBody = QStringLiteral("This week we meet on Thursday");
+
+class ScreenReaderE2ETest : public OneClientE2ETest {
+ protected:
+  ScreenReaderE2ETest()
+      : OneClientE2ETest(QStringLiteral("screen-reader"), BackendProcess::HomeGates::seeded) {}
+
+  void TearDown() override {
+    // The run's record, for a person to read (and for a failure that stopped before a check printed it).
+    if (!client_) return;
+    QFile out(QDir::current().filePath(QStringLiteral("e2e-screen-reader-heard.txt")));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+      out.write(transcript(readHeard(client_->heardFile())).c_str());
+  }
+
+  ::testing::AssertionResult press(const QString& key) { return steps_.press(*client_, key, kKeyMs); }
+  ::testing::AssertionResult moveTo(const QString& path, const QString& key = QStringLiteral("Tab"),
+                                    int presses = 60) {
+    return steps_.moveFocusTo(*client_, path, key, presses, kKeyMs);
+  }
+
+  qsizetype heardCount() const { return readHeard(client_->heardFile()).size(); }
+
+  // Waits until the reader heard, after its first `from` events, a focus that `matches`; that event, or a
+  // failure that prints `what` and everything heard since `from`.
+  ::testing::AssertionResult hearFocus(qsizetype from, const QString& what,
+                                       const std::function<bool(const HeardEvent&)>& matches,
+                                       HeardEvent* found = nullptr) const {
+    std::optional<HeardEvent> heard;
+    eventually(
+        [&] {
+          const QList<HeardEvent> events = readHeard(client_->heardFile());
+          for (qsizetype i = from; i < events.size() && !heard; ++i) {
+            if (events[i].event == QLatin1String("focus") && matches(events[i])) heard = events[i];
+          }
+          return heard.has_value();
+        },
+        20000);
+    if (!heard) {
+      const QList<HeardEvent> events = readHeard(client_->heardFile());
+      // Nothing heard at all: the reader's or the bridge's complaint is in the client's console.
+      return ::testing::AssertionFailure()
+             << what.toStdString() << " was not heard; the reader heard:\n"
+             << transcript(events, from) << (events.isEmpty() ? E2ESteps::describe(*client_) : std::string());
+    }
+    if (found) *found = *heard;
+    return ::testing::AssertionSuccess();
+  }
+
+  // Presses `key` and waits until the reader heard a list item take the focus; its name.
+  ::testing::AssertionResult pressAndHearRow(const QString& key, QString* name) {
+    const qsizetype from = heardCount();
+    if (auto r = press(key); !r) return r;
+    HeardEvent row;
+    if (auto r = hearFocus(
+            from, key + QStringLiteral(" on a list item"),
+            [](const HeardEvent& e) { return e.role == QLatin1String("list item"); }, &row);
+        !r)
+      return r;
+    *name = row.name;
+    return ::testing::AssertionSuccess();
+  }
+
+  std::optional<ClientRun> client_;
+};
+
+TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessagesAndTheLogOutDialog) {
+  client_.emplace(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::unlocked);
+  ClientRun& client = *client_;
+  client.setScreenReader(true);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.focusWindow(QStringLiteral("Halvoren")));
+
+  // Sign in: the phone field, then the code field, each heard by its name as it takes the keyboard.
+  ASSERT_TRUE(moveTo(QStringLiteral("welcome-sign-in")));
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/auth/phone"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("phone-entry-field")));
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The phone field by its name"), [](const HeardEvent& e) {
+    return e.role == QLatin1String("text") && e.name.contains(QStringLiteral("Phone"), Qt::CaseInsensitive);
+  }));
+  ASSERT_TRUE(display_.type(kDemoPhoneDigits));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(moveTo(QStringLiteral("documents-card-item-%1/document-consent-checkbox").arg(i)));
+    ASSERT_TRUE(press(QStringLiteral("space")));
+  }
+  ASSERT_TRUE(moveTo(QStringLiteral("phone-entry-submit")));
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  const std::optional<QString> code = backend_.waitForCode(kDemoPhone, 30000);
+  ASSERT_TRUE(code) << backend_.output().constData();
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/auth/otp"))) << E2ESteps::describe(client);
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The code field by its name"), [](const HeardEvent& e) {
+    return e.role == QLatin1String("text") && e.name.contains(QStringLiteral("code"), Qt::CaseInsensitive);
+  }));
+
+  // The announcement greets the user: its OK is heard inside an alert that carries its title and text.
+  mark = heardCount();
+  ASSERT_TRUE(display_.type(*code));
+  ASSERT_TRUE(steps_.arriveHomeByKeyboard(
+      client,
+      [&] {
+        return hearFocus(
+            mark, QStringLiteral("The announcement as an alert with its text"), [](const HeardEvent& e) {
+              return e.dialogRole == QLatin1String("alert") && e.dialogName.contains(kAnnouncementTitle) &&
+                     (e.dialogName + e.dialogDescription).contains(kAnnouncementBody);
+            });
+      },
+      kKeyMs));
+
+  // The chats list: each Down is heard as the next row, by the chat's name.
+  ASSERT_TRUE(moveTo(QStringLiteral("chat-list-rows")));
+  mark = heardCount();
+  QStringList rows;
+  for (int i = 0; i < 3; ++i) {
+    QString name;
+    ASSERT_TRUE(pressAndHearRow(QStringLiteral("Down"), &name)) << "Down ×3 heard " << rows.size() << " rows";
+    rows << name;
+  }
+  const QList<HeardEvent> afterDowns = readHeard(client.heardFile());
+  EXPECT_EQ(QSet<QString>(rows.begin(), rows.end()).size(), 3)
+      << "Down ×3 heard " << rows.join(QStringLiteral(" | ")).toStdString() << ":\n"
+      << transcript(afterDowns, mark);
+  for (const QString& row : rows) EXPECT_FALSE(row.trimmed().isEmpty()) << transcript(afterDowns, mark);
+
+  // Into the chat, and its messages: Up and Down are heard as messages, each by its sender (or "You") and
+  // its text as the backend holds it.
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("chat-detail-")));
+  const QRegularExpressionMatch chat =
+      QRegularExpression(QStringLiteral("chat-detail-(\\d+)")).match(client.focused());
+  ASSERT_TRUE(chat.hasMatch()) << client.focused().toStdString();
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  ASSERT_TRUE(moveTo(QStringLiteral("message-list-view"), QStringLiteral("shift+Tab")));
+  // Each message as a reader should say it: its sender (or "You") first, then its text when it has one.
+  QList<std::pair<QString, QString>> said;
+  for (const QJsonObject& m : backendMessages(backend_, chat.captured(1).toLongLong()))
+    said.append(
+        {m[QStringLiteral("senderName")].toString(), m[QStringLiteral("content")].toString().simplified()});
+  ASSERT_FALSE(said.isEmpty()) << "the opened chat has no messages on the backend";
+  mark = heardCount();
+  QStringList messages;
+  for (const QString& key : {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Down")}) {
+    QString name;
+    ASSERT_TRUE(pressAndHearRow(key, &name));
+    messages << name;
+  }
+  const QList<HeardEvent> afterMessages = readHeard(client.heardFile());
+  EXPECT_NE(messages[0], messages[1]) << transcript(afterMessages, mark);
+  EXPECT_EQ(messages[0], messages[2]) << "Down did not return to the message Up left\n"
+                                      << transcript(afterMessages, mark);
+  for (const QString& message : messages) {
+    const QString heard = message.simplified();
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                            [&](const std::pair<QString, QString>& m) {
+                              const bool bySender = heard.startsWith(m.first + QLatin1Char(',')) ||
+                                                    heard.startsWith(QStringLiteral("You,"));
+                              return bySender && heard.contains(m.second);
+                            }))
+        << "\"" << message.toStdString() << "\" is no message of the chat read by its sender and text\n"
+        << transcript(afterMessages, mark);
+  }
+
+  // Log out: the dialog is heard asking its question as its button takes the keyboard.
+  ASSERT_TRUE(moveTo(QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("settings-row-log-out"), QStringLiteral("Tab"), 120));
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("halvoren-dialog-primary")));
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The \"Log out?\" dialog"), [](const HeardEvent& e) {
+    return e.role == QLatin1String("push button") && e.dialogRole == QLatin1String("dialog") &&
+           (e.dialogName + e.dialogDescription).contains(QStringLiteral("Log out?"));
+  }));
+
+  // Confirmed: the sign-in screen again, its button heard as the keyboard reaches it.
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("welcome-sign-in")));
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The sign-in screen's button"), [](const HeardEvent& e) {
+    return e.role == QLatin1String("push button") && e.name.contains(QStringLiteral("Sign in")) &&
+           e.dialogRole.isEmpty();
+  }));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "tests/support/screen_reader/screen_reader_listener.h"
+
+#include <QtCore/QStringList>
+#include <QtDBus/QDBusArgument>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusObjectPath>
+#include <QtDBus/QDBusReply>
+#include <QtDBus/QDBusVariant>
+
+#include <utility>
+
+namespace {
+
+const QString kStatusService = QStringLiteral("org.a11y.Bus");
+const QString kStatusPath = QStringLiteral("/org/a11y/bus");
+const QString kRegistry = QStringLiteral("org.a11y.atspi.Registry");
+const QString kRegistryPath = QStringLiteral("/org/a11y/atspi/registry");
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+// The AT-SPI roles (AtspiRole) a reader announces as the context of what takes the focus.
+constexpr uint kRoleAlert = 2;
+constexpr uint kRoleDialog = 16;
+// An answer from a client that is busy (a sanitized build under load) may take a while.
+constexpr int kAnswerMs = 5000;
+
+QString oneLine(QString text) {
+  text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text;
+}
+
+// An object reference, "(so)", as a variant carries it.
+std::optional<std::pair<QString, QString>> objectReference(const QVariant& value) {
+  if (!value.canConvert<QDBusArgument>()) return std::nullopt;
+  const QDBusArgument argument = value.value<QDBusArgument>();
+  if (argument.currentSignature() != QLatin1String("(so)")) return std::nullopt;
+  QString service;
+  QDBusObjectPath path;
+  argument.beginStructure();
+  argument >> service >> path;
+  argument.endStructure();
+  return std::pair{service, path.path()};
+}
+
+}  // namespace
+
+ScreenReaderListener::ScreenReaderListener(QString heardFile) : heardFile_(std::move(heardFile)) {}
+
+bool ScreenReaderListener::start(QString* error) {
+  QDBusConnection session = QDBusConnection::sessionBus();
+  // What a reader does as it starts; the bus launcher starts on this call.
+  QDBusMessage enable =
+      QDBusMessage::createMethodCall(kStatusService, kStatusPath, kProperties, QStringLiteral("Set"));
+  enable << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
+         << QVariant::fromValue(QDBusVariant(true));
+  if (const QDBusMessage reply = session.call(enable, QDBus::Block, kAnswerMs);
+      reply.type() == QDBusMessage::ErrorMessage) {
+    *error = QStringLiteral("screen reading was not turned on: ") + reply.errorMessage();
+    return false;
+  }
+  const QDBusReply<QString> address =
+      session.call(QDBusMessage::createMethodCall(kStatusService, kStatusPath, kStatusService,
+                                                  QStringLiteral("GetAddress")),
+                   QDBus::Block, kAnswerMs);
+  if (!address.isValid() || address.value().isEmpty()) {
+    *error = QStringLiteral("no accessibility bus: ") + address.error().message();
+    return false;
+  }
+  bus_ = QDBusConnection::connectToBus(address.value(), QStringLiteral("accessibility"));
+  if (!bus_->isConnected()) {
+    *error = QStringLiteral("the accessibility bus refused the connection: ") + bus_->lastError().message();
+    return false;
+  }
+  if (!bus_->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), QString(), this,
+                     SLOT(onObjectEvent(QDBusMessage))) ||
+      !bus_->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Window"), QString(), this,
+                     SLOT(onWindowEvent(QDBusMessage)))) {
+    *error =
+        QStringLiteral("the accessibility bus refused to pass on events: ") + bus_->lastError().message();
+    return false;
+  }
+  // Applications send only the events some listener registered for; no application named: from all of them.
+  for (const char* event :
+       {"object:state-changed:focused", "object:active-descendant-changed", "window:activate"}) {
+    QDBusMessage registration =
+        QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry, QStringLiteral("RegisterEvent"));
+    registration << QString::fromLatin1(event) << QStringList() << QString();
+    if (const QDBusMessage reply = bus_->call(registration, QDBus::Block, kAnswerMs);
+        reply.type() == QDBusMessage::ErrorMessage) {
+      *error = QStringLiteral("the registry refused ") + QString::fromLatin1(event) + QStringLiteral(": ") +
+               reply.errorMessage();
+      return false;
+    }
+  }
+  file_.setFileName(heardFile_);
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    *error = QStringLiteral("cannot write ") + heardFile_;
+    return false;
+  }
+  return true;
+}
+
+void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) {
+  const QList<QVariant> arguments = message.arguments();
+  if (arguments.size() < 2) return;
+  const QString member = message.member();
+  if (member == QLatin1String("StateChanged")) {
+    if (arguments[0].toString() == QLatin1String("focused") && arguments[1].toInt() == 1)
+      record(QStringLiteral("focus"), message);
+  } else if (member == QLatin1String("ActiveDescendantChanged")) {
+    record(QStringLiteral("active-descendant"), message);
+  }
+}
+
+void ScreenReaderListener::onWindowEvent(const QDBusMessage& message) {
+  if (message.member() == QLatin1String("Activate")) record(QStringLiteral("window"), message);
+}
+
+ScreenReaderListener::Node ScreenReaderListener::node(const QString& service, const QString& path) const {
+  const auto property = [&](const char* name) {
+    QDBusMessage get = QDBusMessage::createMethodCall(service, path, kProperties, QStringLiteral("Get"));
+    get << kAccessible << QString::fromLatin1(name);
+    const QDBusReply<QDBusVariant> reply = bus_->call(get, QDBus::Block, kAnswerMs);
+    return reply.isValid() ? reply.value().variant().toString() : QString();
+  };
+  const QDBusReply<QString> role =
+      bus_->call(QDBusMessage::createMethodCall(service, path, kAccessible, QStringLiteral("GetRoleName")),
+                 QDBus::Block, kAnswerMs);
+  return {role.isValid() ? role.value() : QStringLiteral("?"), property("Name"), property("Description")};
+}
+
+std::optional<ScreenReaderListener::Node> ScreenReaderListener::dialogAbove(const QString& service,
+                                                                            const QString& path) const {
+  QString at = path;
+  // A bounded climb: the root's parent is the registry's desktop, on another service.
+  for (int depth = 0; depth < 64; ++depth) {
+    QDBusMessage get = QDBusMessage::createMethodCall(service, at, kProperties, QStringLiteral("Get"));
+    get << kAccessible << QStringLiteral("Parent");
+    const QDBusReply<QDBusVariant> reply = bus_->call(get, QDBus::Block, kAnswerMs);
+    if (!reply.isValid()) return std::nullopt;
+    const auto parent = objectReference(reply.value().variant());
+    if (!parent || parent->first != service || parent->second == at ||
+        parent->second == QLatin1String("/org/a11y/atspi/null"))
+      return std::nullopt;
+    at = parent->second;
+    const QDBusReply<uint> role =
+        bus_->call(QDBusMessage::createMethodCall(service, at, kAccessible, QStringLiteral("GetRole")),
+                   QDBus::Block, kAnswerMs);
+    if (!role.isValid() || (role.value() != kRoleAlert && role.value() != kRoleDialog)) continue;
+    Node above = node(service, at);
+    above.role = role.value() == kRoleAlert ? QStringLiteral("alert") : QStringLiteral("dialog");
+    return above;
+  }
+  return std::nullopt;
+}
+
+void ScreenReaderListener::record(const QString& event, const QDBusMessage& message) {
+  QString service = message.service();
+  QString path = message.path();
+  // An active descendant is the child the event carries, not the list that sent it.
+  if (event == QLatin1String("active-descendant") && message.arguments().size() > 3) {
+    const QVariant child = message.arguments()[3].value<QDBusVariant>().variant();
+    if (const auto reference = objectReference(child)) std::tie(service, path) = *reference;
+  }
+  const Node source = node(service, path);
+  const std::optional<Node> dialog = dialogAbove(service, path);
+  QStringList fields{event, source.role, source.name, source.description};
+  if (dialog) fields << dialog->role << dialog->name << dialog->description;
+  for (QString& field : fields) field = oneLine(field);
+  file_.write((fields.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+  file_.flush();
+}

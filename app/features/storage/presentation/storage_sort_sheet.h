@@ -4,8 +4,8 @@
 //
 //   std::optional<StorageFilesSort> sort = co_await showStorageSortSheet(this, StorageFilesSort::sizeDesc);
 //
-// Keys: "storage-sort-sizeDesc", "storage-sort-dateDesc", and the check "storage-sort-check". UI thread
-// only; the caller checks its own lifetime after the co_await.
+// Keys: "storage-sort-sizeDesc", "storage-sort-dateDesc" (the kit's choice sheet). UI thread only; the
+// caller checks its own lifetime after the co_await.
 #pragma once
 
 #include "app/features/storage/domain/storage_files_state.h"
@@ -19,13 +19,7 @@
 
 namespace halvoren {
 
-class HalvorenFormCard;
-
 QCoro::Task<std::optional<StorageFilesSort>> showStorageSortSheet(QPointer<QWidget> context,
                                                                   StorageFilesSort current);
-
-// The sheet's card: one row per order, `onPick` called with the row's order.
-HalvorenFormCard* storageSortCard(StorageFilesSort current, std::function<void(StorageFilesSort)> onPick,
-                                  QWidget* parent);
 
 }  // namespace halvoren

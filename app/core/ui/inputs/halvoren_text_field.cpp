@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -136,9 +137,11 @@ HalvorenTextField::HalvorenTextField(QString label, TextEditingController* contr
 }
 
 HalvorenTextField::~HalvorenTextField() {
-  // The input leaves its focus node when it dies; it must go before a node this field owns.
-  delete input_;
-  input_ = nullptr;
+  // The input leaves its focus node when it dies; it must go before a node this field owns. The field no
+  // longer follows its focus then: a focused field that goes with its screen would read a controller the
+  // screen has already destroyed.
+  controller_ = nullptr;
+  delete std::exchange(input_, nullptr);
 }
 
 void HalvorenTextField::buildInput() {
@@ -394,6 +397,7 @@ double HalvorenTextField::labelProgress() const {
 }
 
 void HalvorenTextField::reevaluateLabel() {
+  if (!input_) return;  // on its way out
   const bool floats = labelShouldFloat();
   input_->setHintVisible(floats);
   const double target = floats ? 1.0 : 0.0;

@@ -58,10 +58,11 @@ bool ListKeyFocus::eventFilter(QObject* watched, QEvent* event) {
       move(-down);
       return true;
     case Qt::Key_Home:
-      move(down, true);
-      return true;
     case Qt::Key_End:
-      move(-down, true);
+      // A reversed list (a chat's messages) keeps its own Home and End: to the oldest loaded message, asking
+      // for older ones, and to the newest.
+      if (list_->isReversed()) return false;
+      move(key->key() == Qt::Key_Home ? 1 : -1, true);
       return true;
     case Qt::Key_F10:
     case Qt::Key_Menu:

@@ -1,6 +1,7 @@
 // ListKeyFocus: the keyboard's row of a VirtualListView, the one row keyboard of every list. Up and Down move
 // it between the rows that take it, Home and End to the first and the last of them (bringing the row into
-// view; on a reversed list Up still goes to the row above and Home to the top one), Return, Enter and Space
+// view; on a reversed list Up still goes to the row above, and Home and End stay the list's own: the oldest
+// loaded row, asking for older ones, and the newest), Return, Enter and Space
 // activate it, the context-menu key and Shift+F10 open its menu; the model hears the row it is on, and the
 // list rings it and tells screen readers about it (VirtualListView::setKeyboardRow).
 //

@@ -79,7 +79,6 @@ const QStringList kKnownBadlyRead = {
     u"/chat/:chatId | chat-app-bar-trailing (halvoren::TapTarget) without a name"_s,
     u"/chat/:chatId/compose-post | post-attach (halvoren::TapTarget) without a name"_s,
     u"/c/:slug/forms/:formId | public-form-screen (halvoren::PublicFormFillScreen) read as a nameless panel"_s,
-    u"/c/:slug/groups | guest-groups-tab-toggle (halvoren::GroupsViewToggle) read as a nameless panel"_s,
     u"/settings/language |  (halvoren::KitLabel) without a name"_s,
     u"/settings/appearance | settings-appearance-font-slider (QSlider) without a name"_s,
     u"/settings/appearance | settings-appearance-backgrounds (QScrollArea) read as a nameless panel"_s,

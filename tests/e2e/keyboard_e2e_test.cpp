@@ -155,8 +155,10 @@ TEST_F(KeyboardE2ETest, SignInOpenAChatSendTwoLinesUseTheMessageMenuAndLogOutByK
       << "the keyboard is back on the messages, not " << client.focused().toStdString();
   steps_.keep(client, QStringLiteral("7-menu-closed"));
 
-  // Log out: Settings on the rail, its log-out row, the dialog's default button.
-  ASSERT_TRUE(moveTo(client, QStringLiteral("home-rail-module-settings")));
+  // Log out: Settings on the rail (one Tab stop, at the section shown; Down walks it), its log-out row, the
+  // dialog's default button.
+  ASSERT_TRUE(moveTo(client, QStringLiteral("home-rail-chats")));
+  ASSERT_TRUE(moveTo(client, QStringLiteral("home-rail-module-settings"), QStringLiteral("Down"), 20));
   EXPECT_TRUE(keepWithRing(client, QStringLiteral("8-rail-settings")));
   ASSERT_TRUE(press(client, QStringLiteral("Return")));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);

@@ -197,7 +197,9 @@ TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessa
   }
 
   // Log out: the dialog is heard asking its question as its button takes the keyboard.
-  ASSERT_TRUE(moveTo(QStringLiteral("home-rail-module-settings")));
+  // The rail is one Tab stop, at the section shown; Down walks it.
+  ASSERT_TRUE(moveTo(QStringLiteral("home-rail-chats")));
+  ASSERT_TRUE(moveTo(QStringLiteral("home-rail-module-settings"), QStringLiteral("Down"), 20));
   ASSERT_TRUE(press(QStringLiteral("Return")));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);
   ASSERT_TRUE(moveTo(QStringLiteral("settings-row-log-out"), QStringLiteral("Tab"), 120));

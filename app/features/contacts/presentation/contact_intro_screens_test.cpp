@@ -14,6 +14,8 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/features/contacts/application/contact_intro_providers.h"
 #include "app/features/contacts/application/shared_contact_consent.h"
 #include "app/features/membership/domain/cross_church_consent.h"
@@ -345,10 +347,9 @@ TEST_F(IntroScreensTest, TheConsentStepSendsTheHashOfWhatItShowedAndAStaleOneUnt
         << "a message field left empty sends no message";
 
     onConsentChanged_(true);
-    auto* field = findShownKey(*window_, u"shared-contact-message-field"_s);
+    auto* field = findShownKey<HalvorenTextField>(*window_, u"shared-contact-message-field"_s);
     ASSERT_NE(field, nullptr);
-    click(u"shared-contact-message-field"_s);
-    QTest::keyClicks(QApplication::focusWidget(), u"   "_s);
+    QTest::keyClicks(field->input()->editor(), u"   "_s);
     click(u"shared-contact-send-request"_s);
     ASSERT_TRUE(waitFor([&] { return shown(u"shared-contact-pending-text"_s); }));
     EXPECT_EQ(shared_->step(), SharedContactScreen::Step::pending);

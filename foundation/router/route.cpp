@@ -35,7 +35,7 @@ Route Route::screen(QString pattern, ScreenBuilder builder, RouteRedirect guard,
   return r;
 }
 
-Route Route::withPage(QString pattern, PageSpec page, ScreenBuilder builder, RouteRedirect guard,
+Route Route::withPage(QString pattern, PageTransition page, ScreenBuilder builder, RouteRedirect guard,
                       std::vector<Route> children) {
   Route r = screen(std::move(pattern), std::move(builder), std::move(guard), std::move(children));
   r.kind = Kind::page;

@@ -1,5 +1,5 @@
 // Route: one row of a router's table — a path pattern, an optional guard, how its page is made, child routes.
-// RouteState: what guards and screen builders see of a navigation. PageSpec: the page kind, as data the view
+// RouteState: what guards and screen builders see of a navigation. PageTransition: the page kind, as data the view
 // layer reads when it shows the page.
 //
 //   Route::screen(u"/tasks/:taskId"_s, [](const RouteState& s) { return new
@@ -63,14 +63,14 @@ enum class PageKind {
   fade,      // a fading page; when not opaque the page below stays painted
 };
 
-struct PageSpec {
+struct PageTransition {
   PageKind kind = PageKind::standard;
   bool opaque = true;
   std::optional<QColor> barrierColor;
   std::chrono::milliseconds duration{280};
   std::chrono::milliseconds reverseDuration{220};
 
-  bool operator==(const PageSpec&) const = default;
+  bool operator==(const PageTransition&) const = default;
 };
 
 // Returns the location to go to instead, or none to proceed.
@@ -88,13 +88,13 @@ struct Route {
   QString pattern;
   RouteRedirect guard;
   Kind kind = Kind::screen;
-  PageSpec page;
+  PageTransition page;
   ScreenBuilder builder;
   std::vector<Route> children;
 
   static Route screen(QString pattern, ScreenBuilder builder, RouteRedirect guard = {},
                       std::vector<Route> children = {});
-  static Route withPage(QString pattern, PageSpec page, ScreenBuilder builder, RouteRedirect guard = {},
+  static Route withPage(QString pattern, PageTransition page, ScreenBuilder builder, RouteRedirect guard = {},
                         std::vector<Route> children = {});
   static Route redirectOnly(QString pattern, RouteRedirect guard);
 };

@@ -32,13 +32,13 @@ std::vector<Route> table() {
   t.push_back(Route::screen(u"/tasks/my"_s, anyScreen()));
   t.push_back(Route::screen(u"/tasks/:taskId/edit"_s, anyScreen(), numericOr(u"taskId"_s, u"/tasks"_s)));
   t.push_back(Route::screen(u"/tasks/:taskId"_s, anyScreen(), numericOr(u"taskId"_s, u"/tasks"_s)));
-  t.push_back(Route::withPage(u"/chat/draft"_s, PageSpec{PageKind::slide}, anyScreen()));
-  t.push_back(Route::withPage(u"/chat/:chatId"_s, PageSpec{PageKind::slide}, anyScreen(),
+  t.push_back(Route::withPage(u"/chat/draft"_s, PageTransition{PageKind::slide}, anyScreen()));
+  t.push_back(Route::withPage(u"/chat/:chatId"_s, PageTransition{PageKind::slide}, anyScreen(),
                               numericOr(u"chatId"_s, u"/home"_s)));
   t.push_back(Route::screen(u"/groups/create"_s, anyScreen()));
   t.push_back(Route::screen(u"/groups/:groupId"_s, anyScreen(), numericOr(u"groupId"_s, u"/home"_s)));
   std::vector<Route> questionChildren;
-  questionChildren.push_back(Route::withPage(u"media"_s, PageSpec{PageKind::fade, false}, anyScreen(),
+  questionChildren.push_back(Route::withPage(u"media"_s, PageTransition{PageKind::fade, false}, anyScreen(),
                                              [](const RouteState& s) -> std::optional<QString> {
                                                if (s.extraAs<int>()) return std::nullopt;
                                                return u"/c/"_s + s.pathParameters.value(u"slug"_s) +

@@ -48,7 +48,7 @@ struct RouterPage {
   // The route that makes this page; null for an error page.
   const Route* route = nullptr;
   // The page kind (standard for screen routes and error pages).
-  PageSpec page;
+  PageTransition page;
   Error error = Error::none;
 };
 

@@ -21,7 +21,7 @@ class RouterTest : public ::testing::Test {
     routes.push_back(Route::screen(u"/home"_s, blankScreen()));
     routes.push_back(Route::screen(u"/market"_s, blankScreen()));
     routes.push_back(Route::screen(u"/pick"_s, blankScreen()));
-    routes.push_back(Route::withPage(u"/viewer"_s, PageSpec{PageKind::fade, false}, blankScreen()));
+    routes.push_back(Route::withPage(u"/viewer"_s, PageTransition{PageKind::fade, false}, blankScreen()));
     std::vector<Route> children;
     children.push_back(Route::screen(u"questions"_s, blankScreen()));
     routes.push_back(Route::screen(u"/c/:slug"_s, blankScreen(), {}, std::move(children)));

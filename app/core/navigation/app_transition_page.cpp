@@ -5,18 +5,18 @@
 namespace halvoren {
 
 using foundation::PageKind;
-using foundation::PageSpec;
+using foundation::PageTransition;
 using foundation::Route;
 
-PageSpec AppTransitionPage::fade(bool opaque, std::optional<QColor> barrierColor,
-                                 std::chrono::milliseconds duration,
-                                 std::chrono::milliseconds reverseDuration) {
-  return PageSpec{PageKind::fade, opaque, barrierColor, duration, reverseDuration};
+PageTransition AppTransitionPage::fade(bool opaque, std::optional<QColor> barrierColor,
+                                       std::chrono::milliseconds duration,
+                                       std::chrono::milliseconds reverseDuration) {
+  return PageTransition{PageKind::fade, opaque, barrierColor, duration, reverseDuration};
 }
 
-PageSpec AppTransitionPage::slide() { return PageSpec{PageKind::slide}; }
+PageTransition AppTransitionPage::slide() { return PageTransition{PageKind::slide}; }
 
-PageSpec AppTransitionPage::viewerFade() {
+PageTransition AppTransitionPage::viewerFade() {
   return fade(false, QColor(0, 0, 0, 0), std::chrono::milliseconds(220), std::chrono::milliseconds(160));
 }
 

@@ -20,14 +20,14 @@ namespace halvoren {
 
 class AppTransitionPage {
  public:
-  static foundation::PageSpec fade(
+  static foundation::PageTransition fade(
       bool opaque = true, std::optional<QColor> barrierColor = std::nullopt,
       std::chrono::milliseconds duration = std::chrono::milliseconds(280),
       std::chrono::milliseconds reverseDuration = std::chrono::milliseconds(220));
   // A standard page that its route chose itself, so it is never width-clamped.
-  static foundation::PageSpec slide();
+  static foundation::PageTransition slide();
   // The see-through fade of viewers and dispatchers that lie over the page below: 220 ms in, 160 ms out.
-  static foundation::PageSpec viewerFade();
+  static foundation::PageTransition viewerFade();
 };
 
 // The same routes in the same order; every screen route's builder is replaced by one that wraps the built

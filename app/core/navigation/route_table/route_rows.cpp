@@ -17,7 +17,7 @@ Route RouteRows::screen(const QString& pattern, RouteRedirect guard) {
   return Route::screen(pattern, builderFor(pattern), std::move(guard));
 }
 
-Route RouteRows::page(const QString& pattern, foundation::PageSpec pageKind, RouteRedirect guard) {
+Route RouteRows::page(const QString& pattern, foundation::PageTransition pageKind, RouteRedirect guard) {
   return Route::withPage(pattern, pageKind, builderFor(pattern), std::move(guard));
 }
 

@@ -27,7 +27,7 @@ class RouteRows {
   // A top-level row on a standard page; its screen is registered under its pattern.
   foundation::Route screen(const QString& pattern, foundation::RouteRedirect guard = {});
   // A top-level row with its own page kind.
-  foundation::Route page(const QString& pattern, foundation::PageSpec pageKind,
+  foundation::Route page(const QString& pattern, foundation::PageTransition pageKind,
                          foundation::RouteRedirect guard = {});
   // A row whose builder is `builder` (made with builderFor and friends), on a standard page.
   static foundation::Route custom(const QString& pattern, foundation::ScreenBuilder builder,

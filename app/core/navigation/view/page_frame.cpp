@@ -12,17 +12,17 @@ namespace halvoren {
 
 using foundation::PageKind;
 
-PageFrame::PageFrame(QString key, foundation::PageSpec spec, QWidget* screen, QWidget* parent)
-    : QWidget(parent), key_(std::move(key)), spec_(std::move(spec)), screen_(screen) {
+PageFrame::PageFrame(QString key, foundation::PageTransition transition, QWidget* screen, QWidget* parent)
+    : QWidget(parent), key_(std::move(key)), transition_(std::move(transition)), screen_(screen) {
   setObjectName(QStringLiteral("router-page-") + key_);
   // A frame always takes the clicks that reach it: a see-through page is not dismissed through its barrier,
   // and the page below it is not operated through it.
   setAttribute(Qt::WA_NoSystemBackground);
   screen_->setParent(this);
   screen_->show();
-  const bool fade = spec_.kind == PageKind::fade;
-  animation_ = std::make_unique<ClockAnimation>(clockOf(parent), fade ? spec_.duration : kSlideDuration,
-                                                fade ? spec_.reverseDuration : kSlideDuration);
+  const bool fade = transition_.kind == PageKind::fade;
+  animation_ = std::make_unique<ClockAnimation>(clockOf(parent), fade ? transition_.duration : kSlideDuration,
+                                                fade ? transition_.reverseDuration : kSlideDuration);
   if (fade) {
     animation_->setCurves(easeOutCubic, easeOutCubic);
   } else {
@@ -36,10 +36,12 @@ PageFrame::~PageFrame() = default;
 
 bool PageFrame::showsBelow() const {
   if (animation_->value() < 1.0 || animation_->isAnimating()) return true;
-  return spec_.kind == PageKind::fade && !spec_.opaque;
+  return transition_.kind == PageKind::fade && !transition_.opaque;
 }
 
-double PageFrame::opacity() const { return spec_.kind == PageKind::fade ? animation_->curvedValue() : 1.0; }
+double PageFrame::opacity() const {
+  return transition_.kind == PageKind::fade ? animation_->curvedValue() : 1.0;
+}
 
 void PageFrame::layoutIn(const QRect& area) {
   area_ = area;
@@ -47,7 +49,7 @@ void PageFrame::layoutIn(const QRect& area) {
 }
 
 void PageFrame::apply() {
-  if (spec_.kind == PageKind::fade) {
+  if (transition_.kind == PageKind::fade) {
     const double value = opacity();
     // The effect renders the page off-screen: keep it only while the page is partly transparent.
     if (value >= 1.0) {
@@ -77,8 +79,9 @@ void PageFrame::resizeEvent(QResizeEvent* event) {
 
 void PageFrame::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (spec_.kind == PageKind::fade && !spec_.opaque) {
-    if (spec_.barrierColor && spec_.barrierColor->alpha() > 0) p.fillRect(rect(), *spec_.barrierColor);
+  if (transition_.kind == PageKind::fade && !transition_.opaque) {
+    if (transition_.barrierColor && transition_.barrierColor->alpha() > 0)
+      p.fillRect(rect(), *transition_.barrierColor);
     return;
   }
   p.fillRect(rect(), colors(this).background);

@@ -4,7 +4,7 @@
 // PageStackView makes one per page and drives its animation; nothing else should need it.
 //
 //   auto* frame = new PageFrame(u"p3"_s, AppTransitionPage::viewerFade(), viewer, stackView);
-//   frame->animation().forward();          // fades in over its PageSpec's duration
+//   frame->animation().forward();          // fades in over its PageTransition's duration
 //
 // Kinds: a fade page's opacity follows its animation through an ease-out-cubic curve; standard and slide
 // pages slide in from the trailing edge and out the same way. An opaque page fills itself with the page
@@ -35,11 +35,11 @@ class PageFrame : public QWidget {
   // How long standard and slide pages take to slide in and out.
   static constexpr std::chrono::milliseconds kSlideDuration{300};
 
-  PageFrame(QString key, foundation::PageSpec spec, QWidget* screen, QWidget* parent);
+  PageFrame(QString key, foundation::PageTransition transition, QWidget* screen, QWidget* parent);
   ~PageFrame() override;
 
   const QString& key() const { return key_; }
-  const foundation::PageSpec& spec() const { return spec_; }
+  const foundation::PageTransition& transition() const { return transition_; }
   QWidget* screen() const { return screen_; }
   ClockAnimation& animation() { return *animation_; }
   bool isAnimating() const { return animation_->isAnimating(); }
@@ -59,7 +59,7 @@ class PageFrame : public QWidget {
   void apply();
 
   QString key_;
-  foundation::PageSpec spec_;
+  foundation::PageTransition transition_;
   QWidget* screen_;
   std::unique_ptr<ClockAnimation> animation_;
   QGraphicsOpacityEffect* opacityEffect_ = nullptr;

@@ -41,7 +41,7 @@ void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
   for (const StackPage& page : pages) {
     PageFrame* frame = frameFor(page.key);
     if (!frame) {
-      frame = new PageFrame(page.key, page.spec, page.build(), this);
+      frame = new PageFrame(page.key, page.transition, page.build(), this);
       frame->layoutIn(rect());
       // Set once and never replaced: a callback must not be destroyed while it runs.
       frame->animation().setOnStatus(

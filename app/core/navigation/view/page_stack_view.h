@@ -34,7 +34,7 @@ class PageFrame;
 
 struct StackPage {
   QString key;
-  foundation::PageSpec spec;
+  foundation::PageTransition transition;
   // Builds the page's screen; called once per key, never null (the caller shows its own error screen).
   std::function<QWidget*()> build;
 };

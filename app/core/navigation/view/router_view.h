@@ -1,7 +1,7 @@
 // RouterView: the widget that shows a Router's page stack, and the router's root overlay host.
 //
 // It builds each page's screen from its route's builder once per page key and keeps it while the page stays
-// in the stack, animates pages by their PageSpec (PageStackView), shows RouterErrorScreen for the router's
+// in the stack, animates pages by their PageTransition (PageStackView), shows RouterErrorScreen for the router's
 // error pages and for a route whose builder gives no screen, and lays overlay entries (search overlay,
 // banners, dialogs) over every page.
 //

@@ -25,6 +25,7 @@
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/teams/data/team_refusal_case.h"
 
 #include "foundation/http/http_exception.h"
 
@@ -37,15 +38,6 @@
 #include <optional>
 
 namespace halvoren {
-
-// A page the server refuses, and the reason the feature's exception then carries.
-template <typename Reason>
-struct TeamRefusalCase {
-  const char* what;
-  int status;
-  const char* code;
-  Reason reason;
-};
 
 template <typename Team>
 class TeamListingTest : public testing::SessionFixture {

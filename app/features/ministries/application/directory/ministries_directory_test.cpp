@@ -1,21 +1,12 @@
-// The ministries directory: failures mapped by code then status (wrapped refusals read inside), the pages in
-// one name order however the server interleaves them, the guards of loading more, and the state of a message
-// to the leaders.
+// The ministries directory: the team directory's tests (team_directory_test_support.h) over ministries, the
+// text form of a reason, the pages in one name order however the server interleaves them, a failed first page
+// and its rebuild, the card requests, and the state of a message to the leaders.
 #include "app/features/ministries/application/directory/ministries_directory_controller.h"
 #include "app/features/ministries/application/directory/ministry_leader_contact_controller.h"
 #include "app/features/ministries/data/ministries_directory_repository.h"
 #include "app/features/ministries/domain/ministries_directory_exception.h"
 
-#include "app/core/api/api_providers.h"
-#include "app/core/errors/permission_denied_exception.h"
-#include "app/core/errors/rate_limit_exception.h"
-
-#include "foundation/async/fake_clock.h"
-#include "foundation/async/spawn.h"
-#include "foundation/di/provider_container.h"
-#include "foundation/http/fake_http_transport.h"
-#include "foundation/http/http_client.h"
-#include "foundation/testing/run_async.h"
+#include "app/core/teams/data/team_directory_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +17,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using foundation::FakeReply;
 using foundation::Json;
-
-Json envelope(const Json& data, std::optional<const char*> cursor = std::nullopt, bool hasMore = false) {
-  Json page{{"success", true}, {"data", data}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}};
-  Json pagination{{"hasMore", hasMore}};
-  if (cursor) pagination["cursor"] = *cursor;
-  page["pagination"] = pagination;
-  return page;
-}
-
-Json refusal(const char* code, const char* message = "refused") {
-  Json error = Json::object();
-  if (message) error["message"] = message;
-  if (code) error["code"] = code;
-  return {{"success", false}, {"data", nullptr}, {"error", error}, {"meta", {{"requestId", "r"}}}};
-}
 
 Json card(qint64 id, const char* name) {
   return {{"id", id},
@@ -60,73 +36,40 @@ QStringList namesOf(const QList<api::MinistryDirectoryCard>& cards) {
   return names;
 }
 
-foundation::HttpResponse replyOf(int status, const Json& body) {
-  foundation::HttpResponse response;
-  response.statusCode = status;
-  response.data = foundation::ResponseData(body);
-  return response;
-}
+struct MinistriesDirectory {
+  using Card = api::MinistryDirectoryCard;
+  using Exception = MinistriesDirectoryException;
+  using Reason = MinistriesDirectoryErrorReason;
+  static constexpr const char* codePrefix = "MINISTRY";
+  static constexpr const char16_t* unknownText =
+      u"MinistriesDirectoryException(MinistriesDirectoryErrorReason.unknown, null)";
 
-TEST(MinistriesDirectoryErrorMappingTest, CodesDecideBeforeTheStatus) {
-  struct Case {
-    const char* what;
-    int status;
-    const char* code;
-    MinistriesDirectoryErrorReason reason;
-  };
-  const Case cases[] = {
-      {"no workspace", 403, "USER.NO_WORKSPACE", MinistriesDirectoryErrorReason::noWorkspace},
-      {"module off", 403, "MINISTRY.MODULE_DISABLED", MinistriesDirectoryErrorReason::moduleDisabled},
-      {"not listed", 403, "MINISTRY.NOT_IN_DIRECTORY", MinistriesDirectoryErrorReason::notInDirectory},
-      {"gone, even as a 400", 400, "MINISTRY.NOT_FOUND", MinistriesDirectoryErrorReason::notInDirectory},
-      {"no leader", 409, "MINISTRY.NO_LEADER", MinistriesDirectoryErrorReason::noLeader},
-      {"writes to own ministry", 400, "MINISTRY.SELF_LEADER", MinistriesDirectoryErrorReason::selfLeader},
-      {"400 without code", 400, nullptr, MinistriesDirectoryErrorReason::messageTooShort},
-      {"400 with another code", 400, "VALIDATION.FAILED", MinistriesDirectoryErrorReason::messageTooShort},
-      {"404 without code", 404, nullptr, MinistriesDirectoryErrorReason::notInDirectory},
-      {"a group's code is not ours", 409, "GROUP.SELF_LEADER", MinistriesDirectoryErrorReason::unknown},
-      {"403 without a known code", 403, "MINISTRY.NOT_ADMIN", MinistriesDirectoryErrorReason::unknown},
-      {"429 limit on messages", 429, nullptr, MinistriesDirectoryErrorReason::unknown},
-      {"500", 500, "INTERNAL", MinistriesDirectoryErrorReason::unknown},
-  };
-  for (const Case& c : cases) {
-    const foundation::HttpException plain(foundation::HttpErrorKind::badResponse, nullptr,
-                                          replyOf(c.status, refusal(c.code, "server says")));
-    const MinistriesDirectoryException e = mapMinistriesDirectoryHttpException(plain);
-    EXPECT_EQ(e.reason(), c.reason) << c.what;
-    EXPECT_EQ(e.message(), std::optional<QString>(u"server says"_s)) << c.what;
-    EXPECT_TRUE(e.cause()) << c.what;
+  static const auto& controller() { return ministriesDirectoryControllerProvider; }
+  static std::vector<foundation::Override> overrides() { return {}; }
+  static Json card(qint64 id, const char* name) { return halvoren::card(id, name); }
+  static Exception map(const foundation::HttpException& e) { return mapMinistriesDirectoryHttpException(e); }
+  static std::vector<TeamRefusalCase<Reason>> mappingCases() {
+    return {
+        {"no workspace", 403, "USER.NO_WORKSPACE", Reason::noWorkspace},
+        {"module off", 403, "MINISTRY.MODULE_DISABLED", Reason::moduleDisabled},
+        {"not listed", 403, "MINISTRY.NOT_IN_DIRECTORY", Reason::notInDirectory},
+        {"gone, even as a 400", 400, "MINISTRY.NOT_FOUND", Reason::notInDirectory},
+        {"no leader", 409, "MINISTRY.NO_LEADER", Reason::noLeader},
+        {"writes to own ministry", 400, "MINISTRY.SELF_LEADER", Reason::selfLeader},
+        {"400 without code", 400, nullptr, Reason::messageTooShort},
+        {"400 with another code", 400, "VALIDATION.FAILED", Reason::messageTooShort},
+        {"404 without code", 404, nullptr, Reason::notInDirectory},
+        {"a group's code is not ours", 409, "GROUP.SELF_LEADER", Reason::unknown},
+        {"403 without a known code", 403, "MINISTRY.NOT_ADMIN", Reason::unknown},
+        {"429 limit on messages", 429, nullptr, Reason::unknown},
+        {"500", 500, "INTERNAL", Reason::unknown},
+    };
   }
-}
+};
 
-TEST(MinistriesDirectoryErrorMappingTest, WrappedRefusalsAreReadInsideAndTheTextFormNamesTheReason) {
-  // A 403 the interceptors wrap: the refusal inside decides; the wrapper's message stands in for a reply
-  // without one.
-  const foundation::HttpException inner(foundation::HttpErrorKind::badResponse, nullptr,
-                                        replyOf(403, refusal("MINISTRY.MODULE_DISABLED", nullptr)));
-  const foundation::HttpException denied(foundation::HttpErrorKind::badResponse, nullptr, std::nullopt,
-                                         std::make_exception_ptr(PermissionDeniedException(
-                                             u"MINISTRY.MODULE_DISABLED"_s, u"Ministries are off"_s, inner)));
-  const MinistriesDirectoryException off = mapMinistriesDirectoryHttpException(denied);
-  EXPECT_EQ(off.reason(), MinistriesDirectoryErrorReason::moduleDisabled);
-  EXPECT_EQ(off.message(), std::optional<QString>(u"Ministries are off"_s));
+INSTANTIATE_TYPED_TEST_SUITE_P(MinistriesDirectory, TeamDirectoryTest, ::testing::Types<MinistriesDirectory>);
 
-  // A 429 the client gave up on keeps the server's words and is no reason of its own.
-  const foundation::HttpException limited(
-      foundation::HttpErrorKind::badResponse, nullptr,
-      replyOf(429, refusal(nullptr, "Too many messages today")),
-      std::make_exception_ptr(RateLimitException(std::nullopt, u"Too many messages today"_s, inner)));
-  const MinistriesDirectoryException tooMany = mapMinistriesDirectoryHttpException(limited);
-  EXPECT_EQ(tooMany.reason(), MinistriesDirectoryErrorReason::unknown);
-  EXPECT_EQ(tooMany.message(), std::optional<QString>(u"Too many messages today"_s));
-
-  const foundation::HttpException offline(foundation::HttpErrorKind::connectionError, nullptr, std::nullopt,
-                                          nullptr, u"no route to host"_s);
-  const MinistriesDirectoryException noReply = mapMinistriesDirectoryHttpException(offline);
-  EXPECT_EQ(noReply.reason(), MinistriesDirectoryErrorReason::unknown);
-  EXPECT_EQ(noReply.toString(),
-            u"MinistriesDirectoryException(MinistriesDirectoryErrorReason.unknown, null)"_s)
-      << "the transport's words never reach a screen";
+TEST(MinistriesDirectoryErrorMappingTest, TheTextFormNamesTheReason) {
   EXPECT_EQ(MinistriesDirectoryException(MinistriesDirectoryErrorReason::selfLeader, std::nullopt).toString(),
             u"MinistriesDirectoryException(MinistriesDirectoryErrorReason.selfLeader, null)"_s);
 }
@@ -140,53 +83,7 @@ TEST(SortMinistryDirectoryCardsTest, LowerCasedNamesByCodeUnits) {
             (QStringList{u"choir"_s, u"Choir"_s, u"Worship"_s, u"Youth"_s, u"Алтарь"_s, u"Ёлка"_s}));
 }
 
-class MinistriesDirectoryFixture : public ::testing::Test {
- protected:
-  MinistriesDirectoryFixture() {
-    transport_->setResponder([this](const foundation::TransportRequest& r) {
-      requests_ << QString::fromLatin1(r.method) + u" "_s + r.url.path() +
-                       (r.url.hasQuery() ? u"?"_s + r.url.query() : QString());
-      bodies_ << r.body.value_or(QByteArray());
-      if (!replies_.isEmpty()) return replies_.takeFirst();
-      return FakeReply::json(404, refusal(nullptr));
-    });
-  }
-
-  void open() {
-    foundation::BaseOptions base;
-    base.baseUrl = u"https://api.example.com"_s;
-    container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
-        apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport_))});
-  }
-  void watchDirectory() {
-    watch_ = container_->listen(
-        ministriesDirectoryControllerProvider, [](const auto&, const auto&) {}, true);
-    settle();
-  }
-  void settle() {
-    foundation::testing::driveUntil(clock_, [] { return false; });
-  }
-  foundation::AsyncValue<MinistriesDirectoryData> value() {
-    return container_->read(ministriesDirectoryControllerProvider);
-  }
-  QStringList names() {
-    const foundation::AsyncValue<MinistriesDirectoryData> current = value();
-    const MinistriesDirectoryData* data = current.valueOrNull();
-    return data ? namesOf(data->cards) : QStringList{};
-  }
-  QCoro::Task<> loadMore() {
-    return container_->read(ministriesDirectoryControllerProvider.notifier())->loadMore();
-  }
-
-  foundation::FakeClock clock_;
-  std::shared_ptr<foundation::FakeHttpTransport> transport_ =
-      std::make_shared<foundation::FakeHttpTransport>(clock_);
-  QList<FakeReply> replies_;
-  QStringList requests_;
-  QList<QByteArray> bodies_;
-  std::unique_ptr<foundation::ProviderContainer> container_;
-  foundation::Subscription watch_;
-};
+using MinistriesDirectoryFixture = TeamDirectoryTest<MinistriesDirectory>;
 
 TEST_F(MinistriesDirectoryFixture, PagesInterleaveIntoOneNameOrder) {
   replies_ << FakeReply::json(200, envelope(Json::array({card(4, "Youth"), card(1, "Alpha")}), "p2", true))
@@ -200,66 +97,6 @@ TEST_F(MinistriesDirectoryFixture, PagesInterleaveIntoOneNameOrder) {
                                     u"GET /api/v1/ministries/directory?cursor=p2&limit=100"_s}));
   EXPECT_FALSE(value().valueOrNull()->hasMore);
   EXPECT_FALSE(value().valueOrNull()->isLoadingMore);
-}
-
-TEST_F(MinistriesDirectoryFixture, AMinistryThatAPageRepeatsIsShownOnceWithItsLaterCard) {
-  replies_ << FakeReply::json(200, envelope(Json::array({card(1, "Alpha"), card(2, "Beta")}), "p2", true))
-           << FakeReply::json(200, envelope(Json::array({card(2, "Beta (renamed)")}), std::nullopt));
-  open();
-  watchDirectory();
-  foundation::testing::runTask(clock_, loadMore());
-  EXPECT_EQ(names(), (QStringList{u"Alpha"_s, u"Beta (renamed)"_s}));
-}
-
-TEST_F(MinistriesDirectoryFixture, LoadMoreReturnsAtOnceWithoutMoreWithoutCursorOrWhileAnotherRuns) {
-  struct Case {
-    const char* what;
-    Json firstPage;
-  };
-  const Case cases[] = {
-      {"no more pages", envelope(Json::array({card(1, "A")}), "p2", false)},
-      {"more but no cursor", envelope(Json::array({card(1, "A")}), std::nullopt, true)},
-      {"no body", nullptr},
-  };
-  for (const Case& c : cases) {
-    replies_ = {FakeReply::json(200, c.firstPage)};
-    requests_.clear();
-    open();
-    watchDirectory();
-    ASSERT_TRUE(value().hasValue()) << c.what;
-    foundation::testing::runTask(clock_, loadMore());
-    EXPECT_EQ(requests_.size(), 1) << c.what;
-  }
-
-  replies_ = {FakeReply::json(200, envelope(Json::array({card(1, "A")}), "p2", true)),
-              FakeReply::json(200, envelope(Json::array({card(2, "B")}), std::nullopt))
-                  .withResponseDelay(std::chrono::seconds(1))};
-  requests_.clear();
-  open();
-  watchDirectory();
-  foundation::SharedFuture<void> first(loadMore());
-  EXPECT_TRUE(value().valueOrNull()->isLoadingMore);
-  foundation::SharedFuture<void> second(loadMore());
-  EXPECT_TRUE(second.isReady()) << "a second request while one runs returns at once";
-  foundation::testing::driveUntil(clock_, [&] { return first.isReady(); });
-  EXPECT_EQ(requests_.size(), 2);
-  EXPECT_EQ(names(), (QStringList{u"A"_s, u"B"_s}));
-  EXPECT_FALSE(value().valueOrNull()->isLoadingMore);
-}
-
-TEST_F(MinistriesDirectoryFixture, AFailedNextPageChangesNothingAndTheSameCursorIsAskedAgain) {
-  replies_ << FakeReply::json(200, envelope(Json::array({card(1, "Alpha")}), "p2", true))
-           << FakeReply::json(500, refusal("INTERNAL"))
-           << FakeReply::json(200, envelope(Json::array({card(2, "Beta")}), std::nullopt));
-  open();
-  watchDirectory();
-  const MinistriesDirectoryData before = *value().valueOrNull();
-  foundation::testing::runTask(clock_, loadMore());
-  EXPECT_FALSE(value().hasError()) << "a failed next page is not reported";
-  EXPECT_EQ(*value().valueOrNull(), before);
-  foundation::testing::runTask(clock_, loadMore());
-  EXPECT_EQ(requests_.last(), u"GET /api/v1/ministries/directory?cursor=p2&limit=100"_s);
-  EXPECT_EQ(names(), (QStringList{u"Alpha"_s, u"Beta"_s}));
 }
 
 TEST_F(MinistriesDirectoryFixture, AFailedFirstPageIsTheErrorAndARebuildReadsItAgain) {

@@ -40,7 +40,7 @@ class GroupActionsTest : public testing::GroupsServerFixture {
   void SetUp() override {
     GroupsServerFixture::SetUp();
     route(u"GET /api/v1/groups"_s,
-          testing::groupsPageReply(Json::array({testing::groupReplyJson(7, u"Cached"_s)})));
+          testing::teamPageReply(Json::array({testing::groupReplyJson(7, u"Cached"_s)})));
     route(u"GET /api/v1/groups/7"_s, envelopeReply(testing::groupReplyJson(7, u"From server"_s)));
     route(u"GET /api/v1/groups/8"_s, envelopeReply(testing::groupReplyJson(8, u"Other"_s)));
     route(u"GET /api/v1/groups/7/members"_s, envelopeReply(Json::array({memberJson(3, "Anna")})));

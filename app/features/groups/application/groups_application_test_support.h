@@ -1,17 +1,13 @@
-// Test fixture of the groups services: a signed-in session on the real local database against a scripted
-// groups server whose replies each test sets per route. Tests only (include from *_test.cpp).
+// Test fixture of the groups services: the team server fixture (a signed-in session on the real local
+// database against a scripted server, app/core/teams/data/team_server_test_support.h) and a group as the
+// server sends it. Tests only (include from *_test.cpp).
 #pragma once
 
-#include "app/core/session/session_test_support.h"
+#include "app/core/teams/data/team_server_test_support.h"
 
 #include "foundation/json/json.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QString>
-#include <QtCore/QStringList>
-
-#include <chrono>
-#include <functional>
 
 namespace halvoren::testing {
 
@@ -30,52 +26,6 @@ inline foundation::Json groupReplyJson(qint64 id, const QString& name, const cha
           {"memberCount", 4}};
 }
 
-inline foundation::FakeReply groupsPageReply(const foundation::Json& items) {
-  return foundation::FakeReply::json(200, {{"success", true},
-                                           {"data", items},
-                                           {"error", nullptr},
-                                           {"meta", {{"requestId", "rq"}}},
-                                           {"pagination", {{"hasMore", false}}}});
-}
-
-class GroupsServerFixture : public SessionFixture {
- protected:
-  void SetUp() override {
-    transport->setResponder([this](const foundation::TransportRequest& r) {
-      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
-      ++hits[key];
-      if (const auto found = routes.find(key); found != routes.end()) return found.value()(r);
-      return errorReply(404, "NOT_FOUND");
-    });
-  }
-  void TearDown() override {
-    keep.clear();
-    container.reset();
-    settleDatabase();
-  }
-
-  void start(AuthState session, std::vector<foundation::Override> extra = {}) {
-    extra.push_back(initialAuthStateProvider.overrideWithValue(std::move(session)));
-    container = makeContainer(std::move(extra));
-  }
-  void route(const QString& key, foundation::FakeReply reply) {
-    routes[key] = [reply](const foundation::TransportRequest&) { return reply; };
-  }
-  int hitsOf(const QString& key) const { return hits.value(key); }
-  // Spins the real event loop (the database answers from its thread), letting zero-delay timers fire.
-  bool waitFor(const std::function<bool()>& ready) {
-    using namespace std::chrono_literals;
-    return foundation::testing::spinUntil(
-        [&] {
-          clock.advance(0ms);
-          return ready();
-        },
-        10s);
-  }
-
-  QHash<QString, std::function<foundation::FakeReply(const foundation::TransportRequest&)>> routes;
-  QHash<QString, int> hits;
-  std::vector<foundation::Subscription> keep;
-};
+class GroupsServerFixture : public TeamServerFixture {};
 
 }  // namespace halvoren::testing

@@ -53,7 +53,7 @@ TEST_F(GroupsListControllerTest, ShowsTheServersGroupsInListOrderAfterTheSync) {
   Json pinned = testing::groupReplyJson(2, u"Zeta"_s);
   pinned["isPinned"] = true;
   route(u"GET /api/v1/groups"_s,
-        testing::groupsPageReply(Json::array(
+        testing::teamPageReply(Json::array(
             {testing::groupReplyJson(1, u"beta"_s), pinned, testing::groupReplyJson(3, u"Alpha"_s)})));
   start(AuthState::authenticated(u"1"_s));
   listen();
@@ -88,7 +88,7 @@ TEST_F(GroupsListControllerTest, AFailedFirstSyncWithAnEmptyCacheIsTheListsError
 
     // A later pass that succeeds brings the list back.
     route(u"GET /api/v1/groups"_s,
-          testing::groupsPageReply(Json::array({testing::groupReplyJson(1, u"One"_s)})));
+          testing::teamPageReply(Json::array({testing::groupReplyJson(1, u"One"_s)})));
     foundation::testing::runAsync([&]() -> QCoro::Task<> {
       co_await container->read(groupsListControllerProvider.notifier())->refresh();
     });
@@ -104,8 +104,7 @@ TEST_F(GroupsListControllerTest, AFailedFirstSyncWithAnEmptyCacheIsTheListsError
 }
 
 TEST_F(GroupsListControllerTest, AFailedSyncLeavesGroupsOnScreenAndOnlyTheStatusTells) {
-  route(u"GET /api/v1/groups"_s,
-        testing::groupsPageReply(Json::array({testing::groupReplyJson(1, u"One"_s)})));
+  route(u"GET /api/v1/groups"_s, testing::teamPageReply(Json::array({testing::groupReplyJson(1, u"One"_s)})));
   start(AuthState::authenticated(u"1"_s));
   listen();
   ASSERT_TRUE(waitFor([&] { return names() == QStringList{u"One"_s}; }));

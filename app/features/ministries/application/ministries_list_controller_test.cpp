@@ -14,8 +14,8 @@ namespace halvoren {
 namespace {
 
 using foundation::Json;
-using testing::ministriesPageReply;
 using testing::ministryReplyJson;
+using testing::teamPageReply;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -82,9 +82,9 @@ TEST_F(MinistriesListControllerTest, WithoutAWorkspaceTheListStaysLoadingAsksNot
 }
 
 TEST_F(MinistriesListControllerTest, ShowsTheServersMinistriesInTableOrderAndCountsThem) {
-  route(QString::fromUtf16(kList), ministriesPageReply(Json::array({ministryReplyJson(1, u"beta"_s),
-                                                                    ministryReplyJson(2, u"Zeta"_s, true),
-                                                                    ministryReplyJson(3, u"Alpha"_s)})));
+  route(QString::fromUtf16(kList),
+        teamPageReply(Json::array({ministryReplyJson(1, u"beta"_s), ministryReplyJson(2, u"Zeta"_s, true),
+                                   ministryReplyJson(3, u"Alpha"_s)})));
   start(AuthState::authenticated(u"1"_s));
   listen();
   ASSERT_TRUE(waitFor([&] { return shown() == u"Zeta* Alpha beta"_s; })) << shown().toStdString();
@@ -136,8 +136,8 @@ TEST_F(MinistriesListControllerTest, AFailedSyncWithAnEmptyTableIsTheErrorButAnO
 
 TEST_F(MinistriesListControllerTest, ARefusedPinIsShownAtOnceThenPutBack) {
   route(QString::fromUtf16(kList),
-        ministriesPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s), ministryReplyJson(2, u"Beta"_s),
-                                         ministryReplyJson(3, u"Gamma"_s, true)})));
+        teamPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s), ministryReplyJson(2, u"Beta"_s),
+                                   ministryReplyJson(3, u"Gamma"_s, true)})));
   route(u"POST /api/v1/ministries/1/pin"_s, errorReply(403, nullptr, "Not yours"));
   start(AuthState::authenticated(u"1"_s));
   listen();
@@ -157,17 +157,17 @@ TEST_F(MinistriesListControllerTest, ARefusedPinIsShownAtOnceThenPutBack) {
 }
 
 TEST_F(MinistriesListControllerTest, AnAcceptedPinSyncsAndTheTableOrderReturns) {
-  route(
-      QString::fromUtf16(kList),
-      ministriesPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s), ministryReplyJson(2, u"Beta"_s)})));
+  route(QString::fromUtf16(kList),
+        teamPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s), ministryReplyJson(2, u"Beta"_s)})));
   route(u"POST /api/v1/ministries/2/pin"_s, testing::envelopeReply(nullptr));
   start(AuthState::authenticated(u"1"_s));
   listen();
   ASSERT_TRUE(waitFor([&] { return shown() == u"Alpha Beta"_s; })) << shown().toStdString();
   const int syncs = hitsOf(QString::fromUtf16(kList));
   history.clear();
-  route(QString::fromUtf16(kList), ministriesPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s),
-                                                                    ministryReplyJson(2, u"Beta"_s, true)})));
+  route(
+      QString::fromUtf16(kList),
+      teamPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s), ministryReplyJson(2, u"Beta"_s, true)})));
 
   EXPECT_TRUE(setPinned(shownNamed(u"Beta"_s), true));
   ASSERT_FALSE(history.isEmpty());
@@ -177,9 +177,8 @@ TEST_F(MinistriesListControllerTest, AnAcceptedPinSyncsAndTheTableOrderReturns) 
 
   // Unpinning puts the interim order by descending id until the table answers again.
   route(u"DELETE /api/v1/ministries/2/pin"_s, testing::envelopeReply(nullptr));
-  route(
-      QString::fromUtf16(kList),
-      ministriesPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s), ministryReplyJson(2, u"Beta"_s)})));
+  route(QString::fromUtf16(kList),
+        teamPageReply(Json::array({ministryReplyJson(1, u"Alpha"_s), ministryReplyJson(2, u"Beta"_s)})));
   history.clear();
   EXPECT_TRUE(setPinned(shownNamed(u"Beta"_s), false));
   ASSERT_FALSE(history.isEmpty());

@@ -20,8 +20,8 @@ namespace {
 
 using foundation::Json;
 using testing::envelopeReply;
-using testing::ministriesPageReply;
 using testing::ministryReplyJson;
+using testing::teamPageReply;
 using namespace Qt::StringLiterals;
 
 constexpr qint64 kId = 7;
@@ -42,7 +42,7 @@ class MinistryManagersTest : public testing::MinistriesServerFixture {
  protected:
   void SetUp() override {
     MinistriesServerFixture::SetUp();
-    route(QString::fromUtf16(kList), ministriesPageReply(Json::array({ministryReplyJson(kId, u"Team"_s)})));
+    route(QString::fromUtf16(kList), teamPageReply(Json::array({ministryReplyJson(kId, u"Team"_s)})));
     route(kRoster,
           envelopeReply(Json::array({{{"userId", 3}, {"isLeader", true}, {"origin", "WORKSPACE"}}})));
     route(kResponsibles, envelopeReply(Json::array()));

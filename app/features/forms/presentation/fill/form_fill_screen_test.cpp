@@ -40,16 +40,6 @@ class FormFillScreenTest : public testing::FormsScreenFixture {
     return place(new FormFillScreen(*container_, {.formId = kForm, .onClose = std::move(onClose)}));
   }
   PrimaryButton* submitButton() { return find<PrimaryButton>(u"form-fill-submit"_s); }
-  void type(const QString& fieldKey, const QString& text) {
-    QWidget* field = find(u"form-field-"_s + fieldKey);
-    ASSERT_NE(field, nullptr) << fieldKey.toStdString();
-    QWidget* input = field;
-    for (QWidget* child : field->findChildren<QWidget*>())
-      if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
-    input->setFocus();
-    QTest::keyClicks(input, text);
-    settle();
-  }
 };
 
 TEST_F(FormFillScreenTest, AnAnsweredFormShowsTheAlreadySubmittedViewUntilAnsweredAgain) {

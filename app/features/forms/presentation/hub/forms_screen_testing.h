@@ -1,5 +1,5 @@
-// What the forms screen tests share: a ScreenFixture signed in to workspace 12 over the scripted server, and
-// the server's forms replies built from short specs.
+// What the forms screen tests share: a ScreenFixture signed in to workspace 12 over the scripted server, the
+// server's forms replies built from short descriptions, and typing into a form's field as a person does.
 //
 //   class FormFillScreenTest : public testing::FormsScreenFixture {};
 //   serveFill(7, fillJson({.title = "Camp", .fields = {textField("name", true)}}));
@@ -18,8 +18,12 @@
 
 #include "foundation/di/clock_provider.h"
 #include "foundation/json/json.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QString>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -125,6 +129,26 @@ class FormsScreenFixture : public ScreenFixture {
   }
   void scrollFormsListToEnd() {
     scrollListToEnd(*window_, QStringLiteral("forms-list"));
+    settle();
+  }
+
+  // The focusable input inside the shown field "form-field-<fieldKey>" (in `within`, else anywhere in the
+  // window): the field itself when nothing inside it takes the focus; null when the field is not shown.
+  QWidget* fieldInput(const QString& fieldKey, QWidget* within = nullptr) const {
+    const QString key = QStringLiteral("form-field-") + fieldKey;
+    QWidget* field = within ? foundation::testing::findShownKey(*within, key) : find(key);
+    if (!field) return nullptr;
+    QWidget* input = field;
+    for (QWidget* child : field->findChildren<QWidget*>())
+      if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
+    return input;
+  }
+  // Focuses that input and types `text` into it key by key.
+  void type(const QString& fieldKey, const QString& text, QWidget* within = nullptr) {
+    QWidget* input = fieldInput(fieldKey, within);
+    ASSERT_NE(input, nullptr) << fieldKey.toStdString();
+    input->setFocus();
+    QTest::keyClicks(input, text);
     settle();
   }
 };

@@ -56,22 +56,8 @@ class FormsPaneTest : public testing::FormsScreenFixture {
     return row && row->selected;
   }
   // The focusable input inside the "name" field of the shown form.
-  QWidget* nameInput(QWidget* within = nullptr) {
-    QWidget* name = within ? foundation::testing::findShownKey(*within, u"form-field-name"_s)
-                           : find(u"form-field-name"_s);
-    if (!name) return nullptr;
-    QWidget* input = name;
-    for (QWidget* child : name->findChildren<QWidget*>())
-      if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
-    return input;
-  }
-  void typeName(const QString& text, QWidget* within = nullptr) {
-    QWidget* input = nameInput(within);
-    ASSERT_TRUE(input);
-    input->setFocus();
-    QTest::keyClicks(input, text);
-    settle();
-  }
+  QWidget* nameInput(QWidget* within = nullptr) { return fieldInput(u"name"_s, within); }
+  void typeName(const QString& text, QWidget* within = nullptr) { type(u"name"_s, text, within); }
   static QString typedName(FormFillScreen* screen) {
     if (!screen || !screen->body()) return u"<no form>"_s;
     return screen->body()->editor()->controllerFor(u"name"_s).text();
@@ -116,14 +102,7 @@ TEST_F(FormsPaneTest, EachChosenFormGetsAFreshScreenAndOnlyItsRowIsMarked) {
 TEST_F(FormsPaneTest, SwitchingFormsWithTypedAnswersAsksBeforeDiscardingThem) {
   FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
   clickFormsRow(u"available-form-3"_s);
-  QWidget* name = find(u"form-field-name"_s);
-  ASSERT_TRUE(name);
-  QWidget* input = name;
-  for (QWidget* child : name->findChildren<QWidget*>())
-    if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
-  input->setFocus();
-  QTest::keyClicks(input, u"Anna"_s);
-  settle();
+  typeName(u"Anna"_s);
   clickFormsRow(u"available-form-4"_s);
   settle();
   ASSERT_TRUE(shown(u"form-fill-discard"_s));
@@ -221,13 +200,7 @@ TEST_F(FormsPaneTest, ANewerCopyOfTheOpenFormKeepsTheAnswersOfItsRemainingFields
             fillJson(3, {.title = "Camp", .fields = {formField("name", "text"), formField("city", "text")}}));
   clickFormsRow(u"available-form-3"_s);
   typeName(u"Anna"_s);
-  QWidget* city = find(u"form-field-city"_s);
-  ASSERT_TRUE(city);
-  for (QWidget* child : city->findChildren<QWidget*>())
-    if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) city = child;
-  city->setFocus();
-  QTest::keyClicks(city, u"Kazan"_s);
-  settle();
+  type(u"city"_s, u"Kazan"_s);
 
   serveFill(3, fillJson(3, {.title = "Camp",
                             .fields = {formField("name", "text"), formField("diet", "text")},

@@ -52,16 +52,6 @@ class FormChangedAnswersTest : public testing::FormsScreenFixture {
     return body();
   }
   FormFillBody* body() const { return screen_ ? screen_->body() : flow_ ? flow_->body() : nullptr; }
-  void type(const QString& fieldKey, const QString& text) {
-    QWidget* field = find(u"form-field-"_s + fieldKey);
-    ASSERT_NE(field, nullptr) << fieldKey.toStdString();
-    QWidget* input = field;
-    for (QWidget* child : field->findChildren<QWidget*>())
-      if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
-    input->setFocus();
-    QTest::keyClicks(input, text);
-    settle();
-  }
   QString typed(const QString& fieldKey) { return body()->editor()->controllerFor(fieldKey).text(); }
 
   QPointer<FormFillScreen> screen_;

@@ -46,14 +46,7 @@ class FormScreensLeavingTest : public testing::FormsScreenFixture {
     router_->setPopVeto(router_->pages().last().key, veto);
     settle();
   }
-  QWidget* nameInput() {
-    QWidget* name = find(u"form-field-name"_s);
-    if (!name) return nullptr;
-    QWidget* input = name;
-    for (QWidget* child : name->findChildren<QWidget*>())
-      if (child->focusPolicy() != Qt::NoFocus && child->isVisible()) input = child;
-    return input;
-  }
+  QWidget* nameInput() { return fieldInput(u"name"_s); }
   QString typedName() {
     auto* body = find<FormFillBody>(u"form-fill-body"_s);
     if (!body) body = window_->findChild<FormFillBody*>();
@@ -112,11 +105,7 @@ TEST_F(FormScreensLeavingTest, EveryWayOfLeavingWithTypedAnswersAsksFirst) {
             screen.overrides());
       };
       open();
-      QWidget* input = nameInput();
-      ASSERT_TRUE(input);
-      input->setFocus();
-      QTest::keyClicks(input, u"Anna"_s);
-      settle();
+      type(u"name"_s, u"Anna"_s);
       way.leave();
       settle();
       ASSERT_TRUE(shown(u"form-fill-discard"_s)) << "asked first";

@@ -2,17 +2,14 @@
 // the home folder, whatever folder the client was started from.
 #include "app/core/platform/dialog_folders.h"
 
-#include "foundation/testing/scoped_env.h"
+#include "app/core/platform/desktop_home_test_support.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace halvoren {
 namespace {
-
-using foundation::testing::ScopedEnv;
 
 struct FolderCase {
   const char* name;
@@ -25,21 +22,13 @@ TEST(DialogFoldersTest, EachDialogStartsInItsDesktopFolderElseInTheHomeFolder) {
                               {"downloads", downloadsFolder, "Downloads"}};
   for (const FolderCase& c : cases) {
     SCOPED_TRACE(c.name);
-    QTemporaryDir home;
-    QTemporaryDir elsewhere;
-    ASSERT_TRUE(home.isValid() && elsewhere.isValid());
-    const QDir homeDir(home.path());
-    ASSERT_TRUE(homeDir.mkpath(QStringLiteral("config")));
-    ScopedEnv homeEnv("HOME", home.path().toLocal8Bit());
-    ScopedEnv config("XDG_CONFIG_HOME", homeDir.filePath(QStringLiteral("config")).toLocal8Bit());
-    const QString started = QDir::currentPath();
-    QDir::setCurrent(elsewhere.path());
+    const testing::ScopedDesktopHome home;
+    ASSERT_TRUE(home.isValid());
 
-    EXPECT_EQ(QDir(c.folder()).absolutePath(), homeDir.absolutePath()) << "without its folder";
-    ASSERT_TRUE(homeDir.mkpath(QString::fromLatin1(c.desktopFolder)));
-    EXPECT_EQ(QDir(c.folder()).absolutePath(), homeDir.absoluteFilePath(QString::fromLatin1(c.desktopFolder)))
-        << "with its folder";
-    QDir::setCurrent(started);
+    EXPECT_EQ(QDir(c.folder()).absolutePath(), home.path()) << "without its folder";
+    const QString folder = home.makeFolder(c.desktopFolder);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(QDir(c.folder()).absolutePath(), folder) << "with its folder";
   }
 }
 

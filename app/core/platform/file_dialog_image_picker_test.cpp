@@ -3,11 +3,11 @@
 // has one, else the home folder, never the folder the client was started from; closing it picks nothing.
 #include "app/core/platform/platform_providers.h"
 
+#include "app/core/platform/desktop_home_test_support.h"
+
 #include "foundation/testing/run_async.h"
-#include "foundation/testing/scoped_env.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -18,7 +18,6 @@ namespace halvoren {
 namespace {
 
 using foundation::testing::runTask;
-using foundation::testing::ScopedEnv;
 
 // The folder the picker's dialog shows, once it is open; the dialog is then closed.
 QString folderShownByThePicker() {
@@ -40,21 +39,14 @@ QString folderShownByThePicker() {
 }
 
 TEST(FileDialogImagePickerTest, OpensInThePicturesFolderElseInTheHomeFolder) {
-  QTemporaryDir home;
-  QTemporaryDir elsewhere;
-  ASSERT_TRUE(home.isValid() && elsewhere.isValid());
-  const QDir homeDir(home.path());
-  ASSERT_TRUE(homeDir.mkpath(QStringLiteral("config")));
-  ScopedEnv homeEnv("HOME", home.path().toLocal8Bit());
-  ScopedEnv config("XDG_CONFIG_HOME", homeDir.filePath(QStringLiteral("config")).toLocal8Bit());
   // Started from some other folder, as a terminal or a launcher may start it.
-  const QString started = QDir::currentPath();
-  QDir::setCurrent(elsewhere.path());
+  const testing::ScopedDesktopHome home;
+  ASSERT_TRUE(home.isValid());
 
-  EXPECT_EQ(folderShownByThePicker(), QDir(home.path()).absolutePath()) << "without a Pictures folder";
-  ASSERT_TRUE(homeDir.mkpath(QStringLiteral("Pictures")));
-  EXPECT_EQ(folderShownByThePicker(), homeDir.absoluteFilePath(QStringLiteral("Pictures")));
-  QDir::setCurrent(started);
+  EXPECT_EQ(folderShownByThePicker(), home.path()) << "without a Pictures folder";
+  const QString pictures = home.makeFolder("Pictures");
+  ASSERT_FALSE(pictures.isEmpty());
+  EXPECT_EQ(folderShownByThePicker(), pictures);
 }
 
 }  // namespace

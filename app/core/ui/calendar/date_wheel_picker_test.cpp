@@ -28,77 +28,77 @@ struct Language {
   QStringList wheelNames;
 };
 
-class DateWheelPickerTest : public ::testing::Test {
+const Language kLanguages[] = {
+    {"English",
+     QLocale(QLocale::English, QLocale::UnitedStates),
+     u"en"_s,
+     u"1 January 2027"_s,
+     {u"Day"_s, u"Month"_s, u"Year"_s}},
+    {"Russian",
+     QLocale(QLocale::Russian, QLocale::Russia),
+     u"ru"_s,
+     u"1 января 2027"_s,
+     {u"День"_s, u"Месяц"_s, u"Год"_s}},
+};
+
+// The date wheels set to 1 January 2027 in a window of the language's locale.
+class DateWheelPickerTest : public ::testing::TestWithParam<Language> {
  protected:
-  void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    window_.setLocale(GetParam().locale);
+    wheels_ = new DateWheelPicker(DateWheelPicker::Mode::date, DateTime::local(2027, 1, 1), std::nullopt,
+                                  std::nullopt, &window_);
+  }
   void TearDown() override { clearApplicationTheme(); }
 
-  static const std::vector<Language>& languages() {
-    static const std::vector<Language> all = {
-        {"English",
-         QLocale(QLocale::English, QLocale::UnitedStates),
-         u"en"_s,
-         u"1 January 2027"_s,
-         {u"Day"_s, u"Month"_s, u"Year"_s}},
-        {"Russian",
-         QLocale(QLocale::Russian, QLocale::Russia),
-         u"ru"_s,
-         u"1 января 2027"_s,
-         {u"День"_s, u"Месяц"_s, u"Год"_s}},
-    };
-    return all;
-  }
   static QString currentLabel(const WheelColumn* column) {
     return column->items().value(column->currentIndex());
   }
+
+  QWidget window_;
+  DateWheelPicker* wheels_ = nullptr;  // owned by the window
 };
 
-TEST_F(DateWheelPickerTest, TheMonthIsWrittenAsTheLanguageWritesItAfterADay) {
-  for (const Language& language : languages()) {
-    SCOPED_TRACE(language.what);
-    QWidget window;
-    window.setLocale(language.locale);
-    DateWheelPicker wheels(DateWheelPicker::Mode::date, DateTime::local(2027, 1, 1), std::nullopt,
-                           std::nullopt, &window);
-    const QStringList across = {currentLabel(wheels.column(u"day"_s)),
-                                currentLabel(wheels.column(u"month"_s)),
-                                currentLabel(wheels.column(u"year"_s))};
-    EXPECT_EQ(across.join(u' '), language.januaryFirst);
-    // Every month as ICU writes it after a day in that language.
-    const QStringList months = wheels.column(u"month"_s)->items();
-    ASSERT_EQ(months.size(), 12);
-    for (int m = 1; m <= 12; ++m) {
-      const QString written = SkeletonDateFormat(u"MMMMd"_s, language.code).format(QDate(2027, m, 1));
-      EXPECT_TRUE(written.contains(months[m - 1]))
-          << "month " << m << ": the wheel shows \"" << months[m - 1].toStdString() << "\", ICU writes \""
-          << written.toStdString() << "\"";
-    }
+TEST_P(DateWheelPickerTest, TheMonthIsWrittenAsTheLanguageWritesItAfterADay) {
+  const Language& language = GetParam();
+  const QStringList across = {currentLabel(wheels_->column(u"day"_s)),
+                              currentLabel(wheels_->column(u"month"_s)),
+                              currentLabel(wheels_->column(u"year"_s))};
+  EXPECT_EQ(across.join(u' '), language.januaryFirst);
+  // Every month as ICU writes it after a day in that language.
+  const QStringList months = wheels_->column(u"month"_s)->items();
+  ASSERT_EQ(months.size(), 12);
+  for (int m = 1; m <= 12; ++m) {
+    const QString written = SkeletonDateFormat(u"MMMMd"_s, language.code).format(QDate(2027, m, 1));
+    EXPECT_TRUE(written.contains(months[m - 1]))
+        << "month " << m << ": the wheel shows \"" << months[m - 1].toStdString() << "\", ICU writes \""
+        << written.toStdString() << "\"";
   }
 }
 
-TEST_F(DateWheelPickerTest, EachWheelIsReadByItsNameWithItsLabelAsItsValue) {
-  for (const Language& language : languages()) {
-    SCOPED_TRACE(language.what);
-    QWidget window;
-    window.setLocale(language.locale);
-    DateWheelPicker wheels(DateWheelPicker::Mode::date, DateTime::local(2027, 1, 1), std::nullopt,
-                           std::nullopt, &window);
-    const QStringList keys = {u"day"_s, u"month"_s, u"year"_s};
-    for (int i = 0; i < keys.size(); ++i) {
-      SCOPED_TRACE(keys[i].toStdString());
-      WheelColumn* column = wheels.column(keys[i]);
-      ASSERT_NE(column, nullptr);
-      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(column);
-      ASSERT_NE(node, nullptr);
-      EXPECT_EQ(node->role(), QAccessible::SpinBox);
-      EXPECT_EQ(node->text(QAccessible::Name), language.wheelNames[i]);
-      EXPECT_EQ(node->text(QAccessible::Value), currentLabel(column));
-      column->turnBy(1);
-      EXPECT_EQ(node->text(QAccessible::Name), language.wheelNames[i]) << "the name stays as the wheel turns";
-      EXPECT_EQ(node->text(QAccessible::Value), currentLabel(column)) << "the value follows the wheel";
-    }
+TEST_P(DateWheelPickerTest, EachWheelIsReadByItsNameWithItsLabelAsItsValue) {
+  const Language& language = GetParam();
+  const QStringList keys = {u"day"_s, u"month"_s, u"year"_s};
+  for (int i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(keys[i].toStdString());
+    WheelColumn* column = wheels_->column(keys[i]);
+    ASSERT_NE(column, nullptr);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(column);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::SpinBox);
+    EXPECT_EQ(node->text(QAccessible::Name), language.wheelNames[i]);
+    EXPECT_EQ(node->text(QAccessible::Value), currentLabel(column));
+    column->turnBy(1);
+    EXPECT_EQ(node->text(QAccessible::Name), language.wheelNames[i]) << "the name stays as the wheel turns";
+    EXPECT_EQ(node->text(QAccessible::Value), currentLabel(column)) << "the value follows the wheel";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DateWheelPickerTest, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return std::string(info.param.what);
+                         });
 
 }  // namespace
 }  // namespace halvoren

@@ -8,6 +8,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/config/config_providers.h"
+#include "app/core/notifications/desktop_notification_path_test_support.h"
 #include "app/core/notifications/notification_picture.h"
 #include "app/core/platform/application_icon.h"
 #include "app/core/realtime/realtime_providers.h"
@@ -16,7 +17,6 @@
 #include "app/core/storage/media_cache/media_cache_test_support.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/l10n/l10n_providers.h"
-#include "tests/support/notifications/notification_service_bus.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -54,62 +54,48 @@ inline const auto rulesOpenChatProvider =
 class DesktopNotificationRulesTest : public testing::DbTestBase {
  protected:
   void SetUp() override {
-    if (!service_.available()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
-    ASSERT_TRUE(service_.start());
-    facility_ = std::make_shared<foundation::FreedesktopDesktopNotifications>(service_.address());
+    if (!path_.available()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+    ASSERT_TRUE(path_.start());
     db_ = openDatabase();
     auto events = events_.stream();
-    container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
-        appDatabaseProvider.overrideWithValue(db_),
-        desktopNotificationsProvider.overrideWithValue(
-            std::shared_ptr<foundation::DesktopNotifications>(facility_)),
-        initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)),
-        currentUserIdProvider.overrideWithValue(std::optional<qint64>(kMe)),
-        userRealtimeEventsProvider.overrideWith([events](foundation::Ref&) { return events; }),
-        appLifecycleSourceProvider.overrideWithValue(lifecycle_),
-        systemLocaleProvider.overrideWithValue(QLocale(QLocale::English, QLocale::UnitedStates)),
-        openChatIdProvider.overrideWith(
-            [](foundation::Ref& ref) { return ref.watch(rulesOpenChatProvider); }),
-        chatListRowsProvider.overrideWithValue(std::optional<QList<ChatRowSummary>>(QList<ChatRowSummary>{
-            {.id = kChoir, .title = u"Choir"_s, .avatarUrl = u"avatars/3/choir.jpg"_s, .avatarSeed = kChoir},
-            {.id = kMuted, .title = u"Ushers"_s, .avatarSeed = kMuted, .muted = true},
-            {.id = kWithBen, .title = u"Ben"_s, .avatarUrl = u"avatars/21/ben.jpg"_s, .avatarSeed = kBen}})),
-        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)),
-        appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
-        avatarCacheManagerProvider.overrideWithValue(avatarCache_),
-        notificationAppIconFileProvider.overrideWithValue(appIconFile_),
-        notificationAuthorAvatarProvider.overrideWithValue(
-            AuthorAvatarLookup([](qint64 chatId, qint64 userId) -> QCoro::Task<std::optional<QString>> {
-              if (chatId == kChoir && userId == kCleo) co_return u"avatars/22/cleo.jpg"_s;
-              co_return std::nullopt;
-            })),
-        notificationRouteOpenerProvider.overrideWithValue(
-            RouteOpener([this](const QString& location) { opened_.append(location); })),
-        notificationWindowRaiserProvider.overrideWithValue(
-            WindowRaiser([this](const QString& token) { raised_.append(token); })),
-    });
-    subscription_ = container_->listen(
-        desktopMessageNotifierProvider,
-        [this](const auto&, const std::optional<SurfaceChatActivity>& activity) {
-          if (activity) surfaced_.append(*activity);
-        },
-        true);
-    ASSERT_TRUE(spinUntil([&] { return facility_->answering(); }, 10s)) << "the service's capabilities";
+    std::vector<foundation::Override> overrides = path_.overrides(
+        lifecycle_,
+        {{.id = kChoir, .title = u"Choir"_s, .avatarUrl = u"avatars/3/choir.jpg"_s, .avatarSeed = kChoir},
+         {.id = kMuted, .title = u"Ushers"_s, .avatarSeed = kMuted, .muted = true},
+         {.id = kWithBen, .title = u"Ben"_s, .avatarUrl = u"avatars/21/ben.jpg"_s, .avatarSeed = kBen}});
+    overrides.insert(
+        overrides.end(),
+        {
+            appDatabaseProvider.overrideWithValue(db_),
+            currentUserIdProvider.overrideWithValue(std::optional<qint64>(kMe)),
+            userRealtimeEventsProvider.overrideWith([events](foundation::Ref&) { return events; }),
+            openChatIdProvider.overrideWith(
+                [](foundation::Ref& ref) { return ref.watch(rulesOpenChatProvider); }),
+            foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)),
+            appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
+            avatarCacheManagerProvider.overrideWithValue(avatarCache_),
+            notificationAppIconFileProvider.overrideWithValue(appIconFile_),
+            notificationAuthorAvatarProvider.overrideWithValue(
+                AuthorAvatarLookup([](qint64 chatId, qint64 userId) -> QCoro::Task<std::optional<QString>> {
+                  if (chatId == kChoir && userId == kCleo) co_return u"avatars/22/cleo.jpg"_s;
+                  co_return std::nullopt;
+                })),
+            notificationRouteOpenerProvider.overrideWithValue(
+                RouteOpener([this](const QString& location) { opened_.append(location); })),
+            notificationWindowRaiserProvider.overrideWithValue(
+                WindowRaiser([this](const QString& token) { raised_.append(token); })),
+        });
+    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+    ASSERT_TRUE(path_.listen(*container_)) << "the service's capabilities";
   }
   void TearDown() override {
     avatarFiles_->holdReplies = false;
     while (!avatarFiles_->gates.empty()) avatarFiles_->releaseNext(404);
-    subscription_.cancel();
+    path_.stop();
     container_.reset();
-    facility_.reset();
   }
 
-  // A notification shown straight through the facility, awaited: whatever the service sent before its answer
-  // (a click, a close) has reached the client then. Its id at the service.
-  uint roundTrip() {
-    foundation::testing::runTask(facility_->show({.id = 1000 + ++roundTrips_, .title = u"Marker"_s}));
-    return server_.notifications().last().id;
-  }
+  uint roundTrip() { return path_.roundTrip(); }
 
   void publish(const ChatActivityEvent& event) {
     events_.add(event);
@@ -145,20 +131,17 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
   std::shared_ptr<testing::FakeFileService> avatarFiles_ = std::make_shared<testing::FakeFileService>();
   std::shared_ptr<CacheManager> avatarCache_ =
       testing::makeTestCacheManager(files_.filePath(u"cache"_s), avatarFiles_, clock_);
-  testing::NotificationServiceBus service_{u"rules-notification-server"_s,
-                                           {u"actions"_s, u"body"_s, u"body-markup"_s, u"sound"_s}};
-  testing::RecordingNotificationServer& server_ = service_.server();
-  std::shared_ptr<foundation::FreedesktopDesktopNotifications> facility_;
+  testing::DesktopNotificationPath path_{u"rules-notification-server"_s,
+                                         {u"actions"_s, u"body"_s, u"body-markup"_s, u"sound"_s}};
+  testing::RecordingNotificationServer& server_ = path_.server();
+  const QList<SurfaceChatActivity>& surfaced_ = path_.surfaced();
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =
       std::make_shared<foundation::FakeAppLifecycleSource>(AppLifecycleState::paused);
   foundation::StreamController<UserRealtimeEvent> events_;
   std::unique_ptr<foundation::ProviderContainer> container_;
-  foundation::Subscription subscription_;
-  QList<SurfaceChatActivity> surfaced_;
   QStringList opened_;
   QStringList raised_;
-  int roundTrips_ = 0;
 };
 
 ChatActivityEvent message(qint64 chatId, qint64 messageId, qint64 sender = 99) {

@@ -4,13 +4,8 @@
 // session bus of the test's own. A chat that stays mounted while the member is elsewhere (the window behind
 // another, another section in front) marks nothing read and takes back no notification until the member is
 // in front of it again.
-#include "app/core/auth/auth_state_controller.h"
-#include "app/core/notifications/notification_providers.h"
+#include "app/core/notifications/desktop_notification_path_test_support.h"
 #include "app/features/chat/application/conversation/chat_controller_test_support.h"
-#include "app/l10n/l10n_providers.h"
-#include "tests/support/notifications/notification_service_bus.h"
-
-#include "foundation/ports/freedesktop_notifications.h"
 
 namespace halvoren {
 namespace {
@@ -26,31 +21,17 @@ class OpenChatNotificationRulesTest : public testing::ChatControllerTestBase {
  protected:
   void SetUp() override {
     ChatControllerTestBase::SetUp();
-    if (!service_.available()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
-    ASSERT_TRUE(service_.start());
-    facility_ = std::make_shared<foundation::FreedesktopDesktopNotifications>(service_.address());
+    if (!path_.available()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+    ASSERT_TRUE(path_.start());
     std::vector<foundation::Override> all = overrides();
-    all.push_back(desktopNotificationsProvider.overrideWithValue(
-        std::shared_ptr<foundation::DesktopNotifications>(facility_)));
-    all.push_back(appLifecycleSourceProvider.overrideWithValue(
-        std::shared_ptr<foundation::AppLifecycleSource>(lifecycle_)));
-    all.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)));
-    all.push_back(systemLocaleProvider.overrideWithValue(QLocale(QLocale::English, QLocale::UnitedStates)));
-    all.push_back(chatListRowsProvider.overrideWithValue(
-        std::optional<QList<ChatRowSummary>>(QList<ChatRowSummary>{{.id = 1, .title = u"Ben"_s}})));
+    for (foundation::Override& o : path_.overrides(lifecycle_, {{.id = 1, .title = u"Ben"_s}}))
+      all.push_back(std::move(o));
     container = std::make_unique<foundation::ProviderContainer>(std::move(all));
-    surfacedSub_ = container->listen(
-        desktopMessageNotifierProvider,
-        [this](const auto&, const std::optional<SurfaceChatActivity>& activity) {
-          if (activity) surfaced_.append(*activity);
-        },
-        true);
-    ASSERT_TRUE(spinUntil([&] { return facility_->answering(); }, 10s)) << "the service's capabilities";
+    ASSERT_TRUE(path_.listen(*container)) << "the service's capabilities";
   }
   void TearDown() override {
-    surfacedSub_.cancel();
+    path_.stop();
     ChatControllerTestBase::TearDown();
-    facility_.reset();
   }
 
   // A message of the peer as it reaches the client: announced on the user's channel first, delivered on the
@@ -75,11 +56,7 @@ class OpenChatNotificationRulesTest : public testing::ChatControllerTestBase {
                 .dump()
                 .c_str());
   }
-  // A notification shown straight through the facility, awaited: whatever the client sent the service before
-  // it (a withdrawal) has reached the service then.
-  void roundTrip() {
-    foundation::testing::runTask(facility_->show({.id = 5000 + ++roundTrips_, .title = u"Marker"_s}));
-  }
+  void roundTrip() { path_.roundTrip(); }
   // The chat's notifications the service was asked to close (the round trips' markers left out).
   QList<uint> withdrawn() const {
     QList<uint> closed;
@@ -96,14 +73,11 @@ class OpenChatNotificationRulesTest : public testing::ChatControllerTestBase {
     showOnScreen(inFront, chat);
   }
 
-  testing::NotificationServiceBus service_{u"open-chat-notification-server"_s};
-  testing::RecordingNotificationServer& server_ = service_.server();
-  std::shared_ptr<foundation::FreedesktopDesktopNotifications> facility_;
+  testing::DesktopNotificationPath path_{u"open-chat-notification-server"_s};
+  testing::RecordingNotificationServer& server_ = path_.server();
+  const QList<SurfaceChatActivity>& surfaced_ = path_.surfaced();
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =
       std::make_shared<foundation::FakeAppLifecycleSource>(AppLifecycleState::resumed);
-  foundation::Subscription surfacedSub_;
-  QList<SurfaceChatActivity> surfaced_;
-  int roundTrips_ = 0;
 };
 
 TEST_F(OpenChatNotificationRulesTest, WhatTheMemberSeesIsMarkedReadAndOnlyThenWithdrawn) {

@@ -1,6 +1,7 @@
 // TeamContactLeadersPort: what the message to a directory team's leaders (a small group's, a ministry's)
 // takes from its feature: the keys, the texts, who the message goes to, the send with its busy flag, the
-// text of a failure and how the chat it landed in is opened.
+// text of a failure and the feature's chat opener, which opens the chat the message landed in in place of the
+// screen.
 //
 //   TeamContactLeadersPort port{.screenKey = u"group-contact-leader-screen"_s,
 //                               .keyPrefix = u"groups-directory-contact"_s, .send = sendToGroupLeaders, ...};
@@ -9,7 +10,10 @@
 // value; UI thread only.
 #pragma once
 
+#include "app/core/teams/chats/team_chat_opener.h"
+
 #include "foundation/async/task.h"
+#include "foundation/di/provider.h"
 
 #include <QtCore/QString>
 
@@ -23,7 +27,6 @@ namespace halvoren {
 
 namespace foundation {
 class ConsumerScope;
-class ProviderContainer;
 }  // namespace foundation
 
 struct TeamContactLeadersTexts {
@@ -55,9 +58,8 @@ struct TeamContactLeadersPort {
   // Sends the trimmed message; gives the id of the chat it landed in, throws the refusal.
   std::function<QCoro::Task<qint64>(foundation::ProviderContainer* container, QString message)> send;
   std::function<QString(const QWidget*, const std::exception_ptr& failure)> failureText;
-  // Opens the chat in place of the screen.
-  std::function<QCoro::Task<>(foundation::ProviderContainer* container, QWidget* from, qint64 chatId)>
-      openChat;
+  // The feature's chat opener (a global provider).
+  const foundation::Provider<TeamChatOpener>* chatOpener = nullptr;
 };
 
 }  // namespace halvoren

@@ -10,6 +10,7 @@
 #include "app/core/ui/leader_compose/leader_message_rule.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/provider_container.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QVBoxLayout>
@@ -121,7 +122,8 @@ QCoro::Task<> TeamContactLeadersScreen::submit() {
     showAppToast(this, text, {.kind = FeedbackKind::error});
     co_return;
   }
-  co_await port_.openChat(container, this, *chatId);
+  const TeamChatOpener open = container->read(*port_.chatOpener);
+  if (open) co_await open(this, TeamChatOpenRequest{.chatId = *chatId, .replace = true});
 }
 
 }  // namespace halvoren

@@ -1,5 +1,6 @@
 #include "app/features/groups/presentation/chats/group_contact_leader_screen.h"
 
+#include "app/core/teams/people/team_contact_sending.h"
 #include "app/features/groups/application/group_leader_contact_controller.h"
 #include "app/features/groups/domain/groups_directory_exception.h"
 #include "app/features/groups/presentation/chats/group_chat_opener.h"
@@ -59,11 +60,6 @@ QCoro::Task<qint64> sendToGroupLeaders(foundation::ProviderContainer* container,
   co_return reply.chatId;
 }
 
-QCoro::Task<> openGroupChat(foundation::ProviderContainer* container, QWidget* from, qint64 chatId) {
-  const GroupChatOpener open = container->read(groupChatOpenerProvider);
-  if (open) co_await open(from, GroupChatOpenRequest{.chatId = chatId, .replace = true});
-}
-
 TeamContactLeadersPort groupContactLeaderPort(qint64 groupId,
                                               std::shared_ptr<const api::GroupPublicCard> card) {
   return TeamContactLeadersPort{
@@ -84,12 +80,7 @@ TeamContactLeadersPort groupContactLeaderPort(qint64 groupId,
         return TeamContactRecipient{card->name, groupRecipientLeadersLine(GroupsChatsStrings::of(w), *card)};
       },
       .gapAfterRecipient = false,
-      .watchSending =
-          [](foundation::ConsumerScope& scope, std::function<void(bool)> changed) {
-            scope.watch(groupLeaderContactControllerProvider,
-                        [changed](const GroupLeaderContactState& state) { changed(state.isLoading()); });
-            return scope.read(groupLeaderContactControllerProvider).isLoading();
-          },
+      .watchSending = watchTeamContactSending(groupLeaderContactControllerProvider),
       .send = [groupId](
                   foundation::ProviderContainer* container,
                   QString message) { return sendToGroupLeaders(container, groupId, std::move(message)); },
@@ -97,7 +88,7 @@ TeamContactLeadersPort groupContactLeaderPort(qint64 groupId,
           [](const QWidget* w, const std::exception_ptr& failure) {
             return groupContactLeaderErrorText(GroupsChatsStrings::of(w), failure);
           },
-      .openChat = openGroupChat};
+      .chatOpener = &groupChatOpenerProvider};
 }
 
 }  // namespace

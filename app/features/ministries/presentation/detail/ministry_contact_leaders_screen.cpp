@@ -1,5 +1,6 @@
 #include "app/features/ministries/presentation/detail/ministry_contact_leaders_screen.h"
 
+#include "app/core/teams/people/team_contact_sending.h"
 #include "app/features/ministries/application/directory/ministry_leader_contact_controller.h"
 #include "app/features/ministries/presentation/chats/ministry_chat_opener.h"
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
@@ -19,11 +20,6 @@ QCoro::Task<qint64> sendToMinistryLeaders(foundation::ProviderContainer* contain
   const api::MinistryContactLeaderResponse reply =
       co_await controller->submit(std::move(message), ministryId);
   co_return reply.chatId;
-}
-
-QCoro::Task<> openMinistryChat(foundation::ProviderContainer* container, QWidget* from, qint64 chatId) {
-  const MinistryChatOpener open = container->read(ministryChatOpenerProvider);
-  if (open) co_await open(from, MinistryChatOpenRequest{.chatId = chatId, .replace = true});
 }
 
 TeamContactLeadersPort ministryContactLeadersPort(qint64 ministryId,
@@ -49,12 +45,7 @@ TeamContactLeadersPort ministryContactLeadersPort(qint64 ministryId,
         return TeamContactRecipient{card->name, leadersLine};
       },
       .gapAfterRecipient = true,
-      .watchSending =
-          [](foundation::ConsumerScope& scope, std::function<void(bool)> changed) {
-            scope.watch(ministryLeaderContactControllerProvider,
-                        [changed](const MinistryLeaderContactState& state) { changed(state.isLoading()); });
-            return scope.read(ministryLeaderContactControllerProvider).isLoading();
-          },
+      .watchSending = watchTeamContactSending(ministryLeaderContactControllerProvider),
       .send =
           [ministryId](foundation::ProviderContainer* container, QString message) {
             return sendToMinistryLeaders(container, ministryId, std::move(message));
@@ -63,7 +54,7 @@ TeamContactLeadersPort ministryContactLeadersPort(qint64 ministryId,
           [](const QWidget* w, const std::exception_ptr& failure) {
             return ministryContactFailureText(MinistriesDetailStrings::of(w), failure);
           },
-      .openChat = openMinistryChat};
+      .chatOpener = &ministryChatOpenerProvider};
 }
 
 }  // namespace

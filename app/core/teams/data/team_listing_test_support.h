@@ -2,8 +2,10 @@
 // server: how many pages a sync reads, which cached teams it keeps when the listing is cut short or fails,
 // that a listing above the cap goes on in the next sync, that a reply it cannot read is a server fault and
 // not an outage, and that a sync finished after a workspace switch, or another workspace's rows, are left as
-// they are. A feature instantiates them over what the tests need to know of it, and derives its own
-// repository tests from the fixture:
+// they are; and of the other calls, that an unreadable cached row fails the stream, that a refusal carries the
+// feature's reason and the server's message, and that a reply without a body is no refusal. A feature
+// instantiates them over what the tests need to know of it, and derives its own repository tests from the
+// fixture:
 //
 //   struct GroupsListing {
 //     using Repository = GroupsRepository;  // and Record, Row, Reply, Exception, Reason
@@ -14,6 +16,9 @@
 //     static TeamRefusalCase<Reason> refusal();          // a refused page and what the caller reads
 //     static constexpr Reason unreadable = Reason::unknown;
 //     static void expectFirstPage(const QUrlQuery&);     // the feature's own query items
+//     static constexpr const char* lastLeaderCode = "GROUP.LAST_LEADER";
+//     static std::vector<TeamOperationCase<Repository>> refusableOperations();  // calls a refusal fails
+//     static QCoro::Task<> getRecord(Repository&, qint64 id);                   // one team from the server
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(GroupsListing, TeamListingTest, ::testing::Types<GroupsListing>);
 //
@@ -27,6 +32,7 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/teams/data/team_refusal_case.h"
 
+#include "foundation/async/error.h"
 #include "foundation/http/http_exception.h"
 
 #include <QtCore/QUrlQuery>
@@ -36,8 +42,16 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace halvoren {
+
+// A call of the feature's repository, and what it is.
+template <typename Repository>
+struct TeamOperationCase {
+  const char* what;
+  std::function<QCoro::Task<>(Repository&)> call;
+};
 
 template <typename Team>
 class TeamListingTest : public testing::SessionFixture {
@@ -289,12 +303,50 @@ TYPED_TEST_P(TeamListingTest, OtherWorkspacesAreNeitherTouchedNorShown) {
   EXPECT_EQ(this->countNamed(other, QStringLiteral("Old")), 3);
 }
 
+TYPED_TEST_P(TeamListingTest, AnUnreadableRowFailsTheStream) {
+  const QList<typename TypeParam::Row> rows = {
+      this->rowOf(QStringLiteral("1"), 1, QStringLiteral("Good")),
+      TypeParam::Row::insert(QStringLiteral("1"), 2, QStringLiteral("Broken"), QStringLiteral("{\"id\": 2}")),
+  };
+  this->store(QStringLiteral("1"), rows);
+  EXPECT_ANY_THROW(this->cached());
+}
+
+TYPED_TEST_P(TeamListingTest, ARefusedCallCarriesTheFeaturesReasonAndTheServersMessage) {
+  this->unexpected = this->errorReply(409, TypeParam::lastLeaderCode, "Keep one leader");
+  for (const TeamOperationCase<typename TypeParam::Repository>& c : TypeParam::refusableOperations()) {
+    SCOPED_TRACE(c.what);
+    try {
+      this->run([&]() -> QCoro::Task<> { co_await c.call(*this->repository); });
+      ADD_FAILURE() << "no failure";
+    } catch (const typename TypeParam::Exception& e) {
+      EXPECT_EQ(e.reason(), TypeParam::Reason::lastLeader);
+      EXPECT_EQ(e.message(), QStringLiteral("Keep one leader"));
+    }
+  }
+}
+
+TYPED_TEST_P(TeamListingTest, AReplyWithoutABodyIsNoRefusalAndARosterWithoutOneIsEmpty) {
+  this->unexpected = foundation::FakeReply::bytes(200, QByteArray());
+  try {
+    this->run([&]() -> QCoro::Task<> { co_await TypeParam::getRecord(*this->repository, 7); });
+    ADD_FAILURE() << "no failure";
+  } catch (const typename TypeParam::Exception&) {
+    ADD_FAILURE() << "an empty reply is no refusal";
+  } catch (const Error&) {
+  }
+  const auto roster = this->run([&]() { return this->repository->listMembers(7); });
+  EXPECT_TRUE(roster.isEmpty());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(TeamListingTest, ASyncReadsAtMostFivePagesAndOnlyACompleteListingRemovesTeams,
                             AListingAboveTheCapGoesOnInTheNextSyncAndThenRemovesWhatLeft,
                             AServerThatAlwaysHasMoreIsAskedFiveTimes,
                             TheListingAsksPagesOfAHundredWithTheCursorOfThePreviousPage,
                             AFailedPageWritesNothingAndTellsAnOutageFromARefusal,
                             ASyncFinishedAfterAWorkspaceSwitchWritesNothing,
-                            OtherWorkspacesAreNeitherTouchedNorShown);
+                            OtherWorkspacesAreNeitherTouchedNorShown, AnUnreadableRowFailsTheStream,
+                            ARefusedCallCarriesTheFeaturesReasonAndTheServersMessage,
+                            AReplyWithoutABodyIsNoRefusalAndARosterWithoutOneIsEmpty);
 
 }  // namespace halvoren

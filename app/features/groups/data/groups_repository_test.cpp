@@ -63,6 +63,16 @@ struct GroupsListing {
   static void expectFirstPage(const QUrlQuery& query) {
     EXPECT_EQ(query.queryItemValue(u"includePlanned"_s), u"false"_s);
   }
+  static constexpr const char* lastLeaderCode = "GROUP.LAST_LEADER";
+  static std::vector<TeamOperationCase<Repository>> refusableOperations() {
+    return {
+        {"removeMember", [](GroupsRepository& r) { return r.removeMember(7, 3); }},
+        {"pinGroup", [](GroupsRepository& r) { return r.pinGroup(7); }},
+        {"deleteMeeting", [](GroupsRepository& r) { return r.deleteMeeting(7, 11); }},
+        {"addLeader", [](GroupsRepository& r) { return r.addLeader(7, 3); }},
+    };
+  }
+  static QCoro::Task<> getRecord(Repository& r, qint64 id) { co_await r.getGroup(id); }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(GroupsListing, TeamListingTest, ::testing::Types<GroupsListing>);
@@ -89,16 +99,6 @@ TEST_F(GroupsRepositoryTest, WatchOrdersPinnedFirstThenByNameAndKeepsEveryField)
   EXPECT_EQ(groups[3].meetingTime, u"19:00"_s);
 }
 
-TEST_F(GroupsRepositoryTest, AnUnreadableRowMakesTheStreamReportAnError) {
-  auto dao = container->read(smallGroupsDaoProvider);
-  const QList<AppSmallGroupsCompanion> rows = {
-      GroupsRepository::rowOf(u"1"_s, api::GroupResponse::fromJson(groupJson(1, u"Good"_s)), 1),
-      AppSmallGroupsCompanion::insert(u"1"_s, 2, u"Broken"_s, u"{\"id\": 2}"_s),
-  };
-  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows); });
-  EXPECT_ANY_THROW(cached());
-}
-
 TEST_F(GroupsRepositoryTest, AddMembersSendsEachIdOnceAndAnswersTheAddedOnes) {
   unexpected = envelopeReply({{"addedUserIds", Json::array({5})}});
   const QList<qint64> asked{5, 5, 7};
@@ -108,44 +108,6 @@ TEST_F(GroupsRepositoryTest, AddMembersSendsEachIdOnceAndAnswersTheAddedOnes) {
   ASSERT_EQ(transport->requests().size(), 1);
   EXPECT_EQ(requestPaths().first(), u"POST /api/v1/groups/7/members"_s);
   EXPECT_EQ(requestBody(0), (Json{{"userIds", Json::array({5, 7})}}));
-}
-
-TEST_F(GroupsRepositoryTest, OperationsMapTheirFailures) {
-  struct Case {
-    const char* what;
-    std::function<QCoro::Task<>(GroupsRepository&)> call;
-  };
-  const Case cases[] = {
-      {"removeMember", [](GroupsRepository& r) { return r.removeMember(7, 3); }},
-      {"pinGroup", [](GroupsRepository& r) { return r.pinGroup(7); }},
-      {"deleteMeeting", [](GroupsRepository& r) { return r.deleteMeeting(7, 11); }},
-      {"addLeader", [](GroupsRepository& r) { return r.addLeader(7, 3); }},
-  };
-  unexpected = errorReply(409, "GROUP.LAST_LEADER", "Keep one leader");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    try {
-      run([&]() -> QCoro::Task<> { co_await c.call(*repository); });
-      ADD_FAILURE() << "no failure";
-    } catch (const GroupsException& e) {
-      EXPECT_EQ(e.reason(), GroupsErrorReason::lastLeader);
-      EXPECT_EQ(e.message(), u"Keep one leader"_s);
-    }
-  }
-}
-
-TEST_F(GroupsRepositoryTest, ARecordOperationWithoutABodyFailsWithAPlainError) {
-  unexpected = FakeReply::bytes(200, QByteArray());
-  try {
-    run([&]() -> QCoro::Task<> { co_await repository->getGroup(7); });
-    ADD_FAILURE() << "no failure";
-  } catch (const GroupsException&) {
-    ADD_FAILURE() << "an empty reply is no refusal";
-  } catch (const Error&) {
-  }
-  const QList<GroupMember> roster =
-      run([&]() -> QCoro::Task<QList<GroupMember>> { co_return co_await repository->listMembers(7); });
-  EXPECT_TRUE(roster.isEmpty());
 }
 
 TEST_F(GroupsRepositoryTest, SurveyAndMeetingRequests) {

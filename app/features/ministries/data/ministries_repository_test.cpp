@@ -67,6 +67,18 @@ struct MinistriesListing {
     return {"a disabled module on page 1", 403, "MINISTRY.MODULE_DISABLED", Reason::moduleDisabled};
   }
   static void expectFirstPage(const QUrlQuery&) {}
+  static constexpr const char* lastLeaderCode = "MINISTRY.LAST_LEADER";
+  static std::vector<TeamOperationCase<Repository>> refusableOperations() {
+    return {
+        {"removeLeader", [](MinistriesRepository& r) { return r.removeLeader(7, 3); }},
+        {"pinMinistry", [](MinistriesRepository& r) { return r.pinMinistry(7); }},
+        {"getMinistry", [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.getMinistry(7); }},
+        {"listChats", [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.listChats(7); }},
+        {"setMinistryParent",
+         [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.setMinistryParent(7, 2); }},
+    };
+  }
+  static QCoro::Task<> getRecord(Repository& r, qint64 id) { co_await r.getMinistry(id); }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(MinistriesListing, TeamListingTest, ::testing::Types<MinistriesListing>);
@@ -151,14 +163,14 @@ TEST_F(MinistriesRepositoryTest, WatchOrdersPinnedFirstThenByNameAndGetCachedPic
   EXPECT_TRUE(transport->requests().isEmpty());
 }
 
-TEST_F(MinistriesRepositoryTest, AnUnreadableRowFailsTheStreamAndTheCachedRead) {
+// Beside the stream (AnUnreadableRowFailsTheStream), the read of one cached row fails too.
+TEST_F(MinistriesRepositoryTest, AnUnreadableRowFailsTheCachedRead) {
   auto dao = container->read(ministriesDaoProvider);
   const QList<AppMinistriesCompanion> rows = {
       MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(ministryJson(1, u"Good"_s)), 1),
       AppMinistriesCompanion::insert(u"1"_s, 2, u"Broken"_s, u"{\"id\": 2}"_s),
   };
   run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows); });
-  EXPECT_ANY_THROW(cached());
   EXPECT_ANY_THROW(run([&]() -> QCoro::Task<std::optional<Ministry>> {
     co_return co_await repository->getCached(u"1"_s, 2);
   }));
@@ -230,43 +242,9 @@ TEST_F(MinistriesRepositoryTest, ChatRequestsAnswerTheirLink) {
   EXPECT_EQ(requestBody(1), (Json{{"chatId", 55}}));
 }
 
-TEST_F(MinistriesRepositoryTest, OperationsMapTheirFailures) {
-  struct Case {
-    const char* what;
-    std::function<QCoro::Task<>(MinistriesRepository&)> call;
-  };
-  const Case cases[] = {
-      {"removeLeader", [](MinistriesRepository& r) { return r.removeLeader(7, 3); }},
-      {"pinMinistry", [](MinistriesRepository& r) { return r.pinMinistry(7); }},
-      {"getMinistry", [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.getMinistry(7); }},
-      {"listChats", [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.listChats(7); }},
-      {"setMinistryParent",
-       [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.setMinistryParent(7, 2); }},
-  };
-  unexpected = errorReply(409, "MINISTRY.LAST_LEADER", "Keep one leader");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    try {
-      run([&]() -> QCoro::Task<> { co_await c.call(*repository); });
-      ADD_FAILURE() << "no failure";
-    } catch (const MinistriesException& e) {
-      EXPECT_EQ(e.reason(), MinistriesErrorReason::lastLeader);
-      EXPECT_EQ(e.message(), u"Keep one leader"_s);
-    }
-  }
-}
-
-TEST_F(MinistriesRepositoryTest, ARecordOperationWithoutABodyFailsWithAPlainErrorAndAListIsEmpty) {
+// Beside the roster read (AReplyWithoutABodyIsNoRefusalAndARosterWithoutOneIsEmpty), an add adds nobody.
+TEST_F(MinistriesRepositoryTest, AnAddWithoutABodyAddsNobody) {
   unexpected = FakeReply::bytes(200, QByteArray());
-  try {
-    run([&]() -> QCoro::Task<> { co_await repository->getMinistry(7); });
-    ADD_FAILURE() << "no failure";
-  } catch (const MinistriesException&) {
-    ADD_FAILURE() << "an empty reply is no refusal";
-  } catch (const Error&) {
-  }
-  EXPECT_TRUE(
-      call<QList<MinistryMember>>([](MinistriesRepository& r) { return r.listMembers(7); }).isEmpty());
   EXPECT_TRUE(call<QList<qint64>>([](MinistriesRepository& r) { return r.addMembers(7, {5}); }).isEmpty());
 }
 

@@ -97,6 +97,13 @@ class TeamDirectoryTest : public ::testing::Test {
     watch_ = {};
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(extra));
   }
+  // A fresh directory whose server answers `replies` in turn, its first page arrived; no request seen before.
+  void openAnswering(QList<foundation::FakeReply> replies) {
+    replies_ = std::move(replies);
+    requests_.clear();
+    open();
+    watchDirectory();
+  }
   // Keeps the directory alive and lets its first page arrive.
   void watchDirectory() {
     watch_ = container_->listen(
@@ -209,15 +216,14 @@ TYPED_TEST_P(TeamDirectoryTest, WrappedRefusalsAreReadInsideAndTheTransportsWord
 TYPED_TEST_P(TeamDirectoryTest, ACardThatAPageRepeatsIsShownOnceWithTheLaterCardInDisplayOrder) {
   using foundation::FakeReply;
   using foundation::Json;
-  this->replies_ << FakeReply::json(200, this->envelope(Json::array({TypeParam::card(3, "Gamma"),
-                                                                     TypeParam::card(1, "Alpha"),
-                                                                     TypeParam::card(3, "Gamma")}),
-                                                        "p2", true))
-                 << FakeReply::json(200, this->envelope(Json::array({TypeParam::card(2, "Beta"),
-                                                                     TypeParam::card(3, "Gamma (moved)")}),
-                                                        "p3", true));
-  this->open();
-  this->watchDirectory();
+  this->openAnswering(
+      {FakeReply::json(200,
+                       this->envelope(Json::array({TypeParam::card(3, "Gamma"), TypeParam::card(1, "Alpha"),
+                                                   TypeParam::card(3, "Gamma")}),
+                                      "p2", true)),
+       FakeReply::json(
+           200, this->envelope(Json::array({TypeParam::card(2, "Beta"), TypeParam::card(3, "Gamma (moved)")}),
+                               "p3", true))});
   EXPECT_EQ(this->ids(), (QList<qint64>{1, 3})) << "a first page that repeats a card shows it once";
   foundation::testing::runTask(this->clock_, this->loadMore());
   EXPECT_EQ(this->ids(), (QList<qint64>{1, 2, 3}));
@@ -241,13 +247,10 @@ TYPED_TEST_P(TeamDirectoryTest, AFailedNextPageChangesNothingAndTheSameCursorIsA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    this->replies_ = {
-        FakeReply::json(200, this->envelope(Json::array({TypeParam::card(1, "Alpha")}), "p2", true)),
-        c.failure,
-        FakeReply::json(200, this->envelope(Json::array({TypeParam::card(2, "Beta")}), std::nullopt))};
-    this->requests_.clear();
-    this->open();
-    this->watchDirectory();
+    this->openAnswering(
+        {FakeReply::json(200, this->envelope(Json::array({TypeParam::card(1, "Alpha")}), "p2", true)),
+         c.failure,
+         FakeReply::json(200, this->envelope(Json::array({TypeParam::card(2, "Beta")}), std::nullopt))});
     ASSERT_TRUE(this->value().valueOrNull());
     const typename TestFixture::Data before = *this->value().valueOrNull();
     foundation::testing::runTask(this->clock_, this->loadMore());
@@ -279,23 +282,17 @@ TYPED_TEST_P(TeamDirectoryTest, LoadMoreReturnsAtOnceWithoutMoreWithoutCursorOrW
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    this->replies_ = {FakeReply::json(200, c.firstPage)};
-    this->requests_.clear();
-    this->open();
-    this->watchDirectory();
+    this->openAnswering({FakeReply::json(200, c.firstPage)});
     ASSERT_TRUE(this->value().hasValue());
     foundation::testing::runTask(this->clock_, this->loadMore());
     EXPECT_EQ(this->requests_.size(), 1);
   }
 
-  this->replies_ = {
-      FakeReply::json(200, this->envelope(Json::array({TypeParam::card(1, "A")}), "p2", true)),
-      FakeReply::json(200, this->envelope(Json::array({TypeParam::card(2, "B")}), std::nullopt))
-          .withResponseDelay(std::chrono::seconds(1)),
-      FakeReply::json(200, this->envelope(Json::array({TypeParam::card(3, "C")}), std::nullopt))};
-  this->requests_.clear();
-  this->open();
-  this->watchDirectory();
+  this->openAnswering(
+      {FakeReply::json(200, this->envelope(Json::array({TypeParam::card(1, "A")}), "p2", true)),
+       FakeReply::json(200, this->envelope(Json::array({TypeParam::card(2, "B")}), std::nullopt))
+           .withResponseDelay(std::chrono::seconds(1)),
+       FakeReply::json(200, this->envelope(Json::array({TypeParam::card(3, "C")}), std::nullopt))});
   foundation::SharedFuture<void> first(this->loadMore());
   EXPECT_TRUE(this->value().valueOrNull()->isLoadingMore);
   foundation::SharedFuture<void> second(this->loadMore());

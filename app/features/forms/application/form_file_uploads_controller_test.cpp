@@ -2,11 +2,11 @@
 // field, progress and completion per draft, failures kept until retried or removed, removal and leaving
 // the form cancelling what still runs and leaving nothing in the pipeline.
 #include "app/features/forms/application/form_file_uploads_controller.h"
+#include "app/features/forms/application/form_uploads_test_support.h"
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
-#include "app/core/uploads/upload_repository.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
@@ -28,28 +28,6 @@ namespace {
 using foundation::HttpErrorKind;
 using foundation::HttpException;
 using namespace Qt::StringLiterals;
-
-class FormsFakeUploadRepository : public UploadRepository {
- public:
-  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
-                                                 QString key) override {
-    inits.append({uploads.value(0), key});
-    api::MediaUploadInitResponse reply;
-    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = 500 + inits.size() - 1,
-                                                        .kind = uploads.value(0).kind,
-                                                        .presignedUrl = u"https://storage.example.org/k"_s,
-                                                        .s3Key = u"k"_s,
-                                                        .contentType = uploads.value(0).contentType,
-                                                        .size = uploads.value(0).size});
-    co_return reply;
-  }
-  QCoro::Task<> confirm(QList<qint64>) override { co_return; }
-  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64) override {
-    co_return api::UserProfileResponse{};
-  }
-
-  QList<std::pair<api::MediaUploadDescriptor, QString>> inits;
-};
 
 // Each PUT reports half its bytes and then waits until the test ends it, or until it is cancelled.
 class FormsFakeS3Uploader : public S3Uploader {
@@ -121,7 +99,8 @@ class FormFileUploadsControllerTest : public ::testing::Test {
   static constexpr qint64 kForm = 24;
   QTemporaryDir dir_;
   foundation::FakeClock clock_;
-  std::shared_ptr<FormsFakeUploadRepository> repository_ = std::make_shared<FormsFakeUploadRepository>();
+  std::shared_ptr<testing::FakeFormUploadRepository> repository_ =
+      std::make_shared<testing::FakeFormUploadRepository>();
   std::shared_ptr<FormsFakeS3Uploader> storage_ = std::make_shared<FormsFakeS3Uploader>();
   std::shared_ptr<UploadController> uploads_ = std::make_shared<UploadController>(
       repository_, storage_, std::shared_ptr<foundation::Clock>(&clock_, [](foundation::Clock*) {}));

@@ -6,8 +6,8 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/uploads/upload_providers.h"
-#include "app/core/uploads/upload_repository.h"
 #include "app/features/forms/application/form_file_uploads_controller.h"
+#include "app/features/forms/application/form_uploads_test_support.h"
 #include "app/features/forms/presentation/fields/form_fields_test_support.h"
 #include "app/features/forms/presentation/fields/form_file_picker.h"
 
@@ -30,38 +30,6 @@ using namespace Qt::StringLiterals;
 using foundation::HttpErrorKind;
 using foundation::HttpException;
 using foundation::Json;
-
-// Answers each init with the next scripted refusal, or with a slot whose id counts from 500.
-class FileCardUploadRepository : public UploadRepository {
- public:
-  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
-                                                 QString) override {
-    kinds.append(uploads.value(0).kind);
-    types.append(uploads.value(0).contentType);
-    if (!refusals.empty()) {
-      std::exception_ptr refusal = refusals.front();
-      refusals.pop_front();
-      if (refusal) std::rethrow_exception(refusal);
-    }
-    api::MediaUploadInitResponse reply;
-    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = nextId++,
-                                                        .kind = uploads.value(0).kind,
-                                                        .presignedUrl = u"https://storage.example.org/b/k"_s,
-                                                        .s3Key = u"k"_s,
-                                                        .contentType = uploads.value(0).contentType,
-                                                        .size = uploads.value(0).size});
-    co_return reply;
-  }
-  QCoro::Task<> confirm(QList<qint64>) override { co_return; }
-  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64) override {
-    co_return api::UserProfileResponse{};
-  }
-
-  std::deque<std::exception_ptr> refusals;
-  QList<api::MediaUploadKind> kinds;
-  QStringList types;
-  qint64 nextId = 500;
-};
 
 // Stores every file at once, or, while `hold` is set, keeps the upload open until the test completes it
 // (reporting progress through `progress` meanwhile).
@@ -157,7 +125,8 @@ class FormFileFieldCardTest : public testing::FormFieldsTest {
 
   QTemporaryDir dir_;
   FileCardPicks picks_;
-  std::shared_ptr<FileCardUploadRepository> repository_ = std::make_shared<FileCardUploadRepository>();
+  std::shared_ptr<testing::FakeFormUploadRepository> repository_ =
+      std::make_shared<testing::FakeFormUploadRepository>();
   std::shared_ptr<FileCardStorage> storage_ = std::make_shared<FileCardStorage>();
   int changes_ = 0;
 };
@@ -170,8 +139,8 @@ TEST_F(FormFileFieldCardTest, APickedFileIsUploadedAsAFormAttachmentAndShowsItsS
   ASSERT_EQ(drafts().size(), 1);
   EXPECT_EQ(drafts()[0].status, FormFileUploadStatus::done);
   EXPECT_EQ(uploads()->readyIdsFor(u"scan"_s), (QList<qint64>{500}));
-  EXPECT_EQ(repository_->kinds, (QList<api::MediaUploadKind>{api::MediaUploadKind::FORM_ATTACHMENT}));
-  EXPECT_EQ(repository_->types, (QStringList{u"application/pdf"_s}));
+  EXPECT_EQ(repository_->kinds(), (QList<api::MediaUploadKind>{api::MediaUploadKind::FORM_ATTACHMENT}));
+  EXPECT_EQ(repository_->contentTypes(), (QStringList{u"application/pdf"_s}));
   EXPECT_EQ(rowTexts(0), (QStringList{u"Scan.PDF"_s, u"1.5 KB"_s}));
   EXPECT_EQ(find(rowKey(0))->accessibleName(), u"Scan.PDF, 1.5 KB"_s);
   EXPECT_EQ(find(rowKey(0, "-retry-")), nullptr);

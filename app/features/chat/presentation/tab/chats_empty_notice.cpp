@@ -41,7 +41,7 @@ void ChatsScreen::rebuildEmpty() {
 QWidget* ChatsScreen::buildEmptyNotice() {
   const ChatTabStrings s = ChatTabStrings::of(this);
   QPointer<ChatsScreen> self(this);
-  auto* notice = new QWidget(emptyPage_);
+  auto* notice = new QWidget(emptyPage_.built());
   auto* box = new QVBoxLayout(notice);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(8);

@@ -67,7 +67,15 @@ QCoro::Task<ChatMembershipOutcome> archiveAndRefresh(foundation::ProviderContain
 const QString kChatsTabArea = u"[ChatsTab]"_s;
 
 ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), scope_(container, this), searchScope_(container, this), search_(this) {
+    : QWidget(parent),
+      scope_(container, this),
+      searchScope_(container, this),
+      search_(this),
+      loading_([this] { return buildLoadingPage(); }),
+      error_([this] { return buildErrorPage(); }),
+      emptyPage_([this] { return buildEmptyPage(); }),
+      contacts_([this] { return buildContactsSection(); }),
+      topUpRow_([this] { return buildTopUpRow(); }) {
   setObjectName(u"chats-screen"_s);
   const ChatTabStrings s = ChatTabStrings::of(this);
   QPointer<ChatsScreen> self(this);
@@ -79,17 +87,9 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
   entriesLayout_->setContentsMargins(0, 0, 0, 0);
   entriesLayout_->setSpacing(0);
 
+  // The list alone is made now; the loading, error and empty pages join the stack when first shown.
   stack_ = new QStackedWidget(this);
-  loading_ = chatsTabSpinnerBox(24, QString(), stack_);
-  loading_->setObjectName(u"chats-loading"_s);
-  buildErrorPage();
-  emptyPage_ = new QWidget(stack_);
-  emptyLayout_ = new QVBoxLayout(emptyPage_);
-  emptyLayout_->setContentsMargins(16, 24, 16, 24);
   buildListPage();
-  stack_->addWidget(loading_);
-  stack_->addWidget(error_);
-  stack_->addWidget(emptyPage_);
   stack_->addWidget(listPage_);
 
   auto* layout = new QVBoxLayout(this);
@@ -141,19 +141,26 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
   });
 }
 
-void ChatsScreen::buildErrorPage() {
+QWidget* ChatsScreen::buildLoadingPage() {
+  QWidget* page = chatsTabSpinnerBox(24, QString(), stack_);
+  page->setObjectName(u"chats-loading"_s);
+  stack_->addWidget(page);
+  return page;
+}
+
+QWidget* ChatsScreen::buildErrorPage() {
   const ChatTabStrings s = ChatTabStrings::of(this);
   QPointer<ChatsScreen> self(this);
-  error_ = new QWidget(stack_);
-  error_->setObjectName(u"chats-error"_s);
-  auto* errorLayout = new QVBoxLayout(error_);
+  auto* page = new QWidget(stack_);
+  page->setObjectName(u"chats-error"_s);
+  auto* errorLayout = new QVBoxLayout(page);
   errorLayout->addStretch(1);
   errorText_ = new KitLabel(
-      QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).error; }, error_);
+      QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).error; }, page);
   errorText_->setAlignment(Qt::AlignHCenter);
   errorLayout->addWidget(errorText_);
   errorLayout->addSpacing(12);
-  auto* retry = new KitTextButton(error_);
+  auto* retry = new KitTextButton(page);
   retry->setObjectName(u"chats-retry"_s);
   retry->setText(s.chatTabRetry());
   retry->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
@@ -162,15 +169,24 @@ void ChatsScreen::buildErrorPage() {
   });
   errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
   errorLayout->addStretch(2);
+  stack_->addWidget(page);
+  return page;
+}
+
+QWidget* ChatsScreen::buildEmptyPage() {
+  auto* page = new QWidget(stack_);
+  emptyLayout_ = new QVBoxLayout(page);
+  emptyLayout_->setContentsMargins(16, 24, 16, 24);
+  stack_->addWidget(page);
+  return page;
 }
 
 void ChatsScreen::buildListPage() {
-  const ChatTabStrings s = ChatTabStrings::of(this);
   QPointer<ChatsScreen> self(this);
   listPage_ = new QWidget(stack_);
-  auto* listLayout = new QVBoxLayout(listPage_);
-  listLayout->setContentsMargins(0, 0, 0, 0);
-  listLayout->setSpacing(0);
+  listLayout_ = new QVBoxLayout(listPage_);
+  listLayout_->setContentsMargins(0, 0, 0, 0);
+  listLayout_->setSpacing(0);
   rows_ = new ChatListRowsView(scope_.container(), listPage_);
   rows_->setWatchesPresence(true);
   rows_->setOnTap([self](const ChatListItem& row) {
@@ -189,17 +205,27 @@ void ChatsScreen::buildListPage() {
   });
   search_.setScrollController(rows_->listView());
   connect(rows_->listView(), &VirtualListView::scrolled, this, [this] { onScrolled(); });
-  listLayout->addWidget(rows_, 1);
-  contacts_ = new ChatTargetContactsSection(u"chats-contact-"_s, u"chats-contacts-header"_s,
-                                            kChatsContactsMaxHeight, listPage_);
-  contacts_->setOnTap([self](const Contact& contact) {
+  listLayout_->addWidget(rows_, 1);
+  // The contacts section comes under the rows, the top-up row under the stretch, when first shown.
+  listLayout_->addStretch(0);
+}
+
+ChatTargetContactsSection* ChatsScreen::buildContactsSection() {
+  QPointer<ChatsScreen> self(this);
+  auto* section = new ChatTargetContactsSection(u"chats-contact-"_s, u"chats-contacts-header"_s,
+                                                kChatsContactsMaxHeight, listPage_);
+  section->setOnTap([self](const Contact& contact) {
     if (self) foundation::spawn(self->openContact(contact), kChatsTabArea);
   });
-  listLayout->addWidget(contacts_);
-  listLayout->addStretch(0);
-  topUpRow_ = chatsTabSpinnerBox(16, s.chatTabLookingFurther(), listPage_);
-  topUpRow_->setObjectName(u"chats-folder-topping-up"_s);
-  listLayout->addWidget(topUpRow_);
+  listLayout_->insertWidget(listLayout_->indexOf(rows_) + 1, section);
+  return section;
+}
+
+QWidget* ChatsScreen::buildTopUpRow() {
+  QWidget* row = chatsTabSpinnerBox(16, ChatTabStrings::of(this).chatTabLookingFurther(), listPage_);
+  row->setObjectName(u"chats-folder-topping-up"_s);
+  listLayout_->addWidget(row);
+  return row;
 }
 
 QWidget* ChatsScreen::buildTopBar() {
@@ -308,14 +334,15 @@ void ChatsScreen::rebuild() {
   updateChrome();
   const foundation::AsyncValue<ChatRows> rows = scope_.read(chatListViewRowsProvider);
   if (rows.hasError() && !rows.isLoading()) {
+    QWidget* page = error_.get();
     errorText_->setText(errorMessage(rows.error()));
-    stack_->setCurrentWidget(error_);
+    stack_->setCurrentWidget(page);
     entriesBox_->hide();
     noteContentShown();
     return;
   }
   if (!rows.hasValue()) {
-    stack_->setCurrentWidget(loading_);
+    stack_->setCurrentWidget(loading_.get());
     entriesBox_->hide();
     return;
   }
@@ -342,7 +369,7 @@ void ChatsScreen::rebuild() {
   view_ = next;
   if (entriesChanged || entriesLayout_->isEmpty()) rebuildEntries();
   entriesBox_->setVisible(!view_.entries.isEmpty());
-  topUpRow_->setVisible(view_.showTopUpRow);
+  topUpRow_.setVisible(view_.showTopUpRow);
   if (view_.layout == ChatsTabLayout::list) {
     const ChatRows shownChats = view_.titleMatches + view_.contentMatches;
     rows_->setItems(shownChats, scope_.read(foundation::clockProvider)->now());
@@ -352,12 +379,14 @@ void ChatsScreen::rebuild() {
     rows_->setMaximumHeight(view_.contacts.isEmpty()
                                 ? QWIDGETSIZE_MAX
                                 : static_cast<int>(std::ceil(shownChats.size() * ChatListRows::kRowHeight)));
-    contacts_->setContacts(view_.contacts, ChatTabStrings::of(this).chatTabContacts(), !shownChats.isEmpty());
+    if (ChatTargetContactsSection* section = view_.contacts.isEmpty() ? contacts_.built() : contacts_.get())
+      section->setContacts(view_.contacts, ChatTabStrings::of(this).chatTabContacts(), !shownChats.isEmpty());
     stack_->setCurrentWidget(listPage_);
     shownEmpty_.reset();
   } else {
+    QWidget* page = emptyPage_.get();
     rebuildEmpty();
-    stack_->setCurrentWidget(emptyPage_);
+    stack_->setCurrentWidget(page);
   }
   noteContentShown();
 }

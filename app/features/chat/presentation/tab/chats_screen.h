@@ -12,9 +12,12 @@
 // "chats-intro-requests-entry", "chats-other-workspaces", the empty notices' keys ("chats-folder-empty", …),
 // "chat-row-<id>" on the rows and, while searching, "chats-contacts-header" and "chats-contact-<user id>" on
 // the contacts offered as new chats (under the chats). Pulling the body down (wheel, touchpad, touch) or F5
-// refreshes the list. UI thread only; the container outlives the screen.
+// refreshes the list. Only the list is made with the screen: the widgets of every other state (loading, error,
+// empty, the contacts, the top-up ring) when that state first shows, so a start with cached chats makes none of
+// them. UI thread only; the container outlives the screen.
 #pragma once
 
+#include "app/core/ui/common/lazy_widget.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/features/chat/presentation/open/chat_args.h"
 #include "app/features/chat/presentation/tab/chats_tab_view_model.h"
@@ -80,8 +83,13 @@ class ChatsScreen : public QWidget {
 
  private:
   QWidget* buildTopBar();
-  void buildErrorPage();
   void buildListPage();
+  // The states other than the list, each made when it is first shown.
+  QWidget* buildLoadingPage();
+  QWidget* buildErrorPage();
+  QWidget* buildEmptyPage();
+  ChatTargetContactsSection* buildContactsSection();
+  QWidget* buildTopUpRow();
   void rebuild();
   void rebuildEntries();
   void rebuildEmpty();
@@ -117,15 +125,16 @@ class ChatsScreen : public QWidget {
   QWidget* entriesBox_ = nullptr;
   QVBoxLayout* entriesLayout_ = nullptr;
   QStackedWidget* stack_ = nullptr;
-  QWidget* loading_ = nullptr;
-  QWidget* error_ = nullptr;
+  LazyWidget<QWidget> loading_;
+  LazyWidget<QWidget> error_;
   KitLabel* errorText_ = nullptr;
-  QWidget* emptyPage_ = nullptr;
+  LazyWidget<QWidget> emptyPage_;
   QVBoxLayout* emptyLayout_ = nullptr;
   QWidget* listPage_ = nullptr;
+  QVBoxLayout* listLayout_ = nullptr;
   ChatListRowsView* rows_ = nullptr;
-  ChatTargetContactsSection* contacts_ = nullptr;
-  QWidget* topUpRow_ = nullptr;
+  LazyWidget<ChatTargetContactsSection> contacts_;
+  LazyWidget<QWidget> topUpRow_;
 };
 
 }  // namespace halvoren

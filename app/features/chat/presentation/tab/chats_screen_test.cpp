@@ -4,11 +4,19 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/shown_label_texts.h"
+#include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/features/chat/application/folder_state/chat_folder_top_up.h"
+#include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/archive/chat_archive_screen.h"
 #include "app/features/chat/presentation/forward/chat_target_contact_row.h"
+#include "app/features/chat/presentation/forward/chat_target_contacts_section.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/presentation/tab/chat_master_detail_pane.h"
@@ -16,7 +24,10 @@
 #include "app/features/chat/presentation/tab/chats_tab_entry_row.h"
 #include "app/features/chat/presentation/tab/chats_tab_test_support.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAccessible>
+#include <QtGui/QImage>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
 namespace halvoren {
@@ -29,6 +40,161 @@ class ChatsScreenTest : public testing::ChatsTabTestBase {
  protected:
   ChatsScreenTest() { extraOverrides.push_back(chatPaneRoutesProvider.overrideWith(buildChatPaneRoutes)); }
 };
+
+// A contact without a chat yet, whom a search for "петр" offers.
+Contact petrIvanov() {
+  Contact petr;
+  petr.id = 501;
+  petr.userId = 11;
+  petr.firstName = u"Пётр"_s;
+  petr.lastName = u"Иванов"_s;
+  return petr;
+}
+
+// How many pixels of `box` in the widget's picture differ clearly from its first one: text, a ring or an
+// avatar painted over the background.
+int paintedPixels(QWidget* widget, QRect box = {}) {
+  const QImage shot = widget->grab(box.isNull() ? widget->rect() : box).toImage();
+  const QColor ground = shot.pixelColor(0, 0);
+  int painted = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      painted += std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                     std::abs(c.blue() - ground.blue()) >
+                 60;
+    }
+  }
+  return painted;
+}
+
+// A signed-in start with the chats cached: the pane's first frame paints the rows, and none of the tab's
+// other states (loading, error, empty, the contacts a search offers, the ring of a folder that tops up) has
+// been made yet.
+TEST_F(ChatsScreenTest, AStartWithCachedChatsPaintsTheRowsAndMakesNoOtherState) {
+  setRows({chatsTabRow(1, u"Choir"_s), chatsTabRow(2, u"Youth group"_s)});
+  auto* pane = new ChatMasterDetailPane(c(), &window);
+  pane->resize(window.size());
+  window.show();
+  settle();
+
+  ChatListRowsView* rows = pane->chats()->rowsView();
+  ASSERT_TRUE(rows->isVisibleTo(&window));
+  for (const QString& key : {u"chat-row-1"_s, u"chat-row-2"_s}) {
+    const std::optional<QRectF> box = rows->listView()->rowRect(key);
+    ASSERT_TRUE(box) << key.toStdString() << " is not laid out in view";
+    EXPECT_GT(paintedPixels(rows->listView()->viewport(), box->toAlignedRect()), 100)
+        << key.toStdString() << " is not painted";
+  }
+  QStringList made;
+  for (const QString& key : {u"chats-loading"_s, u"chats-error"_s, u"chats-retry"_s,
+                             u"chats-folder-topping-up"_s, u"chats-contacts-header"_s}) {
+    if (pane->findChild<QWidget*>(key)) made << key;
+  }
+  if (!pane->findChildren<ChatTargetContactsSection*>().isEmpty()) made << u"the contacts section"_s;
+  for (const Spinner* ring : pane->findChildren<Spinner*>())
+    made << u"a ring in "_s + ring->parentWidget()->objectName();
+  EXPECT_EQ(made, QStringList()) << "made before they are shown: " << made.join(u", "_s).toStdString();
+  EXPECT_EQ(pane->chats()->body()->count(), 1) << "the list is the only page of the tab's body";
+}
+
+// Each state the list can enter still shows when it is entered, though none was made with the screen: its
+// widget is on screen and painted, with its texts, it reads to a screen reader with no control left nameless,
+// and the error's Retry keeps its place in the Tab order, before a control the window made after the tab.
+TEST_F(ChatsScreenTest, EachOtherStateShowsWhenItIsEntered) {
+  const Contact petr = petrIvanov();
+  struct Case {
+    const char* what;
+    std::function<void()> enter;  // what comes to the tab; none for a search
+    QString query;                // typed into the search
+    QString shown;                // the state's widget
+    QStringList texts;            // what it shows or reads as
+    bool ring = false;            // it turns a ring
+  };
+  using Rows = foundation::AsyncValue<ChatRows>;
+  const auto listIs = [this](Rows rows) {
+    return [this, rows] { c().read(testing::chatsTabTestRowsProvider.notifier())->set(rows); };
+  };
+  const std::vector<Case> cases = {
+      {"loading", listIs(Rows::loading()), {}, u"chats-loading"_s, {}, true},
+      {"an error",
+       listIs(Rows::error(
+           std::make_exception_ptr(ChatException(ChatErrorReason::unknown, u"The server is resting"_s)))),
+       {},
+       u"chats-error"_s,
+       {u"The server is resting"_s}},
+      {"no chats", listIs(Rows::data({})), {}, u"chats-empty"_s, {u"No chats yet"_s}},
+      {"nothing found", {}, u"zzz"_s, u"chats-nothing-found"_s, {u"Nothing found"_s}},
+      {"the contacts a search offers", {}, u"петр"_s, u"chats-contact-11"_s, {u"Пётр Иванов"_s}},
+      {"a folder that tops up",
+       [this] { c().read(chatFolderTopUpProvider.notifier())->set(ChatFolderTopUpStatus::running); },
+       {},
+       u"chats-folder-topping-up"_s,
+       {u"Looking further…"_s},
+       true},
+  };
+  for (const Case& state : cases) {
+    SCOPED_TRACE(state.what);
+    qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    settle();
+    container.reset();
+    contacts = {petr};
+    refreshes = 0;
+    setRows({chatsTabRow(1, u"Choir"_s)});
+    auto* screen = new ChatsScreen(c(), &window);
+    screen->resize(400, 800);
+    auto* elsewhere = new QPushButton(u"Elsewhere"_s, &window);
+    elsewhere->setGeometry(500, 0, 100, 40);
+    window.show();
+    screen->show();  // the window is shown already from the case before
+    elsewhere->show();
+    settle();
+
+    if (state.enter) state.enter();
+    if (!state.query.isEmpty()) {
+      screen->search().activate();
+      screen->search().textController().setText(state.query);
+    }
+    settle();
+    const QPointer<QWidget> shown = find(state.shown);
+    ASSERT_NE(shown, nullptr) << state.shown.toStdString() << " was not made";
+    EXPECT_TRUE(shown->isVisibleTo(&window));
+    const QRect onScreen(shown->mapTo(screen, QPoint()), shown->size());
+    EXPECT_TRUE(!onScreen.isEmpty() && screen->rect().contains(onScreen)) << "on the screen";
+    EXPECT_GT(paintedPixels(shown), 20) << "painted";
+    // What its labels show, and what it reads as (a row painted whole reads its name).
+    QStringList texts = shownLabelTexts(shown);
+    if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(shown))
+      texts << read->text(QAccessible::Name);
+    for (const QString& text : state.texts)
+      EXPECT_TRUE(texts.contains(text)) << texts.join(u'|').toStdString();
+    if (state.ring) {
+      const QList<Spinner*> rings = shown->findChildren<Spinner*>();
+      EXPECT_TRUE(!rings.isEmpty() && rings.first()->isVisibleTo(&window)) << "the ring turns";
+    }
+    EXPECT_EQ(testing::badlyReadControls(shown), QStringList());
+
+    if (state.shown == u"chats-error"_s) {
+      auto* retry = find<KitTextButton>(u"chats-retry"_s);
+      ASSERT_NE(retry, nullptr);
+      EXPECT_TRUE(retry->isVisibleTo(&window));
+      EXPECT_EQ(retry->text(), u"Retry"_s);
+      const QList<QWidget*> stops = tabStopsIn(&window);
+      EXPECT_TRUE(stops.contains(retry) && stops.indexOf(retry) < stops.indexOf(elsewhere))
+          << "Tab reaches Retry with the rest of the tab";
+      retry->tap();
+      settle();
+      EXPECT_EQ(refreshes, 1) << "Retry loads the chats again";
+    }
+
+    // The chats come back: the state gives way to the rows.
+    screen->search().cancel();
+    c().read(chatFolderTopUpProvider.notifier())->set(ChatFolderTopUpStatus::idle);
+    setRows({chatsTabRow(1, u"Choir"_s)});
+    EXPECT_TRUE(screen->rowsView()->isVisibleTo(&window));
+    EXPECT_TRUE(!shown || !shown->isVisibleTo(&window)) << "the state is left";
+  }
+}
 
 TEST_F(ChatsScreenTest, AGuestGetsNoNewChatButtonAndTheRowOfThePaneIsSelected) {
   setRows({chatsTabRow(1), chatsTabRow(2)});
@@ -77,11 +243,7 @@ TEST_F(ChatsScreenTest, TheArchiveEntryOpensTheArchiveBesideTheList) {
 
 // Typing a name offers the people without a chat yet, under the chats; a tap starts the chat with them.
 TEST_F(ChatsScreenTest, TheSearchOffersContactsWithoutAChatAndATapOpensTheirDraftChat) {
-  Contact petr;
-  petr.id = 501;
-  petr.userId = 11;
-  petr.firstName = u"Пётр"_s;
-  petr.lastName = u"Иванов"_s;
+  const Contact petr = petrIvanov();
   Contact anna;
   anna.id = 502;
   anna.userId = 12;
@@ -116,11 +278,7 @@ TEST_F(ChatsScreenTest, TheSearchOffersContactsWithoutAChatAndATapOpensTheirDraf
 // A screen reader hears the chats as the list "Chats" whose rows read their chats, and the contacts offered
 // under them by their names, with no control left nameless.
 TEST_F(ChatsScreenTest, AScreenReaderHearsTheChatsListAndTheOfferedContactsByName) {
-  Contact petr;
-  petr.id = 501;
-  petr.userId = 11;
-  petr.firstName = u"Пётр"_s;
-  petr.lastName = u"Иванов"_s;
+  const Contact petr = petrIvanov();
   contacts = {petr};
   setRows({chatsTabRow(1, u"Петровский хор"_s), chatsTabRow(2, u"Youth group"_s)});
   auto* screen = new ChatsScreen(c(), &window);

@@ -53,11 +53,14 @@ void TapTarget::setBlocked(bool blocked) {
 
 void TapTarget::updateEnabled() {
   const bool enabled = !blocked_ && (onTap_ || onLongPress_);
+  // New callbacks come with every update of the screen that owns the target (a list's badges at each
+  // message): it paints again only when it looks different.
+  const bool looksDifferent = enabled != isEnabled() || (!enabled && pressed_);
   setEnabled(enabled);
   setCursor(enabled && onTap_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
   if (!enabled) pressed_ = false;
   callbacksChanged();
-  update();
+  if (looksDifferent) update();
 }
 
 void TapTarget::tap() {

@@ -162,13 +162,22 @@ void MessageList::setUnreadCountAtOpen(int count) { model_.setUnreadCountAtOpen(
 void MessageList::setMessages(QList<ChatMessage> newestFirst) {
   const std::optional<QString> newest =
       newestFirst.isEmpty() ? std::nullopt : std::optional(messageRowKey(newestFirst.constFirst()));
-  const bool newestIsMine = !newestFirst.isEmpty() && newestFirst.constFirst().isMine;
+  // Other members' messages above the newest one before (all of them when it is gone, as after a refresh
+  // that shares nothing with what was shown: then the newest alone counts, unless it is the user's own).
+  int arrivedFromOthers = 0;
+  bool reachedPrevious = false;
+  for (const ChatMessage& m : newestFirst) {
+    reachedPrevious = newestKey_ && messageRowKey(m) == *newestKey_;
+    if (reachedPrevious) break;
+    if (!m.isMine) ++arrivedFromOthers;
+  }
+  if (!reachedPrevious) arrivedFromOthers = newestFirst.isEmpty() || newestFirst.constFirst().isMine ? 0 : 1;
   model_.setToday(clockOf(this).now().toLocal().date());
   const bool hadUnreadBoundary = model_.unreadBoundary().has_value();
   keepTopMessageAcross([&] { model_.setMessages(std::move(newestFirst)); });
   if (!hadUnreadBoundary && model_.unreadBoundary()) unreadJumpPending_ = true;
   const auto previous = std::exchange(newestKey_, newest);
-  if (tracker_.onNewestMessageChanged(previous, newest, newestIsMine)) showTrackerState();
+  if (tracker_.onNewestMessageChanged(previous, newest, arrivedFromOthers)) showTrackerState();
 }
 
 void MessageList::setLoadingMore(bool loadingMore) {

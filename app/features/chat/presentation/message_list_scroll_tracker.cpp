@@ -13,9 +13,9 @@ bool MessageListScrollTracker::onScroll(double offset) {
 
 bool MessageListScrollTracker::onNewestMessageChanged(const std::optional<QString>& previousKey,
                                                       const std::optional<QString>& newKey,
-                                                      bool newestIsMine) {
-  if (!newKey || newKey == previousKey || !showScrollToBottom_ || newestIsMine) return false;
-  ++unseenCount_;
+                                                      int arrivedFromOthers) {
+  if (!newKey || newKey == previousKey || !showScrollToBottom_ || arrivedFromOthers <= 0) return false;
+  unseenCount_ += arrivedFromOthers;
   return true;
 }
 

@@ -27,10 +27,11 @@ class MessageListScrollTracker {
   bool onScroll(double offset);
   // Whether older messages are wanted at this offset.
   static bool wantsOlder(double offset, double maxOffset) { return offset >= maxOffset - kLoadMoreBand; }
-  // The newest message of the thread changed; counts it while the button shows, unless it is the user's own.
+  // The newest message of the thread changed, `arrivedFromOthers` of the messages above the previous newest
+  // being other members' (several come in together while a chat is busy); counts them while the button shows.
   // True when the count changed.
   bool onNewestMessageChanged(const std::optional<QString>& previousKey, const std::optional<QString>& newKey,
-                              bool newestIsMine);
+                              int arrivedFromOthers);
   // The button was pressed: the count clears at once.
   bool onJumpToBottom();
   // The list was placed on the unread divider: away from the bottom, the button shows the unread count.

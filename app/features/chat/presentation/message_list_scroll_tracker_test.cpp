@@ -30,23 +30,25 @@ TEST(MessageListScrollTrackerTest, ShowsTheButtonAndCountsByTheThresholds) {
 
 TEST(MessageListScrollTrackerTest, CountsOthersMessagesWhileAwayAndClearsAtTheBottom) {
   MessageListScrollTracker tracker;
-  EXPECT_FALSE(tracker.onNewestMessageChanged(u"a"_s, u"b"_s, false)) << "counted while at the bottom";
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"a"_s, u"b"_s, 1)) << "counted while at the bottom";
   tracker.onScroll(500);
-  EXPECT_TRUE(tracker.onNewestMessageChanged(u"b"_s, u"c"_s, false));
-  EXPECT_FALSE(tracker.onNewestMessageChanged(u"c"_s, u"d"_s, true)) << "the user's own message counted";
-  EXPECT_FALSE(tracker.onNewestMessageChanged(u"d"_s, std::nullopt, false));
-  EXPECT_FALSE(tracker.onNewestMessageChanged(u"d"_s, u"d"_s, false));
-  EXPECT_TRUE(tracker.onNewestMessageChanged(u"d"_s, u"e"_s, false));
+  EXPECT_TRUE(tracker.onNewestMessageChanged(u"b"_s, u"c"_s, 1));
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"c"_s, u"d"_s, 0)) << "the user's own message counted";
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"d"_s, std::nullopt, 1));
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"d"_s, u"d"_s, 1));
+  EXPECT_TRUE(tracker.onNewestMessageChanged(u"d"_s, u"e"_s, 1));
   EXPECT_EQ(tracker.unseenCount(), 2);
+  EXPECT_TRUE(tracker.onNewestMessageChanged(u"e"_s, u"h"_s, 3)) << "three that came in together";
+  EXPECT_EQ(tracker.unseenCount(), 5);
 
   // Between 40 and 240 the button hides and the count stays; at 40 it clears.
   EXPECT_TRUE(tracker.onScroll(100));
-  EXPECT_EQ(tracker.unseenCount(), 2);
+  EXPECT_EQ(tracker.unseenCount(), 5);
   EXPECT_TRUE(tracker.onScroll(40));
   EXPECT_EQ(tracker.unseenCount(), 0);
 
   tracker.onScroll(500);
-  tracker.onNewestMessageChanged(u"e"_s, u"f"_s, false);
+  tracker.onNewestMessageChanged(u"h"_s, u"i"_s, 1);
   EXPECT_TRUE(tracker.onJumpToBottom());
   EXPECT_EQ(tracker.unseenCount(), 0);
 }

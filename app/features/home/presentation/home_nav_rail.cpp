@@ -410,15 +410,32 @@ QStringList railShapeOf(const QList<HomeNavRailSection>& sections) {
 
 }  // namespace
 
+namespace {
+
+// Whether two items paint alike. A custom icon painter cannot be compared, so an item with one is taken as
+// changed.
+bool paintsAlike(const HomeNavRailItem& a, const HomeNavRailItem& b) {
+  return a.key == b.key && a.icon == b.icon && a.selectedIcon == b.selectedIcon && !a.iconPainter &&
+         !b.iconPainter && a.label == b.label && a.selected == b.selected && a.count == b.count &&
+         a.countColor == b.countColor && a.tag == b.tag && a.enabled == b.enabled && a.dimmed == b.dimmed;
+}
+
+}  // namespace
+
 void HomeNavRailDestination::setItem(HomeNavRailItem item) {
   const bool resized = item.label != item_.label || item.selected != item_.selected;
   const bool renamed = item.label != item_.label || item.count != item_.count;
+  // The rail is set anew whenever any of its inputs changes (a badge count at each message): an item that
+  // looks the same is not painted again.
+  const bool repaint = !paintsAlike(item, item_);
   item_ = std::move(item);
   setObjectName(item_.key);
   setOnTap(item_.enabled ? (item_.onTap ? item_.onTap : [] {}) : std::function<void()>());
   if (resized) updateGeometry();
-  update();
-  notifyAccessibleState(this);
+  if (repaint) {
+    update();
+    notifyAccessibleState(this);
+  }
   if (renamed) notifyAccessibleName(this);
 }
 

@@ -333,6 +333,39 @@ TEST_F(HomeNavRailTest, AnItemIsReadWithItsCountAndWhetherItIsSelected) {
       << "a new count is read at once";
 }
 
+// Counts the paint events of the rail's items by name.
+class ItemPaints : public QObject {
+ public:
+  QStringList painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted << watched->objectName().mid(10);  // "home-rail-" off
+    return false;
+  }
+};
+
+// The rail is set anew whenever any of its inputs changes (a chat's badge at each message of a busy chat):
+// only an item that looks different paints again.
+TEST_F(HomeNavRailTest, SetAgainOnlyTheItemThatChangedPaints) {
+  render({u"chats"_s, {{u"chats"_s, 3}}});
+  show(720);
+  ItemPaints paints;
+  for (const QString& name : {u"church"_s, u"contacts"_s, u"chats"_s, u"tasks"_s})
+    rail_->destination(u"home-rail-"_s + name)->installEventFilter(&paints);
+  foundation::testing::settleUi();
+  paints.painted.clear();
+
+  render({u"chats"_s, {{u"chats"_s, 3}}});
+  EXPECT_EQ(paints.painted, QStringList()) << "nothing changed";
+  render({u"chats"_s, {{u"chats"_s, 4}}});
+  EXPECT_EQ(paints.painted, QStringList{u"chats"_s}) << "a new count";
+  paints.painted.clear();
+  render({u"contacts"_s, {{u"chats"_s, 4}}});
+  paints.painted.sort();
+  EXPECT_EQ(paints.painted, (QStringList{u"chats"_s, u"contacts"_s})) << "a new selection";
+}
+
 // Up and Down walk the items, from one section into the next, and the list does not scroll under them.
 TEST_F(HomeNavRailTest, UpAndDownMoveBetweenTheItemsInsteadOfScrolling) {
   render({});

@@ -21,15 +21,21 @@ const QString kTyping = u"POST /api/v1/chats/1/typing"_s;
 
 class ChatControllerRealtimeTest : public testing::ChatControllerTestBase {
  protected:
+  static Json createdEvent(qint64 id, qint64 sender, const char* text = "hi") {
+    return Json({{"event", "message.created"},
+                 {"id", id},
+                 {"chatId", 1},
+                 {"senderId", sender},
+                 {"type", "TEXT"},
+                 {"content", text}});
+  }
   void created(qint64 id, qint64 sender, const char* text = "hi") {
-    const std::string json = Json({{"event", "message.created"},
-                                   {"id", id},
-                                   {"chatId", 1},
-                                   {"senderId", sender},
-                                   {"type", "TEXT"},
-                                   {"content", text}})
-                                 .dump();
-    publish(json.c_str());
+    publish(createdEvent(id, sender, text).dump().c_str());
+  }
+  // A message of the peer arriving now, however soon after the last.
+  void arrivesNow(qint64 id) {
+    chatChannel.add(foundation::CentrifugoPublication::of(createdEvent(id, kPeer)));
+    settle();
   }
   // What desktop notifications will know of message 11 of the peer and 12 of the user's own, arriving live.
   std::pair<std::optional<int>, std::optional<int>> seenStatesOfLiveMessages() {
@@ -72,11 +78,17 @@ TEST_F(ChatControllerRealtimeTest, ReadingTheChatClearsItsBadgeInTheChatListAtOn
   serveHistory({msg(10, 10, kPeer)});
   open();
   EXPECT_EQ(*readsTold, QList<qint64>{1}) << "the first page is read as the chat opens";
+  const int marks = count(kMarkRead);
   created(11, kPeer);
+  EXPECT_EQ(*readsTold, (QList<qint64>{1, 1}))
+      << "and each message of another at once while it is open, so that no badge comes up meanwhile";
+  EXPECT_EQ(container->read(chatReadWatermarksProvider)->watermarkOf(1), 11);
+  EXPECT_EQ(count(kMarkRead), marks) << "the server's mark waits for its second";
   clock->advance(1s);
-  EXPECT_EQ(*readsTold, (QList<qint64>{1, 1})) << "and the messages of another read while it is open";
+  EXPECT_EQ(count(kMarkRead), marks + 1);
+  const qsizetype told = readsTold->size();
   created(12, kMe);
-  EXPECT_EQ(readsTold->size(), 2);
+  EXPECT_EQ(readsTold->size(), told) << "the user's own message is no read";
 }
 
 TEST_F(ChatControllerRealtimeTest, ASubscriptionThatLostItsPositionFetchesWhatItMissed) {
@@ -317,6 +329,38 @@ TEST_F(ChatControllerRealtimeTest, NoTypingWhereTheUserMayNotPost) {
 
 // A burst arriving in one turn goes in over several turns, each publishing one state that holds the burst's
 // messages up to some point, in order, with the edits and reactions that came after them.
+// Another member typing away: a message every 33 ms (30 a second). Each take is a state, a layout and a frame
+// of the open chat, so the chat takes them in at most every 50 ms; after a pause the next goes in at once.
+TEST_F(ChatControllerRealtimeTest, AStreamGoesInAtMostTwentyTimesASecondAndAfterAPauseAtOnce) {
+  serveHistory({msg(10, 10, kPeer)});
+  open();
+  created(11, kPeer);
+  EXPECT_EQ(ids(state()), (QList<qint64>{11, 10})) << "the first after a pause goes in at once";
+
+  const qsizetype statesBefore = states.size();
+  advance(33ms);
+  arrivesNow(12);
+  EXPECT_EQ(ids(state()).first(), 11) << "33 ms after the last take, the next waits";
+  advance(16ms);
+  EXPECT_EQ(ids(state()).first(), 11) << "49 ms after it, still";
+  advance(1ms);
+  EXPECT_EQ(ids(state()), (QList<qint64>{12, 11, 10})) << "50 ms after it, it goes in";
+
+  // Two more within the next 50 ms go in together, in one state.
+  advance(20ms);
+  arrivesNow(13);
+  advance(13ms);
+  arrivesNow(14);
+  EXPECT_EQ(ids(state()).first(), 12);
+  advance(17ms);
+  EXPECT_EQ(ids(state()), (QList<qint64>{14, 13, 12, 11, 10}));
+  EXPECT_EQ(states.size() - statesBefore, 2) << "one state per take";
+
+  advance(200ms);
+  arrivesNow(15);
+  EXPECT_EQ(ids(state()).first(), 15) << "after a pause, at once again";
+}
+
 TEST_F(ChatControllerRealtimeTest, ABurstGoesInCompleteAndInOrderOverSeveralTurns) {
   serveHistory({msg(10, 10, kPeer)});
   open();
@@ -352,6 +396,9 @@ TEST_F(ChatControllerRealtimeTest, ABurstGoesInCompleteAndInOrderOverSeveralTurn
   clock->flushMicrotasks();
   EXPECT_EQ(ids(state()), QList<qint64>{10}) << "nothing applied within the turn it arrived in";
   settle();
+  // What the channel hands over after the first slice waits for the slice pace.
+  for (int i = 0; i < 10 && state().messages.size() < kBurst + 1; ++i)
+    advance(ChatRealtimeApplier::kSlicePace);
 
   QList<qint64> all;
   for (qint64 id = 10 + kBurst; id >= 10; --id) all.append(id);

@@ -280,7 +280,10 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     clock->advance(d);
     settle();
   }
+  // One publication arriving on its own, after the chat's last slice is done with: what comes sooner waits
+  // for the slice pace (ChatRealtimeApplier::kSlicePace), which a burst test adds its events within.
   void publish(const char* json) {
+    clock->advance(ChatRealtimeApplier::kSlicePace);
     chatChannel.add(foundation::CentrifugoPublication::of(
         foundation::parseJsonObjectStrictly(QByteArray(json)).value_or(foundation::Json())));
     settle();

@@ -93,6 +93,9 @@ void ChatReadMarker::markShown() {
   if (inInterval_) {
     heldMark_ = std::max(heldMark_.value_or(*newest), *newest);
     heldChatId_ = host_.key().chatId;
+    // Read here at once, so that the chat's row and the rail show no unread while it is on screen; only the
+    // server's mark waits for the interval.
+    markLocally(heldChatId_, *newest);
     return;
   }
   sendMark(host_.key().chatId, *newest);
@@ -112,8 +115,12 @@ void ChatReadMarker::endInterval() {
 void ChatReadMarker::sendMark(qint64 chatId, qint64 messageId) {
   foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, messageId), area_);
   withdrawChatNotifications(*container_, chatId, messageId, area_);
-  watermarks_->mark(chatId, messageId);
   foundation::spawn(repo_->patchCachedUnread(chatId), area_);
+  markLocally(chatId, messageId);
+}
+
+void ChatReadMarker::markLocally(qint64 chatId, qint64 messageId) {
+  watermarks_->mark(chatId, messageId);
   container_->read(chatReadLocallyProvider)(chatId);
 }
 

@@ -59,6 +59,8 @@ class ChatReadMarker {
  private:
   bool onScreen() const;
   void markShown();
+  // The read as this client shows it: the watermark and the chat list's row.
+  void markLocally(qint64 chatId, qint64 messageId);
   void sendMark(qint64 chatId, qint64 messageId);
   void endInterval();
 

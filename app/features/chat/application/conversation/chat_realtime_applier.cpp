@@ -81,7 +81,9 @@ void ChatRealtimeApplier::onEvent(const ChatRealtimeEvent& event) {
   if (!host_.mounted() || !host_.currentUserId()) return;
   queued_.push_back(event);
   if (!queuedTimer_.isActive()) {
-    queuedTimer_ = clock_->singleShot(foundation::Duration(0), [this] { applyQueued(); });
+    const foundation::Duration since = lastSliceAt_ ? clock_->elapsed() - *lastSliceAt_ : kSlicePace;
+    const foundation::Duration wait = since < kSlicePace ? kSlicePace - since : foundation::Duration(0);
+    queuedTimer_ = clock_->singleShot(wait, [this] { applyQueued(); });
   }
 }
 
@@ -93,6 +95,7 @@ void ChatRealtimeApplier::applyQueued() {
     return;
   }
   const foundation::Duration started = clock_->elapsed();
+  lastSliceAt_ = started;
   merging_ = host_.state();
   int applied = 0;
   while (!queued_.empty() && applied < kPublicationsPerTurn &&

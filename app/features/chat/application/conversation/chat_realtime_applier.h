@@ -63,6 +63,10 @@ class ChatRealtimeApplier {
   // goes in.
   static constexpr int kPublicationsPerTurn = 64;
   static constexpr foundation::Duration kPublicationTurnBudget{8};
+  // Events that come sooner than this after the last slice began wait until then: a chat under a stream takes
+  // its messages in at most 20 times a second (each take is one state, one layout and one frame), while the
+  // first event after a pause goes in at once.
+  static constexpr foundation::Duration kSlicePace{50};
 
   ChatRealtimeApplier(ChatViewHost& host, ChatRealtimeTarget& target,
                       foundation::ProviderContainer* container, std::shared_ptr<foundation::Clock> clock,
@@ -100,6 +104,7 @@ class ChatRealtimeApplier {
   foundation::Subscription userChannelSub_;
   std::deque<ChatRealtimeEvent> queued_;  // arrived, not applied yet, in order
   foundation::Timer queuedTimer_;
+  std::optional<foundation::Duration> lastSliceAt_;
   std::optional<ChatState> merging_;  // set only while a slice is applied
   bool readMarkerDue_ = false;        // a slice took another member's message: mark read once at its end
   foundation::Timer gapTimer_;

@@ -32,7 +32,9 @@ TEST_F(ChatRealtimeCacheTest, ABurstIsCachedWithinOneBatchOfTheRowsOnScreen) {
   std::map<qint64, foundation::Duration> shownAt;  // message id → when the chat showed it
   for (qint64 id = 4; id <= 63; ++id) {
     publishCreated(msg(id, static_cast<int>(id), kPeer));
-    ASSERT_EQ(ids(state()).first(), id) << "the chat shows the message at once";
+    // A stream goes in at the slice pace: the message shows within it.
+    for (int step = 0; step < 10 && ids(state()).first() != id; ++step) advance(5ms);
+    ASSERT_EQ(ids(state()).first(), id) << "the chat shows the message within the slice pace";
     shownAt[id] = clock->elapsed();
     const QList<qint64> cached = cachedIds(1);
     for (const auto& [shown, at] : shownAt) {

@@ -30,6 +30,8 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QSet>
+
 #include <algorithm>
 #include <variant>
 
@@ -310,8 +312,25 @@ void ChatListController::applyQueuedUserEvents() {
   const ChatRows* current = shownRows();
   if (current == nullptr) return;
   ChatListBurstPatch patch = reduceUserChannelEvents(*current, events, meId_);
-  if (patch.rows) publish(std::move(*patch.rows));
+  if (patch.rows) publish(keptReadHere(std::move(*patch.rows), events));
   if (patch.refresh) scheduleSilentRefresh();
+}
+
+// The chat on screen is read here at once and on the server within a second: an activity the server sent
+// before it learnt of that read names a message read here already, and the chat's row stays read.
+ChatRows ChatListController::keptReadHere(ChatRows rows, const QList<TimedUserRealtimeEvent>& events) const {
+  if (!watermarks_) return rows;
+  QSet<qint64> seen;
+  for (auto it = events.crbegin(); it != events.crend(); ++it) {
+    const auto* activity = std::get_if<ChatActivityEvent>(&it->event);
+    if (!activity || seen.contains(activity->chatId)) continue;
+    seen.insert(activity->chatId);  // only a chat's last activity of the run says what its row shows
+    const std::optional<qint64> readUpTo = watermarks_->watermarkOf(activity->chatId);
+    if (!activity->lastMessageId || !readUpTo || *readUpTo < *activity->lastMessageId) continue;
+    const qsizetype i = rows.indexOf(activity->chatId);
+    if (i >= 0 && rows[i].unreadCount != 0) rows.edit(i).unreadCount = 0;
+  }
+  return rows;
 }
 
 ChatRows ChatListController::withWatermarks(ChatRows rows) const {

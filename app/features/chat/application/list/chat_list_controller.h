@@ -127,6 +127,7 @@ class ChatListController : public foundation::AsyncNotifier<ChatRows> {
   void applyQueuedUserEvents();
   void prefetchActivityMedia(const ChatRows& current, const ChatActivityEvent& event);
   ChatRows withWatermarks(ChatRows rows) const;
+  ChatRows keptReadHere(ChatRows rows, const QList<TimedUserRealtimeEvent>& events) const;
   // The rows now, after the queued user-channel events: every change of the rows starts from it, so that a
   // local change never lands before (and is then undone by) an event that arrived earlier.
   const ChatRows* rows();

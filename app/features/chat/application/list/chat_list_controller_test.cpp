@@ -428,6 +428,35 @@ TEST_F(ChatListControllerTest, AReadChatWithdrawsItsNotificationsAndNewMediaAreP
   EXPECT_EQ(prefetchAsked->first().second, PrefetchChatKind::channel);
 }
 
+// The chat on screen is read here at once and on the server within a second: an activity the server sent
+// before it learnt of the read keeps the row read, one of a newer message counts again.
+TEST_F(ChatListControllerTest, AnActivityUpToWhatWasReadHereKeepsTheRowRead) {
+  serveRows({row(1, "GROUP", 5), row(2, "GROUP", 4)});
+  open();
+  container->read(chatReadWatermarksProvider)->mark(2, 500);
+  publishUser(activity(2, 3));
+  settle();
+  EXPECT_EQ(rowOf(2)->unreadCount, 0) << "message 500 was read here";
+
+  ChatActivityEvent newer{.chatId = 2, .unreadCount = 1, .preview = u"again"_s, .lastMessageId = 501};
+  publishUser(newer);
+  settle();
+  EXPECT_EQ(rowOf(2)->unreadCount, 1) << "message 501 was not";
+
+  // Both in one turn: the later one says what the row shows.
+  container->read(chatReadWatermarksProvider)->mark(1, 600);
+  ChatActivityEvent read{.chatId = 1, .unreadCount = 2, .preview = u"read"_s, .lastMessageId = 600};
+  ChatActivityEvent unread{.chatId = 1, .unreadCount = 3, .preview = u"unread"_s, .lastMessageId = 601};
+  userEvents.add(read);
+  userEvents.add(unread);
+  settle();
+  EXPECT_EQ(rowOf(1)->unreadCount, 3);
+  ChatActivityEvent noId{.chatId = 1, .unreadCount = 4, .preview = u"no id"_s};
+  publishUser(noId);
+  settle();
+  EXPECT_EQ(rowOf(1)->unreadCount, 4) << "an activity naming no message is taken as it is";
+}
+
 TEST_F(ChatListControllerTest, UserEventsOfOneTurnPublishOneListInTheirOrder) {
   serveRows({row(1, "GROUP", 5), row(2, "GROUP", 4), row(3, "GROUP", 3), row(4, "GROUP", 2)});
   open();

@@ -2,6 +2,7 @@
 #include "app/features/chat/presentation/screen/chat_screen.h"
 
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/application/conversation/chat_realtime_applier.h"
 #include "app/features/chat/presentation/message_display_item.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/presentation/screen/chat_screen_test_support.h"
@@ -236,6 +237,7 @@ TEST_F(ChatScreenHistoryTest, ABusyChatOpenedAtItsUnreadMessagesHoldsStillUntilT
   // Back up a little, a few more messages, and the button.
   for (int step = 0; step < 5; ++step) wheelUp();
   for (int i = 0; i < 5; ++i) arrive(next++);
+  advance(ChatRealtimeApplier::kSlicePace);  // the last slice of the stream goes in
   ASSERT_TRUE(button->isShown());
   EXPECT_EQ(button->count(), 5);
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -249,6 +251,7 @@ TEST_F(ChatScreenHistoryTest, ABusyChatOpenedAtItsUnreadMessagesHoldsStillUntilT
   EXPECT_FALSE(button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) << "hidden, Tab passes it by";
   for (int step = 0; step < 5; ++step) wheelUp();
   for (int i = 0; i < 3; ++i) arrive(next++);
+  advance(ChatRealtimeApplier::kSlicePace);  // the last slice of the stream goes in
   ASSERT_TRUE(button->isShown());
   EXPECT_TRUE(button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) << "shown, Tab reaches it";
   QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
@@ -312,7 +315,7 @@ TEST_F(ChatScreenHistoryTest, ARowChangingBelowTheTopMessageLeavesTheTopMessageW
     }
     const auto before = view()->rowRect(changed);
     chatChannel.add(foundation::CentrifugoPublication::of(c.event(changed.mid(8).toLongLong())));
-    settleScreen();
+    advance(ChatRealtimeApplier::kSlicePace);
     const auto after = view()->rowRect(changed);
     EXPECT_TRUE(before && (!after || after->height() != before->height()))
         << changed.toStdString() << " kept its height";

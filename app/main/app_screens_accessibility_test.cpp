@@ -48,38 +48,22 @@ using foundation::Json;
 
 // What is read badly today and waits for its screen's own mend: "pattern | key (class) fault". Every other
 // finding fails its row, so a new screen or control that reads badly is seen at once; a mended one comes off
-// this list. Today's kinds: a screen or strip that takes the focus by click as a nameless panel (a screen
-// root, a plain QScrollArea of its own rather than the kit's), a kit switch or tap target with no name, a
-// kit label left empty, a choice tile or slider without a name.
+// this list. Today's kind: a kit tap target with no name.
 const QStringList kKnownBadlyRead = {
     u"/maintenance |  (QScrollArea) read as a nameless panel"_s,
-    u"/maintenance | maintenance-title (halvoren::KitLabel) read as a nameless panel"_s,
-    u"/announcements |  (halvoren::ScrollPageArea) without a name"_s,
     u"/onboarding/create-space-info | create-space-link-1-copy (halvoren::TapTarget) without a name"_s,
     u"/onboarding/create-space-info | create-space-link-3-copy (halvoren::TapTarget) without a name"_s,
-    u"/home | chats-folders-scroll (QScrollArea) read as a nameless panel"_s,
     u"/songs | songs-list (halvoren::VirtualListView) without a name"_s,
-    u"/song-sets/detail | song-set-screen (halvoren::SongSetScreen) read as a nameless panel"_s,
     u"/song-sets/play | song-set-viewer (halvoren::SongSetViewerScreen) read as a nameless panel"_s,
     u"/tasks/calendar |  (halvoren::TaskCardLine) without a name"_s,
-    u"/calendar/sync | calendar-sync-screen (halvoren::CalendarSyncScreen) read as a nameless panel"_s,
-    u"/calendar/events/:eventId | calendar-event-detail (halvoren::EventDetailScreen) read as a nameless panel"_s,
-    u"/events/:eventId | event-page (halvoren::EventPageScreen) read as a nameless panel"_s,
     u"/tasks/:taskId/subtasks |  (halvoren::TaskCardLine) without a name"_s,
     u"/tasks/projects | projects-duty-entry (halvoren::TapTarget) without a name"_s,
     u"/tasks/projects/create |  (QScrollArea) read as a nameless panel"_s,
     u"/tasks/projects/:projectId/stages |  (QScrollArea) read as a nameless panel"_s,
-    u"/tasks/presets/create |  (halvoren::KitLabel) without a name"_s,
     u"/tasks/duty/create | duty-form-body (QScrollArea) read as a nameless panel"_s,
-    u"/tasks/duty/create |  (halvoren::KitLabel) without a name"_s,
-    u"/groups/create | group-form-autochat-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/groups/:groupId/meetings/:meetingId | meeting-survey-screen (halvoren::MeetingSurveyScreen) read as a nameless panel"_s,
-    u"/ministries/create | ministry-form-autochat-switch (halvoren::HalvorenSwitch) without a name"_s,
     u"/chat/:chatId | chat-app-bar-title (halvoren::TapTarget) without a name"_s,
     u"/chat/:chatId | chat-app-bar-trailing (halvoren::TapTarget) without a name"_s,
     u"/chat/:chatId/compose-post | post-attach (halvoren::TapTarget) without a name"_s,
-    u"/c/:slug/forms/:formId | public-form-screen (halvoren::PublicFormFillScreen) read as a nameless panel"_s,
-    u"/settings/language |  (halvoren::KitLabel) without a name"_s,
     u"/settings/appearance | settings-appearance-font-slider (QSlider) without a name"_s,
     u"/settings/appearance | settings-appearance-backgrounds (QScrollArea) read as a nameless panel"_s,
     u"/settings/appearance | settings-appearance-background-default (halvoren::ToggleTarget) without a name"_s,
@@ -95,23 +79,7 @@ const QStringList kKnownBadlyRead = {
     u"/settings/appearance | settings-appearance-background-glow (halvoren::ToggleTarget) without a name"_s,
     u"/settings/appearance | settings-appearance-background-doodle (halvoren::ToggleTarget) without a name"_s,
     u"/settings/appearance | settings-appearance-background-rings (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/storage |  (halvoren::KitLabel) without a name"_s,
-    u"/settings/storage/autoload | autoload-wifi-photos-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-wifi-voice-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-wifi-video-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-wifi-files-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-mobile-photos-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-mobile-voice-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-mobile-video-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-mobile-files-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-chats-personal-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-chats-groups-switch (halvoren::HalvorenSwitch) without a name"_s,
-    u"/settings/storage/autoload | autoload-chats-channels-switch (halvoren::HalvorenSwitch) without a name"_s,
     u"/settings/storage/files/:workspaceId | storage-kind-filter (halvoren::StorageKindFilter) read as a nameless panel"_s,
-    u"/settings/delete-account |  (halvoren::KitLabel) without a name"_s,
-    u"/forms/fill/:formId | form-fill-screen (halvoren::FormFillScreen) read as a nameless panel"_s,
-    u"/idea | ideas-pane-hub (halvoren::IdeasHubScreen) read as a nameless panel"_s,
-    u"/idea/board/:itemId | board-item-detail-1 (halvoren::BoardItemDetailScreen) read as a nameless panel"_s,
 };
 
 // "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.

@@ -50,17 +50,9 @@ using foundation::Json;
 // finding fails its row, so a new screen or control that reads badly is seen at once; a mended one comes off
 // this list. Today's kind: a kit tap target with no name.
 const QStringList kKnownBadlyRead = {
-    u"/maintenance |  (QScrollArea) read as a nameless panel"_s,
     u"/onboarding/create-space-info | create-space-link-1-copy (halvoren::TapTarget) without a name"_s,
     u"/onboarding/create-space-info | create-space-link-3-copy (halvoren::TapTarget) without a name"_s,
-    u"/songs | songs-list (halvoren::VirtualListView) without a name"_s,
-    u"/song-sets/play | song-set-viewer (halvoren::SongSetViewerScreen) read as a nameless panel"_s,
-    u"/tasks/calendar |  (halvoren::TaskCardLine) without a name"_s,
-    u"/tasks/:taskId/subtasks |  (halvoren::TaskCardLine) without a name"_s,
     u"/tasks/projects | projects-duty-entry (halvoren::TapTarget) without a name"_s,
-    u"/tasks/projects/create |  (QScrollArea) read as a nameless panel"_s,
-    u"/tasks/projects/:projectId/stages |  (QScrollArea) read as a nameless panel"_s,
-    u"/tasks/duty/create | duty-form-body (QScrollArea) read as a nameless panel"_s,
     u"/chat/:chatId | chat-app-bar-title (halvoren::TapTarget) without a name"_s,
     u"/chat/:chatId | chat-app-bar-trailing (halvoren::TapTarget) without a name"_s,
     u"/chat/:chatId/compose-post | post-attach (halvoren::TapTarget) without a name"_s,
@@ -79,7 +71,6 @@ const QStringList kKnownBadlyRead = {
     u"/settings/appearance | settings-appearance-background-glow (halvoren::ToggleTarget) without a name"_s,
     u"/settings/appearance | settings-appearance-background-doodle (halvoren::ToggleTarget) without a name"_s,
     u"/settings/appearance | settings-appearance-background-rings (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/storage/files/:workspaceId | storage-kind-filter (halvoren::StorageKindFilter) read as a nameless panel"_s,
 };
 
 // "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.

@@ -56,21 +56,6 @@ const QStringList kKnownBadlyRead = {
     u"/chat/:chatId | chat-app-bar-title (halvoren::TapTarget) without a name"_s,
     u"/chat/:chatId | chat-app-bar-trailing (halvoren::TapTarget) without a name"_s,
     u"/chat/:chatId/compose-post | post-attach (halvoren::TapTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-font-slider (QSlider) without a name"_s,
-    u"/settings/appearance | settings-appearance-backgrounds (QScrollArea) read as a nameless panel"_s,
-    u"/settings/appearance | settings-appearance-background-default (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-olive (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-sky (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-steel (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-rose (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-sand (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-mint (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-plainGray (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-dots (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-diagonal (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-glow (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-doodle (halvoren::ToggleTarget) without a name"_s,
-    u"/settings/appearance | settings-appearance-background-rings (halvoren::ToggleTarget) without a name"_s,
 };
 
 // "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.

@@ -275,8 +275,9 @@ void SongSetViewerScreen::rebuild() {
   }
   const SongsViewerStrings l10n = SongsViewerStrings::of(this);
   bar_->topBar()->setTitle(title());
-  // Until a song or the set's title is known (the spinner), a reader hears the set screen's own title.
-  setAccessibleName(title().isEmpty() ? SongsSetsStrings::of(this).songSetScreenTitle() : QString());
+  // Until a song or the set's title is known (the spinner), a reader hears the bar, and with it the screen,
+  // by the set screen's own title.
+  if (title().isEmpty()) bar_->topBar()->setAccessibleName(SongsSetsStrings::of(this).songSetScreenTitle());
   const QString sub = subtitle();
   bar_->topBar()->setSubtitle(sub.isEmpty() ? std::nullopt : std::optional<QString>(sub));
   const bool songInFront = !pages_.isEmpty() && pages_.at(currentIndex()).isSong();

@@ -5,16 +5,19 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 #include "app/features/chat/presentation/chat_wallpaper_fill.h"
 #include "app/features/chat/presentation/screen/chat_wallpaper_swatches.h"
+#include "app/l10n/settings_shell_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/subscription.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -31,6 +34,32 @@ namespace {
 
 constexpr char32_t kDefaultDiscGlyph = 0xE2CA;  // image
 const char* const kPatterns[] = {"dots", "diagonal", "glow", "doodle", "rings"};
+
+// The name a reader hears for the background `id` (a swatch's or a pattern's).
+QString backgroundName(const QString& id, const SettingsShellStrings& s) {
+  using Name = QString (SettingsShellStrings::*)() const;
+  static const QHash<QString, Name> names = {
+      {u"olive"_s, &SettingsShellStrings::settingsAppearanceBackgroundOlive},
+      {u"sky"_s, &SettingsShellStrings::settingsAppearanceBackgroundSky},
+      {u"steel"_s, &SettingsShellStrings::settingsAppearanceBackgroundSteel},
+      {u"rose"_s, &SettingsShellStrings::settingsAppearanceBackgroundRose},
+      {u"sand"_s, &SettingsShellStrings::settingsAppearanceBackgroundSand},
+      {u"mint"_s, &SettingsShellStrings::settingsAppearanceBackgroundMint},
+      {u"plainGray"_s, &SettingsShellStrings::settingsAppearanceBackgroundPlainGray},
+      {u"pureBlack"_s, &SettingsShellStrings::settingsAppearanceBackgroundPureBlack},
+      {u"deepTeal"_s, &SettingsShellStrings::settingsAppearanceBackgroundDeepTeal},
+      {u"forestNight"_s, &SettingsShellStrings::settingsAppearanceBackgroundForestNight},
+      {u"midnight"_s, &SettingsShellStrings::settingsAppearanceBackgroundMidnight},
+      {u"graphite"_s, &SettingsShellStrings::settingsAppearanceBackgroundGraphite},
+      {u"dots"_s, &SettingsShellStrings::settingsAppearanceBackgroundDots},
+      {u"diagonal"_s, &SettingsShellStrings::settingsAppearanceBackgroundDiagonal},
+      {u"glow"_s, &SettingsShellStrings::settingsAppearanceBackgroundGlow},
+      {u"doodle"_s, &SettingsShellStrings::settingsAppearanceBackgroundDoodle},
+      {u"rings"_s, &SettingsShellStrings::settingsAppearanceBackgroundRings},
+  };
+  const Name name = names.value(id);
+  return name ? (s.*name)() : id;
+}
 
 // Runs `apply` now and on every change of the appearance settings, for as long as `widget` lives.
 void followAppearance(foundation::ProviderContainer& container, QWidget* widget,
@@ -186,7 +215,7 @@ class BackgroundDisc : public ToggleTarget {
 };
 
 QWidget* backgroundStrip(foundation::ProviderContainer& container, QWidget* parent) {
-  auto* area = new QScrollArea(parent);
+  auto* area = new ScrollPageArea(parent);
   area->setObjectName(u"settings-appearance-backgrounds"_s);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
@@ -203,8 +232,11 @@ QWidget* backgroundStrip(foundation::ProviderContainer& container, QWidget* pare
   auto discs = std::make_shared<
       QList<std::pair<QPointer<BackgroundDisc>, std::function<bool(const AppearanceSettings&)>>>>();
 
+  // Each disc is read as one choice of the strip, by the background it shows.
+  const SettingsShellStrings texts = SettingsShellStrings::of(parent ? parent : strip);
   auto* standard = new BackgroundDisc(std::nullopt, true, strip);
   standard->setObjectName(u"settings-appearance-background-default"_s);
+  standard->setAccessibleName(texts.settingsAppearanceBackgroundDefault());
   standard->setOnTap([controller] { foundation::spawn(controller()->resetBackground(), u"[Settings]"_s); });
   discs->append({standard, [](const AppearanceSettings& s) {
                    return s.chatBgKind == ChatBackgroundKind::defaultWallpaper;
@@ -215,6 +247,8 @@ QWidget* backgroundStrip(foundation::ProviderContainer& container, QWidget* pare
   for (const ChatWallpaperSwatch& swatch : chatWallpaperSwatches(dark)) {
     auto* disc = new BackgroundDisc(QColor::fromRgba(swatch.argb), false, strip);
     disc->setObjectName(u"settings-appearance-background-"_s + swatch.id);
+    disc->setAccessibleName(backgroundName(swatch.id, texts));
+    disc->setAccessibleDescription(texts.settingsAppearanceBackgroundColour());
     const quint32 argb = swatch.argb;
     disc->setOnTap(
         [controller, argb] { foundation::spawn(controller()->setSolidBackground(argb), u"[Settings]"_s); });
@@ -227,6 +261,8 @@ QWidget* backgroundStrip(foundation::ProviderContainer& container, QWidget* pare
     const QString ref = u"pattern:"_s + QString::fromLatin1(pattern);
     auto* disc = new BackgroundDisc(std::nullopt, false, strip);
     disc->setObjectName(u"settings-appearance-background-"_s + QString::fromLatin1(pattern));
+    disc->setAccessibleName(backgroundName(QString::fromLatin1(pattern), texts));
+    disc->setAccessibleDescription(texts.settingsAppearanceBackgroundPattern());
     disc->setPattern({ChatBackgroundKind::image, std::nullopt, ref});
     disc->setOnTap(
         [controller, ref] { foundation::spawn(controller()->setImageBackground(ref), u"[Settings]"_s); });

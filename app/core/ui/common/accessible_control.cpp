@@ -61,6 +61,9 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
       s.selected = true;
     }
     if (c->accessibleLiveRegion()) s.active = true;
+    // A text that says nothing (a label before its text comes, or one left empty) is not read at all.
+    if (c->accessibleRole() == QAccessible::StaticText && text(QAccessible::Name).trimmed().isEmpty())
+      s.invisible = true;
     return s;
   }
 

@@ -12,9 +12,10 @@ namespace halvoren {
 
 KitLabel::KitLabel(QString text, TextStyle style, ColorOf color, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), style_(style), color_(std::move(color)) {
+  // Before its first name: a reader that asks about the label then gets the kit's interface.
+  installKitAccessibility();
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAccessibleName(text_);
-  installKitAccessibility();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);

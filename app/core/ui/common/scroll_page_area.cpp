@@ -1,5 +1,8 @@
 #include "app/core/ui/common/scroll_page_area.h"
 
+#include "app/core/ui/common/screen_name.h"
+#include "app/core/ui/common/shown_label_texts.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtGui/QAccessible>
@@ -50,24 +53,9 @@ ScrollPageArea::ScrollPageArea(QWidget* parent) : QScrollArea(parent) {
 
 QString ScrollPageArea::readName() const {
   if (!accessibleName().isEmpty()) return accessibleName();
-  const QWidget* page = widget();
-  if (!page) return {};
-  // The text shown highest on the page, the leftmost of a line.
-  QString name;
-  QPoint best;
-  for (QWidget* child : page->findChildren<QWidget*>()) {
-    if (!child->isVisibleTo(page)) continue;
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
-    if (!node || node->role() != QAccessible::StaticText) continue;
-    const QString text = node->text(QAccessible::Name).trimmed();
-    if (text.isEmpty()) continue;
-    const QPoint at = child->mapTo(page, QPoint(0, 0));
-    if (name.isEmpty() || at.y() < best.y() || (at.y() == best.y() && at.x() < best.x())) {
-      name = text;
-      best = at;
-    }
-  }
-  return name;
+  // A page without a text of its own (pictures, cards of painted rows) is the screen's.
+  const QString title = topShownText(widget());
+  return title.isEmpty() ? enclosingScreenName(this) : title;
 }
 
 bool ScrollPageArea::pageTakesTheKeyboard() const {
@@ -76,6 +64,14 @@ bool ScrollPageArea::pageTakesTheKeyboard() const {
   const QList<QWidget*> children = page->findChildren<QWidget*>();
   return std::any_of(children.begin(), children.end(),
                      [page](const QWidget* child) { return takesTheKeyboard(child, page); });
+}
+
+bool ScrollPageArea::pageShowsAnything() const {
+  const QWidget* page = widget();
+  if (!page) return false;
+  const QList<QWidget*> children = page->findChildren<QWidget*>();
+  return std::any_of(children.begin(), children.end(),
+                     [page](const QWidget* child) { return child->isVisibleTo(page); });
 }
 
 bool ScrollPageArea::eventFilter(QObject* watched, QEvent* event) {
@@ -132,7 +128,8 @@ void ScrollPageArea::refresh() {
   watchPage();
   // An owner that chose the area's focus itself keeps its choice.
   if (focusPolicy() != managedPolicy_) return;
-  managedPolicy_ = pageTakesTheKeyboard() ? Qt::NoFocus : Qt::StrongFocus;
+  // An empty page (nothing to show yet, or nothing left) has nothing to read or scroll.
+  managedPolicy_ = pageTakesTheKeyboard() || !pageShowsAnything() ? Qt::NoFocus : Qt::StrongFocus;
   setFocusPolicy(managedPolicy_);
 }
 

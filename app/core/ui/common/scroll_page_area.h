@@ -1,10 +1,11 @@
-// ScrollPageArea: the kit's scroll area under a screen's page (makeTransparentScrollArea). It is a Tab stop
-// only while its page holds no control that takes the keyboard: a page of fields or buttons scrolls to
-// whichever of them has the focus (also when Tab comes to it from outside the area), so stopping on the area
-// first would be a silent, nameless stop; a page to read only (a text, a card of details) keeps the area as
-// its stop, so the arrow and page keys scroll it, and the area is read as a pane named by the page's first
-// text (its title) unless it has a name of its own. An owner that sets the area's focus policy itself keeps
-// it.
+// ScrollPageArea: the kit's scroll area under a screen's page (makeTransparentScrollArea), and of a strip
+// that scrolls sideways. It is a Tab stop only while its page holds no control that takes the keyboard: a
+// page of fields or buttons scrolls to whichever of them has the focus (also when Tab comes to it from
+// outside the area), so stopping on the area first would be a silent, nameless stop; nor is it while its
+// page shows nothing. A page to read only (a text, a card of details) keeps the area as its stop, so the
+// arrow and page keys scroll it, and the area is read as a pane named by the page's first text (its title),
+// else by its screen's title, unless it has a name of its own. An owner that sets the area's focus policy
+// itself keeps it.
 //
 //   auto* area = new ScrollPageArea(parent);
 //   area->setWidget(page);   // the stop follows what the page shows as it changes
@@ -23,10 +24,13 @@ class ScrollPageArea : public QScrollArea {
  public:
   explicit ScrollPageArea(QWidget* parent = nullptr);
 
-  // The name a reader hears on the area: its accessible name, else the text the page shows first.
+  // The name a reader hears on the area: its accessible name, else the text the page shows first, else the
+  // name of the screen it lies in.
   QString readName() const;
   // Whether the page shows a control that Tab reaches (the area is then no stop of its own).
   bool pageTakesTheKeyboard() const;
+  // Whether the page shows anything at all (an empty page is no stop either).
+  bool pageShowsAnything() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,17 +54,20 @@ TEST(ScrollPageTest, ALaterPageHandedOverStaysUnfilled) {
 
 // A page of controls is reached through its controls, the area scrolling to each; a page to read only is
 // one stop that the arrow keys scroll, read as a pane under the page's title; a page whose controls come
-// later (a screen that loads) stops being a stop when they show.
+// later (a screen that loads) stops being a stop when they show; an empty page is no stop (a silent,
+// nameless one) until it shows its text.
 TEST(ScrollPageTest, TheAreaIsATabStopOnlyWhileItsPageHasNoControl) {
   struct Case {
     const char* what;
-    bool controls;       // the page's column holds a button
-    bool controlsLater;  // added after the page was shown
+    bool controls;           // the page's column holds a button
+    bool controlsLater;      // added after the page was shown
+    bool textLater = false;  // the page is empty when shown and its text comes later
   };
   const std::vector<Case> cases = {
       {"a page of controls", true, false},
       {"a page to read", false, false},
       {"a page whose controls come once it has loaded", true, true},
+      {"a page to read whose text comes once it has loaded", false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,8 +77,13 @@ TEST(ScrollPageTest, TheAreaIsATabStopOnlyWhileItsPageHasNoControl) {
     before->setGeometry(0, 0, 100, 30);
     const ScrollPage body = makeScrollPage(&screen);
     body.area->setGeometry(0, 40, 400, 160);
-    body.layout->addWidget(new QLabel(QStringLiteral("Terms of use"), body.column));
-    for (int i = 0; i < 30; ++i) body.layout->addWidget(new QLabel(QStringLiteral("Line"), body.column));
+    auto addText = [&] {
+      body.layout->addWidget(new QLabel(QStringLiteral("Terms of use"), body.column));
+      for (int i = 0; i < 30; ++i) body.layout->addWidget(new QLabel(QStringLiteral("Line"), body.column));
+    };
+    // What the empty page holds: its column, hidden while there is nothing in it.
+    body.column->setVisible(!c.textLater);
+    if (!c.textLater) addText();
     QPushButton* accept = nullptr;
     auto addControl = [&] {
       accept = new QPushButton(QStringLiteral("Accept"), body.column);
@@ -85,6 +93,15 @@ TEST(ScrollPageTest, TheAreaIsATabStopOnlyWhileItsPageHasNoControl) {
     screen.show();
     QApplication::setActiveWindow(&screen);
     foundation::testing::settleUi();
+    if (c.textLater) {
+      EXPECT_EQ(body.area->focusPolicy(), Qt::NoFocus) << "no stop while the page shows nothing";
+      before->setFocus();
+      QTest::keyClick(before, Qt::Key_Tab);
+      EXPECT_NE(QApplication::focusWidget(), body.area) << "Tab passes the empty page by";
+      addText();
+      body.column->show();
+      foundation::testing::settleUi();
+    }
     if (c.controlsLater) {
       EXPECT_EQ(body.area->focusPolicy(), Qt::StrongFocus) << "a stop while it shows nothing to act on";
       addControl();

@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/kit_label.h"
 
+#include <QtGui/QAccessible>
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
@@ -18,6 +19,25 @@ QStringList shownLabelTexts(const QWidget* root, const QWidget* within) {
     if (shown && !label->isHidden() && !label->text().trimmed().isEmpty()) texts.append(label->text());
   }
   return texts;
+}
+
+QString topShownText(const QWidget* root) {
+  if (!root) return {};
+  QString name;
+  QPoint best;
+  for (QWidget* child : root->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(root)) continue;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
+    if (!node || node->role() != QAccessible::StaticText) continue;
+    const QString text = node->text(QAccessible::Name).trimmed();
+    if (text.isEmpty()) continue;
+    const QPoint at = child->mapTo(root, QPoint(0, 0));
+    if (name.isEmpty() || at.y() < best.y() || (at.y() == best.y() && at.x() < best.x())) {
+      name = text;
+      best = at;
+    }
+  }
+  return name;
 }
 
 }  // namespace halvoren

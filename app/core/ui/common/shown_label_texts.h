@@ -1,7 +1,9 @@
 // shownLabelTexts: the texts a view of kit labels shows, in the order the labels were made, the hidden and
-// blank ones left out — what a control built of such views is read as by screen readers.
+// blank ones left out — what a control built of such views is read as by screen readers. topShownText: the
+// text a view shows highest (its title), what a part without a name of its own is read by.
 //
 //   QString accessibleText() const override { return shownLabelTexts(this).join(u", "_s); }
+//   const QString title = topShownText(page);
 //
 // UI thread only.
 #pragma once
@@ -15,5 +17,8 @@ namespace halvoren {
 // `root` itself when it is a label, then the labels inside it; shown means shown as far as `within` (by
 // default `root`), so a control not on screen yet is read as it will show.
 QStringList shownLabelTexts(const QWidget* root, const QWidget* within = nullptr);
+// The text read from the widget inside `root` that shows it highest, the leftmost of a line (any widget a
+// reader reads as a text: a kit label, a QLabel); empty when `root` shows none.
+QString topShownText(const QWidget* root);
 
 }  // namespace halvoren

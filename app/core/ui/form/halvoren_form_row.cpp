@@ -5,6 +5,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/shown_label_texts.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <QtCore/QStringList>
 #include <QtGui/QPainter>
@@ -65,8 +66,8 @@ void HalvorenFormRow::setTitle(const QString& title) {
 
 void HalvorenFormRow::setTitleWidget(QWidget* title) {
   titleText_.clear();  // read from the view as it shows then
-  syncAccessibleName();
   replace(title_, title);
+  syncAccessibleName();
 }
 
 void HalvorenFormRow::setChoice(std::optional<bool> chosen) {
@@ -77,6 +78,7 @@ void HalvorenFormRow::setChoice(std::optional<bool> chosen) {
 
 void HalvorenFormRow::setValue(const QString& value) {
   valueText_ = value;
+  namesValue_ = false;
   syncAccessibleName();
   auto* label =
       new KitLabel(value, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
@@ -86,8 +88,10 @@ void HalvorenFormRow::setValue(const QString& value) {
 
 void HalvorenFormRow::setValueWidget(QWidget* value) {
   valueText_.clear();
-  syncAccessibleName();
+  // A toggle without a name of its own (the switch that ends a settings row) is read by the row's title.
+  namesValue_ = qobject_cast<ToggleTarget*>(value) && value->accessibleName().isEmpty();
   replace(value_, value);
+  syncAccessibleName();
 }
 
 void HalvorenFormRow::syncAccessibleName() {
@@ -99,6 +103,11 @@ void HalvorenFormRow::syncAccessibleName() {
     if (!valueText_.trimmed().isEmpty()) parts.append(valueText_);
   }
   setAccessibleName(parts.join(QStringLiteral(", ")));
+  if (namesValue_ && value_) {
+    value_->setAccessibleName(titleText_.trimmed().isEmpty()
+                                  ? shownLabelTexts(title_, this).join(QStringLiteral(", "))
+                                  : titleText_);
+  }
 }
 
 QString HalvorenFormRow::accessibleText() const {

@@ -9,8 +9,9 @@
 //   row->setObjectName(u"settings-language"_s);
 //
 // Texts get the default styles (title 17 px labelPrimary, value 17 px labelSecondary); a custom view replaces
-// them. Its height follows its width (a title that wraps takes its lines); wrappers that hold a row pass
-// heightForWidth on. UI thread only. Owns the views it is given.
+// them. A toggle given as the value without a name of its own (the switch that ends a settings row) is read
+// by the row's title. Its height follows its width (a title that wraps takes its lines); wrappers that hold
+// a row pass heightForWidth on. UI thread only. Owns the views it is given.
 #pragma once
 
 #include "app/core/ui/common/tap_target.h"
@@ -98,6 +99,7 @@ class HalvorenFormRow : public TapTarget {
   QString titleText_;
   QString valueText_;
   std::optional<bool> chosen_;
+  bool namesValue_ = false;  // the value is a toggle read by the row's title
 };
 
 }  // namespace halvoren

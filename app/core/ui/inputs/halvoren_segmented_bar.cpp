@@ -291,6 +291,8 @@ void HalvorenSegmentedBar::rebuildTabs() {
   row_ = nullptr;
   if (scrollable_) {
     strip_ = new QScrollArea(this);
+    // Its tabs are the stops (Tab among them scrolls the next into view): the strip itself is none.
+    strip_->setFocusPolicy(Qt::NoFocus);
     strip_->setObjectName(scrollKey_);
     strip_->setFrameShape(QFrame::NoFrame);
     strip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

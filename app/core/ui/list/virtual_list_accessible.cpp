@@ -1,5 +1,6 @@
 #include "app/core/ui/list/virtual_list_accessible.h"
 
+#include "app/core/ui/common/screen_name.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 
@@ -251,10 +252,20 @@ class ListViewportAccessible : public QAccessibleWidget {
   mutable QHash<QString, QAccessible::Id> rows_;
 };
 
+// The list itself, which takes the keyboard focus, is read as a list under its name, not as a panel; a list
+// without a name of its own is named by the screen it fills.
+class ListAccessible : public QAccessibleWidget {
+ public:
+  explicit ListAccessible(VirtualListView* view) : QAccessibleWidget(view, QAccessible::List) {}
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !own.isEmpty()) return own;
+    return enclosingScreenName(widget());
+  }
+};
+
 QAccessibleInterface* listFactory(const QString&, QObject* object) {
-  // The list itself, which takes the keyboard focus, is read as a list under its name, not as a panel.
-  if (auto* view = qobject_cast<VirtualListView*>(object))
-    return new QAccessibleWidget(view, QAccessible::List);
+  if (auto* view = qobject_cast<VirtualListView*>(object)) return new ListAccessible(view);
   VirtualListView* list = listOfViewport(object);
   if (!list) return nullptr;
   return new ListViewportAccessible(static_cast<QWidget*>(object), list);

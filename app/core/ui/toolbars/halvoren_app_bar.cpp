@@ -2,6 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
 #include "app/core/ui/toolbars/top_bar_scrim.h"
 
@@ -11,6 +12,7 @@ namespace halvoren {
 
 HalvorenAppBar::HalvorenAppBar(QWidget* parent)
     : QWidget(parent), tapZone_(new ScrollToTopTapZone(this)), bar_(new AuthTopBar(this)) {
+  installScreenPaneAccessibility();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(54);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
 #include "app/core/ui/toolbars/top_bar_scrim.h"
 
@@ -20,6 +21,7 @@ constexpr double kTopBarSubtitleGap = 1;
 HalvorenTopBar::HalvorenTopBar(QString title, QWidget* parent)
     : QWidget(parent), title_(std::move(title)), tapZone_(new ScrollToTopTapZone(this)) {
   setAccessibleName(title_);
+  installScreenPaneAccessibility();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(sizeHint().height());
 }

@@ -7,6 +7,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/self_update/self_update_status_view.h"
 #include "app/l10n/updates_strings.h"
@@ -73,7 +74,7 @@ MaintenanceScreen::MaintenanceScreen(foundation::ProviderContainer& container, Q
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

@@ -147,6 +147,8 @@ void SettingsAppearanceScreen::addFontSize(const ScrollPage& page) {
       u"A"_s, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, font));
   slider_ = new QSlider(Qt::Horizontal, font);
   slider_->setObjectName(u"settings-appearance-font-slider"_s);
+  // Read by what it sets; the scale it stands at (the label under it) is its description.
+  slider_->setAccessibleName(s.settingsAppearanceFontSize());
   slider_->setRange(0, kFontScaleSteps);
   slider_->setPageStep(1);
   sliderRow->addWidget(slider_, 1);
@@ -212,6 +214,7 @@ void SettingsAppearanceScreen::sync(const AppearanceSettings& settings) {
   }
   fontLabel_->setText(
       fontScaleLabel(settings.fontScale, SettingsShellStrings::of(this).settingsAppearanceFontSystem()));
+  slider_->setAccessibleDescription(fontLabel_->text());
   const ThemeMode order[] = {ThemeMode::system, ThemeMode::light, ThemeMode::dark};
   for (int i = 0; i < themeChecks_.size() && i < 3; ++i)
     themeChecks_[i]->setVisible(settings.themeMode == order[i]);

@@ -110,9 +110,16 @@ TEST_F(SettingsSectionsTest, TheThemeRowsAndTheSliderGoToTheAppearanceController
   EXPECT_EQ(kv->rows.value(u"settings.font_scale"_s), u"1.2"_s);
   EXPECT_EQ(kv->rows.value(u"settings.theme_mode"_s), u"dark"_s);
   EXPECT_EQ(find<KitLabel>(u"settings-appearance-font-label"_s)->text(), u"120%"_s);
+  // A reader hears the slider by what it sets, at the scale the label under it shows.
+  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(appearance->fontSlider());
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->role(), QAccessible::Slider);
+  EXPECT_EQ(slider->text(QAccessible::Name), u"Font size"_s);
+  EXPECT_EQ(slider->text(QAccessible::Description), u"120%"_s);
   appearance->fontSlider()->setValue(3);
   settle();
   EXPECT_EQ(find<KitLabel>(u"settings-appearance-font-label"_s)->text(), u"System"_s);
+  EXPECT_EQ(slider->text(QAccessible::Description), u"System"_s);
   EXPECT_FALSE(kv->rows.contains(u"settings.font_scale"_s)) << "exactly 1.0 removes the stored scale";
 }
 

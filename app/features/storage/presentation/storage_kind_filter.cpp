@@ -36,7 +36,7 @@ const QList<std::optional<QString>>& storageKindFilterGroups() {
   return groups;
 }
 
-StorageKindFilter::StorageKindFilter(QWidget* parent) : QScrollArea(parent) {
+StorageKindFilter::StorageKindFilter(QWidget* parent) : ScrollPageArea(parent) {
   setObjectName(u"storage-kind-filter"_s);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -94,7 +94,7 @@ QSize StorageKindFilter::minimumSizeHint() const {
 }
 
 void StorageKindFilter::changeEvent(QEvent* event) {
-  QScrollArea::changeEvent(event);
+  ScrollPageArea::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) relabel();
 }
 

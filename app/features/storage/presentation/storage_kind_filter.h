@@ -10,9 +10,10 @@
 // "storage-kind-voice", "storage-kind-file". UI thread only.
 #pragma once
 
+#include "app/core/ui/common/scroll_page_area.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtWidgets/QScrollArea>
 
 #include <functional>
 #include <optional>
@@ -21,7 +22,7 @@ namespace halvoren {
 
 class StorageKindPill;
 
-class StorageKindFilter : public QScrollArea {
+class StorageKindFilter : public ScrollPageArea {
   Q_OBJECT
 
  public:

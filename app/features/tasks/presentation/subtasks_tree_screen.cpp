@@ -6,6 +6,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/task_card_providers.h"
@@ -88,7 +89,7 @@ SubtasksTreeScreen::SubtasksTreeScreen(foundation::ProviderContainer& container,
   emptyLayout->addWidget(text);
   emptyLayout->addStretch(1);
 
-  auto* scroll = new QScrollArea(stack_);
+  auto* scroll = new ScrollPageArea(stack_);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,7 @@
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/tasks/application/task_card_providers.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/tasks_preview_data.h"
@@ -85,12 +86,18 @@ TEST_F(SubtasksTreeScreenTest, RowsFollowTheTreeIndentedByDepth) {
   EXPECT_FALSE(row(u"l:4"_s)->hasOnTap());
   EXPECT_TRUE(row(u"s:3"_s)->hasOnTap());
   EXPECT_EQ(subtaskRowInset(4), 96);
+  // A reader hears the one that opens as a button, the other as its text.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(row(u"s:3"_s))->role(), QAccessible::Button);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(row(u"l:4"_s))->role(), QAccessible::StaticText);
+  EXPECT_EQ(testing::badlyReadControls(window_.get()), QStringList());
 }
 
+// The empty state's picture is not read; its text and its button are.
 TEST_F(SubtasksTreeScreenTest, ATreeWithoutAValueShowsTheEmptyState) {
   open(std::nullopt);
   EXPECT_TRUE(shown(u"subtasks-tree-empty"_s));
   EXPECT_TRUE(shown(u"subtasks-tree-add"_s));
+  EXPECT_EQ(testing::badlyReadControls(window_.get()), QStringList());
 }
 
 }  // namespace

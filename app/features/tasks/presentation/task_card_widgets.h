@@ -54,6 +54,11 @@ class TaskCardLine : public TapTarget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
+  // A line that reacts to taps is a button; one without is a text to read (none at all while it shows only
+  // its icon: the mark of an empty state, a priority).
+  QAccessible::Role accessibleRole() const override {
+    return hasOnTap() ? QAccessible::Button : QAccessible::StaticText;
+  }
   // Its painted text and the count on its badge.
   QString accessibleText() const override;
 

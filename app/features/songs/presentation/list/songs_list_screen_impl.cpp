@@ -77,6 +77,8 @@ void SongsListScreen::Impl::buildStack(const SongsListStrings& s) {
   stack_ = new QStackedWidget(q);
   list_ = new VirtualListView(stack_);
   list_->setObjectName(u"songs-list"_s);
+  // Its screen's bar lies in the search bar, not beside the list: the list is named after it here.
+  list_->setAccessibleName(s.songsListTitle());
   list_->setPadding(QMarginsF(0, 8, 0, 24));
   list_->setPreloadDistance(SongsCatalogRow::kMinHeight * 6);
   rows_ = new SongsCatalogRows(q);

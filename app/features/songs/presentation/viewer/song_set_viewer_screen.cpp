@@ -16,6 +16,7 @@
 #include "app/features/songs/presentation/viewer/song_set_pager.h"
 #include "app/features/songs/presentation/viewer/song_set_viewer_page.h"
 #include "app/features/songs/presentation/viewer/song_set_viewer_rules.h"
+#include "app/l10n/songs_sets_strings.h"
 #include "app/l10n/songs_viewer_strings.h"
 
 #include "app/core/navigation/app_routes.h"
@@ -274,6 +275,9 @@ void SongSetViewerScreen::rebuild() {
   }
   const SongsViewerStrings l10n = SongsViewerStrings::of(this);
   bar_->topBar()->setTitle(title());
+  // Until a song or the set's title is known (the spinner), a reader hears the bar, and with it the screen,
+  // by the set screen's own title.
+  if (title().isEmpty()) bar_->topBar()->setAccessibleName(SongsSetsStrings::of(this).songSetScreenTitle());
   const QString sub = subtitle();
   bar_->topBar()->setSubtitle(sub.isEmpty() ? std::nullopt : std::optional<QString>(sub));
   const bool songInFront = !pages_.isEmpty() && pages_.at(currentIndex()).isSong();

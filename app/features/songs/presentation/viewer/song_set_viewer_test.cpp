@@ -172,6 +172,26 @@ TEST_F(SongSetViewerTest, PagesKeepOpenableSongsBreaksAndUnknownEntriesInOrder) 
   EXPECT_NE(unknownPage->note(), breakPage->note()) << "an unknown entry asks for an update instead";
 }
 
+// A reader hears the viewer by the song in front, and while it still waits for its set (the spinner, no
+// title in its bar) as the set.
+TEST_F(SongSetViewerTest, TheViewerIsReadByTheSongInFrontAndAsTheSetWhileItWaits) {
+  std::vector<foundation::Override> o = {
+      routerOverride({"/home", "/song-sets/detail", "/song-sets/play"}),
+      apiClientProvider.overrideWithValue(server_.client()),
+      songSetDetailProvider.overrideWith(
+          [feed = details](foundation::Ref&, const qint64&) { return feed->stream(); })};
+  start(std::move(o), QSize(420, 800), QLocale(QLocale::English));
+  auto* waiting = place(new SongSetViewerScreen(*container_, 5, 0, std::nullopt));
+  settle();
+  EXPECT_EQ(waiting->title(), QString());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(waiting)->text(QAccessible::Name), u"Set"_s);
+  delete waiting;
+  open(0, {songItem(1, "grace", "Amazing Grace")});
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(screen);
+  EXPECT_EQ(read->role(), QAccessible::Pane);
+  EXPECT_EQ(read->text(QAccessible::Name), u"Amazing Grace"_s);
+}
+
 TEST_F(SongSetViewerTest, AStartBeyondTheEndShowsTheLastPageAndTheHintGoesAfterTheFirstMove) {
   open(9, {songItem(1, "grace", "Amazing Grace"), breakItem(2, u"Offering"_s)});
   EXPECT_EQ(screen->currentIndex(), 1);

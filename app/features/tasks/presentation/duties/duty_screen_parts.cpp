@@ -4,6 +4,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
@@ -63,7 +64,7 @@ QWidget* dutyCenteredText(const QString& text, QWidget* parent) {
 }
 
 QScrollArea* dutyScrollBody(QWidget* parent, QVBoxLayout** column) {
-  auto* scroll = new QScrollArea(parent);
+  auto* scroll = new ScrollPageArea(parent);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

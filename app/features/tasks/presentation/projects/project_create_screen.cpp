@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -75,7 +76,7 @@ ProjectCreateScreen::ProjectCreateScreen(foundation::ProviderContainer& containe
   bar->setLeading(back);
   layout->addWidget(bar);
 
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

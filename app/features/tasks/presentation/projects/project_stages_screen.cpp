@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -194,7 +195,7 @@ ProjectStagesScreen::ProjectStagesScreen(foundation::ProviderContainer& containe
   loadingLayout->addStretch(1);
   stack_->addWidget(loading_);
 
-  auto* scroll = new QScrollArea(content);
+  auto* scroll = new ScrollPageArea(content);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

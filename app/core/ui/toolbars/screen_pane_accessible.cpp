@@ -1,0 +1,62 @@
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
+
+#include "app/core/ui/common/accessible_control.h"
+#include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/shown_label_texts.h"
+#include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QWidget>
+
+namespace halvoren {
+namespace {
+
+// Which kit bar `screen` holds as a direct child, or null.
+const QWidget* screenBarOf(const QWidget* screen) {
+  for (const QObject* child : screen->children()) {
+    if (const auto* app = qobject_cast<const HalvorenAppBar*>(child)) return app->topBar();
+    if (const auto* top = qobject_cast<const HalvorenTopBar*>(child)) return top;
+  }
+  return nullptr;
+}
+
+class ScreenPaneAccessible : public QAccessibleWidget {
+ public:
+  explicit ScreenPaneAccessible(QWidget* screen) : QAccessibleWidget(screen, QAccessible::Pane) {}
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !own.isEmpty()) return own;
+    // A bar without a title yet (a screen that waits for what it shows) leaves the screen's first text.
+    const QString title = screenBarTitle(widget());
+    return title.trimmed().isEmpty() ? topShownText(widget()) : title;
+  }
+};
+
+QAccessibleInterface* screenPaneFactory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  // A window, a dialog, a kit control and a scroll area keep the interfaces made for them.
+  if (!widget || widget->isWindow() || isAccessibleDialog(widget) ||
+      dynamic_cast<AccessibleControl*>(widget) || qobject_cast<QAbstractScrollArea*>(widget))
+    return nullptr;
+  return screenBarOf(widget) ? new ScreenPaneAccessible(widget) : nullptr;
+}
+
+}  // namespace
+
+QString screenBarTitle(const QWidget* screen) {
+  const QWidget* bar = screen ? screenBarOf(screen) : nullptr;
+  return bar ? bar->accessibleName() : QString();
+}
+
+void installScreenPaneAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(screenPaneFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,25 @@
+// How a screen reader reads a screen that holds the kit's top bar (HalvorenAppBar or HalvorenTopBar) as a
+// direct child: a pane named by the bar's title, rather than a nameless panel. A screen takes the keyboard
+// itself where its keys (Escape, F5, the arrows) must work before any of its controls has the focus, or
+// where a click beside a field takes the keyboard from it; a reader then says which screen it is on. While
+// the bar has no title (the screen waits for what it shows), the screen is named by its first text.
+//
+//   auto* bar = new HalvorenAppBar(this);        // installs the interface: this screen reads as
+//   bar->topBar()->setTitle(u"Sync"_s);         // "Sync, pane" (its own accessibleName wins)
+//
+// The title is read anew on every question. UI thread only.
+#pragma once
+
+#include <QtCore/QString>
+
+class QWidget;
+
+namespace halvoren {
+
+// The title of the kit's top bar that `screen` holds as a direct child; empty when it holds none.
+QString screenBarTitle(const QWidget* screen);
+
+// Installs the interface once; the kit's top bars call it when they are made.
+void installScreenPaneAccessibility();
+
+}  // namespace halvoren

@@ -9,6 +9,7 @@
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/country.h"
@@ -293,6 +294,81 @@ TEST_F(KitAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->role(), QAccessible::Window);
   EXPECT_EQ(read->text(QAccessible::Name), u"Halvoren"_s);
+}
+
+// A kit button without a name of its own is read as the texts its labels show (a tile of an icon and a title
+// by its title), so that a tile built of labels is never a nameless button; its own name comes first.
+TEST_F(KitAccessibilityTest, AButtonIsReadAsTheTextItsLabelsShow) {
+  struct Case {
+    const char* what;
+    QString name;
+    QStringList labels;
+    bool secondHidden;
+    QString read;
+  };
+  const Case cases[] = {
+      {"a title beside an icon", {}, {u"Serving rotations"_s}, false, u"Serving rotations"_s},
+      {"a title and a line under it", {}, {u"Spaces"_s, u"Grace Church"_s}, false, u"Spaces, Grace Church"_s},
+      {"a hidden line is not read", {}, {u"Spaces"_s, u"Grace Church"_s}, true, u"Spaces"_s},
+      {"its own name first",
+       u"Open the rotations"_s,
+       {u"Serving rotations"_s},
+       false,
+       u"Open the rotations"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* tile = new TapTarget(screen_);
+    tile->setOnTap([] {});
+    tile->setAccessibleName(c.name);
+    QList<KitLabel*> labels;
+    for (const QString& text : c.labels)
+      labels.append(new KitLabel(text, TextStyles::body, labelColor(false), tile));
+    if (c.secondHidden) labels[1]->hide();
+    tile->show();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(tile);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), c.read);
+    EXPECT_EQ(testing::badlyReadControl(tile), QString());
+    delete tile;
+  }
+}
+
+// A control's description tells what its name does not; one that repeats the name (an icon button whose
+// tooltip shows its name, which Qt reads as the description) is read as none, so the name is heard once.
+TEST_F(KitAccessibilityTest, AControlsDescriptionNeverRepeatsItsName) {
+  struct Case {
+    const char* what;
+    QString name;  // empty: the name is the text of a label inside
+    QString toolTip;
+    QString description;
+    QString read;
+  };
+  const Case cases[] = {
+      {"a tooltip that shows the name", u"Search"_s, u"Search"_s, {}, {}},
+      {"a description equal to the name but for case and spaces", u"Back"_s, {}, u" back "_s, {}},
+      {"a name from the label shown, repeated by the tooltip", {}, u"Serving rotations"_s, {}, {}},
+      {"a tooltip that says more", u"Copy"_s, u"Copy the address"_s, {}, u"Copy the address"_s},
+      {"a description of its own", u"Security"_s, u"Security"_s, u"On"_s, u"On"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* button = new TapTarget(screen_);
+    button->setOnTap([] {});
+    if (c.name.isEmpty()) {
+      (new KitLabel(u"Serving rotations"_s, TextStyles::body, labelColor(false), button))->show();
+    } else {
+      button->setAccessibleName(c.name);
+    }
+    button->setToolTip(c.toolTip);
+    button->setAccessibleDescription(c.description);
+    button->show();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(read->text(QAccessible::Description), c.read);
+    delete button;
+  }
 }
 
 // A toast is a notification, which readers speak as it appears.

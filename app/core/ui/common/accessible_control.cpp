@@ -39,6 +39,14 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
       const QString name = widget()->accessibleName();
       return name.isEmpty() ? c->accessibleText() : name;
     }
+    // A description says what the name does not: one that repeats it (a tooltip that shows the name of an
+    // icon button, which Qt reads as its description) is read as none, so a reader says the name once.
+    if (t == QAccessible::Description && c) {
+      const QString description = QAccessibleWidget::text(t);
+      return description.trimmed().compare(text(QAccessible::Name).trimmed(), Qt::CaseInsensitive) == 0
+                 ? QString()
+                 : description;
+    }
     if (t == QAccessible::Value && c) {
       const QString value = c->accessibleValueText();
       if (!value.isEmpty()) return value;

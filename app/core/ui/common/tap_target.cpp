@@ -1,6 +1,7 @@
 #include "app/core/ui/common/tap_target.h"
 
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/shown_label_texts.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -23,6 +24,8 @@ TapTarget::TapTarget(QWidget* parent) : QWidget(parent) {
   installKitAccessibility();
   updateEnabled();
 }
+
+QString TapTarget::accessibleText() const { return shownLabelTexts(this).join(QStringLiteral(", ")); }
 
 double TapTarget::focusRingRadius() const { return std::min(kFocusRingRadius, height() / 2.0); }
 

@@ -7,7 +7,8 @@
 //   };
 //   tile->setOnTap([this] { open(); });
 //
-// Screen readers see it as a button (AccessibleControl) whose press taps it.
+// Screen readers see it as a button (AccessibleControl) whose press taps it, named by its accessible name or
+// else by the texts of the kit labels inside it.
 //
 // A target with the keyboard focus shows the kit's focus ring (focus_ring.h) while the keyboard is in use: it
 // is painted over whatever the subclass paints, just inside its edge with focusRingRadius() corners.
@@ -44,6 +45,10 @@ class TapTarget : public QWidget, public AccessibleControl {
 
   // Screen readers see a button that their press taps; subclasses name another role and state.
   QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+  // Without an accessible name of its own, the target is read as the texts of the kit labels it shows (a
+  // tile of an icon and a title reads as its title); one that paints its text or only an icon is named by
+  // its owner.
+  QString accessibleText() const override;
   bool accessiblePressable() const override { return hasOnTap(); }
   void accessiblePress() override { tap(); }
   // Forgets a press in progress, so that its release taps nothing (a drag that scrolls a list took it over).

@@ -129,7 +129,9 @@ void PageStackView::focusTop() {
   PageFrame* top = frames_.last();
   QWidget* focused = QApplication::focusWidget();
   if (focused && top->isAncestorOf(focused)) return;
-  if (focused && !isAncestorOf(focused) && focused->isVisible()) return;
+  // Kept outside the stack on a control (a dialog's, the rail's), not on the window itself: a dialog whose
+  // action took its opener away leaves the keyboard with the window for the next page.
+  if (focused && !isAncestorOf(focused) && focused->isVisible() && !focused->isWindow()) return;
   // On the screen's first control, which is named and shows the ring, not on the screen's nameless frame; a
   // screen with nothing to act on yet (still loading) holds the keyboard itself.
   QWidget* screen = top->screen();

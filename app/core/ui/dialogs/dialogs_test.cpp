@@ -14,9 +14,12 @@
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/async/spawn.h"
 #include "foundation/ports/fake_clipboard.h"
+#include "foundation/testing/settle_ui.h"
 #include "foundation/testing/widget_keys.h"
 
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace halvoren {
 namespace {
@@ -353,6 +357,62 @@ TEST_F(ModalKeyboardTest, ReturnPressesTheDefaultButtonWhenTheFocusedControlLeav
   EXPECT_EQ(presses, 1);
   route->close();
   EXPECT_EQ(focused(), opener_);
+}
+
+// A confirming button acts for its opener: the keyboard goes back to the opener once the opener has acted on
+// the answer, never to an opener that the action took away (a confirmed "Log out" rebuilds the screen behind
+// it and then leaves it): that one would be heard by a reader as it goes, nameless. The window then keeps the
+// keyboard, and Tab starts from the window's first control.
+TEST_F(ModalKeyboardTest, AConfirmedActionGivesTheKeyboardBackOnlyToAnOpenerThatIsStillThere) {
+  for (const bool takesTheOpenerAway : {false, true}) {
+    SCOPED_TRACE(takesTheOpenerAway ? "the action takes the opener away" : "the opener stays");
+    QPointer<KitTextButton> opener = new KitTextButton(&window_);
+    opener->setText(QStringLiteral("Log out"));
+    opener->setGeometry(0, 100, 120, 44);
+    opener->setOnTap([] {});
+    opener->show();
+    opener->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), opener.data());
+    auto confirmed = std::make_shared<bool>(false);
+    QCoro::Task<> asked = showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Log out?"),
+                                             QStringLiteral("Sure?"), QStringLiteral("Log out"),
+                                             {.onPrimary =
+                                                  [confirmed](QWidget* dialog) {
+                                                    *confirmed = true;
+                                                    closeModal(dialog);
+                                                  },
+                                              .secondaryLabel = QStringLiteral("Cancel")});
+    foundation::spawn(
+        [](QCoro::Task<> asked, std::shared_ptr<bool> confirmed, QPointer<KitTextButton> opener,
+           bool away) -> QCoro::Task<> {
+          co_await std::move(asked);
+          // The screen behind acts on the answer: it rebuilds its rows, the row that opened the dialog among
+          // them.
+          if (*confirmed && away) delete opener.data();
+        }(std::move(asked), confirmed, opener, takesTheOpenerAway),
+        QStringLiteral("test"));
+    QStringList focusedAfter;
+    const QMetaObject::Connection heard =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+          focusedAfter << (now ? now->objectName() + u'(' +
+                                     QString::fromLatin1(now->metaObject()->className()) + u')'
+                               : QStringLiteral("nothing"));
+        });
+    ASSERT_EQ(focused()->objectName(), QStringLiteral("halvoren-dialog-primary"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    foundation::testing::settleUi(clock_);
+    QObject::disconnect(heard);
+    EXPECT_EQ(openRoutes(), 0);
+    if (takesTheOpenerAway) {
+      EXPECT_TRUE(opener.isNull());
+      EXPECT_EQ(focused(), &window_) << "the window keeps the keyboard";
+      EXPECT_EQ(focusedAfter, QStringList{u"(QWidget)"_s}) << "nothing took the keyboard on the way";
+    } else {
+      EXPECT_EQ(focused(), opener.data());
+      EXPECT_EQ(focusedAfter.size(), 1) << focusedAfter.join(u", "_s).toStdString();
+      delete opener.data();
+    }
+  }
 }
 
 // A row of a sheet that closes the sheet and opens a dialog: when the dialog goes, its opener has gone with

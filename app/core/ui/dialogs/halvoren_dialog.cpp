@@ -144,8 +144,14 @@ QCoro::Task<> showHalvorenDialog(QWidget* context, char32_t icon, QString title,
   };
   std::function<void()> primary = close;
   if (options.onPrimary) {
+    // A confirming button (its callback acts for the opener) closes for that action: the keyboard goes back
+    // to the opener only once the opener has acted, and only if the opener is still there.
     primary = [onPrimary = options.onPrimary, handle] {
-      if (*handle) onPrimary(*handle);
+      if (!*handle) return;
+      QPointer<ModalRoute> route = ModalRoute::of(*handle);
+      if (route) route->setClosesForAction(true);
+      onPrimary(*handle);
+      if (route) route->setClosesForAction(false);
     };
   }
   auto* dialog = new HalvorenDialog(icon, std::move(title), std::move(message), std::move(primaryLabel),

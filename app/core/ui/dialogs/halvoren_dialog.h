@@ -15,7 +15,8 @@
 // twice, so a label's QString or a callback's capture is released once too often (heap corruption once the
 // dialog goes).
 //
-// Without onPrimary the primary button closes the dialog; with it, closing is up to the callback. The
+// Without onPrimary the primary button closes the dialog; with it, closing is up to the callback, and a close
+// from the callback hands the keyboard back only once the opener has acted (ModalRoute::closeForAction). The
 // secondary action exists only with a label and closes the dialog. The primary button is keyed
 // "halvoren-dialog-primary", the secondary "halvoren-dialog-secondary".
 //

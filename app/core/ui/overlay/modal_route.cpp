@@ -7,6 +7,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/overlay/app_overlay.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -140,14 +141,39 @@ bool ModalRoute::eventFilter(QObject* watched, QEvent* event) {
 
 void ModalRoute::close(std::any result) {
   if (closed_) return;
+  if (closesForAction_) return closeForAction(std::move(result));
   closed_ = true;
   // The keyboard goes back where it was before the route opened, as a dialog gives it back, unless the close
   // moved it elsewhere on purpose; otherwise hiding the route hands it to the window's first control.
   qApp->removeEventFilter(this);
   QWidget* focused = QApplication::focusWidget();
   const bool focusInside = focused == nullptr || focused == this || isAncestorOf(focused);
+  leave();
+  if (focusInside) giveBackFocus();
+  completer_.complete(std::move(result));
+}
+
+void ModalRoute::closeForAction(std::any result) {
+  if (closed_) return;
+  closed_ = true;
+  qApp->removeEventFilter(this);
+  // Out of the pointer's and the reader's way at once; still shown, holding the keyboard, until the opener
+  // has handled the result (its waiters resume on the microtask queue, which drains before this timer).
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAccessibleModalLayer(this, false);
+  completer_.complete(std::move(result));
+  QTimer::singleShot(0, this, [this] {
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInside = focused == nullptr || focused == this || isAncestorOf(focused);
+    // Parked on the window, not left on a control that hides with the route: the next screen places it.
+    if (focusInside && !giveBackFocus()) window()->setFocus(Qt::OtherFocusReason);
+    leave();
+  });
+}
+
+void ModalRoute::leave() {
   QPointer<ModalRoute> self = this;
-  auto leave = [self] {
+  auto done = [self] {
     if (!self) return;
     if (self->overlay_) {
       self->overlay_->remove(self);
@@ -160,23 +186,22 @@ void ModalRoute::close(std::any result) {
     // Still on screen while it fades, but no longer in the way of the pointer or the reader.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleModalLayer(this, false);
-    transition(leave);
+    transition(done);
   } else {
-    leave();
+    done();
   }
-  if (focusInside) giveBackFocus();
-  completer_.complete(std::move(result));
 }
 
-void ModalRoute::giveBackFocus() {
+bool ModalRoute::giveBackFocus() {
   for (const QPointer<QWidget>& w : returnFocus_) {
     // A control inside a route that has closed meanwhile is on its way out, though not hidden yet.
     const ModalRoute* route = of(w);
     if (isUsable(w) && !(route && route->closed_)) {
       w->setFocus(Qt::OtherFocusReason);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void ModalRoute::relayoutContent() {

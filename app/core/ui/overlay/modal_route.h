@@ -77,6 +77,13 @@ class ModalRoute : public QWidget {
   void open(AppOverlay* overlay);
   // Closes the route with `result` (nothing for "closed without a result"); later calls do nothing.
   void close(std::any result = {});
+  // Closes the route for the action a person took inside it (a dialog's confirming button): the opener handles
+  // the result first, and only then does the keyboard go back to it, if it is still there to take it. An
+  // action that takes the opener away ("Log out" ends its screen) leaves the keyboard with the window until the
+  // next screen places it, so a reader never hears the opener as it goes or a control left beside it.
+  void closeForAction(std::any result = {});
+  // While set, close() closes for an action (the dialogs set it around their confirming button's callback).
+  void setClosesForAction(bool forAction) { closesForAction_ = forAction; }
   bool isClosed() const { return closed_; }
 
   foundation::SharedFuture<std::any> result() const { return completer_.future(); }
@@ -96,12 +103,15 @@ class ModalRoute : public QWidget {
  private:
   // The controls inside the route that Tab reaches, in the window's focus order.
   QList<QWidget*> tabStops() const;
-  void giveBackFocus();
+  // Gives the keyboard back to what had it before the route opened; whether one took it.
+  bool giveBackFocus();
+  void leave();
 
   QWidget* content_;
   PlaceContent place_;
   bool barrierDismissible_;
   bool closed_ = false;
+  bool closesForAction_ = false;
   bool dimmed_ = true;
   bool escapeCloses_;
   AppOverlay* overlay_ = nullptr;

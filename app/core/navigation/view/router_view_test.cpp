@@ -94,6 +94,22 @@ class RouterViewTest : public ::testing::Test {
       }
       return screen;
     }));
+    // The same page under a root that takes Tab itself (to drop the keyboard out of a field), first in the
+    // Tab order and nameless to a reader.
+    routes.push_back(Route::screen(u"/framed"_s, [](const RouteState& s) -> QWidget* {
+      auto* screen = new QWidget;
+      screen->setObjectName(s.path);
+      auto* root = new QWidget(screen);
+      root->setObjectName(u"framed-root"_s);
+      root->setFocusPolicy(Qt::StrongFocus);
+      root->setGeometry(0, 0, 400, 300);
+      auto* button = new TapTarget(root);
+      button->setObjectName(u"framed-save"_s);
+      button->setAccessibleName(u"Save"_s);
+      button->setOnTap([] {});
+      button->setGeometry(10, 10, 80, 40);
+      return screen;
+    }));
     router = std::make_shared<Router>(
         Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
     setWidgetClock(&window, &clock);
@@ -287,7 +303,8 @@ TEST_F(RouterViewTest, APageThatLeavesFromItsOwnHandlerIsDeletedSafely) {
 }
 
 // Wherever the router takes the window, the keyboard lands on a control a reader names and the ring shows: a
-// new page's first control, not the page's nameless frame; a page uncovered again gets back what had it.
+// new page's first control, not the page's nameless frame nor a root that takes Tab before its controls; a
+// page uncovered again gets back what had it.
 TEST_F(RouterViewTest, TheKeyboardLandsOnTheTopPagesFirstControlOrWhereItWasOnIt) {
   QApplication::setActiveWindow(&window);
   struct Case {
@@ -308,6 +325,15 @@ TEST_F(RouterViewTest, TheKeyboardLandsOnTheTopPagesFirstControlOrWhereItWasOnIt
        },
        "controls-share"},
       {"the stack replaced", [this] { router->go(u"/controls"_s); }, "controls-save"},
+      {"a page whose nameless root takes Tab", [this] { push(u"/framed"_s); }, "framed-save"},
+      {"the stack replaced by it", [this] { router->go(u"/framed"_s); }, "framed-save"},
+      // A dialog whose action took its opener away leaves the keyboard with the window.
+      {"the stack replaced while the window holds the keyboard",
+       [this] {
+         window.setFocus(Qt::OtherFocusReason);
+         router->go(u"/controls"_s);
+       },
+       "controls-save"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtGui/QAccessible>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -115,9 +116,21 @@ QWidget* markedInitialFocusOf(const QWidget* area) {
   return nullptr;
 }
 
+bool readsAsNamedControl(const QWidget* widget) {
+  if (!widget) return false;
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+  if (!read || read->text(QAccessible::Name).trimmed().isEmpty()) return false;
+  const QAccessible::Role role = read->role();
+  return role != QAccessible::Client && role != QAccessible::Pane && role != QAccessible::Grouping;
+}
+
 QWidget* initialFocusOf(const QWidget* area) {
   if (QWidget* marked = markedInitialFocusOf(area)) return marked;
   const QList<QWidget*> stops = tabStopsIn(area);
+  // A screen root or a strip that takes Tab itself (a nameless panel to a reader) comes before its
+  // controls in the Tab order: the keyboard lands on the first control a reader names.
+  const auto named = std::find_if(stops.cbegin(), stops.cend(), readsAsNamedControl);
+  if (named != stops.cend()) return *named;
   return stops.isEmpty() ? nullptr : stops.first();
 }
 

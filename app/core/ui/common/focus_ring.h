@@ -13,7 +13,7 @@
 //
 // Where the keyboard lands when a screen, a sheet or a dialog comes to the front is decided here once, so
 // that it is the same everywhere: the control the area marked for it, else its first control that Tab
-// reaches (the router's pages and ModalRoute use it).
+// reaches and a reader names (the router's pages and ModalRoute use it).
 //
 //   markInitialFocus(titleField);                 // while building the screen
 //   if (QWidget* first = initialFocusOf(screen)) first->setFocus(Qt::TabFocusReason);
@@ -45,7 +45,11 @@ void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& boun
 QList<QWidget*> tabStopsIn(const QWidget* area);
 // Marks `control` as the one the keyboard lands on when the screen or sheet it lies in comes to the front.
 void markInitialFocus(QWidget* control);
-// The shown, enabled control marked inside `area`, else its first Tab stop; null when it has neither.
+// Whether a reader hears `widget` as a control with a name: not nameless, not a panel or group around
+// controls.
+bool readsAsNamedControl(const QWidget* widget);
+// The shown, enabled control marked inside `area`, else its first Tab stop that reads as a named control,
+// else its first Tab stop; null when it has none.
 QWidget* initialFocusOf(const QWidget* area);
 // The marked control only (ModalRoute weighs its own choices between the two).
 QWidget* markedInitialFocusOf(const QWidget* area);

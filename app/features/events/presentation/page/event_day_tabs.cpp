@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/app_localizations.h"
@@ -81,7 +82,9 @@ EventDayTabs::EventDayTabs(QWidget* parent) : QWidget(parent) {
   setObjectName(u"event-day-tabs"_s);
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  strip_ = new QScrollArea(this);
+  // The kit's area: the day pills are the stops (the strip is none of its own), scrolled into view as Tab
+  // reaches them.
+  strip_ = new ScrollPageArea(this);
   strip_->setFrameShape(QFrame::NoFrame);
   strip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,8 +6,10 @@
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/global_redirect_inputs.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/events/application/key_event/active_key_event.h"
 #include "app/features/events/application/key_event/key_event_overrides.h"
 #include "app/features/events/presentation/day_view/schedule_day_view.h"
@@ -280,6 +282,28 @@ TEST_F(EventPageTest, TheTabsGlideToCentreTheChosenDayIn250Ms) {
   EXPECT_EQ(bar->value(), bar->maximum()) << "the last pill is as central as the strip allows";
   EXPECT_LT(start, early);
   EXPECT_LT(early, bar->maximum()) << "the strip glides, it does not jump";
+}
+
+// Tab walks the day pills, each read by its day; the strip that scrolls them is no nameless stop before them.
+TEST_F(EventPageTest, TabWalksTheDayPillsNotTheirStrip) {
+  setNow("2026-06-10T08:00:00");
+  const foundation::Json event = eventJson({.id = 9, .startsOn = "2026-06-10", .endsOn = "2026-06-12"});
+  std::vector<foundation::Json> sessions;
+  for (int day = 10; day <= 12; ++day) {
+    const std::string from = "2026-06-" + std::to_string(day) + "T10:00";
+    const std::string to = "2026-06-" + std::to_string(day) + "T11:00";
+    sessions.push_back(sessionJson({.id = 90 + day, .from = from.c_str(), .to = to.c_str()}));
+  }
+  serveSchedule(9, scheduleJson(event, std::move(sessions)));
+  serveMySchedule(9, myScheduleJson(event));
+  startEvents(QSize(390, 900));
+  place(new EventPageScreen(*container_, {.eventId = 9}));
+  settle();
+  QScrollArea* strip = find<EventDayTabs>(u"event-day-tabs"_s)->strip();
+  const QList<QWidget*> stops = tabStopsIn(find<EventDayTabs>(u"event-day-tabs"_s));
+  EXPECT_FALSE(stops.contains(strip)) << "the strip is a stop of its own";
+  ASSERT_EQ(stops.size(), 3);
+  for (QWidget* pill : stops) EXPECT_EQ(testing::badlyReadControl(pill), QString());
 }
 
 }  // namespace

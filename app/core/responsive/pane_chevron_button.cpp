@@ -17,6 +17,9 @@ constexpr double kGlyph = 16;
 
 PaneChevronButton::PaneChevronButton(Direction direction, QWidget* parent)
     : TapTarget(parent), direction_(direction) {
+  // A press of the pointer or of a reader, not a stop of its own on the divider between the list and the
+  // detail that Tab walks.
+  setFocusPolicy(Qt::NoFocus);
   setObjectName(direction == Direction::collapse ? QStringLiteral("two-pane-collapse")
                                                  : QStringLiteral("two-pane-expand"));
   changeEvent(nullptr);

@@ -1,7 +1,8 @@
 // PaneChevronButton: the round chevron on the divider of a two-pane layout that folds the master list away
 // (pointing left) or brings it back (pointing right).
 //
-// Built by AdaptiveTwoPane; its object name is "two-pane-collapse" or "two-pane-expand".
+// Built by AdaptiveTwoPane; its object name is "two-pane-collapse" or "two-pane-expand". A reader reads and
+// presses it as a button; Tab passes it by (the divider is no stop between the list and the detail).
 //
 // UI thread only.
 #pragma once

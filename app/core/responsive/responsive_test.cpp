@@ -7,8 +7,11 @@
 #include "app/core/responsive/pane_chevron_button.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <cmath>
 
@@ -16,6 +19,8 @@
 
 namespace halvoren {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(LayoutBreakpointsTest, ShorterSideDecidesTabletAndWidthDecidesTwoPanes) {
   struct Case {
@@ -134,6 +139,47 @@ TEST_F(ResponsiveWidgetTest, TwoPaneModesAndChevrons) {
 
   panes->setOnToggleCollapsed({});
   EXPECT_FALSE(expand->isEnabled()) << "without its callback the chevron is disabled";
+}
+
+// The chevrons on the divider are pressed with the pointer or by a reader, never a stop of their own between
+// the list and the detail: Tab goes from the list's control straight to the detail's.
+TEST_F(ResponsiveWidgetTest, TheDividersChevronsAreNoTabStopsButAReaderPressesThem) {
+  QWidget window;
+  const auto button = [](const QString& key) {
+    auto* holder = new QWidget;
+    auto* target = new TapTarget(holder);
+    target->setObjectName(key);
+    target->setAccessibleName(key);
+    target->setOnTap([] {});
+    target->setGeometry(10, 10, 80, 40);
+    return holder;
+  };
+  auto* panes = new AdaptiveTwoPane(button(u"in-master"_s), button(u"in-detail"_s), &window);
+  int toggles = 0;
+  panes->setCollapsible(true);
+  panes->setOnToggleCollapsed([&] { ++toggles; });
+  window.resize(1000, 700);
+  panes->resize(window.size());
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_EQ(panes->mode(), AdaptiveTwoPane::Mode::both);
+  auto* collapse = panes->findChild<PaneChevronButton*>(u"two-pane-collapse"_s);
+  ASSERT_TRUE(collapse->isVisibleTo(&window));
+  auto* first = window.findChild<QWidget*>(u"in-master"_s);
+  first->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(first, Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), u"in-detail"_s);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  EXPECT_FALSE(tabStopsIn(&window).contains(collapse));
+
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(collapse);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->text(QAccessible::Name), u"Collapse list"_s);
+  ASSERT_TRUE(read->actionInterface());
+  read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(toggles, 1);
 }
 
 TEST_F(ResponsiveWidgetTest, PaneBoundsBeforeTheFirstLayoutGiveNothing) {

@@ -50,12 +50,6 @@ using foundation::Json;
 // finding fails its row, so a new screen or control that reads badly is seen at once; a mended one comes off
 // this list. Today's kind: a kit tap target with no name.
 const QStringList kKnownBadlyRead = {
-    u"/onboarding/create-space-info | create-space-link-1-copy (halvoren::TapTarget) without a name"_s,
-    u"/onboarding/create-space-info | create-space-link-3-copy (halvoren::TapTarget) without a name"_s,
-    u"/tasks/projects | projects-duty-entry (halvoren::TapTarget) without a name"_s,
-    u"/chat/:chatId | chat-app-bar-title (halvoren::TapTarget) without a name"_s,
-    u"/chat/:chatId | chat-app-bar-trailing (halvoren::TapTarget) without a name"_s,
-    u"/chat/:chatId/compose-post | post-attach (halvoren::TapTarget) without a name"_s,
 };
 
 // "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.

@@ -85,6 +85,11 @@ class LinkPart : public TapTarget {
     setAccessibleName(label_);
   }
 
+  // The copy half shows only its icon: read as what it does.
+  QString accessibleText() const override {
+    return kind_ == Kind::copy ? OnboardingStrings::of(this).createSpaceLinkCopy() : QString();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);

@@ -92,10 +92,14 @@ ChatAppBar::~ChatAppBar() = default;
 void ChatAppBar::setTitle(const QString& title) {
   if (island_->title == title) return;
   island_->title = title;
-  // The avatar at the end opens the chat's info: read as the chat it stands for.
-  trailing_->setAccessibleName(title);
   speakTitle();
   island_->update();
+}
+
+void ChatAppBar::setUntitledName(const QString& name) {
+  if (untitledName_ == name) return;
+  untitledName_ = name;
+  speakTitle();
 }
 
 void ChatAppBar::setSubtitle(const QString& subtitle) {
@@ -109,9 +113,11 @@ void ChatAppBar::setSubtitle(const QString& subtitle) {
 
 void ChatAppBar::speakTitle() {
   // The island paints the name and the line under it itself; screen readers read both from here.
-  island_->setAccessibleName(island_->lastSubtitle.isEmpty()
-                                 ? island_->title
-                                 : island_->title + QStringLiteral(", ") + island_->lastSubtitle);
+  const QString title = island_->title.trimmed().isEmpty() ? untitledName_ : island_->title;
+  island_->setAccessibleName(
+      island_->lastSubtitle.isEmpty() ? title : title + QStringLiteral(", ") + island_->lastSubtitle);
+  // The avatar at the end opens the chat's info: read as the chat it stands for.
+  trailing_->setAccessibleName(title);
 }
 
 void ChatAppBar::setTyping(bool typing, const QString& typingText) {

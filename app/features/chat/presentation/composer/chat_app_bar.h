@@ -34,6 +34,8 @@ class ChatAppBar : public QWidget {
   ~ChatAppBar() override;
 
   void setTitle(const QString& title);
+  // What a reader hears for the title and the avatar while the chat has no title (not loaded yet, or none).
+  void setUntitledName(const QString& name);
   void setSubtitle(const QString& subtitle);
   void setTyping(bool typing, const QString& typingText);
   void setOnBack(std::function<void()> onBack, const QString& backLabel);
@@ -65,6 +67,7 @@ class ChatAppBar : public QWidget {
   QList<QWidget*> actions_;
   QWidget* avatar_ = nullptr;
   QString subtitle_;
+  QString untitledName_;
   QString typingText_;
   bool typing_ = false;
   std::unique_ptr<ClockAnimation> fade_;

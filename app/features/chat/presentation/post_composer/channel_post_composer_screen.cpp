@@ -90,6 +90,9 @@ class PostAttachRow : public TapTarget {
     setCursor(Qt::PointingHandCursor);
   }
 
+  // Painted, not a label: read by the word it shows.
+  QString accessibleText() const override { return ChatPostComposerStrings::of(this).postComposerAttach(); }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);

@@ -189,6 +189,7 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   appBar_ = new ChatAppBar(content_);
   appBar_->setObjectName(QStringLiteral("chat-app-bar"));
   appBar_->setOnBack([this] { this->onBack(); }, strings.chatAppBarBack());
+  appBar_->setUntitledName(strings.chatRowUntitled());
   searchBar_ = new ChatSearchBar(searchText_.get(), ChatSearchLabels::of(strings), content_);
   searchBar_->setObjectName(QStringLiteral("chat-search-bar"));
   searchBar_->hide();

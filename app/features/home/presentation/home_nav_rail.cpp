@@ -495,6 +495,13 @@ void HomeNavRail::rebuildColumn(QList<HomeNavRailSection>& sections) {
     }
   }
   column_->addStretch(1);
+  // Made after the controls beside the rail (the modules come in after the first screen is built), the items
+  // would come last in the window's Tab order: they keep the rail's place, right after its search.
+  QWidget* previous = search_;
+  for (HomeNavRailDestination* destination : std::as_const(items_)) {
+    QWidget::setTabOrder(previous, destination);
+    previous = destination;
+  }
 }
 
 void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {

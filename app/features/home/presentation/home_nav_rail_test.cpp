@@ -439,5 +439,47 @@ TEST_F(HomeNavRailTest, TheRailIsOneTabStopAtTheItemTheKeyboardIsOn) {
   EXPECT_EQ(focusedKey(), u"home-rail-contacts"_s) << "away from the rail, its stop follows the selection";
 }
 
+// Items made again after the controls beside the rail (the modules come in once the first screen is built)
+// keep the rail's place in the Tab order, right after its search: the first Tab from the search reaches the
+// section shown, not the screen beside the rail.
+TEST_F(HomeNavRailTest, ItemsMadeAgainKeepTheRailsPlaceInTheTabOrder) {
+  rail_->setOnSearch([] {}, u"Search"_s);
+  render({});
+  QWidget window;
+  auto* row = new QHBoxLayout(&window);
+  HomeNavRail* rail = rail_.get();
+  rail->setParent(&window);
+  struct Unparent {
+    HomeNavRail* rail;
+    ~Unparent() { rail->setParent(nullptr); }
+  } unparent{rail};
+  rail->setFixedSize(HomeNavRail::kWidth, 720);
+  row->addWidget(rail);
+  auto* beside = new QPushButton(u"beside"_s, &window);
+  beside->setObjectName(u"beside"_s);
+  row->addWidget(beside);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  // Fewer modules now: every item is made again, after the control beside the rail.
+  HomeNavRailSection places;
+  for (const QString& name : {u"church"_s, u"chats"_s}) {
+    HomeNavRailItem item;
+    item.key = u"home-rail-"_s + name;
+    item.icon = HomeGlyphs::chats;
+    item.label = name;
+    item.selected = name == u"chats"_s;
+    item.onTap = [] {};
+    places.items << item;
+  }
+  rail->setSections({places});
+  foundation::testing::settleUi();
+  QWidget* search = rail->findChild<QWidget*>(u"home-rail-search"_s);
+  ASSERT_NE(search, nullptr);
+  search->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(search, Qt::Key_Tab);
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused ? focused->objectName() : u"(nothing)"_s, u"home-rail-chats"_s);
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -3,8 +3,11 @@
 // its role and name and the dialog or alert it lies in, while the demo user walks the client by keyboard
 // alone: signs in (the phone and code fields heard by their names), reads the announcement (heard as an
 // alert with its text), walks the chats list (three rows, three names), the messages of a chat (sender or
-// "You", and the text), opens "Log out?" (heard as a dialog asking it) and confirms it (the sign-in screen
-// heard again). What the reader heard is kept as e2e-screen-reader-heard.txt in the build folder.
+// "You", and the text), Tabs out of the chats into the chat (the divider between them no stop of its own),
+// opens "Log out?" (heard as a dialog asking it) and confirms it (the keyboard heard next on the sign-in
+// screen's button). In the whole walk no focus is heard on something without a name, and no description only
+// repeats its name. A start signed in: the window's first Tab is heard on the rail's section shown. What the
+// reader heard is kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -36,7 +39,9 @@ const QString kAnnouncementBody = QStringLiteral("This week we meet on Thursday"
 class ScreenReaderE2ETest : public OneClientE2ETest {
  protected:
   ScreenReaderE2ETest()
-      : OneClientE2ETest(QStringLiteral("screen-reader"), BackendProcess::HomeGates::seeded) {}
+      : ScreenReaderE2ETest(QStringLiteral("screen-reader"), BackendProcess::HomeGates::seeded) {}
+  ScreenReaderE2ETest(const QString& caseName, BackendProcess::HomeGates gates)
+      : OneClientE2ETest(caseName, gates) {}
 
   void TearDown() override {
     // The run's record, for a person to read (and for a failure that stopped before a check printed it).
@@ -94,7 +99,31 @@ class ScreenReaderE2ETest : public OneClientE2ETest {
     return ::testing::AssertionSuccess();
   }
 
+  // What a reader must never hear in a walk: the focus on something without a name (a nameless panel, or a
+  // control already on its way out when the reader asks), or a description that only says the name again.
+  static ::testing::AssertionResult heardWell(const QList<HeardEvent>& heard) {
+    QStringList faults;
+    for (const HeardEvent& e : heard) {
+      if (e.event != QLatin1String("focus") && e.event != QLatin1String("active-descendant")) continue;
+      if (e.name.trimmed().isEmpty()) {
+        faults << QStringLiteral("without a name: ") + e.line();
+      } else if (e.description.trimmed().compare(e.name.trimmed(), Qt::CaseInsensitive) == 0) {
+        faults << QStringLiteral("its description repeats its name: ") + e.line();
+      }
+    }
+    if (faults.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << faults.join(QLatin1Char('\n')).toStdString() << "\nin all the reader heard:\n"
+           << transcript(heard);
+  }
+
   std::optional<ClientRun> client_;
+};
+
+class ScreenReaderSignedInStartE2ETest : public ScreenReaderE2ETest {
+ protected:
+  ScreenReaderSignedInStartE2ETest()
+      : ScreenReaderE2ETest(QStringLiteral("screen-reader-start"), BackendProcess::HomeGates::leftOut) {}
 };
 
 TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessagesAndTheLogOutDialog) {
@@ -196,6 +225,16 @@ TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessa
         << transcript(afterMessages, mark);
   }
 
+  // The divider between the chats and the chat is no stop of its own: Tab from the chats pane's last control
+  // goes into the chat.
+  ASSERT_TRUE(moveTo(QStringLiteral("chat-list-rows")));
+  mark = heardCount();
+  for (int i = 0; i < 10 && client.focused().contains(QStringLiteral("chats-pane-list")); ++i)
+    ASSERT_TRUE(press(QStringLiteral("Tab")));
+  EXPECT_TRUE(client.focused().contains(QStringLiteral("chats-pane-detail")))
+      << "Tab out of the chats went to \"" << client.focused().toStdString() << "\", heard as:\n"
+      << transcript(readHeard(client.heardFile()), mark);
+
   // Log out: the dialog is heard asking its question as its button takes the keyboard.
   // The rail is one Tab stop, at the section shown; Down walks it.
   ASSERT_TRUE(moveTo(QStringLiteral("home-rail-chats")));
@@ -211,15 +250,51 @@ TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessa
            (e.dialogName + e.dialogDescription).contains(QStringLiteral("Log out?"));
   }));
 
-  // Confirmed: the sign-in screen again, its button heard as the keyboard reaches it.
+  // Confirmed: the next control heard is the sign-in screen's button, with no key pressed (the keyboard is
+  // not given back to the row of a screen that goes, nor to what is left of it; the window holds it between).
   mark = heardCount();
   ASSERT_TRUE(press(QStringLiteral("Return")));
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(moveTo(QStringLiteral("welcome-sign-in")));
-  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The sign-in screen's button"), [](const HeardEvent& e) {
-    return e.role == QLatin1String("push button") && e.name.contains(QStringLiteral("Sign in")) &&
-           e.dialogRole.isEmpty();
+  EXPECT_TRUE(steps_.waitForFocus(client, QStringLiteral("welcome-sign-in")));
+  HeardEvent afterDialog;
+  EXPECT_TRUE(hearFocus(
+      mark, QStringLiteral("The keyboard after the dialog"),
+      [](const HeardEvent& e) { return e.dialogRole.isEmpty() && e.role != QLatin1String("frame"); },
+      &afterDialog));
+  EXPECT_TRUE(afterDialog.role == QLatin1String("push button") &&
+              afterDialog.name == QStringLiteral("Sign in"))
+      << "after \"Log out\" the reader heard first " << afterDialog.line().toStdString() << ":\n"
+      << transcript(readHeard(client.heardFile()), mark);
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// A start of a client that was signed in before, with nothing to greet the user with: the window's first Tab
+// lands on the rail's section shown (Chats), read by its name as a tab.
+TEST_F(ScreenReaderSignedInStartE2ETest, TheWindowsFirstTabIsHeardOnTheRailsSectionShown) {
+  {
+    ClientRun first(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::unlocked);
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(first.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(first);
+    ASSERT_TRUE(steps_.signIn(first, kDemoPhoneDigits, kDemoPhone));
+    ASSERT_TRUE(steps_.quit(first));
+  }
+  client_.emplace(home_.path(), QStringLiteral("again"), backend_, display_, ClientRun::Keyring::unlocked);
+  ClientRun& client = *client_;
+  client.setScreenReader(true);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/home"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail")).has_value()) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.focusWindow(QStringLiteral("Halvoren")));
+  const qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+  EXPECT_TRUE(client.focused().contains(QStringLiteral("home-rail-chats")))
+      << "the first Tab is on \"" << client.focused().toStdString() << "\", heard as:\n"
+      << transcript(readHeard(client.heardFile()), mark);
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The first Tab on the rail's Chats"), [](const HeardEvent& e) {
+    return e.role == QLatin1String("page tab") && e.name.startsWith(QStringLiteral("Chats"));
   }));
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));
 }
 

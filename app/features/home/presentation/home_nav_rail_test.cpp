@@ -101,6 +101,30 @@ class HomeNavRailTest : public ::testing::Test {
     }
   }
 
+  // The fixture owns the rail: a rail placed in a window leaves it before the window goes.
+  struct InWindow {
+    HomeNavRail* rail;
+    ~InWindow() { rail->setParent(nullptr); }
+  };
+  // The rail in a row of `window` between buttons keyed "before" and "after", the window shown and active.
+  [[nodiscard]] std::unique_ptr<InWindow> placeInWindow(QWidget& window) {
+    auto* row = new QHBoxLayout(&window);
+    const auto button = [&](const QString& key) {
+      auto* b = new QPushButton(key, &window);
+      b->setObjectName(key);
+      row->addWidget(b);
+    };
+    button(u"before"_s);
+    rail_->setParent(&window);
+    auto placed = std::make_unique<InWindow>(InWindow{rail_.get()});
+    rail_->setFixedSize(HomeNavRail::kWidth, 720);
+    row->addWidget(rail_.get());
+    button(u"after"_s);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return placed;
+  }
+
   std::unique_ptr<HomeNavRail> rail_;
   QStringList taps_;
 };
@@ -393,24 +417,8 @@ TEST_F(HomeNavRailTest, UpAndDownMoveBetweenTheItemsInsteadOfScrolling) {
 TEST_F(HomeNavRailTest, TheRailIsOneTabStopAtTheItemTheKeyboardIsOn) {
   render({});
   QWidget window;
-  auto* row = new QHBoxLayout(&window);
-  auto* before = new QPushButton(u"before"_s, &window);
-  before->setObjectName(u"before"_s);
-  row->addWidget(before);
-  HomeNavRail* rail = rail_.get();
-  rail->setParent(&window);
-  // The fixture owns the rail: it leaves the window before the window goes.
-  struct Unparent {
-    HomeNavRail* rail;
-    ~Unparent() { rail->setParent(nullptr); }
-  } unparent{rail};
-  rail->setFixedSize(HomeNavRail::kWidth, 720);
-  row->addWidget(rail);
-  auto* after = new QPushButton(u"after"_s, &window);
-  after->setObjectName(u"after"_s);
-  row->addWidget(after);
-  window.show();
-  QApplication::setActiveWindow(&window);
+  const auto placed = placeInWindow(window);
+  auto* before = window.findChild<QPushButton*>(u"before"_s);
   foundation::testing::settleUi();
   const auto focusedKey = [] {
     QWidget* focused = QApplication::focusWidget();
@@ -446,21 +454,9 @@ TEST_F(HomeNavRailTest, ItemsMadeAgainKeepTheRailsPlaceInTheTabOrder) {
   rail_->setOnSearch([] {}, u"Search"_s);
   render({});
   QWidget window;
-  auto* row = new QHBoxLayout(&window);
+  const auto placed = placeInWindow(window);
   HomeNavRail* rail = rail_.get();
-  rail->setParent(&window);
-  struct Unparent {
-    HomeNavRail* rail;
-    ~Unparent() { rail->setParent(nullptr); }
-  } unparent{rail};
-  rail->setFixedSize(HomeNavRail::kWidth, 720);
-  row->addWidget(rail);
-  auto* beside = new QPushButton(u"beside"_s, &window);
-  beside->setObjectName(u"beside"_s);
-  row->addWidget(beside);
-  window.show();
-  QApplication::setActiveWindow(&window);
-  // Fewer modules now: every item is made again, after the control beside the rail.
+  // Fewer modules now: every item is made again, after the controls beside the rail.
   HomeNavRailSection places;
   for (const QString& name : {u"church"_s, u"chats"_s}) {
     HomeNavRailItem item;

@@ -48,9 +48,8 @@ using foundation::Json;
 
 // What is read badly today and waits for its screen's own mend: "pattern | key (class) fault". Every other
 // finding fails its row, so a new screen or control that reads badly is seen at once; a mended one comes off
-// this list. Today's kind: a kit tap target with no name.
-const QStringList kKnownBadlyRead = {
-};
+// this list. None is left today.
+const QStringList kKnownBadlyRead = {};
 
 // "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.
 QString withoutName(const QString& finding) {

@@ -6,6 +6,7 @@
 #include "app/core/lists/effective_chat_scope.h"
 #include "app/core/lists/list_scope_store.h"
 #include "app/core/navigation/first_screen_content.h"
+#include "app/core/notifications/notification_providers.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/sync_retry_loop.h"
@@ -316,17 +317,20 @@ void ChatListController::applyQueuedUserEvents() {
   if (patch.refresh) scheduleSilentRefresh();
 }
 
-// The chat on screen is read here at once and on the server within a second: an activity the server sent
-// before it learnt of that read names a message read here already, and the chat's row stays read.
+// The chat on screen is read here at once and on the server within a second: its row shows no unread while
+// it is on screen in the window in front (its messages are read as they come), and an activity the server sent
+// before it learnt of a read names a message read here already, so the chat's row stays read.
 ChatRows ChatListController::keptReadHere(ChatRows rows, const QList<TimedUserRealtimeEvent>& events) const {
-  if (!watermarks_) return rows;
+  const GateContext gate = container_->read(gateContextProvider);
   QSet<qint64> seen;
   for (auto it = events.crbegin(); it != events.crend(); ++it) {
     const auto* activity = std::get_if<ChatActivityEvent>(&it->event);
     if (!activity || seen.contains(activity->chatId)) continue;
     seen.insert(activity->chatId);  // only a chat's last activity of the run says what its row shows
-    const std::optional<qint64> readUpTo = watermarks_->watermarkOf(activity->chatId);
-    if (!activity->lastMessageId || !readUpTo || *readUpTo < *activity->lastMessageId) continue;
+    const std::optional<qint64> readUpTo =
+        watermarks_ ? watermarks_->watermarkOf(activity->chatId) : std::nullopt;
+    const bool readHere = activity->lastMessageId && readUpTo && *readUpTo >= *activity->lastMessageId;
+    if (!readHere && !gate.isViewing(activity->chatId)) continue;
     const qsizetype i = rows.indexOf(activity->chatId);
     if (i >= 0 && rows[i].unreadCount != 0) rows.edit(i).unreadCount = 0;
   }

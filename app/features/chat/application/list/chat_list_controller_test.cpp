@@ -457,6 +457,24 @@ TEST_F(ChatListControllerTest, AnActivityUpToWhatWasReadHereKeepsTheRowRead) {
   EXPECT_EQ(rowOf(1)->unreadCount, 4) << "an activity naming no message is taken as it is";
 }
 
+// The chat on screen in the window in front reads its messages as they come, before its own slice has taken
+// them in: its row shows no unread meanwhile, so neither the row nor the rail's badge changes per message.
+TEST_F(ChatListControllerTest, TheChatOnScreenShowsNoUnreadAsItsMessagesCome) {
+  serveRows({row(1, "GROUP", 5), row(2, "GROUP", 4)});
+  openChatId = 2;
+  open();
+  const qsizetype before = states.size();
+  ChatActivityEvent arrived{.chatId = 2, .unreadCount = 1, .preview = u"new"_s, .lastMessageId = 700};
+  publishUser(arrived);
+  settle();
+  EXPECT_EQ(rowOf(2)->lastMessageText, u"new"_s);
+  EXPECT_EQ(rowOf(2)->unreadCount, 0);
+  publishUser(activity(1, 2));
+  settle();
+  EXPECT_EQ(rowOf(1)->unreadCount, 2) << "another chat counts as before";
+  EXPECT_EQ(states.size() - before, 2) << "one list per activity";
+}
+
 TEST_F(ChatListControllerTest, UserEventsOfOneTurnPublishOneListInTheirOrder) {
   serveRows({row(1, "GROUP", 5), row(2, "GROUP", 4), row(3, "GROUP", 3), row(4, "GROUP", 2)});
   open();

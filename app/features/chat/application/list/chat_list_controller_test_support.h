@@ -117,6 +117,7 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
             [](foundation::Ref&) { return std::make_shared<ReconnectSync>(); }),
         userRealtimeEventsProvider.overrideWith([userStream](foundation::Ref&) { return userStream; }),
         chatListActiveWorkspaceIdProvider.overrideWithValue(workspaceId),
+        openChatIdProvider.overrideWithValue(openChatId),
         chatListSelectedFolderProvider.overrideWithValue(folder),
         desktopNotificationsProvider.overrideWithValue(
             std::shared_ptr<foundation::DesktopNotifications>(notifications)),
@@ -189,6 +190,7 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
   QList<ListCall> calls;
   std::shared_ptr<std::optional<QString>> cacheTag = std::make_shared<std::optional<QString>>();
   std::optional<qint64> workspaceId;
+  std::optional<qint64> openChatId;  // the chat on screen, in a window in front; set before open()
   std::optional<ChatFolderDef> folder;
   std::shared_ptr<foundation::FakeDesktopNotifications> notifications =
       std::make_shared<foundation::FakeDesktopNotifications>();

@@ -14,6 +14,8 @@
 #include <QtCore/QUrl>
 #include <QtGui/QPainter>
 
+#include <utility>
+
 namespace halvoren {
 
 namespace {
@@ -166,7 +168,7 @@ void MessageList::setMessages(QList<ChatMessage> newestFirst) {
   // that shares nothing with what was shown: then the newest alone counts, unless it is the user's own).
   int arrivedFromOthers = 0;
   bool reachedPrevious = false;
-  for (const ChatMessage& m : newestFirst) {
+  for (const ChatMessage& m : std::as_const(newestFirst)) {  // as_const: no copy of a shared list
     reachedPrevious = newestKey_ && messageRowKey(m) == *newestKey_;
     if (reachedPrevious) break;
     if (!m.isMine) ++arrivedFromOthers;

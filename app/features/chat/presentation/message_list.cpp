@@ -161,19 +161,27 @@ void MessageList::setLabels(std::shared_ptr<const ChatListLabels> labels, bool i
 
 void MessageList::setUnreadCountAtOpen(int count) { model_.setUnreadCountAtOpen(count); }
 
+namespace {
+
+// Other members' messages above `previousNewest` in `newestFirst`; when it is gone (a refresh that shares nothing
+// with what was shown) the newest alone counts, unless it is the user's own.
+int othersAbove(const QList<ChatMessage>& newestFirst, const std::optional<QString>& previousNewest) {
+  int others = 0;
+  for (const ChatMessage& m : newestFirst) {
+    if (previousNewest && messageRowKey(m) == *previousNewest) return others;
+    if (!m.isMine) ++others;
+  }
+  return newestFirst.isEmpty() || newestFirst.constFirst().isMine ? 0 : 1;
+}
+
+}  // namespace
+
 void MessageList::setMessages(QList<ChatMessage> newestFirst) {
   const std::optional<QString> newest =
       newestFirst.isEmpty() ? std::nullopt : std::optional(messageRowKey(newestFirst.constFirst()));
-  // Other members' messages above the newest one before (all of them when it is gone, as after a refresh
-  // that shares nothing with what was shown: then the newest alone counts, unless it is the user's own).
-  int arrivedFromOthers = 0;
-  bool reachedPrevious = false;
-  for (const ChatMessage& m : std::as_const(newestFirst)) {  // as_const: no copy of a shared list
-    reachedPrevious = newestKey_ && messageRowKey(m) == *newestKey_;
-    if (reachedPrevious) break;
-    if (!m.isMine) ++arrivedFromOthers;
-  }
-  if (!reachedPrevious) arrivedFromOthers = newestFirst.isEmpty() || newestFirst.constFirst().isMine ? 0 : 1;
+  // Counted only while the newest button shows (it counts nothing else), so a first load or a refresh at the
+  // bottom reads no row keys.
+  const int arrivedFromOthers = tracker_.showScrollToBottom() ? othersAbove(newestFirst, newestKey_) : 0;
   model_.setToday(clockOf(this).now().toLocal().date());
   const bool hadUnreadBoundary = model_.unreadBoundary().has_value();
   keepTopMessageAcross([&] { model_.setMessages(std::move(newestFirst)); });

@@ -294,6 +294,41 @@ TEST_F(HalvorAppTest, IncomingMessagesShowABannerThatOpensTheChat) {
   EXPECT_EQ(router->location(), u"/home?chat=5"_s);
 }
 
+// The banner's body names the sender beside what they wrote, the sender alone for a message without text (a
+// file, a picture), and "New message" when it knows neither.
+TEST_F(HalvorAppTest, TheBannerReadsTheSenderAndWhatTheyWrote) {
+  open();
+  struct Case {
+    std::optional<QString> sender;
+    QString preview;
+    QString body;
+  };
+  const Case cases[] = {
+      {u"Anna"_s, u"Hi"_s, u"Anna: Hi"_s},
+      {u"Anna"_s, QString(), u"Anna"_s},
+      {std::nullopt, u"Hi"_s, u"Hi"_s},
+      {std::nullopt, QString(), u"New message"_s},
+  };
+  qint64 chatId = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.toStdString());
+    SurfaceChatActivity activity;
+    activity.chatId = ++chatId;
+    activity.surface = ChatActivitySurface::inAppBanner;
+    activity.title = u"Choir"_s;
+    activity.senderName = c.sender;
+    activity.preview = c.preview;
+    presentIncomingMessage(activity, router);
+    clock.advance(300ms);
+    const ToastEntry* entry = ToastEntry::current(app->routerView());
+    ASSERT_NE(entry, nullptr);
+    const auto* banner = qobject_cast<IncomingMessageBanner*>(entry->content());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->message().body, c.body);
+    EXPECT_EQ(banner->accessibleDescription(), c.body) << "a reader hears it too";
+  }
+}
+
 // A run of one chat's messages shows as one banner that stays put and reads the latest; another chat's
 // message takes the slot with a banner of its own.
 TEST_F(HalvorAppTest, MessagesOfOneChatInARowShowInOneBannerWithTheLatestText) {

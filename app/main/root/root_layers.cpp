@@ -4,6 +4,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/home_intents.h"
 #include "app/core/notifications/chat_activity.h"
+#include "app/core/notifications/chat_activity_arbiter.h"
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/platform/platform_services.h"
 #include "app/core/ui/banners/environment_banner.h"
@@ -66,8 +67,10 @@ void presentIncomingMessage(const SurfaceChatActivity& activity,
   AppOverlay* overlay = AppOverlay::of(root);
   if (!overlay) return;
   IncomingMessage message;
-  message.title = activity.title.value_or(NotificationsStrings::of(root).notificationsNewMessageTitle());
-  message.body = activity.preview;
+  const QString fallback = NotificationsStrings::of(root).notificationsNewMessageTitle();
+  message.title = activity.title.value_or(fallback);
+  // A file or a picture comes with no text: the banner then names its sender, as the desktop's notification does.
+  message.body = composeChatActivityBody(activity, fallback);
   message.chatId = activity.chatId;
   message.avatarSeed = activity.avatarSeed.value_or(activity.chatId);
   message.avatarUrl = activity.avatarUrl;

@@ -125,5 +125,44 @@ TEST_F(IncomingMessageBannerHomeTest, ABannerAtRestLeavesTheSearchFieldAndTheFol
   }
 }
 
+// A click on the resting banner, where it shows over the home screen, opens its chat in the chats pane beside
+// the list (or on its own in a window of one column).
+TEST_F(IncomingMessageBannerHomeTest, AClickOnTheBannerOpensItsChat) {
+  struct Case {
+    const char* what;
+    QSize window;
+    bool inPane;
+  };
+  const std::vector<Case> cases = {
+      {"the two-pane window", QSize(1280, 800), true},
+      {"a window of one column", QSize(700, 800), false},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    open(tc.window);
+    builtScreens.clear();
+    const QRect banner = restingBanner();
+    ASSERT_FALSE(banner.isEmpty()) << "a banner shows";
+    QWidget* under = window.childAt(banner.center());
+    ASSERT_NE(under, nullptr);
+    const IncomingMessageBanner* shown = nullptr;
+    for (QWidget* w = under; w && !shown; w = w->parentWidget())
+      shown = qobject_cast<IncomingMessageBanner*>(w);
+    ASSERT_NE(shown, nullptr) << "the banner takes the click, not " << under->metaObject()->className();
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window, banner.center()));
+    clock.advance(1s);
+    settle();
+    if (tc.inPane) {
+      ASSERT_FALSE(builtScreens.empty())
+          << "the chats pane opened no chat; at " << router->location().toStdString();
+      EXPECT_EQ(builtScreens.back().args.chatId, 2);
+    } else {
+      EXPECT_EQ(router->location(), u"/chat/2"_s);
+    }
+    app_.reset();
+    settle();
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -8,7 +8,7 @@
 #include "app/core/uploads/upload_image_compression.h"
 #include "app/core/uploads/upload_image_compressor.h"
 #include "app/core/uploads/upload_providers.h"
-#include "app/core/uploads/upload_repository.h"
+#include "app/core/uploads/upload_repository_testing.h"
 #include "app/features/chat/presentation/compose_bar/chat_compose_dialogs.h"
 #include "app/features/questions/data/ask_question_repository.h"
 #include "app/features/questions/presentation/my_questions/question_media.h"
@@ -204,26 +204,6 @@ TEST(AnswerPicksTest, AttachOpensTheAnswerSheetThenTheDialogItChoseAndKeepsToThe
   }
 }
 
-// One slot for each upload, at once.
-class OpenSlots : public UploadRepository {
- public:
-  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
-                                                 QString) override {
-    api::MediaUploadInitResponse reply;
-    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = 900,
-                                                        .kind = uploads.value(0).kind,
-                                                        .presignedUrl = u"https://storage.example.org/a"_s,
-                                                        .s3Key = u"k"_s,
-                                                        .contentType = uploads.value(0).contentType,
-                                                        .size = uploads.value(0).size});
-    co_return reply;
-  }
-  QCoro::Task<> confirm(QList<qint64>) override { co_return; }
-  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64) override {
-    co_return api::UserProfileResponse{};
-  }
-};
-
 class RecordingTransfer : public S3Uploader {
  public:
   QCoro::Task<> uploadFile(QUrl, QString, qint64, QString, Progress, foundation::CancelToken) override {
@@ -243,6 +223,8 @@ class RecordingTransfer : public S3Uploader {
 TEST(AnswerUploadTest, APhotoIsUploadedAsTheCompressorPreparedItAtTheChatsBound) {
   auto clock = std::make_shared<foundation::FakeClock>();
   auto transfer = std::make_shared<RecordingTransfer>();
+  auto repository = std::make_shared<testing::FakeUploadRepository>();  // one slot for each upload, at once
+  repository->nextId = 900;
   QList<int> edges;
   // In step, as the real compressor answers from its workers.
   const UploadImageCompressor compressor{
@@ -258,7 +240,7 @@ TEST(AnswerUploadTest, APhotoIsUploadedAsTheCompressorPreparedItAtTheChatsBound)
       apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(
           base, std::make_shared<foundation::FakeHttpTransport>(*clock))),
       uploadControllerProvider.overrideWithValue(
-          std::make_shared<UploadController>(std::make_shared<OpenSlots>(), transfer, clock)),
+          std::make_shared<UploadController>(repository, transfer, clock)),
       uploadImageCompressorProvider.overrideWithValue(compressor),
   });
   const AnswerQuestionServices services = answerQuestionServices(container);

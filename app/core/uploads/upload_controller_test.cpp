@@ -1,7 +1,7 @@
 #include "app/core/uploads/upload_controller.h"
 
 #include "app/core/uploads/upload_cancelled.h"
-#include "app/core/uploads/upload_repository.h"
+#include "app/core/uploads/upload_repository_testing.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
@@ -18,42 +18,6 @@ using namespace std::chrono_literals;
 using foundation::HttpErrorKind;
 using foundation::HttpException;
 using foundation::testing::driveUntil;
-
-// Answers init with slot ids from 500 on (or an empty list when told), records confirms; a gate can hold
-// init so that a test sees uploads wait their turn.
-class FakeUploadRepository : public UploadRepository {
- public:
-  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
-                                                 QString key) override {
-    inits.append({uploads.value(0), key});
-    if (gate) co_await gate->future();
-    api::MediaUploadInitResponse reply;
-    if (!emptyInit) {
-      reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = 500 + inits.size() - 1,
-                                                          .kind = uploads.value(0).kind,
-                                                          .presignedUrl = presignedUrl,
-                                                          .s3Key = u"k"_s,
-                                                          .contentType = uploads.value(0).contentType,
-                                                          .size = uploads.value(0).size});
-    }
-    co_return reply;
-  }
-  QCoro::Task<> confirm(QList<qint64> ids) override {
-    confirms.append(ids);
-    co_return;
-  }
-  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64 id) override {
-    finalized.append(id);
-    co_return api::UserProfileResponse{.username = u"ann"_s};
-  }
-
-  QList<std::pair<api::MediaUploadDescriptor, QString>> inits;
-  QList<QList<qint64>> confirms;
-  QList<qint64> finalized;
-  bool emptyInit = false;
-  QString presignedUrl = u"https://storage.example.org/b/k?X-Signature=abc"_s;
-  std::optional<foundation::Completer<>> gate;
-};
 
 // Each PUT takes the next scripted outcome (0: success; a status; -1: no answer at all).
 class FakeS3Uploader : public S3Uploader {
@@ -90,6 +54,10 @@ class FakeS3Uploader : public S3Uploader {
 
 class UploadControllerTest : public ::testing::Test {
  protected:
+  // Every init waits until the test completes gate_.
+  void holdInits() {
+    repo_->before = [gate = gate_](api::MediaUploadDescriptor) -> QCoro::Task<> { co_await gate.future(); };
+  }
   std::shared_ptr<UploadController> makeController() {
     return std::make_shared<UploadController>(repo_, s3_, clock_, [this](int bound) {
       bounds_.append(bound);
@@ -127,8 +95,9 @@ class UploadControllerTest : public ::testing::Test {
   }
 
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
-  std::shared_ptr<FakeUploadRepository> repo_ = std::make_shared<FakeUploadRepository>();
+  std::shared_ptr<testing::FakeUploadRepository> repo_ = std::make_shared<testing::FakeUploadRepository>();
   std::shared_ptr<FakeS3Uploader> s3_ = std::make_shared<FakeS3Uploader>();
+  foundation::Completer<> gate_;
   QList<int> bounds_;
 };
 
@@ -246,7 +215,7 @@ TEST_F(UploadControllerTest, PlainHttpToThisMachineIsAllowed) {
 }
 
 TEST_F(UploadControllerTest, AFourthUploadWaitsAndCancelAllEndsTheWaitingOnes) {
-  repo_->gate.emplace();
+  holdInits();
   auto uploads = makeController();
   QList<std::shared_ptr<Outcome>> outs;
   for (int i = 0; i < 5; ++i)
@@ -256,7 +225,7 @@ TEST_F(UploadControllerTest, AFourthUploadWaitsAndCancelAllEndsTheWaitingOnes) {
   EXPECT_EQ(uploads->state().size(), 3) << "the waiting ones have no entry yet";
 
   uploads->cancelAll();
-  repo_->gate->complete();
+  gate_.complete();
   ASSERT_TRUE(driveUntil(
       *clock_, [&] { return std::all_of(outs.begin(), outs.end(), [](const auto& o) { return o->done; }); }));
   for (const auto& out : outs) EXPECT_TRUE(failedWith<UploadCancelled>(*out));
@@ -266,14 +235,14 @@ TEST_F(UploadControllerTest, AFourthUploadWaitsAndCancelAllEndsTheWaitingOnes) {
 }
 
 TEST_F(UploadControllerTest, AnUploadCancelledWhileWaitingForASlotEndsAtItsTurnWithoutARequest) {
-  repo_->gate.emplace();
+  holdInits();
   auto uploads = makeController();
   QList<std::shared_ptr<Outcome>> outs;
   for (int i = 0; i < 4; ++i)
     outs.append(start(uploads->uploadChatFileFromBytes(QString::number(i), "x", u"text/plain"_s)));
   driveUntil(*clock_, [] { return false; });
   uploads->cancel(u"3"_s);
-  repo_->gate->complete();
+  gate_.complete();
   ASSERT_TRUE(driveUntil(
       *clock_, [&] { return std::all_of(outs.begin(), outs.end(), [](const auto& o) { return o->done; }); }));
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(outs[i]->id.has_value()) << i;
@@ -283,7 +252,7 @@ TEST_F(UploadControllerTest, AnUploadCancelledWhileWaitingForASlotEndsAtItsTurnW
 }
 
 TEST_F(UploadControllerTest, CancelDuringInitEndsAtOnceAndKeepsTheEntryCancelled) {
-  repo_->gate.emplace();
+  holdInits();
   auto uploads = makeController();
   auto out = start(uploads->uploadChatFileFromBytes(u"c"_s, "x", u"text/plain"_s));
   driveUntil(*clock_, [] { return false; });
@@ -291,7 +260,7 @@ TEST_F(UploadControllerTest, CancelDuringInitEndsAtOnceAndKeepsTheEntryCancelled
   ASSERT_TRUE(driveUntil(*clock_, [&] { return out->done; }));
   EXPECT_TRUE(failedWith<UploadCancelled>(*out));
   EXPECT_EQ(uploads->state().value(u"c"_s).status, UploadStatus::cancelled);
-  repo_->gate->complete();
+  gate_.complete();
   driveUntil(*clock_, [] { return false; });
   EXPECT_TRUE(s3_->puts.isEmpty()) << "the init that lost the race is dropped";
   uploads->cancel(u"c"_s);
@@ -299,6 +268,7 @@ TEST_F(UploadControllerTest, CancelDuringInitEndsAtOnceAndKeepsTheEntryCancelled
 }
 
 TEST_F(UploadControllerTest, TheAvatarIsProcessingBetweenConfirmAndFinalize) {
+  repo_->avatarProfile.username = u"ann"_s;
   auto uploads = makeController();
   QList<UploadStatus> statuses;
   foundation::Subscription s = uploads->addListener([&](const UploadStateMap&, const UploadStateMap& next) {

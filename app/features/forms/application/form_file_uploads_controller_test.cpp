@@ -2,11 +2,11 @@
 // field, progress and completion per draft, failures kept until retried or removed, removal and leaving
 // the form cancelling what still runs and leaving nothing in the pipeline.
 #include "app/features/forms/application/form_file_uploads_controller.h"
-#include "app/features/forms/application/form_uploads_test_support.h"
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
+#include "app/core/uploads/upload_repository_testing.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
@@ -99,8 +99,8 @@ class FormFileUploadsControllerTest : public ::testing::Test {
   static constexpr qint64 kForm = 24;
   QTemporaryDir dir_;
   foundation::FakeClock clock_;
-  std::shared_ptr<testing::FakeFormUploadRepository> repository_ =
-      std::make_shared<testing::FakeFormUploadRepository>();
+  std::shared_ptr<testing::FakeUploadRepository> repository_ =
+      std::make_shared<testing::FakeUploadRepository>();
   std::shared_ptr<FormsFakeS3Uploader> storage_ = std::make_shared<FormsFakeS3Uploader>();
   std::shared_ptr<UploadController> uploads_ = std::make_shared<UploadController>(
       repository_, storage_, std::shared_ptr<foundation::Clock>(&clock_, [](foundation::Clock*) {}));

@@ -5,7 +5,7 @@
 #include "app/features/ideas/application/submit_idea_controller.h"
 
 #include "app/core/uploads/upload_controller.h"
-#include "app/core/uploads/upload_repository.h"
+#include "app/core/uploads/upload_repository_testing.h"
 #include "app/features/ideas/data/idea_repository.h"
 
 #include "foundation/async/fake_clock.h"
@@ -60,35 +60,17 @@ Json ideaJson(qint64 id, const QString& title) {
           {"createdAt", "2030-06-15T09:00:00Z"}};
 }
 
-// Slots numbered from 500; a video's slot opens a fake second after it was asked for, a photo's at once; a
+// Slots numbered from 501; a video's slot opens a fake second after it was asked for, a photo's at once; a
 // content type "image/broken" is refused.
-class ScriptedSlots : public UploadRepository {
- public:
-  explicit ScriptedSlots(foundation::FakeClock& clock) : clock_(clock) {}
-  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
-                                                 QString) override {
-    kinds.append(uploads.value(0).kind);
-    if (uploads.value(0).contentType == u"image/broken"_s) throw std::runtime_error("refused");
-    const qint64 id = 500 + kinds.size();
-    if (uploads.value(0).kind == api::MediaUploadKind::IDEA_VIDEO) co_await clock_.delay(1s);
-    api::MediaUploadInitResponse reply;
-    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = id,
-                                                        .kind = uploads.value(0).kind,
-                                                        .presignedUrl = u"https://storage.example.org/a"_s,
-                                                        .s3Key = u"k"_s,
-                                                        .contentType = uploads.value(0).contentType,
-                                                        .size = uploads.value(0).size});
-    co_return reply;
-  }
-  QCoro::Task<> confirm(QList<qint64>) override { co_return; }
-  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64) override {
-    co_return api::UserProfileResponse{};
-  }
-  QList<api::MediaUploadKind> kinds;
-
- private:
-  foundation::FakeClock& clock_;
-};
+std::shared_ptr<testing::FakeUploadRepository> scriptedSlots(std::shared_ptr<foundation::FakeClock> clock) {
+  auto repository = std::make_shared<testing::FakeUploadRepository>();
+  repository->nextId = 501;
+  repository->before = [clock](api::MediaUploadDescriptor asked) -> QCoro::Task<> {
+    if (asked.contentType == u"image/broken"_s) throw std::runtime_error("refused");
+    if (asked.kind == api::MediaUploadKind::IDEA_VIDEO) co_await clock->delay(1s);
+  };
+  return repository;
+}
 
 // Reports nothing, then half, then the rest, without waiting: the slot service is where time passes.
 class InstantTransfer : public S3Uploader {
@@ -133,7 +115,7 @@ class SubmitIdeaControllerTest : public ::testing::Test {
     auto client = std::make_shared<foundation::HttpClient>(base, transport_);
     // Sending never touches the local table.
     ideas_ = std::make_shared<IdeaRepository>(std::make_shared<api::IdeaApi>(client), nullptr, clock_);
-    slots_ = std::make_shared<ScriptedSlots>(*clock_);
+    slots_ = scriptedSlots(clock_);
     uploads_ = std::make_shared<UploadController>(slots_, std::make_shared<InstantTransfer>(), clock_);
     form_ = std::make_shared<SubmitIdeaController>(ideas_, uploads_);
   }
@@ -172,7 +154,7 @@ class SubmitIdeaControllerTest : public ::testing::Test {
   QList<Json> sent_;
   QStringList keys_;
   std::shared_ptr<IdeaRepository> ideas_;
-  std::shared_ptr<ScriptedSlots> slots_;
+  std::shared_ptr<testing::FakeUploadRepository> slots_;
   std::shared_ptr<UploadController> uploads_;
   std::shared_ptr<SubmitIdeaController> form_;
 };
@@ -197,7 +179,7 @@ TEST_F(SubmitIdeaControllerTest, UploadsFollowThePipelineFromZeroToDone) {
   EXPECT_EQ(done.status, IdeaAttachmentStatus::done);
   EXPECT_EQ(done.progress, 1.0);
   EXPECT_EQ(done.mediaUploadId, 501);
-  EXPECT_EQ(slots_->kinds, QList<api::MediaUploadKind>{api::MediaUploadKind::IDEA_VIDEO});
+  EXPECT_EQ(slots_->kinds(), QList<api::MediaUploadKind>{api::MediaUploadKind::IDEA_VIDEO});
   // The report of 0 changed nothing; the half-way report raised it; completion set 1.
   ASSERT_GE(seen.size(), 3);
   EXPECT_EQ(seen.first(), 0.0);

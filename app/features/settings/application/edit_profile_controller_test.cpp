@@ -5,7 +5,7 @@
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
-#include "app/core/uploads/upload_repository.h"
+#include "app/core/uploads/upload_repository_testing.h"
 #include "app/features/home/application/current_user_profile.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -54,35 +54,13 @@ QByteArray pngBytes() {
   return bytes;
 }
 
-// Init answers slot ids from 700 on; finalize can be told to fail.
-class FakeAvatarRepository : public UploadRepository {
- public:
-  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
-                                                 QString) override {
-    inits.append(uploads.value(0));
-    api::MediaUploadInitResponse reply;
-    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = 700 + inits.size(),
-                                                        .kind = uploads.value(0).kind,
-                                                        .presignedUrl = u"https://storage.example.org/a"_s,
-                                                        .s3Key = u"k"_s,
-                                                        .contentType = uploads.value(0).contentType,
-                                                        .size = uploads.value(0).size});
-    co_return reply;
-  }
-  QCoro::Task<> confirm(QList<qint64>) override { co_return; }
-  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64 id) override {
-    finalized.append(id);
-    if (failFinalize) {
-      foundation::HttpResponse response;
-      response.statusCode = 500;
-      throw foundation::HttpException(foundation::HttpErrorKind::badResponse, nullptr, response);
-    }
-    co_return api::UserProfileResponse{.username = u"anna"_s};
-  }
-  QList<api::MediaUploadDescriptor> inits;
-  QList<qint64> finalized;
-  bool failFinalize = false;
-};
+// A server error, as a finalization that failed.
+std::exception_ptr serverError() {
+  foundation::HttpResponse response;
+  response.statusCode = 500;
+  return std::make_exception_ptr(
+      foundation::HttpException(foundation::HttpErrorKind::badResponse, nullptr, response));
+}
 
 class HalfwayS3Uploader : public S3Uploader {
  public:
@@ -157,7 +135,7 @@ class EditProfileControllerTest : public ::testing::Test {
 
   std::shared_ptr<foundation::FakeClock> clock_;
   std::shared_ptr<foundation::FakeHttpTransport> transport_;
-  std::shared_ptr<FakeAvatarRepository> repo_ = std::make_shared<FakeAvatarRepository>();
+  std::shared_ptr<testing::FakeUploadRepository> repo_ = std::make_shared<testing::FakeUploadRepository>();
   std::shared_ptr<UploadController> uploads_;
   std::shared_ptr<foundation::FakeImagePicker> picker_ = std::make_shared<foundation::FakeImagePicker>();
   QTemporaryDir dir_;
@@ -332,8 +310,8 @@ TEST_F(EditProfileControllerTest, APhotoOnlyChangeSendsNoPatchAndNamesTheFilesRe
   EXPECT_EQ(submit(), Outcome::success);
   EXPECT_TRUE(patches_.isEmpty());
   ASSERT_EQ(repo_->inits.size(), 1);
-  EXPECT_EQ(repo_->inits[0].contentType, u"image/png"_s);
-  EXPECT_EQ(repo_->inits[0].kind, api::MediaUploadKind::AVATAR);
+  EXPECT_EQ(repo_->inits[0].first.contentType, u"image/png"_s);
+  EXPECT_EQ(repo_->inits[0].first.kind, api::MediaUploadKind::AVATAR);
   EXPECT_EQ(repo_->finalized.size(), 1);
   EXPECT_EQ(profileFetches_, 1);
   EXPECT_EQ(state().avatarStatus, EditAvatarStatus::idle);
@@ -347,7 +325,7 @@ TEST_F(EditProfileControllerTest, AFailedPhotoKeepsThePickAndTheNextSubmitRepeat
   open();
   pick();
   controller_->onLastNameChanged(u"Petrova"_s);
-  repo_->failFinalize = true;
+  repo_->finalizeRefusal = serverError();
   EXPECT_EQ(submit(), Outcome::failure);
   EXPECT_EQ(state().avatarStatus, EditAvatarStatus::failed);
   EXPECT_EQ(state().inlineError, u"photo failed"_s);
@@ -356,7 +334,7 @@ TEST_F(EditProfileControllerTest, AFailedPhotoKeepsThePickAndTheNextSubmitRepeat
   EXPECT_TRUE(state().canSave());
   EXPECT_EQ(profileFetches_, 1) << "the patch went through, so the profile is read again";
 
-  repo_->failFinalize = false;
+  repo_->finalizeRefusal = nullptr;
   EXPECT_EQ(submit(), Outcome::success);
   EXPECT_EQ(patches_.size(), 2);
   EXPECT_EQ(patches_[1], (Json{{"lastName", "Petrova"}}));

@@ -6,8 +6,8 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/uploads/upload_providers.h"
+#include "app/core/uploads/upload_repository_testing.h"
 #include "app/features/forms/application/form_file_uploads_controller.h"
-#include "app/features/forms/application/form_uploads_test_support.h"
 #include "app/features/forms/presentation/fields/form_fields_test_support.h"
 #include "app/features/forms/presentation/fields/form_file_picker.h"
 
@@ -125,8 +125,8 @@ class FormFileFieldCardTest : public testing::FormFieldsTest {
 
   QTemporaryDir dir_;
   FileCardPicks picks_;
-  std::shared_ptr<testing::FakeFormUploadRepository> repository_ =
-      std::make_shared<testing::FakeFormUploadRepository>();
+  std::shared_ptr<testing::FakeUploadRepository> repository_ =
+      std::make_shared<testing::FakeUploadRepository>();
   std::shared_ptr<FileCardStorage> storage_ = std::make_shared<FileCardStorage>();
   int changes_ = 0;
 };

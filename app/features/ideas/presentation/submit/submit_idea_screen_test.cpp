@@ -15,7 +15,7 @@
 #include "app/core/uploads/upload_image_compression.h"
 #include "app/core/uploads/upload_image_compressor.h"
 #include "app/core/uploads/upload_providers.h"
-#include "app/core/uploads/upload_repository.h"
+#include "app/core/uploads/upload_repository_testing.h"
 #include "app/features/ideas/application/submit_idea_controller.h"
 #include "app/features/ideas/data/idea_repository.h"
 #include "app/features/ideas/presentation/submit/idea_media_picker.h"
@@ -66,29 +66,13 @@ Json card(qint64 id, const char* status, qint64 votes, bool voted) {
           {"publishedAt", "2030-06-01T09:00:00Z"}};
 }
 
-// Unless opened, no slot is: every upload fails at once.
-class Slots : public UploadRepository {
- public:
-  QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
-                                                 QString) override {
-    ++inits;
-    if (!open) throw std::runtime_error("no slots");
-    api::MediaUploadInitResponse reply;
-    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = 600 + inits,
-                                                        .kind = uploads.value(0).kind,
-                                                        .presignedUrl = u"https://storage.example.org/a"_s,
-                                                        .s3Key = u"k"_s,
-                                                        .contentType = uploads.value(0).contentType,
-                                                        .size = uploads.value(0).size});
-    co_return reply;
-  }
-  QCoro::Task<> confirm(QList<qint64>) override { co_return; }
-  QCoro::Task<api::UserProfileResponse> finalizeAvatar(qint64) override {
-    co_return api::UserProfileResponse{};
-  }
-  bool open = false;
-  int inits = 0;
-};
+// Unless opened (its refusal cleared), no slot is: every upload fails at once.
+std::shared_ptr<testing::FakeUploadRepository> closedSlots() {
+  auto repository = std::make_shared<testing::FakeUploadRepository>();
+  repository->nextId = 601;
+  repository->refusal = std::make_exception_ptr(std::runtime_error("no slots"));
+  return repository;
+}
 
 // Each transfer keeps its bytes and its progress report and ends when the test says so.
 class HeldTransfer : public S3Uploader {
@@ -232,7 +216,7 @@ class SubmitIdeaScreenTest : public ::testing::Test {
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<foundation::FakeHttpTransport> transport_ =
       std::make_shared<foundation::FakeHttpTransport>(*clock_);
-  std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
+  std::shared_ptr<testing::FakeUploadRepository> slots_ = closedSlots();
   std::shared_ptr<HeldTransfer> transfer_ = std::make_shared<HeldTransfer>();
   CountingDecoder decoder_;
   RecordingCompressor compressor_;
@@ -300,7 +284,7 @@ TEST_F(SubmitIdeaScreenTest, PickingMorePhotosThanFitAddsTheFirstAndSaysSo) {
   foundation::SharedFuture<void> picking(screen_->pickPhotos());
   for (int i = 0; i < 40 && !picking.isReady(); ++i) advance(1s);
   ASSERT_TRUE(picking.isReady());
-  EXPECT_EQ(slots_->inits, 5) << "the first five photos were uploaded";
+  EXPECT_EQ(slots_->inits.size(), 5) << "the first five photos were uploaded";
   EXPECT_EQ(find(u"idea-submit-add-attachment"_s), nullptr) << "five attachments leave no add tile";
   const QList<AppToast*> toasts = window_->findChildren<AppToast*>();
   ASSERT_FALSE(toasts.isEmpty());
@@ -317,7 +301,7 @@ QString savedImage(const QTemporaryDir& dir, const QString& name, QSize size, QC
 
 TEST_F(SubmitIdeaScreenTest, EachPhotoKeepsOneTileThroughKeysAndProgressAndIsDecodedOnceAtTheTilesSize) {
   QTemporaryDir dir;
-  slots_->open = true;
+  slots_->refusal = nullptr;
   pickedPhotos = {savedImage(dir, u"a.png"_s, {64, 48}, Qt::red),
                   savedImage(dir, u"b.png"_s, {48, 64}, Qt::blue)};
   // Each photo is added once the one before it has been uploaded.
@@ -360,7 +344,7 @@ TEST_F(SubmitIdeaScreenTest, EachPhotoKeepsOneTileThroughKeysAndProgressAndIsDec
 
 TEST_F(SubmitIdeaScreenTest, APickedPhotoIsUploadedAsTheCompressorPreparedItAtTheIdeaBound) {
   QTemporaryDir dir;
-  slots_->open = true;
+  slots_->refusal = nullptr;
   const QString wide = savedImage(dir, u"wide.png"_s, {2400, 1200}, Qt::darkGreen);
   pickedPhotos = {wide};
   foundation::SharedFuture<void> picking(screen_->pickPhotos());

@@ -4,6 +4,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/teams/panes/team_detail_frame.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
@@ -15,7 +16,6 @@
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/core/ui/toolbars/top_bar_text_pill.h"
 #include "app/features/contacts/application/person_profile_opener.h"
 #include "app/features/groups/application/group_detail_providers.h"
 #include "app/features/groups/domain/small_group.h"
@@ -86,19 +86,13 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
     : QWidget(parent), scope_(container, this), group_(std::move(group)), options_(std::move(options)) {
   setObjectName(u"group-detail"_s);
   setFocusPolicy(Qt::StrongFocus);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  bar_ = new HalvorenAppBar(this);
-  column->addWidget(bar_);
-  area_ = makeTransparentScrollArea(this);
-  pull_ = new PullToRefresh(this);
-  pull_->setBody(area_);
-  pull_->setShortcutScope(this);
   foundation::ProviderContainer* pullContainer = &scope_.container();
   const qint64 groupId = group_->id;
-  pull_->setOnRefresh([pullContainer, groupId] { return refreshGroupDetail(*pullContainer, groupId); });
-  column->addWidget(pull_, 1);
+  const TeamDetailFrame frame = makeTeamDetailFrame(
+      this, [pullContainer, groupId] { return refreshGroupDetail(*pullContainer, groupId); });
+  bar_ = frame.bar;
+  area_ = frame.area;
+  pull_ = frame.pull;
 
   ScrollPage page =
       makeScrollColumn({.maxWidth = kGroupDetailColumn, .margins = {0, 12, 0, 16}, .spacing = 12});
@@ -179,17 +173,13 @@ void GroupDetailBody::renderBar() {
     });
     top->setLeadingGlassButton(showList);
   }
+  std::optional<TeamEditPill> edit;
   if (group_->canEdit()) {
-    auto* edit = new TopBarTextPill(s.groupDetailEdit());
-    edit->setObjectName(u"group-detail-edit"_s);
-    edit->setAccessibleName(s.groupDetailEditLabel());
-    edit->setOnTap([self] {
-      if (self) self->edit();
-    });
-    top->setTrailing(edit);
-  } else {
-    top->setTrailing(nullptr);
+    edit = TeamEditPill{s.groupDetailEdit(), s.groupDetailEditLabel(), u"group-detail-edit"_s, [self] {
+                          if (self) self->edit();
+                        }};
   }
+  setTeamEditPill(bar_, std::move(edit));
 }
 
 void GroupDetailBody::renderDescription() {

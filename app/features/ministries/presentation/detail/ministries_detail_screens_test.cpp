@@ -172,6 +172,34 @@ TEST_F(MinistriesDetailScreensTest, EachRoleSeesItsOwnControls) {
   EXPECT_FALSE(shown(u"ministry-people-leaders-header"_s));
 }
 
+TEST_F(MinistriesDetailScreensTest, F5OnThePageReadsItsPeopleAndChatsAgainButNotTheMinistry) {
+  start();
+  place(new MinistryDetailScreen(*container_, *ministryPtr()));
+  until([&] { return shown(u"ministry-people-leader-3"_s); });
+  auto memberValue = [&] {
+    auto* row = find<HalvorenFormRow>(u"ministry-info-members"_s);
+    auto* value = row ? dynamic_cast<KitLabel*>(row->valueWidget()) : nullptr;
+    return value ? value->text() : QString();
+  };
+  EXPECT_EQ(memberValue(), u"2"_s);
+  const qsizetype members = serverHits_.count(kMembers);
+  const qsizetype responsibles = serverHits_.count(kResponsibles);
+  const qsizetype chats = serverHits_.count(kChats);
+  answer(kMembers,
+         ok(Json::array({memberJson(3, "Anna", true), memberJson(5, "Boris"), memberJson(6, "Vera")})));
+
+  QWidget* page = find(u"ministry-detail"_s);
+  ASSERT_TRUE(page);
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_F5);
+  until([&] { return memberValue() == u"3"_s; });
+  EXPECT_EQ(memberValue(), u"3"_s) << "the page shows the roster read again";
+  EXPECT_EQ(serverHits_.count(kMembers), members + 1);
+  EXPECT_EQ(serverHits_.count(kResponsibles), responsibles + 1);
+  EXPECT_EQ(serverHits_.count(kChats), chats + 1);
+  EXPECT_FALSE(serverHits_.contains(kMinistry)) << "the ministry itself is not read again";
+}
+
 TEST_F(MinistriesDetailScreensTest, TheMemberCountIsStoredUntilTheRosterComesAndChildrenGoByName) {
   list_ = {ministryOf(7, "Choir"), ministryOf(11, "youth choir", "MEMBER", 7),
            ministryOf(12, "Altos", "MEMBER", 7), ministryOf(13, "Worship")};

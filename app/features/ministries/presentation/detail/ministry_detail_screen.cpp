@@ -3,6 +3,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/teams/panes/team_detail_frame.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
@@ -12,7 +13,6 @@
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/core/ui/toolbars/top_bar_text_pill.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
 #include "app/features/ministries/application/ministry_chats_provider.h"
 #include "app/features/ministries/application/ministry_providers.h"
@@ -57,20 +57,12 @@ MinistryDetailBody::MinistryDetailBody(foundation::ProviderContainer& container,
     : QWidget(parent), scope_(container, this), ministry_(std::move(ministry)), options_(std::move(options)) {
   setObjectName(u"ministry-detail"_s);
   setFocusPolicy(Qt::StrongFocus);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  bar_ = new HalvorenAppBar(this);
-  column->addWidget(bar_);
-  area_ = makeTransparentScrollArea(this);
   QPointer<MinistryDetailBody> self(this);
-  auto* pull = new PullToRefresh(this);
-  pull->setBody(area_);
-  pull->setShortcutScope(this);
-  pull->setOnRefresh(PullToRefresh::atOnce([self] {
-    if (self) self->refresh();
-  }));
-  column->addWidget(pull, 1);
+  const TeamDetailFrame frame = makeTeamDetailFrame(this, PullToRefresh::atOnce([self] {
+                                                      if (self) self->refresh();
+                                                    }));
+  bar_ = frame.bar;
+  area_ = frame.area;
   scope_.watch(ministriesListControllerProvider, [self](const auto&) {
     if (self && self->started_) self->renderChildren();
   });
@@ -145,17 +137,14 @@ void MinistryDetailBody::renderBar() {
   } else {
     top->setOnBack({});
   }
+  std::optional<TeamEditPill> edit;
   if (ministry_.canEdit()) {
-    auto* edit = new TopBarTextPill(s.ministriesDetailEdit());
-    edit->setObjectName(u"ministry-detail-edit"_s);
-    edit->setAccessibleName(s.ministriesDetailEditLabel());
-    edit->setOnTap([self] {
-      if (self) self->edit();
-    });
-    top->setTrailing(edit);
-  } else {
-    top->setTrailing(nullptr);
+    edit = TeamEditPill{s.ministriesDetailEdit(), s.ministriesDetailEditLabel(), u"ministry-detail-edit"_s,
+                        [self] {
+                          if (self) self->edit();
+                        }};
   }
+  setTeamEditPill(bar_, std::move(edit));
 }
 
 void MinistryDetailBody::renderChildren() {

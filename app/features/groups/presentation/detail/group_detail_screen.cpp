@@ -358,10 +358,7 @@ QCoro::Task<> GroupDetailBody::runEdit(QPointer<GroupDetailBody> self,
   const std::any result =
       co_await adaptivePush(*container, self, AppRoutes::groupEditPath(group->id), std::any(group));
   if (!self) co_return;
-  SmallGroupPtr saved;
-  if (const auto* ptr = std::any_cast<SmallGroupPtr>(&result)) saved = *ptr;
-  if (const auto* value = std::any_cast<SmallGroup>(&result))
-    saved = std::make_shared<const SmallGroup>(*value);
+  SmallGroupPtr saved = teamSavedItem<SmallGroup>(result);
   if (saved && self->options_.onGroupUpdated) self->options_.onGroupUpdated(saved);
 }
 

@@ -200,6 +200,35 @@ TEST_F(MinistriesDetailScreensTest, F5OnThePageReadsItsPeopleAndChatsAgainButNot
   EXPECT_FALSE(serverHits_.contains(kMinistry)) << "the ministry itself is not read again";
 }
 
+TEST_F(MinistriesDetailScreensTest, TheEditFormsSavedCopyReplacesThePageAndLeavingItChangesNothing) {
+  start();
+  auto* screen = place(new MinistryDetailScreen(*container_, *ministryPtr("LEADER")));
+  until([&] { return shown(u"ministry-detail-edit"_s); });
+  auto description = [&] {
+    QWidget* card = find(u"ministry-detail-description"_s);
+    const QList<KitLabel*> labels = card ? card->findChildren<KitLabel*>() : QList<KitLabel*>{};
+    return labels.isEmpty() ? QString() : labels.first()->text();
+  };
+  const QString before = description();
+
+  click(u"ministry-detail-edit"_s);
+  ASSERT_EQ(topLocation(), u"/ministries/7/edit"_s);
+  router_->pop(std::any());
+  settle();
+  EXPECT_EQ(screen->ministry().name, u"Choir"_s) << "left without saving";
+  EXPECT_EQ(description(), before);
+
+  click(u"ministry-detail-edit"_s);
+  ASSERT_EQ(topLocation(), u"/ministries/7/edit"_s);
+  Ministry saved = screen->ministry();
+  saved.name = u"Chamber choir"_s;
+  saved.description = u"We sing on Saturdays."_s;
+  router_->pop(std::any(saved));
+  settle();
+  EXPECT_EQ(screen->ministry().name, u"Chamber choir"_s);
+  EXPECT_EQ(description(), u"We sing on Saturdays."_s) << "the page is built again from the saved copy";
+}
+
 TEST_F(MinistriesDetailScreensTest, TheMemberCountIsStoredUntilTheRosterComesAndChildrenGoByName) {
   list_ = {ministryOf(7, "Choir"), ministryOf(11, "youth choir", "MEMBER", 7),
            ministryOf(12, "Altos", "MEMBER", 7), ministryOf(13, "Worship")};

@@ -198,9 +198,7 @@ QCoro::Task<> MinistryDetailBody::runEdit(QPointer<MinistryDetailBody> self,
   const std::any result =
       co_await adaptivePush(*container, self, AppRoutes::ministryEditPath(ministry->id), std::any(ministry));
   if (!self) co_return;
-  MinistryPtr saved;
-  if (const auto* ptr = std::any_cast<MinistryPtr>(&result)) saved = *ptr;
-  if (const auto* value = std::any_cast<Ministry>(&result)) saved = std::make_shared<const Ministry>(*value);
+  MinistryPtr saved = teamSavedItem<Ministry>(result);
   if (saved && self->options_.onEdited) self->options_.onEdited(saved);
 }
 

@@ -1,13 +1,15 @@
 // The kit's pieces are read by a name and a role a screen reader can speak even where a screen gives them
-// none: a screen that takes the keyboard under its top bar, a list or a page to read in such a screen, a
-// switch that ends a form row, a text not filled yet, the strip of a scrolling segmented bar and a page that
-// shows nothing. Each case is a small screen holding the piece as screens hold it.
+// none: a screen that takes the keyboard under its top bar or with chrome of its own, a list or a page to
+// read in such a screen, a switch that ends a form row, a text not filled yet, the strip of a scrolling
+// segmented bar, a page that shows nothing and a progress bar. Each case is a small screen holding the
+// piece as screens hold it.
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/feedback/halvoren_progress_bar.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/list/list_row_model.h"
@@ -16,6 +18,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/settle_ui.h"
@@ -116,6 +119,16 @@ TEST_F(KitNamedControlsTest, EachPieceIsReadByANameItsScreenShows) {
          return screen;
        },
        QAccessible::Pane, u"Ideas"_s},
+      {"a screen with chrome of its own that takes the keyboard, read as a pane",
+       [](QWidget* screen) {
+         screen->setFocusPolicy(Qt::StrongFocus);
+         setAccessibleScreenPane(screen);
+         screen->setAccessibleName(u"Photos and videos"_s);
+         screen->layout()->addWidget(
+             new KitLabel(u"Anna Petrova"_s, TextStyles::body, labelColor(true), screen));
+         return screen;
+       },
+       QAccessible::Pane, u"Photos and videos"_s},
       {"a list without a name of its own in a screen under a bar",
        [this](QWidget* screen) {
          screen->layout()->addWidget(new HalvorenTopBar(u"Songs"_s, screen));
@@ -178,6 +191,30 @@ TEST_F(KitNamedControlsTest, EachPieceIsReadByANameItsScreenShows) {
          return page.area;
        },
        QAccessible::Pane, QString()},
+      {"a progress bar above its status line",
+       [](QWidget* screen) {
+         auto* bar = new HalvorenProgressBar(screen);
+         bar->setValue(0.25);
+         screen->layout()->addWidget(bar);
+         screen->layout()->addWidget(
+             new KitLabel(u"Downloading 12 KB of 48 KB"_s, TextStyles::footnote, labelColor(false), screen));
+         return bar;
+       },
+       QAccessible::ProgressBar, u"Downloading 12 KB of 48 KB"_s,
+       [](QWidget* bar) {
+         bar->parentWidget()->findChild<KitLabel*>()->setText(u"Downloading 36 KB of 48 KB"_s);
+       },
+       u"Downloading 36 KB of 48 KB"_s},
+      {"a running progress bar with no text beside it, in a screen under a bar",
+       [](QWidget* screen) {
+         addAppBar(screen, u"Updates"_s);
+         auto* holder = new QWidget(screen);
+         auto* bar = new HalvorenProgressBar(holder);
+         (new QVBoxLayout(holder))->addWidget(bar);
+         screen->layout()->addWidget(holder);
+         return bar;
+       },
+       QAccessible::ProgressBar, u"Updates"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,8 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/screen_name.h"
+#include "app/core/ui/common/shown_label_texts.h"
 #include "foundation/async/clock.h"
 
 #include <QtGui/QPainter>
@@ -30,6 +32,11 @@ void HalvorenProgressBar::setValue(std::optional<double> value) {
   updateTicker();
   update();
   notifyAccessibleState(this);
+}
+
+QString HalvorenProgressBar::accessibleText() const {
+  const QString beside = topShownText(parentWidget());
+  return beside.isEmpty() ? enclosingScreenName(this) : beside;
 }
 
 std::optional<AccessibleRange> HalvorenProgressBar::accessibleValue() const {

@@ -4,6 +4,9 @@
 //   auto* bar = new HalvorenProgressBar(this);
 //   bar->setValue(0.4);            // or std::nullopt while the size is unknown
 //
+// Without a name of its own it is read as what it measures: the text shown highest beside it (its status
+// line, "Downloading 12 KB of 48 KB"), else the name of its screen.
+//
 // UI thread only. The running bar moves on the widget's clock while visible.
 #pragma once
 
@@ -30,6 +33,7 @@ class HalvorenProgressBar : public QWidget, public AccessibleControl {
   QSize sizeHint() const override { return QSize(200, 5); }
 
   QAccessible::Role accessibleRole() const override { return QAccessible::ProgressBar; }
+  QString accessibleText() const override;
   std::optional<AccessibleRange> accessibleValue() const override;
 
  protected:

@@ -14,6 +14,8 @@
 namespace halvoren {
 namespace {
 
+constexpr char kScreenPane[] = "halvoren-accessible-screen-pane";
+
 // Which kit bar `screen` holds as a direct child, or null.
 const QWidget* screenBarOf(const QWidget* screen) {
   for (const QObject* child : screen->children()) {
@@ -41,7 +43,8 @@ QAccessibleInterface* screenPaneFactory(const QString&, QObject* object) {
   if (!widget || widget->isWindow() || isAccessibleDialog(widget) ||
       dynamic_cast<AccessibleControl*>(widget) || qobject_cast<QAbstractScrollArea*>(widget))
     return nullptr;
-  return screenBarOf(widget) ? new ScreenPaneAccessible(widget) : nullptr;
+  return screenBarOf(widget) || widget->property(kScreenPane).toBool() ? new ScreenPaneAccessible(widget)
+                                                                       : nullptr;
 }
 
 }  // namespace
@@ -49,6 +52,11 @@ QAccessibleInterface* screenPaneFactory(const QString&, QObject* object) {
 QString screenBarTitle(const QWidget* screen) {
   const QWidget* bar = screen ? screenBarOf(screen) : nullptr;
   return bar ? bar->accessibleName() : QString();
+}
+
+void setAccessibleScreenPane(QWidget* screen) {
+  installScreenPaneAccessibility();
+  screen->setProperty(kScreenPane, true);
 }
 
 void installScreenPaneAccessibility() {

@@ -7,6 +7,9 @@
 //   auto* bar = new HalvorenAppBar(this);        // installs the interface: this screen reads as
 //   bar->topBar()->setTitle(u"Sync"_s);         // "Sync, pane" (its own accessibleName wins)
 //
+// A screen with chrome of its own instead of the kit's bar (a full-window viewer) is read as such a pane too
+// once it says so (setAccessibleScreenPane), under its accessibleName, else its first text.
+//
 // The title is read anew on every question. UI thread only.
 #pragma once
 
@@ -18,6 +21,10 @@ namespace halvoren {
 
 // The title of the kit's top bar that `screen` holds as a direct child; empty when it holds none.
 QString screenBarTitle(const QWidget* screen);
+
+// Has `screen`, which holds none of the kit's bars, read as a pane all the same; call it before the screen
+// is first read (in its constructor).
+void setAccessibleScreenPane(QWidget* screen);
 
 // Installs the interface once; the kit's top bars call it when they are made.
 void installScreenPaneAccessibility();

@@ -3,6 +3,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/ui/media/drag_to_dismiss.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/features/chat/presentation/file_preview/desktop_file_preview_system.h"
 #include "app/features/chat/presentation/media_viewer/media_viewer_actions.h"
 #include "app/features/chat/presentation/media_viewer/media_viewer_caption_bar.h"
@@ -56,7 +57,10 @@ MediaViewerScreen::MediaViewerScreen(foundation::ProviderContainer& container, M
       paging_(args_.messageId, args_.mediaIndex) {
   setObjectName(QStringLiteral("media-viewer"));
   setAttribute(Qt::WA_TranslucentBackground);
+  // It takes the keyboard itself (the arrows page, Escape closes): a reader hears which screen it is on.
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleScreenPane(this);
+  setAccessibleName(ChatMediaViewerStrings::of(this).mediaViewerTitle());
   videoHost_ = std::make_unique<ViewerVideoControllerHost>(services_.video);
   prefetcher_ = std::make_unique<ViewerPrefetcher>(ViewerPrefetcher::overCache(services_.cacheManager));
   // The container's clipboard: where the desktop has no share menu, a shared photo goes there.

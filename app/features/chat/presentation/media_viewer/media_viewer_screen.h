@@ -7,7 +7,7 @@
 // What it shows comes from the feed of its arguments (watched in the container); MediaViewerPaging keeps it
 // on the same item as the feed changes, the prefetcher and the neighbour pages warm what a swipe shows next,
 // and the video host owns the players; all are disposed with the screen. It closes by popping its route (when
-// the router can pop). Keys: "media-viewer", "media-viewer-page-<index>" on the page shown. UI thread only.
+// the router can pop). A reader hears it as the pane "Photos and videos". Keys: "media-viewer", "media-viewer-page-<index>" on the page shown. UI thread only.
 #pragma once
 
 #include "app/features/chat/presentation/file_preview/file_preview_system.h"

@@ -11,7 +11,7 @@
 
 namespace halvoren {
 
-SongSheetBody::SongSheetBody(QWidget* parent) : QScrollArea(parent) {
+SongSheetBody::SongSheetBody(QWidget* parent) : ScrollPageArea(parent) {
   setObjectName(QStringLiteral("song-sheet-body"));
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
@@ -40,7 +40,7 @@ bool SongSheetBody::viewportEvent(QEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(static_cast<QPaintEvent*>(event)->rect(), colors(this).background);
   }
-  return QScrollArea::viewportEvent(event);
+  return ScrollPageArea::viewportEvent(event);
 }
 
 SongSheetBody::~SongSheetBody() = default;

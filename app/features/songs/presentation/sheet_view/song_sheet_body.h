@@ -10,15 +10,18 @@
 //   body->addTrailing(audioSection);
 //
 // The lines are painted by one canvas (no widget per line) from a layout computed per width. With wrapping
-// off a long chord row is not broken: the page then scrolls sideways. UI thread only.
+// off a long chord row is not broken: the page then scrolls sideways. It is the kit's page area
+// (ScrollPageArea): the keys scroll it, and a reader hears it as a pane named by the header's title. UI
+// thread only.
 #pragma once
 
 #include "app/features/songs/domain/sheet/song_sheet.h"
 #include "app/features/songs/presentation/sheet_view/song_sheet_layout.h"
 #include "app/features/songs/presentation/sheet_view/song_text_styles.h"
 
+#include "app/core/ui/common/scroll_page_area.h"
+
 #include <QtCore/QMargins>
-#include <QtWidgets/QScrollArea>
 
 class QVBoxLayout;
 
@@ -26,7 +29,7 @@ namespace halvoren {
 
 class SongSheetCanvas;
 
-class SongSheetBody : public QScrollArea {
+class SongSheetBody : public ScrollPageArea {
   Q_OBJECT
 
  public:

@@ -76,11 +76,9 @@ class ComposerHost : public QWidget {
     const auto s = ChatComposerStrings::of(this);
     ChatComposerInputs in;
     in.onToggleEmoji = [] {};
-    in.emojiLabel = s.composerEmoji();
     in.onSend = [] {};
     in.hintText = s.composerMessageHint();
     in.sendLabel = s.composerSend();
-    in.attachLabel = s.composerAttach();
     in.onAttach = [] {};
     in.onSendVoice = [](VoiceRecording) {};
     in.voiceLabels = VoiceComposerLabels::of(s);

@@ -339,8 +339,6 @@ void ChatComposeBar::render() {
   in.onSend = [this] { onSend(); };
   in.hintText = strings.composerMessageHint();
   in.sendLabel = strings.composerSend();
-  in.attachLabel = strings.composerAttach();
-  in.emojiLabel = strings.composerEmoji();
   in.emojiPanelOpen = emojiOpen_;
   if (canPost) in.onToggleEmoji = [this] { toggleEmojiPanel(); };
   if (canPost && !editing) {

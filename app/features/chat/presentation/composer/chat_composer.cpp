@@ -13,6 +13,7 @@
 #include "app/features/chat/presentation/composer/composer_send_button.h"
 #include "app/features/chat/presentation/composer/composer_trailing_action.h"
 #include "app/features/chat/presentation/composer/recording_bar.h"
+#include "app/l10n/chat_composer_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -140,11 +141,12 @@ void ChatComposer::refresh() {
     face_ = Face::row;
   }
   static_cast<ReadOnlyNotice*>(readOnly_)->setText(inputs_.readOnlyText.value_or(QString()));
-  attach_->setAccessibleName(inputs_.attachLabel);
-  attach_->setToolTip(inputs_.attachLabel);
+  const ChatComposerStrings strings = ChatComposerStrings::of(this);
+  attach_->setAccessibleName(strings.composerAttach());
+  attach_->setToolTip(strings.composerAttach());
   attach_->setOnTap(inputs_.onAttach);
   field_->setHint(inputs_.hintText);
-  field_->setOnToggleEmoji(inputs_.onToggleEmoji, inputs_.emojiPanelOpen, inputs_.emojiLabel);
+  field_->setOnToggleEmoji(inputs_.onToggleEmoji, inputs_.emojiPanelOpen, strings.composerEmoji());
   if (inputs_.onPasteMedia) {
     std::shared_ptr<const ClipboardMediaAccess> clip = scope_.read(clipboardMediaAccessProvider);
     field_->setOnPasteMedia(inputs_.onPasteMedia, [clip] { return clip->readClipboardMedia(); });

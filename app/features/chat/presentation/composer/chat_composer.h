@@ -10,7 +10,8 @@
 //   in.onSendVoice = [this](VoiceRecording note) { sendVoice(note); };
 //   composer->setInputs(in);                          // again whenever the chat screen's inputs change
 //
-// The composer keeps no chat state: the chat screen owns the text, focus, reply and edit targets and hands
+// The composer names its attach button, emoji toggle and microphone itself, so a screen reader reads them on
+// every screen that shows it. The composer keeps no chat state: the chat screen owns the text, focus, reply and edit targets and hands
 // everything the member does to the callbacks. It never clears or changes the text. It follows the voice
 // recorder (voiceRecorderControllerProvider) on its own. UI thread only; the container, controller and
 // focus node must outlive it.
@@ -43,12 +44,10 @@ class TextEditingController;
 struct ChatComposerInputs {
   std::function<void()> onToggleEmoji;  // absent when the member cannot write
   bool emojiPanelOpen = false;
-  QString emojiLabel;
   bool canWrite = true;
   std::function<void()> onSend;
   QString hintText;
   QString sendLabel;
-  QString attachLabel;
   std::function<void()> onAttach;                   // absent while a message is edited
   std::function<void(VoiceRecording)> onSendVoice;  // absent while a message is edited
   std::optional<VoiceComposerLabels> voiceLabels;   // without them no recording face shows

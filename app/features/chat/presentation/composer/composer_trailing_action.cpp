@@ -7,6 +7,7 @@
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
 #include "app/features/chat/presentation/composer/composer_send_button.h"
 #include "app/features/chat/presentation/composer/voice_record_button.h"
+#include "app/l10n/chat_composer_strings.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
 
@@ -23,6 +24,10 @@ ComposerTrailingAction::ComposerTrailingAction(foundation::ProviderContainer& co
       send_(new ComposerSendButton(composer_glyphs::send, QString(), this)) {
   setFixedSize(44, 44);
   stub_->setObjectName(QStringLiteral("mic"));
+  // The microphone shown where nothing is recorded (while a message is edited, in a draft chat) reads as the
+  // recording one does.
+  stub_->setAccessibleName(ChatComposerStrings::of(this).composerHoldToRecord());
+  stub_->setToolTip(stub_->accessibleName());
   send_->setObjectName(QStringLiteral("send"));
   fade_ = std::make_unique<ClockAnimation>(clockOf(this), 220ms);
   fade_->setOnTick([this] {

@@ -1,9 +1,11 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // Every screen of the route table, as the client builds it for its row, signed in over a server that knows
 // the user and their church and has nothing else to tell, in English and in Russian: a screen reader reads
-// each of its controls well (testing::badlyReadControls). Each row names its screen and what is read badly
+// each of its controls well (testing::badlyReadControls). A row whose screen needs more than its location
+// opens with its sample (app_screen_samples_test_support.h). Each row names its screen and what is read badly
 // there; a row that fails does not stop the others.
 #include "app/main/app_screen_catalog.h"
+#include "app/main/app_screen_samples_test_support.h"
 #include "app/main/root/halvor_app.h"
 #include "app/main/start_up.h"
 
@@ -30,6 +32,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -59,9 +62,15 @@ QString withoutName(const QString& finding) {
   return plain;
 }
 
-// The row's location with each parameter set to 1, and those parameters.
-foundation::RouteState stateOf(const QString& key) {
+// The row's location with each parameter set to 1, and those parameters; with the sample's extra, and its
+// query when it gives a location.
+foundation::RouteState stateOf(const QString& key, const testing::RouteSampleValue& sample) {
   foundation::RouteState state;
+  state.extra = sample.extra;
+  const QUrl sampleLocation(sample.location);
+  for (const auto& [name, value] : QUrlQuery(sampleLocation).queryItems(QUrl::FullyDecoded)) {
+    state.queryParameters.insert(name, value);
+  }
   const QString pattern = key.section(u'#', 0, 0);
   QStringList segments = pattern.split(u'/');
   for (QString& segment : segments) {
@@ -70,7 +79,7 @@ foundation::RouteState stateOf(const QString& key) {
     segment = u"1"_s;
   }
   state.path = segments.join(u'/');
-  state.location = state.path;
+  state.location = sampleLocation.hasQuery() ? state.path + u'?' + sampleLocation.query() : state.path;
   state.pageKey = u"page-"_s + key;
   return state;
 }
@@ -146,14 +155,14 @@ class AppScreensAccessibilityTest : public ::testing::Test {
     return transport_->requests().size() == asked;
   }
 
-  // What the screen of `key` reads badly once shown in a window of the desktop's size, without names; null
-  // when its builder makes nothing from a location alone (a row that needs its extra).
-  std::optional<QStringList> findingsOf(const QString& key) {
+  // What the screen of `key`, opened with `sample`, reads badly once shown in a window of the desktop's size,
+  // without names; null when its builder makes nothing of it.
+  std::optional<QStringList> findingsOf(const QString& key, const testing::RouteSampleValue& sample) {
     const AppScreenBuilder* build = registry_->builder(key);
     if (!build) return QStringList();
     QWidget window;
     window.resize(1100, 760);
-    QWidget* screen = (*build)(*scope_->container, stateOf(key));
+    QWidget* screen = (*build)(*scope_->container, stateOf(key, sample));
     if (!screen) return std::nullopt;
     screen->setParent(&window);
     screen->setGeometry(window.rect());
@@ -186,14 +195,23 @@ TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndR
   start(true);
   ASSERT_TRUE(scope_);
   ScreenLanguage language;
-  QStringList needArguments;
+  const QStringList keys = appRouteScreenKeys();
+  QStringList unopened;
+  QStringList notOpenable;
   for (const char* code : {"en", "ru"}) {
     language.apply(QLocale(QString::fromLatin1(code)));
-    for (const QString& key : appRouteScreenKeys()) {
+    for (const QString& key : keys) {
       SCOPED_TRACE((QString::fromLatin1(code) + u' ' + key).toStdString());
-      const std::optional<QStringList> found = findingsOf(key);
+      const testing::RouteSample* sample = testing::routeSampleOf(key);
+      if (sample && !sample->make) {
+        notOpenable.append(key + u": "_s + sample->whyNotOpenable);
+        continue;
+      }
+      const std::optional<QStringList> found =
+          findingsOf(key, sample ? sample->make() : testing::RouteSampleValue{});
       if (!found) {
-        needArguments.append(key);
+        unopened.append(sample ? u"the sample extra of route "_s + key + u" builds no screen"_s
+                               : u"route "_s + key + u" needs a sample extra"_s);
         continue;
       }
       EXPECT_EQ(*found, QStringList()) << code << " " << key.toStdString();
@@ -203,8 +221,14 @@ TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndR
   for (const QString& known : kKnownBadlyRead) {
     EXPECT_TRUE(knownSeen_.contains(known)) << "mended, off the list: " << known.toStdString();
   }
-  needArguments.removeDuplicates();
-  std::cout << "Rows built only with their extra: " << needArguments.join(u", "_s).toStdString() << "\n";
+  unopened.removeDuplicates();
+  for (const QString& missing : unopened) ADD_FAILURE() << missing.toStdString();
+  for (const QString& key : testing::routeSamples().keys()) {
+    EXPECT_TRUE(keys.contains(key)) << "a sample extra for " << key.toStdString() << ", which is no route";
+  }
+  notOpenable.removeDuplicates();
+  if (!notOpenable.isEmpty())
+    std::cout << "Rows not opened: " << notOpenable.join(u"; "_s).toStdString() << "\n";
 }
 
 // The first Tab in the client's window, once it shows its first screen after start, reaches a control that

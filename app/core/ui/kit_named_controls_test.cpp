@@ -119,14 +119,19 @@ TEST_F(KitNamedControlsTest, EachPieceIsReadByANameItsScreenShows) {
          return screen;
        },
        QAccessible::Pane, u"Ideas"_s},
-      {"a screen with chrome of its own that takes the keyboard, read as a pane",
+      {"a screen with chrome of its own that takes the keyboard, named before it is placed",
        [](QWidget* screen) {
-         screen->setFocusPolicy(Qt::StrongFocus);
-         setAccessibleScreenPane(screen);
-         screen->setAccessibleName(u"Photos and videos"_s);
-         screen->layout()->addWidget(
-             new KitLabel(u"Anna Petrova"_s, TextStyles::body, labelColor(true), screen));
-         return screen;
+         // As a builder makes it: without a parent, named (and so read) in its constructor.
+         auto* viewer = new QWidget;
+         viewer->setFocusPolicy(Qt::StrongFocus);
+         setAccessibleScreenPane(viewer);
+         viewer->setAccessibleName(u"Photos and videos"_s);
+         QAccessible::queryAccessibleInterface(viewer);
+         viewer->setParent(screen);
+         (new QVBoxLayout(viewer))
+             ->addWidget(new KitLabel(u"Anna Petrova"_s, TextStyles::body, labelColor(true), viewer));
+         screen->layout()->addWidget(viewer);
+         return viewer;
        },
        QAccessible::Pane, u"Photos and videos"_s},
       {"a list without a name of its own in a screen under a bar",

@@ -5,6 +5,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_text.h"
 #include "app/core/theme/text_styles.h"
+#include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/media/avatar_images.h"
@@ -113,7 +114,9 @@ class ViewerPlaceholder : public TapTarget {
 AvatarViewerScreen::AvatarViewerScreen(AvatarViewerArgs args, QWidget* parent)
     : QWidget(parent), args_(std::move(args)) {
   setObjectName(QStringLiteral("avatar-viewer"));
-  // Read as a dialog under the name of whose photo it shows.
+  // Read as a dialog under the name of whose photo it shows, in a modal route or on a page of its own, made
+  // so before anything reads it (it is made without a parent for its page).
+  setAccessibleDialog(this);
   setAccessibleName(args_.label);
   setFocusPolicy(Qt::StrongFocus);
   stage_ = new QWidget;

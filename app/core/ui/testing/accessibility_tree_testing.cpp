@@ -65,6 +65,10 @@ QString toggleFault(const AccessibleNode& node) {
 QString controlFault(const AccessibleNode& node) {
   if (node.role == QAccessible::Client || node.role == QAccessible::NoRole)
     return QStringLiteral("read as a nameless panel");
+  // Qt keeps the interface it made for a widget: one made while the widget had no parent yet (a screen that
+  // sets its name in its constructor, before the router places it) still reads it as a window.
+  if (node.role == QAccessible::Window && node.widget && !node.widget->isWindow())
+    return QStringLiteral("read as a window");
   if (node.name.trimmed().isEmpty()) return QStringLiteral("without a name");
   return toggleFault(node);
 }

@@ -1,6 +1,6 @@
 // Reading a screen as a screen reader does, through Qt's accessibility interfaces: the tree under a widget
 // (role, name and the widget's key of each visible node) and the controls it would announce badly: a control
-// read as a nameless panel ("filler", Qt's Client role) or without a name.
+// read as a nameless panel ("filler", Qt's Client role), as a window while it lies in one, or without a name.
 //
 //   const QList<AccessibleNode> tree = accessibleTree(screen);
 //   EXPECT_EQ(badlyReadControls(screen), QStringList());
@@ -48,7 +48,8 @@ QList<AccessibleNode> accessibleTree(QWidget* root);
 bool isControl(const AccessibleNode& node);
 
 // "key (role, class) "name": what is wrong" for every control read badly: as a nameless panel (Qt's Client
-// role) or without a name (a nameless Tab stop among them), a toggle without its checkable (a tab: selectable)
+// role), as a window while it lies in one (an interface Qt made before the widget was placed) or without a
+// name (a nameless Tab stop among them), a toggle without its checkable (a tab: selectable)
 // state or whose read state is not the one it shows, and a painted row or pressable mark without a name.
 QStringList badlyReadControls(QWidget* root);
 // The same for one widget: what is wrong with how it is read as a control, or nothing.

@@ -60,9 +60,9 @@ class AlwaysOffSwitch : public ToggleTarget {
   std::optional<bool> accessibleChecked() const override { return false; }
 };
 
-// A plain widget is read as a nameless panel, or as a nameless window once another test's window took the
-// keyboard before.
-const QString kNamelessPanel = QStringLiteral("read as a nameless panel|without a name");
+// A plain widget is read as a nameless panel, or as a window (or a nameless one) once another test's window
+// took the keyboard before.
+const QString kNamelessPanel = QStringLiteral("read as a nameless panel|read as a window|without a name");
 
 struct Case {
   const char* what;
@@ -122,6 +122,15 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
        },
        kNamelessPanel},
       {"a named button", [] { return named(new QPushButton(u"Send"_s), {}); }, {}},
+      {"a panel that takes the keyboard, read before it was placed",
+       [] {
+         installKitAccessibility();
+         QWidget* w = named(new QWidget, u"Photos and videos"_s);
+         w->setFocusPolicy(Qt::StrongFocus);
+         QAccessible::queryAccessibleInterface(w);
+         return w;
+       },
+       u"read as a window"_s},
       {"a chip read as a button without its state",
        [] { return named(tapped(new StatelessChip), u"Unread"_s); }, u"a toggle not read as checkable"_s},
       {"a switch that is on and reads as off",

@@ -7,6 +7,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QWidget>
@@ -15,6 +16,18 @@ namespace halvoren {
 namespace {
 
 constexpr char kScreenPane[] = "halvoren-accessible-screen-pane";
+
+// Qt keeps the interface it made for a widget; one made before a marked screen was placed (a builder makes
+// screens without a parent, and a name set in the constructor is read at once) read it as a window. Each
+// time the screen is placed it is read again, as the pane it now is.
+class ScreenPanePlacement : public QObject {
+ public:
+  explicit ScreenPanePlacement(QWidget* screen) : QObject(screen) { screen->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ParentChange) rebuildAccessibleInterface(watched);
+    return false;
+  }
+};
 
 // Which kit bar `screen` holds as a direct child, or null.
 const QWidget* screenBarOf(const QWidget* screen) {
@@ -56,7 +69,10 @@ QString screenBarTitle(const QWidget* screen) {
 
 void setAccessibleScreenPane(QWidget* screen) {
   installScreenPaneAccessibility();
+  if (screen->property(kScreenPane).toBool()) return;
   screen->setProperty(kScreenPane, true);
+  new ScreenPanePlacement(screen);
+  rebuildAccessibleInterface(screen);
 }
 
 void installScreenPaneAccessibility() {

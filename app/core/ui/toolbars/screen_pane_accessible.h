@@ -22,8 +22,8 @@ namespace halvoren {
 // The title of the kit's top bar that `screen` holds as a direct child; empty when it holds none.
 QString screenBarTitle(const QWidget* screen);
 
-// Has `screen`, which holds none of the kit's bars, read as a pane all the same; call it before the screen
-// is first read (in its constructor).
+// Has `screen`, which holds none of the kit's bars, read as a pane all the same, also when it is made and
+// named before it is placed (in its constructor, without a parent).
 void setAccessibleScreenPane(QWidget* screen);
 
 // Installs the interface once; the kit's top bars call it when they are made.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerCalendarScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerCalendarScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> calendarOverrides();
 

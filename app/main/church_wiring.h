@@ -11,6 +11,7 @@
 #pragma once
 
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerChurchScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerChurchScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> churchOverrides();
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerCovenantScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerCovenantScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> covenantOverrides();
 

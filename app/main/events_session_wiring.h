@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_base.h"
 #include "foundation/di/provider_container.h"
@@ -20,7 +21,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerEventsSessionAreaScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerEventsSessionAreaScreens(AppScreenRegistry& registry);
 void appendEventsSessionAreaPaneRoutes(std::vector<PaneRoute>& routes,
                                        foundation::ProviderContainer* container);
 std::vector<foundation::Override> eventsSessionAreaOverrides();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ class AppScreenRegistry;
 // The name under which a directory card (std::shared_ptr<const api::GroupPublicCard>) is a route's extra.
 inline constexpr auto kGroupPublicCardExtraType = "GroupPublicCard";
 
-void registerGroupsScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerGroupsScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> groupsOverrides();
 

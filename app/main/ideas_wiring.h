@@ -10,6 +10,7 @@
 #pragma once
 
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerIdeasScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerIdeasScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> ideasOverrides();
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/chat/presentation/message_menus/answer_question_view.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_base.h"
 #include "foundation/di/provider_container.h"
@@ -24,7 +25,7 @@ class AppScreenRegistry;
 class AskQuestionRepository;
 class ChatComposeDialogs;
 
-void registerQuestionsScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerQuestionsScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> questionsOverrides();
 

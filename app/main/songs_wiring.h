@@ -11,6 +11,7 @@
 #pragma once
 
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ class AppScreenRegistry;
 class HomePaneRegistry;
 class SessionResetRegistry;
 
-void registerSongsScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSongsScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> songsOverrides();
 

@@ -12,6 +12,7 @@
 #include "app/features/chat/presentation/file_preview/file_preview_args.h"
 #include "app/features/storage/domain/storage_media_url.h"
 #include "app/features/storage/presentation/storage_files_screen_opener.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_base.h"
 #include "foundation/di/provider_container.h"
@@ -22,7 +23,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerStorageFilesScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerStorageFilesScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> storageFilesOverrides();
 

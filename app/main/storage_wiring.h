@@ -9,12 +9,14 @@
 // wiring; until it is, the location shows the router's error page. Pure construction; UI thread.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 class SessionResetRegistry;
 
-void registerStorageScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerStorageScreens(AppScreenRegistry& registry);
 
 // The next user starts without the previous user's storage figures, file lists or cache measurement.
 void registerStorageResetSteps(SessionResetRegistry& registry);

@@ -5,10 +5,12 @@
 // Start-up calls it once while building the registry.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerMarketScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerMarketScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

@@ -6,6 +6,8 @@
 // Start-up calls it once while building the registry.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 #include <chrono>
 
 namespace halvoren {
@@ -14,6 +16,6 @@ class AppScreenRegistry;
 
 inline constexpr std::chrono::milliseconds kSplashDuration{4800};
 
-void registerSplashScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSplashScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

@@ -21,6 +21,7 @@
 
 #include "foundation/di/family_key.h"
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 namespace halvoren::foundation {
 
@@ -42,23 +43,24 @@ class Family final : public FamilyBase {
   using Member = P;
   using Recipe = typename P::template FamilyRecipe<Arg>;
 
-  static Family keepAlive(QString name, Recipe recipe) {
+  // Each runs once per family, as the library loads (run_once.h).
+  HALVOREN_RUN_ONCE_WHOLE static Family keepAlive(QString name, Recipe recipe) {
     return Family(detail::makeProviderInfo(std::move(name), false), std::move(recipe));
   }
-  static Family autoDispose(QString name, Recipe recipe) {
+  HALVOREN_RUN_ONCE_WHOLE static Family autoDispose(QString name, Recipe recipe) {
     return Family(detail::makeProviderInfo(std::move(name), true), std::move(recipe));
   }
   // Notifier kinds only: each member's notifier is made from (Ref&, const Arg&), or from the key alone.
-  static Family keepAlive(QString name) {
+  HALVOREN_RUN_ONCE_WHOLE static Family keepAlive(QString name) {
     return keepAlive(std::move(name), P::template defaultFamilyRecipe<Arg>());
   }
-  static Family autoDispose(QString name) {
+  HALVOREN_RUN_ONCE_WHOLE static Family autoDispose(QString name) {
     return autoDispose(std::move(name), P::template defaultFamilyRecipe<Arg>());
   }
-  static Family mustOverride(QString name, QString message = {}) {
+  HALVOREN_RUN_ONCE_WHOLE static Family mustOverride(QString name, QString message = {}) {
     return Family(detail::makeProviderInfo(std::move(name), false, std::move(message)), Recipe());
   }
-  Family alwaysNotify() const {
+  HALVOREN_RUN_ONCE_WHOLE Family alwaysNotify() const {
     return Family(detail::withNotifyPolicy(*info(), NotifyPolicy::Always), recipe_);
   }
 

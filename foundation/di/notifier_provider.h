@@ -125,8 +125,12 @@ class NotifierKind : public ProviderKind<Self, V, std::function<std::shared_ptr<
   using Base::keepAlive;
   using typename Base::Recipe;
 
-  static Self keepAlive(QString name) { return Base::keepAlive(std::move(name), defaultRecipe()); }
-  static Self autoDispose(QString name) { return Base::autoDispose(std::move(name), defaultRecipe()); }
+  HALVOREN_RUN_ONCE_WHOLE static Self keepAlive(QString name) {
+    return Base::keepAlive(std::move(name), defaultRecipe());
+  }
+  HALVOREN_RUN_ONCE_WHOLE static Self autoDispose(QString name) {
+    return Base::autoDispose(std::move(name), defaultRecipe());
+  }
 
   NotifierHandle<Self> notifier() const { return NotifierHandle<Self>(static_cast<const Self&>(*this)); }
 

@@ -17,6 +17,7 @@
 
 #include "foundation/di/listenable.h"
 #include "foundation/di/provider_base.h"
+#include "foundation/di/run_once.h"
 
 #include <functional>
 #include <memory>
@@ -62,16 +63,17 @@ class ProviderKind : public ProviderBase {
     Recipe recipe;
   };
 
-  static Self keepAlive(QString name, Recipe recipe) {
+  // Each runs once per provider, as the library loads (run_once.h).
+  HALVOREN_RUN_ONCE_WHOLE static Self keepAlive(QString name, Recipe recipe) {
     return Self(Parts{makeProviderInfo(std::move(name), false), nullptr, std::move(recipe)});
   }
-  static Self autoDispose(QString name, Recipe recipe) {
+  HALVOREN_RUN_ONCE_WHOLE static Self autoDispose(QString name, Recipe recipe) {
     return Self(Parts{makeProviderInfo(std::move(name), true), nullptr, std::move(recipe)});
   }
-  static Self mustOverride(QString name, QString message = {}) {
+  HALVOREN_RUN_ONCE_WHOLE static Self mustOverride(QString name, QString message = {}) {
     return Self(Parts{makeProviderInfo(std::move(name), false, std::move(message)), nullptr, Recipe()});
   }
-  Self alwaysNotify() const {
+  HALVOREN_RUN_ONCE_WHOLE Self alwaysNotify() const {
     return Self(Parts{withNotifyPolicy(*info(), NotifyPolicy::Always), key().arg, recipe_});
   }
 

@@ -364,6 +364,54 @@ TEST(AppRouteTableRegistryTest, StartUpOverrideFeedsTheAppRouterAndKeepsNullScre
   EXPECT_EQ(nullPage.route->builder(nullPage.state), nullptr) << "the clamp does not hide a missing screen";
 }
 
+// Counts the copies made of what captures it; a move is not a copy.
+struct CopyCounter {
+  explicit CopyCounter(int* copies) : copies(copies) {}
+  CopyCounter(const CopyCounter& other) : copies(other.copies) { ++*copies; }
+  CopyCounter(CopyCounter&&) noexcept = default;
+  CopyCounter& operator=(const CopyCounter&) = delete;
+  int* copies;
+};
+
+// Each copy of a feature's builder or check would run a piece of that feature's code while start-up fills the
+// registry: they are moved in, also as the registry grows, and a later one for a key still replaces the first.
+TEST(AppRouteTableRegistryTest, BuildersAndChecksAreMovedInNotCopied) {
+  int copies = 0;
+  QStringList built;
+  AppScreenRegistry registry;
+  const QStringList keys = appRouteScreenKeys();
+  for (const QString& key : keys) {
+    registry.add(key,
+                 [counter = CopyCounter(&copies), key, &built](foundation::ProviderContainer&,
+                                                               const RouteState&) -> QWidget* {
+                   built.append(key);
+                   return nullptr;
+                 });
+  }
+  registry.add(keys.first(),
+               [counter = CopyCounter(&copies), &built](foundation::ProviderContainer&,
+                                                        const RouteState&) -> QWidget* {
+                 built.append(u"again"_s);
+                 return nullptr;
+               });
+  registry.addExtraType(
+      u"Anything"_s, [counter = CopyCounter(&copies)](const std::any& extra) { return extra.has_value(); });
+  registry.addExtraType<Group>(QString::fromLatin1(RouteExtraTypes::kSmallGroup));
+  EXPECT_EQ(copies, 0) << "copies of builders or checks made while registering";
+
+  foundation::ProviderContainer container;
+  for (const QString& key : {keys.first(), keys.last()}) {
+    const AppScreenBuilder* builder = registry.builder(key);
+    ASSERT_NE(builder, nullptr) << qPrintable(key);
+    EXPECT_EQ((*builder)(container, RouteState{}), nullptr);
+  }
+  EXPECT_EQ(built, (QStringList{u"again"_s, keys.last()}));
+  EXPECT_TRUE(registry.extraIs(u"Anything"_s, std::any(1)));
+  EXPECT_TRUE(registry.extraIs(QString::fromLatin1(RouteExtraTypes::kSmallGroup),
+                               std::any(std::make_shared<const Group>())));
+  EXPECT_EQ(copies, 0);
+}
+
 TEST(AppRouteTableKeysTest, EveryScreenKeyIsListedOnceInTableOrder) {
   const QStringList keys = appRouteScreenKeys();
   EXPECT_EQ(keys.first(), u"/maintenance"_s);

@@ -21,6 +21,7 @@
 
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/di/run_once.h"
 #include "foundation/router/route.h"
 
 #include <QtCore/QHash>
@@ -43,15 +44,16 @@ class AppScreenRegistry {
  public:
   // Registers the builder of the row whose full pattern is `pattern`
   // ("/groups/:groupId/meetings/:meetingId"); a later call for the same pattern replaces the earlier one.
+  // Moved in, not copied: a copy would run a piece of each feature's code at start-up.
   void add(const QString& pattern, AppScreenBuilder builder) {
-    builders_.insert(pattern, std::move(builder));
+    builders_.emplace(pattern, std::move(builder));
   }
   // Names an extra type for the guards; `check` says whether an extra is an instance of it.
   void addExtraType(const QString& typeName, AppExtraCheck check) {
-    extraChecks_.insert(typeName, std::move(check));
+    extraChecks_.emplace(typeName, std::move(check));
   }
   template <typename T>
-  void addExtraType(const QString& typeName) {
+  HALVOREN_RUN_ONCE_WHOLE void addExtraType(const QString& typeName) {
     addExtraType(typeName, [](const std::any& extra) {
       return std::any_cast<std::shared_ptr<const T>>(&extra) != nullptr;
     });

@@ -11,6 +11,7 @@
 
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/domain/person_ref.h"
+#include "foundation/di/run_once.h"
 
 #include <any>
 #include <optional>
@@ -19,7 +20,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerContactDetailScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerContactDetailScreens(AppScreenRegistry& registry);
 ContactDetailBuilder contactDetailBuilder();
 std::optional<PersonRef> personRefFromExtra(const std::any& extra);
 

@@ -7,10 +7,12 @@
 // Start-up only; UI thread.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerContactIntroScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerContactIntroScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

@@ -6,10 +6,12 @@
 // Start-up only; UI thread.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerContactsScanScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerContactsScanScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

@@ -11,6 +11,7 @@
 
 #include "app/core/navigation/panes/pane_route.h"
 #include "app/features/family/domain/family_member.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -25,7 +26,7 @@ class AppScreenRegistry;
 std::any familyMemberExtra(const FamilyMember& member);
 std::optional<FamilyMember> familyMemberFromExtra(const std::any& extra);
 
-void registerFamilyScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerFamilyScreens(AppScreenRegistry& registry);
 void appendFamilyPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

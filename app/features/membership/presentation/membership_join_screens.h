@@ -6,10 +6,12 @@
 // Start-up only; UI thread.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerMembershipJoinScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerMembershipJoinScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

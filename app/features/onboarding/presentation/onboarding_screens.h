@@ -7,10 +7,12 @@
 // Start-up calls it once while building the registry.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerOnboardingScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerOnboardingScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

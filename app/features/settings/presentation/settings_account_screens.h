@@ -13,6 +13,7 @@
 #include "app/core/utils/external_links.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/di/run_once.h"
 
 #include <QtCore/QUrl>
 
@@ -26,7 +27,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerSettingsAccountScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSettingsAccountScreens(AppScreenRegistry& registry);
 void appendSettingsAccountPaneRoutes(std::vector<PaneRoute>& routes,
                                      foundation::ProviderContainer* container);
 QWidget* buildSettingsDevicesSectionScreen(foundation::ProviderContainer& container,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -22,7 +23,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerSettingsPrivacyScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSettingsPrivacyScreens(AppScreenRegistry& registry);
 void appendSettingsPrivacyPaneRoutes(std::vector<PaneRoute>& routes,
                                      foundation::ProviderContainer* container);
 

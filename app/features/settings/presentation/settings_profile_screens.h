@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -23,7 +24,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerSettingsProfileScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSettingsProfileScreens(AppScreenRegistry& registry);
 void appendSettingsProfilePaneRoutes(std::vector<PaneRoute>& routes,
                                      foundation::ProviderContainer* container);
 // The my-profile section; its back runs `onClose` (without one it goes back as a route does).

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -22,7 +23,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerSettingsShellScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSettingsShellScreens(AppScreenRegistry& registry);
 void appendSettingsShellPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 QWidget* buildSettingsAppearanceSectionScreen(foundation::ProviderContainer& container,

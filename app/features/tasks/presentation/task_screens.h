@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -28,7 +29,7 @@ class AppScreenRegistry;
 // The task id of a location's segment: digits only, above 0.
 std::optional<qint64> parseTaskRouteId(const QString& segment);
 
-void registerTaskScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerTaskScreens(AppScreenRegistry& registry);
 PaneRouteList tasksPaneRoutes(foundation::ProviderContainer& container);
 PaneRouteList buildTasksPaneRoutes(foundation::Ref& ref);
 

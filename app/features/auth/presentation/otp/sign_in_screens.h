@@ -11,9 +11,10 @@
 #pragma once
 
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "foundation/di/run_once.h"
 
 namespace halvoren {
 
-void registerSignInScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSignInScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

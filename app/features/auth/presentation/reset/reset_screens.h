@@ -9,9 +9,10 @@
 #pragma once
 
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "foundation/di/run_once.h"
 
 namespace halvoren {
 
-void registerResetScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerResetScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

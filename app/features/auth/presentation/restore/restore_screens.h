@@ -6,9 +6,10 @@
 #pragma once
 
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "foundation/di/run_once.h"
 
 namespace halvoren {
 
-void registerRestoreScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerRestoreScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -19,7 +20,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerCalendarDetailScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerCalendarDetailScreens(AppScreenRegistry& registry);
 void appendCalendarDetailPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

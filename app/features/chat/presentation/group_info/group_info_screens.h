@@ -7,10 +7,12 @@
 // UI thread only.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerChatGroupInfoScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerChatGroupInfoScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

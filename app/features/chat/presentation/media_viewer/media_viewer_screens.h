@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/features/chat/presentation/media_viewer/media_item.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -27,7 +28,7 @@ namespace halvoren {
 class AppScreenRegistry;
 class MediaAuthHeaders;
 
-void registerChatMediaViewerScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerChatMediaViewerScreens(AppScreenRegistry& registry);
 
 std::optional<MediaViewerArgs> mediaViewerArgsOfExtra(const std::any& extra);
 

@@ -6,6 +6,7 @@
 // UI thread only.
 #pragma once
 
+#include "foundation/di/run_once.h"
 #include "foundation/router/route.h"
 
 #include <QtCore/QString>
@@ -16,7 +17,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerChatPostComposerScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerChatPostComposerScreens(AppScreenRegistry& registry);
 
 // The channel title a route extra carries when it is a text, else none.
 std::optional<QString> channelPostTitleOfExtra(const std::any& extra);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/features/chat/presentation/open/chat_args.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_base.h"
 
@@ -20,7 +21,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerChatScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerChatScreens(AppScreenRegistry& registry);
 
 foundation::Override chatScreenBuilderOverride();
 

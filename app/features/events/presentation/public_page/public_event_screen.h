@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/features/events/data/public_event_repository.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/reactive/async_value.h"
@@ -44,6 +45,6 @@ class PublicEventScreen : public QWidget {
   RebuiltScrollPage* page_;
 };
 
-void registerPublicEventScreens(class AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerPublicEventScreens(class AppScreenRegistry& registry);
 
 }  // namespace halvoren

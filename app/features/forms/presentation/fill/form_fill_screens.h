@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -25,7 +26,7 @@ class AppScreenRegistry;
 // The form id of a path segment: digits only, within 64 bits, above zero.
 std::optional<qint64> formIdSegment(const QString& segment);
 
-void registerFormFillScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerFormFillScreens(AppScreenRegistry& registry);
 void appendFormFillPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

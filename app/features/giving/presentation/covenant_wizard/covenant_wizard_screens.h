@@ -6,10 +6,12 @@
 // Pure construction; the builder runs on the UI thread.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerCovenantWizardScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerCovenantWizardScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

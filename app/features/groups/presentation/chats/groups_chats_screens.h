@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -22,7 +23,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerGroupsChatsScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerGroupsChatsScreens(AppScreenRegistry& registry);
 void appendGroupsChatsPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

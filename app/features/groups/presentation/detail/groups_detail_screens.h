@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -21,7 +22,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerGroupsDetailScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerGroupsDetailScreens(AppScreenRegistry& registry);
 void appendGroupsDetailPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

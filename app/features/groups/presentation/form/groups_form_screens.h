@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -20,7 +21,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerGroupsFormScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerGroupsFormScreens(AppScreenRegistry& registry);
 void appendGroupsFormPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

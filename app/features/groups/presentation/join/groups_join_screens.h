@@ -8,10 +8,12 @@
 // A group id segment that is not a decimal integer builds no screen. UI thread only.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerGroupsJoinScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerGroupsJoinScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

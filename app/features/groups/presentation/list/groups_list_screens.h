@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -18,7 +19,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerGroupsListScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerGroupsListScreens(AppScreenRegistry& registry);
 void appendGroupsListPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

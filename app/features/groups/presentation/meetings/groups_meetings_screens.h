@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -19,7 +20,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerGroupsMeetingsScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerGroupsMeetingsScreens(AppScreenRegistry& registry);
 void appendGroupsMeetingsPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

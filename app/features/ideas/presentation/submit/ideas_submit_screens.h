@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -21,7 +22,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerIdeasSubmitScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerIdeasSubmitScreens(AppScreenRegistry& registry);
 void appendIdeasSubmitPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -23,7 +24,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerMinistriesDetailScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerMinistriesDetailScreens(AppScreenRegistry& registry);
 void appendMinistriesDetailPaneRoutes(std::vector<PaneRoute>& routes,
                                       foundation::ProviderContainer* container);
 

@@ -6,10 +6,12 @@
 // UI thread only.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerQuestionsAskScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerQuestionsAskScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

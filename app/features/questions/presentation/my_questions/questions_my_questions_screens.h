@@ -8,10 +8,12 @@
 // UI thread only.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerQuestionsMyQuestionsScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerQuestionsMyQuestionsScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

@@ -12,6 +12,7 @@
 
 #include "app/core/navigation/panes/pane_route.h"
 #include "app/features/songs/domain/song.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -27,7 +28,7 @@ inline constexpr auto kSongDetailLocation = "/songs/detail";
 // The extra that "/songs/detail" takes.
 std::any songRouteExtra(Song song);
 
-void registerSongsDetailScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSongsDetailScreens(AppScreenRegistry& registry);
 void appendSongsDetailPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

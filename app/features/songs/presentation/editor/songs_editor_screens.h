@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -17,7 +18,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerSongsEditorScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSongsEditorScreens(AppScreenRegistry& registry);
 void appendSongsEditorPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

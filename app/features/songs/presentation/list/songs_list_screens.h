@@ -6,10 +6,12 @@
 // UI thread only.
 #pragma once
 
+#include "foundation/di/run_once.h"
+
 namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerSongsListScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSongsListScreens(AppScreenRegistry& registry);
 
 }  // namespace halvoren

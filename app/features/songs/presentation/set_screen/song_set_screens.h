@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/songs/domain/song_set.h"
+#include "foundation/di/run_once.h"
 
 #include "app/core/navigation/panes/pane_route.h"
 
@@ -28,7 +29,7 @@ inline constexpr auto kSongSetDetailLocation = "/song-sets/detail";
 // The extra that "/song-sets/detail" and "/song-sets/play" take.
 std::any songSetRouteExtra(SongSet set);
 
-void registerSongSetScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerSongSetScreens(AppScreenRegistry& registry);
 void appendSongSetPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container);
 
 }  // namespace halvoren

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -20,7 +21,7 @@ class AppScreenRegistry;
 
 inline constexpr auto kDutyDraftExtraType = "DutyDraft";
 
-void registerDutyScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerDutyScreens(AppScreenRegistry& registry);
 PaneRouteList dutyPaneRoutes(foundation::ProviderContainer& container);
 // `routes` with the rotation rows in front of them.
 PaneRouteList withDutyPaneRoutes(const PaneRouteList& routes, foundation::ProviderContainer& container);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -25,7 +26,7 @@ struct TaskEditorDraft;
 // The draft an extra carries, or none for any other extra.
 std::optional<TaskEditorDraft> taskEditorDraftOf(const std::any& extra);
 
-void registerTaskEditorScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerTaskEditorScreens(AppScreenRegistry& registry);
 PaneRouteList withTaskEditorPaneRoutes(PaneRouteList routes, foundation::ProviderContainer& container);
 PaneRouteList buildTasksPaneRoutesWithEditor(foundation::Ref& ref);
 

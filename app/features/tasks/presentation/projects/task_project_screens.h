@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -19,7 +20,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 
-void registerTaskProjectScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerTaskProjectScreens(AppScreenRegistry& registry);
 PaneRouteList withTaskProjectPaneRoutes(const PaneRouteList& routes,
                                         foundation::ProviderContainer& container);
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"
+#include "foundation/di/run_once.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -25,7 +26,7 @@ class AppScreenRegistry;
 // The title an extra carries: the text when it is one, else none.
 std::optional<QString> taskScopeTitleOf(const std::any& extra);
 
-void registerTaskScopeScreens(AppScreenRegistry& registry);
+HALVOREN_RUN_ONCE void registerTaskScopeScreens(AppScreenRegistry& registry);
 PaneRouteList withTaskScopePaneRoutes(const PaneRouteList& routes, foundation::ProviderContainer& container);
 
 }  // namespace halvoren

@@ -4,6 +4,7 @@
 #include "app/core/boot/boot_stall_guard.h"
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_services.h"
 #include "app/core/offline/connectivity_providers.h"
@@ -77,7 +78,10 @@ QList<AppBootStep> appBootSteps() {
                 [](foundation::ProviderContainer& container, Subscriptions&) {
                   container.read(clipboardMediaAccessProvider)->removeClipboardFiles();
                 }});
-  steps.append(readStep("foregroundStateSync", foregroundStateSyncProvider));
+  // Its first write of the foreground keys would come before the first screen's rows on the database's thread.
+  AppBootStep foreground = readStep("foregroundStateSync", foregroundStateSyncProvider);
+  foreground.afterFirstScreen = true;
+  steps.append(std::move(foreground));
   steps.append(keptAliveStep("appGroupUnreadSync", appGroupUnreadSyncProvider));
   steps.append(keptAliveStep("workspaceLogoMirror", workspaceLogoMirrorProvider));
   // Read before the home shell is built, so that its rail lists the membership module from the start.
@@ -120,9 +124,19 @@ std::vector<foundation::Subscription> runAppBootSteps(foundation::ProviderContai
   const BootReporter realtimeOff = reportRealtimeOff(breadcrumbs);
   bool first = true;
   for (const AppBootStep& step : appBootSteps()) {
-    runBootStep(
-        step.name, [&] { step.run(container, keep); }, first ? realtimeOff : degraded);
+    const BootReporter& reporter = first ? realtimeOff : degraded;
     first = false;
+    if (step.afterFirstScreen) {
+      // The content lives in the container: the callback never outlives it.
+      container.read(firstScreenContentProvider)->whenShown([&container, step, reporter] {
+        Subscriptions none;
+        runBootStep(
+            step.name, [&] { step.run(container, none); }, reporter);
+      });
+      continue;
+    }
+    runBootStep(
+        step.name, [&] { step.run(container, keep); }, reporter);
   }
   return keep;
 }

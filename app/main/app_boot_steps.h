@@ -8,7 +8,7 @@
 //
 // A step that throws is reported ("boot" breadcrumb) and skipped; the following steps still run. A step
 // marked kept alive subscribes to its provider for the life of the process: the returned subscriptions must
-// be kept. UI thread only.
+// be kept. A step marked afterFirstScreen waits for the first screen's content. UI thread only.
 #pragma once
 
 #include "app/core/boot/boot_leg.h"
@@ -28,6 +28,10 @@ namespace halvoren {
 struct AppBootStep {
   QString name;
   std::function<void(foundation::ProviderContainer&, std::vector<foundation::Subscription>&)> run;
+  // Runs once the first screen shows its content (FirstScreenContent) instead: a step that writes to the
+  // local database, whose one thread would read that screen's cached rows only after the write and its disk
+  // syncs. Such a step keeps no subscription.
+  bool afterFirstScreen = false;
 };
 
 // The steps in the order they run.

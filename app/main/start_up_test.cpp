@@ -6,6 +6,7 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/navigation/first_screen_content.h"
 #include "app/core/notifications/foreground_state_store.h"
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/platform/clipboard_media.h"
@@ -578,6 +579,25 @@ TEST_F(StartUpTest, FinishingAtQuitWritesWhatIsQueued) {
             kWrites);
 }
 
+// The first screen reads its cached rows on the database's one thread: the foreground keys' first write, a
+// transaction with its disk syncs, comes after that screen shows its content, in a signed-in start as in a
+// signed-out one.
+TEST_F(StartUpTest, TheForegroundKeysAreWrittenOnceTheFirstScreenShows) {
+  for (const bool signedIn : {false, true}) {
+    SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+    if (signedIn) storeTokens();
+    auto scope = startOnSystemClock();
+    auto kv = scope->container->read(kvDaoProvider);
+    // Queued after any write the start queued: the database runs its statements in turn.
+    auto mirroredAt = [&] { return runAsync([&]() { return kv->getString(foregroundAtMsKey); }); };
+    EXPECT_EQ(mirroredAt(), std::nullopt) << "written before the first screen showed";
+    scope->container->read(firstScreenContentProvider)->noteShown();
+    EXPECT_TRUE(foundation::testing::spinUntil([&] { return mirroredAt().has_value(); }, 10s));
+    quit(scope);
+    QFile::remove(dir.path() + u"/support/"_s + AppDatabase::fileName);
+  }
+}
+
 // At quit the platform tells of the application's state: inactive as the window goes (the change still on
 // its way to the services when the database is asked to close), inactive while the database closes (the
 // report comes later), or active again then (the window stays when the desktop session ends). The
@@ -599,6 +619,7 @@ TEST_F(StartUpTest, WhatThePlatformTellsAtQuitWritesNothingAfterTheDatabaseClose
     auto scope = startOnSystemClock({appLifecycleSourceProvider.overrideWithValue(
         std::shared_ptr<foundation::AppLifecycleSource>(lifecycle))});
     auto kv = scope->container->read(kvDaoProvider);
+    scope->container->read(firstScreenContentProvider)->noteShown();
     auto mirroredAt = [&] { return runAsync([&]() { return kv->getString(foregroundAtMsKey); }); };
     ASSERT_TRUE(foundation::testing::spinUntil([&] { return mirroredAt().has_value(); }, 10s));
 

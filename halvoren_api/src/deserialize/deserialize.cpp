@@ -159,9 +159,9 @@ std::any deserializeText(QByteArrayView text, const QString& typeName) {
 
 namespace detail {
 
-bool namesModel(const QString& typeName, const std::type_info& type) {
+const QString* registeredModelName(const std::type_info& type) {
   // The class name of each model type, by the address of its type_info: the typed read of a small model
-  // costs little more than the model's own reader.
+  // costs little more than the model's own reader. Made once and never changed.
   static const auto names = [] {
     QHash<const std::type_info*, QString> byType;
     const auto& byName = readersByName();
@@ -169,13 +169,21 @@ bool namesModel(const QString& typeName, const std::type_info& type) {
       if (it.value()->type) byType.insert(it.value()->type, it.key());
     return byType;
   }();
-  if (const auto it = names.constFind(&type); it != names.constEnd()) return typeName == *it;
+  const auto it = names.constFind(&type);
+  return it != names.constEnd() ? &*it : nullptr;
+}
+
+bool namesModel(const QString& typeName, const std::type_info& type) {
+  if (const QString* name = registeredModelName(type)) return typeName == *name;
   // The same class may have a second type_info object in another module: compared by name.
   const ModelReader* reader = readerNamed(typeName);
   return reader && reader->type && *reader->type == type;
 }
 
-void checkModelValue(const foundation::Json& value, const QString& typeName) { checkObject(value, typeName); }
+void throwNotAnObject(const foundation::Json& value, const QString& typeName) {
+  checkObject(value, typeName);
+  cannotDeserialize();  // not reached: the value is no object
+}
 
 void throwResultTypeMismatch(const QString& typeName) {
   throw DeserializeTypeError(

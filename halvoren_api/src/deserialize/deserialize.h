@@ -45,8 +45,20 @@ namespace detail {
 
 // Whether `typeName` is the registry's name of the model class `type`.
 bool namesModel(const QString& typeName, const std::type_info& type);
+// The registry's name of the model class `type`, found by the address of its type_info; null when this module's
+// type_info of it is not the registry's (namesModel then compares by name). Lives as long as the process.
+const QString* registeredModelName(const std::type_info& type);
+// namesModel for a model type T, its name looked up once.
+template <typename T>
+bool namesModelOf(const QString& typeName) {
+  static const QString* const own = registeredModelName(typeid(T));
+  return own ? typeName == *own : namesModel(typeName, typeid(T));
+}
 // Throws what deserialize() throws when a model is asked of a value that is no JSON object.
-void checkModelValue(const foundation::Json& value, const QString& typeName);
+[[noreturn]] void throwNotAnObject(const foundation::Json& value, const QString& typeName);
+inline void checkModelValue(const foundation::Json& value, const QString& typeName) {
+  if (!value.is_object()) throwNotAnObject(value, typeName);
+}
 
 // The generated models, which read themselves from a JSON object.
 template <typename T>
@@ -98,7 +110,7 @@ T deserialize(const foundation::Json& value, const QString& typeName, bool growa
   if constexpr (detail::ReadsItself<T>) {
     // A model asked for by its own class name is read straight into its type: the same reader and result,
     // without the round through std::any (an allocation and a move, a large share for a small model).
-    if (detail::namesModel(typeName, typeid(T))) {
+    if (detail::namesModelOf<T>(typeName)) {
       detail::checkModelValue(value, typeName);
       return T::fromJson(value);
     }

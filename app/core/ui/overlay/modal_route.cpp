@@ -146,8 +146,7 @@ void ModalRoute::close(std::any result) {
   // The keyboard goes back where it was before the route opened, as a dialog gives it back, unless the close
   // moved it elsewhere on purpose; otherwise hiding the route hands it to the window's first control.
   qApp->removeEventFilter(this);
-  QWidget* focused = QApplication::focusWidget();
-  const bool focusInside = focused == nullptr || focused == this || isAncestorOf(focused);
+  const bool focusInside = holdsKeyboard();
   leave();
   if (focusInside) giveBackFocus();
   completer_.complete(std::move(result));
@@ -163,10 +162,8 @@ void ModalRoute::closeForAction(std::any result) {
   setAccessibleModalLayer(this, false);
   completer_.complete(std::move(result));
   QTimer::singleShot(0, this, [this] {
-    QWidget* focused = QApplication::focusWidget();
-    const bool focusInside = focused == nullptr || focused == this || isAncestorOf(focused);
     // Parked on the window, not left on a control that hides with the route: the next screen places it.
-    if (focusInside && !giveBackFocus()) window()->setFocus(Qt::OtherFocusReason);
+    if (holdsKeyboard() && !giveBackFocus()) window()->setFocus(Qt::OtherFocusReason);
     leave();
   });
 }
@@ -190,6 +187,11 @@ void ModalRoute::leave() {
   } else {
     done();
   }
+}
+
+bool ModalRoute::holdsKeyboard() const {
+  QWidget* focused = QApplication::focusWidget();
+  return focused == nullptr || focused == this || isAncestorOf(focused);
 }
 
 bool ModalRoute::giveBackFocus() {

@@ -103,6 +103,8 @@ class ModalRoute : public QWidget {
  private:
   // The controls inside the route that Tab reaches, in the window's focus order.
   QList<QWidget*> tabStops() const;
+  // Whether the keyboard is inside the route, or nowhere.
+  bool holdsKeyboard() const;
   // Gives the keyboard back to what had it before the route opened; whether one took it.
   bool giveBackFocus();
   void leave();

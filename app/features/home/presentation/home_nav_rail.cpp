@@ -408,10 +408,6 @@ QStringList railShapeOf(const QList<HomeNavRailSection>& sections) {
   return shape;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether two items paint alike. A custom icon painter cannot be compared, so an item with one is taken as
 // changed.
 bool paintsAlike(const HomeNavRailItem& a, const HomeNavRailItem& b) {

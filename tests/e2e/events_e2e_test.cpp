@@ -125,19 +125,15 @@ TEST_F(EventsE2ETest, DragToTheNextDaySignUpAndPickTheParallelSeminarInstead) {
     ASSERT_TRUE(steps_.clickOn(client, more.first()));
   }
   ASSERT_TRUE(client.waitForWidget(secondCta)) << E2ESteps::describe(client);
-  const auto pickedInstead = [&] {
-    return signUpStatus(backend_, kSecondPick) == QStringLiteral("REGISTERED") &&
-           signUpStatus(backend_, kFirstPick) == QStringLiteral("CANCELLED");
-  };
-  // The unfolded slot may still move under the pointer as the page lays out again after the sign-up (its
-  // toast, the day's summary): a click that met no button is made again where the button now is.
-  bool picked = false;
-  for (int attempt = 0; attempt < 3 && !picked; ++attempt) {
-    ASSERT_TRUE(steps_.scrollIntoView(client, secondCta, QStringLiteral("event-page-body")));
-    ASSERT_TRUE(steps_.clickOn(client, secondCta));
-    picked = eventually(pickedInstead, 10000);
-  }
-  ASSERT_TRUE(picked) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.scrollIntoView(client, secondCta, QStringLiteral("event-page-body")));
+  ASSERT_TRUE(steps_.clickOn(client, secondCta));
+  ASSERT_TRUE(eventually(
+      [&] {
+        return signUpStatus(backend_, kSecondPick) == QStringLiteral("REGISTERED") &&
+               signUpStatus(backend_, kFirstPick) == QStringLiteral("CANCELLED");
+      },
+      30000))
+      << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("5-picked-instead"));
 }
 

@@ -37,6 +37,23 @@ bool takesTheKeyboard(const QWidget* widget, const QWidget* page) {
 
 }  // namespace
 
+void followKeyboardFocus(QScrollArea* area, QPoint margins, const QWidget* within) {
+  const QPointer<const QWidget> part(within);
+  const bool wholePage = within == nullptr;
+  QObject* const object = area;
+  const auto follow = [object, margins, part, wholePage](QWidget*, QWidget* now) {
+    // An area being destroyed is no scroll area any more while its children go, and the focus with them.
+    auto* scroll = qobject_cast<QScrollArea*>(object);
+    if (!scroll || !now) return;
+    const QWidget* page = wholePage ? scroll->widget() : part.data();
+    if (!page || !page->isAncestorOf(now)) return;
+    // A press gave it the focus, not the keyboard.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    scroll->ensureWidgetVisible(now, margins.x(), margins.y());
+  };
+  QObject::connect(qApp, &QApplication::focusChanged, area, follow);
+}
+
 ScrollPageArea::ScrollPageArea(QWidget* parent) : QScrollArea(parent) {
   static const bool installed = [] {
     QAccessible::installFactory(scrollPageAreaFactory);
@@ -46,9 +63,7 @@ ScrollPageArea::ScrollPageArea(QWidget* parent) : QScrollArea(parent) {
   // The page is handed over later and may be replaced: the viewport tells when.
   viewport()->installEventFilter(this);
   // Tab from outside the area lands on a control of the page without asking the area: show it all the same.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
-  });
+  followKeyboardFocus(this);
 }
 
 QString ScrollPageArea::readName() const {

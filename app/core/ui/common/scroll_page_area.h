@@ -18,6 +18,12 @@
 
 namespace halvoren {
 
+// Keeps the control the keyboard moves to in view: when the focus lands on a widget under `within` (the
+// area's page at that moment when null), `area` scrolls to show it with `margins` around it. The focus that a
+// press gives moves nothing: a control clicked near the area's edge would leave the pointer between press and
+// release, and the click would be lost. Lasts as long as the area.
+void followKeyboardFocus(QScrollArea* area, QPoint margins = {50, 50}, const QWidget* within = nullptr);
+
 class ScrollPageArea : public QScrollArea {
   Q_OBJECT
 

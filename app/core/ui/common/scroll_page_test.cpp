@@ -127,5 +127,54 @@ TEST(ScrollPageTest, TheAreaIsATabStopOnlyWhileItsPageHasNoControl) {
   }
 }
 
+// A control cut by the area's lower edge: Tab to it scrolls it clear of the edge, a click on it scrolls nothing
+// and lands (a scroll on the press would move the control from under the pointer before the release), both
+// for a screen's page area and for an area that follows the focus in a part of its page only.
+TEST(ScrollPageTest, TheKeyboardsFocusComesIntoViewAndAClickedControlStaysUnderThePointer) {
+  struct Case {
+    const char* what;
+    bool pageArea;  // a ScrollPageArea; else a plain area following the focus within its page
+  };
+  for (const Case c :
+       {Case{"a screen's page area", true}, Case{"an area following a part of its page", false}}) {
+    SCOPED_TRACE(c.what);
+    QWidget screen;
+    screen.resize(400, 240);
+    auto* before = new QPushButton(QStringLiteral("Back"), &screen);
+    before->setGeometry(0, 0, 100, 30);
+    QScrollArea* area = c.pageArea ? new ScrollPageArea(&screen) : new QScrollArea(&screen);
+    area->setGeometry(0, 40, 400, 200);
+    auto* page = new QWidget;
+    page->resize(380, 1000);
+    auto* near = new QPushButton(QStringLiteral("Sign up"), page);
+    // Cut by the area's lower edge: the focus brings it into view with a margin below it.
+    near->setGeometry(10, 200 - 15, 200, 30);
+    area->setWidget(page);
+    if (!c.pageArea) {
+      area->setFocusPolicy(Qt::NoFocus);  // Tab goes straight to the page's control, as in a sheet
+      followKeyboardFocus(area, {0, 50}, page);
+    }
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    foundation::testing::settleUi();
+    ASSERT_EQ(area->verticalScrollBar()->value(), 0);
+
+    int clicks = 0;
+    QObject::connect(near, &QPushButton::clicked, [&clicks] { ++clicks; });
+    const QPoint centre = near->rect().center();
+    QTest::mousePress(near, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(QApplication::focusWidget(), near) << "the press gives the control the focus";
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0)
+        << "the press scrolled the control from under the pointer";
+    QTest::mouseRelease(near, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(clicks, 1) << "the click was lost";
+
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), near);
+    EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the control Tab moved to stays by the edge";
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

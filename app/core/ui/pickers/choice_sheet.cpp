@@ -5,12 +5,12 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/arrow_key_row.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -92,9 +92,7 @@ QCoro::Task<std::optional<int>> showChoiceSheet(QPointer<QWidget> context, QStri
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setAutoFillBackground(false);
     // The option the keyboard moves to is brought into view.
-    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, card](QWidget*, QWidget* now) {
-      if (now && card->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 0, 8);
-    });
+    followKeyboardFocus(scroll, {0, 8}, card);
     // As tall as the rows, up to two thirds of the window.
     const int natural = body->sizeHint().height();
     const int cap = sheet->window() ? sheet->window()->height() * 2 / 3 : natural;

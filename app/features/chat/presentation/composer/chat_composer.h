@@ -11,10 +11,10 @@
 //   composer->setInputs(in);                          // again whenever the chat screen's inputs change
 //
 // The composer names its attach button, emoji toggle and microphone itself, so a screen reader reads them on
-// every screen that shows it. The composer keeps no chat state: the chat screen owns the text, focus, reply and edit targets and hands
-// everything the member does to the callbacks. It never clears or changes the text. It follows the voice
-// recorder (voiceRecorderControllerProvider) on its own. UI thread only; the container, controller and
-// focus node must outlive it.
+// every screen that shows it. The composer keeps no chat state: the chat screen owns the text, focus, reply
+// and edit targets and hands everything the member does to the callbacks. It never clears or changes the
+// text. It follows the voice recorder (voiceRecorderControllerProvider) on its own. UI thread only; the
+// container, controller and focus node must outlive it.
 #pragma once
 
 #include "app/core/platform/clipboard_media.h"

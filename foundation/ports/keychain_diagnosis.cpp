@@ -4,6 +4,7 @@
 #include <QtCore/QStringList>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusError>
 
 namespace halvoren::foundation {
 namespace {
@@ -15,7 +16,22 @@ bool reachable(QDBusConnectionInterface* bus, const QStringList& activatable, co
   return bus->isServiceRegistered(name).value() || activatable.contains(name);
 }
 
+QString unconnectedBusCause(const QDBusConnection& bus) {
+  return qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+             ? QStringLiteral("no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is not set)")
+             : QStringLiteral("the D-Bus session bus cannot be reached (") + bus.lastError().message() +
+                   QLatin1Char(')');
+}
+
 }  // namespace
+
+QString keychainUnreachableCause() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return unconnectedBusCause(bus);
+#endif
+  return {};
+}
 
 QString diagnoseKeychainFailure() {
   QStringList causes;
@@ -26,10 +42,7 @@ QString diagnoseKeychainFailure() {
 
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    causes << (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
-                   ? QStringLiteral("no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is not set)")
-                   : QStringLiteral("the D-Bus session bus cannot be reached (") + bus.lastError().message() +
-                         QLatin1Char(')'));
+    causes << unconnectedBusCause(bus);
   } else if (QDBusConnectionInterface* names = bus.interface()) {
     const QStringList activatable = names->activatableServiceNames().value();
     bool wallet = false;

@@ -10,11 +10,17 @@
 //
 // Blocking (it loads a library and asks the session bus): call it on the keychain's own thread, after a
 // failure. Never empty; never contains a secret.
+//
+// keychainUnreachableCause: why no credential store of this desktop can answer, where that is known without
+// asking one: on a desktop whose stores are reached over the D-Bus session bus (the Secret Service, KWallet),
+// no session bus. Empty where a store may answer, and where the store is not a D-Bus service (Windows,
+// macOS). Blocking the first time (it connects to the session bus); the keychain's own thread.
 #pragma once
 #include <QtCore/QString>
 
 namespace halvoren::foundation {
 
 QString diagnoseKeychainFailure();
+QString keychainUnreachableCause();
 
 }  // namespace halvoren::foundation

@@ -110,6 +110,12 @@ QCoro::Task<detail::KeychainOutcome> QtSecureStorage::runJob(Operation operation
   QMetaObject::invokeMethod(
       context,
       [context, deliver, startJob, operation, service = service_, key] {
+        // Without a session bus no store of this desktop can answer: a job would load libsecret and its
+        // libraries only to learn that.
+        if (QString cause = keychainUnreachableCause(); !cause.isEmpty()) {
+          return deliver(
+              detail::KeychainOutcome{QKeychain::NoBackendAvailable, QString(), std::move(cause), QString()});
+        }
         // An entry read straight from the Secret Service skips libsecret's encrypted session; whatever that
         // read does not find, qtkeychain answers.
         if (operation != Operation::read || !keychainUsesSecretService()) return startJob();

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
+#include <QtDBus/QDBusConnection>
+
+#include <functional>
 
 namespace halvoren::foundation {
 namespace {
@@ -36,6 +41,56 @@ TEST(QtSecureStorageTest, AnswersReachTheCallingThreadWithOrWithoutACredentialSt
       EXPECT_EQ(value, std::nullopt) << attempt;
     }
   }
+}
+
+bool libsecretLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libsecret-1.so");
+}
+
+// Where the desktop's credential stores are reached over the session bus, a process without one is told so at
+// once, in words that name the bus, and never loads libsecret to find out.
+TEST(QtSecureStorageWithoutBusTest, EveryOperationFailsNamingTheMissingBusWithoutLoadingLibsecret) {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+  GTEST_SKIP() << "the credential store is not a D-Bus service here";
+#else
+  QTemporaryDir dir;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir.filePath(QStringLiteral("no-bus")).toLocal8Bit());
+  if (QDBusConnection::sessionBus().isConnected() || libsecretLoaded())
+    GTEST_SKIP() << "this process used the session bus or libsecret before the suite; run the suite alone "
+                    "(ctest does)";
+  QtSecureStorage storage(QStringLiteral("halvoren-test-") +
+                          QUuid::createUuid().toString(QUuid::WithoutBraces));
+  struct Operation {
+    const char* name;
+    std::function<QCoro::Task<>()> run;
+  };
+  const Operation operations[] = {
+      {"read", [&]() -> QCoro::Task<> { co_await storage.read(QStringLiteral("auth.tokens.v2")); }},
+      {"write",
+       [&]() -> QCoro::Task<> { co_await storage.write(QStringLiteral("device.install_id"), "0b0c"); }},
+      {"remove", [&]() -> QCoro::Task<> { co_await storage.remove(QStringLiteral("device.install_id")); }},
+  };
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    std::optional<SecureStorageError> failure;
+    runAsync([&]() -> QCoro::Task<> {
+      try {
+        co_await operation.run();
+      } catch (const SecureStorageError& error) {
+        failure = error;
+      }
+    });
+    if (!failure) {
+      ADD_FAILURE() << "the operation did not fail";
+      continue;
+    }
+    EXPECT_EQ(failure->code(), QStringLiteral("5"));
+    EXPECT_TRUE(failure->message().startsWith(QStringLiteral("the D-Bus session bus cannot be reached")))
+        << failure->message().toStdString();
+  }
+  EXPECT_FALSE(libsecretLoaded()) << "libsecret was loaded to learn that there is no session bus";
+#endif
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 // reached on a thread of the instance's own ("halvoren-keychain"): finding the store's library, connecting to
 // the session bus and a slow keyring never hold up the window. Where qtkeychain keeps the entries in the Secret
 // Service, a read asks the service first without libsecret (secret_service_text.h) and goes through qtkeychain
-// only for what that does not find.
+// only for what that does not find. Where the stores are reached over the session bus and there is none, every
+// operation fails at once, naming the bus (keychain_diagnosis.h), without loading libsecret.
 #pragma once
 #include <QtCore/QObject>
 #include <QtCore/QStringList>

@@ -8,6 +8,10 @@
 #include "app/features/chat/data/queued_last_message.h"
 #include "foundation/async/spawn.h"
 
+#include <QtCore/QSet>
+
+#include <algorithm>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -192,14 +196,23 @@ QCoro::Task<QList<ChatListItem>> ChatRepository::readCachedChats(std::optional<q
 QCoro::Task<ChatRowsPart> ChatRepository::readFirstCachedChats(std::optional<qint64> currentUserId,
                                                                qsizetype count) {
   auto p = parts_;
-  // A chat with a queued message may stand first in the whole list from anywhere in the cache: its row is
-  // read beside the first ones.
+  // The first rows are read beside the queued messages rather than after them: a start that is busy making
+  // its screens when the queue's answer comes would otherwise only then ask for the rows.
+  QCoro::Task<ChatRowsPart> firstRead = p->rowCache->readFirst(count, {}, currentUserId, p->links.isListable);
   const QList<OutboxMessage> queued = co_await queuedMessages(p, currentUserId);
   QList<qint64> queuedChats;
   for (const OutboxMessage& message : queued) {
     if (!queuedChats.contains(message.chatId)) queuedChats.append(message.chatId);
   }
-  ChatRowsPart part = co_await p->rowCache->readFirst(count, queuedChats, currentUserId, p->links.isListable);
+  ChatRowsPart part = co_await std::move(firstRead);
+  // A chat with a queued message may stand first in the whole list from anywhere in the cache: when one is
+  // not among the first rows, they are read again with its row beside them.
+  QSet<qint64> firstIds;
+  for (const ChatListItem& row : std::as_const(part.items)) firstIds.insert(row.id);
+  const bool queuedAmongFirst =
+      std::all_of(queuedChats.cbegin(), queuedChats.cend(), [&](qint64 id) { return firstIds.contains(id); });
+  if (!queuedAmongFirst)
+    part = co_await p->rowCache->readFirst(count, queuedChats, currentUserId, p->links.isListable);
   part.items = withQueuedLastMessages(std::move(part.items), queued, currentUserId);
   // The later rows that their queued message did not bring to the front stand where the first rows end,
   // after rows not read yet: they wait for the rest.

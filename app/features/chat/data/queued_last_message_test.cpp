@@ -5,6 +5,8 @@
 #include "app/features/chat/data/chat_repository_test_support.h"
 #include "app/features/chat/data/chat_repository_types.h"
 
+#include <QtCore/QSemaphore>
+
 namespace halvoren {
 namespace {
 
@@ -120,6 +122,33 @@ TEST_F(QueuedLastMessageTest, TheFirstCachedRowsBeginTheWholeCachedList) {
     EXPECT_EQ(shown(part.items), shown(all.mid(0, part.items.size()))) << "the whole list begins so";
     EXPECT_EQ(part.complete, c.complete);
   }
+}
+
+// The first rows are read beside the queue, not once its answer has been handled: a start that is busy making
+// its screens when the database answers finds the rows read too. The database is held after the two reads
+// were asked for; the rows must come without asking it anything more.
+TEST_F(QueuedLastMessageTest, TheFirstRowsAreReadBesideTheQueueNotAfterIt) {
+  transport->enqueue(ok(listReply()));
+  await(repo->listChats(kMe));
+
+  foundation::SharedFuture<ChatRowsPart> first(repo->readFirstCachedChats(kMe, 3));
+  QSemaphore held;
+  QSemaphore release;
+  foundation::SharedFuture<int> hold(db->run([&](foundation::SqlConnection&) {
+    held.release();
+    release.acquire();
+    return 0;
+  }));
+  held.acquire();
+  const bool came = foundation::testing::spinUntil([&] { return first.isReady(); }, std::chrono::seconds(5));
+  release.release();
+  foundation::testing::spinUntil([&] { return first.isReady() && hold.isReady(); }, std::chrono::seconds(30));
+  testing::settleDatabase(*db);
+  EXPECT_TRUE(came) << "the rows waited for a read asked of the database after the queue had answered";
+  ASSERT_TRUE(first.isReady());
+  QList<qint64> ids;
+  for (const ChatListItem& r : first.result().items) ids.append(r.id);
+  EXPECT_EQ(ids, (QList<qint64>{1, 2, 3})) << "the chat typed in last stands first";
 }
 
 TEST_F(QueuedLastMessageTest, WhatAMessageOfEachKindShowsInTheRow) {

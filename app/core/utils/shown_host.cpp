@@ -2,6 +2,7 @@
 
 #include <QtCore/QStringList>
 
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf16.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace halvoren {
 
@@ -39,6 +41,16 @@ bool isAscii(const QString& text) {
     if (c.unicode() > 0x7F) return false;
   }
   return true;
+}
+
+// Whether the label holds only letters, combining marks, decimal digits and "-", what IDNA2008 itself allows
+// in a label. A slash, a colon or a dot of another block ("∕" U+2215, "꞉" U+A789, "·" U+00B7) or a fraction
+// ("¼") would read as the address's own punctuation: "www.paypal.com∕signin.evil.de" as a page of paypal.com.
+bool holdsOnlyLabelCharacters(const QString& label) {
+  constexpr uint32_t kAllowed = U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK;
+  const QList<uint> points = label.toUcs4();
+  return std::all_of(points.begin(), points.end(),
+                     [](uint c) { return c == u'-' || (U_GET_GC_MASK(UChar32(c)) & kAllowed) != 0; });
 }
 
 // The one script of the label's letters, Common and Inherited marks left out.
@@ -104,6 +116,18 @@ bool imitatesLatin(USpoofChecker* checker, const QString& label) {
   return std::all_of(points.begin(), points.end(), [](uint c) { return readsAsPlainLatin(char32_t(c)); });
 }
 
+// What the character `c` is confused with (its skeleton), or nothing where ICU cannot tell.
+std::optional<QString> skeletonOf(USpoofChecker* checker, uint c) {
+  const char32_t character = char32_t(c);
+  const QString text = QString::fromUcs4(&character, 1);
+  UChar skeleton[8];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length =
+      uspoof_getSkeleton(checker, 0, utf16(text), int32_t(text.size()), skeleton, 8, &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  return QString(reinterpret_cast<const QChar*>(skeleton), length);
+}
+
 // Whether a letter of Latin outside ASCII in `label` passes for a plain one: its skeleton is a single letter
 // that reads as plain Latin, as "ɡ" (U+0261) does for "g" and "ɑ" (U+0251) for "a", so that "gooɡle.com"
 // would read as another address. Accented letters have the mark in their skeleton ("ü" is "u" and U+0308)
@@ -114,13 +138,26 @@ bool holdsPlainLatinLookAlike(USpoofChecker* checker, const QString& label) {
     if (c <= 0x7F) continue;
     UErrorCode status = U_ZERO_ERROR;
     if (uscript_getScript(UChar32(c), &status) != USCRIPT_LATIN || U_FAILURE(status)) continue;
-    const QString letter = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
-    UChar skeleton[8];
-    status = U_ZERO_ERROR;
-    const int32_t length =
-        uspoof_getSkeleton(checker, 0, utf16(letter), int32_t(letter.size()), skeleton, 8, &status);
-    if (U_FAILURE(status)) return true;
-    if (length == 1 && readsAsPlainLatin(char32_t(skeleton[0]))) return true;
+    const std::optional<QString> skeleton = skeletonOf(checker, c);
+    if (!skeleton) return true;
+    if (skeleton->size() == 1 && readsAsPlainLatin(char32_t(skeleton->at(0).unicode()))) return true;
+  }
+  return false;
+}
+
+// Whether a letter or mark of no script of its own passes for a character that parts an address: "ː"
+// (U+02D0, a letter to Unicode) reads as ":", U+1D16D (a mark) as ".".
+bool holdsAddressPunctuationLookAlike(USpoofChecker* checker, const QString& label) {
+  const QList<uint> points = label.toUcs4();
+  for (const uint c : points) {
+    if (c <= 0x7F) continue;
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(UChar32(c), &status);
+    if (U_FAILURE(status) || (script != USCRIPT_COMMON && script != USCRIPT_INHERITED)) continue;
+    const std::optional<QString> skeleton = skeletonOf(checker, c);
+    if (!skeleton) return true;
+    const auto parts = [](QChar s) { return QStringView(u":/.?#@\\").contains(s); };
+    if (std::any_of(skeleton->begin(), skeleton->end(), parts)) return true;
   }
   return false;
 }
@@ -129,6 +166,7 @@ bool holdsPlainLatinLookAlike(USpoofChecker* checker, const QString& label) {
 // an ASCII one). A label in the script of its top-level domain reads as what that registry allows: "хор.рф"
 // is a choir in Russian, not "xop".
 bool mayMislead(USpoofChecker* checker, const QString& label, UScriptCode topScript) {
+  if (!holdsOnlyLabelCharacters(label) || holdsAddressPunctuationLookAlike(checker, label)) return true;
   UErrorCode status = U_ZERO_ERROR;
   const int32_t failed = uspoof_check2(checker, utf16(label), int32_t(label.size()), nullptr, &status);
   if (U_FAILURE(status) || failed != 0) return true;

@@ -2,8 +2,10 @@
 // only where the letters cannot pass for those of another address. A label that mixes scripts ("pаypal",
 // with a Cyrillic "а"), or one in another script whose letters all imitate Latin ones ("аррӏе", all
 // Cyrillic; "αρριε", all Greek), or a Latin one with a letter that passes for a plain one ("gooɡle", with
-// U+0261), is shown in its ASCII form, which names the address honestly. Accented letters read as themselves
-// ("bücher.de", "façade.fr"), and a label in the script of its top-level domain reads as itself ("хор.рф").
+// U+0261), is shown in its ASCII form, which names the address honestly. So is a label with anything but
+// letters, marks, decimal digits and "-" ("paypal.com∕signin", with U+2215 for the slash), a sign that passes
+// for a colon, a slash or a dot. Accented letters read as themselves ("bücher.de",
+// "façade.fr"), and a label in the script of its top-level domain reads as itself ("хор.рф").
 //
 //   shownHostOf(QUrl(u"https://xn--80ak6aa92e.com/"_s));   // "xn--80ak6aa92e.com", not "аррӏе.com"
 //   shownHostOf(QUrl(u"https://bücher.de/"_s));            // "bücher.de"

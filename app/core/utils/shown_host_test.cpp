@@ -7,6 +7,22 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+struct HostCase {
+  QString host;
+  bool readable;
+};
+
+// Each host shows as itself where it is readable, else in its ASCII form.
+template <std::size_t N>
+void expectShownHosts(const HostCase (&cases)[N]) {
+  for (const HostCase& c : cases) {
+    const QUrl url(u"https://"_s + c.host + u"/x"_s);
+    const QString ascii = url.host(QUrl::FullyEncoded);
+    ASSERT_TRUE(ascii.contains(u"xn--"_s)) << "not an internationalized host: " << c.host.toStdString();
+    EXPECT_EQ(shownHostOf(url), c.readable ? c.host : ascii) << c.host.toStdString();
+  }
+}
+
 // Whether a host shows as its letters or as its ASCII form. A name in one script under a top-level domain
 // of that same script is what its registry allows and reads as itself ("хор.рф" is a choir, not "xop");
 // a label in another script whose letters all pass for Latin ones, Greek as much as Cyrillic, shows in
@@ -61,6 +77,32 @@ TEST(ShownHostTest, ANameInTheScriptOfItsTopLevelDomainReadsAsItselfAndALatinLoo
     EXPECT_EQ(shownHostOf(url), c.readable ? c.host : ascii) << c.host.toStdString();
   }
   EXPECT_EQ(shownHostOf(QUrl(u"https:x"_s)), QString());
+}
+
+// A label of letters, marks, decimal digits and "-" reads as itself; one that borrows a slash, a colon or a
+// dot from another block, or a sign that passes for one, would read as the address's own punctuation
+// ("www.paypal.com∕signin.evil.de" as a page of paypal.com) and shows in ASCII.
+TEST(ShownHostTest, AHostThatBorrowsPunctuationShowsInAscii) {
+  const HostCase cases[] = {
+      // readable
+      {u"bücher.de"_s, true},
+      {u"façade.fr"_s, true},
+      {u"bücher-24.de"_s, true},
+      {u"コーヒー.jp"_s, true},
+      // slashes, colons and dots of other blocks
+      {u"www.paypal.com\u2215signin.evil.de"_s, false},
+      {u"www.paypal.com\u2044signin.evil.de"_s, false},
+      {u"www.paypal.com\u29F8signin.evil.de"_s, false},
+      {u"www.paypal.com\u2571signin.evil.de"_s, false},
+      {u"paypal.com\uA789443.evil.de"_s, false},
+      {u"paypal\u00B7com.evil.de"_s, false},
+      {u"www.paypal.com\u2035signin.evil.de"_s, false},
+      {u"b¼cer.de"_s, false},
+      // a letter and a mark of no script that pass for a colon and a dot
+      {u"paypal.com\u02D0443.evil.de"_s, false},
+      {u"paypal.com\U0001D16Devil.de"_s, false},
+  };
+  expectShownHosts(cases);
 }
 
 // A whole address shows its host by the same rule, and never the user info that would make another host

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace halvoren {
 
@@ -26,8 +27,9 @@ SpoofChecker openChecker() {
   SpoofChecker checker(uspoof_open(&status));
   if (U_FAILURE(status)) return nullptr;
   // One script per label (Han with the Japanese or Korean scripts counts as one), no invisible characters,
-  // digits of one system.
-  uspoof_setChecks(checker.get(), USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS,
+  // digits of one system, no mark that the letter before it hides (a dot above on "i" or "j").
+  uspoof_setChecks(checker.get(),
+                   USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS | USPOOF_HIDDEN_OVERLAY,
                    &status);
   uspoof_setRestrictionLevel(checker.get(), USPOOF_SINGLE_SCRIPT_RESTRICTIVE);
   if (U_FAILURE(status)) return nullptr;
@@ -162,11 +164,43 @@ bool holdsAddressPunctuationLookAlike(USpoofChecker* checker, const QString& lab
   return false;
 }
 
+// Whether a letter imitates others without being one that a language writes: a small capital of any script
+// ("ᴀᴘᴘʟᴇ" reads as "APPLE", Greek "ᴨ" as "Π") or a Latin ligature or digraph that passes for two plain
+// letters ("ꜳ" for "aa", "ʦ" for "ts", "ȸ" for "db"). "œ" and "æ" pass for two as well, but French and Danish
+// write them: they are among the letters Unicode recommends for identifiers.
+bool holdsImitatingLetter(USpoofChecker* checker, const QString& label) {
+  UErrorCode status = U_ZERO_ERROR;
+  const USet* recommended = uspoof_getRecommendedSet(&status);
+  if (U_FAILURE(status)) return true;
+  const QList<uint> points = label.toUcs4();
+  for (const uint c : points) {
+    if (c <= 0x7F || (U_GET_GC_MASK(UChar32(c)) & U_GC_L_MASK) == 0) continue;
+    char name[96];
+    status = U_ZERO_ERROR;
+    u_charName(UChar32(c), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+    if (U_FAILURE(status)) return true;
+    const std::string_view named(name);
+    if (named.find("SMALL CAPITAL") != std::string_view::npos) return true;
+    status = U_ZERO_ERROR;
+    if (uscript_getScript(UChar32(c), &status) != USCRIPT_LATIN || U_FAILURE(status)) continue;
+    if (uset_contains(recommended, UChar32(c))) continue;
+    if (named.find("DIGRAPH") != std::string_view::npos || named.find("LIGATURE") != std::string_view::npos) {
+      return true;
+    }
+    const std::optional<QString> skeleton = skeletonOf(checker, c);
+    if (!skeleton) return true;
+    const auto plain = [](QChar s) { return (s >= u'a' && s <= u'z') || (s >= u'A' && s <= u'Z'); };
+    if (skeleton->size() >= 2 && std::all_of(skeleton->begin(), skeleton->end(), plain)) return true;
+  }
+  return false;
+}
+
 // Whether the decoded `label` could pass for another one under a top-level domain of `topScript` (Latin for
 // an ASCII one). A label in the script of its top-level domain reads as what that registry allows: "хор.рф"
 // is a choir in Russian, not "xop".
 bool mayMislead(USpoofChecker* checker, const QString& label, UScriptCode topScript) {
   if (!holdsOnlyLabelCharacters(label) || holdsAddressPunctuationLookAlike(checker, label)) return true;
+  if (holdsImitatingLetter(checker, label)) return true;
   UErrorCode status = U_ZERO_ERROR;
   const int32_t failed = uspoof_check2(checker, utf16(label), int32_t(label.size()), nullptr, &status);
   if (U_FAILURE(status) || failed != 0) return true;

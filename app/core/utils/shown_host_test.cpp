@@ -105,6 +105,36 @@ TEST(ShownHostTest, AHostThatBorrowsPunctuationShowsInAscii) {
   expectShownHosts(cases);
 }
 
+// A letter that hides what follows it (a dot above on "i" or "j") or imitates others without being a
+// language's own (small capitals, letters that pass for two) shows in ASCII; a dot above that shows ("ė") and
+// the ligatures languages write ("œ", "æ") read as themselves.
+TEST(ShownHostTest, AHostWithALetterThatImitatesOthersShowsInAscii) {
+  const HostCase cases[] = {
+      // readable
+      {u"vėjas.lt"_s, true},
+      {u"sœur.fr"_s, true},
+      {u"græd.dk"_s, true},
+      // a dot above that the dot of "i" or "j" hides
+      {u"wiki\u0307pedia.org"_s, false},
+      {u"gi\u0307thub.com"_s, false},
+      {u"xn--wikipedia-8jf.org"_s, false},
+      {u"j\u0307ava.com"_s, false},
+      // small capitals, alone or beside plain letters
+      {u"ᴀᴘᴘʟᴇ.com"_s, false},
+      {u"ɢoogle.com"_s, false},
+      {u"ᴨαρα.gr"_s, false},
+      {u"ᴫес.рф"_s, false},
+      // letters that pass for two
+      {u"bazꜳr.com"_s, false},
+      {u"ꜵrta.com"_s, false},
+      {u"ꜷdi.com"_s, false},
+      {u"ebꜽ.com"_s, false},
+      {u"shirʦ.com"_s, false},
+      {u"aȸ.com"_s, false},
+  };
+  expectShownHosts(cases);
+}
+
 // A whole address shows its host by the same rule, and never the user info that would make another host
 // read as the address; an IPv6 host keeps the brackets that part it from the port.
 TEST(ShownHostTest, AWholeAddressShowsItsHostByTheSameRule) {

@@ -1,5 +1,7 @@
 #include "app/core/utils/shown_host.h"
 
+#include "app/core/utils/direction_controls.h"
+
 #include <QtCore/QStringList>
 
 #include <unicode/uchar.h>
@@ -218,6 +220,9 @@ QString shownHostOf(const QUrl& url) {
   const QString decoded = QUrl::fromAce(ascii.toLatin1(), QUrl::IgnoreIDNWhitelist);
   const QString shown = decoded.isEmpty() ? url.host(QUrl::FullyDecoded) : decoded;
   if (isAscii(shown)) return shown;
+  // An IPv6 host has no labels to judge; its zone id is any text, where a direction control would turn the
+  // rest around: "fe80::1%" U+202E "moc.elgoog" reads as "fe80::1%google.com".
+  if (shown.contains(u':')) return withDirectionControlsReplaced(shown);
   const SpoofChecker checker = openChecker();
   if (!checker) return ascii;
   const QStringList labels = shown.split(u'.', Qt::SkipEmptyParts);
@@ -231,14 +236,17 @@ QString shownHostOf(const QUrl& url) {
 }
 
 QString shownAddressOf(const QUrl& url) {
-  if (url.host().isEmpty()) return url.toDisplayString();
+  if (url.host().isEmpty()) return withDirectionControlsReplaced(url.toDisplayString());
   QString shown = url.scheme().isEmpty() ? QString() : url.scheme() + QStringLiteral("://");
   const QString host = shownHostOf(url);
   // An IPv6 host keeps its brackets, without which its last group would read as the port.
   shown += host.contains(u':') ? u'[' + host + u']' : host;
   if (url.port() != -1) shown += u':' + QString::number(url.port());
   // The user info is left out: "https://bank.example@other.example/" would read as the bank's address.
-  return shown + url.toDisplayString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+  // A direction control in the path, the query or the fragment would turn what follows it around:
+  // "/%E2%80%AEfdp.exe" reads as "/exe.pdf".
+  return shown +
+         withDirectionControlsReplaced(url.toDisplayString(QUrl::RemoveScheme | QUrl::RemoveAuthority));
 }
 
 }  // namespace halvoren

@@ -6,13 +6,16 @@
 // letters, marks, decimal digits and "-" ("paypal.com∕signin", with U+2215 for the slash), a sign that passes
 // for a colon, a slash or a dot, a dot above that "i" or "j" hides ("wiki" U+0307 "pedia"), a small capital
 // ("ᴀᴘᴘʟᴇ") or a letter that passes for two ("ꜳ"). Accented letters read as themselves ("bücher.de",
-// "façade.fr"), and a label in the script of its top-level domain reads as itself ("хор.рф").
+// "façade.fr"), and a label in the script of its top-level domain reads as itself ("хор.рф"). Direction
+// controls, which would turn what follows them around, are replaced wherever they may stand (an IPv6 zone id,
+// the path, the query).
 //
 //   shownHostOf(QUrl(u"https://xn--80ak6aa92e.com/"_s));   // "xn--80ak6aa92e.com", not "аррӏе.com"
 //   shownHostOf(QUrl(u"https://bücher.de/"_s));            // "bücher.de"
 //   shownHostOf(QUrl(u"https://xn--e1afmkfd.xn--p1ai/"_s)); // "пример.рф"
 //   shownAddressOf(QUrl(u"https://аррӏе.com/login"_s));    // "https://xn--80ak6aa92e.com/login"
 //   shownAddressOf(QUrl(u"https://[::1]:8080/"_s));        // "https://[::1]:8080/"
+//   shownAddressOf(QUrl(u"https://example.com/%E2%80%AEfdp.exe"_s));  // "https://example.com/_fdp.exe"
 //
 // Decodes the labels of every top-level domain (Qt's own list of registries leaves out some, ".fr" among
 // them) and asks ICU's spoof checker of each decoded label. Pure; any thread.
@@ -27,7 +30,7 @@ namespace halvoren {
 QString shownHostOf(const QUrl& url);
 
 // The whole address as the client shows it: its host as shownHostOf shows it (an IPv6 one in brackets),
-// without the user info, the rest as Qt shows it.
+// without the user info, the rest as Qt shows it with its direction controls replaced.
 QString shownAddressOf(const QUrl& url);
 
 }  // namespace halvoren

@@ -136,7 +136,8 @@ TEST(ShownHostTest, AHostWithALetterThatImitatesOthersShowsInAscii) {
 }
 
 // A whole address shows its host by the same rule, and never the user info that would make another host
-// read as the address; an IPv6 host keeps the brackets that part it from the port.
+// read as the address; an IPv6 host keeps the brackets that part it from the port. No direction control is
+// left anywhere in it: "%E2%80%AEfdp.exe" would read as "exe.pdf".
 TEST(ShownHostTest, AWholeAddressShowsItsHostByTheSameRule) {
   const std::pair<QString, QString> cases[] = {
       {u"https://аррӏе.com/login?next=/a"_s, u"https://xn--80ak6aa92e.com/login?next=/a"_s},
@@ -147,8 +148,14 @@ TEST(ShownHostTest, AWholeAddressShowsItsHostByTheSameRule) {
       {u"http://[2001:db8::5]/a?b=c"_s, u"http://[2001:db8::5]/a?b=c"_s},
       {u"https://bank.example@[2001:db8::5]/"_s, u"https://[2001:db8::5]/"_s},
       {u"https://127.0.0.1:8443/x"_s, u"https://127.0.0.1:8443/x"_s},
+      // direction controls in the path, the query or an IPv6 zone id would turn what follows them around
+      {u"https://example.com/%E2%80%AEfdp.exe"_s, u"https://example.com/_fdp.exe"_s},
+      {u"https://example.com/get?file=%E2%81%A7gpj.exe%E2%81%A9#%E2%80%ADx"_s,
+       u"https://example.com/get?file=_gpj.exe_#_x"_s},
+      {u"https://[fe80::1%25\u202Emoc.elgoog]/"_s, u"https://[fe80::1%_moc.elgoog]/"_s},
   };
   for (const auto& [url, shown] : cases) EXPECT_EQ(shownAddressOf(QUrl(url)), shown) << url.toStdString();
+  EXPECT_EQ(shownHostOf(QUrl(u"https://[fe80::1%25\u202Emoc.elgoog]/"_s)), u"fe80::1%_moc.elgoog"_s);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The share preview's thumbnails: each shown image is decoded once through the decoder at twice the
 // thumbnail's size (a video is not), shows what comes back, and a card closed first leaves it nowhere to land.
+// A shared link's row reads in the order its address was written.
 #include "app/features/share_receive/presentation/share_preview_card.h"
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -56,6 +59,38 @@ TEST(SharePreviewCardTest, EachShownImageIsDecodedOnceAtTwiceItsSizeAndShownWhen
 
   delete window;
   EXPECT_TRUE(asked[1]->context.isNull()) << "a closed card leaves the late thumbnail nowhere to land";
+  clearApplicationTheme();
+}
+
+// The link row of a shared address whose path turns the text around ("%E2%80%AEfdp.exe" reads as
+// "exe.pdf") paints as the row of the address with an underscore in the control's place.
+TEST(SharePreviewCardTest, ALinkRowReadsInTheOrderItsAddressWasWritten) {
+  setApplicationTheme(HalvorenTheme::light());
+  const LocalImageDecoder decoder = [](QObject*, QString, QSize, std::function<void(QImage)>) {};
+  struct Shown {
+    QStringList texts;
+    QImage painted;
+  };
+  const auto shownCard = [&](const QString& link) {
+    const std::optional<SharedPayload> payload = SharedPayload::normalize({RawShareEntry::url(link)});
+    EXPECT_TRUE(payload && payload->urls.size() == 1) << link.toStdString();
+    QWidget window;
+    window.resize(480, 120);
+    auto* card = new SharePreviewCard(payload.value_or(SharedPayload{}), decoder, &window);
+    card->resize(480, 120);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    Shown shown;
+    for (const KitLabel* label : card->findChildren<KitLabel*>()) shown.texts.append(label->text());
+    shown.painted = card->grab().toImage();
+    return shown;
+  };
+
+  const Shown turned = shownCard(u"https://example.com/%E2%80%AEfdp.exe"_s);
+  const Shown written = shownCard(u"https://example.com/_fdp.exe"_s);
+  EXPECT_EQ(turned.texts, (QStringList{u"example.com"_s, u"https://example.com/_fdp.exe"_s}));
+  EXPECT_TRUE(turned.painted == written.painted)
+      << "the link row paints otherwise than the address in its written order";
   clearApplicationTheme();
 }
 

@@ -18,7 +18,8 @@
 //   shownAddressOf(QUrl(u"https://example.com/%E2%80%AEfdp.exe"_s));  // "https://example.com/_fdp.exe"
 //
 // Decodes the labels of every top-level domain (Qt's own list of registries leaves out some, ".fr" among
-// them) and asks ICU's spoof checker of each decoded label. Pure; any thread.
+// them) and asks ICU's spoof checker of each decoded label. tools/fuzz/shown_host_fuzzer.cpp holds both
+// functions to these rules over any input (scripts/fuzz shown_host). Pure; any thread.
 #pragma once
 
 #include <QtCore/QString>

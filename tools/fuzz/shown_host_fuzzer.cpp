@@ -1,0 +1,109 @@
+// Fuzz target of the shown host: whatever follows "https://", the host and the whole address the client
+// shows hold no direction control, and a host shown decoded (not in its ASCII form) holds in each label
+// beyond ASCII only letters, combining marks, decimal digits and "-", no dot above that the dot of "i" or "j"
+// hides, no small capital and no letter that passes for two plain ones.
+//
+// The input is the text after the scheme: UTF-8 when its first byte is even, UTF-16 code units (little
+// endian) after that byte when it is odd, so that every character of the Basic Multilingual Plane is as near
+// as any other. A broken property prints the input's host and aborts.
+#include "app/core/utils/direction_controls.h"
+#include "app/core/utils/shown_host.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+
+#include <unicode/uchar.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+[[noreturn]] void broken(const char* what, const QUrl& url, const QString& shown) {
+  std::fprintf(stderr, "shown host: %s\n  host %s\n  shown %s\n", what,
+               url.host(QUrl::FullyEncoded).toUtf8().constData(), shown.toUtf8().constData());
+  std::abort();
+}
+
+QString inputText(const uint8_t* data, size_t size) {
+  if (size == 0) return {};
+  if ((data[0] & 1) == 0)
+    return QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+  QString text;
+  for (size_t i = 1; i + 1 < size; i += 2) text.append(QChar(char16_t(data[i] | (data[i + 1] << 8))));
+  return text;
+}
+
+bool isLabelCharacter(char32_t c) {
+  return c == u'-' || (U_GET_GC_MASK(UChar32(c)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
+}
+
+// A letter, not a mark: a combining small capital (U+1DDB) is drawn small above another letter.
+bool isSmallCapital(char32_t c) {
+  if ((U_GET_GC_MASK(UChar32(c)) & U_GC_L_MASK) == 0) return false;
+  char name[96];
+  UErrorCode status = U_ZERO_ERROR;
+  u_charName(UChar32(c), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+  return U_SUCCESS(status) && std::string_view(name).find("SMALL CAPITAL") != std::string_view::npos;
+}
+
+// ꜳ ꜵ ꜷ ꜹ ꜻ ꜽ ꝏ and the digraphs ʣ ʦ ʪ ʫ ȸ ȹ: letters that read as two plain ones.
+bool readsAsTwoLetters(char32_t c) {
+  return (c >= 0xA733 && c <= 0xA73D && (c & 1)) || c == 0xA74F || c == 0x02A3 || c == 0x02A6 ||
+         c == 0x02AA || c == 0x02AB || c == 0x0238 || c == 0x0239;
+}
+
+// A dot above (U+0307) after a letter whose own dot hides it: "i", "j" and the other soft-dotted letters,
+// with marks drawn elsewhere (below, through) between them.
+bool holdsHiddenDot(const QList<uint>& points) {
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    if (points[i] != 0x0307) continue;
+    qsizetype before = i - 1;
+    while (before >= 0) {
+      const int combining = u_getCombiningClass(UChar32(points[before]));
+      if (combining == 0 || combining == 230) break;
+      --before;
+    }
+    if (before >= 0 && u_hasBinaryProperty(UChar32(points[before]), UCHAR_SOFT_DOTTED)) return true;
+  }
+  return false;
+}
+
+bool holdsDirectionControl(const QString& text) {
+  for (const QChar c : text) {
+    if (halvoren::isDirectionControl(c.unicode())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QUrl url(u"https://"_s + inputText(data, size));
+  if (!url.isValid()) return 0;
+  const QString shown = halvoren::shownHostOf(url);
+  const QString address = halvoren::shownAddressOf(url);
+  if (holdsDirectionControl(shown)) broken("a direction control in the host", url, shown);
+  if (holdsDirectionControl(address)) broken("a direction control in the address", url, address);
+  if (shown == url.host(QUrl::FullyEncoded) || shown.contains(u':')) return 0;
+  for (const QString& label : shown.split(u'.')) {
+    const QList<uint> points = label.toUcs4();
+    bool beyondAscii = false;
+    for (const uint c : points) beyondAscii = beyondAscii || c > 0x7F;
+    if (!beyondAscii) continue;
+    for (const uint c : points) {
+      if (!isLabelCharacter(c)) broken("a character that is no letter, mark, digit or \"-\"", url, shown);
+      if (isSmallCapital(c)) broken("a small capital", url, shown);
+      if (readsAsTwoLetters(c)) broken("a letter that reads as two", url, shown);
+    }
+    if (holdsHiddenDot(points)) broken("a dot above that the letter before it hides", url, shown);
+  }
+  return 0;
+}

@@ -1,12 +1,19 @@
 #include "foundation/testing/painted_texts.h"
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace halvoren::foundation::testing {
 
 PaintedTexts::Engine::Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
-void PaintedTexts::Engine::drawTextItem(const QPointF&, const QTextItem& item) { texts.append(item.text()); }
+void PaintedTexts::Engine::drawTextItem(const QPointF& position, const QTextItem& item) {
+  texts.append(item.text());
+  // The painter's transform is not applied to `position` for an engine of this kind.
+  const QPointF at = state ? state->transform().map(position) : position;
+  runs.append({item.text(), at, item.renderFlags().testFlag(QTextItem::RightToLeft)});
+}
 
 PaintedTexts::PaintedTexts(QSize size) : size_(size) {}
 
@@ -17,6 +24,34 @@ QPaintEngine* PaintedTexts::paintEngine() const { return &engine_; }
 const QStringList& PaintedTexts::texts() const { return engine_.texts; }
 
 QString PaintedTexts::joined() const { return engine_.texts.join(u'\n'); }
+
+const QList<PaintedTexts::Run>& PaintedTexts::runs() const { return engine_.runs; }
+
+QStringList PaintedTexts::shownLines() const {
+  QList<Run> sorted = engine_.runs;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Run& a, const Run& b) {
+    if (qRound(a.position.y()) != qRound(b.position.y())) return a.position.y() < b.position.y();
+    return a.position.x() < b.position.x();
+  });
+  QStringList lines;
+  std::optional<int> baseline;
+  const Run* previous = nullptr;
+  for (const Run& run : sorted) {
+    // A run painted again over itself (a formatted range drawn on its plain text) reads once.
+    const bool again = previous && previous->text == run.text && previous->position == run.position;
+    previous = &run;
+    if (again) continue;
+    QString shown = run.text;
+    if (run.rightToLeft) std::reverse(shown.begin(), shown.end());
+    if (baseline == qRound(run.position.y())) {
+      lines.last() += shown;
+    } else {
+      lines.append(shown);
+      baseline = qRound(run.position.y());
+    }
+  }
+  return lines;
+}
 
 int PaintedTexts::metric(PaintDeviceMetric metric) const {
   constexpr int kDpi = 96;

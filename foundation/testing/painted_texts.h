@@ -9,9 +9,16 @@
 //   }
 //   EXPECT_FALSE(texts.joined().contains(u'…'));
 //
+// runs() keeps where each run was drawn and whether it was laid out right to left, so that a test can read a
+// line in the order it shows on screen, not only in the order it was written:
+//
+//   EXPECT_EQ(texts.shownLines(), (QStringList{u"Anna: hi"_s}));
+//
 // Tests only; UI thread. No painter may be active on it when it is destroyed.
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QPointF>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtGui/QPaintDevice>
@@ -21,6 +28,12 @@ namespace halvoren::foundation::testing {
 
 class PaintedTexts final : public QPaintDevice {
  public:
+  struct Run {
+    QString text;
+    QPointF position;  // the start of its baseline, in device coordinates
+    bool rightToLeft = false;
+  };
+
   explicit PaintedTexts(QSize size);
   ~PaintedTexts() override;
 
@@ -29,6 +42,11 @@ class PaintedTexts final : public QPaintDevice {
   const QStringList& texts() const;
   // Every run, one after the other, separated by a line break.
   QString joined() const;
+  const QList<Run>& runs() const;
+  // The runs of each baseline, left to right as they show, one text a baseline from the top down (a run laid
+  // out right to left is read backwards: its characters show in the opposite order to the written one); a run
+  // painted twice at one place reads once.
+  QStringList shownLines() const;
 
  protected:
   int metric(PaintDeviceMetric metric) const override;
@@ -48,6 +66,7 @@ class PaintedTexts final : public QPaintDevice {
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
+    QList<Run> runs;
   };
 
   QSize size_;

@@ -25,17 +25,17 @@ ChatActivityDecision decideChatActivity(const ChatActivityEvent& event,
   activity.chatId = event.chatId;
   activity.surface = gate.foreground && lifecycleStateKnown ? ChatActivitySurface::inAppBanner
                                                             : ChatActivitySurface::osNotification;
-  // What the sender wrote or named (a file's name) reads in the order it was written, in the banner and in
-  // the desktop's notification alike.
+  // What others wrote or named (the chat's title, the sender's name, the text or a file's name) reads in the
+  // order it was written, in the banner and in the desktop's notification alike.
   activity.preview = withDirectionControlsReplaced(event.preview);
   activity.messageId = event.lastMessageId;
   if (row) {
     const QString title = row->title.trimmed();
-    if (!title.isEmpty()) activity.title = title;
+    if (!title.isEmpty()) activity.title = withDirectionControlsReplaced(title);
     activity.avatarUrl = row->avatarUrl;
     activity.avatarSeed = row->avatarSeed;
   }
-  activity.senderName = event.senderName;
+  if (event.senderName) activity.senderName = withDirectionControlsReplaced(*event.senderName);
   activity.senderId = event.senderId;
   return activity;
 }

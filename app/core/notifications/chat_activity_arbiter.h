@@ -6,8 +6,8 @@
 //
 // Nothing is announced for the user's own messages, system messages, the chat on screen, a muted chat (a
 // mention still is), a message no newer than the last one announced for the chat, or a clearing event. The
-// preview of an announcement has the controls of bidirectional text replaced (withDirectionControlsReplaced):
-// a file's name in it reads in the order it was written.
+// title, the sender's name and the preview of an announcement have the controls of bidirectional text
+// replaced (withDirectionControlsReplaced): each reads in the order it was written.
 // Pure functions; any thread.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/utils/direction_controls.h"
 #include "app/features/chat/domain/text/mention_names.h"
 #include "app/features/chat/presentation/bubble_tail_shape.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
@@ -69,11 +70,14 @@ MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs 
   outgoing_ = m.isMine && !in_.isChannel;
   failed_ = m.isMine && m.status == MessageDeliveryStatus::failed;
   hasSender_ = (in_.isGroup || in_.isChannel) && !m.isMine && m.senderId.has_value();
-  if (hasSender_ && item_.showSenderName) senderName_ = m.senderName.value_or(QString());
+  // The headers draw others' names and words beside other text: each reads in the order it was written.
+  if (hasSender_ && item_.showSenderName)
+    senderName_ = withDirectionControlsReplaced(m.senderName.value_or(QString()));
   if (m.forwardedFrom) forwardedLabel_ = labels.forwardedLine(*m.forwardedFrom);
   if (m.replyTo) {
-    quoteTitle_ = m.replyTo->senderName.value_or(QString()).trimmed();
-    quoteText_ = applyMentionNames(m.replyTo->preview.value_or(QString()), in_.mentionNames);
+    quoteTitle_ = withDirectionControlsReplaced(m.replyTo->senderName.value_or(QString()).trimmed());
+    quoteText_ = withDirectionControlsReplaced(
+        applyMentionNames(m.replyTo->preview.value_or(QString()), in_.mentionNames));
   }
   if (in_.isChannel && m.discussionRootMessageId)
     commentsLabel_ = labels.commentsCount(m.commentCount.value_or(0));

@@ -3,7 +3,8 @@
 //
 //   applyMentionNames(u"ask @Anna"_s, {{u"anna"_s, u"Anna Petrova"_s}});   // "ask @Anna Petrova"
 //
-// `names` maps lower-cased handles to display names; a missing or blank name keeps the handle as written.
+// `names` maps lower-cased handles to display names; a missing or blank name keeps the handle as written. A
+// name is shown with its direction controls replaced (withDirectionControlsReplaced).
 // Pure; any thread.
 #pragma once
 

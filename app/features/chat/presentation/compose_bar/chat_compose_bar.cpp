@@ -6,6 +6,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/focus_node.h"
+#include "app/core/utils/direction_controls.h"
 #include "app/features/chat/data/chat_draft_providers.h"
 #include "app/features/chat/domain/text/mention_candidates.h"
 #include "app/features/chat/domain/text/mention_query.h"
@@ -303,9 +304,12 @@ void ChatComposeBar::renderBanner() {
   strip_->hide();
   if (state_.replyTarget) {
     const ChatMessage& message = *state_.replyTarget;
+    // The quoted author and words are drawn beside each other: each reads in the order it was written.
     banner_->setContent(MessageMenuGlyphs::reply,
-                        replyAuthorName(state_.conversation, message, strings.composeBarSomeone()),
-                        replyComposerPreview(message, ReplyPreviewLabels::fromL10n(composerStrings)),
+                        withDirectionControlsReplaced(
+                            replyAuthorName(state_.conversation, message, strings.composeBarSomeone())),
+                        withDirectionControlsReplaced(
+                            replyComposerPreview(message, ReplyPreviewLabels::fromL10n(composerStrings))),
                         composerStrings.composerCancel());
     banner_->setOnCancel([this] { sink_->clearReplyTarget(); });
     banner_->show();

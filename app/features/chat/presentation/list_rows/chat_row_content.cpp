@@ -5,6 +5,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_message_views_strings.h"
 
+#include "app/core/utils/direction_controls.h"
+
 namespace halvoren {
 
 namespace {
@@ -64,6 +66,10 @@ ChatRowContent chatRowContent(const ChatListItem& item, const std::optional<QStr
   row.mutedMark = item.muted();
   if (item.lastMessageAt) row.time = chatRowTimeLabel(*item.lastMessageAt, now, texts.yesterday);
   row.preview = chatRowPreviewOf(item, draft, texts);
+  // The title beside the time and the sender's name beside the preview read in the order they were written.
+  row.title = withDirectionControlsReplaced(row.title);
+  row.preview.prefix = withDirectionControlsReplaced(row.preview.prefix);
+  row.preview.text = withDirectionControlsReplaced(row.preview.text);
   if (item.unreadCount > 0) {
     row.badge = item.unreadCount;
     row.badgeMuted = item.muted();

@@ -130,6 +130,42 @@ TEST_F(ChatBackendTest, AMessageOfOneUserReachesTheOtherLiveAndInHistoryOnce) {
   EXPECT_EQ(runTask(b.chats().getChatsUnreadTotal()).data.value().data.total, unreadBefore);
 }
 
+// What the backend's "user-name" and "chat-message" commands do: a member's new name, kept as written, reaches
+// the others' clients, and a text sent in the member's name arrives as any message does.
+TEST_F(ChatBackendTest, AMemberRenamedAndATextSentByCommandReachTheOthersAsWritten) {
+  const Session a = signIn(TestBackend::demoPhone());
+  const QString userChannel = QStringLiteral("user:%1").arg(a.userId);
+  Listener listener(a.client, backend_.realtime().url(), {userChannel});
+  const QString name = u"Мария\u202E"_s;
+
+  ASSERT_TRUE(backend_.renameUser(TestBackend::demoSecondUserId, name));
+  const Json changed = listener.waitFor(userChannel, "user.profile.changed");
+  EXPECT_EQ(changed["userId"], TestBackend::demoSecondUserId);
+  EXPECT_EQ(foundation::jsonString(changed["firstName"]), name);
+  EXPECT_FALSE(changed.contains("lastName"));
+
+  const std::optional<qint64> id = backend_.postChatMessage(TestBackend::demoGroupChatId,
+                                                            TestBackend::demoSecondUserId, u"@demo thanks"_s);
+  ASSERT_TRUE(id.has_value());
+  const Json activity = listener.waitFor(userChannel, "chat.activity");
+  EXPECT_EQ(activity["lastMessageId"], *id);
+  EXPECT_EQ(foundation::jsonString(activity["senderName"]), name);
+  EXPECT_EQ(foundation::jsonString(activity["preview"]), u"@demo thanks"_s);
+  const QList<api::MessageResponse> page = newestPage(a, TestBackend::demoGroupChatId);
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_EQ(page.first().id, *id);
+  EXPECT_EQ(page.first().content, u"@demo thanks"_s);
+  EXPECT_EQ(page.first().senderName, name);
+
+  // No such user, a blank name, a sender outside the chat, a blank text: nothing changes.
+  EXPECT_FALSE(backend_.renameUser(999999, u"Nobody"_s));
+  EXPECT_FALSE(backend_.renameUser(TestBackend::demoSecondUserId, u"  "_s));
+  EXPECT_FALSE(
+      backend_.postChatMessage(TestBackend::demoOpenChannelId, TestBackend::demoSecondUserId, u"hi"_s));
+  EXPECT_FALSE(backend_.postChatMessage(TestBackend::demoGroupChatId, TestBackend::demoSecondUserId, u" "_s));
+  EXPECT_EQ(newestPage(a, TestBackend::demoGroupChatId).first().id, *id);
+}
+
 TEST_F(ChatBackendTest, AnIdempotencyKeySeenBeforeReturnsTheFirstMessage) {
   const Session a = signIn(TestBackend::demoPhone());
   const Session b = signIn(TestBackend::demoSecondPhone());

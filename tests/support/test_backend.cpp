@@ -798,6 +798,30 @@ std::optional<qint64> TestBackend::postChatFile(qint64 chatId, qint64 senderId, 
   return chats.post(*chat, std::move(message)).id;
 }
 
+std::optional<qint64> TestBackend::postChatMessage(qint64 chatId, qint64 senderId, const QString& text) {
+  ChatStore& chats = state_->chats;
+  BackendChat* chat = chats.find(chatId);
+  if (!chat || !ChatStore::member(*chat, senderId) || text.trimmed().isEmpty()) return std::nullopt;
+  BackendMessage message;
+  message.chatId = chatId;
+  message.senderId = senderId;
+  message.content = text;
+  message.sentAt = state_->clock.now();
+  return chats.post(*chat, std::move(message)).id;
+}
+
+bool TestBackend::renameUser(qint64 userId, const QString& name) {
+  if (name.trimmed().isEmpty()) return false;
+  for (BackendUser& user : state_->core.users) {
+    if (user.id != userId) continue;
+    user.firstName = name;
+    user.lastName.clear();
+    state_->profileRoutes.publishChange(user);
+    return true;
+  }
+  return false;
+}
+
 QList<BackendRequest> TestBackend::requests() const { return state_->requests; }
 
 std::optional<QString> TestBackend::sentCode(const QString& phone) const {

@@ -170,6 +170,11 @@ class TestBackend {
   // when there is no such chat or the sender is no member of it.
   std::optional<qint64> postChatFile(qint64 chatId, qint64 senderId, const QString& fileName,
                                      const QByteArray& contentType, const QByteArray& bytes);
+  // A text message that `senderId` sends to the chat now; the message's id, or none as for postChatFile.
+  std::optional<qint64> postChatMessage(qint64 chatId, qint64 senderId, const QString& text);
+  // The user's display name becomes `name` (as the first name, with no last name), told to everyone who
+  // hears of the user's profile changes; false when there is no such user or the name is blank.
+  bool renameUser(qint64 userId, const QString& name);
   void clearFaults();
 
   // Every request received, in order of arrival.

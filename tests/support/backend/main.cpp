@@ -29,6 +29,9 @@
 //                      list a newer one (a two-pane window reads the open form again)
 //   chat-file 1 102 text/plain Service notes.txt → "ok chat-file <message id>": that member sends the chat a
 //                      small file of that type and name now (as a message the other members receive)
+//   chat-message 1 103 @maria thanks → "ok chat-message <message id>": that member sends the chat that text now
+//   user-name 102 Maria Ivanova → "ok user-name": that user's display name becomes the rest of the line (kept
+//                      as written, blanks and all), told to everyone who shares a church or a chat with them
 //   help               → "ok help <the commands>"
 
 #include "foundation/async/clock.h"
@@ -148,13 +151,31 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
                          : backend.postChatFile(words[1].toLongLong(), words[2].toLongLong(), name,
                                                 words[3].toLatin1(), QByteArrayLiteral("Order of service\n"));
     answer(id ? "ok chat-file " + QByteArray::number(*id) : QByteArray("failed chat-file"));
+  } else if (command.startsWith(QStringLiteral("chat-message "))) {
+    // chat-message <chatId> <senderId> <text, may have blanks>
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    const std::optional<qint64> id =
+        words.size() < 4
+            ? std::nullopt
+            : backend.postChatMessage(words[1].toLongLong(), words[2].toLongLong(), words.mid(3).join(u' '));
+    answer(id ? "ok chat-message " + QByteArray::number(*id) : QByteArray("failed chat-message"));
+  } else if (command.startsWith(QStringLiteral("user-name "))) {
+    // user-name <userId> <name, may have blanks>: the name after the id exactly as written.
+    const QString rest = command.mid(10);
+    const qsizetype blank = rest.indexOf(u' ');
+    bool isNumber = false;
+    const qint64 userId = rest.left(blank).toLongLong(&isNumber);
+    answer(blank > 0 && isNumber && backend.renameUser(userId, rest.mid(blank + 1)) ? "ok user-name"
+                                                                                    : "failed user-name");
   } else if (command == QStringLiteral("help")) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
         "release-digest wrong|right | "
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
-        "form-note <id> <text> | chat-file <chat> <sender> <type> <name>");
+        "form-note <id> <text> | chat-file <chat> <sender> <type> <name> | chat-message <chat> <sender> "
+        "<text> | "
+        "user-name <user> <name>");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

@@ -1,11 +1,14 @@
 // FakeInstallFiles: real file steps (tests run them in a temporary folder, through std::filesystem so that
 // they work on every system), each of which a test can make the system refuse, and a process start that is
-// only recorded.
+// only recorded. Every step that changes the disk is noted in `steps`, in order, with the file names it
+// touched ("sync x.tmp", "rename x.tmp y"), so that a test can tell that a file reached the disk before its
+// rename.
 //
 //   FakeInstallFiles files;
 //   files.refuseCreate = EACCES;            // the folder takes no new file
 //   files.refuseRename = true;
-//   … files.started.front().program …
+//   files.refuseLink = true;                // a file system without hard links
+//   … files.started.front().program … files.steps …
 //
 // UI thread only.
 #pragma once
@@ -32,8 +35,10 @@ class FakeInstallFiles final : public InstallFiles {
   int refuseCreate = 0;
   bool refuseChmod = false;
   bool refuseRename = false;
+  bool refuseLink = false;
   bool startResult = true;
   QList<Start> started;
+  QStringList steps;
   // Every mode given to setPermissions, with its path.
   QList<std::pair<QString, unsigned>> modesSet;
 
@@ -67,16 +72,30 @@ class FakeInstallFiles final : public InstallFiles {
     if (error) return std::nullopt;
     return static_cast<unsigned>(status.permissions()) & 07777u;
   }
+  void linkAs(const QString& existing, const QString& path) override {
+    if (refuseLink) throw InstallFilesError(QStringLiteral("link refused by the test"));
+    std::error_code error;
+    std::filesystem::create_hard_link(existing.toStdString(), path.toStdString(), error);
+    if (error) throw InstallFilesError(QString::fromStdString(error.message()));
+    steps.append(QStringLiteral("link ") + nameOf(existing) + QLatin1Char(' ') + nameOf(path));
+  }
   void renameOver(const QString& from, const QString& to) override {
     if (refuseRename) throw InstallFilesError(QStringLiteral("rename refused by the test"));
     std::error_code error;
     std::filesystem::rename(from.toStdString(), to.toStdString(), error);
     if (error) throw InstallFilesError(QString::fromStdString(error.message()));
+    steps.append(QStringLiteral("rename ") + nameOf(from) + QLatin1Char(' ') + nameOf(to));
   }
+  void syncToDisk(const QString& path) override { steps.append(QStringLiteral("sync ") + nameOf(path)); }
   bool startDetached(const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& environment, const QString& workingDirectory) override {
     started.append({program, arguments, environment, workingDirectory});
     return startResult;
+  }
+
+ private:
+  static QString nameOf(const QString& path) {
+    return QString::fromStdString(std::filesystem::path(path.toStdString()).filename().string());
   }
 };
 

@@ -60,9 +60,23 @@ void PosixInstallFiles::setPermissions(const QString& path, unsigned mode) {
     refuse(QStringLiteral("chmod %1").arg(mode, 0, 8), path, errno);
 }
 
+void PosixInstallFiles::linkAs(const QString& existing, const QString& path) {
+  if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(path).constData()) != 0)
+    refuse(QStringLiteral("link ") + existing + QStringLiteral(" as"), path, errno);
+}
+
 void PosixInstallFiles::renameOver(const QString& from, const QString& to) {
   if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
     refuse(QStringLiteral("rename ") + from + QStringLiteral(" to"), to, errno);
+}
+
+void PosixInstallFiles::syncToDisk(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) refuse(QStringLiteral("open"), path, errno);
+  const int synced = ::fsync(fd);
+  const int code = errno;
+  ::close(fd);
+  if (synced != 0) refuse(QStringLiteral("fsync"), path, code);
 }
 
 bool PosixInstallFiles::startDetached(const QString& program, const QStringList& arguments,

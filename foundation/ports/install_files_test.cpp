@@ -23,6 +23,17 @@ unsigned modeOf(const QString& path) {
   return static_cast<unsigned>(info.st_mode) & 07777u;
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A staging file is the owner's alone from its first byte, whatever was there before and whatever the umask.
 TEST(PosixInstallFilesTest, AStagingFileIsOwnerOnlyAndReplacesItsTargetInOneStep) {
   QTemporaryDir dir;
@@ -58,6 +69,37 @@ TEST(PosixInstallFilesTest, AStagingFileIsOwnerOnlyAndReplacesItsTargetInOneStep
   EXPECT_EQ(now.readAll(), "new");
   EXPECT_FALSE(QFile::exists(staging));
   EXPECT_EQ(modeOf(target), 0751u);
+}
+
+// A link planted under the staging file's name (by another user of a shared folder) is never written through:
+// the download would otherwise land in whatever file the link names.
+TEST(PosixInstallFilesTest, AStagingFileIsNeverOpenedThroughALink) {
+  QTemporaryDir dir;
+  QTemporaryDir elsewhere;
+  PosixInstallFiles files;
+  const QString victim = elsewhere.filePath(u"victim"_s);
+  writeFile(victim, "not the updater's");
+  const QString staging = dir.filePath(u".staging.tmp"_s);
+  ASSERT_TRUE(QFile::link(victim, staging));
+  const InstallFiles::Created created = files.createPrivate(staging);
+  EXPECT_FALSE(created.file) << "the staging file was opened through a link";
+  EXPECT_EQ(created.systemError, ELOOP);
+  EXPECT_EQ(contentOf(victim), "not the updater's") << "the file the link names was truncated";
+}
+
+// The old file keeps a second name while the new one takes its place, and both reach the disk.
+TEST(PosixInstallFilesTest, AFileKeepsASecondNameAndFilesAndFoldersSyncToDisk) {
+  QTemporaryDir dir;
+  PosixInstallFiles files;
+  const QString target = dir.filePath(u"target"_s);
+  const QString kept = dir.filePath(u"target.old"_s);
+  writeFile(target, "old");
+  files.linkAs(target, kept);
+  EXPECT_EQ(contentOf(kept), "old");
+  EXPECT_THROW(files.linkAs(target, kept), InstallFilesError) << "an existing name is never replaced";
+  EXPECT_NO_THROW(files.syncToDisk(target));
+  EXPECT_NO_THROW(files.syncToDisk(dir.path()));
+  EXPECT_THROW(files.syncToDisk(dir.filePath(u"missing"_s)), InstallFilesError);
 }
 
 TEST(PosixInstallFilesTest, RefusalsCarryTheSystemsReason) {

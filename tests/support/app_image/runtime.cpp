@@ -1,0 +1,99 @@
+// The stand-in AppImage runtime of the tests and of `scripts/run` (see app_image_stand_in.h). Started as a
+// marked file, it does what its trailer says:
+//   run <folder>       as the AppImage runtime does once it has mounted the file's contents on <folder>:
+//                      APPIMAGE (this file, links resolved), APPDIR, OWD and ARGV0 set, <folder>/AppRun started
+//                      with the arguments in its place
+//   release <version>  a published release: appends "started <version>" to $HALVOREN_RELEASE_MARK when set,
+//                      prints the trailer's other lines and ends
+// Started bare (the built program, no trailer): `--make <file> <command…>` writes a marked copy of itself
+// carrying the command, executable by its owner and readable by everyone.
+#include "tests/support/app_image/app_image_stand_in.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using halvoren::testing::appImageStandIn;
+using halvoren::testing::standInTrailer;
+
+std::string contentOf(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int fail(const std::string& what) {
+  std::fprintf(stderr, "app-image stand-in: %s: %s\n", what.c_str(), std::strerror(errno));
+  return 127;
+}
+
+int make(const std::string& self, int argc, char** argv) {
+  if (argc < 4) {
+    std::fputs("usage: halvoren-test-app-image-runtime --make <file> <command…>\n", stderr);
+    return 2;
+  }
+  std::string command = argv[3];
+  for (int i = 4; i < argc; ++i) command += std::string(" ") + argv[i];
+  const std::string file = appImageStandIn(self, command);
+  if (file.empty()) return fail("this program is no ELF file");
+  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+  out.write(file.data(), static_cast<std::streamsize>(file.size()));
+  out.close();
+  if (!out) return fail(std::string("cannot write ") + argv[2]);
+  if (::chmod(argv[2], 0755) != 0) return fail(std::string("cannot make executable ") + argv[2]);
+  return 0;
+}
+
+int run(const std::string& folder, int argc, char** argv) {
+  char self[PATH_MAX];
+  if (::realpath("/proc/self/exe", self) == nullptr) return fail("cannot resolve this file");
+  char here[PATH_MAX];
+  const char* owd = ::getcwd(here, sizeof here) != nullptr ? here : "/";
+  ::setenv("APPIMAGE", self, 1);
+  ::setenv("APPDIR", folder.c_str(), 1);
+  ::setenv("OWD", owd, 1);
+  ::setenv("ARGV0", argv[0], 1);
+  const std::string appRun = folder + "/AppRun";
+  std::string first = appRun;
+  argv[0] = first.data();
+  ::execv(appRun.c_str(), argv);
+  (void)argc;
+  return fail("cannot start " + appRun);
+}
+
+int release(const std::string& trailer) {
+  const std::size_t lineEnd = trailer.find('\n');
+  const std::string version =
+      trailer.substr(8, lineEnd == std::string::npos ? std::string::npos : lineEnd - 8);
+  if (const char* mark = std::getenv("HALVOREN_RELEASE_MARK"); mark != nullptr && *mark != '\0') {
+    std::ofstream out(mark, std::ios::app);
+    out << "started " << version << "\n";
+  }
+  if (lineEnd != std::string::npos) std::printf("%s\n", trailer.substr(lineEnd + 1).c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string self = contentOf("/proc/self/exe");
+  const std::string trailer = standInTrailer(self);
+  if (trailer.empty()) {
+    if (argc >= 2 && std::strcmp(argv[1], "--make") == 0) return make(self, argc, argv);
+    std::fputs("app-image stand-in: this file carries no command (--make writes one that does)\n", stderr);
+    return 2;
+  }
+  if (trailer.rfind("run ", 0) == 0) return run(trailer.substr(4, trailer.find('\n') - 4), argc, argv);
+  if (trailer.rfind("release ", 0) == 0) return release(trailer);
+  std::fprintf(stderr, "app-image stand-in: unknown command \"%s\"\n", trailer.c_str());
+  return 2;
+}

@@ -15,6 +15,7 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/storage/media_cache/media_cache_janitor.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
+#include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/update_providers.h"
 #include "app/features/chat/application/folder_state/chat_folders_sync.h"
 #include "app/features/chat/application/outbox/message_outbox_providers.h"
@@ -78,6 +79,14 @@ QList<AppBootStep> appBootSteps() {
                 [](foundation::ProviderContainer& container, Subscriptions&) {
                   container.read(clipboardMediaAccessProvider)->removeClipboardFiles();
                 }});
+  // A download or an update that a killed run left beside the AppImage; off the first screen's way.
+  AppBootStep leftoverUpdate{QStringLiteral("leftoverUpdateFiles"),
+                             [](foundation::ProviderContainer& container, Subscriptions&) {
+                               if (auto installer = container.read(linuxAppImageInstallerProvider))
+                                 installer->sweepLeftovers();
+                             }};
+  leftoverUpdate.afterFirstScreen = true;
+  steps.append(std::move(leftoverUpdate));
   // Its first write of the foreground keys would come before the first screen's rows on the database's thread.
   AppBootStep foreground = readStep("foregroundStateSync", foregroundStateSyncProvider);
   foreground.afterFirstScreen = true;

@@ -2,6 +2,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/config/app_environment.h"
+#include "app/core/config/app_image_path.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/first_screen_content.h"
 #include "app/core/platform/application_icon.h"
@@ -343,6 +344,9 @@ void equipForTests(const QPointer<AppWindow>& window, const std::shared_ptr<Run>
 int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* hooks,
                    const HalvorenShownWindow* shown) {
   QtArguments arguments(argc, argv);
+  // Before any thread of the client's own reads the environment: the AppImage runtime's variables are judged
+  // and taken out of it, so that no program the client starts inherits them.
+  runningAppImage();
 
   // Before anything asks for the application's data directory (the database, the caches); none of these
   // needs the application to exist.

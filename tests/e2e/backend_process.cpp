@@ -89,6 +89,13 @@ bool BackendProcess::announceRelease(const QString& version, int limitMs) {
   return ask(QStringLiteral("release ") + version, QByteArrayLiteral("ok release"), limitMs).has_value();
 }
 
+bool BackendProcess::serveScriptRelease(bool script, int limitMs) {
+  return ask(QStringLiteral("release-file ") +
+                 (script ? QStringLiteral("script") : QStringLiteral("appimage")),
+             QByteArrayLiteral("ok release-file"), limitMs)
+      .has_value();
+}
+
 std::optional<qint64> BackendProcess::sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,
                                                    const QString& fileName, int limitMs) {
   const std::optional<QByteArray> line =

@@ -1,20 +1,26 @@
-// The real client and the local test backend under a virtual X server, driven only by input events: a copy
-// of the client laid out as an AppImage is (an executable file that the AppImage runtime names in $APPIMAGE,
-// here a launcher that starts the build), whose manifest announces a newer release. The user opens Settings →
-// Updates and presses "Update": the client downloads the release the backend serves, checks its digest and
-// puts it in the AppImage's place; "Restart" ends the client and the new file starts.
+// The real client and the local test backend under a virtual X server, driven only by input events: the
+// client started as from an AppImage (an AppImage-shaped file whose stand-in runtime, as the real one does
+// once it has mounted the file's contents, sets APPIMAGE, APPDIR, OWD and ARGV0 and starts the client from
+// that folder), whose manifest announces a newer release. The client takes itself for that AppImage only
+// because those variables describe it. The user opens Settings → Updates and presses "Update": the client
+// downloads the AppImage-shaped release the backend serves, checks its digest and puts it in the AppImage's
+// place, the old file kept beside it; "Restart" ends the client and the new file starts. A release published
+// as a script (with its own digest) is refused first, and the client goes on running as it was.
 //
 // Screenshots are kept in the build folder (e2e-self-update-<step>.png).
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
 #include "tests/e2e/e2e_steps.h"
 #include "tests/e2e/virtual_display.h"
+#include "tests/support/app_image/app_image_stand_in.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,27 +34,34 @@ class SelfUpdateE2ETest : public OneClientE2ETest {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
+  static bool writeExecutable(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    file.close();
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther);
+  }
 };
 
 TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestartsIntoIt) {
-  // The installation: the file the runtime names in $APPIMAGE, in a folder of the user's.
+  // The installation: the AppImage in a folder of the user's, and the folder its runtime mounts it on, whose
+  // AppRun is the client itself (a second name of the built program, so that the running executable lies in
+  // that folder as it does in a real mount).
   const QDir home(home_.path());
   ASSERT_TRUE(home.mkpath(QStringLiteral("Applications")));
-  const QString appImage = home.filePath(QStringLiteral("Applications/Halvoren-x86_64.AppImage"));
-  {
-    QFile launcher(appImage);
-    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
-    launcher.write(
-        "#!/bin/sh\n"
-        "# As an AppImage's runtime does: the path of the file it runs from, then the program.\n"
-        "APPIMAGE=\"$(readlink -f \"$0\")\"\n"
-        "export APPIMAGE\n"
-        "exec '" HALVOREN_CLIENT_PATH "' \"$@\"\n");
+  ASSERT_TRUE(home.mkpath(QStringLiteral(".mount_Halvoren")));
+  const QString mount = home.filePath(QStringLiteral(".mount_Halvoren"));
+  const QString appRun = mount + QStringLiteral("/AppRun");
+  if (::link(HALVOREN_CLIENT_PATH, QFile::encodeName(appRun).constData()) != 0) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVOREN_CLIENT_PATH), appRun));
   }
-  ASSERT_TRUE(QFile::setPermissions(appImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                  QFileDevice::ExeOther));
+  const QString appImage = home.filePath(QStringLiteral("Applications/Halvoren-x86_64.AppImage"));
+  const QByteArray runtime = contentOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
+  ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
+  ASSERT_TRUE(writeExecutable(appImage, QByteArray::fromStdString(halvoren::testing::appImageStandIn(
+                                            runtime.toStdString(), "run " + mount.toStdString()))));
   const QByteArray launcherBytes = contentOf(appImage);
   const QString mark = home.filePath(QStringLiteral("release-started.txt"));
   ASSERT_TRUE(backend_.announceRelease(kRelease));
@@ -70,18 +83,38 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
   steps_.keep(client, QStringLiteral("1-available"));
   EXPECT_EQ(contentOf(appImage), launcherBytes) << "nothing is replaced before the user asks";
 
+  // A release that is no AppImage: refused, nothing replaced, nothing left beside it, the client still there.
+  const QDir applications(QFileInfo(appImage).absolutePath());
+  ASSERT_TRUE(backend_.serveScriptRelease(true));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-updates-update")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-failed"), 60000))
+      << "a script was not refused\n"
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("2-refused"));
+  EXPECT_EQ(contentOf(appImage), launcherBytes) << "a script took the AppImage's place";
+  EXPECT_EQ(applications.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(appImage).fileName()})
+      << "the refused download was left beside the AppImage";
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-retry"))) << E2ESteps::describe(client);
+
+  ASSERT_TRUE(backend_.serveScriptRelease(false));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("self-update-retry")));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-restart"), 60000))
       << "the update did not end ready to restart\n"
       << E2ESteps::describe(client);
-  steps_.keep(client, QStringLiteral("2-ready"));
+  steps_.keep(client, QStringLiteral("3-ready"));
   const QByteArray installed = contentOf(appImage);
   EXPECT_NE(installed, launcherBytes) << "the AppImage was not replaced";
-  EXPECT_TRUE(installed.contains("Halvoren " + kRelease.toUtf8())) << installed.constData();
+  EXPECT_TRUE(installed.contains("Halvoren " + kRelease.toUtf8())) << "not the served release";
+  EXPECT_TRUE(installed.startsWith("\177ELF")) << "the release is no program";
   EXPECT_TRUE(QFileInfo(appImage).isExecutable());
-  EXPECT_EQ(QDir(QFileInfo(appImage).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-            QStringList{QFileInfo(appImage).fileName()})
-      << "a staging file was left beside the AppImage";
+  const QStringList beside = applications.entryList(QDir::Files | QDir::Hidden);
+  ASSERT_EQ(beside.size(), 2) << beside.join(QStringLiteral(", ")).toStdString()
+                              << ": only the new file and the old one kept for the restart";
+  EXPECT_TRUE(beside.contains(QFileInfo(appImage).fileName()));
+  const QString kept = QFileInfo(appImage).absolutePath() + QLatin1Char('/') +
+                       beside.value(beside.indexOf(QFileInfo(appImage).fileName()) == 0 ? 1 : 0);
+  EXPECT_TRUE(kept.endsWith(QStringLiteral(".old"))) << kept.toStdString();
+  EXPECT_EQ(contentOf(kept), launcherBytes) << "the replaced AppImage is not kept beside the new one";
   EXPECT_FALSE(QFileInfo::exists(mark)) << "the release ran before the user restarted";
 
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("self-update-restart")));
@@ -90,6 +123,7 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
   EXPECT_EQ(client.exitCode(), 0) << client.console().toStdString();
   ASSERT_TRUE(eventually([&] { return contentOf(mark).contains("started " + kRelease.toUtf8()); }, 60000))
       << "the new AppImage was not started after the client ended";
+  EXPECT_EQ(contentOf(appImage), installed) << "the started release did not stay in place";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // update whose download address stays on this backend, a text that is no version is refused, and a
 // withdrawn release leaves the channel without an entry. An AppImage's "Update" downloads the file the
 // manifest names over the real transport, checks its digest and puts it in the AppImage's place; a wrong
-// digest leaves the AppImage as it was.
+// digest, or a release published as a script with its digest, leaves the AppImage as it was.
 #include "tests/support/backend/release_manifest_routes.h"
 #include "tests/support/test_backend.h"
 
@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -41,7 +42,7 @@ class ReleaseManifestBackendTest : public ::testing::Test {
   }
   void TearDown() override { qunsetenv("HALVOREN_CDN_BASE_URL"); }
 
-  std::vector<foundation::Override> clientOverrides() {
+  std::vector<foundation::Override> clientOverrides(std::optional<RunningAppImage> appImage = std::nullopt) {
     auto clock = std::make_shared<foundation::SystemClock>();
     return std::vector<foundation::Override>{
         appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::prod)),
@@ -53,6 +54,7 @@ class ReleaseManifestBackendTest : public ::testing::Test {
         appVersionProvider.overrideWithValue(
             std::optional<AppVersion>(AppVersion{ReleaseManifestRoutes::builtVersion(), u"1"_s})),
         installFilesProvider.overrideWithValue(std::static_pointer_cast<foundation::InstallFiles>(files_)),
+        runningAppImageProvider.overrideWithValue(std::move(appImage)),
         applicationExitProvider.overrideWithValue(
             LinuxAppImageInstaller::ExitApplication([this] { ++exits_; })),
         appStoreLauncherProvider.overrideWithValue(
@@ -105,43 +107,56 @@ TEST_F(ReleaseManifestBackendTest, AnAppImageUpdatesToTheServedReleaseOnlyWhenIt
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("the running client");
   old.close();
-  qputenv("APPIMAGE", appImage.toUtf8());
+  const RunningAppImage running{appImage, folder.filePath(u"mount"_s), {}};
   ASSERT_TRUE(backend_.releases().announce(u"99.0.0"_s));
 
   struct Case {
     const char* name;
     bool wrongDigest;
+    bool script;
     AppUpdateOutcome outcome;
     SelfUpdateState end;
     QByteArray content;
   };
   const QByteArray served = ReleaseManifestRoutes::releaseFile(u"99.0.0"_s);
+  ASSERT_TRUE(hasAppImageMark(served)) << "the backend serves an AppImage-shaped release";
   const std::vector<Case> cases = {
-      {"a wrong digest", true, AppUpdateOutcome::selfUpdateFailed, {}, "the running client"},
-      {"the release's digest", false, AppUpdateOutcome::readyToRelaunch,
+      {"a wrong digest", true, false, AppUpdateOutcome::selfUpdateFailed, {}, "the running client"},
+      {"a script published with its digest",
+       false,
+       true,
+       AppUpdateOutcome::selfUpdateFailed,
+       {},
+       "the running client"},
+      {"the release's digest", false, false, AppUpdateOutcome::readyToRelaunch,
        SelfUpdateState::readyToRelaunch(u"99.0.0"_s), served},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend_.releases().setWrongDigest(c.wrongDigest);
-    foundation::ProviderContainer container(clientOverrides());
+    backend_.releases().setServesScript(c.script);
+    foundation::ProviderContainer container(clientOverrides(running));
     EXPECT_EQ(runTask(container.read(appUpdaterProvider)->update()), c.outcome);
     const SelfUpdateState end = container.read(selfUpdateControllerProvider);
-    if (c.wrongDigest) {
+    if (c.outcome == AppUpdateOutcome::selfUpdateFailed) {
       ASSERT_TRUE(end.failure);
-      EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::checksumMismatch);
+      EXPECT_EQ(end.failure->kind,
+                c.script ? SelfUpdateFailureKind::installFailed : SelfUpdateFailureKind::checksumMismatch);
     } else {
       EXPECT_EQ(end, c.end);
     }
     QFile now(appImage);
     ASSERT_TRUE(now.open(QIODevice::ReadOnly));
     EXPECT_EQ(now.readAll(), c.content);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Halvoren.AppImage"_s});
+    const QString kept = u".halvoren-update.%1.old"_s.arg(QCoreApplication::applicationPid());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              c.outcome == AppUpdateOutcome::selfUpdateFailed ? QStringList{u"Halvoren.AppImage"_s}
+                                                              : (QStringList{kept, u"Halvoren.AppImage"_s}))
+        << "no staging file is left; the replaced file waits beside the new one for its start";
   }
   EXPECT_TRUE(QFileInfo(appImage).isExecutable());
   EXPECT_TRUE(opened_.isEmpty()) << "no download page for an update that could run here";
   EXPECT_TRUE(files_->started.isEmpty());
-  qunsetenv("APPIMAGE");
 }
 
 }  // namespace

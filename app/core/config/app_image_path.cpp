@@ -1,13 +1,59 @@
 #include "app/core/config/app_image_path.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QtGlobal>
 
 namespace halvoren {
 
-std::optional<QString> appImagePath() {
-  const QString path = qEnvironmentVariable("APPIMAGE").trimmed();
-  if (path.isEmpty()) return std::nullopt;
-  return path;
+namespace {
+
+QString resolved(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).isAbsolute()) return {};
+  return QFileInfo(path).canonicalFilePath();
+}
+
+}  // namespace
+
+bool hasAppImageMark(QByteArrayView head) {
+  return head.size() >= kAppImageMarkBytes && head.first(4) == QByteArrayView("\177ELF") &&
+         head.sliced(8, 3) == QByteArrayView("AI\x02", 3);
+}
+
+bool isAppImageFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return hasAppImageMark(file.read(kAppImageMarkBytes));
+}
+
+std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables, const QString& executable) {
+  const QString appDir = resolved(variables.appDir.trimmed());
+  if (appDir.isEmpty() || !QFileInfo(appDir).isDir()) return std::nullopt;
+  const QString program = resolved(executable);
+  const QString prefix = appDir.endsWith(QLatin1Char('/')) ? appDir : appDir + QLatin1Char('/');
+  if (program.isEmpty() || !program.startsWith(prefix)) return std::nullopt;
+  const QString file = variables.appImage.trimmed();
+  if (file.isEmpty() || !QFileInfo(file).isAbsolute() || !isAppImageFile(file)) return std::nullopt;
+  return RunningAppImage{file, appDir, variables.originalWorkingDirectory};
+}
+
+std::optional<RunningAppImage> takeAppImageVariables(const QString& executable) {
+  const AppImageVariables variables{qEnvironmentVariable("APPIMAGE"), qEnvironmentVariable("APPDIR"),
+                                    qEnvironmentVariable("OWD")};
+  for (const char* name : {"APPIMAGE", "APPDIR", "OWD", "ARGV0"}) qunsetenv(name);
+  return judgeAppImage(variables, executable);
+}
+
+const std::optional<RunningAppImage>& runningAppImage() {
+#ifdef _WIN32
+  static const std::optional<RunningAppImage> none;
+  return none;
+#else
+  static const std::optional<RunningAppImage> image =
+      takeAppImageVariables(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+  return image;
+#endif
 }
 
 }  // namespace halvoren

@@ -1,17 +1,51 @@
-// appImagePath: the path of the running AppImage, from the "APPIMAGE" variable the AppImage runtime sets.
+// RunningAppImage: the AppImage this process runs from, as the AppImage runtime describes it in the process's
+// environment: "APPIMAGE" the file, "APPDIR" the folder it mounted the file's contents on, "OWD" the folder
+// the user started it from.
 //
-//   if (auto path = appImagePath()) { … }   // none outside an AppImage
+//   if (const auto& image = runningAppImage()) { … image->file … }   // none outside an AppImage
+//   hasAppImageMark(firstBytes);                                    // an ELF file marked "AI" 2
 //
-// Any thread; reads the process environment on every call.
+// An AppImage program (a launcher, a mail client shipped as one) exports its variables to every program it
+// starts, so they are believed only when they describe this process: APPDIR holds the running executable and
+// APPIMAGE names an AppImage file. runningAppImage() reads them once, at the client's start before any other
+// thread reads the environment, and removes them (and ARGV0) from it, so that the programs the client starts
+// (a browser, a file manager) never take the client's for their own. Any thread after that first call.
 #pragma once
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
 #include <optional>
 
 namespace halvoren {
 
-// Trimmed; none when unset or blank.
-std::optional<QString> appImagePath();
+struct RunningAppImage {
+  QString file;                      // as the runtime named it (links not resolved)
+  QString appDir;                    // its mounted contents, links resolved
+  QString originalWorkingDirectory;  // empty when the runtime gave none
+
+  bool operator==(const RunningAppImage&) const = default;
+};
+
+// The bytes an AppImage (type 2) starts with: the ELF magic, then "AI" 0x02 at offset 8.
+inline constexpr qsizetype kAppImageMarkBytes = 11;
+bool hasAppImageMark(QByteArrayView head);
+// Whether the regular file at `path` (links followed) starts with that mark.
+bool isAppImageFile(const QString& path);
+
+struct AppImageVariables {
+  QString appImage;
+  QString appDir;
+  QString originalWorkingDirectory;
+};
+
+// The AppImage the variables describe for a process whose executable is `executable`; none unless APPDIR is a
+// folder that holds the executable (links resolved) and APPIMAGE names an AppImage file.
+std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables, const QString& executable);
+// Reads APPIMAGE, APPDIR and OWD, removes them and ARGV0 from the process's environment, and judges them for
+// `executable`.
+std::optional<RunningAppImage> takeAppImageVariables(const QString& executable);
+// takeAppImageVariables for this process's executable, on the first call; later calls answer the same.
+const std::optional<RunningAppImage>& runningAppImage();
 
 }  // namespace halvoren

@@ -1,5 +1,4 @@
 #include "app/core/config/app_environment.h"
-#include "app/core/config/app_image_path.h"
 #include "app/core/config/app_version.h"
 #include "app/core/config/config_providers.h"
 #include "foundation/di/provider_container.h"
@@ -112,18 +111,6 @@ TEST(AppVersionTest, DisplayAndHeaderForms) {
   EXPECT_EQ((AppVersion{u"1.4.0"_s, u"57"_s}.header()), u"1.4.0+57"_s);
   EXPECT_EQ((AppVersion{u"1.4.0"_s, u""_s}.display()), u"1.4.0"_s);
   EXPECT_EQ((AppVersion{u"1.4.0"_s, u""_s}.header()), u"1.4.0+"_s);
-}
-
-TEST(AppImagePathTest, TrimsAndTreatsBlankAsNone) {
-  qunsetenv("APPIMAGE");
-  EXPECT_EQ(appImagePath(), std::nullopt);
-  qputenv("APPIMAGE", "");
-  EXPECT_EQ(appImagePath(), std::nullopt);
-  qputenv("APPIMAGE", "  \t ");
-  EXPECT_EQ(appImagePath(), std::nullopt);
-  qputenv("APPIMAGE", "  /opt/My Apps/halvoren.AppImage \n");
-  EXPECT_EQ(appImagePath(), std::optional<QString>(u"/opt/My Apps/halvoren.AppImage"_s));
-  qunsetenv("APPIMAGE");
 }
 
 TEST(ConfigProvidersTest, EnvironmentMustBeOverriddenOthersHaveDefaults) {

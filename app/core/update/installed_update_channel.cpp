@@ -11,7 +11,7 @@ std::optional<UpdateChannel> installedUpdateChannel(const AppEnvironment& enviro
   Q_UNUSED(environment);
   return std::nullopt;
 #else
-  if (appImagePath()) return UpdateChannel::linuxAppImage;
+  if (runningAppImage()) return UpdateChannel::linuxAppImage;
   if (!environment.allowsTestEquipment()) return std::nullopt;
   const QString named = qEnvironmentVariable("HALVOREN_UPDATE_CHANNEL").trimmed();
   if (named == manifestKeyOf(UpdateChannel::linuxAppImage)) return UpdateChannel::linuxAppImage;

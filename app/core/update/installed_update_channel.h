@@ -3,8 +3,8 @@
 //
 //   overrides.push_back(currentUpdateChannelProvider.overrideWithValue(installedUpdateChannel(environment)));
 //
-// A Linux AppImage (the AppImage runtime names the running file in "APPIMAGE") is on linuxAppImage; any
-// other installation, and every Windows one, has none. Where the environment allows test equipment (outside
+// A Linux AppImage (runningAppImage(): the runtime's variables describe this very process) is on
+// linuxAppImage; any other installation, and every Windows one, has none. Where the environment allows test equipment (outside
 // production, or against a local backend), HALVOREN_UPDATE_CHANNEL may name a channel by its manifest key
 // ("linux-appimage") so that the update check, the banner and the updates screen can be seen against the
 // local test backend; any other value is ignored. This build carries no installer of its own: with a

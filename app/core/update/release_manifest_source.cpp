@@ -8,6 +8,7 @@ QCoro::Task<QString> CdnReleaseManifestSource::fetchRaw() {
   auto cdn = cdn_;  // the client stays alive while the request runs
   auto options = cdn->compose(QStringLiteral("GET"), QString::fromLatin1(kPath));
   options->responseType = foundation::ResponseType::plain;
+  options->maxResponseBytes = kMaxBytes;
   const foundation::HttpResponse response = co_await cdn->fetch(options);
   const QString* text = response.data.text();
   if (!text || text->trimmed().isEmpty())

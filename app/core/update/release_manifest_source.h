@@ -4,6 +4,7 @@
 //   auto source = std::make_shared<CdnReleaseManifestSource>(cdnClient);
 //   QString text = co_await source->fetchRaw();   // ReleaseManifestFormatException when blank
 //
+// A body over kMaxBytes fails as an HttpException (kind unknown) once its declared length or its bytes pass it.
 // UI thread only. Transport failures pass through as foundation::HttpException.
 #pragma once
 
@@ -26,6 +27,8 @@ class ReleaseManifestSource {
 class CdnReleaseManifestSource final : public ReleaseManifestSource {
  public:
   static constexpr const char* kPath = "/downloads/release-manifest.json";
+  // A manifest names a few releases in well under a kilobyte each.
+  static constexpr qint64 kMaxBytes = 256 * 1024;
 
   explicit CdnReleaseManifestSource(std::shared_ptr<foundation::HttpClient> cdn) : cdn_(std::move(cdn)) {}
   QCoro::Task<QString> fetchRaw() override;

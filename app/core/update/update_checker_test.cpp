@@ -137,6 +137,27 @@ TEST(CdnReleaseManifestSourceTest, ReadsTheManifestPathAsTextAndRejectsABlankBod
   EXPECT_THROW(runAsync(clock, [&] { return source.fetchRaw(); }), foundation::HttpException);
 }
 
+// A host that sends far more than a manifest is cut off, whether it declares the size or only streams it.
+TEST(CdnReleaseManifestSourceTest, AManifestOverItsLimitFails) {
+  foundation::FakeClock clock;
+  auto transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+  const QString huge =
+      u"{\"schemaVersion\":1,\"notes\":\""_s + QString(CdnReleaseManifestSource::kMaxBytes, u'x') + u"\"}"_s;
+  transport->enqueue(foundation::FakeReply::text(200, huge, u"application/json"_s)
+                         .withHeader(u"Content-Length"_s, QString::number(huge.size())));
+  transport->enqueue(foundation::FakeReply::text(200, huge, u"application/json"_s).withChunks(8, 10ms));
+  CdnReleaseManifestSource source(makeCdnClient(AppEnvironment::prod, transport));
+  for (const char* how : {"declared", "streamed"}) {
+    SCOPED_TRACE(how);
+    try {
+      runAsync(clock, [&] { return source.fetchRaw(); });
+      ADD_FAILURE() << "an oversized manifest was read";
+    } catch (const foundation::HttpException& e) {
+      EXPECT_TRUE(e.message().contains(u"larger than the limit"_s)) << e.message().toStdString();
+    }
+  }
+}
+
 class UpdateCheckControllerTest : public UpdateCheckerTest {};
 
 TEST_F(UpdateCheckControllerTest, FirstCheckAfter15SecondsThenHourlyAndOnResume) {

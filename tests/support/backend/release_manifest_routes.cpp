@@ -1,8 +1,10 @@
 #include "tests/support/backend/release_manifest_routes.h"
 
 #include "foundation/async/clock.h"
+#include "tests/support/app_image/app_image_stand_in.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
 namespace halvoren::testing {
@@ -29,28 +31,43 @@ QString ReleaseManifestRoutes::fileName(const QString& version) {
 }
 
 QByteArray ReleaseManifestRoutes::releaseFile(const QString& version) {
-  // A stand-in for the release: a program that, started, only notes its version where
-  // HALVOREN_RELEASE_MARK says (nowhere when unset) and ends.
-  return QStringLiteral(
-             "#!/bin/sh\n"
-             "# Halvoren %1 as the local test backend serves it: a stand-in that notes that it was started.\n"
-             "[ -n \"$HALVOREN_RELEASE_MARK\" ] && printf 'started %1\\n' >>\"$HALVOREN_RELEASE_MARK\"\n"
-             "exit 0\n")
+  // The stand-in runtime, read once: the backend's releases are copies of it marked as AppImages.
+  static const QByteArray runtime = [] {
+    QFile file(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  const std::string command = QStringLiteral("release %1\nHalvoren %1, as the local test backend serves it")
+                                  .arg(version)
+                                  .toStdString();
+  return QByteArray::fromStdString(appImageStandIn(runtime.toStdString(), command));
+}
+
+QByteArray ReleaseManifestRoutes::served(const QString& version) const {
+  if (!servesScript_) return releaseFile(version);
+  return QStringLiteral("#!/bin/sh\n# Halvoren %1, published as a script by mistake\nexit 0\n")
       .arg(version)
       .toUtf8();
 }
 
 std::optional<BackendReply> ReleaseManifestRoutes::publicRoute(const BackendRequest& request) {
   if (request.method != u"GET") return std::nullopt;
-  if (version_ && request.path == QStringLiteral("/downloads/") + fileName(*version_))
-    return BackendState::raw("application/octet-stream", releaseFile(*version_));
+  if (version_ && request.path == QStringLiteral("/downloads/") + fileName(*version_)) {
+    const QByteArray file = served(*version_);
+    if (file.isEmpty()) {
+      BackendReply missing =
+          BackendState::raw("text/plain", "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH);
+      missing.status = 500;
+      return missing;
+    }
+    return BackendState::raw("application/octet-stream", file);
+  }
   if (request.path != u"/downloads/release-manifest.json") return std::nullopt;
   Json manifest = {{"schemaVersion", 1}, {"generatedAt", wireTime(core_.clock.now())}};
   if (version_) {
     const QString file = fileName(*version_);
     // A wrong digest is that of other bytes: a client must refuse the file it downloads.
-    const QByteArray served = wrongDigest_ ? releaseFile(*version_) + "altered" : releaseFile(*version_);
-    const QByteArray digest = QCryptographicHash::hash(served, QCryptographicHash::Sha256).toHex();
+    const QByteArray bytes = wrongDigest_ ? served(*version_) + "altered" : served(*version_);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     manifest["linux-appimage"] = {
         {"version", version_->toStdString()},
         {"url", (core_.baseUrl + QStringLiteral("/downloads/") + file).toStdString()},

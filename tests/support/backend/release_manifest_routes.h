@@ -9,9 +9,9 @@
 //   releases.announce(u"3.5.0"_s);          // false for a text that is no version ("3.x")
 //   if (auto reply = releases.publicRoute(request)) return *reply;
 //
-// The download address serves the release file: a small stand-in program (releaseFile()) whose SHA-256 digest
-// the manifest gives, or a wrong one after setWrongDigest(true), so that a client's self-update can run here
-// to its end or be refused.
+// The download address serves the release file: a small AppImage-shaped program (releaseFile(), the stand-in
+// runtime of tests/support/app_image) whose SHA-256 digest the manifest gives, or a wrong one after
+// setWrongDigest(true), so that a client's self-update can run here to its end or be refused.
 // Test equipment; UI thread only.
 #pragma once
 
@@ -38,10 +38,14 @@ class ReleaseManifestRoutes {
   void withdraw();
   // The manifest gives a digest that does not match the file (true), or the file's own again (false).
   void setWrongDigest(bool wrong) { wrongDigest_ = wrong; }
+  // The release served (with its own digest) is a shell script, as a release published by mistake would be
+  // (true), or the AppImage-shaped file again (false).
+  void setServesScript(bool script) { servesScript_ = script; }
   // "halvoren-3.5.0-x86_64.AppImage", under /downloads/.
   static QString fileName(const QString& version);
-  // The bytes served as the release of `version`: a shell script that appends "started <version>" to the
-  // file named by HALVOREN_RELEASE_MARK when started.
+  // The bytes served as the release of `version`: the stand-in runtime marked as an AppImage, which appends
+  // "started <version>" to the file named by HALVOREN_RELEASE_MARK when started; empty when that program was
+  // not built.
   static QByteArray releaseFile(const QString& version);
   // The version announced, none when withdrawn.
   const std::optional<QString>& announced() const { return version_; }
@@ -50,6 +54,9 @@ class ReleaseManifestRoutes {
   BackendState& core_;
   std::optional<QString> version_ = builtVersion();
   bool wrongDigest_ = false;
+  bool servesScript_ = false;
+
+  QByteArray served(const QString& version) const;
 };
 
 }  // namespace halvoren::testing

@@ -8,6 +8,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -44,11 +45,12 @@ TEST(AppImageRelaunchTest, TheNewFileStartsOnceTheOldProcessHasEnded) {
   qputenv("HALVOREN_RELAUNCH_TEST_OLD", QByteArray::number(old.processId()));
   int exits = 0;
   LinuxAppImageInstaller installer(
-      nullptr, appImage, std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; },
-      old.processId());
+      nullptr, RunningAppImage{appImage, dir.filePath(u"mount"_s), {}},
+      std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; }, old.processId());
   ASSERT_TRUE(installer.relaunch());
   EXPECT_EQ(exits, 1);
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return QFile::exists(mark); }, 20s))
+  // The mark is made before its line is written: the line is what tells that the new file ran.
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return QFileInfo(mark).size() > 0; }, 20s))
       << "the new file did not start after the old process ended";
   QFile noted(mark);
   ASSERT_TRUE(noted.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 #include "app/core/update/self_update/linux_app_image_installer.h"
 
+#include "app/core/config/app_image_path.h"
 #include "foundation/async/error.h"
 #include "foundation/http/http_exception.h"
 
@@ -15,17 +16,70 @@ namespace {
 
 const QString kStagingPrefix = QStringLiteral(".halvoren-update.");
 const QString kStagingSuffix = QStringLiteral(".tmp");
+const QString kKeptSuffix = QStringLiteral(".old");
 // The variables the AppImage runtime sets for the process it starts; the new file's runtime sets its own.
 const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0"};
-// Started as `sh -c <this> <new file> <this process's id>`: the new file starts once this process has ended
-// (at most 30 s later), so that it finds the single-instance claim free instead of handing itself over to the
-// client that is quitting. The paths are the script's arguments, never part of its text.
+// Started as `sh -c <this> <new file> <this process's id> <the old file kept beside it>`: the new file starts
+// once this process has ended (at most 30 s later), so that it finds the single-instance claim free instead of
+// handing itself over to the client that is quitting. A new file that cannot be started gives its place back
+// to the old one, which starts instead. The paths are the script's arguments, never part of its text.
 const QString kStartAfterExit = QStringLiteral(
     "i=0; while kill -0 \"$1\" 2>/dev/null && [ \"$i\" -lt 300 ]; do sleep 0.1; i=$((i+1)); done; "
-    "exec \"$0\"");
+    "if [ -f \"$0\" ] && [ -x \"$0\" ]; then exec \"$0\"; fi; "
+    "[ -f \"$2\" ] && mv -f -- \"$2\" \"$0\" && exec \"$0\"");
 
 bool refusesWriting(int systemError) {
   return systemError == 0 || systemError == EPERM || systemError == EACCES || systemError == EROFS;
+}
+
+// Whether `path` names `folder` or something inside it.
+bool liesUnder(const QString& path, const QString& folder) {
+  const QString clean = QDir::cleanPath(path);
+  return clean == folder || clean.startsWith(folder + QLatin1Char('/'));
+}
+
+// The environment without what points into the old AppImage's mount (LD_LIBRARY_PATH, PATH, QT_PLUGIN_PATH
+// and the like, which its AppRun may have set): that mount goes away with this process, and the new file's
+// runtime sets its own. A list of paths keeps its other entries.
+void dropValuesUnder(QProcessEnvironment& environment, const QString& appDir) {
+  if (appDir.isEmpty()) return;
+  const QString folder = QDir::cleanPath(appDir);
+  for (const QString& name : environment.keys()) {
+    const QString value = environment.value(name);
+    if (!value.contains(folder)) continue;
+    QStringList kept;
+    for (const QString& entry : value.split(QLatin1Char(':'))) {
+      if (!liesUnder(entry, folder)) kept.append(entry);
+    }
+    kept.removeAll(QString());
+    if (kept.isEmpty()) {
+      environment.remove(name);
+    } else {
+      environment.insert(name, kept.join(QLatin1Char(':')));
+    }
+  }
+}
+
+// The ELF class, byte order and machine of a file's first bytes; empty when they are not an ELF header.
+QByteArray elfKind(const QByteArray& head) {
+  if (head.size() < 20 || !head.startsWith("\177ELF")) return {};
+  return head.mid(4, 2) + head.mid(18, 2);
+}
+
+QByteArray headOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+}
+
+// Why the file at `path` cannot take the running AppImage's place (an HTML page published with its digest, a
+// script, a program for another processor); none when it can.
+std::optional<QString> refusalOfRelease(const QString& path) {
+  const QByteArray head = headOf(path);
+  if (!hasAppImageMark(head)) return QStringLiteral("the release file is not an AppImage");
+  static const QByteArray own = elfKind(headOf(QStringLiteral("/proc/self/exe")));
+  if (!own.isEmpty() && elfKind(head) != own)
+    return QStringLiteral("the release file is an AppImage for another kind of processor");
+  return std::nullopt;
 }
 
 bool isCancellation(std::exception_ptr error) {
@@ -42,24 +96,30 @@ bool isCancellation(std::exception_ptr error) {
 
 struct LinuxAppImageInstaller::Shared {
   std::shared_ptr<ReleaseFileFetcher> fetcher;
-  std::optional<QString> appImagePath;
+  std::optional<RunningAppImage> appImage;
   std::shared_ptr<foundation::InstallFiles> files;
   ExitApplication exitApplication;
   qint64 processId = 0;
   std::optional<foundation::SharedFuture<InstallResult>> inFlight;
+  // The replaced file under a second name beside the new one, until the new one has started.
+  std::optional<QString> kept;
 
   QString stagingName() const { return kStagingPrefix + QString::number(processId) + kStagingSuffix; }
+  QString keptName() const { return kStagingPrefix + QString::number(processId) + kKeptSuffix; }
   std::optional<Target> resolveTarget() const;
-  void sweep(const QString& directory) const;
+  // Removes what earlier attempts and processes left in `directory`, except `spared`.
+  void sweep(const QString& directory, const QStringList& spared) const;
+  void replace(const Target& target, const QString& staging);
+  void putBack(const Target& target);
 };
 
 LinuxAppImageInstaller::LinuxAppImageInstaller(std::shared_ptr<ReleaseFileFetcher> fetcher,
-                                               std::optional<QString> appImagePath,
+                                               std::optional<RunningAppImage> appImage,
                                                std::shared_ptr<foundation::InstallFiles> files,
                                                ExitApplication exitApplication, qint64 processId)
     : shared_(std::make_shared<Shared>()) {
   shared_->fetcher = std::move(fetcher);
-  shared_->appImagePath = std::move(appImagePath);
+  shared_->appImage = std::move(appImage);
   shared_->files = std::move(files);
   shared_->exitApplication = std::move(exitApplication);
   shared_->processId = processId;
@@ -72,8 +132,8 @@ QString LinuxAppImageInstaller::probeName() const {
 }
 
 std::optional<LinuxAppImageInstaller::Target> LinuxAppImageInstaller::Shared::resolveTarget() const {
-  if (!appImagePath) return std::nullopt;
-  const QFileInfo given(*appImagePath);
+  if (!appImage) return std::nullopt;
+  const QFileInfo given(appImage->file);
   if (!given.exists() || !given.isFile()) return std::nullopt;
   const QString resolved = given.canonicalFilePath();
   if (resolved.isEmpty()) return std::nullopt;
@@ -82,15 +142,58 @@ std::optional<LinuxAppImageInstaller::Target> LinuxAppImageInstaller::Shared::re
   return Target{resolved, target.absolutePath()};
 }
 
-void LinuxAppImageInstaller::Shared::sweep(const QString& directory) const {
+void LinuxAppImageInstaller::Shared::sweep(const QString& directory, const QStringList& spared) const {
   const QDir dir(directory);
-  const QString own = stagingName();
-  const QStringList names = dir.entryList({kStagingPrefix + QLatin1Char('*') + kStagingSuffix},
-                                          QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+  const QStringList names = dir.entryList(
+      {kStagingPrefix + QLatin1Char('*') + kStagingSuffix, kStagingPrefix + QLatin1Char('*') + kKeptSuffix},
+      QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
   for (const QString& name : names) {
-    if (name == own) continue;
+    if (spared.contains(name)) continue;
     QFile::remove(dir.filePath(name));  // a file another user left, or one already gone, stays as it is
   }
+}
+
+// The old file keeps a second name before the new one takes its place, so that the AppImage's name never
+// stands empty and the old file can come back; both reach the disk before the swap counts as done.
+void LinuxAppImageInstaller::Shared::replace(const Target& target, const QString& staging) {
+  const QString keptPath = QDir(target.directory).filePath(keptName());
+  QFile::remove(keptPath);
+  files->syncToDisk(staging);
+  bool linked = true;
+  try {
+    files->linkAs(target.file, keptPath);
+  } catch (const foundation::InstallFilesError&) {
+    linked = false;  // a file system without hard links (a FAT stick): the old file moves aside instead
+  }
+  if (!linked) files->renameOver(target.file, keptPath);
+  kept = keptPath;
+  try {
+    files->renameOver(staging, target.file);
+  } catch (...) {
+    if (linked) {
+      QFile::remove(keptPath);
+      kept.reset();
+    } else {
+      putBack(target);
+    }
+    throw;
+  }
+  files->syncToDisk(target.directory);
+}
+
+void LinuxAppImageInstaller::Shared::putBack(const Target& target) {
+  if (!kept) return;
+  files->renameOver(*kept, target.file);
+  kept.reset();
+  files->syncToDisk(target.directory);
+}
+
+void LinuxAppImageInstaller::sweepLeftovers() {
+  const std::optional<Target> target = shared_->resolveTarget();
+  if (!target || shared_->inFlight) return;
+  QStringList spared;
+  if (shared_->kept) spared.append(QFileInfo(*shared_->kept).fileName());
+  shared_->sweep(target->directory, spared);
 }
 
 std::optional<InstallResult> LinuxAppImageInstaller::preflight() {
@@ -141,7 +244,9 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
   if (cancel.isCancelled()) co_return InstallResult::of(InstallResultKind::cancelled);
   const std::optional<Target> target = shared->resolveTarget();
   if (!target) co_return InstallResult::of(InstallResultKind::unsupported);
-  shared->sweep(target->directory);
+  QStringList spared{shared->stagingName()};
+  if (shared->kept) spared.append(QFileInfo(*shared->kept).fileName());
+  shared->sweep(target->directory, spared);
 
   const QString staging = QDir(target->directory).filePath(shared->stagingName());
   foundation::InstallFiles::Created created = shared->files->createPrivate(staging);
@@ -188,12 +293,14 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
     co_return mismatch;
   }
 
-  // Verified: only now may the file become executable and take the AppImage's place.
+  // Verified: only now may the file become executable and take the AppImage's place, and only if it is one.
   try {
+    if (const std::optional<QString> refusal = refusalOfRelease(staging))
+      throw foundation::InstallFilesError(*refusal);
     const std::optional<unsigned> mode = shared->files->permissions(target->file);
     if (!mode) throw foundation::InstallFilesError(QStringLiteral("cannot read the mode of ") + target->file);
     shared->files->setPermissions(staging, (*mode & 0777u) | 0111u);
-    shared->files->renameOver(staging, target->file);
+    shared->replace(*target, staging);
   } catch (...) {
     QFile::remove(staging);
     InstallResult failed = InstallResult::of(InstallResultKind::failed);
@@ -207,16 +314,27 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
 }
 
 bool LinuxAppImageInstaller::relaunch() {
-  if (!shared_->appImagePath) return false;
+  if (!shared_->appImage) return false;
+  const RunningAppImage& image = *shared_->appImage;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  const QString owd = environment.value(QStringLiteral("OWD"));
   for (const char* name : kRuntimeVariables) environment.remove(QString::fromLatin1(name));
+  dropValuesUnder(environment, image.appDir);
+  const QString owd = image.originalWorkingDirectory;
   const QString workingDirectory =
-      !owd.isEmpty() && QFileInfo(owd).isDir() ? owd : QFileInfo(*shared_->appImagePath).absolutePath();
-  const QStringList arguments{QStringLiteral("-c"), kStartAfterExit, *shared_->appImagePath,
-                              QString::number(shared_->processId)};
-  if (!shared_->files->startDetached(QStringLiteral("/bin/sh"), arguments, environment, workingDirectory))
+      !owd.isEmpty() && QFileInfo(owd).isDir() ? owd : QFileInfo(image.file).absolutePath();
+  const QStringList arguments{QStringLiteral("-c"), kStartAfterExit, image.file,
+                              QString::number(shared_->processId), shared_->kept.value_or(QString())};
+  if (!shared_->files->startDetached(QStringLiteral("/bin/sh"), arguments, environment, workingDirectory)) {
+    // This process goes on running; the file it started from takes its name back for its next start.
+    if (const std::optional<Target> target = shared_->resolveTarget()) {
+      try {
+        shared_->putBack(*target);
+      } catch (...) {
+        // The new file stays in place; the kept one is swept at the next start.
+      }
+    }
     return false;
+  }
   if (shared_->exitApplication) shared_->exitApplication();
   return true;
 }

@@ -1,18 +1,23 @@
 // LinuxAppImageInstaller: replaces the running AppImage with a release — the download goes to a staging file
-// beside it (owner-only until its SHA-256 digest matches the manifest's), which is then made executable and
-// renamed over the AppImage; relaunch() starts the new file and asks the application to exit.
+// beside it (owner-only until its SHA-256 digest matches the manifest's and it proves an AppImage for this
+// processor), which is then made executable, written through to the disk and renamed over the AppImage, the
+// old file kept beside it under a second name; relaunch() starts the new file and asks the application to
+// exit, or gives the old file its name back when nothing could be started.
 //
-//   LinuxAppImageInstaller installer(fetcher, appImagePath(), files, [] { QCoreApplication::quit(); });
+//   LinuxAppImageInstaller installer(fetcher, runningAppImage(), files, [] { QCoreApplication::quit(); }, pid);
+//   installer.sweepLeftovers();                  // at start-up
 //   InstallResult r = co_await installer.install(release, token, [](qint64 got, qint64 total) {…});
 //   if (auto refusal = installer.preflight()) … (no AppImage, a folder that takes no file) …
-//   co_await installer.relaunch();
+//   installer.relaunch();
 //
-// Every path is the running AppImage's own (from $APPIMAGE, links resolved) or a fixed name in its folder:
-// nothing of the manifest but the download address and the digest is used. A staging file never outlives a
-// failed or cancelled attempt; those of earlier processes are swept at the next one. UI thread only;
-// install() is single-flight (a call during a run shares its result).
+// Every path is the running AppImage's own (links resolved) or a fixed name in its folder: nothing of the
+// manifest but the download address and the digest is used. A staging file never outlives a failed or
+// cancelled attempt; what a killed process left (a staging file, an old file kept for a start that came) is
+// swept at the next start and at the next attempt. UI thread only; install() is single-flight (a call during
+// a run shares its result).
 #pragma once
 
+#include "app/core/config/app_image_path.h"
 #include "app/core/update/release_manifest.h"
 #include "app/core/update/self_update/install_result.h"
 #include "app/core/update/self_update/release_file_fetcher.h"
@@ -34,7 +39,7 @@ class LinuxAppImageInstaller {
  public:
   using ExitApplication = std::function<void()>;
 
-  LinuxAppImageInstaller(std::shared_ptr<ReleaseFileFetcher> fetcher, std::optional<QString> appImagePath,
+  LinuxAppImageInstaller(std::shared_ptr<ReleaseFileFetcher> fetcher, std::optional<RunningAppImage> appImage,
                          std::shared_ptr<foundation::InstallFiles> files, ExitApplication exitApplication,
                          qint64 processId);
 
@@ -42,10 +47,14 @@ class LinuxAppImageInstaller {
                                      foundation::ProgressCallback onProgress);
   // unsupported or notWritable when an install could not work; none when it may.
   std::optional<InstallResult> preflight();
-  // Whether the new file was started (the application then exits).
+  // Whether the new file was started (the application then exits). The old file stays beside it until the
+  // new file has started (the new process sweeps it); when nothing could be started it takes its name back.
   bool relaunch();
+  // Removes the staging and kept files earlier processes left beside the AppImage.
+  void sweepLeftovers();
 
-  // ".halvoren-update.<pid>.tmp": the download before it replaces the AppImage.
+  // ".halvoren-update.<pid>.tmp": the download before it replaces the AppImage; ".halvoren-update.<pid>.old"
+  // the file it replaced.
   QString stagingName() const;
   QString probeName() const;
 

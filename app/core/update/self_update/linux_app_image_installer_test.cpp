@@ -14,6 +14,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <cerrno>
@@ -28,9 +29,22 @@ namespace {
 
 using foundation::FakeReply;
 
-const QByteArray kNewFile = "#!/bin/sh\necho 'Halvoren 2.0.0'\n";
-const QByteArray kOldFile = "#!/bin/sh\necho 'Halvoren 1.0.0'\n";
+// The ELF header of this very program: an AppImage for the processor the tests run on once it carries the mark.
+QByteArray ownElfHeader() {
+  QFile self(u"/proc/self/exe"_s);
+  return self.open(QIODevice::ReadOnly) ? self.read(64) : QByteArray();
+}
+
+QByteArray appImageOf(const QByteArray& text) {
+  QByteArray bytes = ownElfHeader();
+  bytes.replace(8, 3, QByteArray("AI\x02", 3));
+  return bytes + text;
+}
+
+const QByteArray kNewFile = appImageOf("Halvoren 2.0.0\n");
+const QByteArray kOldFile = appImageOf("Halvoren 1.0.0\n");
 constexpr qint64 kPid = 4242;
+const QString kKept = u".halvoren-update.4242.old"_s;
 
 QString digestOf(const QByteArray& bytes) {
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -67,20 +81,30 @@ class AppImageInstallerTest : public ::testing::Test {
     base.responseType = foundation::ResponseType::plain;
     cdn = std::make_shared<foundation::HttpClient>(base, transport);
     files = std::make_shared<foundation::FakeInstallFiles>();
+    QDir(dir.path()).mkpath(u"mount/usr/lib"_s);
+    mount = dir.filePath(u"mount"_s);
   }
 
   ReleaseChannelEntry release(const QString& sha256) const {
     return ReleaseChannelEntry{
         u"2.0.0"_s, QUrl(u"https://cdn.example/downloads/halvoren-2.0.0.AppImage"_s), sha256, {}, {}, {}};
   }
-  std::shared_ptr<LinuxAppImageInstaller> installer(std::optional<QString> path) {
+  std::shared_ptr<LinuxAppImageInstaller> installer(std::optional<QString> path,
+                                                    qint64 maxBytes = ReleaseFileFetcher::kMaxReleaseBytes) {
+    std::optional<RunningAppImage> image;
+    if (path) image = RunningAppImage{*path, mount, dir.path()};
     return std::make_shared<LinuxAppImageInstaller>(
-        std::make_shared<ReleaseFileFetcher>(cdn), std::move(path), files, [this] { ++exits; }, kPid);
+        std::make_shared<ReleaseFileFetcher>(cdn, maxBytes), std::move(image), files, [this] { ++exits; },
+        kPid);
   }
   // One run of the AppImage driver to its end, with the states it published.
   SelfUpdateState update(const ReleaseChannelEntry& entry, std::optional<QString> path,
                          foundation::CancelToken cancel = {}) {
-    LinuxSelfUpdateDriver driver(installer(std::move(path)));
+    return updateWith(installer(std::move(path)), entry, std::move(cancel));
+  }
+  SelfUpdateState updateWith(std::shared_ptr<LinuxAppImageInstaller> from, const ReleaseChannelEntry& entry,
+                             foundation::CancelToken cancel = {}) {
+    LinuxSelfUpdateDriver driver(std::move(from));
     return foundation::testing::runAsync(clock, [&]() -> QCoro::Task<SelfUpdateState> {
       co_return co_await driver.run(entry, cancel, [this](const SelfUpdateState& s) { published.append(s); });
     });
@@ -91,6 +115,7 @@ class AppImageInstallerTest : public ::testing::Test {
 
   QTemporaryDir dir;
   QString appImage;
+  QString mount;  // APPDIR
   foundation::FakeClock clock;
   std::shared_ptr<foundation::FakeHttpTransport> transport;
   std::shared_ptr<foundation::HttpClient> cdn;
@@ -204,8 +229,13 @@ TEST_F(AppImageInstallerTest, EachOutcomeEndsInItsStateAndLeavesNoStagingFile) {
     if (c.failure == SelfUpdateFailureKind::notWritable) {
       EXPECT_EQ(end.failure->detail, dir.path());
     }
-    EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
     const bool replaced = c.state == SelfUpdateStateKind::readyToRelaunch;
+    EXPECT_EQ(stagingFiles(), replaced ? QStringList{kKept} : QStringList())
+        << "only the replaced file stays beside the new one, until the new one has started";
+    if (replaced) {
+      EXPECT_EQ(contentOf(dir.filePath(kKept)), kOldFile);
+      QFile::remove(dir.filePath(kKept));
+    }
     EXPECT_EQ(contentOf(appImage), replaced ? kNewFile : kOldFile);
     EXPECT_EQ(modeOf(appImage), replaced ? 0755u : 0644u) << "mode " << std::oct << modeOf(appImage);
     EXPECT_EQ(published.value(0), SelfUpdateState::downloading(0, -1)) << "the download shows at once";
@@ -278,7 +308,7 @@ TEST_F(AppImageInstallerTest, ReplacesTheFileALinkPointsToAndSweepsStaleStagingF
   EXPECT_EQ(end, SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(contentOf(appImage), kNewFile);
-  EXPECT_EQ(stagingFiles(), QStringList{u".halvoren-update.78.tmp"_s})
+  EXPECT_EQ(stagingFiles(), (QStringList{kKept, u".halvoren-update.78.tmp"_s}))
       << "a link is never followed or removed";
   EXPECT_EQ(contentOf(keptTarget), "not ours");
 }
@@ -293,33 +323,193 @@ TEST_F(AppImageInstallerTest, PreflightTellsAFolderThatTakesNoFile) {
 }
 
 // The new file starts once this process has ended, with the environment the AppImage runtime gave this one
-// taken out, from the folder the user started it in; then the application is asked to exit.
-TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessAndExits) {
-  qputenv("APPIMAGE", appImage.toUtf8());
-  qputenv("APPDIR", "/tmp/.mount_Halvo");
-  qputenv("ARGV0", "Halvoren.AppImage");
-  qputenv("OWD", dir.path().toUtf8());
-  qputenv("HALVOREN_KEPT_FOR_THE_NEW_PROCESS", "yes");
+// taken out (and whatever points into its mount, which ends with this process), from the folder the user
+// started it in; then the application is asked to exit.
+TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTheOldMountAndExits) {
+  const QByteArray lib = (mount + u"/usr/lib"_s).toUtf8();
+  const struct {
+    const char* name;
+    QByteArray value;
+    std::optional<QString> passed;  // none: not passed at all
+  } variables[] = {
+      {"LD_LIBRARY_PATH", lib + ":/opt/lib", u"/opt/lib"_s},
+      {"QT_PLUGIN_PATH", mount.toUtf8() + "/usr/plugins", std::nullopt},
+      {"HALVOREN_TEST_MOUNT_ITSELF", mount.toUtf8(), std::nullopt},
+      {"HALVOREN_TEST_PATHS", "/usr/bin::" + mount.toUtf8() + "/usr/bin:/bin", u"/usr/bin:/bin"_s},
+      {"HALVOREN_TEST_BESIDE_THE_MOUNT", mount.toUtf8() + "-other/lib", mount + u"-other/lib"_s},
+      {"HALVOREN_KEPT_FOR_THE_NEW_PROCESS", "yes", u"yes"_s},
+      {"APPIMAGE", appImage.toUtf8(), std::nullopt},
+      {"APPDIR", mount.toUtf8(), std::nullopt},
+      {"ARGV0", "Halvoren.AppImage", std::nullopt},
+      {"OWD", "/somewhere/else", std::nullopt},
+  };
+  for (const auto& v : variables) qputenv(v.name, v.value);
   EXPECT_TRUE(installer(appImage)->relaunch());
+  for (const auto& v : variables) qunsetenv(v.name);
   ASSERT_EQ(files->started.size(), 1);
   const auto& start = files->started.front();
   EXPECT_EQ(start.program, u"/bin/sh"_s);
-  ASSERT_EQ(start.arguments.size(), 4);
+  ASSERT_EQ(start.arguments.size(), 5);
   EXPECT_EQ(start.arguments[2], appImage) << "the path goes as an argument, never into the script's text";
   EXPECT_EQ(start.arguments[3], QString::number(kPid));
+  EXPECT_EQ(start.arguments[4], QString()) << "nothing was replaced, so nothing is kept";
   EXPECT_FALSE(start.arguments[1].contains(appImage));
-  for (const char* name : {"APPIMAGE", "APPDIR", "ARGV0", "OWD"})
-    EXPECT_FALSE(start.environment.contains(QString::fromLatin1(name))) << name;
-  EXPECT_EQ(start.environment.value(u"HALVOREN_KEPT_FOR_THE_NEW_PROCESS"_s), u"yes"_s);
-  EXPECT_EQ(start.workingDirectory, dir.path());
+  for (const auto& v : variables) {
+    SCOPED_TRACE(v.name);
+    const QString name = QString::fromLatin1(v.name);
+    EXPECT_EQ(start.environment.contains(name), v.passed.has_value())
+        << start.environment.value(name).toStdString();
+    if (v.passed) {
+      EXPECT_EQ(start.environment.value(name), *v.passed);
+    }
+  }
+  EXPECT_EQ(start.workingDirectory, dir.path())
+      << "the folder the runtime was started in, as it told at start";
   EXPECT_EQ(exits, 1);
 
   files->startResult = false;
   EXPECT_FALSE(installer(appImage)->relaunch());
   EXPECT_FALSE(installer(std::nullopt)->relaunch());
   EXPECT_EQ(exits, 1) << "the application stays when nothing was started";
-  for (const char* name : {"APPIMAGE", "APPDIR", "ARGV0", "OWD", "HALVOREN_KEPT_FOR_THE_NEW_PROCESS"})
-    qunsetenv(name);
+}
+
+// A release is installed only when it is an AppImage for this processor: anything else (a script, an HTML
+// page published with its digest, a program for another machine) leaves the old file as it was.
+TEST_F(AppImageInstallerTest, OnlyAnAppImageForThisProcessorIsInstalled) {
+  QByteArray plainElf = ownElfHeader() + "Halvoren 2.0.0\n";
+  QByteArray otherMachine = kNewFile;
+  otherMachine[18] = static_cast<char>(otherMachine[18] == '\xb7' ? 0x3e : 0xb7);  // aarch64 or x86-64
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QString> refusal;
+  } cases[] = {
+      {"a shell script", "#!/bin/sh\necho 'Halvoren 2.0.0'\n", u"not an AppImage"_s},
+      {"an HTML page", "<!doctype html><title>Downloads</title>", u"not an AppImage"_s},
+      {"an ELF program without the mark", plainElf, u"not an AppImage"_s},
+      {"an AppImage for another processor", otherMachine, u"another kind of processor"_s},
+      {"an AppImage for this processor", kNewFile, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(appImage, kOldFile, 0755);
+    QFile::remove(dir.filePath(kKept));
+    transport->enqueue(FakeReply::bytes(200, c.bytes));
+    const SelfUpdateState end = update(release(digestOf(c.bytes)), appImage);
+    if (c.refusal) {
+      ASSERT_TRUE(end.failure);
+      EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::installFailed);
+      EXPECT_TRUE(end.failure->error.value_or(QString()).contains(*c.refusal))
+          << end.failure->error.value_or(u"(none)"_s).toStdString();
+      EXPECT_EQ(contentOf(appImage), kOldFile);
+      EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
+    } else {
+      EXPECT_EQ(end, SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+      EXPECT_EQ(contentOf(appImage), c.bytes);
+    }
+  }
+}
+
+// The new file's bytes reach the disk before its name replaces the old one's, and the folder's new entry
+// after: a power cut finds the old AppImage or the whole new one, never an empty file.
+TEST_F(AppImageInstallerTest, TheNewFileIsOnDiskBeforeItsRenameAndTheFolderAfter) {
+  transport->enqueue(FakeReply::bytes(200, kNewFile));
+  ASSERT_EQ(update(release(digestOf(kNewFile)), appImage), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+  const QString staging = u".halvoren-update.4242.tmp"_s;
+  EXPECT_EQ(files->steps, (QStringList{u"sync "_s + staging, u"link Halvoren.AppImage "_s + kKept,
+                                       u"rename "_s + staging + u" Halvoren.AppImage"_s,
+                                       u"sync "_s + QFileInfo(dir.path()).fileName()}));
+}
+
+// The replaced file stays beside the new one until the new one has started; a start that fails gives it its
+// name back, so the member keeps a client that starts. Without hard links it moves aside instead.
+TEST_F(AppImageInstallerTest, AStartThatFailsPutsTheOldFileBack) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "hard links" : "no hard links");
+    writeFile(appImage, kOldFile, 0755);
+    files->refuseLink = !hardLinks;
+    files->startResult = true;
+    files->started.clear();
+    auto started = installer(appImage);
+    transport->enqueue(FakeReply::bytes(200, kNewFile));
+    ASSERT_EQ(updateWith(started, release(digestOf(kNewFile))), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+    EXPECT_EQ(contentOf(dir.filePath(kKept)), kOldFile);
+    ASSERT_TRUE(started->relaunch());
+    EXPECT_EQ(files->started.value(0).arguments.value(4), dir.filePath(kKept))
+        << "the start is told where the old file is kept";
+    EXPECT_EQ(stagingFiles(), QStringList{kKept}) << "the old file waits for the new one's start";
+
+    writeFile(appImage, kOldFile, 0755);
+    QFile::remove(dir.filePath(kKept));
+    auto failing = installer(appImage);
+    transport->enqueue(FakeReply::bytes(200, kNewFile));
+    ASSERT_EQ(updateWith(failing, release(digestOf(kNewFile))), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+    files->startResult = false;
+    EXPECT_FALSE(failing->relaunch());
+    EXPECT_EQ(contentOf(appImage), kOldFile) << "the old file did not get its name back";
+    EXPECT_EQ(modeOf(appImage), 0755u);
+    EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
+  }
+  EXPECT_EQ(exits, 2);
+}
+
+// A limit holds on the release whether the host declares its size or only streams: the download fails and
+// nothing of it stays on the disk.
+TEST_F(AppImageInstallerTest, AReleaseOverTheLimitFailsAndLeavesNoFile) {
+  const QByteArray big = appImageOf(QByteArray(5000, 'x'));
+  const struct {
+    const char* name;
+    FakeReply reply;
+  } cases[] = {
+      {"a declared size over the limit",
+       FakeReply::bytes(200, big).withHeader(u"Content-Length"_s, QString::number(big.size()))},
+      {"a streamed body that passes it", FakeReply::bytes(200, big).withChunks(10, 100ms)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    transport->enqueue(c.reply);
+    const SelfUpdateState end = updateWith(installer(appImage, 1000), release(digestOf(big)));
+    ASSERT_TRUE(end.failure);
+    EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::downloadFailed);
+    EXPECT_TRUE(end.failure->error.value_or(QString()).contains(u"larger than the limit of 1000 bytes"_s))
+        << end.failure->error.value_or(u"(none)"_s).toStdString();
+    EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
+    EXPECT_EQ(contentOf(appImage), kOldFile);
+  }
+}
+
+// A cancel that comes as the last bytes land still wins: nothing is replaced.
+TEST_F(AppImageInstallerTest, ACancelAsTheDownloadEndsReplacesNothing) {
+  transport->enqueue(FakeReply::bytes(200, kNewFile).withChunks(2, 100ms));
+  foundation::CancelToken cancel;
+  LinuxSelfUpdateDriver driver(installer(appImage));
+  const SelfUpdateState end = foundation::testing::runAsync(clock, [&]() -> QCoro::Task<SelfUpdateState> {
+    co_return co_await driver.run(release(digestOf(kNewFile)), cancel, [&](const SelfUpdateState& s) {
+      if (s.received == kNewFile.size()) cancel.cancel(u"the user cancelled"_s);
+    });
+  });
+  EXPECT_EQ(end, SelfUpdateState::idle());
+  EXPECT_EQ(contentOf(appImage), kOldFile);
+  EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
+}
+
+// What a killed run left beside the AppImage (a download, an old file kept for a start that came) goes at the
+// next start; links and other names are left alone.
+TEST_F(AppImageInstallerTest, TheStartSweepsWhatAKilledRunLeft) {
+  writeFile(dir.filePath(u".halvoren-update.77.tmp"_s), "killed download", 0600);
+  writeFile(dir.filePath(u".halvoren-update.4242.tmp"_s), "this pid, an earlier process", 0600);
+  writeFile(dir.filePath(u".halvoren-update.76.old"_s), kOldFile, 0755);
+  writeFile(dir.filePath(u"notes.tmp"_s), "the member's", 0600);
+  QTemporaryDir elsewhere;
+  const QString keptTarget = elsewhere.filePath(u"kept"_s);
+  writeFile(keptTarget, "not ours", 0600);
+  ASSERT_TRUE(QFile::link(keptTarget, dir.filePath(u".halvoren-update.78.tmp"_s)));
+  installer(appImage)->sweepLeftovers();
+  EXPECT_EQ(stagingFiles(), QStringList{u".halvoren-update.78.tmp"_s});
+  EXPECT_TRUE(QFile::exists(dir.filePath(u"notes.tmp"_s)));
+  EXPECT_EQ(contentOf(keptTarget), "not ours");
+  EXPECT_EQ(contentOf(appImage), kOldFile);
+  installer(std::nullopt)->sweepLeftovers();  // no AppImage: nothing to look at
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ QCoro::Task<FetchedRelease> ReleaseFileFetcher::fetch(QUrl url, QFile* out, foun
   auto options = cdn->compose(QStringLiteral("GET"), url.toString(QUrl::FullyEncoded));
   options->responseType = foundation::ResponseType::bytes;
   options->cancelToken = cancel;
+  options->maxResponseBytes = maxBytes_;
   options->onReceiveProgress = [onProgress](qint64 count, qint64 total) {
     if (onProgress) onProgress(count, total);
   };

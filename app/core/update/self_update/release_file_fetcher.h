@@ -8,7 +8,8 @@
 //
 // Fails with an HttpException: kind cancel once the token is cancelled (checked before each chunk), a receive
 // time-out when no chunk comes within the client's receive time-out, and kind unknown for a body shorter than
-// its "content-length" or no body at all. UI thread only; the file must stay open until the task ends.
+// its "content-length" or no body at all, and for one larger than the limit (a declared length over it ends
+// the exchange before the first byte is written, a streamed body as its bytes pass it). UI thread only; the file must stay open until the task ends.
 #pragma once
 
 #include "foundation/http/cancel_token.h"
@@ -33,13 +34,18 @@ struct FetchedRelease {
 
 class ReleaseFileFetcher {
  public:
-  explicit ReleaseFileFetcher(std::shared_ptr<foundation::HttpClient> cdn) : cdn_(std::move(cdn)) {}
+  // An AppImage of the client is about 150 MB; a host that sends far more is not sending a release.
+  static constexpr qint64 kMaxReleaseBytes = 1024LL * 1024 * 1024;
+
+  explicit ReleaseFileFetcher(std::shared_ptr<foundation::HttpClient> cdn, qint64 maxBytes = kMaxReleaseBytes)
+      : cdn_(std::move(cdn)), maxBytes_(maxBytes) {}
 
   QCoro::Task<FetchedRelease> fetch(QUrl url, QFile* out, foundation::CancelToken cancel,
                                     foundation::ProgressCallback onProgress);
 
  private:
   std::shared_ptr<foundation::HttpClient> cdn_;
+  qint64 maxBytes_;
 };
 
 }  // namespace halvoren

@@ -27,6 +27,11 @@ const foundation::Provider<LinuxAppImageInstaller::ExitApplication> applicationE
           return [] { QCoreApplication::quit(); };
         });
 
+const foundation::Provider<std::optional<RunningAppImage>> runningAppImageProvider =
+    foundation::Provider<std::optional<RunningAppImage>>::keepAlive(
+        QStringLiteral("runningAppImageProvider"),
+        [](foundation::Ref&) -> std::optional<RunningAppImage> { return runningAppImage(); });
+
 const foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>> linuxAppImageInstallerProvider =
     foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>>::keepAlive(
         QStringLiteral("linuxAppImageInstallerProvider"),
@@ -35,8 +40,9 @@ const foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>> linuxAppImag
           auto files = ref.watch(installFilesProvider);
           if (!files) return nullptr;
           return std::make_shared<LinuxAppImageInstaller>(
-              std::make_shared<ReleaseFileFetcher>(ref.watch(cdnClientProvider)), appImagePath(),
-              std::move(files), ref.watch(applicationExitProvider), QCoreApplication::applicationPid());
+              std::make_shared<ReleaseFileFetcher>(ref.watch(cdnClientProvider)),
+              ref.watch(runningAppImageProvider), std::move(files), ref.watch(applicationExitProvider),
+              QCoreApplication::applicationPid());
         });
 
 const foundation::Provider<std::shared_ptr<SelfUpdateDriver>> selfUpdateDriverProvider =

@@ -33,8 +33,10 @@ namespace halvoren {
 extern const foundation::Provider<std::shared_ptr<foundation::InstallFiles>> installFilesProvider;
 // Asked for once the new AppImage has started: the application's own quit, with its drain.
 extern const foundation::Provider<LinuxAppImageInstaller::ExitApplication> applicationExitProvider;
-// On the AppImage channel only: the installer of the running AppImage ($APPIMAGE), over the content-delivery
-// client.
+// The AppImage this process runs from (runningAppImage()); tests give their own.
+extern const foundation::Provider<std::optional<RunningAppImage>> runningAppImageProvider;
+// On the AppImage channel only: the installer of the running AppImage (runningAppImageProvider), over the
+// content-delivery client.
 extern const foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>> linuxAppImageInstallerProvider;
 
 // The AppImage driver on the AppImage channel; none without a channel (Windows), where "Update" opens the

@@ -1,0 +1,137 @@
+// ctest-label: realtime (a real program is started to read the environment it inherits)
+#include "app/core/config/app_image_path.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren {
+namespace {
+
+// The first bytes of an x86-64 ELF program, with and without the AppImage mark.
+QByteArray elfHead(bool marked) {
+  QByteArray head("\177ELF\x02\x01\x01", 7);
+  head.append(QByteArray(9, '\0'));
+  if (marked) head.replace(8, 3, QByteArray("AI\x02", 3));
+  head.append(QByteArray("\x02\x00\x3e\x00", 4));
+  return head + QByteArray(40, '\0');
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+TEST(AppImageMarkTest, OnlyAnElfFileMarkedAsAnAppImageCounts) {
+  QByteArray withoutElfMagic = elfHead(true);
+  withoutElfMagic[3] = 'X';
+  const struct {
+    const char* name;
+    QByteArray head;
+    bool counts;
+  } cases[] = {
+      {"an AppImage", elfHead(true), true},
+      {"a plain ELF program", elfHead(false), false},
+      {"a shell script", "#!/bin/sh\nexec true\nAI\x02", false},
+      {"an HTML page", "<!doctype html><html>", false},
+      {"the mark without the ELF magic", withoutElfMagic, false},
+      {"an AppImage cut short", elfHead(true).left(10), false},
+      {"an empty file", QByteArray(), false},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(hasAppImageMark(c.head), c.counts);
+    const QString path = dir.filePath(u"file"_s);
+    writeFile(path, c.head);
+    EXPECT_EQ(isAppImageFile(path), c.counts);
+  }
+  EXPECT_FALSE(isAppImageFile(dir.path())) << "a folder";
+  EXPECT_FALSE(isAppImageFile(dir.filePath(u"missing"_s)));
+}
+
+// The runtime's variables describe this process only when its executable lies in the mounted folder and the
+// file they name is an AppImage: a client that another AppImage program started is on no AppImage channel.
+class AppImageVariablesTest : public ::testing::Test {
+ protected:
+  AppImageVariablesTest() {
+    QDir(dir.path()).mkpath(u"mount/usr/bin"_s);
+    QDir(dir.path()).mkpath(u"build/runner"_s);
+    appDir = dir.filePath(u"mount"_s);
+    inside = dir.filePath(u"mount/usr/bin/halvoren"_s);
+    outside = dir.filePath(u"build/runner/halvoren"_s);
+    appImage = dir.filePath(u"Halvoren.AppImage"_s);
+    script = dir.filePath(u"Launcher.AppImage"_s);
+    writeFile(inside, elfHead(false));
+    writeFile(outside, elfHead(false));
+    writeFile(appImage, elfHead(true));
+    writeFile(script, "#!/bin/sh\nexec halvoren\n");
+  }
+
+  QTemporaryDir dir;
+  QString appDir, inside, outside, appImage, script;
+};
+
+TEST_F(AppImageVariablesTest, OnlyVariablesThatDescribeThisProcessMakeItAnAppImage) {
+  const QString linkToMount = dir.filePath(u"mount-link"_s);
+  ASSERT_TRUE(QFile::link(appDir, linkToMount));
+  const struct {
+    const char* name;
+    AppImageVariables variables;
+    QString executable;
+    bool isAppImage;
+  } cases[] = {
+      {"APPIMAGE alone", {appImage, {}, {}}, outside, false},
+      {"APPDIR not holding the executable", {appImage, appDir, {}}, outside, false},
+      {"both right", {appImage, appDir, dir.path()}, inside, true},
+      {"APPDIR through a link", {appImage, linkToMount, {}}, inside, true},
+      {"a folder beside APPDIR whose name starts like it", {appImage, appDir.chopped(1), {}}, inside, false},
+      {"APPIMAGE naming a file that is no AppImage", {script, appDir, {}}, inside, false},
+      {"APPIMAGE naming no file", {dir.filePath(u"gone.AppImage"_s), appDir, {}}, inside, false},
+      {"a relative APPDIR", {appImage, u"mount"_s, {}}, inside, false},
+      {"APPIMAGE with blanks around it", {u"  "_s + appImage + u"\n"_s, appDir, {}}, inside, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<RunningAppImage> judged = judgeAppImage(c.variables, c.executable);
+    ASSERT_EQ(judged.has_value(), c.isAppImage);
+    if (judged) {
+      EXPECT_EQ(judged->file, appImage);
+      EXPECT_EQ(judged->appDir, QDir(appDir).canonicalPath());
+      EXPECT_EQ(judged->originalWorkingDirectory, c.variables.originalWorkingDirectory);
+    }
+  }
+}
+
+// Read once, the variables leave the environment: a browser or a file manager the client starts must not take
+// itself for the client's AppImage.
+TEST_F(AppImageVariablesTest, AProgramTheClientStartsSeesNoneOfTheVariables) {
+  qputenv("APPIMAGE", appImage.toUtf8());
+  qputenv("APPDIR", appDir.toUtf8());
+  qputenv("OWD", dir.path().toUtf8());
+  qputenv("ARGV0", "Halvoren.AppImage");
+  const std::optional<RunningAppImage> taken = takeAppImageVariables(inside);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->file, appImage);
+  EXPECT_EQ(taken->originalWorkingDirectory, dir.path());
+
+  QProcess child;
+  child.start(u"/bin/sh"_s, {u"-c"_s, u"env"_s});
+  ASSERT_TRUE(child.waitForFinished(30000)) << child.errorString().toStdString();
+  const QString seen = QString::fromLocal8Bit(child.readAllStandardOutput());
+  EXPECT_TRUE(seen.contains(u"PATH="_s)) << "the child's environment was not read";
+  for (const QString& line : seen.split(u'\n')) {
+    for (const char* name : {"APPIMAGE=", "APPDIR=", "OWD=", "ARGV0="})
+      EXPECT_FALSE(line.startsWith(QLatin1String(name))) << "the started program sees " << line.toStdString();
+  }
+  EXPECT_EQ(takeAppImageVariables(inside), std::nullopt) << "a second reading finds nothing left";
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -34,6 +34,7 @@ QCoro::Task<VideoSourceDecision> VideoSourceResolver::decide(QString cacheKey,
   }
   const bool fits = sizeBytes && limit && *sizeBytes <= *limit;
   decision.kind = fits ? VideoSourceKind::download : VideoSourceKind::network;
+  decision.overLimit = sizeBytes && limit && *sizeBytes > *limit;
   co_return decision;
 }
 

@@ -28,6 +28,9 @@ enum class VideoSourceKind { file, download, network };
 struct VideoSourceDecision {
   VideoSourceKind kind = VideoSourceKind::network;
   std::optional<QString> path;  // the cached file, with `file` only
+  // `network` because the size is known and larger than the member's limit: such a video is never downloaded
+  // whole before it plays.
+  bool overLimit = false;
   bool operator==(const VideoSourceDecision&) const = default;
 };
 

@@ -20,11 +20,12 @@ TEST(VideoSourceResolverTest, CachedFilesPlayAtOnceSmallOnesAreDownloadedAndTheR
     std::optional<qint64> limit;
     std::optional<qint64> size;
     VideoSourceKind expected;
+    bool overLimit = false;
   };
   const std::optional<qint64> defaultLimit = 30 * kMiB;
   const Case cases[] = {
       {"20 MiB within the default limit", false, false, defaultLimit, 20 * kMiB, VideoSourceKind::download},
-      {"40 MiB over it", false, false, defaultLimit, 40 * kMiB, VideoSourceKind::network},
+      {"40 MiB over it", false, false, defaultLimit, 40 * kMiB, VideoSourceKind::network, true},
       {"exactly the limit", false, false, defaultLimit, 30 * kMiB, VideoSourceKind::download},
       {"unknown size", false, false, defaultLimit, std::nullopt, VideoSourceKind::network},
       {"limit off", false, false, std::nullopt, 1, VideoSourceKind::network},
@@ -46,6 +47,7 @@ TEST(VideoSourceResolverTest, CachedFilesPlayAtOnceSmallOnesAreDownloadedAndTheR
     const VideoSourceDecision d = runTask(resolver.decide(u"v1"_s, c.size));
     EXPECT_EQ(d.kind, c.expected) << c.name;
     EXPECT_EQ(d.path.has_value(), d.kind == VideoSourceKind::file) << c.name;
+    EXPECT_EQ(d.overLimit, c.overLimit) << c.name;
   }
 }
 

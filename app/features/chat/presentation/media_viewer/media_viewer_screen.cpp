@@ -192,6 +192,7 @@ QWidget* MediaViewerScreen::pageFor(int index) {
     VideoPageOptions options;
     options.unavailableText = ChatMediaViewerStrings::of(this).mediaViewerVideoUnavailable();
     options.cannotPlayText = ChatMediaViewerStrings::of(this).mediaViewerVideoCannotPlay();
+    options.tooLargeText = ChatMediaViewerStrings::of(this).mediaViewerVideoTooLarge();
     if (index == paging_.initialIndex()) options.handoff = args_.handoff;
     options.onChromeVisibilityChanged = [this](bool visible) {
       chromeVisible_ = visible;

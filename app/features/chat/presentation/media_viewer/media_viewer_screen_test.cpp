@@ -84,9 +84,11 @@ class MediaViewerScreenTest : public ::testing::Test {
     return item;
   }
 
-  void open(qint64 messageId, bool chatFeed = true, foundation::VideoPlayerFactory factory = {}) {
+  void open(qint64 messageId, bool chatFeed = true, foundation::VideoPlayerFactory factory = {},
+            ViewerVideoHostConfig video = {}) {
     MediaViewerServices services;
     services.onClose = [this] { ++closes_; };
+    services.video = std::move(video);
     services.video.playerFactory = std::move(factory);
     screen_ = new MediaViewerScreen(
         container_,
@@ -312,6 +314,49 @@ TEST_F(MediaViewerScreenTest, AVideoThatCannotBePlayedSaysSoUnderItsGlyph) {
     ASSERT_TRUE(foundation::testing::driveUntil(clock_, [&] {
       return paintedVideoPage(screen_).contains(cannotPlay);
     })) << paintedVideoPage(screen_).toStdString();
+  }
+}
+
+// A video that needs the media token (the platform's player cannot stream it) and is larger than the member's
+// video limit is not downloaded whole before it plays: its page says it is too large to play here.
+TEST_F(MediaViewerScreenTest, ATokenVideoOverTheVideoLimitSaysItIsTooLargeInsteadOfDownloading) {
+  constexpr qint64 kMiB = 1024 * 1024;
+  const QString tooLarge = QStringLiteral("This video is too large to play here");
+  for (const qint64 size : {40 * kMiB, 20 * kMiB}) {
+    SCOPED_TRACE(size / kMiB);
+    MediaItem video{.kind = MediaItemKind::video,
+                    .messageId = 2,
+                    .mediaIndex = 0,
+                    .url = QStringLiteral("https://api.example/api/v1/media/chat/2/original"),
+                    .videoCacheKey = QStringLiteral("media:2:video"),
+                    .sizeBytes = size};
+    setItems({video});
+    int downloads = 0;
+    ViewerVideoHostConfig config;
+    config.authHeaders = [](QString) -> QCoro::Task<QMap<QString, QString>> {
+      co_return QMap<QString, QString>{{QStringLiteral("Authorization"), QStringLiteral("Bearer t")}};
+    };
+    config.sourceResolver = std::make_shared<VideoSourceResolver>(
+        [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
+        [] { return std::optional<qint64>(30 * kMiB); },
+        [&downloads](QString, QString key, VideoSourceResolver::Progress) -> QCoro::Task<QString> {
+          ++downloads;
+          co_return QStringLiteral("/cache/") + key;
+        });
+    foundation::FakeVideoPlayerFactory factory;
+    factory.setAutoComplete(true);
+    open(2, true, factory.asFactory(), std::move(config));
+    const bool over = size > 30 * kMiB;
+    ASSERT_TRUE(foundation::testing::driveUntil(clock_, [&] {
+      return over ? paintedVideoPage(screen_).contains(tooLarge) : !factory.players().empty();
+    })) << paintedVideoPage(screen_).toStdString();
+    EXPECT_EQ(downloads, over ? 0 : 1);
+    EXPECT_EQ(factory.players().empty(), over) << "a player was made for a video that was not downloaded";
+    if (!over) {
+      EXPECT_FALSE(paintedVideoPage(screen_).contains(tooLarge));
+    }
+    delete screen_;
+    screen_ = nullptr;
   }
 }
 

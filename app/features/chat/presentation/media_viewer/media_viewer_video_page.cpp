@@ -52,7 +52,8 @@ bool MediaViewerVideoPage::showsUnavailableText() const {
 }
 
 QString MediaViewerVideoPage::shownText() const {
-  if (failed_) return options_.cannotPlayText;
+  if (failed_)
+    return tooLarge_ && !options_.tooLargeText.isEmpty() ? options_.tooLargeText : options_.cannotPlayText;
   return showsUnavailableText() ? options_.unavailableText : QString();
 }
 
@@ -111,6 +112,7 @@ QCoro::Task<> MediaViewerVideoPage::startPlaying() {
   starting_ = false;
   if (!player) {
     failed_ = true;
+    tooLarge_ = host_->isTooLargeToPlay(item_);
     update();
     co_return;
   }

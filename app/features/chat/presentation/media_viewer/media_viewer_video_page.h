@@ -33,6 +33,8 @@ struct VideoPageOptions {
   // Shown in the same place once playing was asked and failed: no player could be prepared, or the stream
   // broke after it had loaded.
   QString cannotPlayText;
+  // In its place when the video needs the media token and is larger than the member's video limit.
+  QString tooLargeText;
   std::any handoff;  // from a chat video bubble, for the page the viewer opened on; not read here
   std::function<void(bool visible)> onChromeVisibilityChanged;
   std::function<void(bool zoomed)> onZoomChanged;
@@ -85,6 +87,7 @@ class MediaViewerVideoPage : public QWidget {
   bool playing_ = false;
   bool starting_ = false;
   bool failed_ = false;
+  bool tooLarge_ = false;
   foundation::Lifetime lifetime_;
 };
 

@@ -76,6 +76,13 @@ QCoro::Task<std::shared_ptr<foundation::VideoPlayer>> ViewerVideoControllerHost:
     // only its poster: such a video is downloaded into the cache with the token and played from there. A
     // neighbour prepared ahead is not downloaded unasked; its page downloads it when it plays.
     if (!source.isFile && !source.headers.isEmpty() && !config.filePlayerFactory) {
+      // Over the member's video limit it would be downloaded whole before anything plays, which the limit
+      // is there to prevent: the page says it is too large to play here instead.
+      if (decision.overLimit) {
+        hosted->tooLarge = true;
+        hosted->pending.reset();
+        co_return std::shared_ptr<foundation::VideoPlayer>();
+      }
       std::optional<QString> path;
       if (options.allowDownload) {
         path = co_await config.sourceResolver->downloadWithProgress(*item.videoCacheKey,
@@ -117,6 +124,11 @@ QCoro::Task<std::shared_ptr<foundation::VideoPlayer>> ViewerVideoControllerHost:
   hosted->player = player;
   hosted->pending.reset();
   co_return player;
+}
+
+bool ViewerVideoControllerHost::isTooLargeToPlay(const MediaItem& item) const {
+  auto it = videos_.constFind(keyFor(item));
+  return it != videos_.cend() && it.value()->tooLarge;
 }
 
 std::shared_ptr<foundation::VideoPlayer> ViewerVideoControllerHost::controllerFor(

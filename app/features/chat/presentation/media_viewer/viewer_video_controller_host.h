@@ -11,7 +11,8 @@
 // beginning with "[VID] ". Without a player factory no player is ever made (a platform without in-app video).
 // The request headers are asked per URL, so the media token only goes where the headers function allows; a
 // cached video whose URL needs them is downloaded with them and played from its file (the player sends none),
-// and never prepared ahead without download.
+// and never prepared ahead without download; one whose size passes the member's video limit is not
+// downloaded at all (isTooLargeToPlay).
 // UI thread only; a preparation still running when the host is gone disposes its own player.
 #pragma once
 
@@ -60,6 +61,9 @@ class ViewerVideoControllerHost {
   PlayerFuture ensure(const MediaItem& item, VideoEnsureOptions options = {});
   // The prepared player of the item; null while none is.
   std::shared_ptr<foundation::VideoPlayer> controllerFor(const MediaItem& item) const;
+  // Whether the item got no player because it needs the media token (the platform's player cannot stream
+  // it) and is larger than the member's video limit (so it is not downloaded whole before it plays).
+  bool isTooLargeToPlay(const MediaItem& item) const;
   void retain(const QSet<QString>& keys);
   void dispose();
 
@@ -70,6 +74,7 @@ class ViewerVideoControllerHost {
     std::shared_ptr<foundation::VideoPlayer> player;
     std::optional<PlayerFuture> pending;
     bool disposed = false;
+    bool tooLarge = false;
   };
 
  private:

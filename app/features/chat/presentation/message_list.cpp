@@ -188,6 +188,8 @@ void MessageList::setMessages(QList<ChatMessage> newestFirst) {
   if (!hadUnreadBoundary && model_.unreadBoundary()) unreadJumpPending_ = true;
   const auto previous = std::exchange(newestKey_, newest);
   if (tracker_.onNewestMessageChanged(previous, newest, arrivedFromOthers)) showTrackerState();
+  // Told before the chat goes on with what it does after the change (a mark for the newest page, say).
+  reportRowsShown();
 }
 
 void MessageList::setLoadingMore(bool loadingMore) {
@@ -230,6 +232,27 @@ void MessageList::jumpToBottom() {
 
 void MessageList::onScrolled() {
   if (tracker_.onScroll(view_->scrollOffset())) showTrackerState();
+  reportRowsShown();
+}
+
+void MessageList::reportRowsShown() {
+  // Until the list stands on the unread divider, the rows at the newest end are not what the member sees.
+  if (unreadJumpPending_ || unreadJumpQueued_) return;
+  const double top = topInset_;
+  const double bottom = view_->viewport()->height() - bottomInset_;
+  std::optional<qint64> newest;
+  for (const QString& key : view_->visibleKeys()) {
+    const std::optional<int> index = model_.indexOfKey(key);
+    if (!index) continue;
+    const ChatMessage* message = model_.items()[*index].message;
+    if (!message || !message->id || message->isMine || (newest && *newest >= *message->id)) continue;
+    // A row under the top bar or the composer is not seen.
+    const std::optional<QRectF> box = view_->rowRect(key);
+    if (box && box->bottom() > top && box->top() < bottom) newest = message->id;
+  }
+  if (!newest || (shownUpTo_ && *shownUpTo_ >= *newest)) return;
+  shownUpTo_ = newest;
+  emit rowsShown(*newest);
 }
 
 void MessageList::showTrackerState() {
@@ -352,15 +375,20 @@ void MessageList::showToast(const QString& text) { showAppToast(this, text, {.ki
 
 void MessageList::onLayoutDone() {
   // Placed after the layout pass that first laid the divider's rows out, never from inside it.
-  if (!unreadJumpPending_ || view_->viewport()->height() <= 0) return;
-  unreadJumpPending_ = false;
-  QMetaObject::invokeMethod(this, &MessageList::jumpToUnread, Qt::QueuedConnection);
+  if (unreadJumpPending_ && view_->viewport()->height() > 0) {
+    unreadJumpPending_ = false;
+    unreadJumpQueued_ = true;
+    QMetaObject::invokeMethod(this, &MessageList::jumpToUnread, Qt::QueuedConnection);
+  }
+  reportRowsShown();
 }
 
 void MessageList::jumpToUnread() {
+  unreadJumpQueued_ = false;
   // A jump to a message asked meanwhile wins over the unread divider.
   if (jumpsInFlight_ == 0) view_->jumpTo(kUnreadDividerKey, kUnreadAlignment);
   if (tracker_.onUnreadRevealed(view_->scrollOffset(), model_.unreadCountAtOpen())) showTrackerState();
+  reportRowsShown();
 }
 
 void MessageList::placeButton() {

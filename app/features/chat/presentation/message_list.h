@@ -11,7 +11,8 @@
 // Jumps: scrollToMessage pages back through the backfill the screen gives (the chat controller's
 // loadUntilMessage) while a progress pill shows, scrolls the row into view and flashes it; what cannot be
 // reached ends in a toast. A newer jump makes an older one end silently at its next step. On the first state
-// with unread messages the unread divider is brought near the top and the button shows their count.
+// with unread messages the unread divider is brought near the top and the button shows their count. The
+// list tells how far the member has read: the newest message of another member it has had on screen.
 //
 //   list->setBackfill([controller](qint64 id, DateTime at) { return controller->loadUntilMessage(id, at); });
 //   spawn(list->scrollToMessage(target.messageId, target.sentAt), "[Chat]");
@@ -92,6 +93,10 @@ class MessageList : public QWidget {
   // Asked on every move of the person's within reach of the top (a wheel turn, a key, a drag; also at the
   // top, where the list cannot move); the controller runs one fetch at a time.
   void loadMoreRequested();
+  // The newest message of another member that has been on screen so far (a server id) went up to
+  // `messageId`: what the member has read. Rows passed on the way to the unread divider as the chat opens
+  // do not count.
+  void rowsShown(qint64 messageId);
   // A tap on a part of a row (MessageBubbleRow names the parts: "mention:anna", "reaction:👍", "retry", …).
   // Link parts are opened through the URL launcher and reported here as well.
   void partTapped(const QString& rowKey, const QString& part);
@@ -117,6 +122,8 @@ class MessageList : public QWidget {
   void flash(const QString& key);
   void onLayoutDone();
   void jumpToUnread();
+  // Tells rowsShown when a newer message of another member is in view between the bars.
+  void reportRowsShown();
 
   MessageListModel model_;
   MessageListScrollTracker tracker_;
@@ -133,6 +140,9 @@ class MessageList : public QWidget {
   quint64 jumpGeneration_ = 0;
   int jumpsInFlight_ = 0;
   bool unreadJumpPending_ = false;
+  // Between the first layout of the unread divider and the jump to it the list still stands at the newest.
+  bool unreadJumpQueued_ = false;
+  std::optional<qint64> shownUpTo_;
   ClockAnimation highlight_;
   foundation::Timer highlightTimer_;
   foundation::Timer fadeTimer_;

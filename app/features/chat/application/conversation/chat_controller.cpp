@@ -225,6 +225,7 @@ void ChatController::applyNewest(NewestRun run) {
   next.cursor = std::move(merged->cursor);
   next.initialError = nullptr;
   write(std::move(next));
+  readMarker_.startReading();
   if (markDue) readMarker_.advance();
 }
 

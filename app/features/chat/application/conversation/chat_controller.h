@@ -3,8 +3,9 @@
 // and the newest history page side by side under two retry loops; pages back on demand; follows the chat's
 // and the user's realtime channels (with a 3 s check for messages the chat channel missed; a burst of
 // publications goes in over several event-loop turns, in order, one state change per turn); sends read
-// marks (retried at 2, 5 and 15 s) and withdraws the chat's desktop notifications, shows the peer's reading
-// and who is typing; and applies message edits, deletions, reactions, votes, pins and roster changes.
+// marks up to the rows the list has shown (retried at 2, 5 and 15 s) and withdraws the chat's desktop
+// notifications, shows the peer's reading and who is typing; and applies message edits, deletions,
+// reactions, votes, pins and roster changes.
 // Everything it knows is in its ChatState. A newest page fetched again (a reconnect, a re-subscription, the
 // pane coming back) merges into the loaded history: the older pages, their paging position and the rows on
 // screen stay (see newest_history_merge.h).
@@ -139,6 +140,11 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   // Only for this view's own bubbles of queued messages; any other local id does nothing.
   QCoro::Task<> retry(QString localId);
   QCoro::Task<> discardLocal(QString localId);
+
+  // --- Reading
+  // The list has had the rows up to message `messageId` (another member's, a server id) on screen: the chat
+  // is read that far, and no further, once it is in front.
+  void rowsShown(qint64 messageId) { readMarker_.rowsShown(messageId); }
 
   // --- Typing
   // Tells the chat's participants that the user types; at most once per 3 s.

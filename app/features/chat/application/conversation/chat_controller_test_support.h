@@ -8,6 +8,9 @@
 //   clock->advance(5s);
 //   showOnScreen(false, 1);                     // the window goes behind, the chat still on its route
 //
+// The chat's list is taken to stand at its newest message, showing each message as it comes
+// (`listAtNewest`), unless the test says otherwise.
+//
 // Sends go through a real message outbox (rows in the test's database, files in its folder) whose sends the
 // test scripts in `sends` (by default the server answers with ids 1000, 1001, …) and whose drain runs only
 // while `outboxDrains` is set (see drain()).
@@ -254,8 +257,22 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     key_ = key;
     if (!container) container = std::make_unique<foundation::ProviderContainer>(overrides());
     stateSub_ = container->listen(
-        chatControllerProvider(key), [this](const auto&, const ChatState& s) { states.append(s); }, true);
+        chatControllerProvider(key),
+        [this](const auto&, const ChatState& s) {
+          states.append(s);
+          if (listAtNewest) showNewestRow(s);
+        },
+        true);
     settle();
+  }
+  // What the chat's message list tells when it stands at the newest message: each message of another
+  // member is on screen as it comes.
+  void showNewestRow(const ChatState& s) {
+    for (const ChatMessage& m : s.messages) {
+      if (!m.id || m.isMine) continue;
+      controller()->rowsShown(*m.id);
+      return;
+    }
   }
   void close() {
     stateSub_.cancel();
@@ -323,6 +340,9 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   std::shared_ptr<VideoSendPipeline> video = std::make_shared<VideoSendPipeline>();
   std::shared_ptr<MessageOutbox> outbox;
   bool signedIn = true;
+  // Whether the list the controller's screen would show stands at the newest message (see showNewestRow);
+  // off, the test tells the controller what the list shows.
+  bool listAtNewest = true;
   bool foreground = true;
   // The chat of the active route: the chat opened, unless a test moves it.
   std::optional<qint64> openChatId = 1;

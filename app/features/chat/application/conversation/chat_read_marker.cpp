@@ -10,6 +10,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 
+#include <algorithm>
 #include <array>
 
 namespace halvoren {
@@ -79,19 +80,36 @@ void ChatReadMarker::advance() {
   markShown();
 }
 
+void ChatReadMarker::rowsShown(qint64 messageId) {
+  if (shownUpTo_ && *shownUpTo_ >= messageId) return;
+  shownUpTo_ = messageId;
+  advance();
+}
+
 ChatReadMarker::~ChatReadMarker() {
   // The server's mark only: the container may be going too, and the server's receipt updates the rest.
   if (heldMark_)
     foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, heldChatId_, *heldMark_), area_);
 }
 
+std::optional<qint64> ChatReadMarker::newestShown() const {
+  if (!reading_ || !shownUpTo_) return std::nullopt;
+  // Messages newer than the rows shown (the list stands on older history) wait until the member reaches
+  // them; a row shown that is gone (the cache had it, the server's page not) leaves the newest below it.
+  for (const ChatMessage& m : host_.state().messages) {
+    if (m.id && *m.id <= *shownUpTo_) return m.id;
+  }
+  return std::nullopt;
+}
+
 void ChatReadMarker::markShown() {
-  const std::optional<qint64> newest = host_.state().newestServerId();
+  const std::optional<qint64> newest = newestShown();
   if (!newest) return;
   // A page that ends below a mark already sent (an older reply arriving late) never moves the mark back.
-  if (*lastMarked_ && **lastMarked_ > *newest) return;
+  if (*lastMarked_ && **lastMarked_ >= *newest) return;
   if (inInterval_) {
-    heldMark_ = std::max(heldMark_.value_or(*newest), *newest);
+    if (heldMark_ && *heldMark_ >= *newest) return;
+    heldMark_ = *newest;
     heldChatId_ = host_.key().chatId;
     // Read here at once, so that the chat's row and the rail show no unread while it is on screen; only the
     // server's mark waits for the interval.

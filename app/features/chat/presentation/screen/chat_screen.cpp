@@ -126,6 +126,9 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   connect(list_, &MessageList::loadMoreRequested, this, [weak] {
     if (auto controller = weak.lock()) foundation::spawn(controller->loadMore(), kChatArea);
   });
+  connect(list_, &MessageList::rowsShown, this, [weak](qint64 messageId) {
+    if (auto controller = weak.lock()) controller->rowsShown(messageId);
+  });
   // A photo, album tile or video opens the media viewer over the thread; a file bubble the file preview.
   connect(list_, &MessageList::partTapped, this, [this](const QString& rowKey, const QString& part) {
     openChatBubblePart(&container_, key(), state_.messages, rowKey, part);

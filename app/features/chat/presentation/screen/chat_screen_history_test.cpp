@@ -3,6 +3,7 @@
 
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/application/conversation/chat_realtime_applier.h"
+#include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/presentation/message_display_item.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/presentation/screen/chat_screen_test_support.h"
@@ -263,6 +264,61 @@ TEST_F(ChatScreenHistoryTest, ABusyChatOpenedAtItsUnreadMessagesHoldsStillUntilT
   EXPECT_TRUE(view()->rowRect(u"msg-srv-"_s + QString::number(next - 1)))
       << "Return did not reach the newest";
   EXPECT_EQ(view()->scrollOffset(), 0);
+}
+
+// Read marks follow the rows the member has had on screen. Scrolled up into older history while messages
+// arrive, nothing past the last row shown is read; End reads to the newest, in one mark; at the newest, a
+// message that arrives is read.
+TEST_F(ChatScreenHistoryTest, MessagesArrivingWhileScrolledUpAreReadOnlyOnceTheMemberReachesThem) {
+  served->newest = 1000;
+  show({.chatId = 1});
+  advance(kPageTime);
+  ASSERT_EQ(loaded(), kPage);
+  EXPECT_EQ(lastBody(kMarkRead), foundation::Json({{"messageId", 1000}})) << "the newest row was on screen";
+  for (int step = 0; step < 100 && view()->rowRect(u"msg-srv-1000"_s); ++step) wheelUp();
+  ASSERT_FALSE(view()->rowRect(u"msg-srv-1000"_s)) << "the wheel never left the newest message";
+  advance(std::chrono::seconds(2));
+  const int marks = count(kMarkRead);
+
+  for (qint64 id = 1001; id <= 1003; ++id) arrive(id);
+  advance(std::chrono::seconds(2));
+  EXPECT_EQ(count(kMarkRead), marks) << "marked past the last row shown: " << lastBody(kMarkRead).dump();
+  EXPECT_EQ(container->read(chatReadWatermarksProvider)->watermarkOf(1), 1000)
+      << "the chat shows the messages below the view as read";
+  ASSERT_TRUE(screen_->messageList()->scrollToBottomButton()->isShown());
+
+  key(*view(), Qt::Key_End);
+  settleScreen();
+  ASSERT_TRUE(view()->rowRect(u"msg-srv-1003"_s)) << "End did not reach the newest message";
+  EXPECT_EQ(count(kMarkRead), marks + 1);
+  EXPECT_EQ(lastBody(kMarkRead), foundation::Json({{"messageId", 1003}}));
+  advance(std::chrono::seconds(2));
+  EXPECT_EQ(count(kMarkRead), marks + 1) << "End is one mark";
+
+  arrive(1004);
+  advance(std::chrono::seconds(1));  // the second after End's mark
+  EXPECT_EQ(count(kMarkRead), marks + 2) << "a message arriving at the newest is read";
+  EXPECT_EQ(lastBody(kMarkRead), foundation::Json({{"messageId", 1004}}));
+}
+
+// A chat opened on the first of its 300 unread messages reads the rows on screen there, not the newest page
+// below them; End reads the rest.
+TEST_F(ChatScreenHistoryTest, AChatOpenedAtItsFirstUnreadReadsOnlyTheRowsOnScreen) {
+  served->newest = 1000;
+  show({.chatId = 1, .unreadCount = 300});
+  advance(kPageTime);
+  advance(std::chrono::seconds(2));
+  ASSERT_TRUE(view()->rowRect(kUnreadDividerKey)) << "the chat did not open on its unread messages";
+  ASSERT_FALSE(view()->rowRect(u"msg-srv-1000"_s));
+  ASSERT_EQ(count(kMarkRead), 1) << "the rows shown are read at once";
+  const qint64 marked = lastBody(kMarkRead).value("messageId", qint64(0));
+  EXPECT_TRUE(view()->rowRect(u"msg-srv-"_s + QString::number(marked)))
+      << "read to " << marked << ", a row out of view";
+
+  key(*view(), Qt::Key_End);
+  settleScreen();
+  EXPECT_EQ(count(kMarkRead), 2);
+  EXPECT_EQ(lastBody(kMarkRead), foundation::Json({{"messageId", 1000}}));
 }
 
 // Back from the newest message, a row between the top of the view and its bottom changes: its sender takes it

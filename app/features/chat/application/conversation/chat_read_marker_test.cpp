@@ -1,0 +1,78 @@
+// ctest-label: realtime (the local database answers from its own thread)
+// How far the open chat marks itself read: the rows its list has shown, once the server's first page is in.
+#include "app/features/chat/application/conversation/chat_read_marker.h"
+
+#include "app/features/chat/application/conversation/chat_controller_test_support.h"
+#include "app/features/chat/application/read_watermarks.h"
+
+namespace halvoren {
+namespace {
+
+using foundation::Json;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+using testing::kHistory;
+using testing::kMarkRead;
+
+class ChatReadMarkerTest : public testing::ChatControllerTestBase {
+ protected:
+  void created(qint64 id, qint64 sender) {
+    publish(Json({{"event", "message.created"},
+                  {"id", id},
+                  {"chatId", 1},
+                  {"senderId", sender},
+                  {"type", "TEXT"},
+                  {"content", "hi"}})
+                .dump()
+                .c_str());
+  }
+  // The message ids of every read mark sent so far, in order.
+  QList<qint64> marks() const {
+    QList<qint64> ids;
+    for (const auto& r : transport->requests()) {
+      if ((QString::fromLatin1(r.method) + u' ' + r.url.path()) != kMarkRead) continue;
+      ids.append(foundation::parseJson(r.body.value_or(QByteArray("{}"))).value("messageId", qint64(-1)));
+    }
+    return ids;
+  }
+};
+
+TEST_F(ChatReadMarkerTest, OnlyTheRowsTheListHasShownAreRead) {
+  listAtNewest = false;
+  serveHistory({msg(12, 12, kPeer), msg(11, 11, kPeer), msg(10, 10, kPeer)});
+  open();
+  EXPECT_EQ(marks(), QList<qint64>{}) << "read before the list showed a row";
+  controller()->rowsShown(10);
+  EXPECT_EQ(marks(), QList<qint64>{10});
+  created(13, kPeer);
+  advance(2s);
+  EXPECT_EQ(marks(), QList<qint64>{10}) << "a message below the rows shown was read";
+  EXPECT_EQ(container->read(chatReadWatermarksProvider)->watermarkOf(1), 10);
+  controller()->rowsShown(13);
+  EXPECT_EQ(marks(), (QList<qint64>{10, 13}));
+  controller()->rowsShown(11);
+  advance(2s);
+  EXPECT_EQ(marks(), (QList<qint64>{10, 13})) << "a row shown again below the mark";
+}
+
+// Rows shown from the cache may be gone from the server: nothing is read until the server's first page is in,
+// and then no further than the rows shown.
+TEST_F(ChatReadMarkerTest, TheCachedRowsAreReadOnlyOnceTheFirstPageIsIn) {
+  cacheMessages(1, {msg(20, 20, kPeer), msg(19, 19, kPeer)});
+  routes[kHistory] = [](const foundation::TransportRequest&) {
+    return foundation::FakeReply(ok(historyPage({msg(21, 21, kPeer), msg(19, 19, kPeer)})))
+        .withResponseDelay(1s);
+  };
+  listAtNewest = false;
+  open();
+  ASSERT_EQ(ids(state()), (QList<qint64>{20, 19})) << "the chat did not open on its cached rows";
+  controller()->rowsShown(20);
+  EXPECT_EQ(marks(), QList<qint64>{}) << "read from the cache";
+  advance(1s);
+  ASSERT_EQ(ids(state()), (QList<qint64>{21, 19}));
+  EXPECT_EQ(marks(), QList<qint64>{19}) << "20 is gone and 21 not shown: 19 is the newest read";
+}
+
+}  // namespace
+}  // namespace halvoren

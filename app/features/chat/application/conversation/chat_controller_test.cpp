@@ -167,6 +167,45 @@ TEST_F(ChatControllerTest, ARefusedOlderPageKeepsThePosition) {
   EXPECT_FALSE(state().isLoadingMore);
 }
 
+// An older page is out when a refresh brings a newest run too far above the loaded pages to join them (more
+// came meanwhile than the gap pages close): the list starts over from that run. The older page, asked from
+// the old position, then lands below messages it does not follow, and is dropped: the history shown has no
+// hole and pages on from the run's own position.
+TEST_F(ChatControllerTest, AnOlderPageForThePositionARefreshReplacedIsDropped) {
+  // The server's history, ids 1 to `newest`, five a page; a page's cursor is the oldest id it holds. The
+  // page below message 96 (the first older page asked) takes ten seconds.
+  auto newest = std::make_shared<qint64>(100);
+  routes[kHistory] = [newest](const foundation::TransportRequest& r) {
+    const QString cursor = QUrlQuery(r.url).queryItemValue(u"cursor"_s);
+    const qint64 below = cursor.isEmpty() ? *newest + 1 : cursor.toLongLong();
+    const qint64 oldest = std::max<qint64>(1, below - 5);
+    const std::string next = std::to_string(oldest);
+    FakeReply reply(ok(historyPage(run(below - 1, oldest, kPeer), oldest > 1, next.c_str())));
+    return cursor == u"96"_s ? std::move(reply).withResponseDelay(10s) : reply;
+  };
+  open();
+  ASSERT_EQ(state().cursor, u"96"_s);
+  auto older = controller()->loadMore();
+  settle();
+  ASSERT_TRUE(state().isLoadingMore);
+
+  *newest = 1000;
+  foundation::testing::runTask(controller()->reload());
+  ASSERT_EQ(ids(state()).value(0), 1000) << "the refresh did not land";
+  const std::optional<QString> restarted = state().cursor;
+  ASSERT_NE(restarted, u"96"_s) << "the refresh joined the loaded pages; the test needs a larger gap";
+
+  advance(10s);
+  foundation::testing::runTask(std::move(older));
+  const QList<qint64> shown = ids(state());
+  for (qsizetype i = 1; i < shown.size(); ++i) {
+    ASSERT_EQ(shown[i], shown[i - 1] - 1) << "a hole in the history shown between " << shown[i - 1] << " and "
+                                          << shown[i] << ": the page for the replaced position was added";
+  }
+  EXPECT_EQ(state().cursor, restarted) << "paging went on from the replaced position";
+  EXPECT_FALSE(state().isLoadingMore);
+}
+
 TEST_F(ChatControllerTest, LoadUntilMessagePagesBackOnlyAsFarAsNeeded) {
   serveHistory(run(30, 21, kPeer), true, "c1");
   open();

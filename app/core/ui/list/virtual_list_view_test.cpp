@@ -9,6 +9,7 @@
 #include "foundation/testing/run_async.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,41 @@ TEST_F(VirtualListViewTest, ReversedListStartsAtTheBottomAndFollowsNewRowsThereO
   EXPECT_EQ(view_.scrollOffset(), 40);
   QTest::keyClick(&view_, Qt::Key_Down);
   EXPECT_EQ(view_.scrollOffset(), 0);
+}
+
+// At either end a wheel turn moves nothing, and the scroll bar, already at its end, tells no scroll: the view
+// still tells that the person moved the list (a paged list asks for its next page on it). Rows of whole
+// pixels leave the bar exactly at its end.
+TEST_F(VirtualListViewTest, AWheelTurnAtEitherEndTellsThatThePersonMovedTheList) {
+  struct Case {
+    const char* what;
+    bool reversed;
+    bool atStart;  // the offset at 0 (the bottom of a reversed list, the top of a normal one)
+    int wheel;     // the wheel's turn: up is positive
+  };
+  const Case cases[] = {
+      {"up at the top of a reversed list", true, false, 120},
+      {"down at the bottom of a reversed list", true, true, -120},
+      {"up at the top of a list", false, true, 120},
+      {"down at the bottom of a list", false, false, -120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    show(makeRows(40), c.reversed);
+    view_.jumpToOffset(c.atStart ? 0 : view_.maxScrollOffset());
+    foundation::testing::settleUi();
+    const double offset = view_.scrollOffset();
+    int moves = 0;
+    const auto counting = QObject::connect(&view_, &VirtualListView::movedByUser, [&] { ++moves; });
+    const QPointF at = QRectF(view_.viewport()->rect()).center();
+    QWheelEvent wheel(at, view_.viewport()->mapToGlobal(at), QPoint(), QPoint(0, c.wheel), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view_.viewport(), &wheel);
+    foundation::testing::settleUi();
+    QObject::disconnect(counting);
+    EXPECT_EQ(view_.scrollOffset(), offset) << "the list moved past its end";
+    EXPECT_EQ(moves, 1) << "a wheel turn at the end was not told as the person's move";
+  }
 }
 
 TEST_F(VirtualListViewTest, DraggingOverThreeRowsCopiesThreeLinesTopToBottom) {

@@ -30,9 +30,13 @@ TEST(ChatSearchResultsTest, AHeadlineReadsAsTheMessagesTextWithoutItsMarks) {
 }
 
 // However many ampersands a headline holds, and wherever a ";" stands after them, each character is read a
-// bounded number of times: a reference's ";" is looked for only as far as the longest one reaches.
+// bounded number of times: a reference's ";" is looked for only as far as the longest one reaches. The count
+// of characters read tells, not the time taken: a reading that goes on to the end of the text for each
+// ampersand reads about half the headline per character, ten times the bound at this length, and its work
+// (some thirty thousand reads a case) still ends at once, under the sanitizer too.
 TEST(ChatSearchResultsTest, AHeadlineOfManyAmpersandsIsReadInOnePass) {
-  constexpr qsizetype kCount = 200000;
+  constexpr qsizetype kReadsPerCharacter = 12;
+  constexpr qsizetype kCount = 20 * kReadsPerCharacter;
   const QString ampersands(kCount, u'&');
   struct Case {
     const char* what;
@@ -51,7 +55,7 @@ TEST(ChatSearchResultsTest, AHeadlineOfManyAmpersandsIsReadInOnePass) {
     SCOPED_TRACE(c.what);
     qsizetype visited = 0;
     EXPECT_EQ(stripHighlightMarkersCounting(c.headline, visited), c.text);
-    EXPECT_LE(visited, 12 * c.headline.size())
+    EXPECT_LE(visited, kReadsPerCharacter * c.headline.size())
         << "read " << visited << " characters of " << c.headline.size();
   }
 }

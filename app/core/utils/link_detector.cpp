@@ -64,6 +64,9 @@ class Matcher {
     for (int i = n_ - 1; i >= 0; --i) freeRunEnd_[i] = isExcluded(at(i)) ? i : freeRunEnd_[i + 1];
   }
 
+  // How many characters the matcher has looked at so far.
+  qsizetype reads() const { return reads_; }
+
   // The end of a match starting at `pos`, or -1.
   int matchAt(int pos) const {
     if (int end = scheme(pos); end >= 0) return end;
@@ -72,10 +75,14 @@ class Matcher {
   }
 
  private:
-  char16_t at(int i) const { return s_.at(i).unicode(); }
+  char16_t at(int i) const {
+    ++reads_;
+    return s_.at(i).unicode();
+  }
   char16_t before(int pos) const { return pos > 0 ? at(pos - 1) : 0; }
 
   bool startsWithIgnoreCase(int pos, QLatin1StringView prefix) const {
+    reads_ += prefix.size();
     return QStringView(s_).mid(pos).startsWith(prefix, Qt::CaseInsensitive);
   }
 
@@ -181,6 +188,7 @@ class Matcher {
   int n_;
   std::vector<int> freeRunEnd_;
   mutable std::vector<std::pair<int, int>> labels_;
+  mutable qsizetype reads_ = 0;
 };
 
 bool isTrailing(char16_t c) {
@@ -206,12 +214,14 @@ bool isTrailing(char16_t c) {
   }
 }
 
-// The length of `text` once trailing punctuation, and closing brackets left unbalanced, are dropped.
-qsizetype trimmedLength(QStringView text) {
+// The length of `text` once trailing punctuation, and closing brackets left unbalanced, are dropped. The
+// characters looked at are counted in `visited`.
+qsizetype trimmedLength(QStringView text, qsizetype& visited) {
   // Bracket counts are kept up to date while trimming, so a long run of brackets costs linear time.
   const char16_t pairs[4][2] = {{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}, {u'<', u'>'}};
   int openers[4] = {};
   int closers[4] = {};
+  visited += text.size();
   for (QChar c : text) {
     for (int k = 0; k < 4; ++k) {
       openers[k] += c == pairs[k][0];
@@ -220,6 +230,7 @@ qsizetype trimmedLength(QStringView text) {
   }
   qsizetype length = text.size();
   while (length > 0) {
+    ++visited;
     const char16_t last = text[length - 1].unicode();
     if (isTrailing(last)) {
       --length;
@@ -315,9 +326,10 @@ QString DetectedLink::toString() const {
   return QStringLiteral("DetectedLink(%1-%2, %3 -> %4)").arg(start).arg(end).arg(text, url);
 }
 
-QList<DetectedLink> detectLinks(const QString& text) {
+QList<DetectedLink> detectLinks(const QString& text, LinkScanCost* cost) {
   QList<DetectedLink> links;
   if (text.isEmpty()) return links;
+  qsizetype trimmed = 0;
   const Matcher matcher(text);
   const int n = static_cast<int>(text.size());
   int pos = 0;
@@ -327,7 +339,8 @@ QList<DetectedLink> detectLinks(const QString& text) {
       ++pos;
       continue;
     }
-    const QStringView kept = QStringView(text).mid(pos, trimmedLength(QStringView(text).mid(pos, end - pos)));
+    const QStringView kept =
+        QStringView(text).mid(pos, trimmedLength(QStringView(text).mid(pos, end - pos), trimmed));
     if (!kept.isEmpty()) {
       if (auto url = linkUrlOf(kept)) {
         // An address given in full is its own display text: one string for both.
@@ -337,6 +350,7 @@ QList<DetectedLink> detectLinks(const QString& text) {
     }
     pos = end;
   }
+  if (cost) cost->visited += matcher.reads() + trimmed;
   return links;
 }
 

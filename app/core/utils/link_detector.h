@@ -30,7 +30,13 @@ struct DetectedLink {
   QString toString() const;
 };
 
-QList<DetectedLink> detectLinks(const QString& text);
+// What a detection cost: the characters of the text the matcher and the trimming looked at. One pass looks at
+// each character a few times; a matcher that went back over the text would look at its square.
+struct LinkScanCost {
+  qsizetype visited = 0;
+};
+
+QList<DetectedLink> detectLinks(const QString& text, LinkScanCost* cost = nullptr);
 
 // The URL that a found address opens: itself when it starts with "http://" or "https://" (any case),
 // "mailto:" before an e-mail address, "https://" before a bare domain; none when the URL would have no host

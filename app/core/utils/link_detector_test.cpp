@@ -51,17 +51,34 @@ TEST(LinkDetectorTest, TextForDiagnostics) {
             s("DetectedLink(4-15, example.com -> https://example.com)"));
 }
 
-// Inputs that make a backtracking matcher of the same pattern take quadratic or worse time; these must
-// finish.
-TEST(LinkDetectorTest, LongCraftedTextsFinish) {
-  const int n = 100'000;
-  EXPECT_TRUE(detectLinks(QString(n, u'a')).isEmpty());
-  EXPECT_TRUE(detectLinks(QStringLiteral("a.").repeated(n / 2)).isEmpty());
-  EXPECT_TRUE(detectLinks(QStringLiteral("a@").repeated(n / 2)).isEmpty());
-  EXPECT_TRUE(detectLinks(QStringLiteral("x@a.").repeated(n / 4) + u'1').isEmpty());
-  EXPECT_EQ(detectLinks(QStringLiteral("http://a") + QString(n, u')')).size(), 1);
-  EXPECT_EQ(detectLinks(QStringLiteral("example.com/") + QStringLiteral("(").repeated(n)).size(), 1);
-  EXPECT_EQ(detectLinks(QStringLiteral("a.com ").repeated(n / 6)).size(), n / 6);
+// Inputs that make a backtracking matcher of the same pattern take quadratic or worse time are read in one
+// pass: the count of characters looked at tells, not the time taken. At this length a matcher that went back
+// over the text would look at some thousand characters per character, far past the bound, and still end at
+// once.
+TEST(LinkDetectorTest, LongCraftedTextsAreReadInOnePass) {
+  constexpr qsizetype kReadsPerCharacter = 32;
+  const int n = 2'000;
+  struct Case {
+    const char* what;
+    QString text;
+    qsizetype links;
+  };
+  const Case cases[] = {
+      {"one long word", QString(n, u'a'), 0},
+      {"dots between letters", QStringLiteral("a.").repeated(n / 2), 0},
+      {"at signs between letters", QStringLiteral("a@").repeated(n / 2), 0},
+      {"addresses without an end", QStringLiteral("x@a.").repeated(n / 4) + u'1', 0},
+      {"an address and closing brackets", QStringLiteral("http://a") + QString(n, u')'), 1},
+      {"a domain and opening brackets", QStringLiteral("example.com/") + QStringLiteral("(").repeated(n), 1},
+      {"many domains", QStringLiteral("a.com ").repeated(n / 6), n / 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LinkScanCost cost;
+    EXPECT_EQ(detectLinks(c.text, &cost).size(), c.links);
+    EXPECT_LE(cost.visited, kReadsPerCharacter * c.text.size())
+        << "not one pass: " << cost.visited << " characters looked at for " << c.text.size();
+  }
 }
 
 // What a found address opens, by its definition: the URL parser decides whether it has a host.

@@ -9,6 +9,7 @@ namespace halvoren {
 
 ListKeyFocus::ListKeyFocus(VirtualListView* list, Hooks hooks)
     : QObject(list), list_(list), hooks_(std::move(hooks)) {
+  list_->adoptRowKeyboard(this);
   list_->installEventFilter(this);
 }
 
@@ -37,6 +38,8 @@ void ListKeyFocus::move(int step, bool fromEnd) {
   const QString key = model->rowKey(next);
   setKey(key);
   list_->ensureVisible(key);
+  // The person moved through the list: a paged one asks for more as the keyboard nears its end.
+  emit list_->movedByUser();
 }
 
 bool ListKeyFocus::eventFilter(QObject* watched, QEvent* event) {

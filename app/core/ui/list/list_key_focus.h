@@ -13,7 +13,8 @@
 //
 // Keys it does not use go on to the list (Page Up/Down scroll it), as do the keys it uses when held with
 // Ctrl, Alt or Shift (but Shift+F10), which are the screen's own shortcuts. UI thread only. A child of the
-// list; it ends with it.
+// list; it ends with it. Every list makes one of its own as it is made (VirtualListView); a screen's own
+// takes its place, so a list has one row keyboard at a time.
 #pragma once
 
 #include <QtCore/QObject>

@@ -34,6 +34,7 @@ class Rows : public ListRowModel {
   double measure(int, double, const QWidget*) const override { return 40; }
   void paint(int, QPainter&, const ListRowPaint&) const override {}
   static bool heading(int index) { return index % 3 == 0; }
+  bool isAccessibleHeading(int index) const override { return heading(index); }
 };
 
 struct Press {
@@ -123,6 +124,44 @@ TEST(ListKeyFocusTest, TheKeysWalkTheRowsThatTakeTheFocusAndRunTheirActions) {
     EXPECT_EQ(list->keyboardRow(), c.row) << "the list rings the row";
     EXPECT_EQ(changes.isEmpty() ? QString() : changes.last(), c.row) << "the model hears it";
     EXPECT_EQ(ran, c.ran);
+    list->setModel(nullptr);
+  }
+}
+
+// A list that no screen gave a row keyboard still walks its rows and opens one by keyboard, as a click
+// would; a screen's own row keyboard takes its place, so one Return opens one row once.
+TEST(ListKeyFocusTest, EveryListWalksAndOpensItsRowsAndAScreensOwnKeyboardTakesItsPlace) {
+  for (const bool screensOwn : {false, true}) {
+    SCOPED_TRACE(screensOwn ? "with the screen's own row keyboard" : "with the list's own");
+    Rows rows;
+    QWidget window;
+    window.resize(300, 600);
+    auto* list = new VirtualListView(&window);
+    list->setGeometry(window.rect());
+    list->setModel(&rows);
+    QStringList clicked;
+    QObject::connect(list, &VirtualListView::rowClicked, list,
+                     [&](const QString& key, const QString& part) { clicked << key + u"/"_s + part; });
+    QStringList menus;
+    QObject::connect(list, &VirtualListView::rowContextMenuRequested, list,
+                     [&](const QString& key, const QString&, QPoint) { menus << key; });
+    QStringList opened;
+    if (screensOwn) {
+      new ListKeyFocus(list, {.activate = [&](const QString& key) { opened << key; }});
+    }
+    window.show();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Menu})
+      QTest::keyClick(list, key);
+    if (screensOwn) {
+      EXPECT_EQ(list->keyboardRow(), u"r1"_s) << "the screen's keyboard takes every row";
+      EXPECT_EQ(opened, QStringList{u"r1"_s});
+      EXPECT_TRUE(clicked.isEmpty()) << "the list's own keyboard is gone: "
+                                     << clicked.join(u", "_s).toStdString();
+    } else {
+      EXPECT_EQ(list->keyboardRow(), u"r2"_s) << "Down passes the heading r0";
+      EXPECT_EQ(clicked, QStringList{u"r2/"_s}) << "Return opens the row as a click on its background";
+      EXPECT_EQ(menus, QStringList{u"r2"_s}) << "the menu key asks for the row's menu";
+    }
     list->setModel(nullptr);
   }
 }

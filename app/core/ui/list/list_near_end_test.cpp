@@ -2,6 +2,9 @@
 
 #include "app/core/ui/list/list_near_end.h"
 
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 
@@ -53,6 +56,8 @@ class NearEndFixture {
  public:
   // `tellsFailures`: the source says when its last page failed (and shows a retry row for it).
   explicit NearEndFixture(int rows, bool more, bool tellsFailures = false) : hasMore(more) {
+    // The End key puts the list's row keyboard on the last row, whose ring the list paints in the theme.
+    setApplicationTheme(HalvorenTheme::light());
     model.count = rows;
     list.setModel(&model);
     list.resize(200, 300);
@@ -76,6 +81,9 @@ class NearEndFixture {
     hasMore = false;
     page.tryComplete();
     foundation::testing::settleUi();
+    list.setModel(nullptr);
+    list.hide();
+    clearApplicationTheme();
   }
 
   void moveBarTo(int value) {

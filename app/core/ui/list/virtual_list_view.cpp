@@ -6,6 +6,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/list_row_model.h"
 
 #include "foundation/ports/clipboard.h"
@@ -47,6 +48,24 @@ VirtualListView::VirtualListView(QWidget* parent) : QAbstractScrollArea(parent) 
     if (bar->sliderPosition() == bar->value()) emit movedByUser();
   });
   connect(bar, &QScrollBar::sliderPressed, this, &VirtualListView::movedByUser);
+  // The rows are walked and opened by keyboard as they are by the mouse, whichever screen shows them.
+  new ListKeyFocus(this,
+                   {.takesFocus = [this](int index) { return model_ && !model_->isAccessibleHeading(index); },
+                    .activate = [this](const QString& key) { emit rowClicked(key, QString()); },
+                    .menu =
+                        [this](const QString& key) {
+                          const std::optional<QRectF> box = rowRect(key);
+                          const QPoint at = box ? box->center().toPoint() : viewport()->rect().center();
+                          emit rowContextMenuRequested(key, QString(), viewport()->mapToGlobal(at));
+                        }});
+}
+
+ListKeyFocus* VirtualListView::rowKeyboard() const { return rowKeyboard_; }
+
+void VirtualListView::adoptRowKeyboard(ListKeyFocus* keys) {
+  if (rowKeyboard_ == keys) return;
+  delete rowKeyboard_.data();
+  rowKeyboard_ = keys;
 }
 
 VirtualListView::~VirtualListView() {

@@ -21,7 +21,10 @@
 // Home/End.
 //
 // Keyboard row: the row the keyboard is on (ListKeyFocus sets it; a model that reports its focus row through
-// accessibleFocusKey is followed as it repaints). While the list has the focus and the keyboard is in use,
+// accessibleFocusKey is followed as it repaints). Every list has a row keyboard from the start: Up, Down, Home
+// and End walk the rows that are not headings, Return opens the row as a click on it does (rowClicked with no
+// part) and the menu keys ask for its menu (rowContextMenuRequested). A screen that needs more (rows that skip
+// the focus, a model that paints it) makes a ListKeyFocus of its own, which takes the place of this one. While the list has the focus and the keyboard is in use,
 // it carries the kit's focus ring, and every move to another row tells screen readers that the row now has
 // the focus, with the row's name, once the row is laid out in view.
 //
@@ -51,6 +54,7 @@ class Clipboard;
 }
 
 class ClockAnimation;
+class ListKeyFocus;
 class ListRowModel;
 
 class VirtualListView : public QAbstractScrollArea {
@@ -95,6 +99,8 @@ class VirtualListView : public QAbstractScrollArea {
   // The row the keyboard is on; empty for none.
   const QString& keyboardRow() const { return keyboardRow_; }
   void setKeyboardRow(const QString& key);
+  // The row keyboard in use: the list's own, or the one a screen made for it.
+  ListKeyFocus* rowKeyboard() const;
 
   std::optional<ListTextSelection> selection() const { return selection_; }
   void setSelection(std::optional<ListTextSelection> selection);
@@ -123,6 +129,10 @@ class VirtualListView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  friend class ListKeyFocus;
+  // A new row keyboard for this list replaces the one before it, so that a key is never handled twice.
+  void adoptRowKeyboard(ListKeyFocus* keys);
+
   struct CachedHeight {
     double width = 0;
     quint64 version = 0;
@@ -212,6 +222,7 @@ class VirtualListView : public QAbstractScrollArea {
   double animationStart_ = 0;
 
   QString keyboardRow_;
+  QPointer<ListKeyFocus> rowKeyboard_;
   QString modelFocus_;  // the model's accessibleFocusKey as last followed
   bool announcePending_ = false;
 

@@ -303,9 +303,14 @@ TEST_F(VirtualListViewTest, ReversedListStartsAtTheBottomAndFollowsNewRowsThereO
   EXPECT_EQ(view_.visibleKeys().first(), u"row-99"_s);
   QTest::keyClick(&view_, Qt::Key_End);
   EXPECT_EQ(view_.scrollOffset(), 0);
+  // The arrows walk the rows with the list's row keyboard, from the bottom row up, the view standing still
+  // while the row they reach is in view.
   QTest::keyClick(&view_, Qt::Key_Up);
-  EXPECT_EQ(view_.scrollOffset(), 40);
+  EXPECT_EQ(view_.keyboardRow(), u"incoming-2"_s);
+  QTest::keyClick(&view_, Qt::Key_Up);
+  EXPECT_EQ(view_.keyboardRow(), u"incoming-1"_s);
   QTest::keyClick(&view_, Qt::Key_Down);
+  EXPECT_EQ(view_.keyboardRow(), u"incoming-2"_s);
   EXPECT_EQ(view_.scrollOffset(), 0);
 }
 

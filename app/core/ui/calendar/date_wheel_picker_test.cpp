@@ -1,6 +1,7 @@
 // The date wheels in each language: the month wheel writes a month as the language writes it after a day
 // ("1 января", not "1 январь"), and screen readers hear each wheel by its name with its current label as its
-// value.
+// value: the text a reader says for a spin button ("2", "January", "2027"), and, for a wheel of numbers, the
+// number itself rather than the row it stands on.
 #include "app/core/ui/calendar/date_wheel_picker.h"
 
 #include "app/core/theme/halvoren_theme.h"
@@ -77,6 +78,21 @@ TEST_P(DateWheelPickerTest, TheMonthIsWrittenAsTheLanguageWritesItAfterADay) {
   }
 }
 
+// What a reader takes as the wheel's value: its text, and the number of its value interface when it has one.
+struct ReadValue {
+  QString text;
+  std::optional<double> number;
+};
+
+ReadValue readValue(QAccessibleInterface* node) {
+  ReadValue read;
+  if (QAccessibleTextInterface* text = node->textInterface())
+    read.text = text->text(0, text->characterCount());
+  if (QAccessibleValueInterface* value = node->valueInterface())
+    read.number = value->currentValue().toDouble();
+  return read;
+}
+
 TEST_P(DateWheelPickerTest, EachWheelIsReadByItsNameWithItsLabelAsItsValue) {
   const Language& language = GetParam();
   const QStringList keys = {u"day"_s, u"month"_s, u"year"_s};
@@ -92,6 +108,15 @@ TEST_P(DateWheelPickerTest, EachWheelIsReadByItsNameWithItsLabelAsItsValue) {
     column->turnBy(1);
     EXPECT_EQ(node->text(QAccessible::Name), language.wheelNames[i]) << "the name stays as the wheel turns";
     EXPECT_EQ(node->text(QAccessible::Value), currentLabel(column)) << "the value follows the wheel";
+    const ReadValue read = readValue(node);
+    EXPECT_EQ(read.text, currentLabel(column)) << "a reader says the label shown";
+    bool numeric = false;
+    const int shown = currentLabel(column).toInt(&numeric);
+    if (numeric) {
+      EXPECT_EQ(read.number, std::optional<double>(shown)) << "a wheel of numbers gives the number shown";
+    } else {
+      EXPECT_EQ(read.number, std::nullopt) << "a wheel of names has no number to read in place of its name";
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace halvoren {
 
@@ -34,8 +35,22 @@ QString WheelColumn::accessibleText() const {
 }
 
 std::optional<AccessibleRange> WheelColumn::accessibleValue() const {
-  if (items_.isEmpty()) return std::nullopt;
-  return AccessibleRange{.value = double(current_), .minimum = 0, .maximum = double(items_.size() - 1)};
+  // The row's index is no value a person knows: only a column of whole numbers has one (a day, a year, an
+  // hour), the number it shows.
+  if (current_ >= items_.size()) return std::nullopt;
+  const auto number = [](const QString& label) {
+    bool ok = false;
+    const int n = label.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+  };
+  const std::optional<int> value = number(items_[current_]);
+  const std::optional<int> first = number(items_.first());
+  const std::optional<int> last = number(items_.last());
+  if (!value || !first || !last) return std::nullopt;
+  return AccessibleRange{.value = double(*value),
+                         .minimum = double(std::min(*first, *last)),
+                         .maximum = double(std::max(*first, *last)),
+                         .step = 1};
 }
 
 void WheelColumn::setItems(QStringList items) {

@@ -40,7 +40,8 @@ class WheelColumn : public QWidget, public AccessibleControl {
   QSize sizeHint() const override;
 
   // A spin box to screen readers: named by its accessible name (what the wheel sets: "Day"), else its current
-  // label; its value reads as the current label, its place among the rows as the number.
+  // label; its value reads as the label shown ("2", "January", "2027"), and a column of whole numbers also
+  // gives that number, between its first and last label.
   QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
   QString accessibleText() const override;
   QString accessibleValueText() const override { return accessibleText(); }

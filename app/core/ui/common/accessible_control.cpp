@@ -8,15 +8,21 @@
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+
 namespace halvoren {
 namespace {
 
 // The interface of one kit control: Qt's widget interface (geometry, focus, parent and children) with the
-// control's role, state, value and actions.
+// control's role, state, value and actions. A control whose value reads as a text (a wheel's "January")
+// offers that text as its read-only text too, which is what a reader says for a spin button's value; a
+// number alone would be read as "0.0".
 //
 // The control is looked up anew on every question rather than kept: while a control is being destroyed its
 // kit part goes before its widget part, and a screen reader may still ask the widget then.
-class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class KitControlAccessible : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface {
  public:
   KitControlAccessible(QWidget* widget, AccessibleControl* control)
       : QAccessibleWidget(widget, control->accessibleRole()) {}
@@ -79,6 +85,8 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
     const AccessibleControl* c = control();
     if (type == QAccessible::ValueInterface && c && c->accessibleValue())
       return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface && c && !c->accessibleValueText().isEmpty())
+      return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -113,7 +121,33 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
     const auto v = value();
     return v ? QVariant(v->minimum) : QVariant();
   }
-  QVariant minimumStepSize() const override { return QVariant(); }
+  QVariant minimumStepSize() const override {
+    const auto v = value();
+    return v && v->step > 0 ? QVariant(v->step) : QVariant();
+  }
+
+  // The value's text, read only: no selection, the caret at its start.
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    const QString whole = valueText();
+    if (startOffset < 0 || endOffset < 0 || endOffset > whole.size()) endOffset = int(whole.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return whole.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(valueText().size()); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return QString();
+  }
 
  private:
   AccessibleControl* control() const { return dynamic_cast<AccessibleControl*>(object()); }
@@ -125,6 +159,10 @@ class KitControlAccessible : public QAccessibleWidget, public QAccessibleValueIn
   std::optional<AccessibleRange> value() const {
     const AccessibleControl* c = control();
     return c ? c->accessibleValue() : std::nullopt;
+  }
+  QString valueText() const {
+    const AccessibleControl* c = control();
+    return c ? c->accessibleValueText() : QString();
   }
 };
 
@@ -165,6 +203,11 @@ void notifyAccessibleState(QObject* control) {
   if (c && c->accessibleValue()) {
     QAccessibleValueChangeEvent value(control, c->accessibleValue()->value);
     sendAccessibleEvent(&value);
+  }
+  // A value read as a text (a wheel's month) is heard through its text: the new text replaces the old.
+  if (c && !c->accessibleValueText().isEmpty()) {
+    QAccessibleTextUpdateEvent text(control, 0, QString(), c->accessibleValueText());
+    sendAccessibleEvent(&text);
   }
 }
 

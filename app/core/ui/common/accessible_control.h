@@ -27,6 +27,8 @@ struct AccessibleRange {
   double value = 0;
   double minimum = 0;
   double maximum = 1;
+  // The smallest change a turn makes (1 for a wheel of whole numbers, read without decimals); 0 for none.
+  double step = 0;
 };
 
 class AccessibleControl {
@@ -42,7 +44,8 @@ class AccessibleControl {
   virtual bool accessibleSelected() const { return false; }
   // For progress bars and sliders; none while a progress bar runs without a value.
   virtual std::optional<AccessibleRange> accessibleValue() const { return std::nullopt; }
-  // The value as it is read (a spin box's current label); empty reads the control's value as a number.
+  // The value as it is read (a spin box's current label), offered as the control's text; empty reads the
+  // control's value as a number.
   virtual QString accessibleValueText() const;
   // Whether the control has an action a screen reader can run, and runs it.
   virtual bool accessiblePressable() const { return false; }

@@ -1,6 +1,7 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/focus_node.h"
 
@@ -242,6 +243,14 @@ bool KitTextInput::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor()) {
     if (event->type() == QEvent::Paint && invisible_) return true;
     if (event->type() == QEvent::Show) applyLook();
+    // The editor moves its caret (and on Tab selects its text) as it takes the focus, before Qt tells screen
+    // readers of the focus; a reader that hears the caret first takes the focus that follows silently ("Text
+    // unselected." for the phone field). The focus is told here, before the editor sees it; Qt's own focus
+    // event after it is then for the control the reader is already on.
+    if (event->type() == QEvent::FocusIn && accessibleEventsHeard()) {
+      QAccessibleEvent focused(editor(), QAccessible::Focus);
+      sendAccessibleEvent(&focused);
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -3,17 +3,21 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,46 @@ TEST_F(KitTextInputHeightTest, AMultiLineFieldGivenALongTextBeforeLayoutIsTaller
 
   resizeTo(1600);
   EXPECT_EQ(wrapped->height(), oneLine->height()) << "at a width where it fits, one line is enough";
+}
+
+// A field that takes the keyboard is told to screen readers as focused before its caret moves or its text is
+// selected (Tab selects it): a reader that hears the caret first takes the focus after it silently. Qt tells
+// of the caret from inside the editor's own focus handling, so the focus must be told before the editor sees
+// it: what the editor shows at the moment the focus is told is what it showed before.
+TEST(KitTextInputReaderTest, AFieldTakingTheKeyboardIsToldAsFocusedBeforeItsCaretMoves) {
+  setApplicationTheme(HalvorenTheme::light());
+  for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
+    SCOPED_TRACE(int(reason));
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    TextEditingController controller(QStringLiteral("+7 999 000-00-01"));
+    FocusNode node;
+    auto* input = new KitTextInput(&controller, &node, KitTextInput::Lines::single, &window);
+    input->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    auto* editor = qobject_cast<QLineEdit*>(input->focusProxy());
+    ASSERT_NE(editor, nullptr);
+    struct Told {
+      QAccessible::Event type;
+      bool selected;
+    };
+    QList<Told> told;
+    setAccessibleEventListener([&](QAccessibleEvent* event) {
+      if (event->object() == editor) told.append({event->type(), editor->hasSelectedText()});
+    });
+    input->setFocus(reason);
+    setAccessibleEventListener({});
+    ASSERT_TRUE(editor->hasFocus());
+    ASSERT_FALSE(told.isEmpty()) << "the editor's focus was never told";
+    EXPECT_EQ(told.first().type, QAccessible::Focus);
+    EXPECT_FALSE(told.first().selected) << "told after the editor had selected its text";
+    if (reason != Qt::OtherFocusReason) {
+      EXPECT_TRUE(editor->hasSelectedText()) << "Tab selects the text";
+    }
+  }
+  clearApplicationTheme();
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 //   body_->end();
 //
 // begin() may run inside a handler of a widget on the old page: that page leaves the screen at once and is
-// deleted once the handler has returned. setScrolling(false) makes the next pages plain columns as tall as
+// deleted once the handler has returned. The keyboard stays where the person was: when a control of the old
+// page had the focus, end() gives it to the control of the same object name on the new page (a switch that
+// rebuilt its page on Space keeps the keyboard, rather than the window handing it to its first control), and
+// the new page opens scrolled as the old one was. setScrolling(false) makes the next pages plain columns as tall as
 // their content, without margins of their own, for a frame that scrolls and pads them itself (the form card
 // of the sign-in layout). UI thread only.
 #pragma once
 
 #include "app/core/ui/common/scroll_page.h"
 
+#include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
@@ -33,8 +37,20 @@ class RebuiltScrollPage : public QWidget {
   bool scrolls() const { return scrolls_; }
 
  private:
+  // The object name of the old page's control that had the keyboard (its own, else its nearest named
+  // parent's on the page), and how far the old page was scrolled.
+  struct Kept {
+    QString focusKey;
+    int scroll = 0;
+  };
+  void handBack(const Kept& kept);
+  // Hides and lets go of the page being replaced.
+  void dropLeaving();
+
   ScrollPageOptions options_;
+  Kept kept_;
   QWidget* content_ = nullptr;
+  QWidget* leaving_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   bool centred_ = false;
   bool scrolls_ = true;

@@ -4,11 +4,17 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace halvoren {
 namespace {
@@ -57,6 +63,66 @@ TEST(RebuiltScrollPageTest, APageRebuiltFromItsOwnButtonLeavesAtOnceAndIsDeleted
   const int viewport = areas.first()->viewport()->height();
   const int top = inner->mapTo(areas.first()->viewport(), QPoint(0, 0)).y();
   EXPECT_NEAR(top, (viewport - 60) / 3, 2) << "one stretch above, two below";
+}
+
+// A page rebuilt from a switch's own press (a settings screen that builds every row again on each change)
+// keeps the keyboard on that switch, by its name, without handing it to any other control in between (a
+// screen reader would announce that one), and opens scrolled where the old page was.
+TEST(RebuiltScrollPageTest, TheKeyboardStaysOnTheControlThatRebuiltThePageAndThePageKeepsItsScroll) {
+  QWidget screen;
+  screen.resize(400, 300);
+  auto* layout = new QVBoxLayout(&screen);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* outside = new QPushButton(QStringLiteral("first control of the window"), &screen);
+  layout->addWidget(outside);
+  auto* body = new RebuiltScrollPage({.maxWidth = 300, .margins = {0, 0, 0, 0}, .spacing = 0}, &screen);
+  layout->addWidget(body);
+
+  int builds = 0;
+  std::function<void()> build = [&] {
+    const ScrollPage page = body->begin(false);
+    ++builds;
+    for (int i = 0; i < 12; ++i) {
+      // Each row a named frame around its switch, as the kit's rows are.
+      auto* row = new QWidget(page.column);
+      row->setObjectName(QStringLiteral("row-%1").arg(i));
+      row->setFixedHeight(80);
+      auto* rowLayout = new QVBoxLayout(row);
+      auto* toggle = new QPushButton(QStringLiteral("switch %1").arg(i), row);
+      rowLayout->addWidget(toggle);
+      QObject::connect(toggle, &QPushButton::clicked, body, [&] { build(); });
+      page.layout->addWidget(row);
+    }
+    body->end();
+  };
+  build();
+  screen.show();
+  foundation::testing::settleUi();
+  auto* area = body->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  area->verticalScrollBar()->setValue(400);
+  QPushButton* pressed = body->findChild<QWidget*>(QStringLiteral("row-7"))->findChild<QPushButton*>();
+  pressed->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(pressed->hasFocus());
+
+  QStringList focusedOnTheWay;
+  QObject::connect(qApp, &QApplication::focusChanged, body, [&](QWidget*, QWidget* now) {
+    auto* button = qobject_cast<QPushButton*>(now);
+    focusedOnTheWay << (button ? button->text() : QStringLiteral("(not a switch)"));
+  });
+  QTest::keyClick(pressed, Qt::Key_Space);
+  ASSERT_EQ(builds, 2);
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_NE(focused, pressed) << "the switch of the new page, not the old one";
+  EXPECT_TRUE(body->isAncestorOf(focused));
+  EXPECT_EQ(focused->parentWidget()->objectName(), QStringLiteral("row-7"))
+      << "the keyboard went to " << focused->objectName().toStdString();
+  for (const QString& name : focusedOnTheWay)
+    EXPECT_EQ(name, QStringLiteral("switch 7")) << "the keyboard passed through another control on the way";
+  foundation::testing::settleUi();
+  auto* newArea = body->findChild<QScrollArea*>();
+  EXPECT_EQ(newArea->verticalScrollBar()->value(), 400) << "the new page opens at the top";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "foundation/async/fake_clock.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -117,6 +118,22 @@ TEST_F(ToastTest, SwipeUpRemovesAtOnceAndTheTimerDoesNothingLater) {
   EXPECT_EQ(ToastEntry::current(&window_), nullptr);
   clock_.advance(10s);
   EXPECT_TRUE(shownToasts().isEmpty());
+}
+
+// A toast is read by what it says, in the window's language: nothing of the toast itself is read beside it
+// (its frame once carried an English description that a reader spoke in every language).
+TEST_F(ToastTest, AToastIsReadByItsTextAlone) {
+  showAppToast(&window_, QStringLiteral("Сохранено"));
+  clock_.advance(240ms);
+  auto* toast = window_.findChild<ToastEntry*>(QStringLiteral("app-toast"));
+  ASSERT_NE(toast, nullptr);
+  for (QWidget* w : toast->findChildren<QWidget*>() << toast) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(w);
+    if (!node) continue;
+    EXPECT_TRUE(node->text(QAccessible::Description).isEmpty())
+        << w->metaObject()->className() << " is described as \""
+        << node->text(QAccessible::Description).toStdString() << "\"";
+  }
 }
 
 // The toast's shadow reaches beyond it; what lies under the shadow still takes clicks.

@@ -57,7 +57,6 @@ ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, Con
                        Placement placement)
     : overlay_(overlay), displayFor_(displayFor), placement_(placement) {
   setObjectName(QStringLiteral("app-toast"));
-  setAccessibleDescription(QStringLiteral("live region"));
   content_ = content(this, [self = QPointer<ToastEntry>(this)] {
     if (self) self->dismiss();
   });

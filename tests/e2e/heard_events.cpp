@@ -6,6 +6,7 @@
 QString HeardEvent::line() const {
   QString text = event + QLatin1Char(' ') + role + QStringLiteral(": ") + name;
   if (!description.isEmpty()) text += QStringLiteral(" — ") + description;
+  if (!value.isEmpty()) text += QStringLiteral(" = ") + value;
   if (!dialogRole.isEmpty()) {
     text += QStringLiteral(" (in ") + dialogRole + QStringLiteral(": ") + dialogName;
     if (!dialogDescription.isEmpty()) text += QStringLiteral(" — ") + dialogDescription;
@@ -23,12 +24,12 @@ QList<HeardEvent> readHeard(const QString& file) {
   lines.removeLast();
   for (const QString& line : std::as_const(lines)) {
     const QStringList fields = line.split(QLatin1Char('\t'));
-    if (fields.size() < 4) continue;
-    HeardEvent event{fields[0], fields[1], fields[2], fields[3], {}, {}, {}};
-    if (fields.size() >= 7) {
-      event.dialogRole = fields[4];
-      event.dialogName = fields[5];
-      event.dialogDescription = fields[6];
+    if (fields.size() < 5) continue;
+    HeardEvent event{fields[0], fields[1], fields[2], fields[3], fields[4], {}, {}, {}};
+    if (fields.size() >= 8) {
+      event.dialogRole = fields[5];
+      event.dialogName = fields[6];
+      event.dialogDescription = fields[7];
     }
     heard.append(event);
   }

@@ -13,10 +13,13 @@
 #include <string>
 
 struct HeardEvent {
-  QString event;  // "focus", "active-descendant", "window"
+  QString event;  // "focus", "active-descendant", "window", "value", "caret"
   QString role;   // as AT-SPI names it: "push button", "list item", "dialog"
   QString name;
   QString description;
+  // What a reader says as its value: a spin box's label ("January"), else its number ("2.0"); empty for
+  // none.
+  QString value;
   // The nearest dialog or alert the source lies in; empty role when none.
   QString dialogRole;
   QString dialogName;

@@ -85,6 +85,20 @@ class ScreenReaderE2ETest : public OneClientE2ETest {
     return ::testing::AssertionSuccess();
   }
 
+  // The first event heard, after its first `from`, of a field (a "text" role) is its focus: a reader that hears
+  // its caret or selection first takes the focus after it silently.
+  ::testing::AssertionResult fieldHeardFirstAsFocus(qsizetype from) const {
+    const QList<HeardEvent> events = readHeard(client_->heardFile());
+    for (qsizetype i = from; i < events.size(); ++i) {
+      if (events[i].role != QLatin1String("text")) continue;
+      if (events[i].event == QLatin1String("focus")) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure()
+             << "the field was heard first as \"" << events[i].line().toStdString() << "\":\n"
+             << transcript(events, from);
+    }
+    return ::testing::AssertionFailure() << "no field was heard:\n" << transcript(events, from);
+  }
+
   // Presses `key` and waits until the reader heard a list item take the focus; its name.
   ::testing::AssertionResult pressAndHearRow(const QString& key, QString* name) {
     const qsizetype from = heardCount();
@@ -123,7 +137,84 @@ class ScreenReaderE2ETest : public OneClientE2ETest {
 class ScreenReaderSignedInStartE2ETest : public ScreenReaderE2ETest {
  protected:
   ScreenReaderSignedInStartE2ETest()
-      : ScreenReaderE2ETest(QStringLiteral("screen-reader-start"), BackendProcess::HomeGates::leftOut) {}
+      : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-start")) {}
+  explicit ScreenReaderSignedInStartE2ETest(const QString& caseName)
+      : ScreenReaderE2ETest(caseName, BackendProcess::HomeGates::leftOut) {}
+
+  // Signs the demo user in with a first client, then starts the client again, signed in, with the reader on
+  // and its window in front, on the home screen.
+  ::testing::AssertionResult startSignedInWithReader() {
+    {
+      ClientRun first(home_.path(), QStringLiteral("first"), backend_, display_,
+                      ClientRun::Keyring::unlocked);
+      if (!first.start()) return ::testing::AssertionFailure() << "the first client did not start";
+      if (!first.waitForScreen(QStringLiteral("/market")))
+        return ::testing::AssertionFailure() << E2ESteps::describe(first);
+      if (auto r = steps_.signIn(first, kDemoPhoneDigits, kDemoPhone); !r) return r;
+      if (auto r = steps_.quit(first); !r) return r;
+    }
+    client_.emplace(home_.path(), QStringLiteral("again"), backend_, display_, ClientRun::Keyring::unlocked);
+    client_->setScreenReader(true);
+    if (!client_->start()) return ::testing::AssertionFailure() << "the client did not start again";
+    if (!client_->waitForScreen(QStringLiteral("/home")) ||
+        !client_->waitForWidget(QStringLiteral("home-rail")))
+      return ::testing::AssertionFailure() << E2ESteps::describe(*client_);
+    if (!display_.focusWindow(QStringLiteral("Halvoren")))
+      return ::testing::AssertionFailure() << "the window did not come to the front";
+    return ::testing::AssertionSuccess();
+  }
+
+  // Presses Down three times on the list that has the keyboard: three rows heard, three names, none empty.
+  ::testing::AssertionResult hearThreeRows(const QString& list) {
+    const qsizetype mark = heardCount();
+    QStringList rows;
+    for (int i = 0; i < 3; ++i) {
+      QString name;
+      if (auto r = pressAndHearRow(QStringLiteral("Down"), &name); !r)
+        return r << "\n(" << list.toStdString() << ": Down ×3 heard " << rows.size() << " rows)";
+      rows << name;
+    }
+    const QList<HeardEvent> heard = readHeard(client_->heardFile());
+    if (QSet<QString>(rows.begin(), rows.end()).size() != 3 ||
+        std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.trimmed().isEmpty(); }))
+      return ::testing::AssertionFailure() << list.toStdString() << ": Down ×3 heard "
+                                           << rows.join(QStringLiteral(" | ")).toStdString() << ":\n"
+                                           << transcript(heard, mark);
+    return ::testing::AssertionSuccess();
+  }
+
+  // From wherever the keyboard is, Tab to the rail (one stop, at the section shown), then Down to `section`
+  // and Return on it.
+  ::testing::AssertionResult openSection(const QString& section) {
+    // The rail's sections are one Tab stop; its Search button below them is another.
+    const auto onTheRail = [this] {
+      const QString focused = client_->focused();
+      return focused.contains(QStringLiteral("home-rail-")) &&
+             !focused.contains(QStringLiteral("home-rail-search"));
+    };
+    for (int i = 0; i < 60 && !onTheRail(); ++i) {
+      if (auto r = press(QStringLiteral("Tab")); !r) return r;
+    }
+    if (!onTheRail())
+      return ::testing::AssertionFailure() << "Tab never reached the rail's sections; the keyboard is on \""
+                                           << client_->focused().toStdString() << "\"";
+    // Up or Down, as the section lies above or below the one the keyboard is on; a section scrolled out of
+    // the rail's view is looked for below, then above.
+    const std::optional<QRect> target = client_->widget(section);
+    const std::optional<QRect> at = client_->widget(client_->focused().section(QLatin1Char('/'), -1));
+    const bool up = target && at && target->top() < at->top();
+    if (!moveTo(section, up ? QStringLiteral("Up") : QStringLiteral("Down"), 20)) {
+      if (target)
+        return ::testing::AssertionFailure() << "the rail's " << section.toStdString() << " was passed";
+      if (auto r = moveTo(section, QStringLiteral("Up"), 40); !r) return r;
+    }
+    return press(QStringLiteral("Return"));
+  }
+};
+
+class ScreenReaderListsE2ETest : public ScreenReaderSignedInStartE2ETest {
+ protected:
+  ScreenReaderListsE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-lists")) {}
 };
 
 TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessagesAndTheLogOutDialog) {
@@ -143,6 +234,7 @@ TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessa
   EXPECT_TRUE(hearFocus(mark, QStringLiteral("The phone field by its name"), [](const HeardEvent& e) {
     return e.role == QLatin1String("text") && e.name.contains(QStringLiteral("Phone"), Qt::CaseInsensitive);
   }));
+  EXPECT_TRUE(fieldHeardFirstAsFocus(mark));
   ASSERT_TRUE(display_.type(kDemoPhoneDigits));
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(moveTo(QStringLiteral("documents-card-item-%1/document-consent-checkbox").arg(i)));
@@ -157,6 +249,7 @@ TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessa
   EXPECT_TRUE(hearFocus(mark, QStringLiteral("The code field by its name"), [](const HeardEvent& e) {
     return e.role == QLatin1String("text") && e.name.contains(QStringLiteral("code"), Qt::CaseInsensitive);
   }));
+  EXPECT_TRUE(fieldHeardFirstAsFocus(mark));
 
   // The announcement greets the user: its OK is heard inside an alert that carries its title and text.
   mark = heardCount();
@@ -294,6 +387,99 @@ TEST_F(ScreenReaderSignedInStartE2ETest, TheWindowsFirstTabIsHeardOnTheRailsSect
   EXPECT_TRUE(hearFocus(mark, QStringLiteral("The first Tab on the rail's Chats"), [](const HeardEvent& e) {
     return e.role == QLatin1String("page tab") && e.name.startsWith(QStringLiteral("Chats"));
   }));
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// The lists of the rail's sections are walked by keyboard as the chats are: contacts and songs, each heard row
+// by row as Down moves and opened by Return. A date is chosen by ear: each wheel of the date sheet is heard
+// with the label it shows ("2", "January", "2027"), never the row it stands on, and a turn is heard as the new
+// label.
+TEST_F(ScreenReaderListsE2ETest, ContactsAndSongsAreWalkedAndOpenedByKeyboardAndADateIsChosenByEar) {
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-contacts")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("contacts-list"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("contacts-list")));
+  ASSERT_TRUE(hearThreeRows(QStringLiteral("contacts")));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  EXPECT_TRUE(client.waitForWidget(QStringLiteral("contact-detail-name"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("1-contact"));
+
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-worship")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("songs-list"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("songs-list")));
+  ASSERT_TRUE(hearThreeRows(QStringLiteral("songs")));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  EXPECT_TRUE(client.waitForWidget(QStringLiteral("song-detail-sheet"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("2-song"));
+  ASSERT_TRUE(press(QStringLiteral("Escape")));
+
+  // The public visit form, by keyboard: its date row opens the date sheet on the wheels.
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-forms")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("forms-list"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("forms-list")));
+  bool atVisit = false;
+  for (int i = 0; i < 12 && !atVisit; ++i) {
+    QString name;
+    ASSERT_TRUE(pressAndHearRow(QStringLiteral("Down"), &name));
+    atVisit = name.contains(QStringLiteral("Plan a visit"));
+  }
+  ASSERT_TRUE(atVisit) << transcript(readHeard(client.heardFile()));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-field-visitDate"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("form-field-visitDate")));
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("halvoren-date-picker")));
+  ASSERT_TRUE(moveTo(QStringLiteral("halvoren-date-wheel-")));
+  HeardEvent wheel;
+  ASSERT_TRUE(hearFocus(
+      mark, QStringLiteral("A date wheel with the label it shows"),
+      [](const HeardEvent& e) { return e.role == QLatin1String("spin box"); }, &wheel));
+  const auto readsALabel = [](const HeardEvent& e) {
+    // A day is a number of the month, a month a name, a year this century's: never a row's index with a
+    // decimal point.
+    bool number = false;
+    const int n = e.value.toInt(&number);
+    return !e.value.isEmpty() && !e.value.contains(QLatin1Char('.')) &&
+           (!number || (n >= 1 && n <= 31) || n >= 2000);
+  };
+  EXPECT_TRUE(readsALabel(wheel)) << "heard " << wheel.line().toStdString();
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Down")));
+  const bool turned = eventually(
+      [&] {
+        const QList<HeardEvent> events = readHeard(client.heardFile());
+        for (qsizetype i = mark; i < events.size(); ++i)
+          if (events[i].event == QLatin1String("value") && events[i].value != wheel.value &&
+              readsALabel(events[i]))
+            return true;
+        return false;
+      },
+      20000);
+  EXPECT_TRUE(turned) << "a turn of " << wheel.line().toStdString() << " was heard as:\n"
+                      << transcript(readHeard(client.heardFile()), mark);
+  // Every wheel of the sheet, as Tab reaches it: the day, the month by its name and the year.
+  QStringList wheels;
+  for (int i = 0; i < 6 && wheels.size() < 3; ++i) {
+    mark = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Tab")));
+    HeardEvent next;
+    if (hearFocus(
+            mark, QStringLiteral("the next control"), [](const HeardEvent&) { return true; }, &next) &&
+        next.role == QLatin1String("spin box")) {
+      EXPECT_TRUE(readsALabel(next)) << "heard " << next.line().toStdString();
+      wheels << next.name + QLatin1Char('=') + next.value;
+    }
+  }
+  EXPECT_TRUE(std::any_of(
+      wheels.begin(), wheels.end(),
+      [](const QString& w) { return w.startsWith(QStringLiteral("Month=")) && !w.back().isDigit(); }))
+      << "the wheels were heard as " << wheels.join(QStringLiteral(", ")).toStdString();
+  steps_.keep(client, QStringLiteral("3-date"));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));
 }

@@ -17,6 +17,8 @@ const QString kRegistry = QStringLiteral("org.a11y.atspi.Registry");
 const QString kRegistryPath = QStringLiteral("/org/a11y/atspi/registry");
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kText = QStringLiteral("org.a11y.atspi.Text");
+const QString kValue = QStringLiteral("org.a11y.atspi.Value");
 // The AT-SPI roles (AtspiRole) a reader announces as the context of what takes the focus.
 constexpr uint kRoleAlert = 2;
 constexpr uint kRoleDialog = 16;
@@ -81,7 +83,9 @@ bool ScreenReaderListener::start(QString* error) {
   }
   // Applications send only the events some listener registered for; no application named: from all of them.
   for (const char* event :
-       {"object:state-changed:focused", "object:active-descendant-changed", "window:activate"}) {
+       {"object:state-changed:focused", "object:active-descendant-changed", "window:activate",
+        "object:property-change:accessible-value", "object:text-changed", "object:text-caret-moved",
+        "object:text-selection-changed"}) {
     QDBusMessage registration =
         QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry, QStringLiteral("RegisterEvent"));
     registration << QString::fromLatin1(event) << QStringList() << QString();
@@ -109,6 +113,16 @@ void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) {
       record(QStringLiteral("focus"), message);
   } else if (member == QLatin1String("ActiveDescendantChanged")) {
     record(QStringLiteral("active-descendant"), message);
+  } else if ((member == QLatin1String("PropertyChange") &&
+              arguments[0].toString() == QLatin1String("accessible-value")) ||
+             (member == QLatin1String("TextChanged") && arguments[0].toString() == QLatin1String("insert"))) {
+    // A reader speaks the new value of a spin box (a wheel) as it turns; typing into a field is not that.
+    const Node source = node(message.service(), message.path());
+    if (source.role == QLatin1String("spin box")) record(QStringLiteral("value"), message);
+  } else if (member == QLatin1String("TextCaretMoved") || member == QLatin1String("TextSelectionChanged")) {
+    // What a reader says of a field's caret or selection ("Text unselected."): heard before the field's focus,
+    // it makes the reader take that focus silently.
+    record(QStringLiteral("caret"), message, false);
   }
 }
 
@@ -126,7 +140,28 @@ ScreenReaderListener::Node ScreenReaderListener::node(const QString& service, co
   const QDBusReply<QString> role =
       bus_->call(QDBusMessage::createMethodCall(service, path, kAccessible, QStringLiteral("GetRoleName")),
                  QDBus::Block, kAnswerMs);
-  return {role.isValid() ? role.value() : QStringLiteral("?"), property("Name"), property("Description")};
+  return {role.isValid() ? role.value() : QStringLiteral("?"), property("Name"), property("Description"),
+          valueOf(service, path)};
+}
+
+QString ScreenReaderListener::valueOf(const QString& service, const QString& path) const {
+  const QDBusReply<QStringList> interfaces =
+      bus_->call(QDBusMessage::createMethodCall(service, path, kAccessible, QStringLiteral("GetInterfaces")),
+                 QDBus::Block, kAnswerMs);
+  if (!interfaces.isValid()) return {};
+  if (interfaces.value().contains(kText)) {
+    QDBusMessage get = QDBusMessage::createMethodCall(service, path, kText, QStringLiteral("GetText"));
+    get << 0 << -1;
+    const QDBusReply<QString> text = bus_->call(get, QDBus::Block, kAnswerMs);
+    if (text.isValid() && !text.value().isEmpty()) return text.value();
+  }
+  if (interfaces.value().contains(kValue)) {
+    QDBusMessage get = QDBusMessage::createMethodCall(service, path, kProperties, QStringLiteral("Get"));
+    get << kValue << QStringLiteral("CurrentValue");
+    const QDBusReply<QDBusVariant> value = bus_->call(get, QDBus::Block, kAnswerMs);
+    if (value.isValid()) return QString::number(value.value().variant().toDouble(), 'f', 1);
+  }
+  return {};
 }
 
 std::optional<ScreenReaderListener::Node> ScreenReaderListener::dialogAbove(const QString& service,
@@ -154,7 +189,7 @@ std::optional<ScreenReaderListener::Node> ScreenReaderListener::dialogAbove(cons
   return std::nullopt;
 }
 
-void ScreenReaderListener::record(const QString& event, const QDBusMessage& message) {
+void ScreenReaderListener::record(const QString& event, const QDBusMessage& message, bool withDialog) {
   QString service = message.service();
   QString path = message.path();
   // An active descendant is the child the event carries, not the list that sent it.
@@ -163,8 +198,8 @@ void ScreenReaderListener::record(const QString& event, const QDBusMessage& mess
     if (const auto reference = objectReference(child)) std::tie(service, path) = *reference;
   }
   const Node source = node(service, path);
-  const std::optional<Node> dialog = dialogAbove(service, path);
-  QStringList fields{event, source.role, source.name, source.description};
+  const std::optional<Node> dialog = withDialog ? dialogAbove(service, path) : std::nullopt;
+  QStringList fields{event, source.role, source.name, source.description, source.value};
   if (dialog) fields << dialog->role << dialog->name << dialog->description;
   for (QString& field : fields) field = oneLine(field);
   file_.write((fields.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());

@@ -3,11 +3,14 @@
 // accessibility bus, asks the registry for the events a reader follows and writes one line per event to a
 // file, in the order they came:
 //
-//   focus<TAB>push button<TAB>OK<TAB><description><TAB>alert<TAB>Service times<TAB>We meet at ten
+//   focus<TAB>push button<TAB>OK<TAB><description><TAB><value><TAB>alert<TAB>Service times<TAB>We meet at ten
 //
-// the event (focus, active-descendant, window), the role (as the application's bridge names it), name and
-// description of its source, then those of the nearest dialog or alert the source lies in (by its AT-SPI
-// role, "dialog" or "alert"; empty when none), each with tabs and line breaks made spaces. The source is asked at once, while the event is fresh. One thread, with an event loop.
+// the event (focus, active-descendant, window, value when a spin box's value changes, caret when a
+// field's caret or selection moves), the role (as
+// the application's bridge names it), name, description and value of its source (the value as a reader
+// says it: its text where it has one, else its number), then those of the nearest dialog or alert the source
+// lies in (by its AT-SPI role, "dialog" or "alert"; empty when none), each with tabs and line breaks made
+// spaces. The source is asked at once, while the event is fresh. One thread, with an event loop.
 #pragma once
 
 #include <QtCore/QFile>
@@ -38,11 +41,16 @@ class ScreenReaderListener : public QObject {
     QString role;
     QString name;
     QString description;
+    QString value;
   };
+  // What a reader says as the node's value: its text (a spin box's label), else its number; empty for none.
+  QString valueOf(const QString& service, const QString& path) const;
   Node node(const QString& service, const QString& path) const;
   // The nearest node above `path` read as a dialog or an alert; none when there is none.
   std::optional<Node> dialogAbove(const QString& service, const QString& path) const;
-  void record(const QString& event, const QDBusMessage& message);
+  // `withDialog`: whether to look for the dialog or alert the source lies in (not for the flood of caret
+  // moves).
+  void record(const QString& event, const QDBusMessage& message, bool withDialog = true);
 
   QString heardFile_;
   QFile file_;

@@ -53,6 +53,7 @@
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/presence_routes.h"
 #include "tests/support/backend/questions_routes.h"
+#include "tests/support/backend/registration_routes.h"
 #include "tests/support/backend/release_manifest_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
 #include "tests/support/backend/settings_password_routes.h"
@@ -198,6 +199,7 @@ struct TestBackend::State {
                                         return peers;
                                       }};
   SettingsAccountRoutes accountRoutes{core, [this](qint64 user, qint64 ws) { return issuePair(user, ws); }};
+  RegistrationRoutes registrationRoutes{core, [this](qint64 user, qint64 ws) { return issuePair(user, ws); }};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -264,6 +266,7 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/otp/send") return sendOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/otp/verify") return verifyOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/refresh") return refresh(request);
+    if (auto reply = registrationRoutes.publicRoute(request)) return *reply;
     if (auto reply = donationRoutes.publicRoute(request)) return *reply;
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
@@ -409,9 +412,9 @@ struct TestBackend::State {
     codes.erase(sent);
     const BackendUser* user = core.userByPhone(phone);
     if (!user) {
-      // An unknown number goes on to registration, which this backend does not serve.
-      return ok(Json{{"registrationToken", base64Url(QByteArray::number(core.nextSerial())).toStdString()},
-                     {"expiresIn", 600}});
+      // An unknown number goes on to registration: the profile set-up comes back with this token.
+      return ok(
+          Json{{"registrationToken", registrationRoutes.begin(phone).toStdString()}, {"expiresIn", 600}});
     }
     Json data = Json::object();
     data["tokens"] = issuePair(user->id, defaultWorkspace(user->id));
@@ -669,6 +672,10 @@ EventsStore& TestBackend::events() { return state_->events; }
 
 void TestBackend::setSongSetReorderRefused(bool refused) { state_->songSets.refuseReorder = refused; }
 
+bool TestBackend::setChurchTakesGuests(const QString& slug, bool takesGuests) {
+  return state_->joinRoutes.setTakesGuests(slug, takesGuests);
+}
+
 ReleaseManifestRoutes& TestBackend::releases() { return state_->releaseRoutes; }
 
 FormsRoutes& TestBackend::forms() { return state_->formRoutes; }
@@ -708,6 +715,11 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
       if (request.method == words[1] && request.path == words[2]) ++count;
     }
     return Json(count);
+  }
+  if (words.size() == 2 && words[0] == QStringLiteral("user-by-phone")) {
+    const BackendUser* user = state_->core.userByPhone(words[1]);
+    if (!user) return std::nullopt;
+    return Json{{"id", user->id}, {"username", user->username.toStdString()}};
   }
   if (words == QStringList{QStringLiteral("tasks")}) {
     Json tasks = Json::array();

@@ -130,7 +130,8 @@ class TestBackend {
   // "events" (every event with its sessions' seats taken and every session sign-up with its user) and "songs"
   // (each workspace's song catalogue: settings, change number, songs with their arrangements), "song-sets"
   // (every song set with its workspace, author, visibility and entries), "requests <METHOD> <path>" (how
-  // many requests came to that route, its query aside, as a number).
+  // many requests came to that route, its query aside, as a number), "user-by-phone <phone>" (that user's id
+  // and username: how a test finds a user who signed up).
   // None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
@@ -151,6 +152,9 @@ class TestBackend {
   bool setKeyEvent(qint64 eventId, bool isKeyEvent);
   // While on, every reorder of song set entries is refused (409 SONG_SET.ORDER_CONFLICT).
   void setSongSetReorderRefused(bool refused);
+  // Whether the church `slug` lets visitors join it as guests (the seed's two churches do); a church that does
+  // not refuses every join with 403 WORKSPACE.NOT_PUBLIC. False when there is no such church.
+  bool setChurchTakesGuests(const QString& slug, bool takesGuests);
   // The release manifest of the content paths: the version it announces.
   ReleaseManifestRoutes& releases();
   // The forms, for the commands that change one while members fill it in.

@@ -48,6 +48,17 @@ const BackendWorkspace* JoinRoutes::workspaceBySlug(const QString& slug) const {
   return nullptr;
 }
 
+bool JoinRoutes::setTakesGuests(const QString& slug, bool takesGuests) {
+  const BackendWorkspace* workspace = workspaceBySlug(slug);
+  if (!workspace) return false;
+  if (takesGuests) {
+    guestWorkspaces_.insert(workspace->id);
+  } else {
+    guestWorkspaces_.remove(workspace->id);
+  }
+  return true;
+}
+
 QList<BackendJoinDocument> JoinRoutes::documentsOf(qint64 workspaceId) const {
   QList<BackendJoinDocument> list;
   for (const BackendJoinDocument& d : documents_) {

@@ -45,6 +45,8 @@ class JoinRoutes {
   std::optional<BackendReply> route(const BackendCall& call);
 
   const BackendWorkspace* workspaceBySlug(const QString& slug) const;
+  // Opens the church to guests' joins or closes it; false when there is no such church.
+  bool setTakesGuests(const QString& slug, bool takesGuests);
   // A refusal when the consents of a request do not cover the workspace's current required documents; on
   // success the sent ones are recorded as signed.
   std::optional<BackendReply> takeConsents(qint64 userId, qint64 workspaceId, const foundation::Json& body);

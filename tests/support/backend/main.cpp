@@ -32,6 +32,8 @@
 //   chat-message 1 103 @maria thanks → "ok chat-message <message id>": that member sends the chat that text now
 //   user-name 102 Maria Ivanova → "ok user-name": that user's display name becomes the rest of the line (kept
 //                      as written, blanks and all), told to everyone who shares a church or a chat with them
+//   church-guests riverside off | on → "ok church-guests" (or "failed church-guests" for no such church): the
+//                      church refuses visitors' joins as guests (403 WORKSPACE.NOT_PUBLIC), or takes them again
 //   help               → "ok help <the commands>"
 
 #include "foundation/async/clock.h"
@@ -171,6 +173,13 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     const qint64 userId = rest.left(blank).toLongLong(&isNumber);
     answer(blank > 0 && isNumber && backend.renameUser(userId, rest.mid(blank + 1)) ? "ok user-name"
                                                                                     : "failed user-name");
+  } else if (command.startsWith(QStringLiteral("church-guests "))) {
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    const bool valid =
+        words.size() == 3 && (words[2] == QStringLiteral("on") || words[2] == QStringLiteral("off"));
+    answer(valid && backend.setChurchTakesGuests(words[1], words[2] == QStringLiteral("on"))
+               ? "ok church-guests"
+               : "failed church-guests");
   } else if (command == QStringLiteral("help")) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
@@ -179,7 +188,7 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
         "form-note <id> <text> | chat-file <chat> <sender> <type> <name> | chat-message <chat> <sender> "
         "<text> | "
-        "user-name <user> <name>");
+        "user-name <user> <name> | church-guests <slug> on|off");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

@@ -91,10 +91,10 @@ BackendReply SettingsProfileRoutes::updateProfile(const BackendCall& call) {
   return state_.ok(backendProfileJson(*me));
 }
 
-QString SettingsProfileRoutes::refusalOf(const QString& name, qint64 userId) const {
+QString backendUsernameRefusal(const BackendState& state, const QString& name, qint64 userId) {
   if (!backendValidUsername(name)) return u"INVALID_FORMAT"_s;
   if (backendReservedUsername(name)) return u"RESERVED"_s;
-  for (const BackendUser& u : state_.users) {
+  for (const BackendUser& u : state.users) {
     if (u.id != userId && u.username.compare(name, Qt::CaseInsensitive) == 0) return u"TAKEN"_s;
   }
   return QString();
@@ -102,7 +102,7 @@ QString SettingsProfileRoutes::refusalOf(const QString& name, qint64 userId) con
 
 BackendReply SettingsProfileRoutes::availability(const BackendCall& call) {
   const QString name = call.query(u"username"_s).value_or(QString());
-  const QString refusal = refusalOf(name, call.userId());
+  const QString refusal = backendUsernameRefusal(state_, name, call.userId());
   if (refusal.isEmpty()) return state_.ok(Json{{"available", true}, {"reason", nullptr}});
   return state_.ok(Json{{"available", false}, {"reason", wireText(refusal)}});
 }
@@ -112,7 +112,7 @@ BackendReply SettingsProfileRoutes::changeUsername(const BackendCall& call) {
   if (!me) return state_.fail(404, u"USER.NOT_FOUND"_s, u"User not found"_s);
   const std::optional<Json> body = call.body();
   const QString name = body ? jsonText(*body, "username").value_or(QString()) : QString();
-  const QString refusal = refusalOf(name, call.userId());
+  const QString refusal = backendUsernameRefusal(state_, name, call.userId());
   if (refusal == u"TAKEN")
     return state_.fail(409, u"AUTH.USERNAME_TAKEN"_s, u"This username is already taken"_s);
   if (!refusal.isEmpty())

@@ -21,6 +21,9 @@
 namespace halvoren::testing {
 
 foundation::Json backendProfileJson(const BackendUser& user);
+// Why `name` cannot be `userId`'s username: "INVALID_FORMAT", "RESERVED", "TAKEN" (another user has it, case
+// aside); empty when it can. A user id of 0 (someone still signing up) has no name of their own to keep.
+QString backendUsernameRefusal(const BackendState& state, const QString& name, qint64 userId);
 
 class SettingsProfileRoutes {
  public:
@@ -38,8 +41,6 @@ class SettingsProfileRoutes {
   BackendReply availability(const BackendCall& call);
   BackendReply changeUsername(const BackendCall& call);
   BackendUser* user(qint64 id);
-  // Why `name` cannot be `userId`'s username: "INVALID_FORMAT", "RESERVED", "TAKEN"; empty when it can.
-  QString refusalOf(const QString& name, qint64 userId) const;
 
   BackendState& state_;
   std::function<QList<qint64>(qint64)> chatPeers_;

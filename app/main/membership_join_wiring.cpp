@@ -5,6 +5,7 @@
 #include "app/features/membership/application/announcements_controller.h"
 #include "app/features/membership/application/dismissed_invite_banners.h"
 #include "app/features/membership/application/workspace_invite_providers.h"
+#include "app/main/registration_church_join.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -13,6 +14,7 @@ namespace halvoren {
 std::vector<foundation::Override> membershipJoinOverrides() {
   std::vector<foundation::Override> overrides;
   overrides.push_back(pendingAnnouncementsGateProvider.overrideWith(announcementsPending));
+  for (auto& o : registrationChurchJoinOverrides()) overrides.push_back(std::move(o));
   return overrides;
 }
 

@@ -1,5 +1,6 @@
 // Where joining a workspace and the announcements gate meet the rest of the client: the router's gate reads
-// the pending announcements, the local data reset empties the dismissed invite banners, and sign-out forgets
+// the pending announcements, the profile set-up joins the church a visitor chose before signing up (and
+// opens its outcome page), the local data reset empties the dismissed invite banners, and sign-out forgets
 // the invite previews and the dismissed banners of the user who leaves.
 //
 //   for (auto& o : membershipJoinOverrides()) overrides.push_back(std::move(o));   // start-up overrides

@@ -5,13 +5,15 @@
 //   auto api = ref.read(authPublicApiFactoryProvider)(ref.read(apiClientProvider));
 //   ProviderContainer c({avatarUploaderProvider.overrideWithValue(myUploader)});   // start-up or tests
 //
-// Seams: avatarUploaderProvider (null: no upload pipeline; a picked photo then fails to upload and says so),
-// registrationChurchJoinerProvider (null: a pending church join is left stored for later) and
-// registrationOutcomeExtraProvider (empty: the outcomes that would open "/registration/outcome" take their
-// fallback destinations). UI thread only; each provider lives as long as the container.
+// Seams, each set by the client's start-up: avatarUploaderProvider (null: no upload pipeline; a picked photo
+// then fails to upload and says so), registrationChurchJoinerProvider (null: a pending church join is left
+// stored for later) and registrationOutcomeExtraProvider (empty: the outcomes that would open
+// "/registration/outcome" take their fallback destinations). UI thread only; each provider lives as long as
+// the container.
 #pragma once
 
 #include "app/core/api/api_providers.h"
+#include "app/features/membership/domain/registration_outcome_args.h"
 #include "foundation/async/error.h"
 #include "foundation/di/provider.h"
 #include "halvoren_api/api/auth_public_api.h"
@@ -67,8 +69,6 @@ class RegistrationChurchJoiner {
 
 extern const foundation::Provider<std::shared_ptr<RegistrationChurchJoiner>> registrationChurchJoinerProvider;
 
-enum class RegistrationOutcomeKind { joined, joinPending, joinFailed };
-
 struct RegistrationOutcomeRequest {
   RegistrationOutcomeKind kind = RegistrationOutcomeKind::joined;
   QString name;
@@ -77,7 +77,8 @@ struct RegistrationOutcomeRequest {
   std::optional<QString> failureReason;
 };
 
-// Builds the extra of "/registration/outcome"; empty until the screen that shows it is registered.
+// Builds the extra of "/registration/outcome" (the kinds are those of the outcome page); the client's start-up
+// makes it, with the join above, from workspace joining.
 using RegistrationOutcomeExtraFactory = std::function<std::any(const RegistrationOutcomeRequest&)>;
 
 extern const foundation::Provider<RegistrationOutcomeExtraFactory> registrationOutcomeExtraProvider;

@@ -19,6 +19,18 @@
 
 namespace halvoren {
 
+namespace {
+
+// The server's unread counts; none while they are unknown or the last fetch failed.
+std::optional<ChatUnreadBreakdown> watchUnreadBreakdown(foundation::Ref& ref) {
+  const foundation::AsyncValue<std::optional<ChatUnreadBreakdown>> value =
+      ref.watch(chatUnreadBreakdownProvider);
+  const std::optional<ChatUnreadBreakdown>* breakdown = value.valueOrNull();
+  return breakdown ? *breakdown : std::nullopt;
+}
+
+}  // namespace
+
 SyncDomainRunFactory membersSyncRun() {
   return [](foundation::Ref& ref, const QString& workspaceId) -> SyncDomainRun {
     std::shared_ptr<MembersLocalRepository> local = ref.watch(membersLocalRepositoryProvider);
@@ -64,11 +76,16 @@ std::vector<foundation::Override> membershipOverrides() {
   // The switcher's unread pills: the chats' server counts per workspace, none while they are unknown.
   overrides.push_back(workspaceUnreadCountsProvider.overrideWith(
       [](foundation::Ref& ref) -> std::optional<WorkspaceUnreadCounts> {
-        const foundation::AsyncValue<std::optional<ChatUnreadBreakdown>> value =
-            ref.watch(chatUnreadBreakdownProvider);
-        const std::optional<ChatUnreadBreakdown>* breakdown = value.valueOrNull();
-        if (breakdown == nullptr || !*breakdown) return std::nullopt;
-        return (*breakdown)->byWorkspace;
+        const std::optional<ChatUnreadBreakdown> breakdown = watchUnreadBreakdown(ref);
+        if (!breakdown) return std::nullopt;
+        return breakdown->byWorkspace;
+      }));
+  // The chats tab's "Other spaces" row counts, from the same breakdown, the workspaces it leaves out.
+  overrides.push_back(
+      chatsOtherWorkspacesUnreadProvider.overrideWith([](foundation::Ref& ref) -> std::optional<int> {
+        const std::optional<ChatUnreadBreakdown> breakdown = watchUnreadBreakdown(ref);
+        if (!breakdown) return std::nullopt;
+        return breakdown->workspacesWithUnreadBesides(ref.watch(activeWorkspaceIdProvider));
       }));
   overrides.push_back(workspaceLogoSourcesProvider.overrideWith(
       [](foundation::Ref& ref) -> std::optional<QList<WorkspaceLogoSource>> {

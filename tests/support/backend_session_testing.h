@@ -27,6 +27,9 @@ struct BackendSession {
   std::shared_ptr<foundation::HttpClient> client;
   // The client's transport, for tests that wait until it has no exchange under way.
   std::shared_ptr<foundation::QtHttpTransport> transport;
+  // The pair the sign-in issued, for tests that hand the session to a client of their own.
+  QString accessToken;
+  QString refreshToken;
 };
 
 inline BackendSession signInToBackend(TestBackend& backend, foundation::Clock& clock, const QString& phone) {
@@ -41,12 +44,13 @@ inline BackendSession signInToBackend(TestBackend& backend, foundation::Clock& c
       .deviceInfo = api::DeviceInfo{.deviceId = QStringLiteral("device-") + phone,
                                     .deviceName = QStringLiteral("Test desktop"),
                                     .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
-  const QString access = reply.data.value().data.tokens.value().accessToken;
+  const auto tokens = reply.data.value().data.tokens.value();
+  const QString access = tokens.accessToken;
   client->options().headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + access);
   const foundation::Json claims = foundation::parseJson(
       QByteArray::fromBase64(access.split(u'.').value(1).toLatin1(), QByteArray::Base64UrlEncoding));
   return BackendSession{QString::fromStdString(claims["sub"].get<std::string>()).toLongLong(), client,
-                        std::move(transport)};
+                        std::move(transport), access, tokens.refreshToken};
 }
 
 }  // namespace halvoren::testing

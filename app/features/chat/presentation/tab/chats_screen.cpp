@@ -367,7 +367,11 @@ void ChatsScreen::rebuild() {
   const ChatsTabView next = chatsTabView(in);
   const bool entriesChanged = next.entries != view_.entries;
   view_ = next;
-  if (entriesChanged || entriesLayout_->isEmpty()) rebuildEntries();
+  const auto counts = std::make_tuple(scope_.read(chatsOtherWorkspacesUnreadProvider), in.introRequestsCount,
+                                      in.archivedCount);
+  const bool countsChanged = counts != entryCounts_;
+  entryCounts_ = counts;
+  if (entriesChanged || countsChanged || entriesLayout_->isEmpty()) rebuildEntries();
   entriesBox_->setVisible(!view_.entries.isEmpty());
   topUpRow_.setVisible(view_.showTopUpRow);
   if (view_.layout == ChatsTabLayout::list) {

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 class QStackedWidget;
 class QVBoxLayout;
@@ -111,6 +112,9 @@ class ChatsScreen : public QWidget {
   QString watchedQuery_;
   std::optional<QList<ChatListItem>> serverHits_;
   ChatsTabView view_;
+  // What the entry rows show besides their titles: the other spaces with unread chats, the introduction
+  // requests and the archived chats. The rows are made again when one changes, so that they follow it.
+  std::tuple<std::optional<int>, int, int> entryCounts_;
   std::optional<ChatsTabEmpty> shownEmpty_;
   std::optional<ChatsTabLayout> shownEmptyLayout_;
   std::function<void()> onFirstContent_;

@@ -9,6 +9,7 @@
 #include "app/features/chat/application/folder_state/chat_folders.h"
 #include "app/features/chat/application/folder_state/chat_folders_sync.h"
 #include "app/features/chat/application/folder_state/selected_chat_folder.h"
+#include "app/features/chat/application/list/chat_list_sources.h"
 #include "app/features/chat/application/search_sources/chat_search_sources.h"
 #include "app/features/chat/presentation/content_tabs/chat_tab_images_providers.h"
 #include "app/features/chat/presentation/media_cache_bubble_images.h"
@@ -54,8 +55,9 @@ std::vector<foundation::Override> chatViewsOverrides() {
         return std::make_shared<MediaCacheBubbleImages>(ref.watch(imageLoaderProvider),
                                                         ref.watch(mediaCacheManagerProvider));
       }));
-  // Personal chats with blocked people leave the chats list as their messages leave the chat.
-  overrides.push_back(chatsBlockedUserIdsProvider.overrideWith(
+  // Personal chats with blocked people leave the chats list, the folders' counts and pins and the list's
+  // top-up as their messages leave the chat: one source for every reader.
+  overrides.push_back(chatListBlockedUserIdsProvider.overrideWith(
       [](foundation::Ref& ref) { return ref.watch(blockedUserIdsProvider); }));
   return overrides;
 }

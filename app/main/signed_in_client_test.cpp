@@ -5,9 +5,14 @@
 #include "app/main/signed_in_start_test_support.h"
 
 #include "app/core/lists/effective_chat_scope.h"
+#include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/features/chat/application/folder_state/chat_folders.h"
+#include "app/features/chat/presentation/folder_views/chat_folder_pins_sheet.h"
+#include "app/features/chat/presentation/folder_views/chat_folders_bar.h"
 #include "app/features/chat/presentation/tab/chats_screen.h"
 #include "app/features/chat/presentation/tab/chats_tab_entry_row.h"
 #include "app/features/chat/presentation/tab/chats_tab_sources.h"
+#include "app/features/membership/application/blocked_users.h"
 
 #include "halvoren_api/api/chat_api.h"
 
@@ -65,6 +70,57 @@ TEST(SignedInChatsTabTest, OtherSpacesCountsTheWorkspacesWithUnreadChatsAndFollo
   EXPECT_TRUE(spinUntil([&] { return rowLabel() == u"Other spaces · 1"_s; }, 20s))
       << "the row read " << rowLabel().value_or(u"(no row)"_s).toStdString() << " (other spaces with unread: "
       << client.container().read(chatsOtherWorkspacesUnreadProvider).value_or(-1) << ")";
+}
+
+// --- Blocked people in the folders ---------------------------------------------------------------------------
+
+class SignedInBlockedPeerTest : public ::testing::Test {
+ protected:
+  // The badges of the folder bar, by chip key.
+  QMap<QString, int> badges(const ChatFoldersBar& bar) const {
+    QMap<QString, int> counts;
+    for (const HalvorenSegment& segment : bar.segmentedBar()->segments())
+      counts.insert(segment.key.value_or(QString()), segment.badgeCount);
+    return counts;
+  }
+
+  void setBlocked(bool blocked) {
+    auto controller = client_.container().read(blockedUsersControllerProvider.notifier());
+    runTask(blocked ? controller->block(TestBackend::demoSecondUserId)
+                    : controller->unblock(TestBackend::demoSecondUserId));
+  }
+
+  SignedInStart client_;
+};
+
+TEST_F(SignedInBlockedPeerTest, ABlockedPeersChatLeavesThePinsSheetAndTheFoldersCountUntilUnblocked) {
+  foundation::ProviderContainer& c = client_.container();
+  // The personal chat with the second demo member, who wrote one message the member has not read, pinned in a
+  // folder of the member's own (which, without rules, holds the other chats too).
+  const qint64 chat = TestBackend::demoPersonalChatId;
+  ChatFolderDef friends{.id = u"friends"_s, .title = u"Friends"_s, .alwaysChatIds = {chat}};
+  runTask(c.read(chatFoldersProvider.notifier())->saveFolder(friends));
+  auto bar = shown(std::make_unique<ChatFoldersBar>(c));
+  auto pins = shown(std::make_unique<ChatFolderPinsBody>(c, ChatFolderPinList::always, QList<qint64>()));
+  const auto listsPeer = [&] {
+    return pins->findChild<QWidget*>(u"chat-folder-pins-chat-%1"_s.arg(chat)) != nullptr;
+  };
+  const auto friendsCount = [&] { return badges(*bar).value(u"chat-folder-chip-friends"_s, -1); };
+  ASSERT_TRUE(spinUntil([&] { return listsPeer() && friendsCount() > 0; }, 20s))
+      << "before the block: the sheet lists the chat " << listsPeer() << ", the folder counts "
+      << friendsCount();
+  // Every unread message of the folder's chats; the peer's chat holds one of them.
+  const int unblocked = friendsCount();
+
+  setBlocked(true);
+  EXPECT_TRUE(spinUntil([&] { return !listsPeer(); }, 10s)) << "the pins sheet still offers the blocked chat";
+  EXPECT_TRUE(spinUntil([&] { return friendsCount() == unblocked - 1; }, 10s))
+      << "the folder still counts the blocked chat: " << friendsCount();
+
+  setBlocked(false);
+  EXPECT_TRUE(spinUntil([&] { return listsPeer(); }, 10s)) << "the unblocked chat did not come back";
+  EXPECT_TRUE(spinUntil([&] { return friendsCount() == unblocked; }, 10s))
+      << "the folder did not count the unblocked chat again: " << friendsCount();
 }
 
 }  // namespace

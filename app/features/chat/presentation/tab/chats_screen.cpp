@@ -12,6 +12,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/chat/application/folder_state/chat_folder_top_up.h"
+#include "app/features/chat/application/list/chat_list_sources.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/folder_views/chat_folders_bar.h"
 #include "app/features/chat/presentation/folder_views/chat_list_view_sources.h"
@@ -126,7 +127,7 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
   scope_.watch(chatsScopeFilterAvailableProvider, rebuildOnChange);
   scope_.watch(chatsScopeProvider, rebuildOnChange);
   scope_.watch(chatsOtherWorkspacesUnreadProvider, rebuildOnChange);
-  scope_.watch(chatsBlockedUserIdsProvider, rebuildOnChange);
+  scope_.watch(chatListBlockedUserIdsProvider, rebuildOnChange);
   scope_.watch(chatTargetContactsProvider, rebuildOnChange);
   scope_.watch(isGuestInActiveWorkspaceProvider, rebuildOnChange);
   scope_.watch(activeWorkspaceIdProvider, rebuildOnChange);
@@ -353,7 +354,7 @@ void ChatsScreen::rebuild() {
   in.serverHits = serverHits_;
   in.folder = scope_.read(chatListViewSelectedFolderProvider);
   in.topUp = scope_.read(chatFolderTopUpProvider);
-  in.blockedUserIds = scope_.read(chatsBlockedUserIdsProvider);
+  in.blockedUserIds = scope_.read(chatListBlockedUserIdsProvider);
   in.archivedCount = scope_.read(chatsTabArchivedCountProvider);
   in.introRequestsCount = scope_.read(chatsTabIntroRequestsCountProvider);
   in.scopeFilterOn = scope_.read(chatsScopeFilterAvailableProvider) &&

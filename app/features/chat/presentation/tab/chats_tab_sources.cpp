@@ -75,10 +75,6 @@ const foundation::Provider<std::optional<int>> chatsOtherWorkspacesUnreadProvide
         QStringLiteral("chatsOtherWorkspacesUnreadProvider"),
         [](foundation::Ref&) { return std::optional<int>(); });
 
-const foundation::Provider<QSet<qint64>> chatsBlockedUserIdsProvider =
-    foundation::Provider<QSet<qint64>>::autoDispose(QStringLiteral("chatsBlockedUserIdsProvider"),
-                                                    [](foundation::Ref&) { return QSet<qint64>(); });
-
 const foundation::Provider<ChatsWorkspaceSwitcher> chatsWorkspaceSwitcherProvider =
     foundation::Provider<ChatsWorkspaceSwitcher>::autoDispose(
         QStringLiteral("chatsWorkspaceSwitcherProvider"),

@@ -41,9 +41,6 @@ extern const foundation::Provider<int> chatsTabIntroRequestsCountProvider;
 // How many workspaces besides the active one have unread chats; none while unknown.
 extern const foundation::Provider<std::optional<int>> chatsOtherWorkspacesUnreadProvider;
 
-// The people whose personal chats are hidden; the blocking area supplies them.
-extern const foundation::Provider<QSet<qint64>> chatsBlockedUserIdsProvider;
-
 // Opens the switcher of the user's workspaces over `context`; the workspace area supplies it.
 using ChatsWorkspaceSwitcher = std::function<void(QWidget* context)>;
 extern const foundation::Provider<ChatsWorkspaceSwitcher> chatsWorkspaceSwitcherProvider;

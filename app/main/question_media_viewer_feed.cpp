@@ -1,5 +1,7 @@
 #include "app/main/question_media_viewer_feed.h"
 
+#include "app/core/storage/media_cache/media_cache_keys.h"
+
 #include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/presentation/my_questions/question_media.h"
 
@@ -14,12 +16,14 @@ MediaViewerFeedSnapshot QuestionMediaViewerFeed::snapshotOf(const MyQuestion& qu
     const QList<QuestionAttachment> media = answer.mediaAttachments();
     for (int j = 0; j < media.size(); ++j) {
       const QuestionAttachment& a = media.at(j);
-      MediaItem item;
-      item.kind = a.kind == u"CHAT_VIDEO"_s ? MediaItemKind::video : MediaItemKind::image;
-      item.messageId = answer.id;
-      item.mediaIndex = j;
-      item.url = proxy.original(a.mediaUploadId);
-      item.cacheKey = u"media:"_s + QString::number(a.mediaUploadId) + u":full"_s;
+      const QString url = proxy.original(a.mediaUploadId);
+      MediaItem item = a.kind == u"CHAT_VIDEO"_s
+                           ? uploadedVideoItem(answer.id, j, a.mediaUploadId, url)
+                           : MediaItem{.kind = MediaItemKind::image,
+                                       .messageId = answer.id,
+                                       .mediaIndex = j,
+                                       .url = url,
+                                       .cacheKey = mediaCacheKey(a.mediaUploadId, MediaCacheVariant::full)};
       item.sentAt = answer.createdAt;
       snapshot.items.append(std::move(item));
     }

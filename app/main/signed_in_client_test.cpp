@@ -2,21 +2,32 @@
 // What the assembled client shows, started as app/main starts it against the local backend and signed in as
 // the demo member: the pieces are tested beside fakes elsewhere; here each one is read through the client's
 // own container, where a provider left on its empty default shows nothing.
+#include "app/main/question_media_viewer_feed.h"
 #include "app/main/signed_in_start_test_support.h"
+#include "app/main/storage_media_viewer_feed.h"
 
 #include "app/core/lists/effective_chat_scope.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/features/chat/application/folder_state/chat_folders.h"
+#include "app/features/chat/application/media_viewer_providers.h"
 #include "app/features/chat/presentation/folder_views/chat_folder_pins_sheet.h"
 #include "app/features/chat/presentation/folder_views/chat_folders_bar.h"
+#include "app/features/chat/presentation/media_viewer/media_viewer_screens.h"
 #include "app/features/chat/presentation/tab/chats_screen.h"
 #include "app/features/chat/presentation/tab/chats_tab_entry_row.h"
 #include "app/features/chat/presentation/tab/chats_tab_sources.h"
 #include "app/features/membership/application/blocked_users.h"
+#include "app/features/questions/application/question_providers.h"
+#include "app/features/questions/presentation/my_questions/question_media.h"
+#include "app/features/storage/application/storage_files_controller.h"
 
+#include "foundation/ports/fake_video_player.h"
 #include "halvoren_api/api/chat_api.h"
+#include "tests/support/backend/chat_demo_video.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QFile>
 
 namespace halvoren {
 namespace {
@@ -35,6 +46,83 @@ std::unique_ptr<W> shown(std::unique_ptr<W> widget) {
   widget->resize(420, 760);
   widget->show();
   return widget;
+}
+
+// --- Videos of stored files and of answers ---------------------------------------------------------------
+
+class SignedInVideoTest : public ::testing::Test {
+ protected:
+  SignedInVideoTest() { players_.setAutoComplete(true); }
+
+  // Opens the viewer on `messageId`/`mediaIndex` of `feed` as the client's screens do and waits for the page
+  // to hand its video to the player; the source the player got.
+  std::optional<foundation::VideoPlaybackSource> playedSource(std::shared_ptr<const MediaViewerFeed> feed,
+                                                              qint64 messageId, int mediaIndex) {
+    std::unique_ptr<QWidget> viewer(
+        buildMediaViewerScreen(client_.container(), MediaViewerArgs{feed, messageId, mediaIndex}));
+    viewer = shown(std::move(viewer));
+    if (!spinUntil([&] { return !players_.players().empty(); }, 20s)) return std::nullopt;
+    return players_.players().back()->source();
+  }
+
+  // The played file holds the video the backend stores.
+  static void expectTheStoredVideo(const foundation::VideoPlaybackSource& source) {
+    EXPECT_TRUE(source.isFile) << "the player got " << source.toString().toStdString()
+                               << ": the platform's player sends no media token, so only a file plays";
+    QFile file(source.uri);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << source.uri.toStdString();
+    EXPECT_EQ(file.readAll(), testing::demoVideo().webm);
+  }
+
+  foundation::FakeVideoPlayerFactory players_;
+  SignedInStart client_{{videoPlayerFactoryProvider.overrideWithValue(players_.asFactory())}};
+};
+
+TEST_F(SignedInVideoTest, AStoredVideoReachesThePlayerAsTheDownloadedFile) {
+  foundation::ProviderContainer& c = client_.container();
+  const StorageFilesQuery key{.workspaceId = TestBackend::demoWorkspaceId, .kindGroup = u"VIDEO"_s};
+  foundation::Subscription files = c.listen(
+      storageFilesControllerProvider(key), [](const auto&, const auto&) {}, true);
+  std::optional<qint64> video;
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const auto value = c.read(storageFilesControllerProvider(key));
+        if (!value.valueOrNull() || value.valueOrNull()->files.isEmpty()) return false;
+        video = value.valueOrNull()->files.first().mediaUploadId;
+        return true;
+      },
+      20s))
+      << "the stored videos did not load";
+
+  const auto source = playedSource(std::make_shared<const StorageMediaViewerFeed>(key), *video, 0);
+  ASSERT_TRUE(source.has_value()) << "the viewer never handed the stored video to a player";
+  expectTheStoredVideo(*source);
+}
+
+TEST_F(SignedInVideoTest, AnAnswersVideoReachesThePlayerAsTheDownloadedFile) {
+  foundation::ProviderContainer& c = client_.container();
+  // The seed's first question has an answer with a photo, a video and a document.
+  constexpr qint64 kAnsweredQuestion = 1;
+  foundation::Subscription question = c.listen(
+      myQuestionDetailProvider(kAnsweredQuestion), [](const auto&, const auto&) {}, true);
+  std::optional<MediaItem> video;
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const auto value = c.read(myQuestionDetailProvider(kAnsweredQuestion));
+        if (!value.valueOrNull()) return false;
+        for (const MediaItem& item :
+             QuestionMediaViewerFeed::snapshotOf(*value.valueOrNull(), c.read(questionMediaProxyProvider))
+                 .items)
+          if (item.isVideo()) video = item;
+        return video.has_value();
+      },
+      20s))
+      << "the answer with a video did not load";
+
+  const auto source = playedSource(std::make_shared<const QuestionMediaViewerFeed>(kAnsweredQuestion),
+                                   video->messageId, video->mediaIndex);
+  ASSERT_TRUE(source.has_value()) << "the viewer never handed the answer's video to a player";
+  expectTheStoredVideo(*source);
 }
 
 // --- The chats tab's "Other spaces" row ----------------------------------------------------------------------

@@ -17,11 +17,11 @@ QList<MediaItem> collectStorageMedia(const QList<api::UserStorageFileResponse>& 
     const bool video = file.kindGroup == u"VIDEO"_s;
     if (!video && file.kindGroup != u"IMAGE"_s) continue;
     const qint64 id = file.mediaUploadId;
-    MediaItem item;
-    item.kind = video ? MediaItemKind::video : MediaItemKind::image;
-    item.messageId = id;
-    item.mediaIndex = 0;
-    item.url = proxy.original(id);
+    MediaItem item =
+        video
+            ? uploadedVideoItem(id, 0, id, proxy.original(id))
+            : MediaItem{
+                  .kind = MediaItemKind::image, .messageId = id, .mediaIndex = 0, .url = proxy.original(id)};
     item.originalUrl = item.url;
     item.cacheKey = mediaCacheKey(id, MediaCacheVariant::full);
     item.originalCacheKey = item.cacheKey;

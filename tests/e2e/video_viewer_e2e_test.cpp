@@ -3,7 +3,8 @@
 // which a frozen first frame or the poster never do), and its bar hides a moment into playback and comes back
 // above the moving picture at a click, as the viewer's other media show theirs. Screenshots of the screen (not
 // only of the window: a picture drawn in a window of its own would cover the bar there) at the open and during
-// playback.
+// playback. A video stored in Settings → Data and storage plays the same way: its file list opens the viewer on
+// it and its picture moves.
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
 #include "tests/e2e/e2e_steps.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtGui/QImage>
 
@@ -18,6 +21,23 @@ namespace {
 
 // The "Worship team" chat of the backend's seed.
 constexpr int kWorshipChatId = 2;
+constexpr qint64 kGraceChurch = 1;
+constexpr qint64 kDemoUserId = 101;
+
+// The demo member's stored videos in Grace Church, by upload id.
+QList<qint64> storedVideosOf(BackendProcess& backend) {
+  QList<qint64> ids;
+  const std::optional<QByteArray> records = backend.inspect(QStringLiteral("storage"));
+  if (!records) return ids;
+  for (const QJsonValue& value : QJsonDocument::fromJson(*records).array()) {
+    const QJsonObject f = value.toObject();
+    if (f.value(QStringLiteral("ownerId")).toInteger() == kDemoUserId &&
+        f.value(QStringLiteral("workspaceId")).toInteger() == kGraceChurch &&
+        f.value(QStringLiteral("kindGroup")).toString() == QStringLiteral("VIDEO"))
+      ids.append(f.value(QStringLiteral("mediaUploadId")).toInteger());
+  }
+  return ids;
+}
 
 class VideoViewerE2ETest : public OneClientE2ETest {
  protected:
@@ -90,6 +110,60 @@ TEST_F(VideoViewerE2ETest, TheVideoOpensWithItsBarWhichComesBackAbovePlaybackAtA
   ASSERT_TRUE(display_.click(stage->center()));
   ASSERT_TRUE(barShows(client, true)) << "the bar did not come back\n" << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("3-playing-with-bar"));
+}
+
+TEST_F(VideoViewerE2ETest, AStoredVideoOpensFromTheFileListAndPlays) {
+  const QList<qint64> videos = storedVideosOf(backend_);
+  ASSERT_FALSE(videos.isEmpty()) << "the seed stores no video of the demo member";
+  ClientRun client(home_.path(), QStringLiteral("storage"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(steps_.arriveHome(client));
+
+  // Settings → Data and storage → Grace Church's videos.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(
+      steps_.scrollIntoView(client, QStringLiteral("settings-row-storage"), QStringLiteral("settings-pane")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-row-storage")));
+  const QString videosRow = QStringLiteral("storage-type-%1-VIDEO").arg(kGraceChurch);
+  ASSERT_TRUE(client.waitForWidget(videosRow)) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.scrollIntoView(client, videosRow, QStringLiteral("storage-screen")));
+  ASSERT_TRUE(steps_.clickOn(client, videosRow));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("storage-files-screen"))) << E2ESteps::describe(client);
+
+  // The first of the videos the list shows.
+  QString row;
+  ASSERT_TRUE(eventually(
+      [&] {
+        client.waitForNextListing(1000);
+        for (qint64 id : videos) {
+          const QString name = QStringLiteral("storage-files-list/row-storage-file-%1").arg(id);
+          if (client.widget(name)) {
+            row = name;
+            return true;
+          }
+        }
+        return false;
+      },
+      30000))
+      << "the file list shows none of the stored videos\n"
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("storage-1-files"));
+  ASSERT_TRUE(steps_.clickOn(client, row));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("storage-2-open"));
+
+  // Downloaded with the media token and played from the file: the picture moves.
+  const std::optional<QRect> stage = client.waitForSettledWidget(QStringLiteral("media-viewer-stage"));
+  ASSERT_TRUE(stage.has_value()) << E2ESteps::describe(client);
+  const QImage first = picture(*stage);
+  ASSERT_FALSE(first.isNull()) << "no screenshot of the screen";
+  EXPECT_TRUE(pictureMovesFrom(first, *stage))
+      << "the stored video's picture stands still (only its poster, or nothing)\n"
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("storage-3-playing"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/backend/questions_routes.h"
 
+#include "tests/support/backend/chat_demo_video.h"
+
 #include "foundation/async/clock.h"
 
 #include <algorithm>
@@ -71,7 +73,8 @@ void QuestionsRoutes::load(const Json& seed, const QByteArray& demoPhoto) {
         if (what == u"image"_s) {
           stored = BackendMedia{.contentType = "image/png", .bytes = demoPhoto, .width = 1, .height = 1};
         } else if (what == u"video"_s) {
-          stored = BackendMedia{.contentType = "video/mp4", .bytes = QByteArray(2048, '\0')};
+          // The rehearsal clip of the demo chats, so that the answer's video plays.
+          stored = BackendMedia{.contentType = "video/webm", .bytes = demoVideo().webm};
         } else if (what == u"pdf"_s) {
           stored = BackendMedia{.contentType = "application/pdf",
                                 .bytes = "%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n",

@@ -46,14 +46,12 @@ std::optional<MediaItem> chatVideoItem(const CollectMessageContext& c, const Cha
                                        const std::optional<ChatAttachment>& poster, int index,
                                        qint64 durationMs, const QString& caption) {
   if (!video.mediaUploadId) return std::nullopt;
-  MediaItem item{.kind = MediaItemKind::video, .messageId = *c.message.id, .mediaIndex = index};
-  item.url = *c.proxy.url(video.mediaUploadId, kOriginalVariant);
-  item.cacheKey = mediaCacheKey(*video.mediaUploadId, MediaCacheVariant::full);
+  MediaItem item = uploadedVideoItem(*c.message.id, index, *video.mediaUploadId,
+                                     *c.proxy.url(video.mediaUploadId, kOriginalVariant));
   if (poster && !poster->deleted && poster->mediaUploadId) {
     item.posterUrl = c.proxy.url(poster->mediaUploadId, poster->posterVariant());
     item.posterCacheKey = mediaCacheKey(*poster->mediaUploadId, MediaCacheVariant::poster);
   }
-  item.videoCacheKey = mediaCacheKey(*video.mediaUploadId, MediaCacheVariant::video);
   item.sizeBytes = video.sizeBytes;
   item.durationMs = durationMs;
   item.caption = caption;

@@ -21,24 +21,22 @@ const QString kTabOriginal = QStringLiteral("original");
 bool tabItemIsViewerVideo(const ChatMediaItem& item) { return item.isVideo(); }
 
 MediaItem tabViewerItem(const ChatMediaItem& item, const ChatMediaProxy& proxy, int ordinal, bool canDelete) {
-  MediaItem m{.messageId = item.messageId, .mediaIndex = ordinal};
   const qint64 id = item.mediaUploadId;
+  MediaItem m = tabItemIsViewerVideo(item)
+                    ? uploadedVideoItem(item.messageId, ordinal, id, *proxy.url(id, kTabOriginal))
+                    : MediaItem{.messageId = item.messageId, .mediaIndex = ordinal};
   m.sizeBytes = item.sizeBytes;
   m.senderId = item.senderId;
   m.senderName = item.senderName;
   m.sentAt = item.sentAt;
   m.canDelete = canDelete;
   m.canForward = false;
-  if (tabItemIsViewerVideo(item)) {
-    m.kind = MediaItemKind::video;
-    m.url = *proxy.url(id, kTabOriginal);
-    m.cacheKey = mediaCacheKey(id, MediaCacheVariant::full);
+  if (m.isVideo()) {
     if (item.posterMediaUploadId) {
       m.posterUrl = proxy.url(item.posterMediaUploadId, QStringLiteral("thumb-512"));
       m.posterCacheKey = mediaCacheKey(*item.posterMediaUploadId, MediaCacheVariant::poster);
     }
     m.durationMs = item.durationMs.value_or(0);
-    m.videoCacheKey = mediaCacheKey(id, MediaCacheVariant::video);
     return m;
   }
   m.kind = MediaItemKind::image;

@@ -55,6 +55,12 @@ struct MediaItem {
 // "<messageId>:<mediaIndex>".
 QString viewerItemKey(const MediaItem& item);
 
+// The page of the video stored as upload `mediaUploadId`, played from `url`, with the keys of its upload.
+// Every feed makes its videos here: the platform's player sends no request headers, so a video behind the
+// media token plays only once the viewer has downloaded it under its video key, and a page without that key
+// would show nothing but its poster.
+MediaItem uploadedVideoItem(qint64 messageId, int mediaIndex, qint64 mediaUploadId, QString url);
+
 struct MediaViewerFeedSnapshot {
   QList<MediaItem> items;  // in viewer order
   bool hasMore = false;

@@ -1,6 +1,8 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
-// The global search of the local test backend: the kinds whose routes add a section answer with their
-// records when the request names them, the others with empty lists.
+// The global search of the local test backend: every kind the client asks the server for (groups, ministries,
+// songs, events, forms, ideas) answers with its records when the request names it, the others with empty
+// lists.
+#include "app/core/search/model/search_scope.h"
 #include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
@@ -64,6 +66,50 @@ TEST_F(SearchBackendTest, EachKindIsAnsweredByItsRoutesWhenTheRequestNamesIt) {
   for (const auto& hit : reply.data.value().data.events) events << hit.title;
   EXPECT_TRUE(events.contains(u"Summer Conference"_s)) << events.join(u'|').toStdString();
   EXPECT_TRUE(reply.data.value().data.people.isEmpty()) << "kinds without a section give empty lists";
+}
+
+TEST_F(SearchBackendTest, EveryKindTheClientAsksForFindsTheDemoRecordsOfTheActiveWorkspace) {
+  api::SearchApi search(signIn(TestBackend::demoPhone()));
+  // The kinds the client's search scopes ask the server for, each with a query and a record it finds.
+  struct Case {
+    QString kind;
+    QString query;
+    QString found;
+  };
+  const Case cases[] = {
+      {u"groups"_s, u"alpha"_s, u"Alpha course"_s},
+      {u"groups"_s, u"КУРСКОЙ"_s, u"Домашняя группа на Курской"_s},
+      {u"ministries"_s, u"choir"_s, u"Choir"_s},
+      {u"songs"_s, u"morning"_s, u"Morning Light"_s},
+      {u"songs"_s, u"Grace Church team"_s, u"Morning Light"_s},  // by its authors
+      {u"events"_s, u"summer"_s, u"Summer Conference"_s},
+      {u"forms"_s, u"retreat"_s, u"Winter retreat / Зимний выезд"_s},
+      {u"ideas"_s, u"song"_s, u"Offline song library"_s},
+  };
+  QSet<QString> asked;
+  for (SearchScope scope : allSearchScopes()) {
+    if (const std::optional<QString> kind = globalSearchType(scope)) asked.insert(*kind);
+  }
+  QSet<QString> covered;
+  for (const Case& c : cases) covered.insert(c.kind);
+  EXPECT_EQ(covered, asked) << "each kind the client asks the server for has its case here";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind.toStdString() + " " + c.query.toStdString());
+    const api::GlobalSearchResponse r = runTask(search.globalSearch(c.query, {c.kind})).data.value().data;
+    QStringList titles;
+    for (const auto& hit : r.groups) titles << hit.name;
+    for (const auto& hit : r.ministries) titles << hit.name;
+    for (const auto& hit : r.songs) titles << hit.title;
+    for (const auto& hit : r.events) titles << hit.title;
+    for (const auto& hit : r.forms) titles << hit.title;
+    for (const auto& hit : r.ideas) titles << hit.title;
+    EXPECT_TRUE(titles.contains(c.found)) << titles.join(u'|').toStdString();
+  }
+  // A kind the client asks for with a query nothing holds gives an empty list, not an error.
+  const auto none =
+      runTask(search.globalSearch(u"zzzz"_s, {u"groups"_s, u"ministries"_s, u"songs"_s, u"forms"_s}));
+  EXPECT_TRUE(none.data.value().data.groups.isEmpty());
+  EXPECT_TRUE(none.data.value().data.songs.isEmpty());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "tests/support/backend/forms_routes.h"
 #include "tests/support/backend/giving_commitment_routes.h"
 #include "tests/support/backend/giving_donation_routes.h"
+#include "tests/support/backend/global_search_sections.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
 #include "tests/support/backend/groups_guest_routes.h"
@@ -226,6 +227,18 @@ struct TestBackend::State {
     });
     contentRoutes.addSearchSection(
         "ideas", [this](const BackendCall&, const QString& query) { return ideaRoutes.searchHits(query); });
+    contentRoutes.addSearchSection("groups", [this](const BackendCall& call, const QString& query) {
+      return groupSearchHits(groups, call, query);
+    });
+    contentRoutes.addSearchSection("ministries", [this](const BackendCall& call, const QString& query) {
+      return ministrySearchHits(ministries, call, query);
+    });
+    contentRoutes.addSearchSection("songs", [this](const BackendCall& call, const QString& query) {
+      return songSearchHits(songs, call, query);
+    });
+    contentRoutes.addSearchSection("forms", [this](const BackendCall& call, const QString& query) {
+      return formRoutes.searchHits(call, query);
+    });
     pings = c.periodic(std::chrono::seconds(25), [this] { realtime.sendPing(); });
   }
 

@@ -3,6 +3,7 @@
 #include "tests/support/backend/church_showcase_routes.h"
 #include "tests/support/backend/contacts_forms_routes.h"
 #include "tests/support/backend/events_store.h"
+#include "tests/support/backend/global_search_sections.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/upload_routes.h"
 
@@ -333,6 +334,20 @@ std::optional<BackendReply> FormsRoutes::route(const BackendCall& call) {
   if (auto a = call.match("POST", "forms/#/submissions")) return submit(call, a->id(0));
   if (call.match("POST", "dadata/suggest/city")) return suggestCities(call);
   return std::nullopt;
+}
+
+Json FormsRoutes::searchHits(const BackendCall& call, const QString& query) const {
+  Json hits = Json::array();
+  for (const BackendForm& f : forms_) {
+    if (f.workspaceId != call.workspaceId() || f.status != u"PUBLISHED") continue;
+    const QString title = QString::fromStdString(f.seed.value("title", std::string()));
+    if (!searchTextHolds(title, query)) continue;
+    Json hit{{"id", f.id}, {"title", wireText(title)}};
+    hit["kind"] = f.seed.contains("kind") ? f.seed["kind"] : Json(nullptr);
+    hits.push_back(std::move(hit));
+    if (hits.size() >= 20) break;
+  }
+  return hits;
 }
 
 BackendReply FormsRoutes::available(const BackendCall& call) {

@@ -95,6 +95,8 @@ class FormsRoutes {
   std::optional<BackendReply> route(const BackendCall& call);
 
   const QList<BackendFormSubmission>& submissions() const { return submissions_; }
+  // The global search's forms: the published forms of the caller's workspace whose title holds the query.
+  foundation::Json searchHits(const BackendCall& call, const QString& query) const;
 
   // The organizer changes a form while members fill it in (the backend's "form-…" commands); each answers
   // whether the form (and for a removal, the field) was there. A new field is optional and has no options; a

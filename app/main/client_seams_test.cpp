@@ -49,16 +49,7 @@ const LeftEmpty kLeftEmpty[] = {
     // learnt by the home shell only from the chats list's error, not from the contacts list's.
     {"homeContactsListErrorProvider",
      "not wired yet: the contacts list's error does not reach the home shell"},
-    // Wired on another branch; delete this block when those branches are merged.
-    {"registrationChurchJoinerProvider", "wired on another branch"},
-    {"registrationOutcomeExtraProvider", "wired on another branch"},
-    {"selfUpdatePreflightProvider", "wired on another branch"},
 };
-
-// The names of the block above that need not be found seams: read by nothing rather than empty.
-bool namedForAnotherBranch(const LeftEmpty& entry) {
-  return QLatin1String(entry.reason) == QLatin1String("wired on another branch");
-}
 
 // The providers and families the container of a signed-in start overrides, by name. The platform's ports are
 // those of the real process (StartUpPorts::system), which start-up hands on as it does at every start.
@@ -106,9 +97,7 @@ TEST(ClientSeamsTest, TheListOfSeamsLeftEmptyNamesOnlySeamsTheClientLeavesEmpty)
     const QString name = QLatin1String(entry.name);
     EXPECT_FALSE(overridden.contains(name))
         << entry.name << " is filled by the client now: take it off the list";
-    if (!namedForAnotherBranch(entry)) {
-      EXPECT_TRUE(found.contains(name)) << entry.name << " has no empty default (or no longer exists)";
-    }
+    EXPECT_TRUE(found.contains(name)) << entry.name << " has no empty default (or no longer exists)";
   }
 }
 

@@ -30,7 +30,8 @@ class AppLifecycleSource {
 };
 
 // The application is resumed while one of its windows is active, inactive while none is, hidden while the
-// platform hides it and paused while it is suspended.
+// platform hides it and paused while it is suspended. It reports the state it finds when it is made, and every
+// change after that; nothing before the application has shown a window.
 class QtAppLifecycleSource final : public AppLifecycleSource {
  public:
   QtAppLifecycleSource();
@@ -39,6 +40,8 @@ class QtAppLifecycleSource final : public AppLifecycleSource {
   Stream<AppLifecycleState> changes() override { return controller_.stream(); }
 
  private:
+  void update();
+
   std::optional<AppLifecycleState> reported_;
   StreamController<AppLifecycleState> controller_;
   QMetaObject::Connection connection_;

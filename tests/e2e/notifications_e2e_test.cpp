@@ -2,7 +2,8 @@
 // with the recording notification service (as a desktop's daemon), and its window is not the active one when
 // the second user writes. The service records one notification with the sender's name and the text; invoking
 // its action, as a click on it does, brings the window forward with that chat open. Then the same on a bus
-// whose notification service is the desktop's own daemon (dunst): it shows the notification on the screen.
+// whose notification service is the desktop's own daemon (dunst): it shows the notification on the screen. A
+// window left in front from its start shows the message as the in-app banner instead.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -137,6 +138,33 @@ TEST_F(NotificationsE2ETest, AMessageToAWindowInTheBackgroundIsANotificationWhos
       << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("2-opened-from-the-notification"));
   EXPECT_EQ(recorder.recorded().size(), 1u) << "one notification for the one message";
+}
+
+// The first user's window is in front from its start and stays there, on the chats list: the second user's
+// message is the in-app banner, and nothing goes to the desktop's notification service.
+TEST_F(NotificationsE2ETest, AWindowInFrontFromItsStartShowsAMessageAsABanner) {
+  const QString text = QStringLiteral("The keys are at the front desk");
+  ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
+  a.setNotifications(ClientRun::Notifications::recording);
+  ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
+  ASSERT_TRUE(a.start() && b.start());
+  ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
+  const QString address = a.notificationBusAddress();
+  ASSERT_FALSE(address.isEmpty()) << E2ESteps::describe(a);
+  halvoren::testing::RecorderControl recorder(address);
+
+  ASSERT_TRUE(stepsB_.clickOn(b, kChatRow) && stepsB_.typeInto(b, QStringLiteral("composer-field"), text) &&
+              displayB_.key(QStringLiteral("Return")));
+  const std::optional<QRect> banner = a.waitForWidget(QStringLiteral("incoming-message-banner"), 30000);
+  ASSERT_TRUE(banner) << "no banner; the desktop got " << recorder.recorded().dump() << '\n'
+                      << E2ESteps::describe(a);
+  EXPECT_TRUE(a.spokenName(QStringLiteral("incoming-message-banner"))
+                  .value_or(QString())
+                  .contains(QStringLiteral("Мария")))
+      << E2ESteps::describe(a);
+  stepsA_.keep(a, QStringLiteral("4-a-banner-in-front"));
+  EXPECT_TRUE(recorder.recorded().empty()) << recorder.recorded().dump();
 }
 
 TEST_F(NotificationsE2ETest, TheDesktopsNotificationDaemonShowsIt) {

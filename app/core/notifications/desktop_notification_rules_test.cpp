@@ -25,6 +25,8 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
 
 namespace halvoren {
 namespace desktop_notification_rules_test {
@@ -59,7 +61,7 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
     db_ = openDatabase();
     auto events = events_.stream();
     std::vector<foundation::Override> overrides = path_.overrides(
-        lifecycle_,
+        source_ ? source_ : lifecycle_,
         {{.id = kChoir, .title = u"Choir"_s, .avatarUrl = u"avatars/3/choir.jpg"_s, .avatarSeed = kChoir},
          {.id = kMuted, .title = u"Ushers"_s, .avatarSeed = kMuted, .muted = true},
          {.id = kWithBen, .title = u"Ben"_s, .avatarUrl = u"avatars/21/ben.jpg"_s, .avatarSeed = kBen}});
@@ -138,6 +140,8 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =
       std::make_shared<foundation::FakeAppLifecycleSource>(AppLifecycleState::paused);
+  // The window's state as the client reads it; the fake above unless a case gives the platform's own.
+  std::shared_ptr<foundation::AppLifecycleSource> source_;
   foundation::StreamController<UserRealtimeEvent> events_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   QStringList opened_;
@@ -330,6 +334,34 @@ TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsSh
   server_.invoke(other, u"default"_s);
   roundTrip();
   EXPECT_TRUE(opened_.isEmpty()) << "a withdrawn notification opens nothing";
+}
+
+// The client's window is in front when the client starts, as a member who launches it sees it, and Qt tells
+// no change of state until the window loses the focus: a message of another chat is the in-app banner from
+// the first one on.
+class StartedInFrontRulesTest : public DesktopNotificationRulesTest {
+ protected:
+  StartedInFrontRulesTest() {
+    window_.resize(320, 240);
+    window_.show();
+    window_.activateWindow();
+    inFront_ = QTest::qWaitForWindowActive(&window_) &&
+               QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
+    source_ = std::make_shared<foundation::QtAppLifecycleSource>();
+  }
+
+  QWidget window_;
+  bool inFront_ = false;
+};
+
+TEST_F(StartedInFrontRulesTest, AMessageOfAnotherChatIsABannerAndNoDesktopNotification) {
+  ASSERT_TRUE(inFront_) << "the platform never activated the window";
+  publish(message(kChoir, 10));
+  ASSERT_TRUE(spinUntil([&] { return !surfaced_.isEmpty(); }, 5s));
+  EXPECT_EQ(surfaced_.last().surface, ChatActivitySurface::inAppBanner)
+      << "surfaced as a desktop notification while the window was in front";
+  roundTrip();
+  EXPECT_EQ(server_.notifications().size(), 1) << "only the round trip's marker reached the desktop";
 }
 
 }  // namespace

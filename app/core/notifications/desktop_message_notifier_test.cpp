@@ -3,6 +3,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
+#include "app/core/notifications/push_route.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
@@ -101,7 +102,7 @@ TEST_F(DesktopMessageNotifierTest, InTheBackgroundAMessageBecomesADesktopNotific
   const auto& shown = facility_->shown.at(0);
   EXPECT_EQ(shown.title, u"Choir"_s);
   EXPECT_EQ(shown.body, u"Ann: Hi"_s);
-  EXPECT_EQ(shown.id, 41);
+  EXPECT_EQ(shown.id, notificationIdFor(std::nullopt, u"chat:3"_s)) << "the chat's one notification";
   EXPECT_EQ(shown.payload,
             uR"({"chatId":3,"messageId":41,"route":"/chat/3","eventId":"chat-activity:3:41"})"_s);
   ASSERT_EQ(surfaced_.size(), 1);
@@ -123,12 +124,14 @@ TEST_F(DesktopMessageNotifierTest, FallbackTitleFollowsTheLanguageRussianWhenUns
       {QLocale(QLocale::English, QLocale::UnitedStates), u"New message"_s},
       {QLocale(QLocale::Russian, QLocale::Russia), u"Новое сообщение"_s},
   };
+  qint64 message = 0;
   for (const auto& c : cases) {
     subscription_.cancel();
     container_.reset();
     facility_ = std::make_shared<foundation::FakeDesktopNotifications>();
     start(c.system);
-    publish(activityMessage(55, 1));  // not in the loaded chat list: no title
+    // Not in the loaded chat list: no title. A newer message each time, as the database stays.
+    publish(activityMessage(55, ++message));
     ASSERT_EQ(facility_->shown.size(), 1);
     EXPECT_EQ(facility_->shown.at(0).title, c.expected) << c.system.name().toStdString();
   }

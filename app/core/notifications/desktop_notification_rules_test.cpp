@@ -98,6 +98,21 @@ class DesktopNotificationRulesTest : public testing::DbTestBase {
   }
 
   uint roundTrip() { return path_.roundTrip(); }
+  // What the desktop shows now (the newest record of each id, when open), in the order the ids first came.
+  QList<testing::RecordedNotification> live() const {
+    QList<uint> ids;
+    for (const auto& record : server_.notifications()) {
+      if (!ids.contains(record.id)) ids.append(record.id);
+    }
+    QList<testing::RecordedNotification> shown;
+    for (uint id : ids) {
+      const auto& records = server_.notifications();
+      const auto newest =
+          std::find_if(records.rbegin(), records.rend(), [id](const auto& r) { return r.id == id; });
+      if (newest->open) shown.append(*newest);
+    }
+    return shown;
+  }
 
   void publish(const ChatActivityEvent& event) {
     events_.add(event);
@@ -158,6 +173,22 @@ ChatActivityEvent message(qint64 chatId, qint64 messageId, qint64 sender = 99) {
   return event;
 }
 
+ChatActivityEvent saying(ChatActivityEvent event, const QString& preview) {
+  event.preview = preview;
+  return event;
+}
+
+// Every record's id, replaced id, open flag and body, for a failure's message.
+QString describe(const QList<testing::RecordedNotification>& records) {
+  QStringList lines;
+  for (const auto& r : records) {
+    lines << u"#%1 replaces %2 %3: %4"_s.arg(r.id)
+                 .arg(r.replacesId)
+                 .arg(r.open ? u"open"_s : u"closed"_s, r.body);
+  }
+  return lines.join(u'\n');
+}
+
 TEST_F(DesktopNotificationRulesTest, OnlyWhatTheRulesAnnounceReachesTheDesktop) {
   struct Case {
     const char* what;
@@ -191,6 +222,7 @@ TEST_F(DesktopNotificationRulesTest, OnlyWhatTheRulesAnnounceReachesTheDesktop) 
       {"the chat on top in the background", false, kChoir, message(kChoir, 19), true, false},
   };
   qsizetype notifications = 0;
+  QHash<qint64, uint> shownOfChat;  // what each chat's notification is at the service
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     setForeground(c.foreground, c.openChat);
@@ -205,7 +237,9 @@ TEST_F(DesktopNotificationRulesTest, OnlyWhatTheRulesAnnounceReachesTheDesktop) 
     if (c.notified) {
       ++notifications;
       ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == notifications; }, 5s));
-      EXPECT_EQ(server_.notifications().last().replacesId, 0u);
+      EXPECT_EQ(server_.notifications().last().replacesId, shownOfChat.value(c.event.chatId, 0u))
+          << "a chat's message replaces the chat's notification";
+      shownOfChat.insert(c.event.chatId, server_.notifications().last().id);
     }
   }
   // A last one in the background: once it is recorded, nothing else came in between.
@@ -309,23 +343,54 @@ TEST_F(DesktopNotificationRulesTest, APictureNotYetCachedIsAwaitedOnlyBriefly) {
   EXPECT_FALSE(late.hints.contains(u"image-path"_s));
 }
 
-TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsShown) {
-  publish(message(kChoir, 5));
-  publish(message(kChoir, 9));
-  publish(message(kOther, 20));
-  ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == 3; }, 5s));
-  const uint five = server_.notifications().at(0).id;
-  const uint nine = server_.notifications().at(1).id;
-  const uint other = server_.notifications().at(2).id;
+// A chat's messages show as one notification on the desktop, the newest with the count of those since the
+// chat was read, wherever the service does not fold them itself; another chat's have their own.
+TEST_F(DesktopNotificationRulesTest, AChatsMessagesShowAsOneNotificationWithTheNewestAndTheirCount) {
+  for (qint64 id = 1; id <= 5; ++id) publish(saying(message(kChoir, id), u"Message %1"_s.arg(id)));
+  publish(saying(message(kWithBen, 40, kBen), u"On my way"_s));
+  const QString fifth = u"Ann: Message 5\n5 new messages"_s;
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const auto shown = live();
+        return shown.size() == 2 && shown.at(0).body == fifth;
+      },
+      5s))
+      << describe(server_.notifications()).toStdString();
+  const auto shown = live();
+  EXPECT_EQ(shown.at(0).summary, u"Choir"_s);
+  EXPECT_EQ(shown.at(1).summary, u"Ben"_s);
+  EXPECT_EQ(shown.at(1).body, u"Ann: On my way"_s) << "one message is not counted";
+  EXPECT_LE(server_.notifications().size(), 6) << "at most one Notify per message";
+}
 
-  // Reading the chat up to message 7 withdraws the notification of message 5 alone.
+TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsShown) {
+  publish(saying(message(kChoir, 5), u"Five"_s));
+  publish(saying(message(kChoir, 9), u"Nine"_s));
+  publish(message(kOther, 20));
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const auto shown = live();
+        return shown.size() == 2 && shown.at(0).body.startsWith(u"Ann: Nine"_s);
+      },
+      5s))
+      << describe(server_.notifications()).toStdString();
+  const uint choir = live().at(0).id;
+  const uint other = live().at(1).id;
+
+  // Reading the chat up to message 7 leaves the notification of message 9; reading up to 9 withdraws it.
   auto service = container_->read(localNotificationsServiceProvider);
   foundation::testing::runTask(service->cancelForChat(kChoir, 7));
-  EXPECT_EQ(server_.closeCalls(), QList<uint>{five});
+  EXPECT_TRUE(server_.closeCalls().isEmpty());
+  foundation::testing::runTask(service->cancelForChat(kChoir, 9));
+  EXPECT_EQ(server_.closeCalls(), QList<uint>{choir});
 
   // The user closing one tells the client, which then has nothing of it to withdraw; signing out withdraws
   // the rest.
-  server_.dismiss(nine);
+  publish(message(kChoir, 10));
+  ASSERT_TRUE(spinUntil([&] { return live().size() == 2; }, 5s));
+  const uint ten = live().at(1).id;
+  EXPECT_EQ(live().at(1).body, u"Ann: Hi"_s) << "counted anew after the read";
+  server_.dismiss(ten);
   const uint marker = roundTrip();
   foundation::testing::runTask(service->cancelAllShown());
   const QList<uint> closed = server_.closeCalls();

@@ -7,6 +7,7 @@
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace halvoren {
@@ -37,40 +38,38 @@ QString buildNotificationPayload(std::optional<qint64> chatId, std::optional<qin
   return QString::fromUtf8(foundation::dumpJson(payload));
 }
 
-ShownNotifications parseShownNotifications(const std::optional<QString>& stored) {
-  if (!stored || stored->isEmpty()) return {};
+std::optional<ShownChatNotification> parseShownNotification(const std::optional<QString>& stored) {
+  if (!stored || stored->isEmpty()) return std::nullopt;
   foundation::Json decoded;
   try {
     decoded = foundation::parseJson(stored->toUtf8());
   } catch (const std::exception&) {
-    return {};
+    return std::nullopt;
   }
-  if (!decoded.is_array()) return {};
-  ShownNotifications pairs;
-  for (const auto& item : decoded) {
-    if (!item.is_array() || item.size() != 2) return {};
-    const auto messageId = foundation::jsonInteger(item[0]);
-    const auto notificationId = foundation::jsonInteger(item[1]);
-    if (!messageId || !notificationId || *notificationId < std::numeric_limits<int>::min() ||
-        *notificationId > std::numeric_limits<int>::max()) {
-      return {};
-    }
-    pairs.append({*messageId, static_cast<int>(*notificationId)});
+  if (!decoded.is_array() || decoded.size() != 3) return std::nullopt;
+  const auto messageId = foundation::jsonInteger(decoded[0]);
+  const auto notificationId = foundation::jsonInteger(decoded[1]);
+  const auto count = foundation::jsonInteger(decoded[2]);
+  if (!messageId || !notificationId || !count || *notificationId < std::numeric_limits<int>::min() ||
+      *notificationId > std::numeric_limits<int>::max() || *count < 1 ||
+      *count > std::numeric_limits<int>::max()) {
+    return std::nullopt;
   }
-  return pairs;
+  return ShownChatNotification{*messageId, static_cast<int>(*notificationId), static_cast<int>(*count)};
 }
 
-QString encodeShownNotifications(const ShownNotifications& pairs) {
-  foundation::Json list = foundation::Json::array();
-  for (const auto& [messageId, notificationId] : pairs)
-    list.push_back(foundation::Json::array({messageId, notificationId}));
-  return QString::fromUtf8(foundation::dumpJson(list));
+QString encodeShownNotification(const ShownChatNotification& shown) {
+  return QString::fromUtf8(
+      foundation::dumpJson(foundation::Json::array({shown.messageId, shown.notificationId, shown.count})));
 }
 
 LocalNotificationsService::LocalNotificationsService(
     std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv,
-    QString appIconPath)
-    : facility_(std::move(facility)), kv_(std::move(kv)), appIconPath_(std::move(appIconPath)) {}
+    QString appIconPath, UnreadCountLine countLine)
+    : facility_(std::move(facility)),
+      kv_(std::move(kv)),
+      appIconPath_(std::move(appIconPath)),
+      countLine_(std::move(countLine)) {}
 
 QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute, WindowRaiser raiseWindow) {
   auto facility = facility_;
@@ -100,16 +99,42 @@ QCoro::Task<> LocalNotificationsService::show(std::optional<QString> body, std::
 
 QCoro::Task<> LocalNotificationsService::showWith(std::shared_ptr<LocalNotificationsService> self,
                                                   ShowRequest request) {
-  // One chat's show and cancel operations run one after another: each reads, changes and writes the
-  // chat's list, and overlapping ones would drop each other's pairs.
-  std::shared_ptr<foundation::AsyncMutex> lock;
-  foundation::AsyncMutex::Guard guard;
-  if (request.chatId) {
-    lock = self->chatLock(*request.chatId);
-    guard = co_await lock->lock();
+  if (!request.chatId || !request.messageId) {
+    co_await self->present(request, notificationIdFor(request.messageId, request.eventId));
+    co_return;
   }
+  const qint64 chatId = *request.chatId;
+  // One chat's show and cancel operations run one after another: each reads, changes and writes the chat's
+  // entry, and overlapping ones would drop each other's count.
+  qint64& newest = self->queuedNewest_[chatId];
+  newest = std::max(newest, *request.messageId);
+  auto lock = self->chatLock(chatId);
+  auto guard = co_await lock->lock();
+  const qint64 newestQueued = self->queuedNewest_.value(chatId);
+  const bool newerQueued = newestQueued > *request.messageId;
+  if (newestQueued == *request.messageId) self->queuedNewest_.remove(chatId);
 
-  const int id = notificationIdFor(request.messageId, request.eventId);
+  const QString key = shownKey(chatId);
+  const std::optional<ShownChatNotification> shown =
+      parseShownNotification(co_await self->kv_->getString(key));
+  if (shown && shown->messageId >= *request.messageId) co_return;
+  ShownChatNotification next{
+      .messageId = *request.messageId,
+      .notificationId = notificationIdFor(std::nullopt, chatNotificationGroupKey(chatId)),
+      .count = shown ? shown->count + 1 : 1};
+  // A burst of one chat's messages would ask the desktop to replace the notification once for each; the
+  // newest of the queue shows the count of them all.
+  if (!newerQueued) {
+    if (next.count > 1 && self->countLine_) {
+      const QString body = request.body.value_or(QString());
+      request.body = (body.isEmpty() ? QString() : body + QLatin1Char('\n')) + self->countLine_(next.count);
+    }
+    if (!co_await self->present(request, next.notificationId)) co_return;
+  }
+  co_await self->kv_->setString(key, encodeShownNotification(next));
+}
+
+QCoro::Task<bool> LocalNotificationsService::present(const ShowRequest& request, int id) {
   foundation::DesktopNotification notification{
       .id = id,
       .title = request.title.value_or(notificationAppName),
@@ -121,22 +146,15 @@ QCoro::Task<> LocalNotificationsService::showWith(std::shared_ptr<LocalNotificat
           request.chatId ? std::optional<QString>(chatNotificationGroupKey(*request.chatId)) : std::nullopt,
       .iconPath = request.largeIconPath,
   };
+  auto facility = facility_;
   std::exception_ptr failure;
   try {
-    co_await self->facility_->show(std::move(notification));
+    co_await facility->show(std::move(notification));
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) {
-    printFailure(QStringLiteral("show failed: "), failure);
-    co_return;
-  }
-  if (!request.chatId || !request.messageId) co_return;
-
-  const QString key = shownKey(*request.chatId);
-  ShownNotifications pairs = parseShownNotifications(co_await self->kv_->getString(key));
-  pairs.append({*request.messageId, id});
-  co_await self->kv_->setString(key, encodeShownNotifications(pairs));
+  if (failure) printFailure(QStringLiteral("show failed: "), failure);
+  co_return !failure;
 }
 
 QCoro::Task<> LocalNotificationsService::cancelForChat(qint64 chatId, std::optional<qint64> upTo) {
@@ -149,28 +167,18 @@ QCoro::Task<> LocalNotificationsService::cancelWith(std::shared_ptr<LocalNotific
   auto guard = co_await lock->lock();
 
   const QString key = shownKey(chatId);
-  const ShownNotifications pairs = parseShownNotifications(co_await self->kv_->getString(key));
-  if (pairs.isEmpty()) co_return;
-
-  ShownNotifications kept;
-  for (const auto& pair : pairs) {
-    if (upTo && *upTo < pair.first) {
-      kept.append(pair);
-      continue;
-    }
-    std::exception_ptr failure;
-    try {
-      co_await self->facility_->cancel(pair.second);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    if (failure) printFailure(QStringLiteral("cancel failed: "), failure);
+  const std::optional<ShownChatNotification> shown =
+      parseShownNotification(co_await self->kv_->getString(key));
+  // A notification that shows a message not read yet stays, as what it tells is still news.
+  if (!shown || (upTo && *upTo < shown->messageId)) co_return;
+  std::exception_ptr failure;
+  try {
+    co_await self->facility_->cancel(shown->notificationId);
+  } catch (...) {
+    failure = std::current_exception();
   }
-  if (!kept.isEmpty()) {
-    co_await self->kv_->setString(key, encodeShownNotifications(kept));
-  } else {
-    co_await self->kv_->remove(key);
-  }
+  if (failure) printFailure(QStringLiteral("cancel failed: "), failure);
+  co_await self->kv_->remove(key);
 }
 
 QCoro::Task<> LocalNotificationsService::cancelAllShown() {

@@ -1,7 +1,9 @@
-// LocalNotificationsService: the client's only path to the system's desktop notifications. It shows one
-// notification per surfaced chat message, remembers per chat which ones it showed (key-value key
-// "notif.shown." + chat id) so that reading the chat withdraws them, withdraws all at sign-out, and turns the
-// payload of a clicked notification back into an allowed route.
+// LocalNotificationsService: the client's only path to the system's desktop notifications. A chat has one
+// notification on the desktop: each surfaced message replaces it with the newest message and the count of
+// those announced since the chat was last read (no desktop this client runs on folds a chat's notifications
+// by itself, so one per message would stack them down the screen's edge). It remembers per chat what it shows
+// (key-value key "notif.shown." + chat id, one small entry) so that reading the chat withdraws it, withdraws
+// all at sign-out, and turns the payload of a clicked notification back into an allowed route.
 //
 //   auto service = container.read(localNotificationsServiceProvider);
 //   co_await service->init([router](const QString& route) { open(route); },
@@ -11,9 +13,9 @@
 //   announced messages ≤ 7
 //
 // Failures of the notification facility are printed with "[notifications] " and never reach the caller;
-// failures of the key-value store do. The shown-notification list of a chat is changed by one operation at a
-// time (shows and cancels of one chat queue behind each other), so two shows that overlap cannot drop each
-// other's entry. UI thread only; running operations keep the service alive.
+// failures of the key-value store do. The shown entry of a chat is changed by one operation at a time (shows
+// and cancels of one chat queue behind each other), so two shows that overlap cannot drop each other's count;
+// a show with a newer message of its chat queued behind it only counts, and leaves the showing to that one. UI thread only; running operations keep the service alive.
 #pragma once
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
@@ -24,12 +26,10 @@
 #include "foundation/async/task.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QList>
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 namespace halvoren {
 
@@ -46,29 +46,41 @@ foundation::DesktopNotificationSettings buildInitializationSettings(QString appI
 QString buildNotificationPayload(std::optional<qint64> chatId, std::optional<qint64> messageId,
                                  const std::optional<QString>& route, const QString& eventId);
 
-// [message id, notification id] pairs in the order shown; anything but such an array reads as empty.
-using ShownNotifications = QList<std::pair<qint64, int>>;
-ShownNotifications parseShownNotifications(const std::optional<QString>& stored);
-QString encodeShownNotifications(const ShownNotifications& pairs);
+// What the desktop shows of one chat: its notification, the newest message in it and how many messages it
+// counts. Stored as [message id, notification id, count]; anything else reads as none.
+struct ShownChatNotification {
+  qint64 messageId = 0;
+  int notificationId = 0;
+  int count = 1;
+  bool operator==(const ShownChatNotification&) const = default;
+};
+std::optional<ShownChatNotification> parseShownNotification(const std::optional<QString>& stored);
+QString encodeShownNotification(const ShownChatNotification& shown);
+
+// The line under the newest message that counts a chat's announced messages (more than one).
+using UnreadCountLine = std::function<QString(int count)>;
 
 class LocalNotificationsService : public std::enable_shared_from_this<LocalNotificationsService> {
  public:
   using RouteHandler = std::function<void(const QString& route)>;
   using WindowRaiser = std::function<void(const QString& activationToken)>;
 
-  // `appIconPath`: see buildInitializationSettings.
+  // `appIconPath`: see buildInitializationSettings. `countLine`: without it a chat's notification shows the
+  // newest message alone.
   LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility,
-                            std::shared_ptr<KvDao> kv, QString appIconPath = {});
+                            std::shared_ptr<KvDao> kv, QString appIconPath = {},
+                            UnreadCountLine countLine = {});
 
   // Never fails. A click on a notification calls `raiseWindow` with the desktop's activation token (empty when
   // it gave none), then `onSelectRoute` with its allowed route.
   QCoro::Task<> init(RouteHandler onSelectRoute = {}, WindowRaiser raiseWindow = {});
   // `largeIconPath`: a picture file for the notification (the sender's avatar); the application's icon without
-  // it.
+  // it. A chat's message (`chatId` and `messageId`) replaces the chat's notification; a message no newer than
+  // the one it shows changes nothing.
   QCoro::Task<> show(std::optional<QString> body, std::optional<qint64> chatId, QString eventId,
                      std::optional<qint64> messageId, std::optional<QString> route,
                      std::optional<QString> title, std::optional<QString> largeIconPath = std::nullopt);
-  // Withdraws the chat's notifications of messages up to `upTo` (all of them without it).
+  // Withdraws the chat's notification when it shows a message up to `upTo` (whatever it shows without it).
   QCoro::Task<> cancelForChat(qint64 chatId, std::optional<qint64> upTo);
   // Never fails. The per-chat lists stay; the session reset clears the key-value table as a whole.
   QCoro::Task<> cancelAllShown();
@@ -88,12 +100,16 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
   static QCoro::Task<> showWith(std::shared_ptr<LocalNotificationsService> self, ShowRequest request);
   static QCoro::Task<> cancelWith(std::shared_ptr<LocalNotificationsService> self, qint64 chatId,
                                   std::optional<qint64> upTo);
+  // Shows `request` as notification `id`; false when the facility refused it. The caller keeps the service.
+  QCoro::Task<bool> present(const ShowRequest& request, int id);
   std::shared_ptr<foundation::AsyncMutex> chatLock(qint64 chatId);
 
   std::shared_ptr<foundation::DesktopNotifications> facility_;
   std::shared_ptr<KvDao> kv_;
   QString appIconPath_;
+  UnreadCountLine countLine_;
   QHash<qint64, std::shared_ptr<foundation::AsyncMutex>> chatLocks_;
+  QHash<qint64, qint64> queuedNewest_;  // by chat: the newest message of the shows that wait for its lock
 };
 
 }  // namespace halvoren

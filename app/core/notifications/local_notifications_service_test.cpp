@@ -1,6 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/notifications/local_notifications_service.h"
 
+#include "app/core/notifications/push_route.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/async/fake_clock.h"
@@ -19,7 +20,8 @@ class LocalNotificationsServiceTest : public testing::DbTestBase {
   void SetUp() override {
     db_ = openDatabase();
     kv_ = std::make_shared<KvDao>(db_, std::make_shared<foundation::FakeClock>());
-    service_ = std::make_shared<LocalNotificationsService>(facility_, kv_);
+    service_ = std::make_shared<LocalNotificationsService>(facility_, kv_, QString(),
+                                                           [](int count) { return u"%1 new"_s.arg(count); });
   }
 
   void showMessage(qint64 chatId, qint64 messageId) {
@@ -41,32 +43,71 @@ class LocalNotificationsServiceTest : public testing::DbTestBase {
   std::shared_ptr<LocalNotificationsService> service_;
 };
 
-TEST_F(LocalNotificationsServiceTest, ReadingUpToAMessageWithdrawsOnlyTheOlderNotifications) {
+// A chat has one notification: each message replaces it with the newest and the count of those since the
+// chat was read; another chat has its own.
+TEST_F(LocalNotificationsServiceTest, AChatsMessagesReplaceItsOneNotificationWithTheNewestAndTheirCount) {
+  for (qint64 message = 1; message <= 5; ++message) showMessage(3, message);
+  showMessage(4, 2);
+  ASSERT_EQ(facility_->shown.size(), 6);
+  const int choir = facility_->shown.at(0).id;
+  for (const auto& shown : facility_->shown.mid(0, 5)) EXPECT_EQ(shown.id, choir) << "one notification";
+  EXPECT_EQ(facility_->shown.at(0).body, u"Ann: Hi"_s) << "the first alone";
+  EXPECT_EQ(facility_->shown.at(4).body, u"Ann: Hi\n5 new"_s);
+  EXPECT_EQ(facility_->shown.at(4).payload,
+            uR"({"chatId":3,"messageId":5,"route":"/chat/3","eventId":"chat-activity:3:5"})"_s)
+      << "its click opens the chat, for the newest message";
+  EXPECT_NE(facility_->shown.at(5).id, choir) << "another chat's notification is its own";
+  EXPECT_EQ(facility_->shown.at(5).body, u"Ann: Hi"_s);
+  EXPECT_EQ(stored(3), std::optional<QString>(u"[5,%1,5]"_s.arg(choir)));
+
+  showMessage(3, 4);
+  EXPECT_EQ(facility_->shown.size(), 6) << "a message no newer than the one shown changes nothing";
+}
+
+TEST_F(LocalNotificationsServiceTest, ReadingTheMessageItShowsWithdrawsTheChatsNotification) {
   showMessage(3, 5);
   showMessage(3, 9);
-  ASSERT_EQ(stored(3), std::optional<QString>(u"[[5,5],[9,9]]"_s));
+  const int choir = facility_->shown.last().id;
 
   cancel(3, 7);
-  EXPECT_EQ(facility_->cancelled, QList<int>{5});
-  EXPECT_EQ(stored(3), std::optional<QString>(u"[[9,9]]"_s));
+  EXPECT_TRUE(facility_->cancelled.isEmpty()) << "it shows message 9, not read yet";
+  cancel(3, 9);
+  EXPECT_EQ(facility_->cancelled, QList<int>{choir});
+  EXPECT_EQ(stored(3), std::nullopt);
 
+  // The count starts again after the read.
+  showMessage(3, 10);
+  EXPECT_EQ(facility_->shown.last().body, u"Ann: Hi"_s);
   cancel(3, std::nullopt);
-  EXPECT_EQ(facility_->cancelled, (QList<int>{5, 9}));
+  EXPECT_EQ(facility_->cancelled, (QList<int>{choir, choir}));
   EXPECT_EQ(stored(3), std::nullopt);
 }
 
-TEST_F(LocalNotificationsServiceTest, OverlappingShowsOfOneChatKeepEveryPair) {
-  // Both shows start before either has read the chat's list; neither may overwrite the other's pair.
+TEST_F(LocalNotificationsServiceTest, OverlappingShowsOfOneChatCountEveryMessageAndShowOnlyTheNewest) {
+  // The later shows start while the first holds the chat's entry; none may overwrite another's count, and of
+  // those queued only the newest is asked of the desktop.
   runAsync([&]() -> QCoro::Task<> {
     auto first = service_->show(u"a"_s, 3, u"e5"_s, 5, std::nullopt, std::nullopt);
-    auto second = service_->show(u"b"_s, 3, u"e9"_s, 9, std::nullopt, std::nullopt);
-    auto cancelling = service_->cancelForChat(3, 5);
+    auto second = service_->show(u"b"_s, 3, u"e7"_s, 7, std::nullopt, std::nullopt);
+    auto third = service_->show(u"c"_s, 3, u"e9"_s, 9, std::nullopt, std::nullopt);
+    auto late = service_->show(u"x"_s, 3, u"e8"_s, 8, std::nullopt, std::nullopt);
     co_await std::move(first);
     co_await std::move(second);
-    co_await std::move(cancelling);
+    co_await std::move(third);
+    co_await std::move(late);
   });
-  EXPECT_EQ(facility_->cancelled, QList<int>{5});
-  EXPECT_EQ(stored(3), std::optional<QString>(u"[[9,9]]"_s));
+  QStringList bodies;
+  for (const auto& shown : facility_->shown) bodies << shown.body;
+  EXPECT_EQ(bodies, (QStringList{u"a"_s, u"c\n3 new"_s})) << "message 8 came after 9 and is not news";
+
+  runAsync([&]() -> QCoro::Task<> {
+    auto newer = service_->show(u"d"_s, 3, u"e10"_s, 10, std::nullopt, std::nullopt);
+    auto reading = service_->cancelForChat(3, 9);
+    co_await std::move(newer);
+    co_await std::move(reading);
+  });
+  EXPECT_EQ(facility_->shown.last().body, u"d\n4 new"_s);
+  EXPECT_TRUE(facility_->cancelled.isEmpty()) << "the read stops short of the message shown";
 }
 
 TEST_F(LocalNotificationsServiceTest, ShowBuildsTheNotificationAndItsPayload) {
@@ -76,7 +117,8 @@ TEST_F(LocalNotificationsServiceTest, ShowBuildsTheNotificationAndItsPayload) {
   });
   ASSERT_EQ(facility_->shown.size(), 2);
   const auto& chat = facility_->shown.at(0);
-  EXPECT_EQ(chat.id, 4);
+  EXPECT_EQ(chat.id, notificationIdFor(std::nullopt, u"chat:3"_s))
+      << "the chat's id, the same in a later process that withdraws it";
   EXPECT_EQ(chat.title, u"Choir"_s);
   EXPECT_EQ(chat.body, u"Ann: Hi"_s);
   EXPECT_EQ(chat.sound, u"ms-winsoundevent:Notification.IM"_s);
@@ -100,14 +142,18 @@ TEST_F(LocalNotificationsServiceTest, AFailedShowIsNotRememberedNorWithdrawn) {
   EXPECT_TRUE(facility_->cancelled.isEmpty());
 }
 
-TEST_F(LocalNotificationsServiceTest, ACorruptListReadsAsEmpty) {
-  runAsync([&]() { return kv_->setString(u"notif.shown.3"_s, u"[[5,\"x\"]]"_s); });
+TEST_F(LocalNotificationsServiceTest, ACorruptEntryReadsAsNone) {
+  runAsync([&]() { return kv_->setString(u"notif.shown.3"_s, u"[5,\"x\",2]"_s); });
   showMessage(3, 9);
-  EXPECT_EQ(stored(3), std::optional<QString>(u"[[9,9]]"_s));
-  EXPECT_TRUE(parseShownNotifications(u"{\"a\":1}"_s).isEmpty());
-  // Numbers beyond their field make the list corrupt, not wrapped.
-  EXPECT_TRUE(parseShownNotifications(u"[[18446744073709551615,1]]"_s).isEmpty());
-  EXPECT_TRUE(parseShownNotifications(u"[[5,4294967297]]"_s).isEmpty());
+  EXPECT_EQ(facility_->shown.last().body, u"Ann: Hi"_s) << "counted from one";
+  EXPECT_EQ(parseShownNotification(stored(3)),
+            std::optional(ShownChatNotification{9, facility_->shown.last().id, 1}));
+  for (const QString& corrupt :
+       {u"{\"a\":1}"_s, u"[[5,5],[9,9]]"_s, u"[5,5,0]"_s,
+        // Numbers beyond their field make the entry corrupt, not wrapped.
+        u"[18446744073709551615,1,1]"_s, u"[5,4294967297,1]"_s, u"[5,1,4294967297]"_s}) {
+    EXPECT_EQ(parseShownNotification(corrupt), std::nullopt) << corrupt.toStdString();
+  }
 }
 
 TEST_F(LocalNotificationsServiceTest, ClicksAndTheLaunchOpenOnlyAllowedRoutes) {

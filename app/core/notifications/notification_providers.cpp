@@ -1,13 +1,23 @@
 #include "app/core/notifications/notification_providers.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/l10n_providers.h"
+
+#include "foundation/di/provider_container.h"
+
 namespace halvoren {
 
 const foundation::Provider<std::shared_ptr<LocalNotificationsService>> localNotificationsServiceProvider =
     foundation::Provider<std::shared_ptr<LocalNotificationsService>>::keepAlive(
         QStringLiteral("localNotificationsServiceProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<LocalNotificationsService>(ref.watch(desktopNotificationsProvider),
-                                                             ref.watch(kvDaoProvider),
-                                                             ref.watch(notificationAppIconFileProvider));
+          // Read at each show: the language may change while the service lives.
+          foundation::ProviderContainer* container = &ref.container();
+          UnreadCountLine countLine = [container](int count) {
+            return container->read(localizationsOutsideScreensProvider)->notificationsUnreadCount(count);
+          };
+          return std::make_shared<LocalNotificationsService>(
+              ref.watch(desktopNotificationsProvider), ref.watch(kvDaoProvider),
+              ref.watch(notificationAppIconFileProvider), std::move(countLine));
         });
 
 const foundation::Provider<GateContext> gateContextProvider = foundation::Provider<GateContext>::keepAlive(

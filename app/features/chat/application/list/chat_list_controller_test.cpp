@@ -405,14 +405,20 @@ TEST_F(ChatListControllerTest, AReadChatWithdrawsItsNotificationsAndNewMediaAreP
   };
   open();
   auto kv = container->read(kvDaoProvider);
-  runTask(kv->setString(u"notif.shown.1"_s, u"[[500,11],[501,12]]"_s));
-  runTask(kv->setString(u"notif.shown.2"_s, u"[[40,21]]"_s));
+  // Chat 1's notification shows message 501, chat 2's message 40.
+  runTask(kv->setString(u"notif.shown.1"_s, u"[501,11,2]"_s));
+  runTask(kv->setString(u"notif.shown.2"_s, u"[40,21,1]"_s));
 
-  ChatActivityEvent cleared{.chatId = 1, .unreadCount = 0, .lastMessageId = 500};
+  ChatActivityEvent cleared{.chatId = 1, .unreadCount = 1, .lastMessageId = 500};
   cleared.kind = u"CLEAR"_s;
   publishUser(cleared);
   settle();
-  EXPECT_EQ(notifications->cancelled, QList<int>{11}) << "only what the read covers";
+  EXPECT_TRUE(notifications->cancelled.isEmpty()) << "only what the read covers";
+  cleared.lastMessageId = 501;
+  cleared.unreadCount = 0;
+  publishUser(cleared);
+  settle();
+  EXPECT_EQ(notifications->cancelled, QList<int>{11});
   controller()->clearUnread(2);
   settle();
   EXPECT_EQ(notifications->cancelled, (QList<int>{11, 21}));

@@ -27,6 +27,7 @@
 #include "app/features/chat/application/outbox/message_outbox_providers.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "bench/bench_process.h"
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
@@ -128,16 +129,7 @@ QString benchDirectoryTemplate() {
                                      : QDir::tempPath() + u"/bench_chat_burst-XXXXXX"_s;
 }
 
-// Runs the event loop until `done` holds (checked on every turn) or 30 s have passed.
-bool runUntil(const std::function<bool()>& done) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done()) {
-    if (waited.elapsed() > 30'000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
+using halvoren::bench::runUntil;
 
 // One open chat with 50 messages shown, in its own container, database and transport.
 struct OpenChat {

@@ -19,6 +19,7 @@
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/l10n/locale_resolution.h"
+#include "bench/bench_process.h"
 #include "bench/list_scroll_sweep.h"
 #include "bench/widget_bench_support.h"
 
@@ -49,14 +50,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr QSize kWindow{1280, 800};
 
-double residentMb() {
-  QFile status(u"/proc/self/status"_s);
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  }
-  return 0;
-}
+using halvoren::bench::residentMb;
 
 ChatMessage message(qint64 id) {
   ChatMessage m;

@@ -10,6 +10,7 @@
 
 #include "foundation/reactive/stream.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
 
 #include <optional>
@@ -29,18 +30,24 @@ class AppLifecycleSource {
   virtual Stream<AppLifecycleState> changes() = 0;
 };
 
-// The application is resumed while one of its windows is active, inactive while none is, hidden while the
-// platform hides it and paused while it is suspended. It reports the state it finds when it is made, and every
-// change after that; nothing before the application has shown a window.
-class QtAppLifecycleSource final : public AppLifecycleSource {
+// The application is resumed while one of its windows is active, inactive while none is but one is on
+// screen, hidden while none is on screen (minimised, hidden by the client or the platform) and paused while it
+// is suspended. It reports the state it finds when it is made, and every change after that; nothing before the
+// application has shown a window.
+class QtAppLifecycleSource final : public QObject, public AppLifecycleSource {
  public:
   QtAppLifecycleSource();
   ~QtAppLifecycleSource() override;
   std::optional<AppLifecycleState> reportedState() const override { return reported_; }
   Stream<AppLifecycleState> changes() override { return controller_.stream(); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void update();
+
+  bool updateQueued_ = false;
 
   std::optional<AppLifecycleState> reported_;
   StreamController<AppLifecycleState> controller_;

@@ -1,6 +1,6 @@
 // ctest-label: realtime (the window system's events reach the application through the real event loop)
 // The application's lifecycle as Qt tells it: a client whose window is already in front when it first asks
-// counts as in front.
+// counts as in front, and one whose every window is minimised or hidden counts as hidden.
 #include "foundation/ports/app_lifecycle_source.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,27 @@ TEST_F(QtAppLifecycleSourceTest, AWindowAlreadyInFrontCountsAsInFrontFromTheStar
   QtAppLifecycleSource source;
   EXPECT_EQ(source.reportedState(), std::optional(AppLifecycleState::resumed))
       << "reported " << describe(source.reportedState()).toStdString();
+}
+
+TEST_F(QtAppLifecycleSourceTest, MinimisingOrHidingEveryWindowIsHiddenAndShowingOneAgainIsNot) {
+  ASSERT_TRUE(showInFront()) << "the platform never activated the window";
+  QtAppLifecycleSource source;
+  QList<AppLifecycleState> heard;
+  Subscription s = source.changes().listen([&](AppLifecycleState state) { heard << state; });
+
+  window.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return source.reportedState() == AppLifecycleState::hidden; }))
+      << "minimised: " << describe(source.reportedState()).toStdString();
+  window.setWindowState(Qt::WindowNoState);
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return source.reportedState() == AppLifecycleState::resumed; }))
+      << "shown again: " << describe(source.reportedState()).toStdString();
+  window.hide();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return source.reportedState() == AppLifecycleState::hidden; }))
+      << "hidden: " << describe(source.reportedState()).toStdString();
+  ASSERT_FALSE(heard.isEmpty());
+  for (qsizetype i = 1; i < heard.size(); ++i)
+    EXPECT_NE(heard[i], heard[i - 1]) << "each change is told once, at " << i;
 }
 
 }  // namespace

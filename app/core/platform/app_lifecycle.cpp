@@ -35,4 +35,10 @@ const foundation::Provider<bool> appResumedProvider = foundation::Provider<bool>
     QStringLiteral("appResumedProvider"),
     [](foundation::Ref& ref) { return ref.watch(appLifecycleProvider) == AppLifecycleState::resumed; });
 
+const foundation::Provider<bool> appOnScreenProvider =
+    foundation::Provider<bool>::keepAlive(QStringLiteral("appOnScreenProvider"), [](foundation::Ref& ref) {
+      const AppLifecycleState state = ref.watch(appLifecycleProvider);
+      return state == AppLifecycleState::resumed || state == AppLifecycleState::inactive;
+    });
+
 }  // namespace halvoren

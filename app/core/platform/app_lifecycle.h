@@ -2,6 +2,7 @@
 // one yet. Background services pause, resume or change their manner with it.
 //
 //   bool inFront = container.read(appResumedProvider);                      // tells only on flips
+//   bool seen = container.read(appOnScreenProvider);                        // in front or behind another
 //   bool known = container.read(appLifecycleProvider.notifier())->stateKnown();
 //
 // Until the platform reports a state, the application is assumed resumed and stateKnown() is false.
@@ -38,5 +39,8 @@ extern const foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource
 extern const foundation::NotifierProvider<AppLifecycle> appLifecycleProvider;
 
 extern const foundation::Provider<bool> appResumedProvider;
+
+// Whether a window of the client is on screen, active or not (resumed or inactive); tells only on flips.
+extern const foundation::Provider<bool> appOnScreenProvider;
 
 }  // namespace halvoren

@@ -17,11 +17,11 @@ constexpr foundation::Duration kPollPeriod = 45s;
 
 OnlinePresenceController::OnlinePresenceController(std::shared_ptr<foundation::Clock> clock,
                                                    std::shared_ptr<PresenceRepository> repository,
-                                                   bool foreground)
+                                                   bool onScreen)
     : StateNotifier(PresenceState()),
       clock_(std::move(clock)),
       repository_(std::move(repository)),
-      foreground_(foreground) {}
+      onScreen_(onScreen) {}
 
 void OnlinePresenceController::onDispose() {
   fetchTimer_.cancel();
@@ -59,9 +59,9 @@ void OnlinePresenceController::unregisterInterest(qint64 userId) {
   }
 }
 
-void OnlinePresenceController::setForeground(bool resumed) {
-  foreground_ = resumed;
-  if (resumed) {
+void OnlinePresenceController::setOnScreen(bool onScreen) {
+  onScreen_ = onScreen;
+  if (onScreen) {
     if (!mounted() || interested_.isEmpty()) return;
     spawnRefresh();
     ensurePollTimer();
@@ -111,7 +111,7 @@ void OnlinePresenceController::publishFetched(const QList<PresenceEntry>& entrie
 }
 
 void OnlinePresenceController::ensurePollTimer() {
-  if (foreground_ && !pollTimer_.isActive()) {
+  if (onScreen_ && !pollTimer_.isActive()) {
     pollTimer_ = clock_->periodic(kPollPeriod, [this] { spawnRefresh(); });
   }
 }

@@ -2,8 +2,8 @@
 //
 // Views do not call it directly: watching userOnlineProvider(userId) registers the interest (through
 // presenceInterestProvider) and the interest ends when the last watcher goes. A burst of new interests gives
-// one request 250 ms after the last of them; while the app is in the foreground the whole set is refreshed
-// every 45 s, and at once on each return to the foreground.
+// one request 250 ms after the last of them; while a window of the client is on screen (active or behind
+// another program's) the whole set is refreshed every 45 s, and at once when one shows again.
 //
 //   bool online = ref.watch(userOnlineProvider(42));
 //
@@ -35,12 +35,12 @@ namespace halvoren {
 class OnlinePresenceController : public foundation::StateNotifier<PresenceState> {
  public:
   OnlinePresenceController(std::shared_ptr<foundation::Clock> clock,
-                           std::shared_ptr<PresenceRepository> repository, bool foreground = true);
+                           std::shared_ptr<PresenceRepository> repository, bool onScreen = true);
 
   void registerInterest(qint64 userId);
   void unregisterInterest(qint64 userId);
-  // The application went to (true) or left (false) the foreground.
-  void setForeground(bool resumed);
+  // A window of the client came on screen (true) or none is left there (false: minimised, hidden).
+  void setOnScreen(bool onScreen);
   // The realtime connection is up (true) or not (false). Only a drop after it was up counts as lost: the
   // start of the process, before the first connection, is not.
   void setRealtimeConnected(bool connected);
@@ -70,7 +70,7 @@ class OnlinePresenceController : public foundation::StateNotifier<PresenceState>
   foundation::Timer fetchTimer_;
   foundation::Duration lastNewInterest_{0};  // on clock_->elapsed()
   foundation::Timer pollTimer_;
-  bool foreground_;
+  bool onScreen_;
   bool everConnected_ = false;
   bool realtimeLost_ = false;
 };

@@ -1,3 +1,4 @@
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/features/presence/application/presence_providers.h"
 #include "foundation/async/fake_clock.h"
@@ -5,6 +6,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
+#include "foundation/ports/app_lifecycle_source.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/testing/run_async.h"
 
@@ -31,14 +33,6 @@ using foundation::FakeClock;
 using foundation::FakeReply;
 using foundation::Json;
 
-class ResumedFlag : public foundation::StateNotifier<bool> {
- public:
-  ResumedFlag() : StateNotifier(true) {}
-  void set(bool resumed) { setState(resumed); }
-};
-inline const auto testResumedProvider =
-    foundation::NotifierProvider<ResumedFlag>::keepAlive(QStringLiteral("testResumedProvider"));
-
 QList<qint64> requestedIds(const foundation::TransportRequest& request) {
   QList<qint64> ids;
   for (const auto& value : QUrlQuery(request.url).allQueryItemValues(QStringLiteral("userIds"))) {
@@ -63,8 +57,10 @@ class PresenceTest : public ::testing::Test {
       foundation::StreamOptions{.broadcast = true}};
   std::unique_ptr<foundation::ProviderContainer> container;
   std::map<qint64, foundation::Subscription> watchers;
+  std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle;
 
   void SetUp() override {
+    lifecycle = std::make_shared<foundation::FakeAppLifecycleSource>();
     transport->setResponder([this](const foundation::TransportRequest& request) {
       if (serverDown) return FakeReply::fail(foundation::HttpErrorKind::connectionError);
       Json presences = Json::array();
@@ -93,7 +89,8 @@ class PresenceTest : public ::testing::Test {
         centrifugoConnectionStateProvider.overrideWith(
             [socketStream](foundation::Ref&) { return socketStream; }),
         foundation::clockProvider.overrideWithValue(sharedClock),
-        appResumedProvider.overrideWith([](foundation::Ref& ref) { return ref.watch(testResumedProvider); }),
+        appLifecycleSourceProvider.overrideWithValue(
+            std::shared_ptr<foundation::AppLifecycleSource>(lifecycle)),
     });
   }
   void TearDown() override {
@@ -129,8 +126,8 @@ class PresenceTest : public ::testing::Test {
     socket.add(state);
     clock->advance(0ms);
   }
-  void setResumed(bool resumed) {
-    container->read(testResumedProvider.notifier())->set(resumed);
+  void report(AppLifecycleState state) {
+    lifecycle->report(state);
     clock->advance(0ms);
   }
 };
@@ -183,19 +180,42 @@ TEST_F(PresenceTest, PollsTheCurrentInterestEvery45SecondsAndStopsWithTheLastVie
   EXPECT_EQ(clock->pendingTimerCount(), 0);
 }
 
-TEST_F(PresenceTest, BackgroundStopsPollingAndReturningRefreshesAtOnce) {
+// No window on screen (minimised, hidden, the client suspended): the poll stops, and a window that shows
+// again refreshes at once.
+TEST_F(PresenceTest, NoWindowOnScreenStopsPollingAndShowingOneRefreshesAtOnce) {
+  for (const AppLifecycleState away : {AppLifecycleState::hidden, AppLifecycleState::paused}) {
+    SCOPED_TRACE(toString(away).toStdString());
+    restart();
+    const qsizetype before = requests().size();  // the transport keeps the earlier cases' requests
+    server = {{5, true}};
+    watch(5);
+    clock->advance(250ms);
+    report(away);
+    clock->advance(5min);
+    EXPECT_EQ(requests().size(), before + 1);
+    server[5] = false;
+    report(AppLifecycleState::inactive);
+    EXPECT_EQ(requests().size(), before + 2) << "a refresh once a window is on screen again";
+    EXPECT_FALSE(online(5));
+    clock->advance(45s);
+    EXPECT_EQ(requests().size(), before + 3) << "and the poll restarted";
+  }
+}
+
+// A window on screen behind another program's still shows the dots: someone who leaves meanwhile turns
+// offline at the next poll, not only when the window is activated again.
+TEST_F(PresenceTest, AWindowOnScreenThatIsNotTheActiveOneKeepsPolling) {
   server = {{5, true}};
   watch(5);
   clock->advance(250ms);
-  setResumed(false);
-  clock->advance(5min);
-  EXPECT_EQ(requests().size(), 1);
+  ASSERT_TRUE(online(5));
+  report(AppLifecycleState::inactive);
   server[5] = false;
-  setResumed(true);
-  EXPECT_EQ(requests().size(), 2) << "a refresh on return to the foreground";
-  EXPECT_FALSE(online(5));
   clock->advance(45s);
-  EXPECT_EQ(requests().size(), 3) << "and the poll restarted";
+  EXPECT_EQ(requests().size(), 2) << "the poll went on";
+  EXPECT_FALSE(online(5)) << "they left while the window was behind another";
+  report(AppLifecycleState::resumed);
+  EXPECT_EQ(requests().size(), 2) << "activating a window already on screen asks nothing more";
 }
 
 TEST_F(PresenceTest, AReplyThatOmitsAUserLeavesTheirFlag) {

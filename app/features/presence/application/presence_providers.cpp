@@ -8,17 +8,18 @@ std::shared_ptr<OnlinePresenceController> makeOnlinePresenceController(foundatio
   auto controller = std::make_shared<OnlinePresenceController>(ref.watch(foundation::clockProvider),
                                                                ref.watch(presenceRepositoryProvider));
   std::weak_ptr<OnlinePresenceController> weak = controller;
-  // Before the lifecycle has reported anything (or while it is not bound) the app counts as resumed.
+  // Before the lifecycle has reported anything (or while it is not bound) the app counts as resumed. A
+  // window behind another program's still shows its dots, so only one that nobody sees stops the poll.
   ref.listen(
-      appResumedProvider,
-      [weak](const std::optional<bool>& previous, bool resumed) {
+      appOnScreenProvider,
+      [weak](const std::optional<bool>& previous, bool onScreen) {
         auto self = weak.lock();
         if (!self) return;
         if (!previous) {
-          if (!resumed) self->setForeground(false);  // the initial reading: nothing to refresh yet
+          if (!onScreen) self->setOnScreen(false);  // the initial reading: nothing to refresh yet
           return;
         }
-        self->setForeground(resumed);
+        self->setOnScreen(onScreen);
       },
       true, [](std::exception_ptr) {});
   // Without a realtime connection (none configured, or it cannot be built) presence is polled as before.

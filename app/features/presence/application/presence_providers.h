@@ -5,7 +5,7 @@
 //   scope_.watch(userOnlineProvider(peerId), [this](bool online) { avatar_->setOnlineDot(online); });
 //   scope_.watch(userPresenceProvider(peerId), [this](const PeerPresence& p) { header_->show(p); });
 //
-// The controller follows the app's foreground state and the realtime connection.
+// The controller follows whether a window of the client is on screen, and the realtime connection.
 // The interest and flag families are disposed with their last watcher; the controller lives for the
 // process. UI thread only.
 #pragma once

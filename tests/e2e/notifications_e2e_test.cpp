@@ -3,7 +3,7 @@
 // the second user writes. The service records one notification with the sender's name and the text; invoking
 // its action, as a click on it does, brings the window forward with that chat open. Then the same on a bus
 // whose notification service is the desktop's own daemon (dunst): it shows the notification on the screen. A
-// window left in front from its start shows the message as the in-app banner instead.
+// window left in front from its start shows the message as the in-app banner instead, with the sender's face.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -141,8 +141,8 @@ TEST_F(NotificationsE2ETest, AMessageToAWindowInTheBackgroundIsANotificationWhos
 }
 
 // The first user's window is in front from its start and stays there, on the chats list: the second user's
-// message is the in-app banner, and nothing goes to the desktop's notification service.
-TEST_F(NotificationsE2ETest, AWindowInFrontFromItsStartShowsAMessageAsABanner) {
+// message is the in-app banner with her face, and nothing goes to the desktop's notification service.
+TEST_F(NotificationsE2ETest, AWindowInFrontFromItsStartShowsAMessageAsABannerWithTheSendersFace) {
   const QString text = QStringLiteral("The keys are at the front desk");
   ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
   a.setNotifications(ClientRun::Notifications::recording);
@@ -163,7 +163,18 @@ TEST_F(NotificationsE2ETest, AWindowInFrontFromItsStartShowsAMessageAsABanner) {
                   .value_or(QString())
                   .contains(QStringLiteral("Мария")))
       << E2ESteps::describe(a);
+  // Her photo, as her chat row shows it, once it has come.
+  const bool face = eventually(
+      [&] {
+        const QRect at = a.widget(QStringLiteral("incoming-message-banner")).value_or(*banner);
+        for (const ClientRun::Picture& picture : a.pictures(at)) {
+          if (picture.state == QStringLiteral("image")) return true;
+        }
+        return false;
+      },
+      15000);
   stepsA_.keep(a, QStringLiteral("4-a-banner-in-front"));
+  EXPECT_TRUE(face) << "the banner shows no photo\n" << E2ESteps::describe(a);
   EXPECT_TRUE(recorder.recorded().empty()) << recorder.recorded().dump();
 }
 

@@ -10,10 +10,12 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/banners/environment_banner.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/toast_entry.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/features/chat/presentation/composer/attach_sheet.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/l10n_providers.h"
@@ -365,6 +367,38 @@ TEST_F(HalvorAppTest, MessagesOfOneChatInARowShowInOneBannerWithTheLatestText) {
   ASSERT_NE(other, nullptr);
   EXPECT_NE(other, entry.data());
   EXPECT_EQ(qobject_cast<IncomingMessageBanner*>(other->content())->message().title, u"Ushers"_s);
+}
+
+// The banner shows the face the chat's row shows: the photo once it has come, and until then the initials on
+// the chat's colour, not a letter of the banner's own.
+TEST_F(HalvorAppTest, TheBannerShowsThePhotoTheChatsRowShows) {
+  open();
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(app.get(), images);
+  SurfaceChatActivity activity;
+  activity.chatId = 6;
+  activity.surface = ChatActivitySurface::inAppBanner;
+  activity.title = u"Anna Petrova"_s;
+  activity.avatarUrl = u"avatars/21/anna.jpg"_s;
+  activity.avatarSeed = 21;
+  activity.preview = u"Hi"_s;
+  presentIncomingMessage(activity, router);
+  clock.advance(300ms);
+  auto* banner = app->findChild<IncomingMessageBanner*>();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_EQ(images->requested.size(), 1) << "the banner asked for no photo";
+  EXPECT_TRUE(images->requested.first().contains(u"21"_s)) << images->requested.first().toStdString();
+
+  const QPoint avatarCentre(12 + 20, banner->height() / 2);
+  const auto initials = banner->findChild<HalvorenAvatar*>();
+  ASSERT_NE(initials, nullptr);
+  EXPECT_EQ(initials->shownInitials(), u"AP"_s) << "the row's initials while the photo loads";
+  images->arrive(images->requested.first(), QColor(Qt::red));
+  clock.flushMicrotasks();
+  foundation::drainMicrotasks();
+  const QImage painted = banner->grab().toImage();
+  EXPECT_EQ(painted.pixelColor(avatarCentre * painted.devicePixelRatio()), QColor(Qt::red))
+      << "the banner's avatar shows " << painted.pixelColor(avatarCentre).name().toStdString();
 }
 
 TEST_F(HalvorAppTest, NoBannerWithoutAMountedRootView) {

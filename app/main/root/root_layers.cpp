@@ -7,6 +7,7 @@
 #include "app/core/notifications/chat_activity_arbiter.h"
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/platform/platform_services.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/banners/environment_banner.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -74,6 +75,13 @@ void presentIncomingMessage(const SurfaceChatActivity& activity,
   message.chatId = activity.chatId;
   message.avatarSeed = activity.avatarSeed.value_or(activity.chatId);
   message.avatarUrl = activity.avatarUrl;
+  // The face the chat's row and the desktop's notification show: the photo, the initials on the chat's
+  // colour until it has come.
+  message.avatar = [](QWidget* parent, const QString& name, qint64 seed, const std::optional<QString>& url) {
+    auto* avatar = new HalvorenAvatar(name, seed, kIncomingMessageAvatarSize, parent);
+    avatar->setAvatarUrl(url);
+    return avatar;
+  };
   std::weak_ptr<foundation::Router> weakRouter = router;
   QPointer<QWidget> window = root->window();
   const qint64 chatId = activity.chatId;

@@ -16,7 +16,7 @@ namespace halvoren {
 namespace {
 constexpr double kRadius = 16;
 constexpr double kPad = 12;
-constexpr double kAvatar = 40;
+constexpr double kAvatar = kIncomingMessageAvatarSize;
 constexpr double kGap = 12;
 constexpr double kLineGap = 2;
 }  // namespace

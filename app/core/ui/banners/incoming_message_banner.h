@@ -6,7 +6,7 @@
 //   showIncomingMessageBannerVia(overlay, {.title = chatTitle, .body = preview, .avatarSeed = chatId},
 //                                [router, chatId] { router->go(chatPath(chatId)); });
 //
-// The avatar area (40 px) shows the widget that `avatar` builds (the kit's avatar control); without one it
+// The avatar area (kIncomingMessageAvatarSize) shows the widget that `avatar` builds (the kit's avatar control); without one it
 // shows a circle in the seeded accent colour with the title's first letter.
 //
 // UI thread only.
@@ -21,6 +21,9 @@ namespace halvoren {
 
 class AppOverlay;
 
+// The edge of the banner's avatar area.
+inline constexpr double kIncomingMessageAvatarSize = 40;
+
 struct IncomingMessage {
   QString title;
   QString body;
@@ -28,7 +31,7 @@ struct IncomingMessage {
   std::optional<qint64> chatId;
   qint64 avatarSeed = 0;
   std::optional<QString> avatarUrl;
-  // Builds the 40 px avatar (given the parent, the title as name, the seed and the URL).
+  // Builds the avatar of kIncomingMessageAvatarSize (given the parent, the title as name, the seed and the URL).
   std::function<QWidget*(QWidget* parent, const QString& name, qint64 seed,
                          const std::optional<QString>& url)>
       avatar;

@@ -13,19 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kVitrineArea = u"[VITRINE-DIAG]"_s;
+const QString kVitrineArea = u"[church]"_s;
 
 QCoro::Task<> rememberVitrine(std::shared_ptr<LastVitrineStore> store, QString slug, QString name) {
   std::exception_ptr failure;
   try {
-    co_await store->save(slug, std::move(name));
+    co_await store->save(std::move(slug), std::move(name));
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
-    foundation::debugPrint(u"[VITRINE-DIAG] save FAILED: "_s + foundation::describeException(failure));
-  } else {
-    foundation::debugPrint(u"[VITRINE-DIAG] last vitrine saved: "_s + slug);
+    foundation::debugPrint(u"[church] could not remember the church page: "_s +
+                           foundation::describeException(failure));
   }
 }
 
@@ -36,8 +35,10 @@ QCoro::Task<> forgetVitrine(std::shared_ptr<LastVitrineStore> store, QString slu
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure)
-    foundation::debugPrint(u"[VITRINE-DIAG] clear FAILED: "_s + foundation::describeException(failure));
+  if (failure) {
+    foundation::debugPrint(u"[church] could not forget the church page: "_s +
+                           foundation::describeException(failure));
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/async/clock.h"
+#include "foundation/async/debug_print.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/http/fake_http_transport.h"
@@ -118,8 +119,12 @@ class ChurchVitrineProvidersTest : public testing::DbTestBase {
 
 TEST_F(ChurchVitrineProvidersTest, TheLastChurchIsForgottenOnlyWhenItNoLongerExists) {
   replies_.insert(u"grace"_s, church("grace", "Grace Church"));
-  ASSERT_TRUE(open(u"grace"_s));
-  EXPECT_EQ(remembered(), (VitrineMemory{u"Grace Church"_s, u"grace"_s}));
+  {
+    foundation::DebugPrintCapture console;
+    ASSERT_TRUE(open(u"grace"_s));
+    EXPECT_EQ(remembered(), (VitrineMemory{u"Grace Church"_s, u"grace"_s}));
+    EXPECT_EQ(console.lines(), QStringList()) << "remembering a church is no news for the console";
+  }
 
   EXPECT_FALSE(open(u"hope"_s)) << "hope answers 404";
   EXPECT_EQ(remembered(), (VitrineMemory{u"Grace Church"_s, u"grace"_s})) << "another church's 404";

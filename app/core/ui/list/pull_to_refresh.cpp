@@ -181,7 +181,7 @@ bool PullToRefresh::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-      if (auto* mouse = static_cast<QMouseEvent*>(event); fromTouchScreen(mouse)) {
+      if (auto* mouse = static_cast<QMouseEvent*>(event); pullsRefresh_ && fromTouchScreen(mouse)) {
         return onTouchMouse(static_cast<QWidget*>(watched), mouse);
       }
       break;
@@ -192,7 +192,7 @@ bool PullToRefresh::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PullToRefresh::onWheel(QWidget* receiver, QWheelEvent* event) {
-  if (!onRefresh_ || (event->modifiers() & Qt::ControlModifier)) return false;
+  if (!onRefresh_ || !pullsRefresh_ || (event->modifiers() & Qt::ControlModifier)) return false;
   const Qt::ScrollPhase phase = event->phase();
   if (phase == Qt::ScrollBegin) return false;
   if (phase == Qt::ScrollMomentum || phase == Qt::ScrollEnd) {

@@ -67,6 +67,10 @@ class PullToRefresh : public QWidget {
   // F5 while the keyboard focus is inside `scope` (and the control is shown) refreshes; the control itself
   // until set. Where scopes nest, the control whose scope is nearest the focus takes it.
   void setShortcutScope(QWidget* scope);
+  // Whether pulling the body refreshes (the default); without, only F5 does, and the indicator still shows
+  // while the refresh runs. For a body whose top is not where a refresh begins: a chat's list pages back
+  // through its history there.
+  void setPullsRefresh(bool pulls) { pullsRefresh_ = pulls; }
 
   // What a release past the threshold does: the indicator shows and turns until the refresh completes.
   // Ignored while a refresh runs or without a refresh.
@@ -116,6 +120,7 @@ class PullToRefresh : public QWidget {
   bool touchPulling_ = false;
   double touchStartY_ = 0;
   bool refreshing_ = false;
+  bool pullsRefresh_ = true;
   foundation::Timer wheelPause_;
   std::unique_ptr<ClockAnimation> retract_;
   double retractFrom_ = 0;

@@ -1,5 +1,7 @@
 #include "app/features/chat/presentation/screen/chat_screen.h"
 
+#include "app/core/ui/list/pull_to_refresh.h"
+
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/platform/platform_providers.h"
@@ -8,6 +10,7 @@
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/application/conversation/chat_controller.h"
 #include "app/features/chat/application/conversation/chat_search_controller.h"
@@ -98,6 +101,11 @@ bool showsUploadRing(const ChatMessage& m) {
           std::holds_alternative<VideoContent>(m.content) || std::holds_alternative<AlbumContent>(m.content));
 }
 
+// The chat's newest page asked for again, for F5.
+QCoro::Task<> reloadChat(std::weak_ptr<ChatController> weak) {
+  if (auto controller = weak.lock()) co_await controller->reload();
+}
+
 }  // namespace
 
 ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, std::function<void()> onBack,
@@ -123,6 +131,10 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
     if (auto controller = weak.lock()) return controller->loadUntilMessage(id, at);
     return []() -> QCoro::Task<bool> { co_return false; }();
   });
+  // F5, wherever the focus is in the window, refreshes the chat in front and not the chats list beside or
+  // behind it. Pulling the list does not: its top pages back through the history.
+  pull_->setOnRefresh([weak] { return reloadChat(weak); });
+  pull_->setShortcutScope(this);
   connect(list_, &MessageList::loadMoreRequested, this, [weak] {
     if (auto controller = weak.lock()) foundation::spawn(controller->loadMore(), kChatArea);
   });
@@ -181,8 +193,12 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   background_ = new ChatBackground(container_, kind.surface(), this);
   content_ = new QWidget();
   background_->setContent(content_);
+  pull_ = new PullToRefresh(content_);
+  pull_->setObjectName(QStringLiteral("chat-refresh"));
+  pull_->setPullsRefresh(false);
   list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container_, uploadProgress_)),
                           content_);
+  pull_->setBody(list_);
   list_->setLabels(labels_, kind.group, kind.channel);
   list_->setUnreadCountAtOpen(args_.unreadCount);
   list_->setClipboard(container_.read(clipboardProvider));
@@ -391,8 +407,9 @@ void ChatScreen::layOut() {
   if (!list_) return;
   const int w = width();
   background_->setGeometry(rect());
-  list_->setGeometry(0, 0, w, height());
+  pull_->setGeometry(0, 0, w, height());
   const double top = listTopInset();
+  pull_->setTopInset(int(top));
   scrim_->setGeometry(0, 0, w, int(top + 16));
   appBar_->setGeometry(0, 0, w, int(kTopBarHeight));
   searchBar_->setGeometry(0, 0, w, int(kSearchBarHeight));

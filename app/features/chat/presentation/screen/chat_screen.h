@@ -48,6 +48,7 @@ class ChatComposeBar;
 class ChatDropOverlay;
 class ChatListLabels;
 class ChatPinnedBanner;
+class PullToRefresh;
 class ChatSearchBar;
 struct ChatScreenKind;
 class ChatWallpaperTopScrim;
@@ -164,6 +165,7 @@ class ChatScreen : public QWidget {
   QWidget* content_;
   ChatMessageActions* actions_ = nullptr;  // owned by the list
   QSet<qint64> blocked_;
+  PullToRefresh* pull_;  // around the list; F5 alone refreshes
   MessageList* list_;
   ChatWallpaperTopScrim* scrim_;
   ChatAppBar* appBar_;

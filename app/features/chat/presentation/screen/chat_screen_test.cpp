@@ -14,6 +14,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/chat/application/conversation/chat_controller_test_support.h"
@@ -160,6 +161,28 @@ TEST_F(ChatScreenTest, TheOpenersTextIsSentOnceAfterTheFirstLoadEvenWhenItReload
   auto reload = container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier())->reload();
   settleScreen();
   EXPECT_EQ(texts(), 1);
+}
+
+// F5 refreshes the chat in front wherever the focus is in it, and not the chats list, which takes an F5 that
+// no screen took (as the window passes it on): the chat asks for its newest page again, the list's refresh
+// does not run.
+TEST_F(ChatScreenTest, F5RefreshesTheOpenChatAndNotTheChatsList) {
+  auto* list = new PullToRefresh(&window_);
+  list->setBody(new QWidget);
+  list->setGeometry(0, 0, 10, 10);
+  list->setShortcutScope(&window_);
+  int listRefreshes = 0;
+  list->setOnRefresh(PullToRefresh::atOnce([&listRefreshes] { ++listRefreshes; }));
+  ChatScreen* screen = show({.chatId = 1});
+  auto* field = screen->findChild<QWidget*>(u"composer-field"_s);
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  const int before = count(kHistory);
+
+  QTest::keyClick(field, Qt::Key_F5);
+  settleScreen();
+  EXPECT_EQ(count(kHistory), before + 1) << "the chat asked for its newest page again";
+  EXPECT_EQ(listRefreshes, 0) << "the chats list behind it refreshed instead";
 }
 
 TEST_F(ChatScreenTest, AThreadNeverShowsTheSearchBarNorTheSearchButton) {

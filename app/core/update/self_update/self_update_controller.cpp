@@ -1,5 +1,6 @@
 #include "app/core/update/self_update/self_update_controller.h"
 
+#include "foundation/async/debounce.h"
 #include "foundation/async/error.h"
 
 namespace halvoren {
@@ -8,6 +9,7 @@ namespace halvoren {
 struct SelfUpdateController::Shared {
   ForcedCheck forcedCheck;
   std::shared_ptr<SelfUpdateDriver> driver;
+  std::shared_ptr<foundation::Clock> clock;
   SelfUpdateController* owner = nullptr;
   foundation::LifetimeToken alive;
   bool cancelRequested = false;
@@ -19,10 +21,12 @@ struct SelfUpdateController::Shared {
   }
 };
 
-SelfUpdateController::SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver)
+SelfUpdateController::SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver,
+                                           std::shared_ptr<foundation::Clock> clock)
     : StateNotifier(SelfUpdateState::idle()), shared_(std::make_shared<Shared>()) {
   shared_->forcedCheck = std::move(forcedCheck);
   shared_->driver = std::move(driver);
+  shared_->clock = std::move(clock);
   shared_->owner = this;
   shared_->alive = lifetimeToken();
 }
@@ -85,9 +89,19 @@ QCoro::Task<SelfUpdateState> SelfUpdateController::run(std::shared_ptr<Shared> s
   if (shared->cancelRequested) token.cancel();
   shared->token = token;
   auto driver = shared->driver;
+  // One per run, so that the first progress of a new attempt shows at once; its pending report dies with it.
+  auto progress = std::make_shared<foundation::Throttler>(*shared->clock, progressInterval);
   // Named first: a temporary owning lambda inside the co_await expression would be destroyed twice (g++ 12).
-  SelfUpdateDriver::Publish publish = [shared](const SelfUpdateState& s) { shared->publish(s); };
+  SelfUpdateDriver::Publish publish = [shared, progress](const SelfUpdateState& s) {
+    if (s.kind != SelfUpdateStateKind::downloading) {
+      progress->cancel();
+      shared->publish(s);
+      return;
+    }
+    progress->call([shared, s] { shared->publish(s); });
+  };
   const SelfUpdateState end = co_await driver->run(*release, token, publish);
+  progress->cancel();
   shared->publish(end);
   co_return end;
 }

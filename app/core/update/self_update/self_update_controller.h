@@ -1,6 +1,10 @@
 // SelfUpdateController: one self-update attempt at a time — find the release (a forced update check), run the
 // platform driver, publish its progress, and relaunch when asked.
 //
+// The driver reports every chunk of the download; the state takes its progress at most every
+// progressInterval (the newest report when the interval ends), so that a screen showing it repaints a few
+// times a second instead of once per chunk. Every other state is published at once.
+//
 //   auto controller = container.read(selfUpdateControllerProvider.notifier());
 //   SelfUpdateState end = co_await controller->start();      // std::nullopt: look the release up first
 //   controller->cancel();
@@ -12,9 +16,11 @@
 #include "app/core/update/self_update/self_update_driver.h"
 #include "app/core/update/self_update/self_update_state.h"
 #include "app/core/update/update_check_result.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/reactive/state_notifier.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,7 +32,10 @@ class SelfUpdateController : public foundation::StateNotifier<SelfUpdateState> {
   // A forced update check (UpdateCheckController::check(true)).
   using ForcedCheck = std::function<QCoro::Task<UpdateCheckResult>()>;
 
-  SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver);
+  static constexpr std::chrono::milliseconds progressInterval{250};
+
+  SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver,
+                       std::shared_ptr<foundation::Clock> clock);
 
   // Joins the run in flight, if any.
   QCoro::Task<SelfUpdateState> start(std::optional<ReleaseChannelEntry> release = std::nullopt);

@@ -5,6 +5,8 @@
 #include "app/core/update/self_update/linux_self_update_driver.h"
 #include "app/core/update/self_update/release_file_fetcher.h"
 
+#include "foundation/di/clock_provider.h"
+
 #include <QtCore/QCoreApplication>
 
 namespace halvoren {
@@ -74,8 +76,8 @@ const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerPro
           SelfUpdateController::ForcedCheck check = [container]() -> QCoro::Task<UpdateCheckResult> {
             return container->read(updateCheckControllerProvider.notifier())->check(/*force=*/true);
           };
-          return std::make_shared<SelfUpdateController>(std::move(check),
-                                                        ref.watch(selfUpdateDriverProvider));
+          return std::make_shared<SelfUpdateController>(std::move(check), ref.watch(selfUpdateDriverProvider),
+                                                        ref.watch(foundation::clockProvider));
         });
 
 const foundation::Provider<std::shared_ptr<const AppStoreLauncher>> appStoreLauncherProvider =

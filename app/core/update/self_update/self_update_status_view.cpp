@@ -59,8 +59,15 @@ SelfUpdateStatusView::SelfUpdateStatusView(SelfUpdateStatusActions actions, QWid
 
 void SelfUpdateStatusView::setState(const SelfUpdateState& state) {
   if (state == state_ && piece_) return;
+  const bool progressOnly = progressBar_ && state_.kind == SelfUpdateStateKind::downloading &&
+                            state.kind == SelfUpdateStateKind::downloading;
   state_ = state;
-  rebuild();
+  if (!progressOnly) {
+    rebuild();
+    return;
+  }
+  progressBar_->setValue(state_.fraction());
+  progressText_->setText(selfUpdateDownloadText(UpdatesStrings::of(this), state_.received, state_.total));
 }
 
 void SelfUpdateStatusView::changeEvent(QEvent* event) {
@@ -77,6 +84,8 @@ void SelfUpdateStatusView::rebuild() {
     piece_->deleteLater();
     piece_ = nullptr;
   }
+  progressBar_ = nullptr;
+  progressText_ = nullptr;
   const auto& l10n = UpdatesStrings::of(this);
   switch (state_.kind) {
     case SelfUpdateStateKind::idle:
@@ -127,12 +136,13 @@ QWidget* SelfUpdateStatusView::downloadingPiece() {
   auto* piece = new QWidget(this);
   piece->setObjectName(QStringLiteral("self-update-downloading"));
   auto* layout = column(piece);
-  auto* bar = new HalvorenProgressBar(piece);
-  bar->setObjectName(QStringLiteral("self-update-progress"));
-  bar->setValue(state_.fraction());
-  layout->addWidget(bar);
+  progressBar_ = new HalvorenProgressBar(piece);
+  progressBar_->setObjectName(QStringLiteral("self-update-progress"));
+  progressBar_->setValue(state_.fraction());
+  layout->addWidget(progressBar_);
   layout->addSpacing(kTextGap);
-  layout->addWidget(statusText(selfUpdateDownloadText(l10n, state_.received, state_.total), piece));
+  progressText_ = statusText(selfUpdateDownloadText(l10n, state_.received, state_.total), piece);
+  layout->addWidget(progressText_);
   layout->addSpacing(kActionGap);
   layout->addWidget(action<SecondaryButton>(QStringLiteral("self-update-cancel"), l10n.selfUpdateCancel(),
                                             actions_.onCancel, piece));

@@ -1,7 +1,8 @@
 // SelfUpdateStatusView: self-update's state as a column — a spinner and a line while checking or installing,
 // a progress bar with sizes and "Cancel" while downloading, "Restart" when ready, a message and its actions
 // after a failure. Each piece is named "self-update-" + a suffix ("downloading", "failed", …); idle shows
-// nothing.
+// nothing. A change of kind replaces the piece; the download's progress moves its bar and sizes in place, so
+// that a press on "Cancel" (or the keyboard focus on it) survives the reports that arrive meanwhile.
 //
 //   auto* view = new SelfUpdateStatusView({.onRetry = retry, .onCancel = cancel, …}, this);
 //   view->setState(container.read(selfUpdateControllerProvider));
@@ -18,6 +19,9 @@
 class QVBoxLayout;
 
 namespace halvoren {
+
+class HalvorenProgressBar;
+class KitLabel;
 
 struct SelfUpdateStatusActions {
   std::function<void()> onRetry;
@@ -50,6 +54,9 @@ class SelfUpdateStatusView : public QWidget {
   SelfUpdateState state_;
   QVBoxLayout* layout_;
   QWidget* piece_ = nullptr;
+  // Of the downloading piece, while it is the one shown.
+  HalvorenProgressBar* progressBar_ = nullptr;
+  KitLabel* progressText_ = nullptr;
 };
 
 }  // namespace halvoren

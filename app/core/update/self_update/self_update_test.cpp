@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -58,7 +60,9 @@ class SelfUpdateTest : public ::testing::Test {
     co_return UpdateCheckResult(self->checkResult);
   }
   std::shared_ptr<SelfUpdateController> controller(std::shared_ptr<SelfUpdateDriver> driver) {
-    auto c = std::make_shared<SelfUpdateController>(forcedCheck(), std::move(driver));
+    auto c = std::make_shared<SelfUpdateController>(
+        forcedCheck(), std::move(driver),
+        std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {}));
     sub = c->addListener(
         [this](const SelfUpdateState&, const SelfUpdateState& next) { published.append(next); });
     return c;
@@ -175,6 +179,64 @@ TEST_F(SelfUpdateTest, DriverOutcomesMapToUpdateOutcomes) {
     }
     EXPECT_FALSE(selfUpdate->isRunning());
   }
+}
+
+// Reports a chunk of 1,000 bytes every 10 ms, as a fast download does, and remembers when it reported what.
+class ChunkDriver final : public SelfUpdateDriver {
+ public:
+  explicit ChunkDriver(foundation::FakeClock& clock) : clock_(clock) {}
+  int chunks = 100;
+  QList<std::pair<foundation::Duration, qint64>> reports;
+
+  QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry entry, foundation::CancelToken,
+                                   Publish publish) override {
+    const qint64 total = chunks * 1000;
+    for (int i = 0; i <= chunks; ++i) {
+      reports.append({clock_.elapsed(), i * 1000});
+      publish(SelfUpdateState::downloading(i * 1000, total));
+      if (i < chunks) co_await clock_.delay(10ms);
+    }
+    co_return SelfUpdateState::readyToRelaunch(entry.version);
+  }
+  QCoro::Task<bool> relaunch() override { co_return false; }
+
+ private:
+  foundation::FakeClock& clock_;
+};
+
+TEST_F(SelfUpdateTest, TheDownloadsProgressReachesTheStateAFewTimesASecondAndNeverLagsBehind) {
+  auto driver = std::make_shared<ChunkDriver>(clock);
+  auto selfUpdate = controller(driver);
+  QList<std::pair<foundation::Duration, SelfUpdateState>> states;
+  auto timed = selfUpdate->addListener([&](const SelfUpdateState&, const SelfUpdateState& next) {
+    states.append({clock.elapsed(), next});
+  });
+  const foundation::Duration begin = clock.elapsed();
+  runAsync(clock, [&] { return selfUpdate->start(release()); });
+
+  QList<std::pair<foundation::Duration, qint64>> progress;
+  for (const auto& [at, state] : states) {
+    if (state.kind == SelfUpdateStateKind::downloading) progress.append({at, state.received});
+  }
+  ASSERT_FALSE(progress.isEmpty());
+  EXPECT_EQ(progress.first(), std::make_pair(begin, qint64(0))) << "the download shows at once";
+  EXPECT_LE(progress.size(), 6) << "1 s of chunks every 10 ms became " << progress.size() << " states";
+  for (qsizetype i = 1; i < progress.size(); ++i) {
+    EXPECT_GE(progress[i].first - progress[i - 1].first, SelfUpdateController::progressInterval)
+        << "two progress states " << (progress[i].first - progress[i - 1].first).count() << " ms apart";
+  }
+  // Whatever was reported shows within one interval, unless the run ended first.
+  const foundation::Duration end = states.last().first;
+  for (const auto& [reportedAt, received] : driver->reports) {
+    const foundation::Duration due = reportedAt + SelfUpdateController::progressInterval;
+    if (due > end) continue;
+    const bool shown = std::any_of(progress.begin(), progress.end(),
+                                   [&](const auto& p) { return p.first <= due && p.second >= received; });
+    EXPECT_TRUE(shown) << received << " bytes reported at " << reportedAt.count()
+                       << " ms were not shown in time";
+  }
+  EXPECT_EQ(states.last().second, SelfUpdateState::readyToRelaunch(u"2.0.0"_s))
+      << "no held progress comes after the end";
 }
 
 TEST(SelfUpdateTextsTest, DownloadSizesInMebibytesWithOneDecimal) {

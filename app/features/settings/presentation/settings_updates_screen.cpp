@@ -64,8 +64,15 @@ SettingsUpdatesScreen::SettingsUpdatesScreen(foundation::ProviderContainer& cont
       if (built_) render();
     });
     scope_.watch(selfUpdateControllerProvider, [this](const SelfUpdateState& state) {
+      // Progress moves the shown bar: a page built again would drop a press on "Cancel" and its focus.
+      const bool progressOnly = statusView_ && selfUpdate_.kind == SelfUpdateStateKind::downloading &&
+                                state.kind == SelfUpdateStateKind::downloading;
       selfUpdate_ = state;
-      if (built_) render();
+      if (progressOnly) {
+        statusView_->setState(state);
+      } else if (built_) {
+        render();
+      }
     });
   }
   render();
@@ -160,6 +167,7 @@ void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout)
     auto* view = new SelfUpdateStatusView(std::move(actions), inner);
     view->setState(selfUpdate_);
     innerLayout->addWidget(view);
+    statusView_ = view;
   }
   auto* again = new SecondaryButton(u.maintenanceCheckNow(), inner);
   again->setObjectName(u"settings-updates-check"_s);
@@ -183,6 +191,7 @@ void SettingsUpdatesScreen::render() {
   const std::optional<AppVersion> version = scope_.read(appVersionProvider);
   const std::shared_ptr<const AppStoreLauncher> launcher = scope_.read(appStoreLauncherProvider);
 
+  statusView_ = nullptr;
   const ScrollPage page = body_->begin(false);
   auto* versionRow = new HalvorenFormRow(s.settingsUpdatesVersion());
   versionRow->setObjectName(u"settings-updates-version"_s);

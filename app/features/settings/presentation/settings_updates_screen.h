@@ -5,8 +5,8 @@
 // - With a channel (an AppImage) the build card names it, and a card between the two says what the update
 //   check found: "Checking for updates…", "Version X is available" with "Update", the newest version, or that
 //   the check failed; "Check now" checks again at once. Opening the screen checks unless a recent result is
-//   known. "Update" hands over to self-update, whose state shows below it: this build carries no installer,
-//   so it ends on the download page.
+//   known. "Update" hands over to self-update, whose state shows below it; its download's progress moves in
+//   place.
 //
 //   adaptivePush(container, this, u"/settings/updates"_s);
 //
@@ -24,6 +24,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <optional>
@@ -33,6 +34,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class RebuiltScrollPage;
+class SelfUpdateStatusView;
 
 class SettingsUpdatesScreen : public QWidget {
   Q_OBJECT
@@ -58,6 +60,8 @@ class SettingsUpdatesScreen : public QWidget {
   bool updating_ = false;
   bool built_ = false;
   RebuiltScrollPage* body_ = nullptr;
+  // The update's status view of the page shown.
+  QPointer<SelfUpdateStatusView> statusView_;
 };
 
 }  // namespace halvoren

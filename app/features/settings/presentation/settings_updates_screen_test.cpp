@@ -1,8 +1,10 @@
 // The updates screen: without an update channel it only names the download page; with one it says what the
 // release manifest holds (a newer version with "Update", the newest version already, a failed check), checks
 // again on demand; an update of a copy that is not an AppImage ends on the download page with self-update's
-// own message, and an AppImage's update shows its status in place of the button until it is restarted.
+// own message; an AppImage's update shows its status in place of the button until it is restarted, and its
+// download's Cancel takes a hand's click and the keyboard while the progress moves.
 #include "app/features/settings/presentation/settings_updates_screen.h"
+#include "app/core/api/api_providers.h"
 #include "app/core/config/config_providers.h"
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
@@ -13,17 +15,46 @@
 #include "app/core/update/update_test_support.h"
 
 #include "foundation/di/clock_provider.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/ports/fake_install_files.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
 
+using namespace std::chrono_literals;
+
+const QByteArray kRunningFile = "the running client";
+
+// The screen over the client's own AppImage driver: a running AppImage in a folder of the test's (named in
+// $APPIMAGE, as the AppImage runtime names it), its file steps and a scripted content-delivery transport.
 class SettingsUpdatesScreenTest : public testing::ScreenFixture {
  protected:
+  SettingsUpdatesScreenTest() {
+    appImage_ = folder_.filePath(u"Halvoren.AppImage"_s);
+    QFile file(appImage_);
+    if (file.open(QIODevice::WriteOnly)) file.write(kRunningFile);
+    qputenv("APPIMAGE", appImage_.toUtf8());
+  }
+  ~SettingsUpdatesScreenTest() override {
+    stop();
+    qunsetenv("APPIMAGE");
+  }
+
   void open(std::optional<UpdateChannel> channel, std::shared_ptr<SelfUpdateDriver> driver = nullptr) {
     std::vector<foundation::Override> o;
     if (driver) o.push_back(selfUpdateDriverProvider.overrideWithValue(std::move(driver)));
+    o.push_back(installFilesProvider.overrideWithValue(files_));
+    o.push_back(httpTransportProvider.overrideWithValue(
+        std::static_pointer_cast<foundation::HttpTransport>(transport_)));
+    o.push_back(applicationExitProvider.overrideWithValue(LinuxAppImageInstaller::ExitApplication([] {})));
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
     // The AppImage driver's download goes through the content-delivery client of the environment.
     o.push_back(appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::prod)));
@@ -45,12 +76,26 @@ class SettingsUpdatesScreenTest : public testing::ScreenFixture {
     auto* line = find<KitLabel>(u"settings-updates-status"_s);
     return line && shown(u"settings-updates-status"_s) ? line->text() : QString();
   }
+  // Runs the fake clock `total` on in steps of `step`, the window handling what each step set in motion.
+  void pass(foundation::Duration total, foundation::Duration step = 10ms) {
+    for (foundation::Duration at{0}; at < total; at += step) {
+      clock_.advance(step);
+      foundation::testing::settleUi();
+    }
+  }
+  SelfUpdateState selfUpdate() const { return container_->read(selfUpdateControllerProvider); }
   QString channelValue() const {
     auto* value =
         qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"settings-updates-channel"_s)->valueWidget());
     return value ? value->text() : QString();
   }
 
+  QTemporaryDir folder_;
+  QString appImage_;
+  std::shared_ptr<foundation::FakeInstallFiles> fakeFiles_ = std::make_shared<foundation::FakeInstallFiles>();
+  std::shared_ptr<foundation::InstallFiles> files_ = fakeFiles_;
+  std::shared_ptr<foundation::FakeHttpTransport> transport_ =
+      std::make_shared<foundation::FakeHttpTransport>(clock_);
   std::shared_ptr<testing::ScriptedManifestSource> source_ =
       std::make_shared<testing::ScriptedManifestSource>(clock_);
   QList<QUrl> opened_;
@@ -117,6 +162,7 @@ TEST_F(SettingsUpdatesScreenTest, CheckNowReadsTheManifestAgain) {
 
 TEST_F(SettingsUpdatesScreenTest, AnUpdateEndsOnTheDownloadPageWithSelfUpdatesMessage) {
   source_->body = testing::manifestWith(u"linux-appimage"_s, testing::appImageEntry(u"3.5.0"_s));
+  QFile::remove(appImage_);  // a copy that is no AppImage file
   open(UpdateChannel::linuxAppImage);
   ASSERT_TRUE(shown(u"settings-updates-update"_s));
   click(u"settings-updates-update"_s);
@@ -148,6 +194,91 @@ TEST_F(SettingsUpdatesScreenTest, AnAppImagesUpdateShowsItsStatusInPlaceOfTheBut
   click(u"self-update-restart"_s);
   EXPECT_TRUE(shown(u"self-update-ready"_s));
   EXPECT_FALSE(shown(u"self-update-restart"_s));
+}
+
+// A download of an 8 MB release that takes 2 s, reporting a chunk every 20 ms.
+class SettingsUpdatesDownloadTest : public SettingsUpdatesScreenTest {
+ protected:
+  void startDownload() {
+    source_->body = testing::manifestWith(u"linux-appimage"_s, testing::appImageEntry(u"3.5.0"_s));
+    transport_->enqueue(
+        foundation::FakeReply::bytes(200, QByteArray(8 * 1024 * 1024, 'x')).withChunks(100, 20ms));
+    open(UpdateChannel::linuxAppImage);
+    click(u"settings-updates-update"_s);
+    pass(100ms);
+    ASSERT_EQ(selfUpdate().kind, SelfUpdateStateKind::downloading);
+  }
+  // The download's line ("Downloading… 2.4 MB of 8.0 MB").
+  QString progressText() const {
+    auto* piece = find(u"self-update-downloading"_s);
+    auto* text = piece ? piece->findChild<KitLabel*>(u"self-update-text"_s) : nullptr;
+    return text ? text->text() : QString();
+  }
+  // A cancelled download returns to the offer, the AppImage as it was and nothing left beside it.
+  void expectCancelled() {
+    pass(500ms);
+    EXPECT_EQ(selfUpdate().kind, SelfUpdateStateKind::idle)
+        << "the download was not cancelled: " << selfUpdate().received << " bytes so far";
+    EXPECT_TRUE(shown(u"settings-updates-update"_s));
+    QFile file(appImage_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kRunningFile);
+    EXPECT_TRUE(
+        QDir(folder_.path()).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+  }
+};
+
+// A hand holds the button about 150 ms, during which the download reports several chunks: the press and the
+// release go to the window, which hands them to the widget under the pointer, as the system's do.
+TEST_F(SettingsUpdatesDownloadTest, CancelHeld150MsWhileTheProgressMovesCancelsTheDownload) {
+  startDownload();
+  pass(100ms);
+  auto* cancel = find(u"self-update-cancel"_s);
+  ASSERT_TRUE(cancel && shown(u"self-update-cancel"_s));
+  QWindow* window = window_->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint at = cancel->mapTo(window_.get(), cancel->rect().center());
+  const QString before = progressText();
+  QTest::mousePress(window, Qt::LeftButton, {}, at);
+  pass(150ms);
+  const QString during = progressText();
+  QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+  foundation::testing::settleUi();
+  ASSERT_NE(before, during) << "no progress arrived while the button was held: the test proves nothing";
+  EXPECT_EQ(transport_->queuedReplies(), 0);
+  expectCancelled();
+}
+
+// From the top of the screen the keyboard reaches Cancel with Tab while the progress moves, and Space on it
+// cancels.
+TEST_F(SettingsUpdatesDownloadTest, TabReachesCancelWhileTheProgressMovesAndSpaceCancels) {
+  startDownload();
+  QApplication::setActiveWindow(window_.get());
+  window_->setFocus();
+  const int focusable = int(window_->findChildren<QWidget*>().size());
+  QWidget* reached = nullptr;
+  for (int tabs = 0; tabs < focusable && !reached; ++tabs) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), Qt::Key_Tab);
+    pass(100ms);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->objectName() == u"self-update-cancel"_s) reached = focus;
+  }
+  ASSERT_NE(reached, nullptr) << "Tab never reached Cancel; the focus ended on "
+                              << (QApplication::focusWidget()
+                                      ? QApplication::focusWidget()->objectName().toStdString()
+                                      : std::string("nothing"));
+  // The focus stays on Cancel while the download goes on.
+  const QString before = progressText();
+  pass(300ms);
+  ASSERT_NE(progressText(), before)
+      << "no progress arrived while Cancel had the focus: the test proves nothing";
+  ASSERT_EQ(QApplication::focusWidget(), reached)
+      << "a progress report took the focus away from Cancel, to "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                      : std::string("nothing"));
+  ASSERT_EQ(selfUpdate().kind, SelfUpdateStateKind::downloading) << "the download ended before Cancel";
+  QTest::keyClick(reached, Qt::Key_Space);
+  expectCancelled();
 }
 
 }  // namespace

@@ -49,9 +49,11 @@ QCoro::Task<AppUpdateOutcome> AppUpdater::update() {
     case SelfUpdateStateKind::idle:
       co_return AppUpdateOutcome::cancelled;
     case SelfUpdateStateKind::failed: {
+      // A copy that cannot update itself, or no release to install: the page is what "Update" means here.
+      // A folder that took no file is shown in place with the page among its actions, for the member to
+      // open when asked.
       const auto kind = end->failure ? end->failure->kind : SelfUpdateFailureKind::installFailed;
-      if (kind == SelfUpdateFailureKind::unsupported || kind == SelfUpdateFailureKind::notWritable ||
-          kind == SelfUpdateFailureKind::noRelease) {
+      if (kind == SelfUpdateFailureKind::unsupported || kind == SelfUpdateFailureKind::noRelease) {
         launcher->openDownloadPage();
         co_return AppUpdateOutcome::fallbackOpened;
       }

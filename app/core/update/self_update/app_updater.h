@@ -2,9 +2,11 @@
 //
 //   AppUpdateOutcome outcome = co_await container.read(appUpdaterProvider)->update();
 //
-// Without an update channel (an install that is no AppImage) it opens the download page and answers fallbackOpened. With one it
-// runs self-update and maps its end; a failure self-update cannot get past (unsupported, not writable, no
-// release) or an exception opens the download page too. UI thread only; holds what it needs by shared_ptr.
+// Without an update channel (an install that is no AppImage) it opens the download page and answers
+// fallbackOpened. With one it runs self-update and maps its end; a failure self-update cannot get past (a
+// copy that cannot update itself, no release) or an exception opens the download page too. A folder that
+// takes no file is left to the status view that shows it, whose "Open the download page" opens it when the
+// member asks. UI thread only; holds what it needs by shared_ptr.
 #pragma once
 
 #include "app/core/config/app_distribution.h"

@@ -1,6 +1,20 @@
 #include "app/core/update/self_update/linux_self_update_driver.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace halvoren {
+
+namespace {
+
+// The installer passes a failed write on as the file's error text, which Qt (and the file steps, through
+// the system's own text) spell for a full disk as the system error ENOSPC reads.
+bool saysDiskIsFull(const QString& error) {
+  return error.contains(qt_error_string(ENOSPC), Qt::CaseInsensitive) ||
+         error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive);
+}
+
+}  // namespace
 
 SelfUpdateState LinuxSelfUpdateDriver::stateOf(const InstallResult& result,
                                                const ReleaseChannelEntry& release) {
@@ -16,6 +30,8 @@ SelfUpdateState LinuxSelfUpdateDriver::stateOf(const InstallResult& result,
     case InstallResultKind::failed:
       return failed(SelfUpdateFailureKind::installFailed, QStringLiteral("install"), result.error);
     case InstallResultKind::downloadFailed:
+      if (saysDiskIsFull(result.error))
+        return failed(SelfUpdateFailureKind::diskFull, std::nullopt, result.error);
       return failed(SelfUpdateFailureKind::downloadFailed, std::nullopt, result.error);
     case InstallResultKind::checksumMismatch:
       return failed(SelfUpdateFailureKind::checksumMismatch);

@@ -1,6 +1,6 @@
 // LinuxSelfUpdateDriver: self-update of a Linux AppImage — the installer's download progress published as
 // downloading states, its result turned into the final state (ready to relaunch, idle after a cancel, or a
-// failure of the matching kind carrying the release).
+// failure of the matching kind carrying the release; a download that a full disk stopped is diskFull).
 //
 //   auto driver = std::make_shared<LinuxSelfUpdateDriver>(installer);
 //   SelfUpdateState end = co_await driver->run(release, token, publish);

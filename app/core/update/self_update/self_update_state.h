@@ -26,6 +26,8 @@ enum class SelfUpdateFailureKind {
   installFailed,
   signatureMismatch,
   permissionDenied,
+  // The download stopped because the AppImage's disk has no room left for it.
+  diskFull,
 };
 
 struct SelfUpdateFailure {

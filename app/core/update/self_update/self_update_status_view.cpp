@@ -189,6 +189,7 @@ QWidget* SelfUpdateStatusView::failedPiece() {
     case SelfUpdateFailureKind::checksumMismatch:
     case SelfUpdateFailureKind::downloadFailed:
     case SelfUpdateFailureKind::installFailed:
+    case SelfUpdateFailureKind::diskFull:
       layout->addWidget(action<PrimaryButton>(retryKey, l10n.selfUpdateTryAgain(), actions_.onRetry, piece));
       layout->addSpacing(kBetweenActions);
       layout->addWidget(action<SecondaryButton>(manualKey, l10n.selfUpdateDownloadManually(),

@@ -1,5 +1,6 @@
 #include "app/core/update/self_update/app_store_launcher.h"
 #include "app/core/update/self_update/app_updater.h"
+#include "app/core/update/self_update/linux_self_update_driver.h"
 #include "app/core/update/self_update/self_update_controller.h"
 #include "app/core/update/self_update/self_update_texts.h"
 #include "app/l10n/locale_resolution.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -160,7 +163,7 @@ TEST_F(SelfUpdateTest, DriverOutcomesMapToUpdateOutcomes) {
       {SelfUpdateState::failed({SelfUpdateFailureKind::checksumMismatch}, release()), false,
        AppUpdateOutcome::selfUpdateFailed, 0},
       {SelfUpdateState::failed({SelfUpdateFailureKind::notWritable, u"/opt"_s}, release()), false,
-       AppUpdateOutcome::fallbackOpened, 1},
+       AppUpdateOutcome::selfUpdateFailed, 0},
       {std::nullopt, true, AppUpdateOutcome::selfUpdateFailed, 0},
   };
   for (const auto& c : cases) {
@@ -252,6 +255,32 @@ TEST(SelfUpdateTextsTest, DownloadSizesInMebibytesWithOneDecimal) {
             u"No write access to /opt/apps. Download the new version manually."_s);
   EXPECT_EQ(selfUpdateFailureText(en, {SelfUpdateFailureKind::notWritable}),
             u"No write access to . Download the new version manually."_s);
+  EXPECT_EQ(selfUpdateFailureText(ru, {SelfUpdateFailureKind::diskFull}),
+            u"На диске не осталось места для обновления. Освободите место и попробуйте ещё раз."_s);
+}
+
+// A download the disk refused reads as a full disk, whichever step met it; a network failure does not.
+TEST(SelfUpdateDriverTest, AFullDiskIsToldApartFromOtherDownloadFailures) {
+  struct Case {
+    QString error;
+    SelfUpdateFailureKind kind;
+  };
+  const Case cases[] = {
+      {u"Cannot write the download: No space left on device"_s, SelfUpdateFailureKind::diskFull},
+      {u"release file could not be written: "_s + QString::fromLocal8Bit(std::strerror(ENOSPC)),
+       SelfUpdateFailureKind::diskFull},
+      {u"connection reset by peer"_s, SelfUpdateFailureKind::downloadFailed},
+      {u"release file ended after 60 of 100 bytes"_s, SelfUpdateFailureKind::downloadFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error.toStdString());
+    InstallResult result = InstallResult::of(InstallResultKind::downloadFailed);
+    result.error = c.error;
+    const SelfUpdateState state = LinuxSelfUpdateDriver::stateOf(result, release());
+    ASSERT_TRUE(state.failure);
+    EXPECT_EQ(state.failure->kind, c.kind);
+    EXPECT_EQ(state.failure->error, c.error);
+  }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ QString selfUpdateFailureText(const UpdatesStrings& l10n, const SelfUpdateFailur
       return l10n.selfUpdateFailedSignature();
     case SelfUpdateFailureKind::permissionDenied:
       return l10n.selfUpdateFailedPermission();
+    case SelfUpdateFailureKind::diskFull:
+      return l10n.selfUpdateFailedDiskFull();
   }
   return l10n.selfUpdateFailedInstall();
 }

@@ -51,8 +51,9 @@ class IconGlyph : public QWidget {
 }  // namespace
 
 UpdateAvailableBanner::UpdateAvailableBanner(QString version, std::function<void()> onUpdate,
-                                             std::function<void()> onDismiss, QWidget* parent)
-    : QWidget(parent), version_(std::move(version)) {
+                                             std::function<void()> onDismiss, QWidget* parent,
+                                             UpdateBannerAction action)
+    : QWidget(parent), version_(std::move(version)), action_(action) {
   setObjectName(QStringLiteral("update-banner"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -91,7 +92,8 @@ void UpdateAvailableBanner::applyTexts() {
   const auto& l10n = UpdatesStrings::of(this);
   title_->setText(l10n.updateBannerTitle(version_));
   dismiss_->setAccessibleName(l10n.updateBannerDismiss());
-  update_->setLabel(l10n.updateActionUpdate());
+  update_->setLabel(action_ == UpdateBannerAction::update ? l10n.updateActionUpdate()
+                                                          : l10n.selfUpdateOpenDownloadPage());
 }
 
 void UpdateAvailableBanner::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 // UpdateAvailableBanner: the card that announces a newer version on the workspace's home page, with a close
-// glyph ("update-banner-dismiss") and a full-width "Update" button ("update-banner-update").
+// glyph ("update-banner-dismiss") and a full-width button ("update-banner-update"): "Update", or "Open the
+// download page" for a copy that cannot update itself here.
 //
 //   auto* banner = new UpdateAvailableBanner(release.version, [this] { openUpdates(); }, [this] { dismiss();
 //   });
@@ -13,6 +14,8 @@
 
 namespace halvoren {
 
+enum class UpdateBannerAction { update, openDownloadPage };
+
 class KitLabel;
 class PrimaryButton;
 class TapTarget;
@@ -22,7 +25,7 @@ class UpdateAvailableBanner : public QWidget {
 
  public:
   UpdateAvailableBanner(QString version, std::function<void()> onUpdate, std::function<void()> onDismiss,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, UpdateBannerAction action = UpdateBannerAction::update);
 
   QString version() const { return version_; }
 
@@ -34,6 +37,7 @@ class UpdateAvailableBanner : public QWidget {
   void applyTexts();
 
   QString version_;
+  UpdateBannerAction action_;
   KitLabel* title_;
   TapTarget* dismiss_;
   PrimaryButton* update_;

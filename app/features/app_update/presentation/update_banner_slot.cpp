@@ -38,12 +38,16 @@ void UpdateBannerSlot::present(const std::optional<ReleaseChannelEntry>& release
   if (release) {
     foundation::ProviderContainer* c = &scope_.container();
     const ReleaseChannelEntry entry = *release;
+    // Where the write check already refuses (no AppImage, a folder that takes no file), "Update" could only
+    // fail once pressed: the download page is this copy's way to the new version.
+    const bool selfUpdates = !c->read(selfUpdatePreflightProvider);
+    std::function<void()> onAction = [c] {
+      if (std::shared_ptr<foundation::Router> router = c->read(appRouterProvider))
+        foundation::spawn(router->push(QStringLiteral("/settings/updates")), kUpdateBannerArea);
+    };
+    if (!selfUpdates) onAction = [c] { c->read(appStoreLauncherProvider)->openDownloadPage(); };
     banner_ = new UpdateAvailableBanner(
-        entry.version,
-        [c] {
-          if (std::shared_ptr<foundation::Router> router = c->read(appRouterProvider))
-            foundation::spawn(router->push(QStringLiteral("/settings/updates")), kUpdateBannerArea);
-        },
+        entry.version, std::move(onAction),
         [c, entry] {
           const std::optional<UpdateChannel> channel = c->read(currentUpdateChannelProvider);
           if (!channel) return;
@@ -51,7 +55,7 @@ void UpdateBannerSlot::present(const std::optional<ReleaseChannelEntry>& release
               c->read(dismissedUpdateBannerProvider.notifier())->dismiss(updateReleaseKey(*channel, entry)),
               kUpdateBannerArea);
         },
-        this);
+        this, selfUpdates ? UpdateBannerAction::update : UpdateBannerAction::openDownloadPage);
     layout()->addWidget(banner_);
   }
   setVisible(release.has_value());

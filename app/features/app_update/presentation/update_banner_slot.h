@@ -1,7 +1,9 @@
 // UpdateBannerSlot: where the church tab announces a newer version of the client: the UpdateAvailableBanner
 // of the release updateBannerReleaseProvider gives, and nothing (hidden) while it gives none — no update
 // channel, no update found, the dismissal record still loading, or that release dismissed. "Update" opens
-// the updates screen ("/settings/updates"); the close glyph remembers the release as dismissed.
+// the updates screen ("/settings/updates"); where self-update's write check already refuses (no AppImage
+// file, a folder that takes no file) the button opens the download page instead. The close glyph remembers
+// the release as dismissed.
 //
 //   auto* slot = new UpdateBannerSlot(container, [this] { relayout(); }, this);
 //

@@ -42,7 +42,11 @@ TEST_F(BannerTest, ShowsTheVersionAndForwardsItsActions) {
   EXPECT_EQ(calls, (QStringList{u"dismiss"_s, u"update"_s}));
 }
 
-class UpdateBannerReleaseTest : public testing::DbTestBase {};
+class UpdateBannerReleaseTest : public testing::DbTestBase {
+ protected:
+  void theSlotFor(const QString& version, const std::optional<InstallResult>& preflight, const QString& label,
+                  const QString& location, const QList<QUrl>& opened);
+};
 
 TEST_F(UpdateBannerReleaseTest, ADismissedReleaseStaysHiddenAcrossRestartsUntilANewerOne) {
   auto clock = std::make_shared<foundation::FakeClock>();
@@ -99,14 +103,44 @@ TEST_F(UpdateBannerReleaseTest, ADismissedReleaseStaysHiddenAcrossRestartsUntilA
 }
 
 // The church tab's slot: hidden until the check finds a newer release, then the banner, whose "Update" opens
-// the updates screen and whose close glyph hides it and remembers that release.
+// the updates screen (or, where the write check refuses, whose button opens the download page) and whose
+// close glyph hides it and remembers that release.
 TEST_F(UpdateBannerReleaseTest, TheSlotShowsTheBannerOpensTheUpdatesScreenAndForgetsADismissedRelease) {
+  struct Case {
+    const char* what;
+    QString version;  // each its own: a dismissed release stays dismissed in the database
+    std::optional<InstallResult> preflight;
+    QString label;
+    QString location;
+    QList<QUrl> opened;
+  };
+  InstallResult readOnly = InstallResult::of(InstallResultKind::notWritable);
+  readOnly.path = u"/opt/apps"_s;
+  const Case cases[] = {
+      {"a folder that takes the file", u"2.3.0"_s, std::nullopt, u"Update"_s, u"/settings/updates"_s, {}},
+      {"a read-only folder",
+       u"2.4.0"_s,
+       readOnly,
+       u"Open the download page"_s,
+       u"/home"_s,
+       {QUrl(u"https://halvoren.example/download"_s)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    theSlotFor(c.version, c.preflight, c.label, c.location, c.opened);
+  }
+}
+
+void UpdateBannerReleaseTest::theSlotFor(const QString& version,
+                                         const std::optional<InstallResult>& preflight, const QString& label,
+                                         const QString& location, const QList<QUrl>& opened) {
   setApplicationTheme(HalvorenTheme::light());
+  QList<QUrl> launched;
   auto clock = std::make_shared<foundation::FakeClock>();
   auto db = openDatabase();
   auto source = std::make_shared<halvoren::testing::ScriptedManifestSource>(*clock);
   source->body =
-      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.0"_s));
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(version));
   std::vector<foundation::Route> routes;
   for (const char* pattern : {"/home", "/settings/updates"})
     routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
@@ -120,6 +154,13 @@ TEST_F(UpdateBannerReleaseTest, TheSlotShowsTheBannerOpensTheUpdatesScreenAndFor
       releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
       appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"2.0.0"_s, u"1"_s})),
       appRouterProvider.overrideWithValue(router),
+      selfUpdatePreflightProvider.overrideWithValue(preflight),
+      appStoreLauncherProvider.overrideWithValue(
+          std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example/"_s),
+                                                   [&launched](const QUrl& url) {
+                                                     launched.append(url);
+                                                     return true;
+                                                   })),
   });
   int changes = 0;
   QWidget window;
@@ -132,12 +173,15 @@ TEST_F(UpdateBannerReleaseTest, TheSlotShowsTheBannerOpensTheUpdatesScreenAndFor
   clock->advance(UpdateCheckController::kFirstCheckDelay);
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return slot->banner() != nullptr; }, 5s));
   EXPECT_TRUE(slot->isVisible());
-  EXPECT_EQ(slot->banner()->version(), u"2.3.0"_s);
+  EXPECT_EQ(slot->banner()->version(), version);
   EXPECT_EQ(changes, 1);
 
-  slot->banner()->findChild<PrimaryButton*>(u"update-banner-update"_s)->tap();
+  auto* action = slot->banner()->findChild<PrimaryButton*>(u"update-banner-update"_s);
+  EXPECT_EQ(action->label(), label);
+  action->tap();
   foundation::testing::settleUi();
-  EXPECT_EQ(router->location(), u"/settings/updates"_s);
+  EXPECT_EQ(router->location(), location);
+  EXPECT_EQ(launched, opened);
 
   slot->banner()->findChild<TapTarget*>(u"update-banner-dismiss"_s)->tap();
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return slot->banner() == nullptr; }, 5s));
@@ -145,7 +189,7 @@ TEST_F(UpdateBannerReleaseTest, TheSlotShowsTheBannerOpensTheUpdatesScreenAndFor
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(foundation::testing::runAsync(
                 [&] { return container->read(updateBannerDismissalStoreProvider)->read(); }),
-            std::optional<QString>(u"2.3.0"_s));
+            std::optional<QString>(version));
   delete slot;
   container.reset();
   closeDatabase(db);

@@ -13,6 +13,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/update/self_update/linux_self_update_driver.h"
 #include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/self_update/self_update_status_view.h"
 #include "app/core/utils/shown_host.h"
@@ -74,6 +75,10 @@ SettingsUpdatesScreen::SettingsUpdatesScreen(foundation::ProviderContainer& cont
         render();
       }
     });
+    scope_.watch(selfUpdatePreflightProvider, [this](const std::optional<InstallResult>& refusal) {
+      preflight_ = refusal;
+      if (built_) render();
+    });
   }
   render();
   built_ = true;
@@ -89,6 +94,8 @@ void SettingsUpdatesScreen::changeEvent(QEvent* event) {
 }
 
 void SettingsUpdatesScreen::check(bool force) {
+  // A folder made writable since the screen opened is found again with the release.
+  if (force) scope_.container().invalidate(selfUpdatePreflightProvider);
   foundation::spawn(runCheck(scope_.read(updateCheckControllerProvider.notifier()), force), kArea);
 }
 
@@ -136,9 +143,13 @@ void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout)
   innerLayout->addWidget(line);
 
   QPointer<SettingsUpdatesScreen> self(this);
+  const bool offered = !check_.checking && result && result->kind == UpdateCheckKind::available &&
+                       result->release && selfUpdate_.kind == SelfUpdateStateKind::idle;
+  // What the folder already tells stands in for an "Update" that could only fail after the member asked.
+  SelfUpdateState shownState = selfUpdate_;
+  if (offered && preflight_) shownState = LinuxSelfUpdateDriver::stateOf(*preflight_, *result->release);
   // While an update runs, is ready or has failed, its status and actions stand in for the button.
-  if (!check_.checking && result && result->kind == UpdateCheckKind::available &&
-      selfUpdate_.kind == SelfUpdateStateKind::idle) {
+  if (offered && shownState.kind == SelfUpdateStateKind::idle) {
     auto* update = new PrimaryButton(u.updateActionUpdate(), inner);
     update->setObjectName(u"settings-updates-update"_s);
     if (updating_) {
@@ -150,7 +161,7 @@ void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout)
     }
     innerLayout->addWidget(update);
   }
-  if (selfUpdate_.kind != SelfUpdateStateKind::idle) {
+  if (shownState.kind != SelfUpdateStateKind::idle) {
     foundation::ProviderContainer* c = &scope_.container();
     SelfUpdateStatusActions actions;
     actions.onRetry = [self, c] {
@@ -165,9 +176,10 @@ void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout)
     actions.onDownloadManually = [c] { c->read(appStoreLauncherProvider)->openDownloadPage(); };
     actions.onOpenStore = [c] { c->read(appStoreLauncherProvider)->launchAppStore(); };
     auto* view = new SelfUpdateStatusView(std::move(actions), inner);
-    view->setState(selfUpdate_);
+    view->setState(shownState);
     innerLayout->addWidget(view);
     statusView_ = view;
+    offersDownloadPage_ = view->findChild<QWidget*>(u"self-update-download-manually"_s) != nullptr;
   }
   auto* again = new SecondaryButton(u.maintenanceCheckNow(), inner);
   again->setObjectName(u"settings-updates-check"_s);
@@ -192,6 +204,7 @@ void SettingsUpdatesScreen::render() {
   const std::shared_ptr<const AppStoreLauncher> launcher = scope_.read(appStoreLauncherProvider);
 
   statusView_ = nullptr;
+  offersDownloadPage_ = false;
   const ScrollPage page = body_->begin(false);
   auto* versionRow = new HalvorenFormRow(s.settingsUpdatesVersion());
   versionRow->setObjectName(u"settings-updates-version"_s);
@@ -211,17 +224,21 @@ void SettingsUpdatesScreen::render() {
   innerLayout->setContentsMargins(16, 16, 16, 16);
   innerLayout->setSpacing(16);
   const QString host = launcher ? shownHostOf(launcher->downloadPageUri()) : QString();
+  // A copy with an update channel updates itself; the page is where a copy without one gets new versions.
   auto* caption = new KitLabel(
-      s.settingsUpdatesManualCaption(host), TextStyles::callout,
-      [](const QWidget* w) { return kitColors(w).labelSecondary; }, inner);
+      channel_ ? s.settingsUpdatesAlsoByHandCaption(host) : s.settingsUpdatesManualCaption(host),
+      TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, inner);
   caption->setObjectName(u"settings-updates-caption"_s);
   innerLayout->addWidget(caption);
-  auto* open = new PrimaryButton(s.settingsUpdatesOpenDownloadPage(), inner);
-  open->setObjectName(u"settings-updates-open"_s);
-  open->setOnPressed([launcher] {
-    if (launcher) launcher->launchAppStore();
-  });
-  innerLayout->addWidget(open);
+  // The update's own status already offers the page: a second button to it would stand right below.
+  if (!offersDownloadPage_) {
+    auto* open = new PrimaryButton(s.settingsUpdatesOpenDownloadPage(), inner);
+    open->setObjectName(u"settings-updates-open"_s);
+    open->setOnPressed([launcher] {
+      if (launcher) launcher->launchAppStore();
+    });
+    innerLayout->addWidget(open);
+  }
   auto* card = new HalvorenFormCard({inner}, page.column);
   card->setObjectName(u"settings-updates-store-card"_s);
   page.layout->addWidget(card);

@@ -1,8 +1,8 @@
 // The updates screen: without an update channel it only names the download page; with one it says what the
 // release manifest holds (a newer version with "Update", the newest version already, a failed check), checks
-// again on demand; an update of a copy that is not an AppImage ends on the download page with self-update's
-// own message; an AppImage's update shows its status in place of the button until it is restarted, and its
-// download's Cancel takes a hand's click and the keyboard while the progress moves.
+// again on demand; what the AppImage's folder and disk allow shows with one way to the download page and
+// nothing opened unasked; an AppImage's update shows its status in place of the button until it is
+// restarted, and its download's Cancel takes a hand's click and the keyboard while the progress moves.
 #include "app/features/settings/presentation/settings_updates_screen.h"
 #include "app/core/api/api_providers.h"
 #include "app/core/config/config_providers.h"
@@ -24,6 +24,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <cerrno>
+#include <functional>
+
 namespace halvoren {
 namespace {
 
@@ -32,6 +35,32 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 const QByteArray kRunningFile = "the running client";
+
+// The file steps of FakeInstallFiles on a disk that is full: a new file is made, but every byte written to
+// it is refused with ENOSPC, as the system refuses it (the writes go to /dev/full).
+class FullDiskFiles final : public foundation::InstallFiles {
+ public:
+  Created createPrivate(const QString& path) override {
+    Created created = files_.createPrivate(path);
+    if (!created.file) return created;
+    created.file = std::make_unique<QFile>(u"/dev/full"_s);
+    if (!created.file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      created.error = created.file->errorString();
+      created.file.reset();
+    }
+    return created;
+  }
+  std::optional<unsigned> permissions(const QString& path) override { return files_.permissions(path); }
+  void setPermissions(const QString& path, unsigned mode) override { files_.setPermissions(path, mode); }
+  void renameOver(const QString& from, const QString& to) override { files_.renameOver(from, to); }
+  bool startDetached(const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment, const QString& workingDirectory) override {
+    return files_.startDetached(program, arguments, environment, workingDirectory);
+  }
+
+ private:
+  foundation::FakeInstallFiles files_;
+};
 
 // The screen over the client's own AppImage driver: a running AppImage in a folder of the test's (named in
 // $APPIMAGE, as the AppImage runtime names it), its file steps and a scripted content-delivery transport.
@@ -75,6 +104,15 @@ class SettingsUpdatesScreenTest : public testing::ScreenFixture {
   QString status() const {
     auto* line = find<KitLabel>(u"settings-updates-status"_s);
     return line && shown(u"settings-updates-status"_s) ? line->text() : QString();
+  }
+  QString statusText() const {
+    auto* text = find<KitLabel>(u"self-update-text"_s);
+    return text && shown(u"self-update-text"_s) ? text->text() : QString();
+  }
+  QString caption() const { return find<KitLabel>(u"settings-updates-caption"_s)->text(); }
+  // The shown buttons that lead to the download page: the store card's and the update status's.
+  int downloadPageButtons() const {
+    return int(shown(u"settings-updates-open"_s)) + int(shown(u"self-update-download-manually"_s));
   }
   // Runs the fake clock `total` on in steps of `step`, the window handling what each step set in motion.
   void pass(foundation::Duration total, foundation::Duration step = 10ms) {
@@ -160,17 +198,69 @@ TEST_F(SettingsUpdatesScreenTest, CheckNowReadsTheManifestAgain) {
   EXPECT_EQ(status(), u"Version 3.5.0 is available"_s);
 }
 
-TEST_F(SettingsUpdatesScreenTest, AnUpdateEndsOnTheDownloadPageWithSelfUpdatesMessage) {
+// Each row: what the AppImage's folder and disk allow, as the screen shows it on opening and after "Update".
+// The update's own status offers the download page where that is the way on, the store card's button stands
+// only without it, and the browser opens only when a button asks for it.
+TEST_F(SettingsUpdatesScreenTest, WhatTheFolderAndTheDiskAllowShowsWithOneWayToTheDownloadPage) {
+  struct Case {
+    const char* what;
+    // Before the screen opens, and after it has opened (before "Update" is pressed, if it is offered).
+    std::function<void()> before, after;
+    bool offersUpdate;
+    QString text;  // the update status's line once all is done; empty: no status
+    SelfUpdateStateKind end;
+  };
+  const auto readOnly = [this] { fakeFiles_->refuseCreate = EROFS; };
+  const auto nothing = [] {};
+  const QString noWrite = u"No write access to "_s + QDir(folder_.path()).canonicalPath() +
+                          u". Download the new version manually."_s;
+  const Case cases[] = {
+      {"a folder that takes the file", nothing, nothing, true, QString(), SelfUpdateStateKind::idle},
+      {"no AppImage file where $APPIMAGE points", [this] { QFile::remove(appImage_); }, nothing, false,
+       u"This copy cannot update itself. Download the new version manually."_s, SelfUpdateStateKind::idle},
+      {"a read-only folder", readOnly, nothing, false, noWrite, SelfUpdateStateKind::idle},
+      {"a folder that turns read-only once the screen is open", nothing, readOnly, true, noWrite,
+       SelfUpdateStateKind::failed},
+      {"a full disk", [this] { files_ = std::make_shared<FullDiskFiles>(); },
+       [this] {
+         transport_->enqueue(foundation::FakeReply::bytes(200, QByteArray(4096, 'x')).withChunks(4, 50ms));
+       },
+       true, u"There is no room left on the disk for the update. Free some space and try again."_s,
+       SelfUpdateStateKind::failed},
+  };
   source_->body = testing::manifestWith(u"linux-appimage"_s, testing::appImageEntry(u"3.5.0"_s));
-  QFile::remove(appImage_);  // a copy that is no AppImage file
-  open(UpdateChannel::linuxAppImage);
-  ASSERT_TRUE(shown(u"settings-updates-update"_s));
-  click(u"settings-updates-update"_s);
-  EXPECT_EQ(opened_, QList<QUrl>{QUrl(u"https://halvoren.app/download"_s)})
-      << "nothing is downloaded or run: the page opens in the browser";
-  ASSERT_TRUE(shown(u"self-update-failed"_s));
-  EXPECT_EQ(container_->read(selfUpdateControllerProvider).kind, SelfUpdateStateKind::failed);
-  EXPECT_EQ(container_->read(selfUpdateControllerProvider).failure->kind, SelfUpdateFailureKind::unsupported);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile file(appImage_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kRunningFile);
+    file.close();
+    fakeFiles_->refuseCreate = 0;
+    files_ = fakeFiles_;
+    opened_.clear();
+    c.before();
+    open(UpdateChannel::linuxAppImage);
+    c.after();
+    EXPECT_EQ(caption(),
+              u"New versions can also be downloaded by hand from the halvoren.app download page."_s)
+        << "a copy that updates itself is not one updated by hand";
+    EXPECT_EQ(shown(u"settings-updates-update"_s), c.offersUpdate);
+    if (c.offersUpdate && c.end != SelfUpdateStateKind::idle) {
+      click(u"settings-updates-update"_s);
+      pass(1s);
+    }
+    EXPECT_EQ(selfUpdate().kind, c.end);
+    EXPECT_EQ(statusText(), c.text);
+    EXPECT_EQ(downloadPageButtons(), 1) << "one way to the download page, not one above the other";
+    EXPECT_TRUE(opened_.isEmpty()) << "the browser opened unasked: "
+                                   << opened_.value(0).toString().toStdString();
+    EXPECT_TRUE(
+        QDir(folder_.path()).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    click(shown(u"self-update-download-manually"_s) ? u"self-update-download-manually"_s
+                                                    : u"settings-updates-open"_s);
+    EXPECT_EQ(opened_, QList<QUrl>{QUrl(u"https://halvoren.app/download"_s)}) << "asked for, it opens once";
+  }
+  EXPECT_EQ(transport_->queuedReplies(), 0) << "the full disk's download ran";
 }
 
 // Ends every run ready to restart into the release.

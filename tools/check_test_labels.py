@@ -98,8 +98,9 @@ def real_waits(code):
     return sorted(found)
 
 
-def walk(root):
-    for folder in SOURCE_FOLDERS:
+def walk(root, folders=SOURCE_FOLDERS):
+    """The repository-relative paths of the files under `folders` of `root`, build folders left out."""
+    for folder in folders:
         for directory, subdirs, files in os.walk(os.path.join(root, folder)):
             subdirs[:] = sorted(d for d in subdirs if d not in SKIPPED_PARTS and not d.startswith("build"))
             for name in sorted(files):

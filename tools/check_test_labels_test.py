@@ -1,12 +1,10 @@
 """Tests of check_test_labels.py on small trees written for each case, and on the repository itself."""
 
-import contextlib
-import io
 import os
-import tempfile
 import unittest
 
 import check_test_labels as labels
+from tree_check_testing import run_on_tree
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LABEL = "// ctest-label: realtime (sockets)\n"
@@ -14,15 +12,7 @@ LABEL = "// ctest-label: realtime (sockets)\n"
 
 class CheckTestLabelsTest(unittest.TestCase):
     def run_check(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            out = io.StringIO()
-            with contextlib.redirect_stdout(out):
-                code = labels.main(["--root", root])
-            return code, out.getvalue()
+        return run_on_tree(labels.main, files)
 
     def test_each_real_wait_needs_the_label(self):
         waits = {

@@ -43,6 +43,19 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
     A body of type Object is a JSON object the caller builds and that is sent as given, null values included
     (a partial change that can clear a field); the operation then takes a foundation::Json.
 
+    A POST says what a second send does, since a retry after a lost reply sends it again: it carries
+    `header Idempotency-Key idempotencyKey` (a create the server must not store twice; the caller sends the key
+    through sendOnce, app/core/api/idempotency_attempts.h), or a line `repeat safe` (a second send stores
+    nothing twice: a sign-in, a search, a mark as read). `repeat unguarded` is kept for the creates listed in
+    UNGUARDED_CREATES of api_schema.py, which sent no key before the rule; any other POST without one is refused.
+
+    operation ChatApi.markChatAsRead: POST /api/v1/chats/{chatId}/read
+      auth protected
+      repeat safe
+      path chatId int
+      body MarkReadRequest
+      reply VoidApiResponse
+
 Types: String, int, double, Number, bool, DateTime, Json (any value, null included), Object (any value but null),
 ModelNull, an enum or model name, List<T>, Set<T>, Map<String, T>. A model may hold a List, Set or Map of
 itself (a tree); models that hold each other otherwise are refused.

@@ -12,6 +12,7 @@ import textwrap
 import unittest
 
 import api_generator
+import api_schema
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -104,6 +105,44 @@ class GeneratorTest(unittest.TestCase):
                 code, err, _ = self.run_generator("--check", path)
                 self.assertEqual(code, 1)
                 self.assertIn(message, err)
+
+    def test_a_post_says_what_its_second_send_does(self):
+        post = BASE + "operation AApi.create: POST /api/v1/a\n  auth protected\n"
+        get = BASE + "operation AApi.get: GET /api/v1/a\n  auth protected\n"
+        key = "  header Idempotency-Key idempotencyKey\n"
+        reply = "  reply ApiMeta\n"
+        refused = [
+            ("a POST with neither a key nor a repeat line", post + reply,
+             "a.api:3: AApi.create is a POST without an Idempotency-Key"),
+            ("a key and a repeat line", post + key + "  repeat safe\n" + reply,
+             "a.api:6: AApi.create sends an Idempotency-Key, so `repeat safe` does not apply"),
+            ("a repeat line on a GET", get + "  repeat safe\n" + reply,
+             "a.api:5: AApi.get: `repeat` is said of a POST only"),
+            ("an unknown repeat word", post + "  repeat twice\n" + reply,
+             "a.api:5: repeat is safe or unguarded, not `twice`"),
+            ("a new create marked unguarded", post + "  repeat unguarded\n" + reply,
+             "a.api:5: AApi.create: `repeat unguarded` is kept for the creates in UNGUARDED_CREATES"),
+        ]
+        for what, text, message in refused:
+            with self.subTest(what):
+                code, err, _ = self.run_generator("--check", self.write("a.api", text))
+                self.assertEqual(code, 1, err)
+                self.assertIn(message, err)
+        accepted = [
+            ("a POST with its key", post + key + reply),
+            ("a POST safe to repeat", post + "  repeat safe\n" + reply),
+            ("a GET", get + reply),
+        ]
+        for what, text in accepted:
+            with self.subTest(what):
+                code, err, _ = self.run_generator("--check", self.write("a.api", text))
+                self.assertEqual((code, err), (0, ""))
+
+    def test_the_unguarded_creates_are_those_the_package_marks(self):
+        schemas = sorted(glob.glob(os.path.join(REPO, "halvoren_api", "schema", "*.api")))
+        schema = api_generator.read_schema(schemas, REPO)
+        self.assertEqual(api_schema.stale_unguarded(schema), [],
+                         "listed in UNGUARDED_CREATES but sending a key now or gone: take them off the list")
 
     def test_duplicate_class_across_files(self):
         first = self.write("one.api", BASE)

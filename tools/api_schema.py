@@ -29,6 +29,34 @@ CONTAINERS = {"List", "Set", "Map"}
 PRESENCES = {"required", "required-nullable", "optional"}
 METHODS = {"GET", "POST", "PUT", "PATCH", "DELETE"}
 AUTHS = {"public", "protected", "bearer"}
+REPEATS = {"safe", "unguarded"}
+
+# The creates that sent no Idempotency-Key when every POST was first made to say what its second send does:
+# a retry after a lost reply may store each of them twice. Each is marked `repeat unguarded` in its schema; the
+# list only shrinks (an operation given its key leaves it, and stale_unguarded refuses a name left behind).
+UNGUARDED_CREATES = {
+    "CalendarApi.createCalendarEvent",
+    "CalendarFeedApi.createCalendarFeed",
+    "ChatApi.createChat",
+    "ChatInviteApi.createChatInvite",
+    "CommitmentMyApi.askCommitmentItemQuestion",
+    "ContactApi.createContact",
+    "ContactIntroApi.initiateContactIntro",
+    "EventsCheckInApi.registerAndCheckInEventParticipant",
+    "EventsFeedApi.createEventFeed",
+    "ModerationApi.reportMessage",
+    "MyFamilyApi.addMyChild",
+    "ScanTokenApi.scanJoinAsGuest",
+    "SongSetsApi.addSongSetItems",
+    "SongSetsApi.createSongSet",
+    "SongsApi.createSongArrangement",
+    "TaskCoreApi.requestTaskDueChange",
+    "TaskProjectApi.createProjectStage",
+    "TaskProjectApi.createTaskProject",
+    "TaskTemplateApi.createTaskTemplate",
+    "TaskTemplateApi.runTaskTemplate",
+    "AppRatingApi.submitAppRating",
+}
 CPP_KEYWORDS = set("""
 alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t class
 compl concept const consteval constexpr constinit const_cast continue co_await co_return co_yield decltype
@@ -134,7 +162,12 @@ class Operation:
     body_loc: Loc | None = None
     reply: str | None = None
     reply_loc: Loc | None = None
+    repeat: str | None = None  # safe | unguarded: what a second send of a POST without a key does
+    repeat_loc: Loc | None = None
     doc: list[str] = dataclasses.field(default_factory=list)
+
+    def sends_idempotency_key(self) -> bool:
+        return any(name.lower() == "idempotency-key" for name, _, _ in self.headers)
 
     def is_secret_param(self, name: str) -> bool:
         """Whether the path parameter `name` carries a secret: a token lets whoever holds it in (an invite)."""
@@ -476,6 +509,10 @@ def read_operation_line(op: Operation, text: str, loc: Loc) -> None:
         op.body_content_type = "no-content-type" not in parts[1:]
     elif word == "reply":
         op.reply, op.reply_loc = rest, loc
+    elif word == "repeat":
+        if rest not in REPEATS:
+            raise SchemaError(loc, f"repeat is safe or unguarded, not `{rest}`")
+        op.repeat, op.repeat_loc = rest, loc
     else:
         raise SchemaError(loc, f"unknown operation line `{word}`")
 
@@ -572,6 +609,31 @@ def check_operation(schema: Schema, op: Operation) -> None:
         if arg in seen:
             raise SchemaError(loc, f"{where} repeats the parameter `{arg}`")
         seen.add(arg)
+    check_repeat(op)
+
+
+def check_repeat(op: Operation) -> None:
+    """A POST says what its second send does: the server deduplicates it on its Idempotency-Key, or it stores
+    nothing twice (`repeat safe`), or it is one of UNGUARDED_CREATES (`repeat unguarded`)."""
+    where = f"{op.api}.{op.name}"
+    if op.repeat is not None and op.method != "POST":
+        raise SchemaError(op.repeat_loc, f"{where}: `repeat` is said of a POST only; {op.method} repeats by its meaning")
+    if op.sends_idempotency_key() and op.repeat is not None:
+        raise SchemaError(op.repeat_loc, f"{where} sends an Idempotency-Key, so `repeat {op.repeat}` does not apply")
+    if op.method == "POST" and not op.sends_idempotency_key() and op.repeat is None:
+        raise SchemaError(op.loc, f"{where} is a POST without an Idempotency-Key: a create that a retry must not "
+                                  "store twice takes `header Idempotency-Key idempotencyKey` (the repository sends "
+                                  "it through sendOnce, app/core/api/idempotency_attempts.h); one whose second send "
+                                  "stores nothing twice says `repeat safe`")
+    if op.repeat == "unguarded" and where not in UNGUARDED_CREATES:
+        raise SchemaError(op.repeat_loc, f"{where}: `repeat unguarded` is kept for the creates in UNGUARDED_CREATES "
+                                         "(tools/api_schema.py); a new create sends an Idempotency-Key")
+
+
+def stale_unguarded(schema: Schema) -> list[str]:
+    """The names of UNGUARDED_CREATES that are no POST marked `repeat unguarded` (given a key, or gone)."""
+    marked = {f"{op.api}.{op.name}" for op in schema.operations if op.repeat == "unguarded"}
+    return sorted(set(UNGUARDED_CREATES) - marked)
 
 
 def referenced_models(schema: Schema, model: Model) -> list[str]:

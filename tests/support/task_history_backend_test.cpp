@@ -13,14 +13,14 @@
 #include <gtest/gtest.h>
 
 namespace halvoren::testing {
-namespace tasks_backend_test {
+namespace task_history_backend_test {
 namespace {
 
 using namespace Qt::StringLiterals;
 using foundation::HttpException;
 using foundation::testing::runTask;
 
-class TasksBackendTest : public ::testing::Test {
+class TaskHistoryBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(backend_.seed(u"demo"_s));
@@ -32,7 +32,7 @@ class TasksBackendTest : public ::testing::Test {
   TestBackend backend_{clock_};
 };
 
-TEST_F(TasksBackendTest, ATaskTheViewerSeesHasItsCreationInItsHistoryAndAnUnknownTaskIsNotFound) {
+TEST_F(TaskHistoryBackendTest, ATaskTheViewerSeesHasItsCreationInItsHistoryAndAnUnknownTaskIsNotFound) {
   const api::TaskCoreApi tasks(signedInHttpClient(backend_, realClock_, TestBackend::demoPhone()));
   const api::TaskResponse task = runTask(tasks.getTask(1)).data.value().data;
 
@@ -55,5 +55,5 @@ TEST_F(TasksBackendTest, ATaskTheViewerSeesHasItsCreationInItsHistoryAndAnUnknow
 }
 
 }  // namespace
-}  // namespace tasks_backend_test
+}  // namespace task_history_backend_test
 }  // namespace halvoren::testing

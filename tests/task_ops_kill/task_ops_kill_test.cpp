@@ -282,7 +282,7 @@ class TaskOpsKillTest : public ::testing::Test {
 
   // The tasks the server shows their creator, by id.
   static QMap<qint64, api::TaskResponse> serverTasks(const testing::BackendSession& session) {
-    GeneratedTasksApi api(session.client);
+    TasksApi api(session.client);
     QMap<qint64, api::TaskResponse> byId;
     std::optional<QString> cursor;
     do {
@@ -302,7 +302,7 @@ class TaskOpsKillTest : public ::testing::Test {
 
   // Tasks the server has before anything is queued, in a project the user leads, each with two items.
   void seedKnownTasks(const testing::BackendSession& session) {
-    GeneratedTasksApi api(session.client);
+    TasksApi api(session.client);
     const TasksSyncPage page = runTask(api.syncPage(std::nullopt, std::nullopt));
     std::optional<qint64> project;
     for (const auto& entry : page.page.projectMembers)

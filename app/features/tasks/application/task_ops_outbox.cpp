@@ -1,8 +1,8 @@
 #include "app/features/tasks/application/task_ops_outbox.h"
 
 #include "app/core/offline/sync_retry_loop.h"
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_ops_processor.h"
+#include "app/features/tasks/data/tasks_api.h"
 
 namespace halvoren {
 

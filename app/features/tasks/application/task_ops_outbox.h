@@ -27,7 +27,7 @@
 
 namespace halvoren {
 
-class GeneratedTasksApi;
+class TasksApi;
 class SyncRetryLoop;
 class TaskOpsProcessor;
 
@@ -36,7 +36,7 @@ class TaskOpsOutbox {
   // What one signed-in build holds: all or nothing.
   struct Session {
     std::shared_ptr<TaskOpsProcessor> processor;
-    std::shared_ptr<GeneratedTasksApi> api;
+    std::shared_ptr<TasksApi> api;
     std::shared_ptr<SyncRetryLoop> loop;
     QString workspaceId;
     qint64 userId = 0;

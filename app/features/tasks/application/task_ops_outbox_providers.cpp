@@ -13,8 +13,8 @@
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
 #include "app/features/tasks/application/tasks_session.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_ops_processor.h"
+#include "app/features/tasks/data/tasks_api.h"
 #include "app/features/tasks/data/tasks_providers.h"
 
 #include "foundation/di/clock_provider.h"
@@ -32,7 +32,7 @@ std::shared_ptr<TaskOpsOutbox> buildTaskOpsOutbox(foundation::Ref& ref) {
   if (!userId) return std::make_shared<TaskOpsOutbox>();
 
   auto clock = ref.watch(foundation::clockProvider);
-  auto api = std::make_shared<GeneratedTasksApi>(ref.watch(apiClientProvider));
+  auto api = std::make_shared<TasksApi>(ref.watch(apiClientProvider));
   auto processor = std::make_shared<TaskOpsProcessor>(
       api, ref.watch(appDatabaseProvider), ref.watch(taskOpsDaoProvider), ref.watch(tasksDaoProvider),
       ref.watch(tasksRepositoryProvider), clock, *userId);

@@ -2,8 +2,8 @@
 // Presets and duties through the client's template adapter against the local test backend: the two kinds
 // kept apart, a patch that clears fields, and duties that hand their runs to the pool in turn, both when
 // run at once and when the backend's clock reaches their time.
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_templates_api.h"
+#include "app/features/tasks/data/tasks_api.h"
 #include "app/features/tasks/data/tasks_exception.h"
 #include "foundation/async/fake_clock.h"
 #include "tests/support/backend_session_testing.h"
@@ -43,8 +43,7 @@ class TaskTemplatesBackendTest : public ::testing::Test {
 
   // The tasks a user's snapshot holds that came from the template, by assignee, in the order made.
   QList<api::TaskResponse> tasksMadeFrom(const BackendSession& session, qint64 templateId) {
-    const TasksSyncPage page =
-        runTask(GeneratedTasksApi(session.client).syncPage(std::nullopt, std::nullopt));
+    const TasksSyncPage page = runTask(TasksApi(session.client).syncPage(std::nullopt, std::nullopt));
     QList<api::TaskResponse> made;
     for (const auto& entry : page.page.tasks) {
       if (entry.task && entry.task->templateId == templateId) made.append(*entry.task);

@@ -157,8 +157,8 @@ TEST_F(TasksBackendTest, WorkQueuedOfflineLandsOnceAndReachesMariaThroughRealtim
 }
 
 TEST_F(TasksBackendTest, SyncPagesGiveASnapshotThenWhatChangedWithTombstonesAndResyncOnABadToken) {
-  GeneratedTasksApi annApi(ann_.client);
-  GeneratedTasksApi mariaApi(maria_.client);
+  TasksApi annApi(ann_.client);
+  TasksApi mariaApi(maria_.client);
 
   const TasksSyncPage snapshot = runTask(mariaApi.syncPage(std::nullopt, std::nullopt));
   EXPECT_FALSE(snapshot.pagination.fullResync);
@@ -203,8 +203,8 @@ TEST_F(TasksBackendTest, SyncPagesGiveASnapshotThenWhatChangedWithTombstonesAndR
 }
 
 TEST_F(TasksBackendTest, ARepeatedKeyGetsTheFirstReplyAndChangesNothing) {
-  GeneratedTasksApi annApi(ann_.client);
-  GeneratedTasksApi mariaApi(maria_.client);
+  TasksApi annApi(ann_.client);
+  TasksApi mariaApi(maria_.client);
   api::CreateTaskRequest request;
   request.title = u"Print the programme again"_s;
   const api::TaskResponse first = runTask(annApi.createTask(request, u"same-create"_s));
@@ -238,8 +238,8 @@ TEST_F(TasksBackendTest, ARepeatedKeyGetsTheFirstReplyAndChangesNothing) {
 }
 
 TEST_F(TasksBackendTest, TagsAreWorkspaceRecordsAndADeletedParentLeavesItsSubtasksStanding) {
-  GeneratedTasksApi annApi(ann_.client);
-  GeneratedTasksApi mariaApi(maria_.client);
+  TasksApi annApi(ann_.client);
+  TasksApi mariaApi(maria_.client);
   const TasksSyncPage snapshot = runTask(mariaApi.syncPage(std::nullopt, std::nullopt));
   QHash<QString, qint64> tagIds;
   for (const auto& entry : snapshot.page.tags) {
@@ -308,7 +308,7 @@ TEST_F(TasksBackendTest, TagsAreWorkspaceRecordsAndADeletedParentLeavesItsSubtas
 // and an edit of one field sends that field alone.
 TEST_F(TasksBackendTest, EditsClearTheDueDateAndMoveTheTaskBetweenProjectsOnTheServer) {
   TasksClientTesting& ann = clientOf(ann_);
-  GeneratedTasksApi annApi(ann_.client);
+  TasksApi annApi(ann_.client);
   const TasksSyncPage snapshot = runTask(annApi.syncPage(std::nullopt, std::nullopt));
   QHash<QString, qint64> projectIds;
   for (const auto& entry : snapshot.page.projects) {

@@ -112,7 +112,7 @@ struct TaskOpsProcessor::QueuedChange {
   std::optional<CreateTaskOp> creation;    // the row's creation, whose parent is resolved at the commit
 };
 
-TaskOpsProcessor::TaskOpsProcessor(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+TaskOpsProcessor::TaskOpsProcessor(std::shared_ptr<TasksApi> api, std::shared_ptr<AppDatabase> db,
                                    std::shared_ptr<TaskOpsDao> ops, std::shared_ptr<TasksDao> tasks,
                                    std::shared_ptr<TasksRepository> repository,
                                    std::shared_ptr<foundation::Clock> clock, qint64 userId)

@@ -49,7 +49,7 @@ namespace halvoren {
 
 class AppDatabase;
 
-class GeneratedTasksApi;
+class TasksApi;
 class TaskOpsDao;
 class TasksDao;
 class TasksRepository;
@@ -60,7 +60,7 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
   // placed; each further one goes one past the task's last item.
   static constexpr qint64 localItemPosition = qint64(1) << 30;
 
-  TaskOpsProcessor(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+  TaskOpsProcessor(std::shared_ptr<TasksApi> api, std::shared_ptr<AppDatabase> db,
                    std::shared_ptr<TaskOpsDao> ops, std::shared_ptr<TasksDao> tasks,
                    std::shared_ptr<TasksRepository> repository, std::shared_ptr<foundation::Clock> clock,
                    qint64 userId);
@@ -136,7 +136,7 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
   QCoro::Task<bool> hasPendingToggleOf(QString workspaceId, QString taskKey, QString itemKey);
   QCoro::Task<> markGone(TaskOpEntity row);
 
-  std::shared_ptr<GeneratedTasksApi> api_;
+  std::shared_ptr<TasksApi> api_;
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<TaskOpsDao> ops_;
   std::shared_ptr<TasksDao> tasks_;

@@ -16,9 +16,9 @@
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/kv_tasks_sync_token_store.h"
 #include "app/features/tasks/data/task_ops_processor.h"
+#include "app/features/tasks/data/tasks_api.h"
 #include "app/features/tasks/data/tasks_repository.h"
 #include "foundation/async/clock.h"
 #include "foundation/http/http_client.h"
@@ -36,7 +36,7 @@ class TasksClientTesting {
         tasks(std::make_shared<TasksDao>(db)),
         ops(std::make_shared<TaskOpsDao>(db)),
         projects(std::make_shared<TaskProjectsDao>(db)),
-        api(std::make_shared<GeneratedTasksApi>(std::move(client))),
+        api(std::make_shared<TasksApi>(std::move(client))),
         repo(std::make_shared<TasksRepository>(
             api, db, tasks, projects,
             std::make_shared<KvTasksSyncTokenStore>(std::make_shared<KvDao>(db, clock)), clock)),
@@ -80,7 +80,7 @@ class TasksClientTesting {
   std::shared_ptr<TasksDao> tasks;
   std::shared_ptr<TaskOpsDao> ops;
   std::shared_ptr<TaskProjectsDao> projects;
-  std::shared_ptr<GeneratedTasksApi> api;
+  std::shared_ptr<TasksApi> api;
   std::shared_ptr<TasksRepository> repo;
   std::shared_ptr<TaskOpsProcessor> processor;
   qint64 userId;

@@ -11,9 +11,9 @@
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_test_support.h"
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/kv_tasks_sync_token_store.h"
 #include "app/features/tasks/data/task_ops_processor.h"
+#include "app/features/tasks/data/tasks_api.h"
 #include "app/features/tasks/data/tasks_repository.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
@@ -40,7 +40,7 @@ class TasksDataTest : public TasksDbTest {
     foundation::BaseOptions base;
     base.baseUrl = QStringLiteral("https://api.example.com");
     client = std::make_shared<foundation::HttpClient>(base, transport);
-    api = std::make_shared<GeneratedTasksApi>(client);
+    api = std::make_shared<TasksApi>(client);
     kv = std::make_shared<KvDao>(db_, clock);
     tokens = std::make_shared<KvTasksSyncTokenStore>(kv);
     repo = std::make_shared<TasksRepository>(api, db_, tasks, projects, tokens, clock);
@@ -220,7 +220,7 @@ class TasksDataTest : public TasksDbTest {
   std::shared_ptr<foundation::FakeHttpTransport> transport =
       std::make_shared<foundation::FakeHttpTransport>(*clock);
   std::shared_ptr<foundation::HttpClient> client;
-  std::shared_ptr<GeneratedTasksApi> api;
+  std::shared_ptr<TasksApi> api;
   std::shared_ptr<TasksDao> tasks;
   std::shared_ptr<TaskOpsDao> ops;
   std::shared_ptr<TaskProjectsDao> projects;

@@ -11,8 +11,8 @@ const foundation::Provider<std::shared_ptr<TasksRepository>> tasksRepositoryProv
     foundation::Provider<std::shared_ptr<TasksRepository>>::keepAlive(
         QStringLiteral("tasksRepositoryProvider"), [](foundation::Ref& ref) {
           return std::make_shared<TasksRepository>(
-              std::make_shared<GeneratedTasksApi>(ref.watch(apiClientProvider)),
-              ref.watch(appDatabaseProvider), ref.watch(tasksDaoProvider), ref.watch(taskProjectsDaoProvider),
+              std::make_shared<TasksApi>(ref.watch(apiClientProvider)), ref.watch(appDatabaseProvider),
+              ref.watch(tasksDaoProvider), ref.watch(taskProjectsDaoProvider),
               std::make_shared<KvTasksSyncTokenStore>(ref.watch(kvDaoProvider)),
               ref.watch(foundation::clockProvider));
         });

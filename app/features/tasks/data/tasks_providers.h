@@ -12,8 +12,8 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/kv_tasks_sync_token_store.h"
+#include "app/features/tasks/data/tasks_api.h"
 #include "app/features/tasks/data/tasks_repository.h"
 
 #include "foundation/di/provider.h"

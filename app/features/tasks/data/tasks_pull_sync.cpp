@@ -3,8 +3,8 @@
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_row_builders.h"
+#include "app/features/tasks/data/tasks_api.h"
 #include "app/features/tasks/domain/task_keys.h"
 #include "foundation/async/clock.h"
 
@@ -158,7 +158,7 @@ void applySnapshot(foundation::SqlConnection& c, const TasksDao& tasks, const Ta
 
 }  // namespace
 
-TasksPullSync::TasksPullSync(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+TasksPullSync::TasksPullSync(std::shared_ptr<TasksApi> api, std::shared_ptr<AppDatabase> db,
                              std::shared_ptr<TasksDao> tasks, std::shared_ptr<TaskProjectsDao> projects,
                              std::shared_ptr<TasksSyncTokenStore> tokens,
                              std::shared_ptr<foundation::Clock> clock)

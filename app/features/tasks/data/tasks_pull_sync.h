@@ -31,7 +31,7 @@ class Clock;
 namespace halvoren {
 
 class AppDatabase;
-class GeneratedTasksApi;
+class TasksApi;
 class TaskProjectsDao;
 class TasksDao;
 
@@ -39,7 +39,7 @@ class TasksPullSync : public std::enable_shared_from_this<TasksPullSync> {
  public:
   static constexpr int maxPagesPerPass = 50;
 
-  TasksPullSync(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+  TasksPullSync(std::shared_ptr<TasksApi> api, std::shared_ptr<AppDatabase> db,
                 std::shared_ptr<TasksDao> tasks, std::shared_ptr<TaskProjectsDao> projects,
                 std::shared_ptr<TasksSyncTokenStore> tokens, std::shared_ptr<foundation::Clock> clock);
 
@@ -56,7 +56,7 @@ class TasksPullSync : public std::enable_shared_from_this<TasksPullSync> {
 
   QCoro::Task<> syncOnce(QString workspaceId, qint64 currentUserId);
 
-  std::shared_ptr<GeneratedTasksApi> api_;
+  std::shared_ptr<TasksApi> api_;
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<TasksDao> tasks_;
   std::shared_ptr<TaskProjectsDao> projects_;

@@ -3,8 +3,8 @@
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
-#include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_row_builders.h"
+#include "app/features/tasks/data/tasks_api.h"
 #include "app/features/tasks/data/tasks_pull_sync.h"
 #include "app/features/tasks/domain/task_keys.h"
 
@@ -66,7 +66,7 @@ void landAuthoritativePlan(foundation::SqlConnection& c, const TasksDao& tasks, 
 
 }  // namespace
 
-TasksRepository::TasksRepository(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+TasksRepository::TasksRepository(std::shared_ptr<TasksApi> api, std::shared_ptr<AppDatabase> db,
                                  std::shared_ptr<TasksDao> tasksDao,
                                  std::shared_ptr<TaskProjectsDao> projectsDao,
                                  std::shared_ptr<TasksSyncTokenStore> syncTokens,

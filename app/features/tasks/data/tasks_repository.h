@@ -45,7 +45,7 @@ namespace halvoren {
 
 class AppDatabase;
 
-class GeneratedTasksApi;
+class TasksApi;
 class TaskProjectsDao;
 class TasksDao;
 class TasksPullSync;
@@ -53,11 +53,11 @@ class TasksSyncTokenStore;
 
 class TasksRepository {
  public:
-  TasksRepository(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+  TasksRepository(std::shared_ptr<TasksApi> api, std::shared_ptr<AppDatabase> db,
                   std::shared_ptr<TasksDao> tasksDao, std::shared_ptr<TaskProjectsDao> projectsDao,
                   std::shared_ptr<TasksSyncTokenStore> syncTokens, std::shared_ptr<foundation::Clock> clock);
 
-  const std::shared_ptr<GeneratedTasksApi>& api() const { return api_; }
+  const std::shared_ptr<TasksApi>& api() const { return api_; }
   const std::shared_ptr<TasksSyncTokenStore>& syncTokens() const { return syncTokens_; }
 
   // ---- pull sync ----
@@ -116,7 +116,7 @@ class TasksRepository {
                                            const QString& workspaceId) const;
 
  private:
-  std::shared_ptr<GeneratedTasksApi> api_;
+  std::shared_ptr<TasksApi> api_;
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<TasksDao> tasks_;
   std::shared_ptr<TaskProjectsDao> projects_;

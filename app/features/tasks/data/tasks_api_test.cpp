@@ -1,4 +1,4 @@
-#include "app/features/tasks/data/generated_tasks_api.h"
+#include "app/features/tasks/data/tasks_api.h"
 
 #include "app/features/tasks/data/tasks_exception.h"
 #include "foundation/http/http_exception.h"
@@ -15,9 +15,9 @@ using foundation::Json;
 using foundation::testing::runTask;
 using namespace Qt::StringLiterals;
 
-class GeneratedTasksApiTest : public api::testing::ApiTest {
+class TasksApiTest : public api::testing::ApiTest {
  protected:
-  GeneratedTasksApi tasksApi{client};
+  TasksApi tasksApi{client};
 
   // Runs `call`, which must fail with a TasksException, and returns it.
   template <typename T>
@@ -58,7 +58,7 @@ class GeneratedTasksApiTest : public api::testing::ApiTest {
   }
 };
 
-TEST_F(GeneratedTasksApiTest, RepliesMapToReasonStatusAndNetworkFlag) {
+TEST_F(TasksApiTest, RepliesMapToReasonStatusAndNetworkFlag) {
   struct Case {
     int status;
     const char* code;
@@ -89,7 +89,7 @@ TEST_F(GeneratedTasksApiTest, RepliesMapToReasonStatusAndNetworkFlag) {
   }
 }
 
-TEST_F(GeneratedTasksApiTest, FailuresWithoutReplyAreNetworkOnlyWhenTheClassifierSaysSo) {
+TEST_F(TasksApiTest, FailuresWithoutReplyAreNetworkOnlyWhenTheClassifierSaysSo) {
   transport->enqueue(FakeReply::fail(HttpErrorKind::connectionError, u"refused"_s));
   const TasksException lost = failureOf(tasksApi.getTask(7));
   EXPECT_EQ(lost.reason(), TasksErrorReason::unknown);
@@ -107,7 +107,7 @@ TEST_F(GeneratedTasksApiTest, FailuresWithoutReplyAreNetworkOnlyWhenTheClassifie
   EXPECT_FALSE(unreadable.isNetwork());
 }
 
-TEST_F(GeneratedTasksApiTest, TextFormNamesReasonCodeAndMessage) {
+TEST_F(TasksApiTest, TextFormNamesReasonCodeAndMessage) {
   transport->enqueue(FakeReply::json(409, refusalBody("TASKS.CONFLICT", "Changed meanwhile")));
   EXPECT_EQ(failureOf(tasksApi.getTask(7)).toString(),
             u"TasksException(TasksErrorReason.unknown): TASKS.CONFLICT Changed meanwhile"_s);
@@ -115,7 +115,7 @@ TEST_F(GeneratedTasksApiTest, TextFormNamesReasonCodeAndMessage) {
   EXPECT_EQ(failureOf(tasksApi.getTask(7)).toString(), u"TasksException(TasksErrorReason.unknown):  "_s);
 }
 
-TEST_F(GeneratedTasksApiTest, RepliesWithoutPayloadGiveEmptyResultsOrTheFixedFailure) {
+TEST_F(TasksApiTest, RepliesWithoutPayloadGiveEmptyResultsOrTheFixedFailure) {
   const FakeReply empty = FakeReply::json(200, Json(nullptr));
   transport->enqueue(empty);
   EXPECT_TRUE(runTask(clock, tasksApi.replaceParticipants(7, {}, u"k"_s)).isEmpty());
@@ -133,7 +133,7 @@ TEST_F(GeneratedTasksApiTest, RepliesWithoutPayloadGiveEmptyResultsOrTheFixedFai
             u"Empty envelope from GET /tasks/sync"_s);
 }
 
-TEST_F(GeneratedTasksApiTest, OnlyReplayedChangesCarryTheIdempotencyKey) {
+TEST_F(TasksApiTest, OnlyReplayedChangesCarryTheIdempotencyKey) {
   const auto keyOfLast = [&] { return lastRequest().headers.value(u"Idempotency-Key"_s); };
   transport->enqueue(FakeReply::json(200, envelope(taskJson())));
   runTask(clock, tasksApi.changeStatus(7, api::ChangeTaskStatusRequest{}, u"op-1"_s));

@@ -1,9 +1,9 @@
-// GeneratedTasksApi: the tasks logic's door to the task REST operations (TaskCoreApi) and the task pull sync
+// TasksApi: the tasks logic's door to the task REST operations (TaskCoreApi) and the task pull sync
 // (TaskSyncApi): one small typed method per operation, the queued operation's id as Idempotency-Key on every
 // replayed change, the payload taken out of its envelope, and every failure of the HTTP client turned into a
 // TasksException.
 //
-//   GeneratedTasksApi api(client);
+//   TasksApi api(client);
 //   api::TaskResponse task = co_await api.changeStatus(42, request, op.opId);
 //   TasksSyncPage page = co_await api.syncPage(std::nullopt, storedToken);
 //
@@ -36,13 +36,13 @@ class TaskSyncApi;
 
 namespace halvoren {
 
-class GeneratedTasksApi {
+class TasksApi {
  public:
   static constexpr int activityPageSize = 50;
   static constexpr int syncPageSize = 200;
 
-  explicit GeneratedTasksApi(std::shared_ptr<foundation::HttpClient> client);
-  GeneratedTasksApi(std::shared_ptr<api::TaskSyncApi> sync, std::shared_ptr<api::TaskCoreApi> core);
+  explicit TasksApi(std::shared_ptr<foundation::HttpClient> client);
+  TasksApi(std::shared_ptr<api::TaskSyncApi> sync, std::shared_ptr<api::TaskCoreApi> core);
 
   QCoro::Task<api::TaskResponse> createTask(api::CreateTaskRequest request, QString idempotencyKey) const;
   QCoro::Task<api::TaskResponse> getTask(qint64 taskId) const;

@@ -50,7 +50,10 @@ class SelfUpdatePreflightStartUpTest : public ::testing::Test {
     ASSERT_TRUE(appImage.open(QIODevice::WriteOnly));
     appImage.write("the running client");
     appImage.close();
-    qputenv("APPIMAGE", appImage.fileName().toUtf8());
+    appImage_ = appImage.fileName();
+    // A test build is told its channel by the variable; the process is no AppImage, so the one it stands for
+    // is given to the installer below.
+    qputenv("HALVOREN_UPDATE_CHANNEL", "linux-appimage");
   }
   void TearDown() override {
     if (scope_) {
@@ -59,7 +62,7 @@ class SelfUpdatePreflightStartUpTest : public ::testing::Test {
       scope_.reset();
     }
     QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qunsetenv("APPIMAGE");
+    qunsetenv("HALVOREN_UPDATE_CHANNEL");
     clearApplicationTheme();
   }
 
@@ -95,7 +98,9 @@ class SelfUpdatePreflightStartUpTest : public ::testing::Test {
     ports.readPackageInfo = []() -> QCoro::Task<AppVersion> { co_return AppVersion{u"3.4.9"_s, u"349"_s}; };
     ports.transport = transport_;
     ports.links = std::make_shared<foundation::FakeLinkIntake>();
-    ports.environment = AppEnvironment::prod;
+    ports.environment = AppEnvironment::staging;
+    extra.push_back(runningAppImageProvider.overrideWithValue(std::optional<RunningAppImage>(RunningAppImage{
+        .file = appImage_, .appDir = folder_ + u"/mount"_s, .originalWorkingDirectory = {}})));
     ports.extraOverrides = std::move(extra);
     scope_ = foundation::testing::runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> {
       co_return co_await runStartUp(std::move(ports));
@@ -116,6 +121,7 @@ class SelfUpdatePreflightStartUpTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   QString folder_;
+  QString appImage_;
   foundation::FakeClock network_;
   std::shared_ptr<foundation::FakeHttpTransport> transport_;
   std::shared_ptr<StartUpScope> scope_;

@@ -52,7 +52,9 @@ class FullDiskFiles final : public foundation::InstallFiles {
   }
   std::optional<unsigned> permissions(const QString& path) override { return files_.permissions(path); }
   void setPermissions(const QString& path, unsigned mode) override { files_.setPermissions(path, mode); }
+  void linkAs(const QString& existing, const QString& path) override { files_.linkAs(existing, path); }
   void renameOver(const QString& from, const QString& to) override { files_.renameOver(from, to); }
+  void syncToDisk(const QString& path) override { files_.syncToDisk(path); }
   bool startDetached(const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& environment, const QString& workingDirectory) override {
     return files_.startDetached(program, arguments, environment, workingDirectory);
@@ -62,25 +64,24 @@ class FullDiskFiles final : public foundation::InstallFiles {
   foundation::FakeInstallFiles files_;
 };
 
-// The screen over the client's own AppImage driver: a running AppImage in a folder of the test's (named in
-// $APPIMAGE, as the AppImage runtime names it), its file steps and a scripted content-delivery transport.
+// The screen over the client's own AppImage driver: a running AppImage in a folder of the test's (as the
+// AppImage runtime names it to the process), its file steps and a scripted content-delivery transport.
 class SettingsUpdatesScreenTest : public testing::ScreenFixture {
  protected:
   SettingsUpdatesScreenTest() {
     appImage_ = folder_.filePath(u"Halvoren.AppImage"_s);
     QFile file(appImage_);
     if (file.open(QIODevice::WriteOnly)) file.write(kRunningFile);
-    qputenv("APPIMAGE", appImage_.toUtf8());
   }
-  ~SettingsUpdatesScreenTest() override {
-    stop();
-    qunsetenv("APPIMAGE");
-  }
+  ~SettingsUpdatesScreenTest() override { stop(); }
 
   void open(std::optional<UpdateChannel> channel, std::shared_ptr<SelfUpdateDriver> driver = nullptr) {
     std::vector<foundation::Override> o;
     if (driver) o.push_back(selfUpdateDriverProvider.overrideWithValue(std::move(driver)));
     o.push_back(installFilesProvider.overrideWithValue(files_));
+    // The AppImage the test's process stands for (a process that is one learns it from its runtime).
+    o.push_back(runningAppImageProvider.overrideWithValue(std::optional<RunningAppImage>(RunningAppImage{
+        .file = appImage_, .appDir = folder_.filePath(u"mount"_s), .originalWorkingDirectory = {}})));
     o.push_back(httpTransportProvider.overrideWithValue(
         std::static_pointer_cast<foundation::HttpTransport>(transport_)));
     o.push_back(applicationExitProvider.overrideWithValue(LinuxAppImageInstaller::ExitApplication([] {})));

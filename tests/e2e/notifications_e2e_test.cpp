@@ -55,6 +55,18 @@ class NotificationsE2ETest : public TwoClientE2ETest {
  protected:
   NotificationsE2ETest() : TwoClientE2ETest(QStringLiteral("notifications")) {}
 
+  // Starts both clients, the first with the recording notification service, and signs the two demo users in;
+  // the address of the first client's notification bus.
+  ::testing::AssertionResult startBothRecordingTheFirst(ClientRun& a, ClientRun& b, QString* address) {
+    a.setNotifications(ClientRun::Notifications::recording);
+    if (!a.start() || !b.start()) return ::testing::AssertionFailure() << "a client did not start";
+    if (auto r = stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone); !r) return r;
+    if (auto r = stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone); !r) return r;
+    *address = a.notificationBusAddress();
+    if (address->isEmpty()) return ::testing::AssertionFailure() << E2ESteps::describe(a);
+    return ::testing::AssertionSuccess();
+  }
+
   // Turns the first user's window away, has the second user send `text` in their chat, and waits until the
   // backend holds it; its id.
   std::optional<qint64> sendWhileAway(ClientRun& a, ClientRun& b, const QString& text) {
@@ -85,13 +97,9 @@ class NotificationsE2ETest : public TwoClientE2ETest {
 TEST_F(NotificationsE2ETest, AMessageToAWindowInTheBackgroundIsANotificationWhoseClickOpensTheChat) {
   const QString text = QStringLiteral("Are you coming on Sunday?");
   ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
-  a.setNotifications(ClientRun::Notifications::recording);
   ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
-  ASSERT_TRUE(a.start() && b.start());
-  ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
-  ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
-  const QString address = a.notificationBusAddress();
-  ASSERT_FALSE(address.isEmpty()) << E2ESteps::describe(a);
+  QString address;
+  ASSERT_TRUE(startBothRecordingTheFirst(a, b, &address));
   halvoren::testing::RecorderControl recorder(address);
 
   // The first user turns to another program, and the second user writes to them.
@@ -145,13 +153,9 @@ TEST_F(NotificationsE2ETest, AMessageToAWindowInTheBackgroundIsANotificationWhos
 TEST_F(NotificationsE2ETest, AWindowInFrontFromItsStartShowsAMessageAsABannerWithTheSendersFace) {
   const QString text = QStringLiteral("The keys are at the front desk");
   ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
-  a.setNotifications(ClientRun::Notifications::recording);
   ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
-  ASSERT_TRUE(a.start() && b.start());
-  ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
-  ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
-  const QString address = a.notificationBusAddress();
-  ASSERT_FALSE(address.isEmpty()) << E2ESteps::describe(a);
+  QString address;
+  ASSERT_TRUE(startBothRecordingTheFirst(a, b, &address));
   halvoren::testing::RecorderControl recorder(address);
 
   ASSERT_TRUE(stepsB_.clickOn(b, kChatRow) && stepsB_.typeInto(b, QStringLiteral("composer-field"), text) &&

@@ -106,11 +106,14 @@ TEST(RebuiltScrollPageTest, TheKeyboardStaysOnTheControlThatRebuiltThePageAndThe
   ASSERT_TRUE(pressed->hasFocus());
 
   QStringList focusedOnTheWay;
-  QObject::connect(qApp, &QApplication::focusChanged, body, [&](QWidget*, QWidget* now) {
-    auto* button = qobject_cast<QPushButton*>(now);
-    focusedOnTheWay << (button ? button->text() : QStringLiteral("(not a switch)"));
-  });
+  // Disconnected before the list goes: the window's end moves the focus too.
+  const QMetaObject::Connection watch =
+      QObject::connect(qApp, &QApplication::focusChanged, body, [&](QWidget*, QWidget* now) {
+        auto* button = qobject_cast<QPushButton*>(now);
+        focusedOnTheWay << (button ? button->text() : QStringLiteral("(not a switch)"));
+      });
   QTest::keyClick(pressed, Qt::Key_Space);
+  QObject::disconnect(watch);
   ASSERT_EQ(builds, 2);
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);

@@ -127,7 +127,9 @@ TEST_F(ToastTest, AToastIsReadByItsTextAlone) {
   clock_.advance(240ms);
   auto* toast = window_.findChild<ToastEntry*>(QStringLiteral("app-toast"));
   ASSERT_NE(toast, nullptr);
-  for (QWidget* w : toast->findChildren<QWidget*>() << toast) {
+  QList<QWidget*> parts = toast->findChildren<QWidget*>();
+  parts << toast;
+  for (QWidget* w : std::as_const(parts)) {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(w);
     if (!node) continue;
     EXPECT_TRUE(node->text(QAccessible::Description).isEmpty())

@@ -85,7 +85,10 @@ std::optional<QString> AppRoutes::redirectForAuthState(SessionKind session, cons
 
 bool AppRoutes::announcementGateApplies(SessionKind session, const QString& location) {
   if (session != SessionKind::Authenticated && session != SessionKind::AuthenticatedNoWorkspace) return false;
-  if (isOneOf(location, {u"/maintenance", u"/splash", u"/profile-setup"})) return false;
+  // The sign-up's last two steps (the profile, then the outcome of the church join it carried) come before the
+  // announcements: sent to them from the outcome page, the member would never learn what became of the join.
+  if (isOneOf(location, {u"/maintenance", u"/splash", u"/profile-setup", u"/registration/outcome"}))
+    return false;
   return !isAuthFlow(location) && !isOnboarding(location) && !isPublic(location);
 }
 

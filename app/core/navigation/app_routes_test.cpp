@@ -23,9 +23,9 @@ std::vector<Route> entryTable() {
   std::vector<Route> t;
   for (const auto& p :
        {u"/maintenance"_s, u"/announcements"_s, u"/splash"_s, u"/market"_s, u"/auth/phone"_s, u"/auth/otp"_s,
-        u"/profile-setup"_s, u"/onboarding/invitations"_s, u"/onboarding/path"_s, u"/home"_s,
-        u"/settings/profile"_s, u"/contacts/detail"_s, u"/invite/:token"_s, u"/contacts/scan-join/:token"_s,
-        u"/c/:slug"_s, u"/c/:slug/groups/:groupId"_s}) {
+        u"/profile-setup"_s, u"/registration/outcome"_s, u"/onboarding/invitations"_s, u"/onboarding/path"_s,
+        u"/home"_s, u"/settings/profile"_s, u"/contacts/detail"_s, u"/invite/:token"_s,
+        u"/contacts/scan-join/:token"_s, u"/c/:slug"_s, u"/c/:slug/groups/:groupId"_s}) {
     t.push_back(Route::screen(p, anyScreen()));
   }
   t.push_back(Route::redirectOnly(u"/tasks"_s, [](const RouteState&) -> std::optional<QString> {
@@ -90,6 +90,8 @@ TEST(AppRoutesRedirectTest, LandsWhereTheRulesSay) {
       {"announcements after sign-in flow", announcements, u"/auth/otp"_s, u"/announcements"_s},
       {"announcements after onboarding", announcements, u"/onboarding/path"_s, u"/announcements"_s},
       {"announcements held", announcements, u"/announcements"_s, u"/announcements"_s},
+      {"announcements after the sign-up's outcome page", announcements, u"/registration/outcome"_s,
+       u"/registration/outcome"_s},
       {"announcements signed out", Inputs{.announcements = true, .session = Kind::Unauthenticated},
        u"/announcements"_s, u"/market"_s},
       {"announcements acknowledged", {}, u"/announcements"_s, u"/home"_s},

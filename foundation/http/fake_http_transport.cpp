@@ -269,7 +269,14 @@ QCoro::Task<TransportResponse> FakeHttpTransport::send(TransportRequest request)
   if (checked.scheme().isEmpty()) checked.setScheme(QStringLiteral("http"));
   if (const QString refused = refusedTransportUrl(checked); !refused.isEmpty())
     throw TransportError(HttpErrorKind::unknown, refused);
-  requests_.append(request);
+  // What was asked, without the caller's sink and callbacks: kept for the whole test, they would hold on to
+  // whatever the caller captured (a download's installer holds the client that holds this transport).
+  TransportRequest recorded = request;
+  recorded.sink.reset();
+  recorded.onSendProgress = {};
+  recorded.onReceiveProgress = {};
+  recorded.cancelToken.reset();
+  requests_.append(std::move(recorded));
   FakeReply reply = nextReply(request);
   auto exchange = std::make_shared<FakeExchange>(clock_, std::move(request), std::move(reply));
   exchange->begin();

@@ -73,7 +73,12 @@ class SettingsUpdatesScreenTest : public testing::ScreenFixture {
     QFile file(appImage_);
     if (file.open(QIODevice::WriteOnly)) file.write(kRunningFile);
   }
-  ~SettingsUpdatesScreenTest() override { stop(); }
+  ~SettingsUpdatesScreenTest() override {
+    // A cancelled download's exchange still runs to its end (its bytes are then dropped): it ends here, on the
+    // test's clock, rather than being left waiting when the container goes.
+    if (container_) pass(5s, 50ms);
+    stop();
+  }
 
   void open(std::optional<UpdateChannel> channel, std::shared_ptr<SelfUpdateDriver> driver = nullptr) {
     std::vector<foundation::Override> o;

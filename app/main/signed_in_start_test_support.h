@@ -74,7 +74,8 @@ class SignedInStart {
     ports.readPackageInfo = []() -> QCoro::Task<AppVersion> {
       co_return AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")};
     };
-    ports.transport = std::make_shared<foundation::QtHttpTransport>(*clock_);
+    transport_ = std::make_shared<foundation::QtHttpTransport>(*clock_);
+    ports.transport = transport_;
     ports.links = std::make_shared<foundation::FakeLinkIntake>();
     ports.environment = AppEnvironment::prod;
     ports.realtimeCertificates = RealtimeTestServer::caCertificates();
@@ -96,6 +97,15 @@ class SignedInStart {
 
   ~SignedInStart() {
     if (scope_) {
+      // What the client asked of the backend is answered while its container lives: a reply that came after
+      // would resume its caller on a container that is gone.
+      const auto transport = transport_;
+      foundation::testing::spinUntil(
+          [transport] {
+            foundation::testing::settleUi();
+            return transport->exchangesInFlight() == 0;
+          },
+          std::chrono::seconds(10));
       finishStartUpScope(*scope_);
       scope_.reset();
     }
@@ -129,6 +139,7 @@ class SignedInStart {
   BackendSession session_;
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =
       std::make_shared<foundation::FakeAppLifecycleSource>(foundation::AppLifecycleState::resumed);
+  std::shared_ptr<foundation::QtHttpTransport> transport_;
   std::shared_ptr<StartUpScope> scope_;
 };
 

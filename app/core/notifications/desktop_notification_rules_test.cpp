@@ -390,8 +390,12 @@ TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsSh
   ASSERT_TRUE(spinUntil([&] { return live().size() == 2; }, 5s));
   const uint ten = live().at(1).id;
   EXPECT_EQ(live().at(1).body, u"Ann: Hi"_s) << "counted anew after the read";
+  // The client keeps what it showed once its write lands; the member closes it after that, and the client
+  // has heard of it (its write landed too) before the sign-out.
+  testing::settleDatabase(*db_);
   server_.dismiss(ten);
   const uint marker = roundTrip();
+  testing::settleDatabase(*db_);
   foundation::testing::runTask(service->cancelAllShown());
   const QList<uint> closed = server_.closeCalls();
   EXPECT_EQ(QSet<uint>(closed.begin() + 1, closed.end()), (QSet<uint>{other, marker}));

@@ -69,6 +69,9 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
   ClientRun client(home_.path(), QStringLiteral("appimage"), backend_, display_, ClientRun::Keyring::none);
   client.setProgram(appImage);
   client.setEnvironment(QStringLiteral("HALVOREN_RELEASE_MARK"), mark);
+  // The client's second name in the mount lies outside the build folder, where a sanitized build's runner
+  // (whose dlopen the sanitizer makes, without the run path) would not look for the application library.
+  client.setEnvironment(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(HALVOREN_APP_LIBRARY_DIR));
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
 

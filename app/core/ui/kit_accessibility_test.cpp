@@ -1,16 +1,20 @@
 // What a screen reader meets in the kit's pieces that every screen is built from: a list that speaks the row
 // the keyboard moves to and rings it, a dialog and a sheet read with their texts over a hidden screen, a toast
 // read as a notification, a menu of items, fields named by what a sighted person reads beside them, and a
-// status line spoken as it changes.
+// status line spoken as it changes; banners and errors spoken as they show, and a change away from the focus
+// said without moving it.
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/banners/realtime_health_banner.h"
+#include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
+#include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/country.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
@@ -489,6 +493,99 @@ TEST_F(KitAccessibilityTest, ALiveLabelIsSpokenAsItsTextChanges) {
   status->setText(u"1 of 3"_s);
   status->setText(u"2 of 3"_s);
   EXPECT_EQ(heard.names(QAccessible::Alert), (QStringList{u"1 of 3"_s, u"2 of 3"_s}));
+}
+
+// What appears on screen to warn the member (a banner, a form's error) is spoken once as it shows, by what it
+// says, wherever the keyboard is; a warning made while hidden is spoken as it shows, not before.
+TEST_F(KitAccessibilityTest, BannersAndErrorsAreSpokenOnceAsTheyShow) {
+  TextEditingController text;
+  struct Case {
+    const char* what;
+    std::function<QWidget*(QWidget*)> make;  // hidden, under the parent
+    QString heard;
+  };
+  const QList<Case> cases{
+      {"late updates", [](QWidget* p) { return new RealtimeHealthBanner(false, p); },
+       u"Updates are arriving late"_s},
+      {"no live connection", [](QWidget* p) { return new RealtimeHealthBanner(true, p); },
+       u"Updates are arriving late"_s},
+      {"a form's error line",
+       [](QWidget* p) { return new FeedbackInline(FeedbackKind::error, u"Couldn't send"_s, p); },
+       u"Couldn't send"_s},
+      {"a field's error",
+       [&text](QWidget* p) {
+         auto* field = new HalvorenTextField(u"Phone"_s, &text, p);
+         field->show();
+         field->hide();
+         field->setErrorText(u"Enter the whole number"_s);
+         return field;
+       },
+       u"Enter the whole number"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* shown = c.make(screen_);
+    shown->hide();
+    AccessibleEventRecorder heard;
+    shown->show();
+    EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{c.heard}) << "spoken as it shows, once";
+    heard.clear();
+    shown->update();
+    foundation::testing::settleUi(clock_);
+    EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "a repaint says nothing again";
+    delete shown;
+  }
+}
+
+// The late-updates banner is read as an alert whose description says what the member can do.
+TEST_F(KitAccessibilityTest, TheLateUpdatesBannerIsReadAsAnAlertWithItsBody) {
+  auto* banner = new RealtimeHealthBanner(true, screen_);
+  banner->show();
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(banner);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(node->text(QAccessible::Name), banner->title());
+  EXPECT_EQ(node->text(QAccessible::Description), banner->body());
+}
+
+// A field's error that changes while it shows is spoken with its new text; one set while the field is hidden
+// waits until the field shows.
+TEST_F(KitAccessibilityTest, AFieldsErrorIsSpokenWhenItChangesInView) {
+  TextEditingController text;
+  auto* field = new HalvorenTextField(u"Phone"_s, &text, screen_);
+  field->show();
+  AccessibleEventRecorder heard;
+  field->setErrorText(u"Too short"_s);
+  field->setErrorText(u"Enter digits only"_s);
+  field->setErrorText(std::nullopt);
+  EXPECT_EQ(heard.names(QAccessible::Alert), (QStringList{u"Too short"_s, u"Enter digits only"_s}));
+  heard.clear();
+  field->hide();
+  field->setErrorText(u"Too short"_s);
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "nothing said of a hidden field";
+}
+
+// A change away from the keyboard is said once per change through the window's notification, the keyboard
+// left where it was; nothing is said from a window that is not shown.
+TEST_F(KitAccessibilityTest, AnAnnouncementIsSaidWithoutMovingTheKeyboard) {
+  QWidget* focused = QApplication::focusWidget();
+  AccessibleEventRecorder heard;
+  announceAccessibly(screen_, u"Anna: See you at six"_s);
+  announceAccessibly(screen_, u"Anna: See you at six"_s);
+  announceAccessibly(screen_, u"Mark: Amen"_s);
+  EXPECT_EQ(heard.names(QAccessible::Alert),
+            (QStringList{u"Anna: See you at six"_s, u"Anna: See you at six"_s, u"Mark: Amen"_s}));
+  for (const auto& e : heard.events()) EXPECT_EQ(e.role, QAccessible::Notification);
+  EXPECT_EQ(heard.names(QAccessible::Focus), QStringList());
+  EXPECT_EQ(QApplication::focusWidget(), focused);
+  EXPECT_EQ(window_.findChildren<QWidget*>(u"kit-live-announcer"_s).size(), 1) << "one per window";
+
+  QWidget behind;
+  auto* inside = new QWidget(&behind);
+  heard.clear();
+  announceAccessibly(inside, u"Mark: Amen"_s);
+  behind.show();
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "said later, when it no longer holds";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ RealtimeHealthBanner::RealtimeHealthBanner(bool down, QWidget* parent) : QWidget
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   setAccessibleName(title());
+  setAccessibleDescription(body());
+  installKitAccessibility();
 }
 
 QString RealtimeHealthBanner::title() const {

@@ -1,9 +1,12 @@
 #include "app/core/ui/common/accessible_control.h"
 
+#include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/accessible_menu.h"
 #include "app/core/ui/common/tap_target.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QString>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QWidget>
@@ -171,6 +174,47 @@ std::function<void(QAccessibleEvent*)>& eventListener() {
   return listener;
 }
 
+// Whether what a reader would announce of `object` has any words.
+bool saysSomething(QObject* object) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+  return node && !node->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+// Announces the kit's alerts and live regions as they show. One watcher for the application rather than a
+// show handler in each control, so that no banner or error line can forget it.
+class ShownAnnouncer : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType() || !accessibleEventsHeard() ||
+        !accessibleAnnouncedWhenShown(watched))
+      return false;
+    // A status line that shows before its text comes has nothing to say yet.
+    if (!saysSomething(watched)) return false;
+    QAccessibleEvent alert(watched, QAccessible::Alert);
+    sendAccessibleEvent(&alert);
+    return false;
+  }
+};
+
+// What announceAccessibly() speaks through in one window: a notification that shows anew with each text (a
+// reader speaks a notification as it shows, and says nothing of a name changed away from the focus). Never
+// painted, never a Tab stop.
+class LiveAnnouncer : public QWidget, public AccessibleControl {
+ public:
+  explicit LiveAnnouncer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("kit-live-announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    installKitAccessibility();
+  }
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
+};
+
 QAccessibleInterface* kitFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   auto* control = dynamic_cast<AccessibleControl*>(object);
@@ -186,6 +230,8 @@ QString AccessibleControl::accessibleValueText() const { return {}; }
 void installKitAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(kitFactory);
+    if (QCoreApplication* app = QCoreApplication::instance())
+      app->installEventFilter(new ShownAnnouncer(app));
     return true;
   }();
   Q_UNUSED(installed);
@@ -216,11 +262,33 @@ void notifyAccessibleName(QObject* control) {
   QAccessibleEvent named(control, QAccessible::NameChanged);
   sendAccessibleEvent(&named);
   auto* c = dynamic_cast<AccessibleControl*>(control);
-  if (c && c->accessibleLiveRegion()) {
-    // A live region: the new text is announced without moving the focus.
+  // A live region: the new text is announced without moving the focus. A hidden one says nothing now (it is
+  // announced as it shows), nor one whose text went.
+  auto* widget = qobject_cast<QWidget*>(control);
+  if (c && c->accessibleLiveRegion() && (!widget || widget->isVisible()) && saysSomething(control)) {
     QAccessibleEvent alert(control, QAccessible::Alert);
     sendAccessibleEvent(&alert);
   }
+}
+
+bool accessibleAnnouncedWhenShown(const QObject* control) {
+  const auto* c = dynamic_cast<const AccessibleControl*>(control);
+  if (!c) return false;
+  const QAccessible::Role role = c->accessibleRole();
+  return c->accessibleLiveRegion() || role == QAccessible::AlertMessage || role == QAccessible::Notification;
+}
+
+void announceAccessibly(QWidget* source, const QString& text) {
+  if (!source || text.trimmed().isEmpty()) return;
+  QWidget* window = source->window();
+  if (!window->isVisible()) return;
+  auto* announcer = dynamic_cast<LiveAnnouncer*>(
+      window->findChild<QWidget*>(QStringLiteral("kit-live-announcer"), Qt::FindDirectChildrenOnly));
+  if (!announcer) announcer = new LiveAnnouncer(window);
+  announcer->hide();
+  announcer->setAccessibleName(text);
+  announcer->raise();
+  announcer->show();
 }
 
 bool accessibleEventsHeard() { return QAccessible::isActive() || eventListener(); }

@@ -83,9 +83,4 @@ void AppToast::paintEvent(QPaintEvent*) {
            tone, {.maxLines = 0});
 }
 
-void AppToast::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  notifyAccessibleName(this);
-}
-
 }  // namespace halvoren

@@ -42,7 +42,6 @@ class AppToast : public QWidget, public AccessibleControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -60,9 +60,4 @@ void FeedbackInline::paintEvent(QPaintEvent*) {
            message_, font, tone, {.maxLines = 0});
 }
 
-void FeedbackInline::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  notifyAccessibleName(this);
-}
-
 }  // namespace halvoren

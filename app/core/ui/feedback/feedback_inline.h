@@ -32,7 +32,6 @@ class FeedbackInline : public QWidget, public AccessibleControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   FeedbackKind kind_;

@@ -125,6 +125,8 @@ HalvorenTextField::HalvorenTextField(QString label, TextEditingController* contr
   helper_->setObjectName(QStringLiteral("halvoren-text-field-helper"));
   counter_->setObjectName(QStringLiteral("halvoren-text-field-counter"));
   error_->setMaxLines(0);
+  // Heard as it shows and as it changes, wherever the keyboard is.
+  error_->setLive(true);
   helper_->setMaxLines(0);
   connect(ownFocusNode_.get(), &FocusNode::focusChanged, this, &HalvorenTextField::reevaluateLabel);
   buildInput();

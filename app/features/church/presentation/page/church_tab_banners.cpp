@@ -91,15 +91,19 @@ int ChurchTabBanners::indexBefore(QWidget* nextSlot) const {
 void ChurchTabBanners::followSlots() { setVisible(!isEmpty()); }
 
 void ChurchTabBanners::render() {
+  const bool down = std::holds_alternative<RealtimeDown>(health_);
+  const bool late = down || std::holds_alternative<RealtimeDegraded>(health_);
+  // The connection's banner stays while it says the same: a reader speaks it each time it shows.
+  auto* kept = static_cast<RealtimeHealthBanner*>(realtime_);
+  const bool keepRealtime = kept && late && kept->down() == down;
   for (QWidget** slot : {&realtime_, &subscription_}) {
-    if (!*slot) continue;
+    if (!*slot || (slot == &realtime_ && keepRealtime)) continue;
     (*slot)->hide();
     (*slot)->deleteLater();
     *slot = nullptr;
   }
   auto* column = static_cast<QVBoxLayout*>(layout());
-  const bool down = std::holds_alternative<RealtimeDown>(health_);
-  if (down || std::holds_alternative<RealtimeDegraded>(health_)) {
+  if (late && !keepRealtime) {
     realtime_ = new RealtimeHealthBanner(down, this);
     realtime_->setObjectName(u"church-tab-realtime-banner"_s);
     QWidget* next = notifications_ ? notifications_ : update_ ? update_ : keyEvent_ ? keyEvent_ : invite_;

@@ -3,6 +3,7 @@
 // the header takes no room, and a slot that hides or shows later moves nothing else out of place.
 #include "app/features/church/presentation/page/church_tab_banners.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/church/presentation/page/church_page_slots.h"
 #include "app/features/giving/application/billing_providers.h"
@@ -133,6 +134,21 @@ TEST_F(ChurchTabBannersTest, WhicheverBannersShowStandInTheirOrder) {
     EXPECT_EQ(order(), c.order);
     EXPECT_EQ(banners_->isEmpty(), c.order.isEmpty()) << "no banner, no header";
   }
+}
+
+// The connection's banner is not spoken again when the banners beside it change (here the subscription's is
+// dismissed): it stays as it was.
+TEST_F(ChurchTabBannersTest, TheConnectionBannerIsNotSpokenAgainWhenOthersChange) {
+  open(true, true, {});
+  ASSERT_EQ(order(), (QStringList{u"connection"_s, u"subscription"_s}));
+  window_->show();
+  settle();
+  QWidget* connection = banners_->realtimeBanner();
+  testing::AccessibleEventRecorder heard;
+  container_->read(dismissedSubscriptionBannerProvider.notifier())->dismiss(u"another-banner"_s);
+  settle();
+  EXPECT_EQ(banners_->realtimeBanner(), connection) << "made again, to be spoken again as it shows";
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList());
 }
 
 TEST_F(ChurchTabBannersTest, ASlotThatShowsLaterTakesItsPlaceAndTheHeaderFollows) {

@@ -1,6 +1,8 @@
 #include "app/features/chat/presentation/message_list.h"
 
 #include "app/core/motion/widget_clock.h"
+#include "app/core/ui/common/accessible_announcer.h"
+#include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -174,6 +176,20 @@ int othersAbove(const QList<ChatMessage>& newestFirst, const std::optional<QStri
   return newestFirst.isEmpty() || newestFirst.constFirst().isMine ? 0 : 1;
 }
 
+// The keys of other members' messages above `previousNewest`, oldest first: what arrived since the list last
+// changed. None on a first load or a refresh that shares nothing with what was shown.
+QStringList arrivedFromOthers(const QList<ChatMessage>& newestFirst,
+                              const std::optional<QString>& previousNewest) {
+  QStringList keys;
+  if (!previousNewest) return keys;
+  for (const ChatMessage& m : newestFirst) {
+    const QString key = messageRowKey(m);
+    if (key == *previousNewest) return keys;
+    if (!m.isMine) keys.prepend(key);
+  }
+  return {};
+}
+
 }  // namespace
 
 void MessageList::setMessages(QList<ChatMessage> newestFirst) {
@@ -182,14 +198,34 @@ void MessageList::setMessages(QList<ChatMessage> newestFirst) {
   // Counted only while the newest button shows (it counts nothing else), so a first load or a refresh at the
   // bottom reads no row keys.
   const int arrivedFromOthers = tracker_.showScrollToBottom() ? othersAbove(newestFirst, newestKey_) : 0;
+  // Spoken only while the member has the window in front; a window behind has the chat's notifications.
+  const QStringList spoken = accessibleEventsHeard() && isVisible() && window()->isActiveWindow()
+                                 ? halvoren::arrivedFromOthers(newestFirst, newestKey_)
+                                 : QStringList();
   model_.setToday(clockOf(this).now().toLocal().date());
   const bool hadUnreadBoundary = model_.unreadBoundary().has_value();
   keepTopMessageAcross([&] { model_.setMessages(std::move(newestFirst)); });
   if (!hadUnreadBoundary && model_.unreadBoundary()) unreadJumpPending_ = true;
   const auto previous = std::exchange(newestKey_, newest);
   if (tracker_.onNewestMessageChanged(previous, newest, arrivedFromOthers)) showTrackerState();
+  for (const QString& key : spoken) announceArrived(key);
   // Told before the chat goes on with what it does after the change (a mark for the newest page, say).
   reportRowsShown();
+}
+
+void MessageList::announceArrived(const QString& key) {
+  const std::optional<int> index = model_.indexOfKey(key);
+  if (!index) return;
+  const MessageDisplayItem& item = model_.items()[*index];
+  if (!item.message) return;
+  const QString sender = item.message->senderName.value_or(QString()).trimmed();
+  QString text = model_.selectableText(*index).trimmed();
+  // A message without a text of its own (a photo, a file) is said as its row is.
+  if (text.isEmpty()) {
+    announceAccessibly(this, model_.accessibleText(*index, view_->width(), view_));
+    return;
+  }
+  announceAccessibly(this, sender.isEmpty() ? text : sender + QStringLiteral(": ") + text);
 }
 
 void MessageList::setLoadingMore(bool loadingMore) {

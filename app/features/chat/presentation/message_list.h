@@ -59,6 +59,8 @@ class MessageList : public QWidget {
   // Ctrl+C writes a text selected in the bubbles through it.
   void setClipboard(std::shared_ptr<foundation::Clipboard> clipboard);
   void setUnreadCountAtOpen(int count);
+  // A message of another member that arrives while the window is in front is said politely ("Anna: See you
+  // at six"); the member's own messages and a first load are not.
   void setMessages(QList<ChatMessage> newestFirst);
   void setLoadingMore(bool loadingMore);
   // Heights of the screen's bars over the list (top bar, composer); the rows keep 8 pixels more from them.
@@ -124,6 +126,8 @@ class MessageList : public QWidget {
   void jumpToUnread();
   // Tells rowsShown when a newer message of another member is in view between the bars.
   void reportRowsShown();
+  // Says a message that arrived from another member ("Anna: See you at six") without moving the keyboard.
+  void announceArrived(const QString& key);
 
   MessageListModel model_;
   MessageListScrollTracker tracker_;

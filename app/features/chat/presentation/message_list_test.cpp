@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/jump_progress_pill.h"
 #include "app/features/chat/presentation/plain_message_row_builder.h"
@@ -17,6 +18,7 @@
 #include "foundation/testing/run_async.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,42 @@ TEST_F(MessageListTest, TheButtonCountsMessagesFromOthersAndBringsTheUserBack) {
   EXPECT_EQ(view->scrollOffset(), 0);
   EXPECT_FALSE(fab->isShown());
   EXPECT_EQ(view->visibleKeys().last(), u"msg-srv-63"_s);
+}
+
+// What arrives from others in the chat that is read is said politely, one line each, the sender and the text,
+// whether the list is at the bottom or scrolled up; the member's own messages, older pages and a window
+// behind say nothing.
+TEST_F(MessageListTest, AMessageFromAnotherMemberIsSaidAsItArrives) {
+  QApplication::setActiveWindow(&window_);
+  const auto from = [](qint64 id, const QString& sender, const QString& text) {
+    ChatMessage m = incoming(id);
+    m.senderName = sender;
+    m.content = TextContent{text};
+    return m;
+  };
+  testing::AccessibleEventRecorder heard;
+  arrive(from(61, u"Anna"_s, u"See you at six"_s));
+  arrive(incoming(62, true));
+  QTest::keyClick(list_->view(), Qt::Key_PageUp);
+  ASSERT_GT(list_->view()->scrollOffset(), 240);
+  // Two at once (a reconnect's catch-up) are said in the order they were sent.
+  messages_.prepend(from(63, u"Mark"_s, u"Amen"_s));
+  messages_.prepend(from(64, u"Anna"_s, u"Bring the songbooks"_s));
+  list_->setMessages(messages_);
+  EXPECT_EQ(heard.names(QAccessible::Alert),
+            (QStringList{u"Anna: See you at six"_s, u"Mark: Amen"_s, u"Anna: Bring the songbooks"_s}));
+  EXPECT_EQ(heard.names(QAccessible::Focus), QStringList()) << "the keyboard stays where it was";
+
+  heard.clear();
+  QWidget front;
+  front.show();
+  QApplication::setActiveWindow(&front);
+  arrive(from(65, u"Mark"_s, u"On my way"_s));
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "the window is behind";
+  QApplication::setActiveWindow(&window_);
+  messages_.append(incoming(0));
+  list_->setMessages(messages_);
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "an older page is no arrival";
 }
 
 TEST_F(MessageListTest, AsksForOlderMessagesNearTheTop) {

@@ -3,6 +3,19 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QRegularExpression>
 
+namespace {
+
+// The id an "ok chat-file <id>" or "ok chat-message <id>" answer ends with; none without an answer.
+std::optional<qint64> postedId(const std::optional<QByteArray>& line) {
+  if (!line) return std::nullopt;
+  bool isNumber = false;
+  const qint64 id = line->trimmed().split(' ').last().toLongLong(&isNumber);
+  if (!isNumber) return std::nullopt;
+  return id;
+}
+
+}  // namespace
+
 BackendProcess::~BackendProcess() {
   if (process_.state() == QProcess::NotRunning) return;
   process_.terminate();
@@ -98,14 +111,15 @@ bool BackendProcess::serveScriptRelease(bool script, int limitMs) {
 
 std::optional<qint64> BackendProcess::sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,
                                                    const QString& fileName, int limitMs) {
-  const std::optional<QByteArray> line =
+  return postedId(
       ask(QStringLiteral("chat-file %1 %2 %3 %4").arg(chatId).arg(senderId).arg(contentType, fileName),
-          QByteArrayLiteral("ok chat-file "), limitMs);
-  if (!line) return std::nullopt;
-  bool isNumber = false;
-  const qint64 id = line->mid(13).trimmed().toLongLong(&isNumber);
-  if (!isNumber) return std::nullopt;
-  return id;
+          QByteArrayLiteral("ok chat-file "), limitMs));
+}
+
+std::optional<qint64> BackendProcess::sendChatMessage(qint64 chatId, qint64 senderId, const QString& text,
+                                                      int limitMs) {
+  return postedId(ask(QStringLiteral("chat-message %1 %2 %3").arg(chatId).arg(senderId).arg(text),
+                      QByteArrayLiteral("ok chat-message "), limitMs));
 }
 
 bool BackendProcess::delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs) {

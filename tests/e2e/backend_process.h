@@ -47,6 +47,10 @@ class BackendProcess {
   // message's id, none when the backend refused or did not answer.
   std::optional<qint64> sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,
                                      const QString& fileName, int limitMs = 10000);
+  // Has the member `senderId` send the chat `text` now; the message's id, none when the backend refused or
+  // did not answer.
+  std::optional<qint64> sendChatMessage(qint64 chatId, qint64 senderId, const QString& text,
+                                        int limitMs = 10000);
   // Holds the next answer of the route (method and path, as "GET", "/api/v1/chats") for `delayMs`.
   bool delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs = 10000);
   // How many requests the route (method and path, query aside) has had; none when it did not answer.

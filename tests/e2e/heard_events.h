@@ -13,8 +13,10 @@
 #include <string>
 
 struct HeardEvent {
-  QString event;  // "focus", "active-descendant", "window", "value", "caret"
-  QString role;   // as AT-SPI names it: "push button", "list item", "dialog"
+  // "focus", "active-descendant", "window", "value", "caret"; "showing" when an alert or a notification shows
+  // (a banner, a toast, a chat's new message said), "announcement" when a live region's text changes.
+  QString event;
+  QString role;  // as the bridge names it: "push button", "list item", "dialog", "alert message"
   QString name;
   QString description;
   // What a reader says as its value: a spin box's label ("January"), else its number ("2.0"); empty for

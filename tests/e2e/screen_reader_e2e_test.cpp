@@ -6,8 +6,10 @@
 // "You", and the text), Tabs out of the chats into the chat (the divider between them no stop of its own),
 // opens "Log out?" (heard as a dialog asking it) and confirms it (the keyboard heard next on the sign-in
 // screen's button). In the whole walk no focus is heard on something without a name, and no description only
-// repeats its name. A start signed in: the window's first Tab is heard on the rail's section shown. What the
-// reader heard is kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
+// repeats its name. A start signed in: the window's first Tab is heard on the rail's section shown; a message
+// another member sends into the open chat is said by its sender and text, and the church page's connection
+// banner is heard as an alert when the server goes. What the reader heard is kept as
+// e2e-screen-reader-heard.txt in the build folder (of the case run last).
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -64,16 +66,22 @@ class ScreenReaderE2ETest : public OneClientE2ETest {
   ::testing::AssertionResult hearFocus(qsizetype from, const QString& what,
                                        const std::function<bool(const HeardEvent&)>& matches,
                                        HeardEvent* found = nullptr) const {
+    return hear(QStringLiteral("focus"), from, what, matches, found);
+  }
+  // The same for an event of the `kind` given ("showing", "announcement"), within `limitMs`.
+  ::testing::AssertionResult hear(const QString& kind, qsizetype from, const QString& what,
+                                  const std::function<bool(const HeardEvent&)>& matches,
+                                  HeardEvent* found = nullptr, int limitMs = 20000) const {
     std::optional<HeardEvent> heard;
     eventually(
         [&] {
           const QList<HeardEvent> events = readHeard(client_->heardFile());
           for (qsizetype i = from; i < events.size() && !heard; ++i) {
-            if (events[i].event == QLatin1String("focus") && matches(events[i])) heard = events[i];
+            if (events[i].event == kind && matches(events[i])) heard = events[i];
           }
           return heard.has_value();
         },
-        20000);
+        limitMs);
     if (!heard) {
       const QList<HeardEvent> events = readHeard(client_->heardFile());
       // Nothing heard at all: the reader's or the bridge's complaint is in the client's console.
@@ -215,6 +223,11 @@ class ScreenReaderSignedInStartE2ETest : public ScreenReaderE2ETest {
 class ScreenReaderListsE2ETest : public ScreenReaderSignedInStartE2ETest {
  protected:
   ScreenReaderListsE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-lists")) {}
+};
+
+class ScreenReaderChangesE2ETest : public ScreenReaderSignedInStartE2ETest {
+ protected:
+  ScreenReaderChangesE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-changes")) {}
 };
 
 TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessagesAndTheLogOutDialog) {
@@ -480,6 +493,52 @@ TEST_F(ScreenReaderListsE2ETest, ContactsAndSongsAreWalkedAndOpenedByKeyboardAnd
       [](const QString& w) { return w.startsWith(QStringLiteral("Month=")) && !w.back().isDigit(); }))
       << "the wheels were heard as " << wheels.join(QStringLiteral(", ")).toStdString();
   steps_.keep(client, QStringLiteral("3-date"));
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// What changes away from the keyboard is spoken: a message another member sends into the chat that is read is
+// said as its sender and text while the keyboard stays in the composer, and with the server gone the church
+// page's connection banner is heard as an alert as it shows.
+TEST_F(ScreenReaderChangesE2ETest, ANewMessageAndTheConnectionBannerAreSpokenWhereverTheKeyboardIs) {
+  constexpr qint64 kPersonalChatId = 1;
+  constexpr qint64 kMariaId = 102;  // the demo user's partner in the personal chat
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+
+  qsizetype mark = heardCount();
+  const QString text = QStringLiteral("See you at six");
+  ASSERT_TRUE(backend_.sendChatMessage(kPersonalChatId, kMariaId, text)) << backend_.output().constData();
+  HeardEvent said;
+  EXPECT_TRUE(hear(
+      QStringLiteral("showing"), mark, QStringLiteral("The new message, by its sender and text"),
+      [&](const HeardEvent& e) {
+        return e.role == QLatin1String("notification") && e.name.endsWith(QStringLiteral(": ") + text) &&
+               e.name.size() > text.size() + 2;
+      },
+      &said));
+  EXPECT_TRUE(client.focused().contains(QStringLiteral("composer-field")))
+      << "the keyboard went to \"" << client.focused().toStdString() << "\"";
+  steps_.keep(client, QStringLiteral("1-message-said"));
+
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-church")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(client);
+  mark = heardCount();
+  ASSERT_TRUE(backend_.setReachable(false));
+  // The client waits a while before it calls the connection lost.
+  EXPECT_TRUE(hear(
+      QStringLiteral("showing"), mark, QStringLiteral("The connection banner as an alert"),
+      [](const HeardEvent& e) {
+        // Qt's bridge names the alert role "alert message".
+        return e.role.startsWith(QLatin1String("alert")) &&
+               e.name == QLatin1String("Updates are arriving late") && !e.description.isEmpty();
+      },
+      nullptr, 120000));
+  steps_.keep(client, QStringLiteral("2-banner-said"));
+  ASSERT_TRUE(backend_.setReachable(true));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));
 }

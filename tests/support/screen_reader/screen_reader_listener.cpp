@@ -22,6 +22,9 @@ const QString kValue = QStringLiteral("org.a11y.atspi.Value");
 // The AT-SPI roles (AtspiRole) a reader announces as the context of what takes the focus.
 constexpr uint kRoleAlert = 2;
 constexpr uint kRoleDialog = 16;
+constexpr uint kRoleNotification = 101;
+// ATSPI_STATE_ACTIVE, in the first word of a state set: what Qt's bridge sets for a live region.
+constexpr uint kStateActiveBit = 1u << 1;
 // An answer from a client that is busy (a sanitized build under load) may take a while.
 constexpr int kAnswerMs = 5000;
 
@@ -82,10 +85,10 @@ bool ScreenReaderListener::start(QString* error) {
     return false;
   }
   // Applications send only the events some listener registered for; no application named: from all of them.
-  for (const char* event :
-       {"object:state-changed:focused", "object:active-descendant-changed", "window:activate",
-        "object:property-change:accessible-value", "object:text-changed", "object:text-caret-moved",
-        "object:text-selection-changed"}) {
+  for (const char* event : {"object:state-changed:focused", "object:active-descendant-changed",
+                            "window:activate", "object:property-change:accessible-value",
+                            "object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
+                            "object:state-changed:showing", "object:property-change:accessible-name"}) {
     QDBusMessage registration =
         QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry, QStringLiteral("RegisterEvent"));
     registration << QString::fromLatin1(event) << QStringList() << QString();
@@ -109,8 +112,23 @@ void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) {
   if (arguments.size() < 2) return;
   const QString member = message.member();
   if (member == QLatin1String("StateChanged")) {
-    if (arguments[0].toString() == QLatin1String("focused") && arguments[1].toInt() == 1)
+    if (arguments[0].toString() == QLatin1String("focused") && arguments[1].toInt() == 1) {
       record(QStringLiteral("focus"), message);
+    } else if (arguments[0].toString() == QLatin1String("showing") && arguments[1].toInt() == 1) {
+      // Every widget that shows says so; a reader speaks only the alerts and notifications among them (by
+      // their AT-SPI role: bridges name them differently, Qt's an alert "alert message").
+      const QDBusReply<uint> role =
+          bus_->call(QDBusMessage::createMethodCall(message.service(), message.path(), kAccessible,
+                                                    QStringLiteral("GetRole")),
+                     QDBus::Block, kAnswerMs);
+      if (role.isValid() && (role.value() == kRoleAlert || role.value() == kRoleNotification))
+        record(QStringLiteral("showing"), message);
+    }
+  } else if (member == QLatin1String("PropertyChange") &&
+             arguments[0].toString() == QLatin1String("accessible-name")) {
+    // A live region's new text, which a reader announces wherever the keyboard is.
+    if (isLive(message.service(), message.path()) && !node(message.service(), message.path()).name.isEmpty())
+      record(QStringLiteral("announcement"), message);
   } else if (member == QLatin1String("ActiveDescendantChanged")) {
     record(QStringLiteral("active-descendant"), message);
   } else if ((member == QLatin1String("PropertyChange") &&
@@ -162,6 +180,13 @@ QString ScreenReaderListener::valueOf(const QString& service, const QString& pat
     if (value.isValid()) return QString::number(value.value().variant().toDouble(), 'f', 1);
   }
   return {};
+}
+
+bool ScreenReaderListener::isLive(const QString& service, const QString& path) const {
+  const QDBusReply<QList<uint>> states =
+      bus_->call(QDBusMessage::createMethodCall(service, path, kAccessible, QStringLiteral("GetState")),
+                 QDBus::Block, kAnswerMs);
+  return states.isValid() && !states.value().isEmpty() && (states.value().first() & kStateActiveBit) != 0;
 }
 
 std::optional<ScreenReaderListener::Node> ScreenReaderListener::dialogAbove(const QString& service,

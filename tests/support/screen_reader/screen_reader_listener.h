@@ -6,7 +6,8 @@
 //   focus<TAB>push button<TAB>OK<TAB><description><TAB><value><TAB>alert<TAB>Service times<TAB>We meet at ten
 //
 // the event (focus, active-descendant, window, value when a spin box's value changes, caret when a
-// field's caret or selection moves), the role (as
+// field's caret or selection moves, showing when an alert or a notification shows, announcement when a live
+// region's name changes), the role (as
 // the application's bridge names it), name, description and value of its source (the value as a reader
 // says it: its text where it has one, else its number), then those of the nearest dialog or alert the source
 // lies in (by its AT-SPI role, "dialog" or "alert"; empty when none), each with tabs and line breaks made
@@ -46,6 +47,8 @@ class ScreenReaderListener : public QObject {
   // What a reader says as the node's value: its text (a spin box's label), else its number; empty for none.
   QString valueOf(const QString& service, const QString& path) const;
   Node node(const QString& service, const QString& path) const;
+  // Whether the node is a live region (its bridge marks it active).
+  bool isLive(const QString& service, const QString& path) const;
   // The nearest node above `path` read as a dialog or an alert; none when there is none.
   std::optional<Node> dialogAbove(const QString& service, const QString& path) const;
   // `withDialog`: whether to look for the dialog or alert the source lies in (not for the flood of caret

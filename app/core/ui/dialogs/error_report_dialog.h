@@ -6,8 +6,8 @@
 //                                     [repo, error, route]() { return repo->reportUnexpected(error, route);
 //                                     }, container.read(clipboardProvider));
 //
-// The screens of the app open it through showErrorReportDialog (app/core/errors/presentation), which supplies
-// the report action, the clipboard and the toasts that follow a report.
+// The screens of the app open it through showErrorReportDialog (app/core/navigation/error_report), which
+// supplies the report action, the clipboard and the toasts that follow a report.
 //
 // Keys: "error-report-copy" (details chip), "error-report-send", "error-report-close".
 //

@@ -1,8 +1,8 @@
 #include "app/features/auth/presentation/otp/otp_screen.h"
 
-#include "app/core/errors/presentation/show_error_report_dialog.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/navigation/error_report/show_error_report_dialog.h"
 #include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/banners/network_error_banner.h"

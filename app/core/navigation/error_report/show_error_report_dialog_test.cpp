@@ -1,4 +1,4 @@
-#include "app/core/errors/presentation/show_error_report_dialog.h"
+#include "app/core/navigation/error_report/show_error_report_dialog.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/error_providers.h"

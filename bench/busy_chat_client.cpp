@@ -1,7 +1,7 @@
 #include "bench/busy_chat_client.h"
 
 #include "app/core/config/app_environment.h"
-#include "app/core/storage/secure/secure_token_store.h"
+#include "app/core/platform/secure/secure_token_store.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"

@@ -20,7 +20,7 @@ if(TARGET halvoren)
   halvoren_bench(bench_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/startup_signed_in_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_probe.h
                  DEPS Qt6::Core app_core_session app_core_storage_db app_core_storage_db_daos_chat
-                      app_core_storage_db_daos_kv app_core_storage_db_daos_tasks app_core_storage_secure
+                      app_core_storage_db_daos_kv app_core_storage_db_daos_tasks app_core_platform_secure
                       app_features_chat_data app_features_tasks_data foundation_ports foundation_http
                       foundation_json halvoren_keyring_session)
   add_dependencies(bench_startup halvoren startup_empty_window startup_text_window startup_faces_window)

@@ -17,12 +17,12 @@
 #include "bench/startup_probe.h"
 #include "tests/keyring/keyring_session.h"
 
+#include "app/core/platform/secure/secure_token_store.h"
 #include "app/core/session/active_workspace_store.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
-#include "app/core/storage/secure/secure_token_store.h"
 #include "app/features/chat/data/chat_row_cache.h"
 #include "app/features/tasks/data/task_row_builders.h"
 

@@ -13,8 +13,8 @@
 #include "app/core/boot/boot_leg.h"
 #include "app/core/config/app_version.h"
 #include "app/core/platform/install_id.h"
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/storage/db/boot_database_result.h"
-#include "app/core/storage/secure/token_store.h"
 
 #include "foundation/async/duration.h"
 

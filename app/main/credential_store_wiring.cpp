@@ -1,7 +1,7 @@
 #include "app/main/credential_store_wiring.h"
 
 #include "app/core/api/client_identity_headers.h"
-#include "app/core/storage/secure/credential_store_notice.h"
+#include "app/core/platform/secure/credential_store_notice.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/shared_future.h"

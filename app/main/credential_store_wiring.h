@@ -13,8 +13,8 @@
 
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/platform/install_id.h"
+#include "app/core/platform/secure/secure_token_store.h"
 #include "app/core/storage/db/app_database_options.h"
-#include "app/core/storage/secure/secure_token_store.h"
 #include "app/main/start_up_scope.h"
 
 #include "foundation/async/duration.h"

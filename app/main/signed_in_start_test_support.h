@@ -18,7 +18,7 @@
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/fake_network_interface_probe.h"
 #include "app/core/platform/app_lifecycle.h"
-#include "app/core/storage/secure/secure_token_store.h"
+#include "app/core/platform/secure/secure_token_store.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/main/start_up.h"

@@ -28,8 +28,8 @@
 #include "app/main/forced_logout.h"
 #include "app/main/start_up_overrides.h"
 
+#include "app/core/platform/secure/credential_store_notice.h"
 #include "app/core/storage/db/app_database.h"
-#include "app/core/storage/secure/credential_store_notice.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"

@@ -17,9 +17,9 @@
 #include "app/core/config/app_version.h"
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/platform/device_identity_service.h"
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/realtime/centrifugo_config.h"
-#include "app/core/storage/secure/token_store.h"
 
 #include "foundation/di/provider_base.h"
 #include "foundation/http/http_client.h"

@@ -12,8 +12,8 @@
 
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/platform/install_id.h"
-#include "app/core/storage/secure/secure_token_store.h"
-#include "app/core/storage/secure/signed_out_sessions.h"
+#include "app/core/platform/secure/secure_token_store.h"
+#include "app/core/platform/secure/signed_out_sessions.h"
 
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/secure_storage.h"

@@ -1,7 +1,7 @@
 #include "app/splash/signed_out_notice.h"
 
+#include "app/core/platform/secure/credential_store_notice.h"
 #include "app/core/session/session_end_notice.h"
-#include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/l10n/landing_strings.h"
 

@@ -24,7 +24,7 @@
 #pragma once
 
 #include "app/core/auth/media_token_provider.h"
-#include "app/core/storage/secure/token_store.h"
+#include "app/core/platform/secure/token_store.h"
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/duration.h"
 #include "foundation/async/error.h"

@@ -8,7 +8,7 @@
 //
 // Both are kept alive for the container's life and never fail. UI thread only.
 #pragma once
-#include "app/core/storage/secure/token_store.h"
+#include "app/core/platform/secure/token_store.h"
 #include "foundation/di/future_provider.h"
 #include "foundation/di/stream_provider.h"
 

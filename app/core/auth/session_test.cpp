@@ -2,7 +2,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/auth/jwt_user_id.h"
-#include "app/core/storage/secure/secure_token_store.h"
+#include "app/core/platform/secure/secure_token_store.h"
 
 #include <gtest/gtest.h>
 #include "foundation/async/microtask.h"

@@ -5,7 +5,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/deep_link_navigator.h"
 #include "app/core/deeplink/deep_link_sources.h"
-#include "app/core/storage/secure/secure_storage_provider.h"
+#include "app/core/platform/secure/secure_storage_provider.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"

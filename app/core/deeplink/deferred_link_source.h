@@ -12,7 +12,7 @@
 
 #include "app/core/deeplink/halvoren_deep_link.h"
 
-#include "app/core/storage/secure/secure_storage_provider.h"
+#include "app/core/platform/secure/secure_storage_provider.h"
 
 #include "foundation/di/provider.h"
 

@@ -2,7 +2,7 @@
 #include "app/core/deeplink/pending_workspace_invite_token.h"
 
 #include "app/core/api/api_test_support.h"
-#include "app/core/storage/secure/secure_token_store.h"
+#include "app/core/platform/secure/secure_token_store.h"
 
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/fake_secure_storage.h"

@@ -12,8 +12,8 @@
 
 #include "app/core/notifications/app_group_store.h"
 #include "app/core/notifications/chat_activity.h"
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/storage/media_cache/cache_manager.h"
-#include "app/core/storage/secure/token_store.h"
 
 #include "foundation/async/shared_future.h"
 

@@ -1,7 +1,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/notifications/notification_providers.h"
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
-#include "app/core/storage/secure/token_store.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"

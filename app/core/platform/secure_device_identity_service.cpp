@@ -1,7 +1,7 @@
 #include "app/core/platform/secure_device_identity_service.h"
 
 #include <QtCore/QSysInfo>
-#include "app/core/storage/secure/secure_storage_provider.h"
+#include "app/core/platform/secure/secure_storage_provider.h"
 
 namespace halvoren {
 namespace {

@@ -4,12 +4,12 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_invite_discovery.h"
 #include "app/core/errors/error_providers.h"
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/media_cache/media_autoload_controller.h"
 #include "app/core/storage/media_cache/media_cache_budget_controller.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/storage/media_cache/prefetch/media_prefetch_providers.h"
-#include "app/core/storage/secure/token_store.h"
 
 namespace halvoren {
 namespace {

@@ -7,11 +7,11 @@
 #pragma once
 
 #include "app/core/api/api_providers.h"
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/session/active_workspace_store.h"
 #include "app/core/session/workspace_bootstrap_repository.h"
 #include "app/core/session/workspace_bootstrap_service.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
-#include "app/core/storage/secure/token_store.h"
 
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"

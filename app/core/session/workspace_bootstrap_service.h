@@ -14,9 +14,9 @@
 #pragma once
 
 #include "app/core/auth/auth_state.h"
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/session/active_workspace_store.h"
 #include "app/core/session/workspace_bootstrap_repository.h"
-#include "app/core/storage/secure/token_store.h"
 
 #include "foundation/http/http_exception.h"
 

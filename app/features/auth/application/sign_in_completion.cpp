@@ -1,7 +1,7 @@
 #include "app/features/auth/application/sign_in_completion.h"
 
+#include "app/core/platform/secure/token_store.h"
 #include "app/core/session/login_landing.h"
-#include "app/core/storage/secure/token_store.h"
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 

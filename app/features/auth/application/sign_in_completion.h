@@ -12,7 +12,7 @@
 // container must outlive the call.
 #pragma once
 
-#include "app/core/storage/secure/auth_tokens.h"
+#include "app/core/platform/secure/auth_tokens.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/time/date_time.h"
 #include "halvoren_api/model/auth_models.h"

@@ -1,4 +1,4 @@
-#include "app/core/storage/secure/token_store.h"
+#include "app/core/platform/secure/token_store.h"
 
 namespace halvoren {
 

@@ -10,7 +10,7 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include "app/core/storage/secure/auth_tokens.h"
+#include "app/core/platform/secure/auth_tokens.h"
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
 #include "foundation/reactive/stream.h"

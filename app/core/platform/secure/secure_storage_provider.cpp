@@ -1,4 +1,4 @@
-#include "app/core/storage/secure/secure_storage_provider.h"
+#include "app/core/platform/secure/secure_storage_provider.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-#include "app/core/storage/secure/secure_token_store.h"
+#include "app/core/platform/secure/secure_token_store.h"
 
 #include <gtest/gtest.h>
 #include "foundation/async/microtask.h"

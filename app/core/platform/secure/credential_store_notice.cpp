@@ -1,4 +1,4 @@
-#include "app/core/storage/secure/credential_store_notice.h"
+#include "app/core/platform/secure/credential_store_notice.h"
 
 namespace halvoren {
 

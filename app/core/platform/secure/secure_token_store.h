@@ -34,8 +34,8 @@
 #pragma once
 #include <exception>
 #include <functional>
-#include "app/core/storage/secure/signed_out_sessions.h"
-#include "app/core/storage/secure/token_store.h"
+#include "app/core/platform/secure/signed_out_sessions.h"
+#include "app/core/platform/secure/token_store.h"
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/ports/secure_storage.h"

@@ -1,4 +1,4 @@
-#include "app/core/storage/secure/signed_out_sessions.h"
+#include "app/core/platform/secure/signed_out_sessions.h"
 
 #include "foundation/async/error.h"
 

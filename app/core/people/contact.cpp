@@ -1,7 +1,7 @@
 #include "app/core/people/contact.h"
 
-#include "app/core/search/model/search_tokens.h"
 #include "app/core/utils/initials.h"
+#include "app/core/utils/search_tokens.h"
 
 #include <QtCore/QHash>
 

@@ -5,7 +5,7 @@
 // A plain value.
 #pragma once
 
-#include "app/core/search/model/search_key_index.h"
+#include "app/core/utils/search_key_index.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,5 +1,5 @@
 #include "app/core/search/model/search_results.h"
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/core/search/model/search_result_group.h"
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 
 namespace halvoren {
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "app/core/search/controller/search_state.h"
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 
 #include "foundation/di/consumer_scope.h"
 

@@ -10,7 +10,6 @@
 #include "app/core/lists/workspace_scope_defaults.h"
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/gateway/global_search_remote.h"
-#include "app/core/search/model/search_tokens.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
@@ -18,6 +17,7 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/utils/search_tokens.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"

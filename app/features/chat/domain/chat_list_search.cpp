@@ -1,6 +1,6 @@
 #include "app/features/chat/domain/chat_list_search.h"
 
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 #include "app/features/chat/domain/chat_list_visibility.h"
 
 #include <QtCore/QRegularExpression>

@@ -1,6 +1,6 @@
 #include "app/features/contacts/application/contacts_view.h"
 
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 
 #include <algorithm>
 

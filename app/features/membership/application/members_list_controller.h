@@ -16,7 +16,7 @@
 #pragma once
 
 #include "app/core/offline/sync_retry_loop.h"
-#include "app/core/search/model/search_key_index.h"
+#include "app/core/utils/search_key_index.h"
 #include "app/features/membership/data/members_local_repository.h"
 #include "app/features/membership/domain/membership_exception.h"
 #include "app/features/membership/domain/membership_status.h"

@@ -4,7 +4,7 @@
 #include "app/features/chat/domain/chat_list_visibility.h"
 #include "app/features/chat/presentation/forward/chat_target_contacts.h"
 
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 
 namespace halvoren {
 

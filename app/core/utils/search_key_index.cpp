@@ -1,6 +1,6 @@
-#include "app/core/search/model/search_key_index.h"
+#include "app/core/utils/search_key_index.h"
 
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 
 #include <algorithm>
 

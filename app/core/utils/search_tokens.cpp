@@ -1,4 +1,4 @@
-#include "app/core/search/model/search_tokens.h"
+#include "app/core/utils/search_tokens.h"
 
 #include <QtCore/QRegularExpression>
 

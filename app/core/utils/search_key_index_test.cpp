@@ -1,4 +1,4 @@
-#include "app/core/search/model/search_key_index.h"
+#include "app/core/utils/search_key_index.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "app/core/ui/form/form_card_rows.h"
 
-#include "app/core/responsive/pane_selectable_row.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
@@ -8,6 +7,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/list/pane_selectable_row.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

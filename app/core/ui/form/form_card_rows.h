@@ -21,10 +21,10 @@
 // not change keeps its measured height. UI thread only.
 #pragma once
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,10 +1,10 @@
 #include "app/features/contacts/presentation/contact_list_rows.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/contacts/presentation/contacts_glyphs.h"
 #include "app/l10n/contacts_strings.h"
 

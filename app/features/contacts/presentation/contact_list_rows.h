@@ -15,10 +15,10 @@
 #pragma once
 
 #include "app/core/people/contact_detail_line.h"
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/contacts/application/contacts_view.h"
 
 #include <QtCore/QHash>

@@ -1,9 +1,9 @@
 #include "app/features/tasks/presentation/task_list_rows.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/tasks/presentation/task_due_label.h"
 #include "app/l10n/app_localizations.h"
 

@@ -12,8 +12,8 @@
 // Texts and colours come from the view's language and theme at paint time. UI thread only.
 #pragma once
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/tasks/presentation/task_list_item.h"
 
 #include "foundation/time/date_time.h"

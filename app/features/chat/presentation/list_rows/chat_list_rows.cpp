@@ -1,10 +1,10 @@
 #include "app/features/chat/presentation/list_rows/chat_list_rows.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/core/utils/initials.h"
 #include "app/features/chat/presentation/list_rows/chat_row_glyphs.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"

@@ -13,9 +13,9 @@
 // Texts and colours come from the view's language and theme at paint time. UI thread only.
 #pragma once
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/presentation/list_rows/chat_row_content.h"

@@ -12,9 +12,9 @@
 // A row whose tile data is unchanged keeps its measured height. UI thread only.
 #pragma once
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/groups/presentation/list/group_tile_data.h"
 
 #include <QtCore/QHash>

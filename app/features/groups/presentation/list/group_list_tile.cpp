@@ -1,6 +1,5 @@
 #include "app/features/groups/presentation/list/group_list_tile.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -8,6 +7,7 @@
 #include "app/core/ui/avatar/leader_facepile.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/core/utils/initials.h"
 #include "app/features/groups/presentation/list/groups_list_glyphs.h"
 #include "app/l10n/groups_list_strings.h"

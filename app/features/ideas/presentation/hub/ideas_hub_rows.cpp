@@ -1,10 +1,10 @@
 #include "app/features/ideas/presentation/hub/ideas_hub_rows.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/ideas/presentation/widgets/idea_status_chip.h"
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
 #include "app/features/ideas/presentation/widgets/vote_pill.h"

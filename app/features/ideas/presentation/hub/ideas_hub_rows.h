@@ -14,8 +14,8 @@
 // thread only.
 #pragma once
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/ideas/domain/idea_type.h"
 #include "app/features/ideas/presentation/widgets/idea_status_words.h"
 

@@ -14,9 +14,9 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/ministries/presentation/list/ministries_list_rules.h"
 
 #include <QtCore/QHash>

@@ -1,11 +1,11 @@
 #include "app/features/ministries/presentation/widgets/ministry_tile_frame.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/core/utils/initials.h"
 #include "app/features/ministries/presentation/widgets/ministry_list_tile.h"
 

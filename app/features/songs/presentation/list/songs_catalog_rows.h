@@ -11,8 +11,8 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/songs/presentation/list/songs_list_plan.h"
 
 #include <QtCore/QHash>

@@ -2,12 +2,12 @@
 
 #include "app/features/songs/presentation/set_sheets/song_set_glyphs.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/l10n/songs_set_sheets_strings.h"
 #include "app/l10n/songs_strings.h"
 

@@ -5,7 +5,6 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -13,6 +12,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"

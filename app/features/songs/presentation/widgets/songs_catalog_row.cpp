@@ -1,10 +1,10 @@
 #include "app/features/songs/presentation/widgets/songs_catalog_row.h"
 
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/songs/domain/sheet/song_snippet.h"
 #include "app/features/songs/presentation/sheet_view/song_snippet_text.h"
 #include "app/features/songs/presentation/widgets/songs_glyphs.h"

@@ -1,4 +1,4 @@
-#include "app/core/responsive/pane_selection_tint.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 
 #include "app/core/motion/widget_clock.h"
 

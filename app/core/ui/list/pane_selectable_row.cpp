@@ -1,9 +1,9 @@
-#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/ui/list/pane_selectable_row.h"
 
 #include "app/core/motion/clock_animation.h"
 #include "app/core/motion/widget_clock.h"
-#include "app/core/responsive/pane_selection_tint.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/pane_selection_tint.h"
 
 #include <QtGui/QPainter>
 

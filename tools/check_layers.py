@@ -84,6 +84,12 @@ The rules:
 10. One shape for every feature. Every feature module lies in one of its feature's four layer folders
    (app/features/<feature>/<layer>/, or a topic folder inside one: chat/presentation/list), and a LAYER file
    of a topic folder names the layer of the folder it sits in.
+
+11. Sub-layers inside app/core. Each folder of app/core, and app/l10n beside them, has a sub-layer in
+   CORE_LAYERS; a file of one (its tests left out, as in rule 4) never includes a folder of a higher sub-layer.
+   Folders of one sub-layer may include each other, but never around a loop of folders (ui -> responsive ->
+   ui), even where the modules form none: a loop is reported with one include for each arrow. A new folder
+   of app/core is refused until it has its row.
 """
 
 import argparse
@@ -111,6 +117,19 @@ CLOSED_ARROWS = [
      "the kit's controls reach stored media only through ports that start-up installs (AvatarImages)"),
     ("app/core/platform/", "app/core/ui/",
      "platform services report to their callers and never show the kit's controls themselves"),
+]
+CORE_PREFIX = "app/core/"
+CORE_LAYERS = [
+    # (name, folders), from low to high: a folder of app/core (or app/l10n) includes only its own sub-layer and
+    # the ones below. docs/MAINTAINING.md shows the same table.
+    ("values", ("utils", "config", "errors", "theme", "motion", "appearance", "language", "modules", "prompts",
+                "people")),
+    ("system and server", ("platform", "api")),
+    ("member and store", ("auth", "storage", "preferences", "audio")),
+    ("sessions and streams", ("session", "deeplink", "lists", "realtime", "uploads", "boot")),
+    ("texts", ("app/l10n",)),
+    ("kit", ("ui", "responsive")),
+    ("screens", ("navigation", "search", "offline", "teams", "update", "notifications")),
 ]
 FEATURES_PREFIX = "app/features/"
 FEATURE_LAYERS = ["domain", "data", "application", "presentation"]  # from low to high
@@ -189,6 +208,46 @@ def layer_of(path):
         if path.startswith(prefix) and (best is None or len(prefix) > len(best[0])):
             best = (prefix, rank, name)
     return None if best is None else (best[1], best[2])
+
+
+def core_folder_of(path):
+    """The folder of app/core a path lies in ("app/core/ui/list/x.h" gives "ui"), "app/l10n", or None."""
+    if path.startswith("app/l10n/"):
+        return "app/l10n"
+    if not path.startswith(CORE_PREFIX):
+        return None
+    rest = path[len(CORE_PREFIX):]
+    return rest.split("/", 1)[0] if "/" in rest else None
+
+
+def core_layer_of(folder):
+    """The (rank, name) of the sub-layer of a folder of app/core, or None where CORE_LAYERS has no row for it."""
+    for rank, (name, folders) in enumerate(CORE_LAYERS):
+        if folder in folders:
+            return rank, name
+    return None
+
+
+def core_folder_faults(root):
+    """A fault for each folder of app/core that CORE_LAYERS does not place."""
+    faults = []
+    core = os.path.join(root, CORE_PREFIX)
+    if not os.path.isdir(core):
+        return faults
+    for name in sorted(os.listdir(core)):
+        if name.startswith(".") or name in SKIPPED_FOLDERS or not os.path.isdir(os.path.join(core, name)):
+            continue
+        if core_layer_of(name) is None:
+            cmake = f"{CORE_PREFIX}{name}/CMakeLists.txt"
+            where = cmake if os.path.isfile(os.path.join(root, cmake)) else f"{CORE_PREFIX}{name}"
+            faults.append(Fault(where, 1, "core-layer",
+                                f"{CORE_PREFIX}{name} has no sub-layer: give it its row in CORE_LAYERS "
+                                f"(and in docs/MAINTAINING.md)"))
+    return faults
+
+
+def shown_core_folder(folder):
+    return folder if folder.startswith("app/") else f"{CORE_PREFIX}{folder}"
 
 
 def feature_of(path):
@@ -407,6 +466,25 @@ def find_cycles(edges):
     return sorted(result)
 
 
+def core_loop_faults(core_edges):
+    """One fault for each arrow of a loop of folders of app/core: the first include that makes it."""
+    faults = []
+    for component in find_cycles(core_edges):
+        members = set(component)
+        for source in component:
+            for target in sorted(t for t in core_edges[source] if t in members):
+                path, line, included = core_edges[source][target]
+                if source in core_edges.get(target, {}):
+                    back_path, back_line, _ = core_edges[target][source]
+                    loop = f"and {shown_core_folder(target)} includes it back ({back_path}:{back_line})"
+                else:
+                    loop = f'and they are in one loop: {", ".join(shown_core_folder(c) for c in component)}'
+                faults.append(Fault(path, line, "core-loop",
+                                    f'{shown_core_folder(source)} includes "{included}" of '
+                                    f'{shown_core_folder(target)}, {loop}; move what both use to the lower one'))
+    return faults
+
+
 def feature_loop_faults(feature_edges):
     """One fault for each arrow of a loop of features: the first include that makes it."""
     faults = []
@@ -515,6 +593,7 @@ def check(root):
     faults = read_feature_layers(root, by_name)
     module_edges = defaultdict(dict)  # module -> {included module: (path, line)}
     feature_edges = defaultdict(dict)  # feature -> {included feature: (path, line, included path)}
+    core_edges = defaultdict(dict)  # folder of app/core -> {included folder: (path, line, included path)}
     allowed_widgets = set()  # the files of WIDGETS_ALLOWED that still need their line
     allowed_content = set()  # the files of CONTENT_ALLOWED that still need their line
     allowed_cache = {}
@@ -548,10 +627,25 @@ def check(root):
                 faults.append(Fault(path, line, "layer",
                                     f'{layer[1]} includes "{target}" of the higher layer {target_layer[1]}'))
                 continue  # the module and loop faults of an upward include would only repeat this one
+            closed = False
             for source_prefix, target_prefix, why in CLOSED_ARROWS:
                 if path.startswith(source_prefix) and target.startswith(target_prefix):
+                    closed = True
                     faults.append(Fault(path, line, "closed",
                                         f'{source_prefix} includes "{target}" of {target_prefix}: {why}'))
+            source_folder, target_folder = core_folder_of(path), core_folder_of(target)
+            # A closed arrow's reason says more than its sub-layers would.
+            source_core = core_layer_of(source_folder) if source_folder and not is_test and not closed else None
+            target_core = core_layer_of(target_folder) if target_folder else None
+            if source_core and target_core and target_core[0] > source_core[0]:
+                faults.append(Fault(path, line, "core-layer",
+                                    f'{shown_core_folder(source_folder)} ({source_core[1]}) includes "{target}" '
+                                    f'of {shown_core_folder(target_folder)}, of the higher sub-layer '
+                                    f'{target_core[1]}: move what both use down, or let app/main hand it '
+                                    f'over through a provider'))
+                continue  # the module and loop faults of an upward include would only repeat this one
+            if source_core and target_core and source_folder != target_folder:
+                core_edges[source_folder].setdefault(target_folder, (path, line, target))
             target_feature = feature_of(target)
             if feature is not None and target_feature is not None and target_feature != feature:
                 feature_edges[feature].setdefault(target_feature, (path, line, target))
@@ -592,6 +686,8 @@ def check(root):
                                 f'{source} includes {target}, and they are in one loop: {", ".join(component)}'))
 
     faults.extend(feature_loop_faults(feature_edges))
+    faults.extend(core_loop_faults(core_edges))
+    faults.extend(core_folder_faults(root))
     for path in sorted(WIDGETS_ALLOWED):
         if path not in allowed_widgets and os.path.isfile(os.path.join(root, path)):
             faults.append(Fault(path, 1, "widgets",

@@ -3,6 +3,7 @@
 import contextlib
 import io
 import os
+import re
 import tempfile
 import textwrap
 import unittest
@@ -222,18 +223,19 @@ class CheckLayersTest(unittest.TestCase):
         self.assertOneFault("app/features/chat/domain/greeting.h:1: module:", "app_l10n")
 
     def test_two_modules_that_include_each_other_are_a_loop(self):
+        # Two modules of one folder of the core, so that the loop is one of modules and not of folders.
         self.write("app/core/storage/CMakeLists.txt",
-                   "halvoren_module(app_core_storage DEPS foundation_async app_core_theme)\n")
-        self.write("app/core/theme/CMakeLists.txt",
-                   "halvoren_module(app_core_theme DEPS foundation_async app_core_storage)\n")
-        self.write("app/core/storage/cache.cpp", '#include "app/core/theme/palette.h"\n')
-        self.write("app/core/theme/palette.cpp", '\n#include "app/core/storage/cache.h"\n')
+                   "halvoren_module(app_core_storage DEPS foundation_async app_core_storage_db)\n")
+        self.write("app/core/storage/db/CMakeLists.txt",
+                   "halvoren_module(app_core_storage_db DEPS foundation_async app_core_storage)\n")
+        self.write("app/core/storage/cache.cpp", '#include "app/core/storage/db/table.h"\n')
+        self.write("app/core/storage/db/table.cpp", '\n#include "app/core/storage/cache.h"\n')
         faults = [f for f in self.faults() if "declares" not in f]
         self.assertEqual(sorted(faults), [
-            "app/core/storage/cache.cpp:1: cycle: app_core_storage includes app_core_theme, and they are in one "
-            "loop: app_core_storage, app_core_theme",
-            "app/core/theme/palette.cpp:2: cycle: app_core_theme includes app_core_storage, and they are in one "
-            "loop: app_core_storage, app_core_theme",
+            "app/core/storage/cache.cpp:1: cycle: app_core_storage includes app_core_storage_db, and they are in "
+            "one loop: app_core_storage, app_core_storage_db",
+            "app/core/storage/db/table.cpp:2: cycle: app_core_storage_db includes app_core_storage, and they are "
+            "in one loop: app_core_storage, app_core_storage_db",
         ])
 
     def test_a_loop_declared_in_cmake_fails_even_without_includes(self):
@@ -472,6 +474,64 @@ class CheckLayersTest(unittest.TestCase):
         self.write("app/core/ui/CMakeLists.txt", "halvoren_module(app_core_ui DEPS app_core_theme app_core_storage)\n")
         self.write("app/core/ui/avatar.cpp", '#include "app/core/storage/cache.h"\n')
         self.assertOneFault("app/core/ui/avatar.cpp:1: closed:", "app/core/storage/")
+
+    def test_an_include_up_the_sub_layers_of_the_core_fails(self):
+        cases = [
+            # (file, include, fault expected)
+            ("app/core/storage/cache.cpp", "app/core/ui/button.h", True),
+            ("app/core/theme/look.h", "app/core/storage/cache.h", True),
+            ("app/core/api/client.cpp", "app/core/auth/current_user.h", True),
+            ("app/l10n/texts.h", "app/core/ui/button.h", True),
+            ("app/core/ui/list/row.cpp", "app/core/navigation/app_router.h", True),
+            ("app/core/ui/label.cpp", "app/l10n/app_localizations.h", False),
+            ("app/core/storage/cache.cpp", "app/core/api/client.h", False),
+            ("app/core/storage/cache.cpp", "app/core/auth/current_user.h", False),
+            ("app/core/ui/list/row.cpp", "app/core/ui/button.h", False),
+            ("app/core/storage/cache_test.cpp", "app/core/ui/button.h", False),
+        ]
+        for path, target, expected in cases:
+            with self.subTest(path=path, target=target):
+                self.write(path, f'#include "{target}"\n')
+                core_faults = [f for f in self.faults() if f.startswith(f"{path}:1: core-layer:")]
+                self.assertEqual(bool(core_faults), expected, core_faults)
+                os.remove(os.path.join(self.root, path))
+        self.write("app/core/storage/cache.cpp", '#pragma once\n\n#include "app/core/ui/button.h"\n')
+        self.assertOneFault("app/core/storage/cache.cpp:3: core-layer:", "app/core/storage (member and store)",
+                            '"app/core/ui/button.h" of app/core/ui, of the higher sub-layer kit')
+
+    def test_folders_of_one_sub_layer_of_the_core_form_no_loop(self):
+        # The kit's list and the responsive panes, each its own module, in one loop of folders only.
+        self.write("app/core/ui/list/CMakeLists.txt",
+                   "halvoren_module(app_core_ui_list DEPS app_core_ui app_core_responsive)\n")
+        self.write("app/core/responsive/CMakeLists.txt", "halvoren_module(app_core_responsive DEPS app_core_ui)\n")
+        self.write("app/core/ui/list/row.cpp", '#include "app/core/responsive/pane.h"\n')
+        self.write("app/core/responsive/pane.cpp", '#include "app/core/theme/palette.h"\n')
+        self.assertEqual(self.faults(), [])
+        self.write("app/core/responsive/pane.cpp", '#include "app/core/theme/palette.h"\n'
+                                                   '#include "app/core/ui/button.h"\n')
+        self.assertEqual(sorted(self.faults()), [
+            'app/core/responsive/pane.cpp:2: core-loop: app/core/responsive includes "app/core/ui/button.h" of '
+            'app/core/ui, and app/core/ui includes it back (app/core/ui/list/row.cpp:1); move what both use to '
+            'the lower one',
+            'app/core/ui/list/row.cpp:1: core-loop: app/core/ui includes "app/core/responsive/pane.h" of '
+            'app/core/responsive, and app/core/responsive includes it back (app/core/responsive/pane.cpp:2); move '
+            'what both use to the lower one',
+        ])
+
+    def test_a_new_folder_of_the_core_needs_its_sub_layer(self):
+        self.write("app/core/widgets/CMakeLists.txt", "halvoren_module(app_core_widgets DEPS app_core_theme)\n")
+        self.write("app/core/widgets/panel.h", '#include "app/core/theme/palette.h"\n')
+        self.assertOneFault("app/core/widgets/CMakeLists.txt:1: core-layer:", "app/core/widgets",
+                            "has no sub-layer", "CORE_LAYERS")
+
+    def test_the_maintainers_guide_shows_the_sub_layers_of_the_core(self):
+        with open(os.path.join(REPOSITORY, "docs", "MAINTAINING.md"), encoding="utf-8") as f:
+            rows = {line.split("|")[1].strip(): line.split("|")[2] for line in f if line.startswith("| ")}
+        for name, folders in layers.CORE_LAYERS:
+            with self.subTest(sub_layer=name):
+                self.assertIn(name, rows, "docs/MAINTAINING.md has no row for this sub-layer of app/core")
+                shown = re.findall(r"`([^`]+)`", rows[name])
+                self.assertEqual(sorted(f.rstrip("/") for f in shown), sorted(folders))
 
     def test_includes_in_comments_are_not_read(self):
         self.write("foundation/async/timer.h", textwrap.dedent("""\

@@ -10,9 +10,9 @@ The rules:
 1. Layers. An include never goes from a lower layer into a higher one. From low to high:
        foundation            our stand-ins for the platform interfaces
        halvoren_api          the REST client package
-       app/core, app/l10n    what several features share; the text catalogue sits beside app/core because it
-                             reads the chosen language from app/core/preferences while app/core's controls and
-                             notifications show its texts (the two are kept apart by rule 4)
+       app/l10n              the text catalogue: app/core's controls and notifications show its texts, and
+                             it is handed the chosen language (app/core/preferences/language_providers.h)
+       app/core              what several features share
        app/splash            the brand's splash, its backdrop and the wide frame of the sign-in and onboarding
                              screens (auth_layout/): built from app/core alone, used by several features
        app/features          one folder per feature
@@ -102,8 +102,8 @@ LAYERS = [
     # (path prefix, rank, name); the longest matching prefix wins.
     ("foundation/", 0, "foundation"),
     ("halvoren_api/", 1, "halvoren_api"),
+    ("app/l10n/", 1.5, "app/l10n"),
     ("app/core/", 2, "app/core"),
-    ("app/l10n/", 2, "app/core"),
     ("app/splash/", 3, "app/splash"),
     ("app/features/", 4, "app/features"),
     ("app/market/", 5, "app/market"),

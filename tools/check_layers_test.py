@@ -98,6 +98,8 @@ class CheckLayersTest(unittest.TestCase):
             ("app/core/theme/look.h", "app/features/chat/domain/message.h", True),
             ("app/features/chat/domain/text.h", "app/main/app_main.h", True),
             ("app/l10n/texts.h", "app/features/chat/domain/message.h", True),
+            ("app/l10n/texts.h", "app/core/storage/cache.h", True),  # the catalogue is handed its language
+            ("app/core/ui/label.h", "app/l10n/app_localizations.h", False),
             ("app/main/screens.h", "runner/posix/main.h", True),
             ("app/splash/backdrop.h", "app/features/chat/domain/message.h", True),
             ("app/features/chat/domain/text.h", "app/splash/backdrop.h", False),

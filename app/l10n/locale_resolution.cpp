@@ -59,21 +59,19 @@ const AppLocalizations& lookupAppLocalizations(const QLocale& locale) {
   return lookupLanguage(languageOfLocale(locale), locale.name());
 }
 
-QString screenLanguageCode(const std::optional<AppLocale>& stored, const QStringList& systemLanguages) {
+QString screenLanguageCode(const std::optional<QString>& stored, const QStringList& systemLanguages) {
   // A stored choice is used as it is; one the client does not speak falls back to the first supported
   // language rather than to the system's, as any locale the windows cannot show does.
-  if (stored)
-    return isSupportedLocale(stored->languageCode) ? languageCodeOf(stored->languageCode) : kEnglish;
+  if (stored) return isSupportedLocale(*stored) ? languageCodeOf(*stored) : kEnglish;
   for (const QString& preferred : systemLanguages) {
     if (isSupportedLocale(preferred)) return languageCodeOf(preferred);
   }
   return kEnglish;
 }
 
-const AppLocalizations& localizationsOutsideScreens(const std::optional<AppLocale>& stored,
+const AppLocalizations& localizationsOutsideScreens(const std::optional<QString>& stored,
                                                     const QLocale& system) {
-  if (stored)
-    return isSupportedLocale(stored->languageCode) ? lookupAppLocalizations(stored->languageCode) : russian();
+  if (stored) return isSupportedLocale(*stored) ? lookupAppLocalizations(*stored) : russian();
   return isSupportedLocale(system) ? lookupAppLocalizations(system) : russian();
 }
 

@@ -1,9 +1,10 @@
 // The languages the client speaks (English, then Russian) and how a catalogue is chosen:
 //   - lookupAppLocalizations(locale): the catalogue of the locale's language; any other language throws
 //     UnsupportedLocaleError. The country and script of the locale are ignored.
-//   - screenLanguageCode(stored, systemLanguages): the language of the windows — the stored choice, else the
-//     first of the system's preferred languages that the client speaks, else English. The root view sets it
-//     as the window's locale, where AppLocalizations::of(widget) finds it.
+//   - screenLanguageCode(stored, systemLanguages): the language of the windows — the stored choice (the
+//     language code the preferences keep), else the first of the system's preferred languages that the
+//     client speaks, else English. The root view sets it as the window's locale, where the texts' accessors
+//     (<Topic>Strings::of(widget)) find it.
 //   - localizationsOutsideScreens(stored, system): for texts built without a window (desktop notifications,
 //     search sources) — the stored choice, else the system locale; Russian when that language is not spoken.
 //
@@ -13,7 +14,6 @@
 // The catalogues are constants that live until the process ends; call these on the UI thread.
 #pragma once
 
-#include "app/core/preferences/locale_controller.h"
 #include "app/l10n/app_localizations.h"
 
 #include "foundation/async/error.h"
@@ -44,9 +44,9 @@ const AppLocalizations& lookupAppLocalizations(const QString& localeName);
 const AppLocalizations& lookupAppLocalizations(const QLocale& locale);
 
 // "en" or "ru".
-QString screenLanguageCode(const std::optional<AppLocale>& stored, const QStringList& systemLanguages);
+QString screenLanguageCode(const std::optional<QString>& stored, const QStringList& systemLanguages);
 
-const AppLocalizations& localizationsOutsideScreens(const std::optional<AppLocale>& stored,
+const AppLocalizations& localizationsOutsideScreens(const std::optional<QString>& stored,
                                                     const QLocale& system);
 
 }  // namespace halvoren

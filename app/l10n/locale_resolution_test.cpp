@@ -1,7 +1,4 @@
 #include "app/l10n/locale_resolution.h"
-#include "app/l10n/l10n_providers.h"
-
-#include "foundation/di/provider_container.h"
 
 #include <QtWidgets/QWidget>
 
@@ -52,13 +49,13 @@ TEST(LocaleResolutionTest, LookupGivesTheLanguagesCatalogueOrTheUnsupportedLocal
 TEST(LocaleResolutionTest, WindowsUseTheStoredChoiceElseTheFirstSpokenSystemLanguageElseEnglish) {
   const QStringList german{u"de-DE"_s, u"de"_s};
   struct Case {
-    std::optional<AppLocale> stored;
+    std::optional<QString> stored;
     QStringList system;
     QString expected;
   } cases[] = {
-      {AppLocale{u"ru"_s}, german, u"ru"_s},
-      {AppLocale{u"en"_s}, {u"ru-RU"_s}, u"en"_s},
-      {AppLocale{u"de"_s}, {u"ru-RU"_s}, u"en"_s},  // a stored language that cannot be shown
+      {u"ru"_s, german, u"ru"_s},
+      {u"en"_s, {u"ru-RU"_s}, u"en"_s},
+      {u"de"_s, {u"ru-RU"_s}, u"en"_s},  // a stored language that cannot be shown
       {std::nullopt, german, u"en"_s},
       {std::nullopt, {u"ru-RU"_s, u"ru"_s}, u"ru"_s},
       {std::nullopt, {u"de-DE"_s, u"ru-RU"_s, u"en-US"_s}, u"ru"_s},
@@ -66,8 +63,7 @@ TEST(LocaleResolutionTest, WindowsUseTheStoredChoiceElseTheFirstSpokenSystemLang
   };
   for (const Case& c : cases) {
     EXPECT_EQ(screenLanguageCode(c.stored, c.system), c.expected)
-        << (c.stored ? c.stored->languageCode.toStdString() : "none") << " / "
-        << c.system.join(u',').toStdString();
+        << (c.stored ? c.stored->toStdString() : "none") << " / " << c.system.join(u',').toStdString();
   }
 }
 
@@ -76,9 +72,9 @@ TEST(LocaleResolutionTest, TextsOutsideWindowsFallBackToRussian) {
   const QLocale british(QLocale::English, QLocale::UnitedKingdom);
   EXPECT_EQ(localizationsOutsideScreens(std::nullopt, german).localeName(), u"ru"_s);
   EXPECT_EQ(localizationsOutsideScreens(std::nullopt, british).localeName(), u"en"_s);
-  EXPECT_EQ(localizationsOutsideScreens(AppLocale{u"en"_s}, german).localeName(), u"en"_s);
-  EXPECT_EQ(localizationsOutsideScreens(AppLocale{u"ru"_s}, british).localeName(), u"ru"_s);
-  EXPECT_EQ(localizationsOutsideScreens(AppLocale{u"de"_s}, british).localeName(), u"ru"_s);
+  EXPECT_EQ(localizationsOutsideScreens(u"en"_s, german).localeName(), u"en"_s);
+  EXPECT_EQ(localizationsOutsideScreens(u"ru"_s, british).localeName(), u"ru"_s);
+  EXPECT_EQ(localizationsOutsideScreens(u"de"_s, british).localeName(), u"ru"_s);
 }
 
 TEST(LocaleResolutionTest, AWidgetTakesTheCatalogueOfItsWindowsLocale) {
@@ -91,22 +87,6 @@ TEST(LocaleResolutionTest, AWidgetTakesTheCatalogueOfItsWindowsLocale) {
   window.setLocale(QLocale(QLocale::German));
   EXPECT_EQ(AppLocalizations::of(child).localeName(), u"en"_s);
   EXPECT_THROW(AppLocalizations::of(nullptr), Error);
-}
-
-TEST(LocaleResolutionTest, ProvidersFollowTheStoredChoiceAndTheSystem) {
-  foundation::ProviderContainer container({
-      initialLocaleProvider.overrideWithValue(std::optional<AppLocale>()),
-      systemLocaleProvider.overrideWithValue(QLocale(QLocale::German, QLocale::Germany)),
-  });
-  EXPECT_EQ(container.read(screenLanguageCodeProvider), u"en"_s);
-  EXPECT_EQ(container.read(localizationsOutsideScreensProvider)->localeName(), u"ru"_s);
-
-  foundation::ProviderContainer chosen({
-      initialLocaleProvider.overrideWithValue(std::optional<AppLocale>(AppLocale{u"ru"_s})),
-      systemLocaleProvider.overrideWithValue(QLocale(QLocale::English, QLocale::UnitedStates)),
-  });
-  EXPECT_EQ(chosen.read(screenLanguageCodeProvider), u"ru"_s);
-  EXPECT_EQ(chosen.read(localizationsOutsideScreensProvider)->localeName(), u"ru"_s);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/notifications/chat_activity.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/sources/search_sources_provider.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
@@ -14,7 +15,6 @@
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/presentation/home_shell_screen.h"
-#include "app/l10n/l10n_providers.h"
 #include "app/main/root/root_layers.h"
 
 #include "foundation/di/clock_provider.h"

@@ -8,9 +8,9 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_route.h"
 #include "app/core/platform/platform_services.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
-#include "app/l10n/l10n_providers.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

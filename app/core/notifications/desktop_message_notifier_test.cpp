@@ -4,10 +4,10 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/notifications/push_route.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
-#include "app/l10n/l10n_providers.h"
 
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/fake_desktop_notifications.h"

@@ -16,7 +16,7 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/notification_sources.h"
 #include "app/core/platform/app_lifecycle.h"
-#include "app/l10n/l10n_providers.h"
+#include "app/core/preferences/language_providers.h"
 #include "tests/support/notifications/notification_service_bus.h"
 
 #include "foundation/di/provider_container.h"

@@ -11,12 +11,12 @@
 #include "app/core/notifications/desktop_notification_path_test_support.h"
 #include "app/core/notifications/notification_picture.h"
 #include "app/core/platform/application_icon.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/media_cache/media_cache_test_support.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
-#include "app/l10n/l10n_providers.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"

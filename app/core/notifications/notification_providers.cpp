@@ -1,7 +1,7 @@
 #include "app/core/notifications/notification_providers.h"
 
+#include "app/core/preferences/language_providers.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/l10n_providers.h"
 
 #include "foundation/di/provider_container.h"
 

@@ -7,6 +7,7 @@
 #include "app/core/appearance/kv_string_writer.h"
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/errors/error_providers.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/theme/app_fonts.h"
@@ -15,7 +16,6 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/overlay/app_overlay.h"
-#include "app/l10n/l10n_providers.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"

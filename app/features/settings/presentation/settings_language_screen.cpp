@@ -3,6 +3,7 @@
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/errors/error_providers.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_palette.h"
@@ -17,7 +18,6 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/settings/presentation/settings_glyphs.h"
-#include "app/l10n/l10n_providers.h"
 #include "app/l10n/settings_shell_strings.h"
 
 #include "foundation/async/spawn.h"

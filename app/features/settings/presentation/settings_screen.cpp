@@ -5,6 +5,7 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/platform/platform_providers.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
@@ -35,7 +36,6 @@
 #include "app/features/settings/application/settings_screen_facts.h"
 #include "app/features/settings/application/settings_sign_out.h"
 #include "app/features/settings/presentation/settings_glyphs.h"
-#include "app/l10n/l10n_providers.h"
 #include "app/l10n/settings_shell_strings.h"
 #include "app/l10n/storage_strings.h"
 

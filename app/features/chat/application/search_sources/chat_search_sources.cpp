@@ -2,11 +2,11 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/lists/effective_chat_scope.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/features/chat/application/search_sources/chats_search_source.h"
 #include "app/features/chat/application/search_sources/messages_search_source.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/l10n_providers.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-// Providers of the texts' language.
+// The stored language choice (LocaleController) given to the text catalogue.
 //
 //   systemLocaleProvider: the system's locale (tests override it with a fixed one).
 //   screenLanguageCodeProvider: "en" or "ru", the language the root view gives its windows.
@@ -8,6 +8,8 @@
 //
 //   const AppLocalizations& texts = *ref.watch(localizationsOutsideScreensProvider);
 //
+// They live here rather than in app/l10n so that the catalogue stays below app/core: the kit and app/core's
+// notifications read its texts, and it reads no preference itself.
 // UI thread only; the language and the catalogue follow the stored locale choice as it changes.
 #pragma once
 

@@ -1,16 +1,15 @@
 #include "app/core/offline/offline_subtitle.h"
-
-#include "app/core/theme/kit_text.h"
+#include "app/l10n/kit_strings.h"
 
 namespace halvoren {
 
 std::optional<QString> offlineSubtitle(const QWidget* context, const SyncStatus& status,
                                        const std::optional<QString>& fallback, bool hasLocalData) {
   if (status.phase == SyncPhase::syncing && hasLocalData) {
-    return kitText(context, QStringLiteral("Updating…"), QStringLiteral("Обновление…"));
+    return KitStrings::of(context).kitOfflineUpdating();
   }
   if (status.phase == SyncPhase::idle) return fallback;
-  return kitText(context, QStringLiteral("Connecting…"), QStringLiteral("Соединение…"));
+  return KitStrings::of(context).kitOfflineConnecting();
 }
 
 }  // namespace halvoren

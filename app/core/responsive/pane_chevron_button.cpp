@@ -1,8 +1,8 @@
 #include "app/core/responsive/pane_chevron_button.h"
 
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -30,10 +30,8 @@ PaneChevronButton::~PaneChevronButton() = default;
 void PaneChevronButton::changeEvent(QEvent* event) {
   if (event) TapTarget::changeEvent(event);
   if (!event || event->type() == QEvent::LocaleChange || event->type() == QEvent::ParentChange) {
-    setAccessibleName(
-        direction_ == Direction::collapse
-            ? kitText(this, QStringLiteral("Collapse list"), QStringLiteral("Свернуть список"))
-            : kitText(this, QStringLiteral("Expand list"), QStringLiteral("Развернуть список")));
+    setAccessibleName(direction_ == Direction::collapse ? KitStrings::of(this).kitPaneCollapse()
+                                                        : KitStrings::of(this).kitPaneExpand());
   }
 }
 

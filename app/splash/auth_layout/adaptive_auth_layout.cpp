@@ -2,11 +2,11 @@
 
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/l10n/kit_strings.h"
 #include "app/splash/auth_layout/auth_brand_hero.h"
 #include "app/splash/splash_backdrop.h"
 
@@ -61,7 +61,7 @@ class CardBackButton : public TapTarget {
 
  private:
   void retranslate() {
-    const QString label = kitText(this, QStringLiteral("Back"), QStringLiteral("Назад"));
+    const QString label = KitStrings::of(this).kitBack();
     setToolTip(label);
     setAccessibleName(label);
   }

@@ -4,10 +4,10 @@
 #include "app/core/errors/error_providers.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/platform/platform_providers.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/ui/dialogs/error_report_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtCore/QPointer>
 
@@ -49,10 +49,8 @@ QString reportedRoute(const QString& location) {
 QCoro::Task<> showErrorReportDialog(QWidget* context, foundation::ProviderContainer& container,
                                     UnexpectedUiError error) {
   const QPointer<AppOverlay> overlay = AppOverlay::of(context);
-  const ReportToasts toasts{kitText(context, QStringLiteral("Report sent. Thank you!"),
-                                    QStringLiteral("Отчёт отправлен. Спасибо!")),
-                            kitText(context, QStringLiteral("Couldn't send the report. Try again later."),
-                                    QStringLiteral("Не удалось отправить отчёт. Попробуйте позже."))};
+  const ReportToasts toasts{KitStrings::of(context).kitErrorReportSent(),
+                            KitStrings::of(context).kitErrorReportSendFailed()};
   auto repository = container.read(clientReportRepositoryProvider);
   auto clipboard = container.read(clipboardProvider);
   const QString route = reportedRoute(container.read(appRouterProvider)->location());

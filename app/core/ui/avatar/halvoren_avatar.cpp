@@ -1,7 +1,6 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 
 #include "app/core/motion/hero_flight.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
@@ -9,6 +8,7 @@
 #include "app/core/ui/media/avatar_viewer_screen.h"
 #include "app/core/ui/media/picture_painting.h"
 #include "app/core/utils/initials.h"
+#include "app/l10n/kit_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -144,9 +144,7 @@ void HalvorenAvatar::updateInteraction() {
   // A plain avatar lets clicks through to the row or card it sits in.
   setAttribute(Qt::WA_TransparentForMouseEvents, !viewable);
   setFocusPolicy(viewable ? Qt::TabFocus : Qt::NoFocus);
-  setAccessibleName(viewable ? kitText(this, QStringLiteral("Open photo fullscreen"),
-                                       QStringLiteral("Открыть фото на весь экран"))
-                             : name_);
+  setAccessibleName(viewable ? KitStrings::of(this).kitAvatarOpenFullscreen() : name_);
   if (viewable) {
     setOnTap([this] { openViewer(); });
   } else {

@@ -1,9 +1,9 @@
 #include "app/core/ui/avatar/halvoren_avatar_picker.h"
 
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/picture_painting.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -53,16 +53,16 @@ void HalvorenAvatarPicker::callbacksChanged() { updateAccessibleName(); }
 void HalvorenAvatarPicker::updateAccessibleName() {
   switch (status_) {
     case AvatarPickerStatus::empty:
-      setAccessibleName(kitText(this, QStringLiteral("Add photo"), QStringLiteral("Выбрать фото")));
+      setAccessibleName(KitStrings::of(this).kitAvatarPickerAdd());
       break;
     case AvatarPickerStatus::picked:
-      setAccessibleName(kitText(this, QStringLiteral("Change photo"), QStringLiteral("Изменить фото")));
+      setAccessibleName(KitStrings::of(this).kitAvatarPickerChange());
       break;
     case AvatarPickerStatus::uploading:
-      setAccessibleName(kitText(this, QStringLiteral("Uploading photo"), QStringLiteral("Загрузка фото")));
+      setAccessibleName(KitStrings::of(this).kitAvatarPickerUploading());
       break;
     case AvatarPickerStatus::failed:
-      setAccessibleName(kitText(this, QStringLiteral("Retry upload"), QStringLiteral("Повторить загрузку")));
+      setAccessibleName(KitStrings::of(this).kitAvatarPickerRetry());
       break;
   }
 }

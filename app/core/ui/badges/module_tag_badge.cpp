@@ -1,9 +1,9 @@
 #include "app/core/ui/badges/module_tag_badge.h"
 
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -21,11 +21,11 @@ std::optional<ModuleTagStyle> moduleTileTagStyle(const QWidget* context, ModuleT
   const auto k = kitColors(context);
   switch (badge) {
     case ModuleTileBadge::beta:
-      return ModuleTagStyle{k.purple, kitText(context, QStringLiteral("Beta"), QStringLiteral("Бета"))};
+      return ModuleTagStyle{k.purple, KitStrings::of(context).kitModuleTagBeta()};
     case ModuleTileBadge::newRelease:
-      return ModuleTagStyle{k.green, kitText(context, QStringLiteral("New"), QStringLiteral("Новое"))};
+      return ModuleTagStyle{k.green, KitStrings::of(context).kitModuleTagNew()};
     case ModuleTileBadge::comingSoon:
-      return ModuleTagStyle{k.orange, kitText(context, QStringLiteral("Soon"), QStringLiteral("Скоро"))};
+      return ModuleTagStyle{k.orange, KitStrings::of(context).kitModuleTagSoon()};
     case ModuleTileBadge::none:
     case ModuleTileBadge::counter:
       break;

@@ -1,9 +1,9 @@
 #include "app/core/ui/banners/realtime_health_banner.h"
 
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtGui/QPainter>
 
@@ -28,26 +28,13 @@ RealtimeHealthBanner::RealtimeHealthBanner(bool down, QWidget* parent) : QWidget
   installKitAccessibility();
 }
 
-QString RealtimeHealthBanner::title() const {
-  return kitText(this, QStringLiteral("Updates are arriving late"),
-                 QStringLiteral("Обновления приходят с задержкой"));
-}
+QString RealtimeHealthBanner::title() const { return KitStrings::of(this).kitRealtimeLateTitle(); }
 
 QString RealtimeHealthBanner::body() const {
   if (down_) {
-    return kitText(
-        this,
-        QStringLiteral("No live connection to the server. Nothing is lost — everything will load once the "
-                       "connection is back"),
-        QStringLiteral("Нет живой связи с сервером. Ничего не потеряется — данные подтянутся, когда связь "
-                       "восстановится"));
+    return KitStrings::of(this).kitRealtimeDownBody();
   }
-  return kitText(
-      this,
-      QStringLiteral("Some updates are not coming through on their own right now. Nothing is lost — pull "
-                     "to refresh and they will load"),
-      QStringLiteral("Часть обновлений сейчас не приходит сама. Ничего не потеряется — потяните экран "
-                     "вниз, и данные подтянутся"));
+  return KitStrings::of(this).kitRealtimeLateBody();
 }
 
 int RealtimeHealthBanner::heightForWidth(int width) const {

@@ -1,12 +1,12 @@
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
 
 #include "app/core/motion/widget_clock.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -27,13 +27,13 @@ constexpr foundation::Duration kSlideIn{250};
 QString defaultTitle(const QWidget* w, HalvorenDatePickerMode mode) {
   switch (mode) {
     case HalvorenDatePickerMode::dateAndTime:
-      return kitText(w, QStringLiteral("Date & time"), QStringLiteral("Дата и время"));
+      return KitStrings::of(w).kitDatePickerDateAndTime();
     case HalvorenDatePickerMode::time:
-      return kitText(w, QStringLiteral("Time"), QStringLiteral("Время"));
+      return KitStrings::of(w).kitDatePickerTime();
     case HalvorenDatePickerMode::date:
       break;
   }
-  return kitText(w, QStringLiteral("Date"), QStringLiteral("Дата"));
+  return KitStrings::of(w).kitDatePickerDate();
 }
 
 KitTextButton* textButton(const QString& key, const QString& label, KitTextButton::ColorOf color,
@@ -72,8 +72,7 @@ HalvorenDatePickerSheet::HalvorenDatePickerSheet(HalvorenDatePickerMode mode, fo
   header->setContentsMargins(16, 8, 16, 8);
   header->setSpacing(8);
   header->addWidget(textButton(
-      QStringLiteral("halvoren-date-picker-cancel"),
-      kitText(this, QStringLiteral("Cancel"), QStringLiteral("Отмена")),
+      QStringLiteral("halvoren-date-picker-cancel"), KitStrings::of(this).kitDatePickerCancel(),
       [](const QWidget* w) { return kitColors(w).labelSecondary; }, this));
   auto* titleLabel = new KitLabel(
       title.value_or(defaultTitle(this, mode)), TextStyles::headline,
@@ -83,8 +82,7 @@ HalvorenDatePickerSheet::HalvorenDatePickerSheet(HalvorenDatePickerMode mode, fo
   titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   header->addWidget(titleLabel, 1);
   header->addWidget(textButton(
-      QStringLiteral("halvoren-date-picker-done"),
-      kitText(this, QStringLiteral("Done"), QStringLiteral("Готово")),
+      QStringLiteral("halvoren-date-picker-done"), KitStrings::of(this).kitDatePickerDone(),
       [](const QWidget* w) { return colors(w).accent; }, this));
   column->addLayout(header);
   column->addWidget(new Divider(this));

@@ -2,10 +2,10 @@
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/l10n/kit_strings.h"
 #include "foundation/async/clock.h"
 
 #include <QtGui/QMouseEvent>
@@ -222,9 +222,9 @@ void MonthGridCalendar::rebuild() {
   title_ = monthGridTitle(month_, localeName_);
   weekdays_ = monthGridWeekdayNames(localeName_);
   // The arrows' tooltips follow the window's language, as the platform's own ones would.
-  previous_->setToolTip(kitText(this, QStringLiteral("Previous month"), QStringLiteral("Предыдущий месяц")));
+  previous_->setToolTip(KitStrings::of(this).kitCalendarPreviousMonth());
   previous_->setAccessibleName(previous_->toolTip());
-  next_->setToolTip(kitText(this, QStringLiteral("Next month"), QStringLiteral("Следующий месяц")));
+  next_->setToolTip(KitStrings::of(this).kitCalendarNextMonth());
   next_->setAccessibleName(next_->toolTip());
   todayPill_->setVisible(isTodayPillShown());
   layoutHeader();

@@ -1,7 +1,6 @@
 #include "app/core/ui/dialogs/error_report_dialog.h"
 
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_painting.h"
@@ -9,6 +8,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/l10n/kit_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -106,16 +106,13 @@ void ErrorReportDialog::changeEvent(QEvent* event) {
 }
 
 void ErrorReportDialog::retranslate() {
-  send_->setLabel(
-      kitText(this, QStringLiteral("Report to developers"), QStringLiteral("Сообщить разработчикам")));
-  close_->setText(kitText(this, QStringLiteral("Close"), QStringLiteral("Закрыть")));
+  send_->setLabel(KitStrings::of(this).kitErrorReportSend());
+  close_->setText(KitStrings::of(this).kitClose());
   // Its route reads it as a dialog: the painted title and message are its name and description.
-  setAccessibleName(
-      kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так")));
+  setAccessibleName(KitStrings::of(this).kitErrorReportTitle());
   setAccessibleDescription(messageText());
   if (chip_) {
-    chip_->setAccessibleName(
-        kitText(this, QStringLiteral("Copy error details"), QStringLiteral("Скопировать детали ошибки")));
+    chip_->setAccessibleName(KitStrings::of(this).kitErrorReportCopy());
   }
   updateGeometry();
   update();
@@ -123,12 +120,7 @@ void ErrorReportDialog::retranslate() {
 
 QString ErrorReportDialog::messageText() const {
   if (error_.message) return *error_.message;
-  return kitText(
-      this,
-      QStringLiteral("An unexpected error occurred. You can send a report to the developers — it helps us "
-                     "fix it faster."),
-      QStringLiteral("Произошла непредвиденная ошибка. Вы можете отправить отчёт разработчикам — это "
-                     "поможет быстрее её исправить."));
+  return KitStrings::of(this).kitErrorReportMessage();
 }
 
 void ErrorReportDialog::setSending(bool sending) {
@@ -170,8 +162,7 @@ QCoro::Task<> ErrorReportDialog::copyDetails() {
   if (!clipboard_) co_return;
   // Everything the toast needs is taken now: the dialog may be gone when the clipboard answers.
   const QPointer<AppOverlay> overlay = AppOverlay::of(this);
-  const QString copied =
-      kitText(this, QStringLiteral("Error details copied"), QStringLiteral("Детали ошибки скопированы"));
+  const QString copied = KitStrings::of(this).kitErrorReportCopied();
   const auto clipboard = clipboard_;
   co_await clipboard->writeText(errorDetailsForClipboard(error_));
   showAppToastVia(overlay.data(), copied, {.kind = FeedbackKind::success});
@@ -188,8 +179,7 @@ ErrorReportDialog::Layout ErrorReportDialog::layoutFor(double width) const {
   double y = kMargin;
   l.plate = QRectF((width - kPlate) / 2, y, kPlate, kPlate);
   y += kPlate + kGap;
-  const QString title =
-      kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так"));
+  const QString title = KitStrings::of(this).kitErrorReportTitle();
   const double titleH = textHeight(title, kitFont(this, TextStyles::headline), content, centred);
   l.title = QRectF(kMargin, y, content, titleH);
   y += titleH + kGap / 2;
@@ -230,9 +220,8 @@ void ErrorReportDialog::paintEvent(QPaintEvent*) {
   p.fillPath(roundedRect(l.plate, kPlateRadius), c.errorSurface);
   paintIcon(p, l.plate, Icons::warningCircle, kPlateIcon, c.error);
   const TextOptions centred{.maxLines = 0, .alignment = Qt::AlignHCenter};
-  drawText(p, l.title,
-           kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так")),
-           kitFont(this, TextStyles::headline), k.labelPrimary, centred);
+  drawText(p, l.title, KitStrings::of(this).kitErrorReportTitle(), kitFont(this, TextStyles::headline),
+           k.labelPrimary, centred);
   drawText(p, l.message, messageText(), kitFont(this, TextStyles::callout), k.labelSecondary, centred);
 }
 

@@ -1,6 +1,6 @@
 #include "app/core/ui/inputs/country.h"
 
-#include "app/core/theme/kit_text.h"
+#include "app/core/theme/ui_language.h"
 
 namespace halvoren {
 

@@ -4,7 +4,7 @@
 //
 //   TextEditingController query_;                                   // a member of the picker
 //   auto* search = new HalvorenSearchField(&query_, this);
-//   search->setHint(kitText(this, u"Search"_s, u"Поиск"_s));
+//   search->setHint(HomeStrings::of(this).homeSearch());
 //   connect(&query_, &TextEditingController::changed, this, [this] { refilter(); });
 //
 // Keys: the clear glyph is "halvoren-search-field-clear"; the editor is input()->editor().

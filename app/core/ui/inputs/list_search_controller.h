@@ -6,7 +6,7 @@
 //   ListSearchController search_;                              // a member of the screen
 //   search_.setScrollController(list_);                        // the list jumps to its top on activate()
 //   connect(&search_, &ListSearchController::changed, this, [this] { refilter(search_.query()); });
-//   auto* row = new ListSearchRow(&search_, kitText(this, u"Search chats"_s, u"Поиск по чатам"_s), this);
+//   auto* row = new ListSearchRow(&search_, ChatTabStrings::of(this).chatTabSearchHint(), this);
 //
 // changed() fires only when something a screen shows changed: edits that only add or remove spaces at either
 // end are silent, and cancel() notifies exactly once. UI thread only.

@@ -3,7 +3,7 @@
 // keep working. ListSearchEmptyContent is the glyph and message alone, reused by other empty notices (global
 // search results, audience lists, chat folders).
 //
-//   auto* empty = new ListSearchEmpty(kitText(this, u"Nothing found"_s, u"Ничего не найдено"_s), topInset,
+//   auto* empty = new ListSearchEmpty(CalendarSheetsStrings::of(this).calendarSheetsNothingFound(), topInset,
 //   this);
 //
 // UI thread only.

@@ -1,7 +1,7 @@
 // ListSearchRow: the search pill at the top of a list that filters itself; a tap opens the search
 // (ListSearchController::activate). While the search is open the row is hidden; it returns after cancel.
 //
-//   auto* row = new ListSearchRow(&search_, kitText(this, u"Search contacts"_s, u"Поиск по контактам"_s),
+//   auto* row = new ListSearchRow(&search_, ContactsStrings::of(this).contactsSearchHint(),
 //   list);
 //
 // Key "list-search-row". UI thread only; the controller must outlive the row.

@@ -1,7 +1,6 @@
 #include "app/core/ui/inputs/list_search_top_bar.h"
 
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_text_button.h"
@@ -12,6 +11,7 @@
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/search_pill.h"
 #include "app/core/ui/toolbars/top_bar_scrim.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -94,7 +94,7 @@ void ListSearchTopBar::sync() {
   field_->setVisible(active);
   cancel_->setVisible(active);
   clear_->setVisible(!controller_->textController().text().isEmpty());
-  clear_->setAccessibleName(kitText(this, QStringLiteral("Clear"), QStringLiteral("Очистить")));
+  clear_->setAccessibleName(KitStrings::of(this).kitSearchClear());
   if (active && !wasActive_) {
     QPointer<QWidget> field(field_);
     requestDesktopAutofocus(&controller_->focusNode(), [field] { return field && field->isVisible(); });

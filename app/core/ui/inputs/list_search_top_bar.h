@@ -2,8 +2,8 @@
 // screen's own bar unchanged; while open, a scrim over the bar's area with the active search field (bound to
 // the controller's text and focus) and a cancel action that closes the search.
 //
-//   auto* bar = new ListSearchTopBar(&search_, kitText(this, u"Search chats"_s, u"Поиск по чатам"_s),
-//                                    kitText(this, u"Cancel"_s, u"Отмена"_s), idleBar, this);
+//   auto* bar = new ListSearchTopBar(&search_, ChatTabStrings::of(this).chatTabSearchHint(),
+//                                    CalendarSyncStrings::of(this).calendarSyncCancel(), idleBar, this);
 //
 // Keys: "list-search-cancel" (the cancel action), "list-search-clear" (the clear glyph), "list-search-field"
 // (the active field). The field asks for focus after its first frame each time the search opens. The window's

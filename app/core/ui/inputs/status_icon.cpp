@@ -3,9 +3,9 @@
 #include "app/core/motion/clock_animation.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QPainter>
@@ -42,13 +42,13 @@ void StatusIcon::setStatus(TextFieldStatus status) {
       setAccessibleName(QString());
       break;
     case TextFieldStatus::valid:
-      setAccessibleName(kitText(this, QStringLiteral("available"), QStringLiteral("доступно")));
+      setAccessibleName(KitStrings::of(this).kitStatusAvailable());
       break;
     case TextFieldStatus::invalid:
-      setAccessibleName(kitText(this, QStringLiteral("already taken"), QStringLiteral("уже занято")));
+      setAccessibleName(KitStrings::of(this).kitStatusTaken());
       break;
     case TextFieldStatus::loading:
-      setAccessibleName(kitText(this, QStringLiteral("checking"), QStringLiteral("проверяем")));
+      setAccessibleName(KitStrings::of(this).kitStatusChecking());
       break;
   }
   // Valid and invalid are announced as they happen.

@@ -3,7 +3,6 @@
 #include "app/core/motion/hero_flight.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/kit_painting.h"
@@ -14,6 +13,7 @@
 #include "app/core/ui/media/zoomable_photo_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/l10n/kit_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -44,7 +44,7 @@ class ViewerCloseButton : public TapTarget {
  public:
   explicit ViewerCloseButton(QWidget* parent) : TapTarget(parent), fade_(clockOf(parent), 150ms) {
     setObjectName(QStringLiteral("avatar-viewer-close"));
-    setToolTip(kitText(parent, QStringLiteral("Close"), QStringLiteral("Закрыть")));
+    setToolTip(KitStrings::of(parent).kitClose());
     setAccessibleName(toolTip());
     setFixedSize(kCloseSize, kCloseSize);
     fade_.setOnTick([this] { update(); });
@@ -291,8 +291,7 @@ QCoro::Task<> AvatarViewerScreen::loadOriginal(std::shared_ptr<AvatarImages> ima
   if (image && !image->isNull()) {
     showPhoto(*image);
   } else {
-    showPlaceholder(kitText(this, QStringLiteral("Couldn't open the full-size photo"),
-                            QStringLiteral("Не удалось открыть фото в полном размере")));
+    showPlaceholder(KitStrings::of(this).kitAvatarViewerFailed());
   }
 }
 

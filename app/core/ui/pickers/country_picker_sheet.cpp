@@ -1,8 +1,8 @@
 #include "app/core/ui/pickers/country_picker_sheet.h"
 
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/theme/ui_language.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
@@ -10,6 +10,7 @@
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>
@@ -51,12 +52,12 @@ class PickerSearchField : public QWidget {
     setObjectName(QStringLiteral("country-picker-search"));
     setFixedHeight(static_cast<int>(kSearchHeight));
     input_->setTextStyle(TextStyles::body, [](const QWidget* w) { return colors(w).textPrimary; });
-    input_->setHint(kitText(parent, QStringLiteral("Search"), QStringLiteral("Поиск")),
+    input_->setHint(KitStrings::of(parent).kitCountryPickerSearch(),
                     [](const QWidget* w) { return kitColors(w).labelTertiary; });
     clear_->setObjectName(QStringLiteral("country-picker-clear"));
     clear_->setColor([](const QWidget* w) { return kitColors(w).labelTertiary; });
     clear_->setInkRadius(kClearInk);
-    clear_->setAccessibleName(kitText(parent, QStringLiteral("Delete"), QStringLiteral("Удалить")));
+    clear_->setAccessibleName(KitStrings::of(parent).kitCountryPickerClear());
     clear_->setOnTap([this] { query_->clear(); });
     QObject::connect(query_, &TextEditingController::changed, this, [this] { sync(); });
     sync();
@@ -194,8 +195,8 @@ void CountryPickerContent::rebuildList() {
   const QList<Country> matches = matchingCountries(query_.text(), isRussianUi(this));
   if (matches.isEmpty()) {
     auto* empty = new KitLabel(
-        kitText(this, QStringLiteral("Country not found"), QStringLiteral("Страна не найдена")),
-        TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, list_);
+        KitStrings::of(this).kitCountryPickerNotFound(), TextStyles::body,
+        [](const QWidget* w) { return kitColors(w).labelSecondary; }, list_);
     empty->setObjectName(QStringLiteral("country-picker-empty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setMaxLines(0);
@@ -219,7 +220,7 @@ void CountryPickerContent::rebuildList() {
 }
 
 QCoro::Task<std::optional<Country>> showCountryPickerSheet(QWidget* context, std::optional<Country> current) {
-  const QString title = kitText(context, QStringLiteral("Choose country"), QStringLiteral("Выберите страну"));
+  const QString title = KitStrings::of(context).kitCountryPickerTitle();
   SheetContentBuilder build = [current](QWidget* sheet) -> QWidget* {
     auto* content = new CountryPickerContent(current, nullptr, sheet);
     QPointer<CountryPickerContent> guard(content);

@@ -1,8 +1,8 @@
 #include "app/core/ui/sheets/halvoren_sheet_close_button.h"
 
 #include "app/core/theme/icons.h"
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -24,7 +24,7 @@ HalvorenSheetCloseButton::HalvorenSheetCloseButton(QWidget* parent) : TapTarget(
 void HalvorenSheetCloseButton::changeEvent(QEvent* event) {
   if (event) TapTarget::changeEvent(event);
   if (!event || event->type() == QEvent::LocaleChange || event->type() == QEvent::ParentChange) {
-    setAccessibleName(kitText(this, QStringLiteral("Close"), QStringLiteral("Закрыть")));
+    setAccessibleName(KitStrings::of(this).kitClose());
   }
 }
 

@@ -1,7 +1,7 @@
 #include "app/core/ui/toolbars/top_bar_back_button.h"
 
-#include "app/core/theme/kit_text.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/l10n/kit_strings.h"
 
 #include <QtCore/QEvent>
 
@@ -19,7 +19,7 @@ QColor TopBarBackButton::iconColor() const { return kitColors(this).labelPrimary
 void TopBarBackButton::changeEvent(QEvent* event) {
   if (event) RoundButton::changeEvent(event);
   if (!event || event->type() == QEvent::LocaleChange || event->type() == QEvent::ParentChange) {
-    setAccessibleName(kitText(this, QStringLiteral("Back"), QStringLiteral("Назад")));
+    setAccessibleName(KitStrings::of(this).kitBack());
   }
 }
 

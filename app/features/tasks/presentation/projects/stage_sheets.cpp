@@ -1,6 +1,5 @@
 #include "app/features/tasks/presentation/projects/stage_sheets.h"
 
-#include "app/core/theme/kit_text.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -27,7 +26,7 @@ StageNamePromptBody::StageNamePromptBody(const QString& initial, QWidget* parent
   field->setOnSubmitted([this](const QString&) { closeHalvorenSheet(this, text_->text().trimmed()); });
   field_ = field;
   layout->addWidget(field);
-  auto* ok = new PrimaryButton(kitText(this, u"OK"_s, u"ОК"_s), this);
+  auto* ok = new PrimaryButton(TasksProjectsStrings::of(this).tasksStagesOk(), this);
   ok->setObjectName(u"stage-name-ok"_s);
   ok->setOnPressed([this] { closeHalvorenSheet(this, text_->text().trimmed()); });
   layout->addWidget(ok);

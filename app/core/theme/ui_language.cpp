@@ -1,4 +1,4 @@
-#include "app/core/theme/kit_text.h"
+#include "app/core/theme/ui_language.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QWidget>
@@ -8,10 +8,6 @@ namespace halvoren {
 bool isRussianUi(const QWidget* widget) {
   const QLocale locale = widget ? widget->locale() : QLocale();
   return locale.language() == QLocale::Russian;
-}
-
-QString kitText(const QWidget* widget, const QString& english, const QString& russian) {
-  return isRussianUi(widget) ? russian : english;
 }
 
 }  // namespace halvoren

@@ -398,6 +398,9 @@ def section_header(stem, messages):
            "  // The texts of the widget's language (AppLocalizations::of).",
            f"  static {cls} of(const QWidget* widget);",
            ""]
+    out += ["  // The language of these texts (\"en\", \"ru\"), for the dates and numbers shown beside them.",
+            "  const QString& localeName() const;",
+            ""]
     for m in messages:
         out.append(f"  QString {m.key}({parameters(m)}) const;")
     out += ["",
@@ -420,6 +423,8 @@ def section_source(stem, messages):
            "namespace halvoren {",
            "",
            f"{cls} {cls}::of(const QWidget* widget) {{ return {cls}(AppLocalizations::of(widget)); }}",
+           "",
+           f"const QString& {cls}::localeName() const {{ return catalogue_->localeName(); }}",
            ""]
     for m in messages:
         names = ", ".join(name for name, _ in m.args)

@@ -1,4 +1,5 @@
 #include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtWidgets/QWidget>
 
@@ -82,5 +83,7 @@ const AppLocalizations& AppLocalizations::of(const QWidget* widget) {
   const QLocale locale = widget->locale();
   return isSupportedLocale(locale) ? lookupAppLocalizations(locale) : english();
 }
+
+QString textsLocaleName(const QWidget* widget) { return AppLocalizations::of(widget).localeName(); }
 
 }  // namespace halvoren

@@ -1,4 +1,6 @@
 #include "app/l10n/locale_resolution.h"
+#include "app/l10n/share_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtWidgets/QWidget>
 
@@ -77,16 +79,27 @@ TEST(LocaleResolutionTest, TextsOutsideWindowsFallBackToRussian) {
   EXPECT_EQ(localizationsOutsideScreens(u"de"_s, british).localeName(), u"ru"_s);
 }
 
-TEST(LocaleResolutionTest, AWidgetTakesTheCatalogueOfItsWindowsLocale) {
+TEST(LocaleResolutionTest, AWidgetTakesTheTextsOfItsWindowsLocale) {
   QWidget window;
   QWidget* child = new QWidget(&window);
-  window.setLocale(QLocale(u"ru"_s));
-  EXPECT_EQ(AppLocalizations::of(child).localeName(), u"ru"_s);
-  window.setLocale(QLocale(u"en"_s));
-  EXPECT_EQ(AppLocalizations::of(child).localeName(), u"en"_s);
-  window.setLocale(QLocale(QLocale::German));
-  EXPECT_EQ(AppLocalizations::of(child).localeName(), u"en"_s);
-  EXPECT_THROW(AppLocalizations::of(nullptr), Error);
+  struct Case {
+    QLocale window;
+    QString language;
+    QString sheetFailed;
+  } cases[] = {
+      {QLocale(u"ru"_s), u"ru"_s, u"Не удалось открыть меню «Поделиться»"_s},
+      {QLocale(u"en"_s), u"en"_s, u"Couldn’t open the share sheet"_s},
+      {QLocale(QLocale::German), u"en"_s, u"Couldn’t open the share sheet"_s},  // a language not spoken
+  };
+  for (const Case& c : cases) {
+    window.setLocale(c.window);
+    const ShareStrings texts = ShareStrings::of(child);
+    EXPECT_EQ(texts.shareSheetFailed(), c.sheetFailed) << c.window.name().toStdString();
+    EXPECT_EQ(texts.localeName(), c.language) << c.window.name().toStdString();
+    EXPECT_EQ(textsLocaleName(child), c.language) << c.window.name().toStdString();
+  }
+  EXPECT_THROW(ShareStrings::of(nullptr), Error);
+  EXPECT_THROW(textsLocaleName(nullptr), Error);
 }
 
 }  // namespace

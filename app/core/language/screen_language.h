@@ -1,5 +1,5 @@
 // ScreenLanguage: the one language of every window the client shows. A widget's texts follow its locale()
-// (AppLocalizations::of, the kit's dates and numbers), and a widget without a locale of its own takes its
+// (<Topic>Strings::of, the kit's dates and numbers), and a widget without a locale of its own takes its
 // parent's, a window the default locale as it was when the window was made. So the language is applied in
 // one place, to all of them: the default locale (windows made later), every window open now (their widgets
 // without a locale of their own hear QEvent::LocaleChange), and Qt's own texts (a text field's context menu,

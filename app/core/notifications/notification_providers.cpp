@@ -1,7 +1,6 @@
 #include "app/core/notifications/notification_providers.h"
 
 #include "app/core/preferences/language_providers.h"
-#include "app/l10n/app_localizations.h"
 
 #include "foundation/di/provider_container.h"
 

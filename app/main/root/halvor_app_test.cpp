@@ -18,7 +18,7 @@
 #include "app/core/ui/feedback/toast_entry.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/features/chat/presentation/composer/attach_sheet.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/navigation_view_strings.h"
 #include "app/main/root/root_layers.h"
 #include "app/main/root/user_scaled_text_scaler.h"
 #include "foundation/async/fake_clock.h"
@@ -85,7 +85,7 @@ class RecordingKvWriter : public KvStringWriter {
 class TextPage : public QWidget {
  public:
   TextPage() { setObjectName(u"text-page"_s); }
-  QString text() const { return AppLocalizations::of(this).routerErrorGoHome(); }
+  QString text() const { return NavigationViewStrings::of(this).routerErrorGoHome(); }
 };
 
 class HalvorAppTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/core/ui/badges/halvoren_status_chip.h"
+#include "app/l10n/church_page_strings.h"
 
 #include <QtCore/QString>
 
@@ -15,15 +16,13 @@
 
 namespace halvoren {
 
-class AppLocalizations;
-
-QString mySubmissionBadgeText(const AppLocalizations& texts, const std::optional<QString>& kind);
+QString mySubmissionBadgeText(const ChurchPageStrings& texts, const std::optional<QString>& kind);
 
 class MySubmissionBadge : public HalvorenStatusChip {
   Q_OBJECT
 
  public:
-  MySubmissionBadge(const AppLocalizations& texts, const std::optional<QString>& kind,
+  MySubmissionBadge(const ChurchPageStrings& texts, const std::optional<QString>& kind,
                     QWidget* parent = nullptr);
 };
 

@@ -17,7 +17,7 @@ bool isAnsweredStatus(const QString& status) { return status == u"ANSWERED"_s; }
 
 }  // namespace
 
-QuestionStatusChipLook questionStatusChipLook(const AppLocalizations& l10n, const QString& status) {
+QuestionStatusChipLook questionStatusChipLook(const QuestionsStrings& l10n, const QString& status) {
   const QuestionsStrings s(l10n);
   if (isAnsweredStatus(status)) return {s.questionsAnswered(), StatusChipTone::accent};
   if (status == u"OPEN"_s) return {s.questionsAwaitingAnswer(), StatusChipTone::neutral};
@@ -25,8 +25,8 @@ QuestionStatusChipLook questionStatusChipLook(const AppLocalizations& l10n, cons
 }
 
 QuestionStatusChip::QuestionStatusChip(const QString& status, QWidget* parent)
-    : HalvorenStatusChip(questionStatusChipLook(AppLocalizations::of(parent), status).label,
-                         questionStatusChipLook(AppLocalizations::of(parent), status).tone, parent) {
+    : HalvorenStatusChip(questionStatusChipLook(QuestionsStrings::of(parent), status).label,
+                         questionStatusChipLook(QuestionsStrings::of(parent), status).tone, parent) {
   setObjectName(u"question-status-chip"_s);
 }
 

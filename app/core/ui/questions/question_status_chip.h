@@ -13,13 +13,12 @@
 
 #include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/form/settings_icon_tile.h"
+#include "app/l10n/questions_strings.h"
 
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
-
-class AppLocalizations;
 
 struct QuestionStatusChipLook {
   QString label;
@@ -27,7 +26,7 @@ struct QuestionStatusChipLook {
   bool operator==(const QuestionStatusChipLook&) const = default;
 };
 
-QuestionStatusChipLook questionStatusChipLook(const AppLocalizations& l10n, const QString& status);
+QuestionStatusChipLook questionStatusChipLook(const QuestionsStrings& l10n, const QString& status);
 
 // The plate's icon and colours in the theme of `widget`, for rows that paint it themselves.
 struct QuestionStatusPlateLook {

@@ -4,7 +4,6 @@
 #include "app/features/calendar/data/calendar_repository.h"
 #include "app/features/calendar/domain/calendar_exception.h"
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/calendar_strings.h"
 #include "app/l10n/calendar_sync_strings.h"
 
 #include <QtCore/QHash>
@@ -39,7 +38,7 @@ bool hasFeedLinks(const CalendarFeedSubscription& subscription) {
   return subscription.feedUrl.has_value() && subscription.webcalUrl.has_value();
 }
 
-QString formatFeedLastUsed(const AppLocalizations& texts,
+QString formatFeedLastUsed(const CalendarSyncStrings& texts,
                            const std::optional<foundation::DateTime>& lastUsedAt,
                            const foundation::DateTime& now) {
   const CalendarSyncStrings s(texts);
@@ -47,14 +46,13 @@ QString formatFeedLastUsed(const AppLocalizations& texts,
   const qint64 seconds = (now - *lastUsedAt).count() / 1'000'000;
   const qint64 minutes = seconds / 60;
   if (minutes < 1) return s.calendarSyncJustNow();
-  const CalendarStrings plural(texts);
-  if (minutes < 60) return plural.calendarSyncLastUsedMinutes(minutes);
+  if (minutes < 60) return s.calendarSyncLastUsedMinutes(minutes);
   const qint64 hours = minutes / 60;
-  if (hours < 24) return plural.calendarSyncLastUsedHours(hours);
-  return plural.calendarSyncLastUsedDays(hours / 24);
+  if (hours < 24) return s.calendarSyncLastUsedHours(hours);
+  return s.calendarSyncLastUsedDays(hours / 24);
 }
 
-QString calendarFeedErrorMessage(const AppLocalizations& texts, std::exception_ptr error) {
+QString calendarFeedErrorMessage(const CalendarSyncStrings& texts, std::exception_ptr error) {
   const CalendarSyncStrings s(texts);
   try {
     if (error) std::rethrow_exception(error);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "app/features/calendar/domain/calendar_feed_subscription.h"
+#include "app/l10n/calendar_sync_strings.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/async_notifier.h"
@@ -31,7 +32,6 @@
 
 namespace halvoren {
 
-class AppLocalizations;
 class CalendarRepository;
 
 // The host of Google Calendar's web application, the base of its subscribe link.
@@ -44,11 +44,11 @@ std::optional<QUrl> googleCalendarUri(const CalendarFeedSubscription& subscripti
 // Both links are known: the menu may copy, the status line tells when the phone last fetched.
 bool hasFeedLinks(const CalendarFeedSubscription& subscription);
 // "updated just now", "updated 5 minutes ago", …, or that the phone has not fetched yet.
-QString formatFeedLastUsed(const AppLocalizations& texts,
+QString formatFeedLastUsed(const CalendarSyncStrings& texts,
                            const std::optional<foundation::DateTime>& lastUsedAt,
                            const foundation::DateTime& now);
 // The words under a row whose action failed.
-QString calendarFeedErrorMessage(const AppLocalizations& texts, std::exception_ptr error);
+QString calendarFeedErrorMessage(const CalendarSyncStrings& texts, std::exception_ptr error);
 
 class FeedSubscriptionsController : public foundation::AsyncNotifier<QList<CalendarFeedSubscription>> {
  public:

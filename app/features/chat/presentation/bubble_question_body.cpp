@@ -34,14 +34,13 @@ class QuestionBody : public BubbleBody {
       : question_(std::move(question)), answerable_(answerable) {}
 
   QSizeF layOut(double maxWidth, const QWidget* view) override {
-    const AppLocalizations& l10n = AppLocalizations::of(view);
-    const QuestionsStrings s(l10n);
+    const QuestionsStrings s = QuestionsStrings::of(view);
     origin_ = s.questionsBubbleOrigin();
     author_ = question_.author ? questionAuthorDisplayName(*question_.author) : QString();
     if (author_.isEmpty()) author_ = s.questionsBubbleFormerMember();
-    chip_ = questionStatusChipLook(l10n, question_.status);
+    chip_ = questionStatusChipLook(s, question_.status);
     count_ = question_.answersCount > 0
-                 ? IdeasStrings(l10n).myQuestionsAnswersCount(int(question_.answersCount))
+                 ? IdeasStrings::of(view).myQuestionsAnswersCount(int(question_.answersCount))
                  : QString();
     button_ = s.questionsBubbleAnswer();
     width_ = std::min(maxWidth, kQuestionMaxWidth);

@@ -2,7 +2,7 @@
 // the chat screen and passed down unchanged until the language changes (a new record drops every built row).
 //
 //   const auto labels = std::make_shared<const ChatListLabels>(
-//       ChatListLabels::of(AppLocalizations::of(this), locale().name()));
+//       ChatListLabels::of(catalogue, locale().name()));
 //   labels->dayLabel(message.sentAt.toLocal().date(), today);   // "Today", "Yesterday", "5 March", ...
 //
 // Immutable once built; UI thread (its date formats are ICU formatters).

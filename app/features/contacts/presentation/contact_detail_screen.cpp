@@ -31,10 +31,10 @@
 #include "app/features/contacts/data/contacts_exception.h"
 #include "app/features/contacts/domain/contact_detail_rules.h"
 #include "app/features/home/domain/workspace_membership.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/contacts_detail_strings.h"
 #include "app/l10n/contacts_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -328,7 +328,7 @@ QWidget* ContactDetailScreen::buildInfo(const Contact& contact, bool showUsernam
     row->setTrailing(copyButton);
     rows.append(row);
   }
-  if (const std::optional<QString> day = detailBirthday(contact, AppLocalizations::of(this).localeName())) {
+  if (const std::optional<QString> day = detailBirthday(contact, textsLocaleName(this))) {
     auto* row = new HalvorenInfoRow(s.contactDetailBirthday(), *day);
     row->setObjectName(u"contact-detail-birthday"_s);
     rows.append(row);

@@ -31,10 +31,9 @@
 #include "app/features/contacts/presentation/scan_error_text.h"
 #include "app/features/contacts/presentation/scan_glyph_view.h"
 #include "app/features/membership/domain/cross_church_consent.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/contacts_scan_strings.h"
 #include "app/l10n/cross_church_consent_strings.h"
-#include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 #include "app/splash/auth_layout/scroll_page_auth_switch.h"
 
 #include "foundation/async/debug_print.h"
@@ -329,7 +328,7 @@ void ScannedContactScreen::addConsentDocuments(QVBoxLayout* column, const ScanJo
       const QString renderPath = *d.renderPath;
       item.onTitleTap = [self, renderPath] {
         if (!self) return;
-        const QString language = languageCodeOf(AppLocalizations::of(self).localeName());
+        const QString language = textsLocaleName(self);
         self->scope_.read(deepLinkExternalLinksProvider)
             ->openJoinDocument(legalLangCode(language), renderPath);
       };

@@ -1,13 +1,14 @@
 #include "app/features/events/application/session_registration_texts.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_data_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-QString localizeRegistrationError(const AppLocalizations& localizations, const EventsException& exception) {
+QString localizeRegistrationError(const EventsDataStrings& localizations, const EventsException& exception) {
   switch (exception.reason()) {
     case EventsErrorReason::sessionFull:
       return localizations.eventsDataErrorSessionFull();

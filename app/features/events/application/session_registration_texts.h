@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/features/events/domain/events_exception.h"
+#include "app/l10n/events_data_strings.h"
 
 #include "foundation/time/date_time.h"
 
@@ -16,9 +17,7 @@
 
 namespace halvoren {
 
-class AppLocalizations;
-
-QString localizeRegistrationError(const AppLocalizations& localizations, const EventsException& exception);
+QString localizeRegistrationError(const EventsDataStrings& localizations, const EventsException& exception);
 
 // The instant in the device's local time: skeleton "MMMd", ", ", skeleton "Hm", in the locale's language.
 QString formatRegistrationMoment(const foundation::DateTime& instant, const QString& localeName);

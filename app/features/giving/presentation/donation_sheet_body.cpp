@@ -18,8 +18,8 @@
 #include "app/features/giving/presentation/donation_links.h"
 #include "app/features/giving/presentation/donation_qr_card.h"
 #include "app/features/giving/presentation/donation_qr_save.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/giving_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -263,7 +263,7 @@ void DonationSheetBody::rebuild() {
 void DonationSheetBody::addAmountAndQr(QVBoxLayout* layout, QWidget* page) {
   const GivingStrings t = GivingStrings::of(this);
   QPointer<DonationSheetBody> self(this);
-  const QLocale numbers(AppLocalizations::of(this).localeName());
+  const QLocale numbers(textsLocaleName(this));
   QList<ChoicePill> options{{kDonationAmountNone, t.givingDonationAmountNone(), u"donation-amount-none"_s}};
   for (const int roubles : donationAmountPresets()) {
     options.append({QString::number(roubles), t.givingDonationAmountPreset(numbers.toString(qint64(roubles))),

@@ -6,7 +6,7 @@
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/home/presentation/home_module_visuals.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/home_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
@@ -437,7 +437,7 @@ void HomeNavRailDestination::setItem(HomeNavRailItem item) {
 
 QString HomeNavRailDestination::accessibleText() const {
   if (item_.count < 1) return item_.label;
-  return item_.label + QStringLiteral(", ") + AppLocalizations::of(this).homeNavRailUnreadCount(item_.count);
+  return item_.label + QStringLiteral(", ") + HomeStrings::of(this).homeNavRailUnreadCount(item_.count);
 }
 
 void HomeNavRailDestination::keyPressEvent(QKeyEvent* event) {

@@ -1,10 +1,11 @@
 #include "app/features/ideas/application/board_filter_labels.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/ideas_data_strings.h"
 
 namespace halvoren {
 
-QString boardScopeLabel(BoardScope scope, const AppLocalizations& t) {
+QString boardScopeLabel(BoardScope scope, const IdeasDataStrings& t) {
   switch (scope) {
     case BoardScope::ideas:
       return t.ideasDataScopeIdeas();
@@ -16,7 +17,7 @@ QString boardScopeLabel(BoardScope scope, const AppLocalizations& t) {
   return t.ideasDataScopeAll();
 }
 
-QString boardFolderLabel(BoardFolder folder, const AppLocalizations& t) {
+QString boardFolderLabel(BoardFolder folder, const IdeasDataStrings& t) {
   switch (folder) {
     case BoardFolder::inProgress:
       return t.ideasDataFolderInProgress();
@@ -30,7 +31,7 @@ QString boardFolderLabel(BoardFolder folder, const AppLocalizations& t) {
   return t.ideasDataFolderOpen();
 }
 
-QString boardSortLabel(BoardSort sort, const AppLocalizations& t) {
+QString boardSortLabel(BoardSort sort, const IdeasDataStrings& t) {
   return sort == BoardSort::newest ? t.ideasDataSortNewest() : t.ideasDataSortTop();
 }
 

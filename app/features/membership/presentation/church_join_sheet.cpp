@@ -20,9 +20,8 @@
 #include "app/features/membership/application/join_documents_providers.h"
 #include "app/features/membership/domain/registration_outcome_args.h"
 #include "app/features/membership/presentation/registration_outcome_screen.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/church_join_strings.h"
-#include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -159,7 +158,7 @@ void ChurchJoinSheetView::rebuildDocuments() {
       const QString renderPath = d.renderPath;
       item.onTitleTap = [self, renderPath] {
         if (!self) return;
-        const QString language = languageCodeOf(AppLocalizations::of(self).localeName());
+        const QString language = textsLocaleName(self);
         self->scope_.read(deepLinkExternalLinksProvider)
             ->openJoinDocument(legalLangCode(language), renderPath);
       };

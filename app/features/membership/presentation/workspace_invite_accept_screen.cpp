@@ -25,8 +25,7 @@
 #include "app/features/membership/application/join_documents_providers.h"
 #include "app/features/membership/application/workspace_invite_providers.h"
 #include "app/features/membership/domain/registration_outcome_args.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 #include "app/l10n/workspace_invites_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -347,7 +346,7 @@ void WorkspaceInviteAcceptScreen::updateForm() {
       const QString renderPath = d.renderPath;
       item.onTitleTap = [self, renderPath] {
         if (!self) return;
-        const QString language = languageCodeOf(AppLocalizations::of(self).localeName());
+        const QString language = textsLocaleName(self);
         self->scope_.read(deepLinkExternalLinksProvider)
             ->openJoinDocument(legalLangCode(language), renderPath);
       };

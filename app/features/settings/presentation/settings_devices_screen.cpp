@@ -19,9 +19,9 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/settings/application/device_sessions_controller.h"
 #include "app/features/settings/presentation/settings_section_back.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/settings_account_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -255,8 +255,8 @@ QWidget* SettingsDevicesScreen::sessionRow(const api::SessionInfo& session, bool
   name->setObjectName(u"settings-device-name"_s);
   name->setMaxLines(1);
   auto* subtitle = new KitLabel(
-      deviceSessionSubtitle(session, AppLocalizations::of(this).localeName(), s.settingsDevicesOnline()),
-      TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, text);
+      deviceSessionSubtitle(session, textsLocaleName(this), s.settingsDevicesOnline()), TextStyles::footnote,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, text);
   subtitle->setObjectName(u"settings-device-subtitle"_s);
   subtitle->setMaxLines(1);
   lines->addWidget(name);

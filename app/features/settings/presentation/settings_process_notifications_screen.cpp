@@ -20,9 +20,9 @@
 #include "app/features/settings/application/process_subscriptions_controller.h"
 #include "app/features/settings/data/process_notifications_exception.h"
 #include "app/features/settings/presentation/privacy_glyph_view.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/settings_privacy_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -174,7 +174,7 @@ void SettingsProcessNotificationsScreen::buildList(QVBoxLayout* column,
 void SettingsProcessNotificationsScreen::showRow(const Row& row,
                                                  const api::ProcessSubscriptionResponse& subscription) {
   if (!row.row) return;
-  const QString since = SkeletonDateFormat(u"yMMMMd"_s, AppLocalizations::of(this).localeName())
+  const QString since = SkeletonDateFormat(u"yMMMMd"_s, textsLocaleName(this))
                             .format(subscription.firstNotifiedAt.toLocal().date());
   auto* title = new QWidget();
   auto* layout = new QVBoxLayout(title);

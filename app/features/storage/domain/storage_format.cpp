@@ -55,7 +55,7 @@ QString storageFormatNumber(double value, int maxFractionDigits, const QString& 
 
 }  // namespace
 
-QString formatStorageSize(qint64 bytes, const AppLocalizations& texts) {
+QString formatStorageSize(qint64 bytes, const StorageStrings& texts) {
   const StorageStrings s(texts);
   const QString locale = texts.localeName();
   if (bytes <= 0) return QStringLiteral("0 ") + s.storageUnitBytes();

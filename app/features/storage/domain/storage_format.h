@@ -10,13 +10,13 @@
 // size without building one. UI thread (the texts are the catalogue's).
 #pragma once
 
+#include "app/l10n/storage_strings.h"
+
 #include <QtCore/QString>
 
 namespace halvoren {
 
-class AppLocalizations;
-
-QString formatStorageSize(qint64 bytes, const AppLocalizations& texts);
+QString formatStorageSize(qint64 bytes, const StorageStrings& texts);
 QString formatStorageFileCount(qint64 count, const QString& localeName);
 
 }  // namespace halvoren

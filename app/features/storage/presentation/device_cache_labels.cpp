@@ -1,8 +1,6 @@
 #include "app/features/storage/presentation/device_cache_labels.h"
 
 #include "app/features/storage/domain/storage_format.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/settings_strings.h"
 #include "app/l10n/storage_strings.h"
 
 namespace halvoren {
@@ -31,16 +29,16 @@ const QList<std::optional<qint64>>& videoCacheMaxBytesOptions() {
   return options;
 }
 
-QString mediaCacheTtlLabel(MediaCacheTtl ttl, const AppLocalizations& texts) {
-  if (!ttl) return StorageStrings(texts).mediaCacheAlways();
-  return SettingsStrings(texts).storageCacheTtlDays(ttl->count() / kDeviceCacheSecondsPerDay);
+QString mediaCacheTtlLabel(MediaCacheTtl ttl, const StorageStrings& texts) {
+  if (!ttl) return texts.mediaCacheAlways();
+  return texts.storageCacheTtlDays(ttl->count() / kDeviceCacheSecondsPerDay);
 }
 
-QString mediaCacheMaxBytesLabel(std::optional<qint64> bytes, const AppLocalizations& texts) {
+QString mediaCacheMaxBytesLabel(std::optional<qint64> bytes, const StorageStrings& texts) {
   return bytes ? formatStorageSize(*bytes, texts) : StorageStrings(texts).mediaCacheNoLimit();
 }
 
-QString videoCacheMaxBytesLabel(std::optional<qint64> bytes, const AppLocalizations& texts) {
+QString videoCacheMaxBytesLabel(std::optional<qint64> bytes, const StorageStrings& texts) {
   return bytes ? formatStorageSize(*bytes, texts) : StorageStrings(texts).mediaCacheVideoOff();
 }
 

@@ -7,6 +7,8 @@
 // Pure; UI thread (the texts are the catalogue's).
 #pragma once
 
+#include "app/l10n/storage_strings.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -15,8 +17,6 @@
 
 namespace halvoren {
 
-class AppLocalizations;
-
 using MediaCacheTtl = std::optional<std::chrono::seconds>;
 
 // In sheet order; none (keep always, no limit, video off) last.
@@ -24,9 +24,9 @@ const QList<MediaCacheTtl>& mediaCacheTtlOptions();
 const QList<std::optional<qint64>>& mediaCacheMaxBytesOptions();
 const QList<std::optional<qint64>>& videoCacheMaxBytesOptions();
 
-QString mediaCacheTtlLabel(MediaCacheTtl ttl, const AppLocalizations& texts);
-QString mediaCacheMaxBytesLabel(std::optional<qint64> bytes, const AppLocalizations& texts);
-QString videoCacheMaxBytesLabel(std::optional<qint64> bytes, const AppLocalizations& texts);
+QString mediaCacheTtlLabel(MediaCacheTtl ttl, const StorageStrings& texts);
+QString mediaCacheMaxBytesLabel(std::optional<qint64> bytes, const StorageStrings& texts);
+QString videoCacheMaxBytesLabel(std::optional<qint64> bytes, const StorageStrings& texts);
 
 // The position of `value` in `options`, none when it is not one of them.
 template <typename T>

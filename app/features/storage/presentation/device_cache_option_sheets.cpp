@@ -83,7 +83,7 @@ QString mediaCacheClearOptionName(MediaCacheClearOption option) {
   return {};
 }
 
-QString mediaCacheClearOptionLabel(MediaCacheClearOption option, const AppLocalizations& texts) {
+QString mediaCacheClearOptionLabel(MediaCacheClearOption option, const StorageStrings& texts) {
   const StorageStrings s(texts);
   switch (option) {
     case MediaCacheClearOption::all:
@@ -105,7 +105,7 @@ QString mediaCacheClearOptionLabel(MediaCacheClearOption option, const AppLocali
 }
 
 QCoro::Task<std::optional<MediaCacheClearOption>> showMediaCacheClearSheet(QWidget* context) {
-  const AppLocalizations& texts = AppLocalizations::of(context);
+  const StorageStrings texts = StorageStrings::of(context);
   QString title = StorageStrings(texts).mediaCacheClear();
   QStringList labels;
   for (MediaCacheClearOption option : mediaCacheClearOptions())

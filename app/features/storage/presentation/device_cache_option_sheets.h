@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/storage/media_cache/media_cache_janitor.h"
+#include "app/l10n/storage_strings.h"
 
 #include "foundation/async/task.h"
 
@@ -22,8 +23,6 @@ class QWidget;
 
 namespace halvoren {
 
-class AppLocalizations;
-
 QCoro::Task<std::optional<int>> showMediaCacheOptionsSheet(QWidget* context, QString title, QString keyPrefix,
                                                            QStringList labels, std::optional<int> current);
 
@@ -32,6 +31,6 @@ QCoro::Task<std::optional<MediaCacheClearOption>> showMediaCacheClearSheet(QWidg
 // Every clear option in sheet order, with its name ("all", …, "olderThanWeek") and label.
 const QList<MediaCacheClearOption>& mediaCacheClearOptions();
 QString mediaCacheClearOptionName(MediaCacheClearOption option);
-QString mediaCacheClearOptionLabel(MediaCacheClearOption option, const AppLocalizations& texts);
+QString mediaCacheClearOptionLabel(MediaCacheClearOption option, const StorageStrings& texts);
 
 }  // namespace halvoren

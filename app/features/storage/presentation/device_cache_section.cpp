@@ -48,7 +48,7 @@ HalvorenFormRow* deviceCacheChoiceRow(const QString& key, const QString& title) 
 
 }  // namespace
 
-QString mediaCacheBreakdownLine(const MediaCacheBreakdown& b, const AppLocalizations& texts) {
+QString mediaCacheBreakdownLine(const MediaCacheBreakdown& b, const StorageStrings& texts) {
   const StorageStrings s(texts);
   QStringList parts;
   if (b.images > 0) parts.append(s.mediaCachePartPhotos(formatStorageSize(b.images, texts)));
@@ -140,7 +140,7 @@ DeviceCacheSection::DeviceCacheSection(foundation::ProviderContainer& container,
 }
 
 void DeviceCacheSection::showSize(const foundation::AsyncValue<MediaCacheBreakdown>& size) {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const StorageStrings texts = StorageStrings::of(this);
   const MediaCacheBreakdown* known = size.isLoading() || size.hasError() ? nullptr : size.valueOrNull();
   if (!known) {
     sizeValue_->setText(StorageStrings(texts).mediaCacheUnknownSize());
@@ -154,7 +154,7 @@ void DeviceCacheSection::showSize(const foundation::AsyncValue<MediaCacheBreakdo
 }
 
 void DeviceCacheSection::showBudget(const MediaCacheBudget& budget) {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const StorageStrings texts = StorageStrings::of(this);
   ttlRow_->setValue(mediaCacheTtlLabel(budget.ttl, texts));
   maxBytesRow_->setValue(mediaCacheMaxBytesLabel(budget.maxBytes, texts));
   videoRow_->setValue(videoCacheMaxBytesLabel(budget.videoMaxBytes, texts));
@@ -164,8 +164,8 @@ void DeviceCacheSection::showBudget(const MediaCacheBudget& budget) {
 QCoro::Task<> DeviceCacheSection::choose(QPointer<DeviceCacheSection> self,
                                          foundation::ProviderContainer* container, Option option) {
   if (!self) co_return;
-  const AppLocalizations& texts = AppLocalizations::of(self);
-  const StorageStrings s(texts);
+  const StorageStrings texts = StorageStrings::of(self);
+  const StorageStrings& s = texts;
   const MediaCacheBudget budget = container->read(mediaCacheBudgetControllerProvider);
   QString title;
   QString prefix;
@@ -221,7 +221,7 @@ QCoro::Task<> DeviceCacheSection::clearCache(QPointer<DeviceCacheSection> self,
   const std::optional<MediaCacheClearOption> option = co_await showMediaCacheClearSheet(self);
   if (!self || !option) co_return;
   AppOverlay* overlay = AppOverlay::of(self);
-  const AppLocalizations& texts = AppLocalizations::of(self);
+  const StorageStrings texts = StorageStrings::of(self);
   auto janitor = container->read(mediaCacheJanitorProvider);
   const qint64 freed = co_await janitor->clear(*option);
   container->invalidate(mediaCacheSizeProvider);

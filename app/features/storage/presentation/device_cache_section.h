@@ -11,6 +11,7 @@
 
 #include "app/core/storage/media_cache/media_cache_budget.h"
 #include "app/core/storage/media_cache/media_cache_janitor.h"
+#include "app/l10n/storage_strings.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
@@ -22,13 +23,12 @@
 
 namespace halvoren {
 
-class AppLocalizations;
 class HalvorenFormRow;
 class KitLabel;
 
 // The caption under "Media cache": the non-zero parts in the order photos, video, voice, files, avatars
 // joined by " · "; empty when all are 0.
-QString mediaCacheBreakdownLine(const MediaCacheBreakdown& breakdown, const AppLocalizations& texts);
+QString mediaCacheBreakdownLine(const MediaCacheBreakdown& breakdown, const StorageStrings& texts);
 
 class DeviceCacheSection : public QWidget {
   Q_OBJECT

@@ -58,7 +58,7 @@ HalvorenFormRow* autoloadSwitchRow(const QString& key, const QString& title, boo
 
 // The chips of the limits; none highlighted when the stored limit is not one of them.
 QWidget* autoloadLimitChips(const QString& key, const QList<qint64>& limits, qint64 current,
-                            const AppLocalizations& texts, std::function<void(qint64)> set) {
+                            const StorageStrings& texts, std::function<void(qint64)> set) {
   QList<ChoicePill> pills;
   for (qint64 limit : limits)
     pills.append(
@@ -89,7 +89,7 @@ const QList<qint64>& autoloadFileLimits() {
   return limits;
 }
 
-QString autoloadLimitLabel(qint64 bytes, const AppLocalizations& texts) {
+QString autoloadLimitLabel(qint64 bytes, const StorageStrings& texts) {
   return StorageStrings(texts).storageAutoloadLimitChip(bytes / kAutoloadMiB);
 }
 
@@ -127,7 +127,7 @@ StorageAutoloadScreen::StorageAutoloadScreen(foundation::ProviderContainer& cont
 
 QWidget* StorageAutoloadScreen::networkSection(const MediaAutoloadPolicy& policy, AutoloadNetwork network,
                                                QWidget* parent) {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const StorageStrings texts = StorageStrings::of(this);
   const StorageStrings s(texts);
   const NetworkAutoloadRule& rule = policy.rule(network);
   const QString prefix = u"autoload-"_s + autoloadNetworkName(network);

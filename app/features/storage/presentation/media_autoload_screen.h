@@ -7,6 +7,7 @@
 // setter, which stores the change at once. UI thread only; the container outlives the screen.
 #pragma once
 
+#include "app/l10n/storage_strings.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
@@ -17,7 +18,6 @@ class QVBoxLayout;
 
 namespace halvoren {
 
-class AppLocalizations;
 struct MediaAutoloadPolicy;
 enum class AutoloadNetwork;
 
@@ -25,7 +25,7 @@ enum class AutoloadNetwork;
 const QList<qint64>& autoloadVideoLimits();
 const QList<qint64>& autoloadFileLimits();
 // "10 MB" / "10 МБ": the whole number of MiB.
-QString autoloadLimitLabel(qint64 bytes, const AppLocalizations& texts);
+QString autoloadLimitLabel(qint64 bytes, const StorageStrings& texts);
 
 class StorageAutoloadScreen : public QWidget {
   Q_OBJECT

@@ -27,6 +27,8 @@
 #include "app/features/storage/presentation/storage_sort_sheet.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_files_strings.h"
+#include "app/l10n/storage_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
@@ -50,14 +52,14 @@ constexpr int kStorageLoadMoreLead = 5;
 }  // namespace
 
 QString storageDeleteSelectedLabel(const QWidget* context, qint64 count, qint64 bytes) {
-  const AppLocalizations& texts = AppLocalizations::of(context);
+  const StorageStrings texts = StorageStrings::of(context);
   return StorageFilesStrings::of(context).storageFilesDeleteSelected(
-      formatStorageFileCount(count, texts.localeName()), formatStorageSize(bytes, texts));
+      formatStorageFileCount(count, textsLocaleName(context)), formatStorageSize(bytes, texts));
 }
 
 QString storageDeleteOutcomeText(const QWidget* context, const StorageDeleteOutcome& outcome) {
   const StorageFilesStrings s = StorageFilesStrings::of(context);
-  const QString freed = formatStorageSize(outcome.freedBytes, AppLocalizations::of(context));
+  const QString freed = formatStorageSize(outcome.freedBytes, StorageStrings::of(context));
   if (outcome.deleted >= outcome.requested) return s.storageFilesFreed(freed);
   return s.storageFilesDeletedPartly(outcome.deleted, outcome.requested, freed);
 }
@@ -183,7 +185,6 @@ QWidget* StorageFilesScreen::buildBody() {
 void StorageFilesScreen::setUpRows() {
   const StorageFilesStrings s = StorageFilesStrings::of(this);
   QPointer<StorageFilesScreen> self(this);
-  const AppLocalizations& texts = AppLocalizations::of(this);
   rows_->setTexts(StorageFileRowTexts{.kinds = {.photos = s.storageFilesKindPhotos(),
                                                 .video = s.storageFilesKindVideo(),
                                                 .voice = s.storageFilesKindVoice(),
@@ -191,9 +192,9 @@ void StorageFilesScreen::setUpRows() {
                                                 .all = s.storageFilesKindAll()},
                                       .loadMoreFailed = s.storageFilesLoadMoreFailed(),
                                       .retry = s.storageFilesRetry(),
-                                      .localeName = texts.localeName(),
+                                      .localeName = textsLocaleName(this),
                                       .size = [self](qint64 bytes) {
-                                        return self ? formatStorageSize(bytes, AppLocalizations::of(self))
+                                        return self ? formatStorageSize(bytes, StorageStrings::of(self))
                                                     : QString::number(bytes);
                                       }});
   rows_->setThumbnails(std::make_shared<StorageFileRowThumbnails>(

@@ -13,6 +13,7 @@
 #include "app/features/storage/presentation/storage_overview_glyph.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -93,7 +94,7 @@ void StorageUsageBar::paintEvent(QPaintEvent*) {
   painter.drawRoundedRect(filled, radius, radius);
 }
 
-QString storagePresetLabel(StorageCleanupPreset preset, const AppLocalizations& texts) {
+QString storagePresetLabel(StorageCleanupPreset preset, const StorageStrings& texts) {
   const StorageStrings s(texts);
   switch (preset) {
     case StorageCleanupPreset::olderThanHalfYear:
@@ -108,8 +109,7 @@ QString storagePresetLabel(StorageCleanupPreset preset, const AppLocalizations& 
   return {};
 }
 
-QString storagePresetSubtitle(const api::StorageFilesSummaryResponse& summary,
-                              const AppLocalizations& texts) {
+QString storagePresetSubtitle(const api::StorageFilesSummaryResponse& summary, const StorageStrings& texts) {
   const StorageStrings s(texts);
   return s.storagePresetSubtitle(formatStorageSize(summary.totalBytes, texts),
                                  formatStorageFileCount(summary.filesCount, texts.localeName()),
@@ -148,7 +148,7 @@ void StorageCleanupSection::render() {
     }
     delete item;
   }
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const StorageStrings texts = StorageStrings::of(this);
   const StorageStrings s(texts);
   bool anyLoading = false;
   QList<std::pair<StorageCleanupPreset, api::StorageFilesSummaryResponse>> shown;
@@ -204,7 +204,7 @@ StorageWorkspaceSection::StorageWorkspaceSection(foundation::ProviderContainer& 
                                                  const api::UserWorkspaceStorageResponse& ws, QWidget* parent)
     : QWidget(parent) {
   setObjectName(u"storage-workspace-"_s + QString::number(ws.workspaceId));
-  const AppLocalizations& texts = AppLocalizations::of(parent);
+  const StorageStrings texts = StorageStrings::of(parent);
   const StorageStrings s(texts);
   foundation::ProviderContainer* c = &container;
   auto* layout = new QVBoxLayout(this);
@@ -250,7 +250,7 @@ StorageWorkspaceSection::StorageWorkspaceSection(foundation::ProviderContainer& 
     row->setLeading(new StorageGlyph(type.kindGroup ? storageKindGlyph(*type.kindGroup) : StorageGlyphs::file,
                                      22, [](const QWidget* w) { return colors(w).accent; }));
     row->setValue(s.storageTypeFigures(formatStorageSize(type.bytes, texts),
-                                       formatStorageFileCount(type.filesCount, texts.localeName())));
+                                       formatStorageFileCount(type.filesCount, textsLocaleName(parent))));
     if (type.kindGroup) {
       row->setChevron(true);
       const QString location = AppRoutes::settingsStorageFilesPath(

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/features/storage/application/storage_cleanup_controller.h"
+#include "app/l10n/storage_strings.h"
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
@@ -19,8 +20,6 @@
 class QVBoxLayout;
 
 namespace halvoren {
-
-class AppLocalizations;
 
 // The filled share of the pool: accent, or the warning colour while over-norm uploads are paused.
 class StorageUsageBar : public QWidget {
@@ -40,8 +39,8 @@ class StorageUsageBar : public QWidget {
 };
 
 // The preset row's subtitle: "≈ 1.5 GB, 12 files".
-QString storagePresetSubtitle(const api::StorageFilesSummaryResponse& summary, const AppLocalizations& texts);
-QString storagePresetLabel(StorageCleanupPreset preset, const AppLocalizations& texts);
+QString storagePresetSubtitle(const api::StorageFilesSummaryResponse& summary, const StorageStrings& texts);
+QString storagePresetLabel(StorageCleanupPreset preset, const StorageStrings& texts);
 
 class StorageCleanupSection : public QWidget {
   Q_OBJECT

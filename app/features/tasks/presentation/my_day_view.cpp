@@ -6,7 +6,7 @@
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/presentation/task_count_texts.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QVBoxLayout>
@@ -66,7 +66,7 @@ void MyDayView::render() {
     return;
   }
   create_->setLabel(strings.tasksMyDayCreate());
-  title_->setText(dayTitle(now(), AppLocalizations::of(this).localeName()));
+  title_->setText(dayTitle(now(), textsLocaleName(this)));
   summary_->setText(taskDaySummary(TasksStrings::of(this), strings, total, int(day_.overdue.size())));
   QList<TaskListItem> items;
   if (!day_.overdue.isEmpty()) {

@@ -15,9 +15,9 @@
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_subscreens_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -191,7 +191,7 @@ void TaskActivityScreen::render() {
   }
   if (!card_ || shownRows_ != entries.size()) {
     const TasksCardStrings s = TasksCardStrings::of(this);
-    const QString localeName = AppLocalizations::of(this).localeName();
+    const QString localeName = textsLocaleName(this);
     QList<QWidget*> rows;
     rows.reserve(entries.size());
     for (const api::TaskActivityResponse& entry : entries) {

@@ -32,9 +32,9 @@
 #include "app/features/tasks/presentation/task_screen_writes.h"
 #include "app/features/tasks/presentation/task_text_prompt.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_screens_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -86,7 +86,7 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
       taskId_(taskId),
       localKey_(u"s:"_s + QString::number(taskId)) {
   setObjectName(u"task-card"_s);
-  lookups_.localeName = AppLocalizations::of(this).localeName();
+  lookups_.localeName = textsLocaleName(this);
   buildTopBar();
   stack_ = new QStackedWidget(this);
   buildLoading();

@@ -31,10 +31,10 @@
 #include "app/features/tasks/presentation/task_preset_strip.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/skeleton_date_format.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_screens_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -301,8 +301,7 @@ void TaskCreateSheet::applyPreset(const TaskPreset& preset) {
   dueAt_ = TaskPreset::dueDateFromOffset(now(), preset.dueOffsetMinutes);
   dueLabel_.reset();
   if (dueAt_) {
-    dueLabel_ = SkeletonDateFormat(u"MMMEd"_s, AppLocalizations::of(this).localeName())
-                    .format(dueAt_->toLocal().toQDateTime());
+    dueLabel_ = SkeletonDateFormat(u"MMMEd"_s, textsLocaleName(this)).format(dueAt_->toLocal().toQDateTime());
   }
   // A fixed assignee the directory does not know is shown by id.
   assignee_.reset();

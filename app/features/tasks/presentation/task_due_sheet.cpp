@@ -10,8 +10,8 @@
 #include "app/features/tasks/presentation/task_due_times.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_screens_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -95,7 +95,7 @@ TaskDueSheetBody::TaskDueSheetBody(TaskDueSheetOptions options, foundation::Date
     if (self) closeHalvorenSheet(self.data(), selection);
   };
   const TasksScreensStrings s = TasksScreensStrings::of(this);
-  const QString localeName = AppLocalizations::of(this).localeName();
+  const QString localeName = textsLocaleName(this);
   QList<QWidget*> rows;
   for (const TaskDuePreset& preset : taskDuePresets(now_)) {
     const QString title = duePresetTitle(s, preset.kind);
@@ -152,7 +152,7 @@ QCoro::Task<> TaskDueSheetBody::pick(QPointer<TaskDueSheetBody> self) {
       self, initial, HalvorenDatePickerMode::dateAndTime, title, minimum, maximum);
   // A dismissed picker leaves the due sheet open.
   if (!self || !picked) co_return;
-  self->choose(TaskDueSelection{*picked, taskDueFarHint(*picked, AppLocalizations::of(self).localeName())});
+  self->choose(TaskDueSelection{*picked, taskDueFarHint(*picked, textsLocaleName(self))});
 }
 
 QCoro::Task<std::optional<TaskDueSelection>> showTaskDueSheet(QPointer<QWidget> context,

@@ -5,7 +5,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/tasks/presentation/task_due_label.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
 
@@ -109,7 +109,7 @@ double TaskListRows::measure(int index, double width, const QWidget* view) const
 
 QStringList TaskListRows::metaTexts(const TaskRowData& row, const QWidget* view) const {
   const TasksScreensStrings strings = TasksScreensStrings::of(view);
-  const QString localeName = AppLocalizations::of(view).localeName();
+  const QString localeName = textsLocaleName(view);
   QStringList parts;
   if (auto due = taskDueLabel(strings, localeName, row.task.dueAt, now_)) parts << *due;
   if (row.scopeLabel) {

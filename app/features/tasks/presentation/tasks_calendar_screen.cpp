@@ -16,7 +16,6 @@
 #include "app/features/tasks/presentation/task_list_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/skeleton_date_format.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_screens_strings.h"
@@ -28,6 +27,7 @@
 
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QStackedWidget>
@@ -127,7 +127,7 @@ void TasksCalendarScreen::buildGrid(QWidget* column, QVBoxLayout* columnLayout) 
   QPointer<TasksCalendarScreen> self(this);
   grid_ = new MonthGridCalendar(column);
   grid_->setObjectName(u"calendar-grid"_s);
-  grid_->setLocaleName(AppLocalizations::of(this).localeName());
+  grid_->setLocaleName(textsLocaleName(this));
   grid_->setMaxMarkers(1);
   grid_->setMarkersForDay([self](QDate day) { return self ? self->markersFor(day) : QList<QColor>{}; });
   grid_->setOnDaySelected([self](QDate day) {
@@ -236,7 +236,7 @@ void TasksCalendarScreen::render() {
   grid_->setMonth(calendarMidnight(visibleMonth_));
   grid_->setSelectedDay(calendarMidnight(selectedDay_));
   grid_->update();
-  const QString localeName = AppLocalizations::of(this).localeName();
+  const QString localeName = textsLocaleName(this);
   header_->setText(upperFirst(SkeletonDateFormat(u"MMMMEEEEd"_s, localeName).format(selectedDay_)));
   const QList<Task> tasks = calendar_.tasksOn(calendarMidnight(selectedDay_));
   body_->setCurrentIndex(tasks.isEmpty() ? 0 : 1);
@@ -261,8 +261,8 @@ void TasksCalendarScreen::addOnSelected() {
   const foundation::DateTime dueAt = taskDueAtWorkdayEnd(calendarMidnight(selectedDay_));
   TaskCreateSheetArgs args;
   args.initialDueAt = dueAt;
-  args.initialDueLabel = SkeletonDateFormat(u"MMMMd"_s, AppLocalizations::of(this).localeName())
-                             .format(dueAt.toLocal().toQDateTime());
+  args.initialDueLabel =
+      SkeletonDateFormat(u"MMMMd"_s, textsLocaleName(this)).format(dueAt.toLocal().toQDateTime());
   foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(this), &scope_.container(), args), kTasksUiArea);
 }
 

@@ -7,8 +7,7 @@
 #include "app/features/auth/presentation/phone/legal_document_opener.h"
 #include "app/features/auth/presentation/phone/phone_entry_screen.h"
 #include "app/features/auth/presentation/service_login/service_login_screen.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QPointer>
 
@@ -28,8 +27,7 @@ void registerSignInScreens(AppScreenRegistry& registry) {
     QPointer<PhoneEntryScreen> weak(screen);
     screen->setDocumentOpener([container, weak](const QString& kind) {
       if (!weak) return;
-      container->read(legalDocumentOpenerProvider)(kind,
-                                                   languageCodeOf(AppLocalizations::of(weak).localeName()));
+      container->read(legalDocumentOpenerProvider)(kind, textsLocaleName(weak));
     });
     return screen;
   });

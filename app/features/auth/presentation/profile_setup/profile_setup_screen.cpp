@@ -25,8 +25,8 @@
 #include "app/core/utils/person_names.h"
 #include "app/features/auth/presentation/reset/recovery_date_format.h"
 #include "app/features/auth/presentation/shared/sign_in_page.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/profile_setup_strings.h"
+#include "app/l10n/texts_locale.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -274,9 +274,8 @@ void ProfileSetupScreen::render() {
   usernameField_->setStatus(usernameFieldStatus(state_.usernameStatus));
   usernameHint_->setStatus(state_.usernameStatus);
   birthDateRow_->setTitle(texts.profileSetupBirthDate());
-  birthDateRow_->setValue(state_.birthDate
-                              ? longDate(*state_.birthDate, AppLocalizations::of(this).localeName())
-                              : texts.profileSetupBirthDateNotSet());
+  birthDateRow_->setValue(state_.birthDate ? longDate(*state_.birthDate, textsLocaleName(this))
+                                           : texts.profileSetupBirthDateNotSet());
 
   if (shownInlineError_ != state_.inlineError) {
     shownInlineError_ = state_.inlineError;

@@ -14,8 +14,8 @@
 #include "app/features/auth/presentation/reset/password_reset_start.h"
 #include "app/features/auth/presentation/reset/recovery_date_format.h"
 #include "app/features/auth/presentation/reset/recovery_form_page.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/auth_recovery_strings.h"
+#include "app/l10n/texts_locale.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -204,8 +204,8 @@ void PasswordResetWaitScreen::render() {
   const bool ready = available() || state_.status == u"READY"_s;
   available_->setVisible(args_.executeAfter.has_value());
   if (args_.executeAfter) {
-    available_->setText(texts.authResetWaitAvailable(
-        mediumDateAndTime(*args_.executeAfter, AppLocalizations::of(this).localeName())));
+    available_->setText(
+        texts.authResetWaitAvailable(mediumDateAndTime(*args_.executeAfter, textsLocaleName(this))));
   }
   const auto remaining =
       args_.executeAfter ? *args_.executeAfter - now_ : foundation::DateTime::Microseconds(0);

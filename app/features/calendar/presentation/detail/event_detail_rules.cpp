@@ -5,7 +5,6 @@
 #include "app/features/calendar/presentation/widgets/calendar_recurrence_texts.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_detail_strings.h"
-#include "app/l10n/calendar_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
 namespace halvoren {
@@ -46,7 +45,7 @@ bool canManageEvent(const QList<Calendar>& calendars, const CalendarEventDetail&
   return calendar && canCreateEventIn(*calendar, permissionCodes);
 }
 
-QString eventWhenLine(const AppLocalizations& texts, const CalendarEventDetail& event,
+QString eventWhenLine(const CalendarDetailStrings& texts, const CalendarEventDetail& event,
                       const EventOccurrence& occurrence) {
   const QString locale = texts.localeName();
   const foundation::DateTime start = occurrence.start.toLocal();
@@ -64,26 +63,26 @@ QString eventWhenLine(const AppLocalizations& texts, const CalendarEventDetail& 
   return date + dot + from + u"–"_s + to;
 }
 
-std::optional<QString> eventRepeatLine(const AppLocalizations& texts, const CalendarEventDetail& event) {
+std::optional<QString> eventRepeatLine(const CalendarDetailStrings& texts, const CalendarEventDetail& event) {
   if (!event.recurrence && !event.masterEventId) return std::nullopt;
   if (std::optional<QString> summary = recurrenceSummary(texts, event.recurrence)) return summary;
   return CalendarDetailStrings(texts).calendarDetailRepeats();
 }
 
-QString registrationCountText(const AppLocalizations& texts, qint64 registeredCount,
+QString registrationCountText(const CalendarDetailStrings& texts, qint64 registeredCount,
                               std::optional<qint64> capacity) {
   if (capacity) return CalendarDetailStrings(texts).calendarDetailCountOfCapacity(registeredCount, *capacity);
-  return CalendarStrings(texts).calendarRegistrationCount(registeredCount);
+  return CalendarDetailStrings(texts).calendarRegistrationCount(registeredCount);
 }
 
-QString registrationDeadlineText(const AppLocalizations& texts, const foundation::DateTime& deadline,
+QString registrationDeadlineText(const CalendarDetailStrings& texts, const foundation::DateTime& deadline,
                                  const foundation::DateTime& now) {
   const foundation::DateTime local = deadline.toLocal();
   const bool thisYear = local.year() == now.toLocal().year();
   return SkeletonDateFormat(thisYear ? u"MMMMd"_s : u"yMMMMd"_s, texts.localeName()).format(local.date());
 }
 
-QString registrationStateText(const AppLocalizations& texts, const QString& state) {
+QString registrationStateText(const CalendarDetailStrings& texts, const QString& state) {
   const CalendarDetailStrings s(texts);
   if (state == u"OPEN"_s) return s.calendarDetailStateOpen();
   if (state == u"FULL"_s) return s.calendarDetailStateFull();

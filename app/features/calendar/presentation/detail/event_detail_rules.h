@@ -11,6 +11,7 @@
 
 #include "app/features/calendar/domain/calendar.h"
 #include "app/features/calendar/domain/calendar_event_detail.h"
+#include "app/l10n/calendar_detail_strings.h"
 
 #include "foundation/time/date_time.h"
 
@@ -24,8 +25,6 @@
 class QWidget;
 
 namespace halvoren {
-
-class AppLocalizations;
 
 struct EventOccurrence {
   foundation::DateTime start;
@@ -51,18 +50,18 @@ bool canManageEvent(const QList<Calendar>& calendars, const CalendarEventDetail&
 
 // The date (full weekday, day, full month; first letter upper-case), then " · " and "All day", the start, or
 // start–end with " +N" when the end falls N calendar days later.
-QString eventWhenLine(const AppLocalizations& texts, const CalendarEventDetail& event,
+QString eventWhenLine(const CalendarDetailStrings& texts, const CalendarEventDetail& event,
                       const EventOccurrence& occurrence);
 // The repeat line of the hero card: the recurrence in words, "Repeats" for an override of a series, none for
 // an event that does not repeat.
-std::optional<QString> eventRepeatLine(const AppLocalizations& texts, const CalendarEventDetail& event);
-QString registrationCountText(const AppLocalizations& texts, qint64 registeredCount,
+std::optional<QString> eventRepeatLine(const CalendarDetailStrings& texts, const CalendarEventDetail& event);
+QString registrationCountText(const CalendarDetailStrings& texts, qint64 registeredCount,
                               std::optional<qint64> capacity);
 // "MMMMd" in the current year, else "yMMMMd".
-QString registrationDeadlineText(const AppLocalizations& texts, const foundation::DateTime& deadline,
+QString registrationDeadlineText(const CalendarDetailStrings& texts, const foundation::DateTime& deadline,
                                  const foundation::DateTime& now);
 // "Open", "Full", "Closed", or the state as received.
-QString registrationStateText(const AppLocalizations& texts, const QString& state);
+QString registrationStateText(const CalendarDetailStrings& texts, const QString& state);
 QColor registrationStateColor(const QWidget* widget, const QString& state);
 
 }  // namespace halvoren

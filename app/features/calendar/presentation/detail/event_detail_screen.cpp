@@ -38,6 +38,7 @@
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_detail_strings.h"
+#include "app/l10n/church_page_strings.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -275,7 +276,7 @@ void addLoading(const ScrollPage& page) {
 }  // namespace
 
 void EventDetailScreen::render() {
-  const CalendarDetailStrings s(AppLocalizations::of(this));
+  const CalendarDetailStrings s = CalendarDetailStrings::of(this);
   AuthTopBar* top = bar_->topBar();
   top->setTitle(s.calendarDetailTitle());
   const EventDetailContext context{this, &scope_.container(), args_.eventId, args_.onClose};
@@ -314,7 +315,7 @@ void EventDetailScreen::showEditButton(bool manage) {
   parts_->editShown = manage;
   AuthTopBarIconButton* edit = nullptr;
   if (manage) {
-    const CalendarDetailStrings s(AppLocalizations::of(this));
+    const CalendarDetailStrings s = CalendarDetailStrings::of(this);
     QPointer<EventDetailScreen> self(this);
     edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
     edit->setObjectName(u"calendar-event-edit"_s);
@@ -333,7 +334,7 @@ void EventDetailScreen::showEditButton(bool manage) {
 // The hero card: calendar, title, when, repeat.
 void EventDetailScreen::addHero(QVBoxLayout* layout, const CalendarEventDetail& event,
                                 const EventOccurrence& occurrence) {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const CalendarDetailStrings texts = CalendarDetailStrings::of(this);
   const std::optional<Calendar> calendar = calendarOfEvent(parts_->calendars, event);
   QList<QWidget*> hero;
   if (calendar) {
@@ -362,7 +363,7 @@ void EventDetailScreen::addInfo(QVBoxLayout* layout, const CalendarEventDetail& 
   const QString place = event.location.value_or(QString()).trimmed();
   const QString description = event.description.value_or(QString()).trimmed();
   if (place.isEmpty() && description.isEmpty()) return;
-  const CalendarDetailStrings s(AppLocalizations::of(this));
+  const CalendarDetailStrings s = CalendarDetailStrings::of(this);
   QPointer<EventDetailScreen> self(this);
   QList<QWidget*> info;
   if (!place.isEmpty()) {
@@ -395,8 +396,8 @@ void EventDetailScreen::addInfo(QVBoxLayout* layout, const CalendarEventDetail& 
 
 // The registration card: its state, deadline and count, and one block per form with Register while it is open.
 void EventDetailScreen::addRegistration(QVBoxLayout* layout, const CalendarEventDetail& event) {
-  const AppLocalizations& texts = AppLocalizations::of(this);
-  const CalendarDetailStrings s(texts);
+  const CalendarDetailStrings s = CalendarDetailStrings::of(this);
+  const CalendarDetailStrings& texts = s;
   QPointer<EventDetailScreen> self(this);
   const EventRegistration& registration = *event.registration;
   QList<QWidget*> lines;
@@ -416,8 +417,9 @@ void EventDetailScreen::addRegistration(QVBoxLayout* layout, const CalendarEvent
   lines.append(count);
   const bool open = registration.state == u"OPEN"_s;
   for (const EventRegistrationForm& form : registration.forms) {
-    QWidget* badge =
-        form.mySubmission ? new MySubmissionBadge(texts, std::optional<QString>(u"INTAKE"_s)) : nullptr;
+    QWidget* badge = form.mySubmission ? new MySubmissionBadge(ChurchPageStrings::of(this),
+                                                               std::optional<QString>(u"INTAKE"_s))
+                                       : nullptr;
     auto* formTitle = label(form.title, TextStyles::body, primaryText(), 2);
     QList<QWidget*> block{row({new GlyphView(CalendarGlyphs::form, 20, secondaryText()), formTitle, badge})};
     if (open) {
@@ -447,7 +449,7 @@ void EventDetailScreen::addRegistration(QVBoxLayout* layout, const CalendarEvent
 // Duplicate and Delete, each in its own card, for a member who may manage the event.
 void EventDetailScreen::addManageActions(QVBoxLayout* layout, const CalendarEventDetail& event,
                                          const EventOccurrence& occurrence) {
-  const CalendarDetailStrings s(AppLocalizations::of(this));
+  const CalendarDetailStrings s = CalendarDetailStrings::of(this);
   QPointer<EventDetailScreen> self(this);
   const KitPalette kit = kitColors(this);
   auto* duplicate = actionRow(s.calendarDetailDuplicate(), CalendarGlyphs::copy, kit.green, std::nullopt);

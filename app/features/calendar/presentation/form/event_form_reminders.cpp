@@ -15,6 +15,7 @@
 #include "app/features/calendar/presentation/widgets/event_form_section_header.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_form_strings.h"
+#include "app/l10n/calendar_sheets_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -67,7 +68,7 @@ void EventFormScreen::renderReminders(const QList<int>& offsets) {
   parts_->remindersBuilt = true;
   parts_->shownOffsets = offsets;
   const CalendarFormStrings s = CalendarFormStrings::of(this);
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const CalendarSheetsStrings texts = CalendarSheetsStrings::of(this);
   QPointer<EventFormScreen> self(this);
   QList<QWidget*> rows;
   for (int offset : offsets) {

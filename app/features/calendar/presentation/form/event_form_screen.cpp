@@ -39,6 +39,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_form_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -405,8 +406,8 @@ QList<Calendar> EventFormScreen::writableCalendars() const {
 
 void EventFormScreen::render() {
   const CalendarFormStrings s = CalendarFormStrings::of(this);
-  const AppLocalizations& texts = AppLocalizations::of(this);
-  const QString localeName = texts.localeName();
+  const CalendarSheetsStrings texts = CalendarSheetsStrings::of(this);
+  const QString localeName = textsLocaleName(this);
   QPointer<EventFormScreen> self(this);
   const std::shared_ptr<EventFormController> controller = this->controller();
   const EventFormState& state = controller->state();
@@ -473,7 +474,7 @@ void EventFormScreen::render() {
   parts_->submitError->setMessage(state.submitError);
 }
 
-QString EventFormScreen::localeName() const { return AppLocalizations::of(this).localeName(); }
+QString EventFormScreen::localeName() const { return textsLocaleName(this); }
 
 QCoro::Task<> EventFormScreen::submit() { co_await runSubmit(QPointer<EventFormScreen>(this)); }
 

@@ -4,13 +4,12 @@
 #include "app/features/calendar/presentation/widgets/calendar_recurrence_texts.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sheets_strings.h"
-#include "app/l10n/calendar_strings.h"
 
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-QString repeatOptionSummary(const AppLocalizations& texts, const EventFormState& state) {
+QString repeatOptionSummary(const CalendarSheetsStrings& texts, const EventFormState& state) {
   const CalendarSheetsStrings s(texts);
   switch (state.recurrence) {
     case RecurrenceOption::none:
@@ -22,12 +21,12 @@ QString repeatOptionSummary(const AppLocalizations& texts, const EventFormState&
     case RecurrenceOption::monthly:
       return monthlyWeekdayOptionLabel(texts, state);
     case RecurrenceOption::customWeekly:
-      return CalendarStrings(texts).calendarRepeatEveryNWeeks(state.customWeeks);
+      return s.calendarRepeatEveryNWeeks(state.customWeeks);
   }
   return s.calendarSheetsRepeatNever();
 }
 
-QString monthlyWeekdayOptionLabel(const AppLocalizations& texts, const EventFormState& state) {
+QString monthlyWeekdayOptionLabel(const CalendarSheetsStrings& texts, const EventFormState& state) {
   const CalendarSheetsStrings s(texts);
   const QString code = state.monthlyWeekday.value_or(eventWeekdayOf(state.day.date()));
   const QString weekday = repeatWeekdayShortName(code, texts.localeName());
@@ -35,7 +34,7 @@ QString monthlyWeekdayOptionLabel(const AppLocalizations& texts, const EventForm
   return s.calendarSheetsSummaryWeek(state.monthWeek, weekday);
 }
 
-QString reminderOptionLabel(const AppLocalizations& texts, int minutes) {
+QString reminderOptionLabel(const CalendarSheetsStrings& texts, int minutes) {
   const CalendarSheetsStrings s(texts);
   switch (minutes) {
     case 0:

@@ -7,15 +7,16 @@
 // Pure functions of their arguments; the language is that of `texts`.
 #pragma once
 
+#include "app/l10n/calendar_sheets_strings.h"
+
 #include <QtCore/QString>
 
 namespace halvoren {
 
-class AppLocalizations;
 struct EventFormState;
 
-QString repeatOptionSummary(const AppLocalizations& texts, const EventFormState& state);
-QString monthlyWeekdayOptionLabel(const AppLocalizations& texts, const EventFormState& state);
-QString reminderOptionLabel(const AppLocalizations& texts, int minutes);
+QString repeatOptionSummary(const CalendarSheetsStrings& texts, const EventFormState& state);
+QString monthlyWeekdayOptionLabel(const CalendarSheetsStrings& texts, const EventFormState& state);
+QString reminderOptionLabel(const CalendarSheetsStrings& texts, int minutes);
 
 }  // namespace halvoren

@@ -22,10 +22,10 @@ const QList<int>& eventReminderOffsets() {
 QCoro::Task<> showEventReminderSheet(QWidget* context, QSet<int> currentOffsets,
                                      std::function<void(int)> onPick) {
   if (!context) co_return;
-  const AppLocalizations& texts = AppLocalizations::of(context);
-  const QString title = CalendarSheetsStrings(texts).calendarSheetsReminderTitle();
+  const CalendarSheetsStrings texts = CalendarSheetsStrings::of(context);
+  const QString title = texts.calendarSheetsReminderTitle();
   auto pick = std::make_shared<std::function<void(int)>>(std::move(onPick));
-  SheetContentBuilder content = [&texts, currentOffsets, pick](QWidget* sheet) -> QWidget* {
+  SheetContentBuilder content = [texts, currentOffsets, pick](QWidget* sheet) -> QWidget* {
     auto* body = new EventSheetBody(sheet);
     QPointer<EventSheetBody> guarded(body);
     body->rebuild([&](QVBoxLayout* column) {

@@ -14,10 +14,9 @@
 #include "app/features/calendar/presentation/form_sheets/event_sheet_stepper.h"
 #include "app/features/calendar/presentation/form_sheets/repeat_panels.h"
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sheets_strings.h"
-#include "app/l10n/calendar_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -182,7 +181,7 @@ class RepeatSheetBody : public EventSheetBody {
   }
 
   QWidget* weekdayPicker(const EventFormState& state) {
-    const QString locale = AppLocalizations::of(this).localeName();
+    const QString locale = textsLocaleName(this);
     auto* cells = new RepeatWeekdayCells(state.weekdays, locale,
                                          [c = controller_](const QString& code) { c->toggleWeekday(code); });
     if (!state.weekdaysError) return cells;
@@ -191,7 +190,7 @@ class RepeatSheetBody : public EventSheetBody {
 
   QWidget* optionPanel(const EventFormState& state) {
     const CalendarSheetsStrings s = CalendarSheetsStrings::of(this);
-    const QString locale = AppLocalizations::of(this).localeName();
+    const QString locale = textsLocaleName(this);
     switch (state.recurrence) {
       case RecurrenceOption::none:
         return nullptr;
@@ -217,7 +216,7 @@ class RepeatSheetBody : public EventSheetBody {
         auto* row = new QHBoxLayout(interval);
         row->setContentsMargins(2, 0, 0, 0);
         auto* label =
-            new KitLabel(CalendarStrings::of(this).calendarRepeatEveryNWeeks(state.customWeeks),
+            new KitLabel(CalendarSheetsStrings::of(this).calendarRepeatEveryNWeeks(state.customWeeks),
                          TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
         label->setObjectName(u"calendar-repeat-interval-text"_s);
         row->addWidget(label, 1);
@@ -249,8 +248,7 @@ class RepeatSheetBody : public EventSheetBody {
         new EventSheetOptionRow(s.calendarSheetsEndOnDate(), state.recurrenceEnd == RecurrenceEnd::until);
     until->setObjectName(u"calendar-repeat-end-until"_s);
     if (state.until) {
-      until->setTrailing(SkeletonDateFormat(u"yMMMMd"_s, AppLocalizations::of(this).localeName())
-                             .format(state.until->date()));
+      until->setTrailing(SkeletonDateFormat(u"yMMMMd"_s, textsLocaleName(this)).format(state.until->date()));
     } else if (state.recurrenceEnd == RecurrenceEnd::until) {
       until->setTrailing(s.calendarSheetsPickDate());
     }

@@ -16,8 +16,8 @@
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
 #include "app/features/calendar/presentation/widgets/event_form_section_header.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_module_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -36,7 +36,7 @@ namespace {
 
 const QString kAgendaArea = u"[Calendar]"_s;
 
-QString localeOf(const QWidget* w) { return AppLocalizations::of(w).localeName(); }
+QString localeOf(const QWidget* w) { return textsLocaleName(w); }
 
 }  // namespace
 

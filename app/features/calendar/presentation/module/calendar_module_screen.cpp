@@ -30,9 +30,9 @@
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
 #include "app/features/calendar/presentation/widgets/event_form_section_header.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_module_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -240,7 +240,7 @@ bool CalendarModuleScreen::canCreate() const {
   return list && anyCalendarWritable(*list, permissions_);
 }
 
-QString CalendarModuleScreen::localeName() const { return AppLocalizations::of(this).localeName(); }
+QString CalendarModuleScreen::localeName() const { return textsLocaleName(this); }
 
 void CalendarModuleScreen::swipeEnded(double velocity) {
   const int delta = calendarSwipeMonthDelta(velocity);

@@ -120,7 +120,7 @@ CalendarFeedRow::CalendarFeedRow(CalendarFeedRowData data, const foundation::Dat
                                  std::function<void()> onSubscribe, std::function<void()> onMenu,
                                  QWidget* parent)
     : QWidget(parent), data_(std::move(data)) {
-  const AppLocalizations& texts = AppLocalizations::of(parent);
+  const CalendarSyncStrings texts = CalendarSyncStrings::of(parent);
   const CalendarSyncStrings s(texts);
   const QString& key = data_.rowKey;
   setObjectName(u"calendar-feed-row-"_s + key);

@@ -140,7 +140,7 @@ class CalendarSyncFlows {
     }
     if (self) {
       if (failure)
-        state->errors.insert(rowKey, calendarFeedErrorMessage(AppLocalizations::of(self), failure));
+        state->errors.insert(rowKey, calendarFeedErrorMessage(CalendarSyncStrings::of(self), failure));
       state->busyRowKey.reset();
       self->render();
     }
@@ -327,7 +327,7 @@ void addLoading(const ScrollPage& page) {
 }  // namespace
 
 void CalendarSyncScreen::render() {
-  const CalendarSyncStrings s(AppLocalizations::of(this));
+  const CalendarSyncStrings s = CalendarSyncStrings::of(this);
   QPointer<CalendarSyncScreen> self(this);
   const auto value = scope_.read(feedSubscriptionsControllerProvider);
 
@@ -386,7 +386,7 @@ QWidget* CalendarSyncScreen::feedRow(const QString& rowKey, const QString& title
 void CalendarSyncScreen::addAllCalendarsFeed(QVBoxLayout* layout,
                                              const QList<CalendarFeedSubscription>& subscriptions,
                                              QSet<qint64>& claimed, const foundation::DateTime& now) {
-  const CalendarSyncStrings s(AppLocalizations::of(this));
+  const CalendarSyncStrings s = CalendarSyncStrings::of(this);
   layout->addWidget(textOf(s.calendarSyncIntro(), TextStyles::footnote, secondary()));
   layout->addSpacing(16);
   std::optional<CalendarFeedSubscription> all;
@@ -408,7 +408,7 @@ void CalendarSyncScreen::addAllCalendarsFeed(QVBoxLayout* layout,
 void CalendarSyncScreen::addCalendarFeeds(QVBoxLayout* layout,
                                           const QList<CalendarFeedSubscription>& subscriptions,
                                           QSet<qint64>& claimed, const foundation::DateTime& now) {
-  const CalendarSyncStrings s(AppLocalizations::of(this));
+  const CalendarSyncStrings s = CalendarSyncStrings::of(this);
   QPointer<CalendarSyncScreen> self(this);
   const auto calendars = scope_.read(calendarsControllerProvider);
   if (calendars.hasError() && !calendars.hasValue()) {
@@ -443,7 +443,7 @@ void CalendarSyncScreen::addCalendarFeeds(QVBoxLayout* layout,
 void CalendarSyncScreen::addCalendarSections(QVBoxLayout* layout, const QList<Calendar>& calendars,
                                              const QList<CalendarFeedSubscription>& subscriptions,
                                              QSet<qint64>& claimed, const foundation::DateTime& now) {
-  const CalendarSyncStrings s(AppLocalizations::of(this));
+  const CalendarSyncStrings s = CalendarSyncStrings::of(this);
   const auto addSection = [this, layout](const QString& title, const QList<QWidget*>& rows) {
     auto* header = textOf(locale().toUpper(title), TextStyles::caption, secondary(), 1);
     header->setContentsMargins(16, 0, 16, 6);
@@ -499,7 +499,7 @@ void CalendarSyncScreen::addCalendarSections(QVBoxLayout* layout, const QList<Ca
 
 // "Revoke all links" and the reason it failed last.
 void CalendarSyncScreen::addRevokeAll(QVBoxLayout* layout) {
-  const CalendarSyncStrings s(AppLocalizations::of(this));
+  const CalendarSyncStrings s = CalendarSyncStrings::of(this);
   QPointer<CalendarSyncScreen> self(this);
   std::shared_ptr<State> state = state_;
   foundation::ProviderContainer* c = &scope_.container();

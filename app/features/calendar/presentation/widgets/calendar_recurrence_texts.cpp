@@ -29,7 +29,7 @@ QString weekdayNamesText(const QList<QString>& codes, const QString& localeName)
   return names.join(u", "_s);
 }
 
-std::optional<QString> recurrenceSummary(const AppLocalizations& texts,
+std::optional<QString> recurrenceSummary(const CalendarDetailStrings& texts,
                                          const std::optional<EventRecurrence>& recurrence) {
   if (!recurrence) return std::nullopt;
   const CalendarDetailStrings s(texts);

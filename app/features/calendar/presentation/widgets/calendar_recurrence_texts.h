@@ -7,6 +7,8 @@
 // language is that of `texts` (or the locale name given).
 #pragma once
 
+#include "app/l10n/calendar_detail_strings.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -14,7 +16,6 @@
 
 namespace halvoren {
 
-class AppLocalizations;
 struct EventRecurrence;
 
 // The day of `code` (a code of eventWeekdayCodes) in the locale's abbreviated weekday form; a code that is
@@ -23,7 +24,7 @@ QString repeatWeekdayShortName(const QString& code, const QString& localeName);
 // The abbreviated names of the days of `codes` that are weekday codes, Monday first, joined with ", ".
 QString weekdayNamesText(const QList<QString>& codes, const QString& localeName);
 // None without a recurrence.
-std::optional<QString> recurrenceSummary(const AppLocalizations& texts,
+std::optional<QString> recurrenceSummary(const CalendarDetailStrings& texts,
                                          const std::optional<EventRecurrence>& recurrence);
 
 }  // namespace halvoren

@@ -10,15 +10,14 @@
 
 #include "app/core/search/model/search_source.h"
 #include "app/features/chat/application/search_sources/chat_row_titles.h"
+#include "app/l10n/search_strings.h"
 
 #include "foundation/di/ref.h"
 
 namespace halvoren {
 
-class AppLocalizations;
-
 // The saved-messages, service-chat and fallback titles in the catalogue's language.
-ChatSearchTitles chatSearchTitles(const AppLocalizations& texts);
+ChatSearchTitles chatSearchTitles(const SearchStrings& texts);
 
 SearchSourceList buildChatSearchSources(foundation::Ref& ref);
 

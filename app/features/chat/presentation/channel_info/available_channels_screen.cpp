@@ -23,7 +23,6 @@
 #include "app/features/chat/presentation/open/open_chat_thread.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_channel_info_strings.h"
-#include "app/l10n/chat_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/reload_provider.h"
@@ -132,12 +131,12 @@ class AvailableChannelRow : public TapTarget {
 
 }  // namespace
 
-QString availableChannelDetail(const AvailableChannel& item, const AppLocalizations& l10n) {
+QString availableChannelDetail(const AvailableChannel& item, const ChatChannelInfoStrings& l10n) {
   if (item.subscriberCount) {
     const qint64 n = *item.subscriberCount;
     // A chat of 0 reads "0 members"; a channel of 0 "No subscribers".
     return item.kind == AvailableChatKind::chat ? ChatChannelInfoStrings(l10n).availableChannelsMembers(n)
-                                                : ChatStrings(l10n).chatChannelSubscribersCount(n);
+                                                : ChatChannelInfoStrings(l10n).chatChannelSubscribersCount(n);
   }
   return item.description.value_or(QString()).trimmed();
 }
@@ -196,7 +195,7 @@ void AvailableChannelsScreen::render() {
   for (const AvailableChannel& item : *items) {
     const QString kind = item.kind == AvailableChatKind::chat ? s.availableChannelsKindChat()
                                                               : s.availableChannelsKindChannel();
-    const QString detail = availableChannelDetail(item, AppLocalizations::of(this));
+    const QString detail = availableChannelDetail(item, ChatChannelInfoStrings::of(this));
     const QString subtitle = detail.isEmpty() ? kind : kind + u" · "_s + detail;
     const QString key = u"available-channel-"_s + QString::number(item.id);
     const qint64 id = item.id;

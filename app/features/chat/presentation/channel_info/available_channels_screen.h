@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/features/chat/domain/available_channel.h"
+#include "app/l10n/chat_channel_info_strings.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
@@ -26,12 +27,11 @@ class QStackedWidget;
 
 namespace halvoren {
 
-class AppLocalizations;
 class PullToRefresh;
 
 // The row's second line after the kind word: the member or subscriber count when the server gives one, else
 // the description (or nothing).
-QString availableChannelDetail(const AvailableChannel& item, const AppLocalizations& l10n);
+QString availableChannelDetail(const AvailableChannel& item, const ChatChannelInfoStrings& l10n);
 
 class AvailableChannelsScreen : public QWidget {
   Q_OBJECT

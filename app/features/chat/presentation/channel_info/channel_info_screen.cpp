@@ -28,7 +28,6 @@
 #include "app/features/chat/presentation/list_rows/chat_notifications_toggle_card.h"
 #include "app/l10n/chat_channel_info_strings.h"
 #include "app/l10n/chat_group_info_strings.h"
-#include "app/l10n/chat_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -186,7 +185,8 @@ QWidget* ChannelInfoScreen::buildDynamic(const ChannelInfoState& state) {
   column->setContentsMargins(0, 8, 0, 0);
   column->setSpacing(16);
   column->addWidget(buildHeader(state, box));
-  const QString count = ChatStrings::of(this).chatChannelSubscribersCount(chat.subscriberCount.value_or(0));
+  const QString count =
+      ChatChannelInfoStrings::of(this).chatChannelSubscribersCount(chat.subscriberCount.value_or(0));
   auto* subscribers = new HalvorenFormRow(s.channelInfoSubscribers(), box);
   subscribers->setObjectName(u"channel-info-subscribers"_s);
   subscribers->setValue(count);
@@ -252,7 +252,8 @@ QWidget* ChannelInfoScreen::buildHeader(const ChannelInfoState& state, QWidget* 
   titleLabel->setMaxLines(2);
   titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   headerColumn->addWidget(titleLabel);
-  const QString count = ChatStrings::of(this).chatChannelSubscribersCount(chat.subscriberCount.value_or(0));
+  const QString count =
+      ChatChannelInfoStrings::of(this).chatChannelSubscribersCount(chat.subscriberCount.value_or(0));
   auto* countLabel = new KitLabel(
       count, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, header);
   countLabel->setObjectName(u"channel-info-count"_s);

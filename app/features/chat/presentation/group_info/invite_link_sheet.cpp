@@ -15,10 +15,10 @@
 #include "app/core/ui/share/share_app_text.h"
 #include "app/features/chat/application/manage/group_info_controller.h"
 #include "app/features/chat/presentation/group_info/chat_info_widgets.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_group_info_strings.h"
 #include "app/l10n/chat_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/async/with_timeout.h"
@@ -329,7 +329,7 @@ QWidget* InviteLinkSheetView::buildNewLinkSection() {
 
 QWidget* InviteLinkSheetView::buildInviteList() {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
-  const SkeletonDateFormat dateFormat(u"yMMMd"_s, AppLocalizations::of(this).localeName());
+  const SkeletonDateFormat dateFormat(u"yMMMd"_s, textsLocaleName(this));
   QPointer<InviteLinkSheetView> self(this);
   QList<QWidget*> rows;
   for (const ChatInviteSummary& invite : body_.invites) {

@@ -226,7 +226,7 @@ void ChatListRows::setFocusKey(const QString& key) {
 
 ChatRowContent ChatListRows::contentOf(int index, const QWidget* view) const {
   const ChatListItem& item = items_[index];
-  return chatRowContent(item, draftOf(item.id), now_, ChatRowTexts::of(AppLocalizations::of(view)));
+  return chatRowContent(item, draftOf(item.id), now_, ChatRowTexts::of(view));
 }
 
 QString ChatListRows::accessibleText(int index, double, const QWidget* view) const {

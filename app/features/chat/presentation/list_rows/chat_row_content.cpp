@@ -39,6 +39,11 @@ ChatRowPreview chatRowPreviewOf(const ChatListItem& item, const std::optional<QS
 
 }  // namespace
 
+ChatRowTexts ChatRowTexts::of(const QWidget* widget) {
+  return ChatRowTexts{ChatListRowsStrings::of(widget), ChatMessagesStrings::of(widget),
+                      ChatMessageViewsStrings::of(widget).messageListYesterday()};
+}
+
 ChatRowTexts ChatRowTexts::of(const AppLocalizations& catalogue) {
   return ChatRowTexts{catalogue, catalogue, ChatMessageViewsStrings(catalogue).messageListYesterday()};
 }

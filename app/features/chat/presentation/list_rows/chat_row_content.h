@@ -2,7 +2,7 @@
 // title and its marks, the time, the preview line (the saved draft, else the last message with its sender)
 // and the counter or the pin mark.
 //
-//   const ChatRowTexts texts = ChatRowTexts::of(AppLocalizations::of(this));
+//   const ChatRowTexts texts = ChatRowTexts::of(this);
 //   const ChatRowContent row = chatRowContent(item, draft, now, texts);
 //   // row.title "Saved Messages", row.preview {message, "You", "See you at 7"}, row.time "09:05" …
 //
@@ -18,6 +18,8 @@
 #include <QtCore/QString>
 
 #include <optional>
+
+class QWidget;
 
 namespace halvoren {
 
@@ -54,6 +56,8 @@ struct ChatRowTexts {
   ChatMessagesStrings messages;
   QString yesterday;
 
+  // The texts of the widget's language; of the catalogue where a test picks the language.
+  static ChatRowTexts of(const QWidget* widget);
   static ChatRowTexts of(const AppLocalizations& catalogue);
 };
 

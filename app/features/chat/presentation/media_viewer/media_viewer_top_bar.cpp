@@ -5,8 +5,8 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/features/chat/presentation/media_viewer/viewer_glyph_button.h"
 #include "app/features/chat/presentation/media_viewer/viewer_texts.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_media_viewer_strings.h"
+#include "app/l10n/texts_locale.h"
 #include "foundation/async/clock.h"
 
 #include <QtGui/QLinearGradient>
@@ -95,7 +95,7 @@ QString MediaViewerTopBar::senderText() const {
 QString MediaViewerTopBar::dateText() const {
   if (!state_.item) return {};
   const ChatMediaViewerStrings s = ChatMediaViewerStrings::of(this);
-  return viewerDateSubtitle(state_.item->sentAt, clockOf(this).now(), AppLocalizations::of(this).localeName(),
+  return viewerDateSubtitle(state_.item->sentAt, clockOf(this).now(), textsLocaleName(this),
                             {s.mediaViewerToday(), s.mediaViewerYesterday()});
 }
 

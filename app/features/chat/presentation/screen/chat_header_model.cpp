@@ -5,6 +5,8 @@
 #include "app/l10n/chat_screen_strings.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/chat_channel_info_strings.h"
+#include "app/l10n/chat_strings.h"
 
 namespace halvoren {
 
@@ -25,10 +27,18 @@ ChatHeaderAvatar groupLikeAvatar(const ChatHeaderInputs& in, const QString& titl
 
 }  // namespace
 
-ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const AppLocalizations& strings) {
+ChatHeaderTexts::ChatHeaderTexts(const AppLocalizations& catalogue)
+    : rows(catalogue), screen(catalogue), chat(catalogue), channel(catalogue) {}
+
+ChatHeaderTexts ChatHeaderTexts::of(const QWidget* widget) {
+  return {ChatListRowsStrings::of(widget), ChatScreenStrings::of(widget), ChatStrings::of(widget),
+          ChatChannelInfoStrings::of(widget)};
+}
+
+ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const ChatHeaderTexts& strings) {
   const ChatScreenKind kind = chatScreenKind(in.args, in.conversation);
-  const ChatListRowsStrings rows(strings);
-  const ChatScreenStrings texts(strings);
+  const ChatListRowsStrings& rows = strings.rows;
+  const ChatScreenStrings& texts = strings.screen;
   ChatHeaderModel model;
   if (kind.saved) {
     model.title = rows.chatRowSavedMessages();
@@ -54,10 +64,10 @@ ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const AppLocalizatio
     if (in.conversation) {
       if (kind.group) {
         const auto members = in.conversation->participants.size();
-        if (members >= 1) model.subtitle = strings.chatGroupParticipantsCount(members);
+        if (members >= 1) model.subtitle = strings.chat.chatGroupParticipantsCount(members);
       } else {
         const qint64 subscribers = in.conversation->subscriberCount.value_or(0);
-        if (subscribers >= 1) model.subtitle = strings.chatChannelSubscribersCount(subscribers);
+        if (subscribers >= 1) model.subtitle = strings.channel.chatChannelSubscribersCount(subscribers);
       }
     }
     model.avatar = groupLikeAvatar(in, model.title);
@@ -82,7 +92,7 @@ ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const AppLocalizatio
       const auto lastSeen = in.peerLastSeenAt ? in.peerLastSeenAt
                             : in.conversation ? in.conversation->otherLastSeenAt
                                               : std::nullopt;
-      model.subtitle = chatPresenceSubtitle(lastSeen, in.now, in.peerOnline, strings);
+      model.subtitle = chatPresenceSubtitle(lastSeen, in.now, in.peerOnline, texts);
       if (lastSeen && !in.peerOnline) model.subtitleChangesAt = presenceLabelChangesAt(*lastSeen, in.now);
     }
     model.tapTarget = ChatHeaderTapTarget::peerProfile;
@@ -100,8 +110,8 @@ ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const AppLocalizatio
 }
 
 QString chatPresenceSubtitle(const std::optional<foundation::DateTime>& lastSeen,
-                             const foundation::DateTime& now, bool online, const AppLocalizations& strings) {
-  const ChatScreenStrings texts(strings);
+                             const foundation::DateTime& now, bool online, const ChatScreenStrings& strings) {
+  const ChatScreenStrings& texts = strings;
   const PresenceLabel label = presenceLabel(lastSeen, now, online);
   switch (label.kind) {
     case PresenceLabelKind::online:
@@ -119,7 +129,7 @@ QString chatPresenceSubtitle(const std::optional<foundation::DateTime>& lastSeen
 }
 
 QString chatTypingText(bool isGroup, const QMap<qint64, QString>& typingUsers,
-                       const AppLocalizations& strings) {
+                       const ChatScreenStrings& strings) {
   const ChatScreenStrings texts(strings);
   const TypingLabel label = typingLabel(isGroup, QStringList(typingUsers.cbegin(), typingUsers.cend()));
   switch (label.kind) {

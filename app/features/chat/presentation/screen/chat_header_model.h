@@ -5,7 +5,7 @@
 //
 //   ChatHeaderInputs in{.args = args, .conversation = state.conversation, .peer = state.peer,
 //                       .peerOnline = online, .peerLastSeenAt = presence.lastSeenAt, .now = clock.now()};
-//   const ChatHeaderModel header = chatHeaderModel(in, AppLocalizations::of(this));
+//   const ChatHeaderModel header = chatHeaderModel(in, ChatHeaderTexts::of(this));
 //   bar->setTitle(header.title);
 //
 // Pure functions over values; any thread (the catalogue lives for the whole process).
@@ -16,6 +16,10 @@
 #include "app/features/chat/domain/chat_participant_info.h"
 #include "app/features/chat/presentation/open/chat_args.h"
 #include "app/features/chat/presentation/screen/chat_screen_kind.h"
+#include "app/l10n/chat_channel_info_strings.h"
+#include "app/l10n/chat_list_rows_strings.h"
+#include "app/l10n/chat_screen_strings.h"
+#include "app/l10n/chat_strings.h"
 
 #include "foundation/time/date_time.h"
 
@@ -23,6 +27,8 @@
 #include <QtCore/QString>
 
 #include <optional>
+
+class QWidget;
 
 namespace halvoren {
 
@@ -79,15 +85,31 @@ struct ChatHeaderInputs {
   bool taskBacklinkAvailable = false;
 };
 
-ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const AppLocalizations& strings);
+// The texts a header reads, of four topics: the rows' names of the special chats, the screen's own, the
+// member count and the subscriber count.
+struct ChatHeaderTexts {
+  // All from the whole catalogue, where a test picks the language.
+  ChatHeaderTexts(const AppLocalizations& catalogue);  // NOLINT(google-explicit-constructor)
+  ChatHeaderTexts(ChatListRowsStrings rows, ChatScreenStrings screen, ChatStrings chat,
+                  ChatChannelInfoStrings channel)
+      : rows(rows), screen(screen), chat(chat), channel(channel) {}
+  static ChatHeaderTexts of(const QWidget* widget);
+
+  ChatListRowsStrings rows;
+  ChatScreenStrings screen;
+  ChatStrings chat;
+  ChatChannelInfoStrings channel;
+};
+
+ChatHeaderModel chatHeaderModel(const ChatHeaderInputs& in, const ChatHeaderTexts& strings);
 
 // "online", "last seen 5 minutes ago", … for a personal chat's peer.
 QString chatPresenceSubtitle(const std::optional<foundation::DateTime>& lastSeen,
-                             const foundation::DateTime& now, bool online, const AppLocalizations& strings);
+                             const foundation::DateTime& now, bool online, const ChatScreenStrings& strings);
 
 // "typing…", "Ann is typing…", "Ann and Bob are typing…", "3 are typing…"; names only in groups.
 QString chatTypingText(bool isGroup, const QMap<qint64, QString>& typingUsers,
-                       const AppLocalizations& strings);
+                       const ChatScreenStrings& strings);
 
 // The one status of a chat's two sync loops that its header shows: the messages' status, unless the meta
 // loop is offline while the messages are not, or the meta loop syncs while the messages do not.

@@ -34,7 +34,7 @@ constexpr int kListGlyph = 18;
 
 }  // namespace
 
-QString pinnedPreview(const PinnedMessage& pin, const AppLocalizations& strings,
+QString pinnedPreview(const PinnedMessage& pin, const ChatMessageViewsStrings& strings,
                       const ReplyPreviewLabels& typeLabels) {
   const QString text = pin.preview.value_or(QString());
   if (!text.trimmed().isEmpty()) return text;

@@ -13,6 +13,7 @@
 
 #include "app/features/chat/domain/pinned_message.h"
 #include "app/features/chat/presentation/composer/reply_preview_labels.h"
+#include "app/l10n/chat_message_views_strings.h"
 
 #include <QtWidgets/QWidget>
 
@@ -37,7 +38,7 @@ struct PinnedBannerModel {
 };
 
 // The pin's preview text; "Message unavailable" for a text pin without one; else its type's short label.
-QString pinnedPreview(const PinnedMessage& pin, const AppLocalizations& strings,
+QString pinnedPreview(const PinnedMessage& pin, const ChatMessageViewsStrings& strings,
                       const ReplyPreviewLabels& typeLabels);
 
 // What the banner shows for the pins (any order) at `cursor`: 0 is the newest pin, each step one older.

@@ -80,7 +80,6 @@ void ChatScreen::followPeerPresence(std::optional<qint64> peerUserId) {
 QString ChatScreen::shownSubtitle() const { return appBar_->shownSubtitle(); }
 
 void ChatScreen::refreshHeader() {
-  const AppLocalizations& strings = AppLocalizations::of(this);
   const ChatScreenKind kind = chatScreenKind(args_, state_.conversation);
   const bool showsPresence =
       presenceUserId_ && !kind.saved && !kind.service && !kind.notices && !kind.platformNews && !kind.thread;
@@ -92,7 +91,7 @@ void ChatScreen::refreshHeader() {
                       .peerLastSeenAt = showsPresence ? peerPresence_.lastSeenAt : std::nullopt,
                       .now = clock->now(),
                       .noticeWorkspaceName = noticeWorkspaceName(container_, state_.conversation)};
-  header_ = chatHeaderModel(in, strings);
+  header_ = chatHeaderModel(in, ChatHeaderTexts::of(this));
   armSubtitleTick(clock);
 
   SyncStatus sync = mergedChatSyncStatus(messagesSync_, metaSync_);
@@ -109,7 +108,9 @@ void ChatScreen::refreshHeader() {
   appBar_->setTitle(header_.title);
   appBar_->setSubtitle(subtitle);
   const bool typing = !state_.typingUsers.isEmpty() && sync.phase == SyncPhase::idle && !kind.thread;
-  appBar_->setTyping(typing, typing ? chatTypingText(kind.group, state_.typingUsers, strings) : QString());
+  appBar_->setTyping(typing, typing
+                                 ? chatTypingText(kind.group, state_.typingUsers, ChatScreenStrings::of(this))
+                                 : QString());
 
   applyHeaderTapTarget(header_.tapTarget);
   applyHeaderAvatar(header_.avatar);

@@ -2,7 +2,7 @@
 // built once per catalogue and locale and shared by every chat screen of the container. Building them makes
 // the ICU date formats, which cost more than the rest of a screen's construction.
 //
-//   labels_ = container.read(chatScreenLabelsProvider)->of(AppLocalizations::of(this), locale().name());
+//   labels_ = container.read(chatScreenLabelsProvider)->of(catalogue, locale().name());
 //
 // The labels are immutable, so screens showing the same language hold the same record. UI thread only.
 #pragma once

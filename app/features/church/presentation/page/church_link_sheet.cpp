@@ -9,7 +9,7 @@
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
@@ -66,7 +66,7 @@ ChurchLinkForm::ChurchLinkForm(QWidget* parent) : QWidget(parent) {
 }
 
 void ChurchLinkForm::retranslate() {
-  const AppLocalizations& t = AppLocalizations::of(this);
+  const ChurchPageStrings t = ChurchPageStrings::of(this);
   hint_->setText(t.churchLinkSheetHint(halvorenWebHost()));
   field_->setLabel(t.churchLinkSheetFieldLabel());
   field_->setHint(halvorenWebHost() + u"/grace-church"_s);
@@ -75,7 +75,7 @@ void ChurchLinkForm::retranslate() {
 }
 
 void ChurchLinkForm::showErrorLine() {
-  field_->setErrorText(showError_ ? std::optional<QString>(AppLocalizations::of(this).churchLinkSheetError())
+  field_->setErrorText(showError_ ? std::optional<QString>(ChurchPageStrings::of(this).churchLinkSheetError())
                                   : std::nullopt);
 }
 
@@ -104,7 +104,7 @@ void ChurchLinkForm::changeEvent(QEvent* event) {
 
 QCoro::Task<std::optional<QString>> showChurchLinkSheet(QWidget* context) {
   if (!context) co_return std::nullopt;
-  const QString title = AppLocalizations::of(context).churchLinkSheetTitle();
+  const QString title = ChurchPageStrings::of(context).churchLinkSheetTitle();
   std::optional<QString> location = co_await showHalvorenSheet<QString>(
       context, [](QWidget* sheet) -> QWidget* { return new ChurchLinkForm(sheet); }, title);
   co_return location;

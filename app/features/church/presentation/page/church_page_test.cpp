@@ -31,6 +31,7 @@
 #include "app/l10n/app_localizations.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/l10n/church_page_strings.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/http/fake_http_transport.h"
@@ -386,7 +387,7 @@ TEST_F(ChurchPageWidgetTest, TheShareSheetEncodesTheFullLinkAtLevelHAndSharesThe
 TEST(ChurchShareTextTest, TheInvitationIsWordedInTheInterfaceLanguage) {
   QWidget ru;
   ru.setLocale(QLocale(u"ru"_s));
-  EXPECT_EQ(churchInviteText(AppLocalizations::of(&ru), fullChurch()),
+  EXPECT_EQ(churchInviteText(ChurchPageStrings::of(&ru), fullChurch()),
             u"Приглашаю в Grace Church! Расписание богослужений, курсы для гостей и контакты служителей: "_s +
                 buildUserShareUrl(u"grace"_s) + u" — заходите."_s);
   EXPECT_EQ(churchLinkCaption(u"https://halvoren.app/grace"_s), u"halvoren.app/grace"_s);
@@ -433,7 +434,7 @@ TEST_F(ChurchPageWidgetTest, FormRowsCarryTheirChipsAndOpenTheirPages) {
 TEST(FormSeatsLabelTest, TheChipSaysWhyRegistrationIsNotSimplyOpen) {
   QWidget en;
   en.setLocale(QLocale(u"en"_s));
-  const AppLocalizations& t = AppLocalizations::of(&en);
+  const ChurchPageStrings t = ChurchPageStrings::of(&en);
   struct Case {
     std::optional<PublicFormRegistration> registration;
     std::optional<QString> chip;

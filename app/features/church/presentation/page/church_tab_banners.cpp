@@ -7,7 +7,7 @@
 #include "app/features/church/presentation/rows/showcase_links.h"
 #include "app/features/giving/application/billing_providers.h"
 #include "app/features/giving/application/dismissed_subscription_banner.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QVBoxLayout>
@@ -120,7 +120,7 @@ void ChurchTabBanners::render() {
         return [self, c, link] {
           if (!self) return;
           if (!openShowcaseLink(*c, link))
-            showAppToast(self, AppLocalizations::of(self).churchPageLinkOpenFailed(),
+            showAppToast(self, ChurchPageStrings::of(self).churchPageLinkOpenFailed(),
                          {.kind = FeedbackKind::error});
         };
       };

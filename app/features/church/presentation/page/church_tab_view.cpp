@@ -11,7 +11,7 @@
 #include "app/features/church/presentation/page/church_tab_banners.h"
 #include "app/features/church/presentation/page/church_vitrine_body.h"
 #include "app/features/home/application/home_pane_registry.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 
 #include "foundation/di/reload_provider.h"
 
@@ -92,7 +92,7 @@ void ChurchTabView::render() {
     content_->deleteLater();
     content_ = nullptr;
   }
-  const AppLocalizations& t = AppLocalizations::of(this);
+  const ChurchPageStrings t = ChurchPageStrings::of(this);
   QPointer<ChurchTabView> self(this);
   const bool slugFailed = slugValue_.hasError() && !slugValue_.isLoading();
   const bool showcaseFailed = slug_ && showcase_.hasError() && !showcase_.isLoading();

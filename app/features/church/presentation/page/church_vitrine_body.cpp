@@ -23,7 +23,7 @@
 #include "app/features/church/presentation/visit/course_detail_args.h"
 #include "app/features/church/presentation/visit/guest_courses_section.h"
 #include "app/features/church/presentation/visit/visit_card.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -208,7 +208,7 @@ QWidget* ChurchVitrineBody::buildSection(const ChurchVitrineSection& section, QW
 // The rows that lead on: share the church, ask a question (in general or on a topic), the small groups.
 QWidget* ChurchVitrineBody::buildActionRow(const ChurchVitrineSection& section, QWidget* parent) {
   using Kind = ChurchVitrineSection::Kind;
-  const AppLocalizations& t = AppLocalizations::of(parent);
+  const ChurchPageStrings t = ChurchPageStrings::of(parent);
   QPointer<ChurchVitrineBody> self(this);
   const QString slug = showcase_.slug;
   switch (section.kind) {
@@ -284,7 +284,7 @@ QWidget* ChurchVitrineBody::buildForms(const ChurchVitrineSection& section, QWid
 }
 
 QWidget* ChurchVitrineBody::buildHeader(QWidget* parent) {
-  const AppLocalizations& t = AppLocalizations::of(parent);
+  const ChurchPageStrings t = ChurchPageStrings::of(parent);
   auto* header = new QWidget(parent);
   header->setObjectName(u"showcase-header"_s);
   auto* layout = new QVBoxLayout(header);
@@ -321,7 +321,7 @@ QWidget* ChurchVitrineBody::buildAbout(QWidget* parent) {
 }
 
 QWidget* ChurchVitrineBody::buildJoin(QWidget* parent) {
-  const AppLocalizations& t = AppLocalizations::of(parent);
+  const ChurchPageStrings t = ChurchPageStrings::of(parent);
   auto* block = new QWidget(parent);
   block->setObjectName(u"showcase-join-cta"_s);
   auto* layout = new QVBoxLayout(block);

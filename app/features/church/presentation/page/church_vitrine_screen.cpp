@@ -16,7 +16,7 @@
 #include "app/features/church/presentation/page/church_page_slots.h"
 #include "app/features/church/presentation/page/church_vitrine_body.h"
 #include "app/features/church/presentation/rows/vitrine_error_body.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 #include "app/splash/signed_out_notice.h"
 
 #include "foundation/async/spawn.h"
@@ -72,7 +72,7 @@ ChurchVitrineScreen::ChurchVitrineScreen(foundation::ProviderContainer& containe
   bar->topBar()->setOnBack([self] {
     if (self) self->back();
   });
-  signIn_ = new AuthTopBarIconButton(kSignInGlyph, AppLocalizations::of(this).churchPageSignIn());
+  signIn_ = new AuthTopBarIconButton(kSignInGlyph, ChurchPageStrings::of(this).churchPageSignIn());
   signIn_->setObjectName(u"church-vitrine-sign-in"_s);
   signIn_->setOnTap([self] {
     if (self) self->signIn();

@@ -8,7 +8,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/features/church/application/church_vitrine_providers.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -28,7 +28,7 @@ HandleResolverScreen::HandleResolverScreen(foundation::ProviderContainer& contai
   scope_.watch(resolveHandleProvider(handle_), [self](const foundation::AsyncValue<HandleResolution>& value) {
     if (!self) return;
     if (value.hasError() && !value.isLoading()) {
-      const AppLocalizations& t = AppLocalizations::of(self);
+      const ChurchPageStrings t = ChurchPageStrings::of(self);
       auto* box = new QWidget;
       box->setObjectName(u"handle-resolver-error"_s);
       auto* column = new QVBoxLayout(box);

@@ -10,6 +10,7 @@
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/church/presentation/page/church_avatar_color.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -53,7 +54,7 @@ QString churchLinkCaption(const QString& link) {
   return caption;
 }
 
-QString churchInviteText(const AppLocalizations& texts, const ChurchShowcase& showcase) {
+QString churchInviteText(const ChurchPageStrings& texts, const ChurchShowcase& showcase) {
   return texts.churchPageShareInvite(showcase.name, churchPublicLink(showcase));
 }
 
@@ -140,7 +141,7 @@ ShareChurchSheetView::ShareChurchSheetView(foundation::ProviderContainer& contai
                                            QWidget* parent)
     : QWidget(parent), container_(container), showcase_(std::move(showcase)) {
   setObjectName(u"church-share-sheet"_s);
-  const AppLocalizations& t = AppLocalizations::of(this);
+  const ChurchPageStrings t = ChurchPageStrings::of(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 20, 16, 20);
   layout->setSpacing(0);
@@ -152,7 +153,7 @@ ShareChurchSheetView::ShareChurchSheetView(foundation::ProviderContainer& contai
   QPointer<ShareChurchSheetView> self(this);
   share_->setOnPressed([self] {
     if (!self) return;
-    const QString text = churchInviteText(AppLocalizations::of(self), self->showcase_);
+    const QString text = churchInviteText(ChurchPageStrings::of(self), self->showcase_);
     foundation::spawn(
         shareAppText(QPointer<QWidget>(self->share_), self->container_.read(shareSheetProvider), text),
         kShareArea);
@@ -163,7 +164,7 @@ ShareChurchSheetView::ShareChurchSheetView(foundation::ProviderContainer& contai
 QCoro::Task<> showShareChurchSheet(QWidget* context, foundation::ProviderContainer& container,
                                    ChurchShowcase showcase) {
   if (!context) co_return;
-  const QString title = AppLocalizations::of(context).churchPageShareTitle();
+  const QString title = ChurchPageStrings::of(context).churchPageShareTitle();
   foundation::ProviderContainer* c = &container;
   co_await showHalvorenSheet<bool>(
       context,

@@ -12,6 +12,7 @@
 
 #include "app/core/ui/qr/qr_code_matrix.h"
 #include "app/features/church/domain/church_showcase.h"
+#include "app/l10n/church_page_strings.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
@@ -22,7 +23,6 @@
 
 namespace halvoren {
 
-class AppLocalizations;
 class HalvorenAvatar;
 class PrimaryButton;
 
@@ -30,7 +30,7 @@ class PrimaryButton;
 QString churchPublicLink(const ChurchShowcase& showcase);
 // The link as the card shows it: the first "https://" taken out.
 QString churchLinkCaption(const QString& link);
-QString churchInviteText(const AppLocalizations& texts, const ChurchShowcase& showcase);
+QString churchInviteText(const ChurchPageStrings& texts, const ChurchShowcase& showcase);
 
 class ChurchQrCode : public QWidget {
   Q_OBJECT

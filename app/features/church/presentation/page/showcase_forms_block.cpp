@@ -11,6 +11,8 @@
 #include "app/features/church/presentation/rows/showcase_action_row.h"
 #include "app/features/church/presentation/rows/showcase_icon_tile.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -25,7 +27,7 @@ constexpr char32_t kFormGlyph = 0xE198;   // clipboard-text
 constexpr char32_t kEventGlyph = 0xE108;  // calendar
 constexpr TextStyle kEventTitleStyle{17, QFont::DemiBold};
 
-QWidget* seatsChip(const AppLocalizations& t, const PublicFormCard& form) {
+QWidget* seatsChip(const ChurchPageStrings& t, const PublicFormCard& form) {
   const std::optional<QString> label = formSeatsLabel(t, form.registration);
   if (!label) return nullptr;
   auto* chip = new HalvorenStatusChip(*label, StatusChipTone::neutral);
@@ -33,7 +35,7 @@ QWidget* seatsChip(const AppLocalizations& t, const PublicFormCard& form) {
   return chip;
 }
 
-QWidget* submissionBadge(const AppLocalizations& t, const PublicFormCard& form) {
+QWidget* submissionBadge(const ChurchPageStrings& t, const PublicFormCard& form) {
   if (!form.mySubmission) return nullptr;
   return new MySubmissionBadge(t, form.kind);
 }
@@ -78,7 +80,7 @@ std::optional<QString> eventSubtitle(const PublicFormEventBriefView& event, cons
 
 }  // namespace
 
-std::optional<QString> formSeatsLabel(const AppLocalizations& t,
+std::optional<QString> formSeatsLabel(const ChurchPageStrings& t,
                                       const std::optional<PublicFormRegistration>& registration) {
   if (!registration) return std::nullopt;
   const QString& state = registration->state;
@@ -94,7 +96,7 @@ std::optional<QString> formSeatsLabel(const AppLocalizations& t,
 
 QWidget* makeSingleFormRow(const QString& slug, const PublicFormCard& form, ShowcaseNavigate navigate,
                            QWidget* parent) {
-  const AppLocalizations& t = AppLocalizations::of(parent);
+  const ChurchPageStrings t = ChurchPageStrings::of(parent);
   const QString to = AppRoutes::churchFormFillPath(slug, form.id);
   auto* row = new ShowcaseActionRow(
       kFormGlyph, form.title, form.description.value_or(t.churchPageFormFillOnline()),
@@ -108,8 +110,8 @@ QWidget* makeSingleFormRow(const QString& slug, const PublicFormCard& form, Show
 ShowcaseFormsBlock::ShowcaseFormsBlock(const QString& slug, const ShowcaseFormsGroup& group,
                                        ShowcaseNavigate navigate, QWidget* parent)
     : QWidget(parent) {
-  const AppLocalizations& t = AppLocalizations::of(parent);
-  const QLocale locale(t.localeName());
+  const ChurchPageStrings t = ChurchPageStrings::of(parent);
+  const QLocale locale(textsLocaleName(parent));
   QList<QWidget*> rows;
   if (group.event) {
     const PublicFormEventBriefView& event = *group.event;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/church/presentation/page/showcase_forms_groups.h"
+#include "app/l10n/church_page_strings.h"
 
 #include <QtWidgets/QWidget>
 
@@ -19,12 +20,10 @@
 
 namespace halvoren {
 
-class AppLocalizations;
-
 using ShowcaseNavigate = std::function<void(const QString& location)>;
 
 // The chip of a form's registration: none without one, or while it is open with seats to spare.
-std::optional<QString> formSeatsLabel(const AppLocalizations& texts,
+std::optional<QString> formSeatsLabel(const ChurchPageStrings& texts,
                                       const std::optional<PublicFormRegistration>& registration);
 
 // A form of no event shown on its own: the description as sent, else "Fill in online".

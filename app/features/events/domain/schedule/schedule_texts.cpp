@@ -1,6 +1,7 @@
 #include "app/features/events/domain/schedule/schedule_texts.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
 #include <QtCore/QHash>
@@ -40,7 +41,7 @@ QString scheduleEntryTimeRange(const ScheduleEntry& entry, const QString& locale
   return range(entry.start(), entry.end(), localeName);
 }
 
-std::optional<QString> sessionSeatsLine(const AppLocalizations& texts, const EventSession& session) {
+std::optional<QString> sessionSeatsLine(const EventsScheduleStrings& texts, const EventSession& session) {
   if (!session.capacity) return texts.eventSessionNoSeatLimit();
   if (!session.seatsLeft) return std::nullopt;
   return texts.eventSessionSeatsLeft(*session.seatsLeft);

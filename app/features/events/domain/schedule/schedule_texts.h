@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/features/events/domain/schedule/schedule_entries.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace halvoren {
-
-class AppLocalizations;
 
 // The local start and end, "Hm" each, joined by an en dash without spaces.
 QString sessionTimeRange(const EventSession& session, const QString& localeName);
@@ -25,7 +24,7 @@ QString scheduleEntryTimeRange(const ScheduleEntry& entry, const QString& locale
 QString scheduleClockTime(const foundation::DateTime& instant, const QString& localeName);
 
 // "No seat limit" without a capacity; none when the seats left are unknown; else the plural seats-left text.
-std::optional<QString> sessionSeatsLine(const AppLocalizations& texts, const EventSession& session);
+std::optional<QString> sessionSeatsLine(const EventsScheduleStrings& texts, const EventSession& session);
 
 // The marks beside a session: materials, then a stream link (key suffixes "-materials-" and "-stream-").
 struct ScheduleMetaMark {

@@ -1,6 +1,6 @@
 #include "app/features/events/domain/schedule/session_types.h"
 
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@ namespace halvoren {
 
 namespace {
 
-using Label = QString (AppLocalizations::*)() const;
+using Label = QString (EventsScheduleStrings::*)() const;
 
 struct SessionType {
   const char* wire;
@@ -18,18 +18,18 @@ struct SessionType {
 
 const std::array<SessionType, 12>& sessionTypes() {
   static const std::array<SessionType, 12> types = {{
-      {"PLENARY", 0xE68E, &AppLocalizations::eventSessionTypePlenary},
-      {"SEMINAR", 0xE600, &AppLocalizations::eventSessionTypeSeminar},
-      {"WORKSHOP", 0xE80E, &AppLocalizations::eventSessionTypeWorkshop},
-      {"WORSHIP", 0xE340, &AppLocalizations::eventSessionTypeWorship},
-      {"PRAYER", 0xECC8, &AppLocalizations::eventSessionTypePrayer},
-      {"REGISTRATION", 0xE198, &AppLocalizations::eventSessionTypeRegistration},
-      {"MEAL", 0xE262, &AppLocalizations::eventSessionTypeMeal},
-      {"BREAKFAST", 0xE81C, &AppLocalizations::eventSessionTypeBreakfast},
-      {"LUNCH", 0xEAA4, &AppLocalizations::eventSessionTypeLunch},
-      {"DINNER", 0xE764, &AppLocalizations::eventSessionTypeDinner},
-      {"BREAK", 0xE1C2, &AppLocalizations::eventSessionTypeBreak},
-      {"FREE_TIME", 0xE012, &AppLocalizations::eventSessionTypeFreeTime},
+      {"PLENARY", 0xE68E, &EventsScheduleStrings::eventSessionTypePlenary},
+      {"SEMINAR", 0xE600, &EventsScheduleStrings::eventSessionTypeSeminar},
+      {"WORKSHOP", 0xE80E, &EventsScheduleStrings::eventSessionTypeWorkshop},
+      {"WORSHIP", 0xE340, &EventsScheduleStrings::eventSessionTypeWorship},
+      {"PRAYER", 0xECC8, &EventsScheduleStrings::eventSessionTypePrayer},
+      {"REGISTRATION", 0xE198, &EventsScheduleStrings::eventSessionTypeRegistration},
+      {"MEAL", 0xE262, &EventsScheduleStrings::eventSessionTypeMeal},
+      {"BREAKFAST", 0xE81C, &EventsScheduleStrings::eventSessionTypeBreakfast},
+      {"LUNCH", 0xEAA4, &EventsScheduleStrings::eventSessionTypeLunch},
+      {"DINNER", 0xE764, &EventsScheduleStrings::eventSessionTypeDinner},
+      {"BREAK", 0xE1C2, &EventsScheduleStrings::eventSessionTypeBreak},
+      {"FREE_TIME", 0xE012, &EventsScheduleStrings::eventSessionTypeFreeTime},
   }};
   return types;
 }
@@ -49,7 +49,7 @@ std::optional<char32_t> sessionTypeIcon(const QString& type) {
   return std::nullopt;
 }
 
-std::optional<QString> knownSessionTypeLabel(const AppLocalizations& texts, const QString& type) {
+std::optional<QString> knownSessionTypeLabel(const EventsScheduleStrings& texts, const QString& type) {
   if (const SessionType* known = find(type)) return (texts.*(known->label))();
   return std::nullopt;
 }

@@ -7,16 +7,16 @@
 // Pure; any thread.
 #pragma once
 
+#include "app/l10n/events_schedule_strings.h"
+
 #include <QtCore/QString>
 
 #include <optional>
 
 namespace halvoren {
 
-class AppLocalizations;
-
 // The glyph of the icon font's regular face.
 std::optional<char32_t> sessionTypeIcon(const QString& type);
-std::optional<QString> knownSessionTypeLabel(const AppLocalizations& texts, const QString& type);
+std::optional<QString> knownSessionTypeLabel(const EventsScheduleStrings& texts, const QString& type);
 
 }  // namespace halvoren

@@ -19,8 +19,8 @@
 #include "app/features/events/domain/events_exception.h"
 #include "app/features/events/presentation/checkin/check_in_glyphs.h"
 #include "app/features/events/presentation/checkin/check_in_texts.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_checkin_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -64,8 +64,7 @@ class CheckInCandidateTile : public TapTarget {
         candidate.displayName.value_or(t.checkInNoName()), TextStyles::calloutSemibold,
         [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
     texts->addWidget(name);
-    const CheckInCandidateLine line =
-        checkInCandidateLine(candidate, t, AppLocalizations::of(parent).localeName());
+    const CheckInCandidateLine line = checkInCandidateLine(candidate, t, textsLocaleName(parent));
     if (!line.text.isEmpty()) {
       auto* sub = new KitLabel(
           line.text, TextStyles::footnote,

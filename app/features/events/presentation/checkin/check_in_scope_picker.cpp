@@ -14,8 +14,8 @@
 #include "app/features/events/presentation/checkin/check_in_card_parts.h"
 #include "app/features/events/presentation/checkin/check_in_glyphs.h"
 #include "app/features/events/presentation/checkin/check_in_texts.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_checkin_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -207,7 +207,7 @@ void CheckInScopePicker::rebuildList() {
     delete item;
   }
   const EventsCheckinStrings t = EventsCheckinStrings::of(this);
-  const QString locale = AppLocalizations::of(this).localeName();
+  const QString locale = textsLocaleName(this);
   QPointer<CheckInScopePicker> self(this);
   bool any = false;
   if (args_.context.offersDesk() && checkInPickerMatches(t.checkInDeskLabel(), query_)) {

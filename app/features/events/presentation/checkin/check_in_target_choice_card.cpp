@@ -7,8 +7,8 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_checkin_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -30,7 +30,7 @@ class CheckInChoiceRow : public TapTarget {
   CheckInChoiceRow(const EventCheckInTargetChoice& choice, const QString& deskLabel, QWidget* parent)
       : TapTarget(parent), choice_(choice) {
     const EventsCheckinStrings t = EventsCheckinStrings::of(parent);
-    const QString locale = AppLocalizations::of(parent).localeName();
+    const QString locale = textsLocaleName(parent);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(10);

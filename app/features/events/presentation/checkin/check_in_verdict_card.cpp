@@ -7,8 +7,8 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/features/events/presentation/checkin/check_in_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_checkin_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -61,7 +61,7 @@ CheckInVerdictCard::CheckInVerdictCard(CheckInVerdictCardArgs args, QWidget* par
     : CheckInCardSurface(parent), args_(std::move(args)) {
   setObjectName(u"event-checkin-verdict"_s);
   const EventsCheckinStrings t = EventsCheckinStrings::of(parent ? parent : this);
-  const QString locale = AppLocalizations::of(parent ? parent : this).localeName();
+  const QString locale = textsLocaleName(parent ? parent : this);
   const EventCheckInResult& r = args_.result;
   auto* column = checkInCardColumn(this);
   if (args_.details.eventTitle) {

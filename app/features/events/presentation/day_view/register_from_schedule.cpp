@@ -50,8 +50,9 @@ void toast(const ScheduleRegistrationContext& context, const QString& text, Feed
 
 QCoro::Task<> registerFromSchedule(ScheduleRegistrationContext context, qint64 eventId,
                                    QList<qint64> replacedIds, EventSession session) {
-  if (!context.container || !context.texts) co_return;
-  const AppLocalizations& texts = *context.texts;
+  if (!context.container || !context.texts || !context.refusals) co_return;
+  const EventsScheduleStrings texts = *context.texts;
+  const EventsDataStrings refusals = *context.refusals;
   HeldControllers controllers(*context.container);
 
   std::optional<EventSessionRegistrationResult> result;
@@ -62,7 +63,7 @@ QCoro::Task<> registerFromSchedule(ScheduleRegistrationContext context, qint64 e
     refused = e;
   }
   if (refused) {
-    toast(context, localizeRegistrationError(texts, *refused), FeedbackKind::error);
+    toast(context, localizeRegistrationError(refusals, *refused), FeedbackKind::error);
     co_return;
   }
 
@@ -93,8 +94,9 @@ QCoro::Task<> registerFromSchedule(ScheduleRegistrationContext context, qint64 e
 
 QCoro::Task<> undoRegisterFromSchedule(ScheduleRegistrationContext context, qint64 eventId,
                                        QList<qint64> replacedIds, qint64 newSessionId) {
-  if (!context.container || !context.texts) co_return;
-  const AppLocalizations& texts = *context.texts;
+  if (!context.container || !context.texts || !context.refusals) co_return;
+  const EventsScheduleStrings texts = *context.texts;
+  const EventsDataStrings refusals = *context.refusals;
   HeldControllers controllers(*context.container);
 
   std::optional<EventsException> refused;
@@ -105,7 +107,7 @@ QCoro::Task<> undoRegisterFromSchedule(ScheduleRegistrationContext context, qint
       refused = e;
     }
     if (refused) {
-      toast(context, localizeRegistrationError(texts, *refused), FeedbackKind::error);
+      toast(context, localizeRegistrationError(refusals, *refused), FeedbackKind::error);
       co_return;
     }
   }
@@ -118,7 +120,7 @@ QCoro::Task<> undoRegisterFromSchedule(ScheduleRegistrationContext context, qint
   if (!replacedIds.isEmpty()) {
     toast(context, texts.eventScheduleBothActive(), FeedbackKind::warning);
   } else {
-    toast(context, localizeRegistrationError(texts, *refused), FeedbackKind::error);
+    toast(context, localizeRegistrationError(refusals, *refused), FeedbackKind::error);
   }
 }
 

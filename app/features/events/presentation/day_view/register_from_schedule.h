@@ -1,7 +1,8 @@
 // Signing up from a seminar card: register for the new session, then cancel the sessions it replaces, and
 // report the outcome in a toast that offers to undo it for as long as the toast stays.
 //
-//   ScheduleRegistrationContext ctx{&container, AppOverlay::of(card), &AppLocalizations::of(card)};
+//   ScheduleRegistrationContext ctx{&container, AppOverlay::of(card), EventsScheduleStrings::of(card),
+//                                   EventsDataStrings::of(card)};
 //   foundation::spawn(registerFromSchedule(ctx, eventId, {oldPickId}, seminar), "[Events]");
 //
 // Everything the flow needs is captured in `context` before the first wait, so it runs to its end even when
@@ -11,11 +12,15 @@
 #pragma once
 
 #include "app/features/events/domain/event_schedule.h"
+#include "app/l10n/events_data_strings.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+
+#include <optional>
 
 namespace halvoren::foundation {
 class ProviderContainer;
@@ -23,13 +28,14 @@ class ProviderContainer;
 
 namespace halvoren {
 
-class AppLocalizations;
 class AppOverlay;
 
 struct ScheduleRegistrationContext {
   foundation::ProviderContainer* container = nullptr;
   QPointer<AppOverlay> overlay;
-  const AppLocalizations* texts = nullptr;
+  // The texts of the card that started the flow (its toasts, and the refusals), in its language.
+  std::optional<EventsScheduleStrings> texts;
+  std::optional<EventsDataStrings> refusals;
 };
 
 // Key of the outcome toast's body, for tests and for the undo action's button.

@@ -14,6 +14,9 @@
 #include "app/features/events/presentation/day_view/schedule_session_row.h"
 #include "app/features/events/presentation/day_view/seminar_card.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_data_strings.h"
+#include "app/l10n/events_schedule_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/consumer_scope.h"
@@ -111,7 +114,7 @@ class SeminarStrip : public QScrollArea {
   QList<SeminarCard*> cards_;
 };
 
-SchedulePill* statusPill(const ChoiceStatus& status, const AppLocalizations& texts, QWidget* parent) {
+SchedulePill* statusPill(const ChoiceStatus& status, const EventsScheduleStrings& texts, QWidget* parent) {
   if (std::holds_alternative<ChoiceNeedsChoice>(status)) {
     return new SchedulePill(texts.eventScheduleSlotPick(), &ScheduleColors::attentionFill,
                             &ScheduleColors::attentionText, std::nullopt, parent);
@@ -232,7 +235,7 @@ void ScheduleChoiceSlot::rebuild() {
   column->setSpacing(8);
   layout()->addWidget(body_);
 
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   const QString id = QString::number(entry_.id());
 
   column->addWidget(buildHeader());
@@ -272,13 +275,13 @@ void ScheduleChoiceSlot::rebuild() {
 
 // The slot's header: the time, "now" while it runs, and the member's status in it.
 QWidget* ScheduleChoiceSlot::buildHeader() {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   const QString id = QString::number(entry_.id());
   auto* header = new QWidget(body_);
   auto* headerRow = new QHBoxLayout(header);
   headerRow->setContentsMargins(4, 0, 0, 0);
   headerRow->setSpacing(8);
-  auto* time = new KitLabel(scheduleEntryTimeRange(entry_, texts.localeName()), TextStyles::footnoteMedium,
+  auto* time = new KitLabel(scheduleEntryTimeRange(entry_, textsLocaleName(this)), TextStyles::footnoteMedium,
                             &ScheduleColors::secondaryText, header);
   time->setObjectName(QStringLiteral("event-schedule-slot-time-") + id);
   headerRow->addWidget(time);
@@ -301,7 +304,8 @@ QWidget* ScheduleChoiceSlot::buildHeader() {
 QWidget* ScheduleChoiceSlot::buildStrip(const QList<EventSession>& sessions, const QList<qint64>& replaced) {
   const bool busy = shown_->busy;
   auto signUp = [this](const EventSession& session, const QList<qint64>& replacing) {
-    ScheduleRegistrationContext context{&container_, AppOverlay::of(this), &AppLocalizations::of(this)};
+    ScheduleRegistrationContext context{&container_, AppOverlay::of(this), EventsScheduleStrings::of(this),
+                                        EventsDataStrings::of(this)};
     foundation::spawn(registerFromSchedule(context, eventId_, replacing, session),
                       QStringLiteral("[Events]"));
   };

@@ -9,7 +9,8 @@
 #include "app/features/events/presentation/day_view/schedule_now_line.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/features/events/presentation/day_view/schedule_session_row.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 
@@ -279,7 +280,7 @@ void ScheduleDayView::refreshLive() {
   for (const auto& slot : slots_) {
     if (slot) slot->setInput(slotInput(slot->entry().id()));
   }
-  const QString localeName = AppLocalizations::of(this).localeName();
+  const QString localeName = textsLocaleName(this);
   if (crossed_) {
     crossed_->moveTo(std::get<NowLineOver>(*position_).fraction);
     crossed_->line()->setNow(input_.now, localeName);
@@ -344,7 +345,7 @@ void ScheduleDayView::rebuild() {
   position_.reset();
   blocks_.clear();
   if (input_.entries.isEmpty()) {
-    auto* empty = new KitLabel(AppLocalizations::of(this).eventScheduleDayEmpty(), TextStyles::callout,
+    auto* empty = new KitLabel(EventsScheduleStrings::of(this).eventScheduleDayEmpty(), TextStyles::callout,
                                &ScheduleColors::secondaryText, content_);
     empty->setObjectName(QStringLiteral("event-schedule-day-empty"));
     empty->setAlignment(Qt::AlignCenter);
@@ -357,7 +358,7 @@ void ScheduleDayView::rebuild() {
   }
   if (input_.isToday) position_ = nowLinePosition(input_.entries, input_.now);
   blocks_ = scheduleBlocks(input_.entries, position_);
-  const QString localeName = AppLocalizations::of(this).localeName();
+  const QString localeName = textsLocaleName(this);
 
   PastFill* past = nullptr;
   bool lineDrawn = false;

@@ -4,7 +4,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/features/events/presentation/day_view/schedule_glyphs.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -40,12 +40,12 @@ ScheduleLocationLine::ScheduleLocationLine(EventLocation location, qint64 ownerI
   row->addWidget(label_, 1);
   if (offsite_) {
     auto* pill =
-        new SchedulePill(AppLocalizations::of(parent).eventScheduleDifferentAddress(),
+        new SchedulePill(EventsScheduleStrings::of(parent).eventScheduleDifferentAddress(),
                          &ScheduleColors::attentionFill, &ScheduleColors::attentionText, std::nullopt, this);
     pill->setObjectName(keyPrefix + QStringLiteral("-location-offsite-") + id);
     row->addWidget(pill, 0);
   }
-  setAccessibleName(AppLocalizations::of(parent).eventScheduleHallAnnouncement(location_.name));
+  setAccessibleName(EventsScheduleStrings::of(parent).eventScheduleHallAnnouncement(location_.name));
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

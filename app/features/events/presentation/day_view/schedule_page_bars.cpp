@@ -8,6 +8,7 @@
 #include "app/features/events/presentation/day_view/schedule_glyphs.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -48,7 +49,7 @@ class BarTextButton : public TapTarget {
 
 }  // namespace
 
-QString daySummaryText(const AppLocalizations& texts, const DaySummary& summary) {
+QString daySummaryText(const EventsScheduleStrings& texts, const DaySummary& summary) {
   const QString picks = summary.needsChoiceCount < 1
                             ? texts.eventScheduleAllPicked()
                             : texts.eventScheduleDaySummaryNeedsChoice(summary.needsChoiceCount);
@@ -88,7 +89,7 @@ void ScheduleDaySummaryBar::changeEvent(QEvent* event) {
 }
 
 void ScheduleDaySummaryBar::refresh() {
-  label_->setText(daySummaryText(AppLocalizations::of(this), summary_));
+  label_->setText(daySummaryText(EventsScheduleStrings::of(this), summary_));
   if (summary_.firstNeedsChoiceIndex && onJump_) {
     setCursor(Qt::PointingHandCursor);
     setOnTap([this] { onJump_(*summary_.firstNeedsChoiceIndex); });
@@ -135,7 +136,7 @@ void ScheduleMyScheduleFailedBar::changeEvent(QEvent* event) {
 
 void ScheduleMyScheduleFailedBar::build() {
   clearChildren(this);
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
@@ -157,7 +158,7 @@ void ScheduleNoScheduleStub::changeEvent(QEvent* event) {
 
 void ScheduleNoScheduleStub::build() {
   clearChildren(this);
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 48, 24, 48);
   column->setSpacing(10);

@@ -13,12 +13,11 @@
 
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/events/domain/schedule/schedule_entries.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <functional>
 
 namespace halvoren {
-
-class AppLocalizations;
 
 class KitLabel;
 
@@ -47,7 +46,7 @@ class ScheduleDaySummaryBar : public TapTarget {
 };
 
 // The summary's sentence in the language of `texts`.
-QString daySummaryText(const AppLocalizations& texts, const DaySummary& summary);
+QString daySummaryText(const EventsScheduleStrings& texts, const DaySummary& summary);
 
 class ScheduleMyScheduleFailedBar : public QWidget {
   Q_OBJECT

@@ -4,7 +4,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -92,19 +92,19 @@ void SchedulePill::paintEvent(QPaintEvent*) {
 }
 
 SchedulePill* makeScheduleNowPill(QWidget* parent) {
-  auto* pill = new SchedulePill(AppLocalizations::of(parent).eventScheduleNowPill(), &ScheduleColors::accent,
-                                &ScheduleColors::onAccent, std::nullopt, parent);
+  auto* pill = new SchedulePill(EventsScheduleStrings::of(parent).eventScheduleNowPill(),
+                                &ScheduleColors::accent, &ScheduleColors::onAccent, std::nullopt, parent);
   return pill;
 }
 
 SchedulePill* makeScheduleConflictPill(QWidget* parent) {
-  return new SchedulePill(AppLocalizations::of(parent).eventScheduleConflictPill(),
+  return new SchedulePill(EventsScheduleStrings::of(parent).eventScheduleConflictPill(),
                           &ScheduleColors::attentionFill, &ScheduleColors::attentionText, kPillWarningGlyph,
                           parent);
 }
 
 SchedulePill* makeScheduleOffsitePill(QWidget* parent) {
-  return new SchedulePill(AppLocalizations::of(parent).eventScheduleOffsitePill(),
+  return new SchedulePill(EventsScheduleStrings::of(parent).eventScheduleOffsitePill(),
                           &ScheduleColors::attentionFill, &ScheduleColors::attentionText, std::nullopt,
                           parent);
 }

@@ -11,6 +11,8 @@
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -148,7 +150,7 @@ void ScheduleSessionRow::setState(State state) {
     auto* seats =
         content_->findChild<KitLabel*>(QStringLiteral("event-session-seats-") + QString::number(session_.id));
     const std::optional<QString> line =
-        state_.showSeats ? sessionSeatsLine(AppLocalizations::of(this), session_) : std::nullopt;
+        state_.showSeats ? sessionSeatsLine(EventsScheduleStrings::of(this), session_) : std::nullopt;
     seats->setText(line.value_or(QString()));
     seats->setVisible(line.has_value());
   }
@@ -177,7 +179,7 @@ void ScheduleSessionRow::rebuildMeta() {
   qDeleteAll(meta_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
   delete meta_->layout();
   const QString id = QString::number(session_.id);
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   auto* row = new QHBoxLayout(meta_);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(6);
@@ -190,7 +192,7 @@ void ScheduleSessionRow::rebuildMeta() {
                                                IconStyle::regular, meta_),
                          QStringLiteral("event-session-type-icon-") + id));
   }
-  QString text = sessionTimeRange(session_, texts.localeName());
+  QString text = sessionTimeRange(session_, textsLocaleName(this));
   if (const auto label = knownSessionTypeLabel(texts, session_.type)) text += QStringLiteral(" · ") + *label;
   auto* time = new KitLabel(text, TextStyles::footnote, &ScheduleColors::secondaryText, meta_);
   time->setObjectName(QStringLiteral("event-session-meta-") + id);

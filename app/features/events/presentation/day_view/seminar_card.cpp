@@ -11,6 +11,7 @@
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -60,7 +61,8 @@ class CardButton : public TapTarget {
 
 // The line over the card's title: the track's dot, the kind's icon and name (or the time), and the marks.
 QWidget* seminarMetaLine(const EventSession& session, const EventSchedule& schedule,
-                         const KitLabel::ColorOf& metaColor, const AppLocalizations& texts, QWidget* parent) {
+                         const KitLabel::ColorOf& metaColor, const EventsScheduleStrings& texts,
+                         QWidget* parent) {
   const QString id = QString::number(session.id);
   auto* meta = new QWidget(parent);
   meta->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -89,7 +91,7 @@ QWidget* seminarMetaLine(const EventSession& session, const EventSchedule& sched
 
 }  // namespace
 
-QString registrationUnavailableLabel(const AppLocalizations& texts,
+QString registrationUnavailableLabel(const EventsScheduleStrings& texts,
                                      SessionRegistrationAvailability availability,
                                      const std::optional<foundation::DateTime>& opensAt) {
   switch (availability) {
@@ -121,7 +123,7 @@ SeminarCard::SeminarCard(EventSession session, const EventSchedule& schedule, co
                                               : KitLabel::ColorOf(&ScheduleColors::primaryText);
   const KitLabel::ColorOf metaColor = dimmed ? KitLabel::ColorOf(&ScheduleColors::tertiaryText)
                                              : KitLabel::ColorOf(&ScheduleColors::secondaryText);
-  const AppLocalizations& texts = AppLocalizations::of(parent);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(parent);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(14, 12, 14, 12);
@@ -152,7 +154,7 @@ SeminarCard::SeminarCard(EventSession session, const EventSchedule& schedule, co
 }
 
 // Sign up while registration is open, else the reason it is not.
-void SeminarCard::addAction(QVBoxLayout* column, const AppLocalizations& texts) {
+void SeminarCard::addAction(QVBoxLayout* column, const EventsScheduleStrings& texts) {
   const QString id = QString::number(session_.id);
   if (*availability_ == SessionRegistrationAvailability::open) {
     auto* button = new CardButton(this);
@@ -212,7 +214,7 @@ QString SeminarCard::actionText() const {
 void SeminarCard::updateAction() {
   auto* button = dynamic_cast<CardButton*>(action_);
   if (!button) return;
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   button->setLabel(replacedIds_.isEmpty() ? texts.eventSeminarSignUp() : texts.eventSeminarPickInstead(),
                    busy_);
   // A busy slot swallows the tap on its actions (it does not fall through to opening the session).

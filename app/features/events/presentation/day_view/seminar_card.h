@@ -14,6 +14,7 @@
 
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/events/domain/schedule/schedule_entries.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <functional>
 #include <optional>
@@ -21,8 +22,6 @@
 class QVBoxLayout;
 
 namespace halvoren {
-
-class AppLocalizations;
 
 class SeminarCard : public TapTarget {
   Q_OBJECT
@@ -50,7 +49,7 @@ class SeminarCard : public TapTarget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void addAction(QVBoxLayout* column, const AppLocalizations& texts);
+  void addAction(QVBoxLayout* column, const EventsScheduleStrings& texts);
   void updateAction();
 
   EventSession session_;
@@ -64,7 +63,7 @@ class SeminarCard : public TapTarget {
 };
 
 // "No seats left", "Sign-up opens Mar 5, 10:00", "Sign-up isn't open yet" or "Sign-up is closed".
-QString registrationUnavailableLabel(const AppLocalizations& texts,
+QString registrationUnavailableLabel(const EventsScheduleStrings& texts,
                                      SessionRegistrationAvailability availability,
                                      const std::optional<foundation::DateTime>& opensAt);
 

@@ -5,7 +5,7 @@
 #include "app/features/events/presentation/day_view/schedule_glyphs.h"
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -40,12 +40,12 @@ SessionRegisteredStatusRow::SessionRegisteredStatusRow(QWidget* parent) : QWidge
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 8, 0, 8);
   column->addWidget(statusLine(ScheduleGlyphs::registered, &ScheduleColors::confirmationText,
-                               AppLocalizations::of(parent).eventSessionRegisteredStatus(), this));
+                               EventsScheduleStrings::of(parent).eventSessionRegisteredStatus(), this));
 }
 
 SessionTerminalStatusRow::SessionTerminalStatusRow(SessionTerminalStatus status, QWidget* parent)
     : QWidget(parent) {
-  const AppLocalizations& texts = AppLocalizations::of(parent);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(parent);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 8, 0, 8);
   column->setSpacing(6);

@@ -16,8 +16,8 @@
 #include "app/features/events/application/schedule_clock.h"
 #include "app/features/events/presentation/widgets/event_row.h"
 #include "app/features/events/presentation/widgets/events_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_module_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/reload_provider.h"
@@ -210,7 +210,7 @@ void EventsModuleScreen::showList(const QList<Event>& events, EventsModuleTab ta
   // Each tab keeps where it was scrolled to.
   if (!sameTab) keepScroll();
   const std::optional<qint64> selected = args_.onEventSelected ? args_.selectedEventId : std::nullopt;
-  const QString localeName = AppLocalizations::of(this).localeName();
+  const QString localeName = textsLocaleName(this);
   QList<FormCardRows::Row> rows;
   rows.reserve(events.size());
   for (const Event& event : events)

@@ -8,9 +8,9 @@
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_page_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -116,7 +116,7 @@ void EventDayTabs::setDays(const QList<QDate>& days, std::optional<QDate> select
   }
   pills_.clear();
   const QString prefix = EventsPageStrings::of(this).eventsPageToday(QString());
-  const QString locale = AppLocalizations::of(this).localeName();
+  const QString locale = textsLocaleName(this);
   QPointer<EventDayTabs> self(this);
   for (const QDate& day : days_) {
     auto* pill =

@@ -8,6 +8,7 @@
 #include "app/features/events/presentation/widgets/event_dates_format.h"
 #include "app/features/events/presentation/widgets/event_logo_thumb.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_module_strings.h"
 #include "app/l10n/events_page_strings.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -30,7 +31,7 @@ KitLabel* headerLabel(const QString& text, TextStyle style, bool secondary, int 
 
 }  // namespace
 
-QString eventHeaderWhen(const Event& event, const AppLocalizations& texts) {
+QString eventHeaderWhen(const Event& event, const EventsModuleStrings& texts) {
   QString when = formatEventDatesWithStartTime(event, texts);
   if (event.venue && !event.venue->isEmpty()) when += u" \u00b7 "_s + *event.venue;
   return when;
@@ -40,7 +41,7 @@ EventHeader::EventHeader(const Event& event, std::function<void(const QString&)>
     : QWidget(parent) {
   setObjectName(u"event-page-header"_s);
   const EventsPageStrings t = EventsPageStrings::of(parent ? parent : this);
-  const AppLocalizations& texts = AppLocalizations::of(parent ? parent : this);
+  const EventsModuleStrings texts = EventsModuleStrings::of(parent ? parent : this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);

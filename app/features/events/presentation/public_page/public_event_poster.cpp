@@ -20,6 +20,8 @@
 #include "app/features/events/presentation/widgets/events_glyphs.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/events_public_strings.h"
+#include "app/l10n/events_schedule_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -288,7 +290,7 @@ QWidget* alreadyRegisteredPanel(const events::PublicEventRegistrationInfo& info,
       t.eventsPublicAlreadyRegistered(), TextStyles::calloutSemibold,
       [](const QWidget* w) { return kitColors(w).labelPrimary; }, box));
   const QString sent =
-      QLocale(AppLocalizations::of(owner->parentWidget() ? owner->parentWidget() : owner).localeName())
+      QLocale(textsLocaleName(owner->parentWidget() ? owner->parentWidget() : owner))
           .toString(info.mySubmission->submittedAt.toLocal().toQDateTime().date(), u"d MMMM yyyy"_s);
   texts->addWidget(publicLabel(
       t.eventsPublicSent(sent), TextStyles::footnote,
@@ -582,7 +584,7 @@ void PublicEventSchedule::addDayTabs() {
 
 // A session's card: its time and type, title, speakers and place, and the times of its parts.
 QWidget* PublicEventSchedule::buildSessionCard(const PublicScheduleItem& item) {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   const events::PublicEventSession& s = item.session;
   auto* card = new PublicPanel(this);
   card->setObjectName(u"public-session-"_s + QString::number(s.id));

@@ -4,6 +4,7 @@
 #include "app/core/utils/zoned_wall_clock.h"
 #include "app/features/events/domain/schedule/session_types.h"
 #include "app/l10n/events_public_strings.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -59,7 +60,7 @@ QList<events::PublicEventSpeaker> resolvePublicSpeakers(const QList<qint64>& ids
   return out;
 }
 
-std::optional<QString> publicSessionTypeLabel(const AppLocalizations& texts, const QString& type) {
+std::optional<QString> publicSessionTypeLabel(const EventsScheduleStrings& texts, const QString& type) {
   const QString trimmed = type.trimmed();
   if (trimmed.isEmpty() || trimmed == u"OTHER"_s) return std::nullopt;
   if (std::optional<QString> known = knownSessionTypeLabel(texts, trimmed)) return known;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/events/data/public_event_repository.h"
+#include "app/l10n/events_schedule_strings.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -20,7 +21,6 @@
 
 namespace halvoren {
 
-class AppLocalizations;
 class EventsPublicStrings;
 
 struct PublicScheduleItem {
@@ -51,7 +51,7 @@ QList<events::PublicEventSpeaker> resolvePublicSpeakers(const QList<qint64>& ids
                                                         const QList<events::PublicEventSpeaker>& speakers);
 
 // None for a blank type or "OTHER"; a known type's label; any other type as written (trimmed).
-std::optional<QString> publicSessionTypeLabel(const AppLocalizations& texts, const QString& type);
+std::optional<QString> publicSessionTypeLabel(const EventsScheduleStrings& texts, const QString& type);
 
 // The first user-perceived character of the trimmed name, upper-cased; "?" for a blank name.
 QString publicSpeakerInitial(const QString& name);

@@ -11,8 +11,8 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/events/presentation/public_page/public_event_poster.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_public_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -67,7 +67,7 @@ void PublicEventScreen::render() {
     const ScrollPage page = page_->begin(false);
     const AppEnvironment environment = scope_.container().read(appEnvironmentProvider);
     const PublicEventMediaProxy proxy(environment.apiBaseUrl());
-    const PublicEventTimeFormat format(event->timezone, AppLocalizations::of(this).localeName());
+    const PublicEventTimeFormat format(event->timezone, textsLocaleName(this));
     page.layout->addWidget(new PublicEventHeader(*event, proxy, format, page.column));
     page.layout->addWidget(new PublicEventRegistrationBlock(scope_.container(), slug_, event->registration,
                                                             format, page.column));

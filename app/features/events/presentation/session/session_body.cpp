@@ -17,6 +17,7 @@
 #include "app/features/events/presentation/session/session_sign_up_block.h"
 #include "app/features/events/presentation/session/session_speaker_row.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/events_session_strings.h"
 
 #include <QtGui/QPainter>
@@ -82,7 +83,7 @@ QWidget* sessionLocationRow(foundation::ProviderContainer& container, const Even
 }
 
 // The line above the title: the kind's icon, the time and the kind.
-QWidget* sessionMetaLine(const AppLocalizations& texts, const EventSession& session, QWidget* owner) {
+QWidget* sessionMetaLine(const EventsScheduleStrings& texts, const EventSession& session, QWidget* owner) {
   auto* meta = new QWidget(owner);
   auto* metaRow = new QHBoxLayout(meta);
   metaRow->setContentsMargins(0, 0, 0, 0);
@@ -148,7 +149,7 @@ void addSessionPeople(QVBoxLayout* column, foundation::ProviderContainer& contai
 SessionBody::SessionBody(foundation::ProviderContainer& container, SessionBodyArgs args, QWidget* parent)
     : QWidget(parent) {
   setObjectName(u"session-body"_s);
-  const AppLocalizations& texts = AppLocalizations::of(parent ? parent : this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(parent ? parent : this);
   const EventsSessionStrings t = EventsSessionStrings::of(parent ? parent : this);
   const EventSession& session = args.session;
   auto* column = new QVBoxLayout(this);

@@ -14,7 +14,10 @@
 #include "app/features/events/domain/session_registration_availability.h"
 #include "app/features/events/presentation/day_view/session_registration_status_rows.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/events_data_strings.h"
+#include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/events_session_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/reactive/subscription.h"
@@ -54,7 +57,7 @@ void SessionSignUpBlock::rebuild() {
     delete item;
   }
   button_ = nullptr;
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   const EventsSessionStrings t = EventsSessionStrings::of(this);
   if (registration_ && registration_->status == u"ATTENDED"_s) {
     layout_->addWidget(new SessionTerminalStatusRow(SessionTerminalStatus::attended, this));
@@ -91,7 +94,7 @@ void SessionSignUpBlock::rebuild() {
       break;
     case SessionRegistrationAvailability::notYetOpen:
       note = session_.registrationOpensAt ? texts.eventScheduleOpensAt(formatRegistrationMoment(
-                                                *session_.registrationOpensAt, texts.localeName()))
+                                                *session_.registrationOpensAt, textsLocaleName(this)))
                                           : texts.eventScheduleNotYetOpen();
       break;
     case SessionRegistrationAvailability::closed:
@@ -113,7 +116,7 @@ void SessionSignUpBlock::rebuild() {
 QCoro::Task<> SessionSignUpBlock::run(QPointer<SessionSignUpBlock> block, bool cancelling) {
   if (!block) co_return;
   QPointer<AppOverlay> overlay(AppOverlay::of(block));
-  const AppLocalizations& texts = AppLocalizations::of(block);
+  const EventsDataStrings texts = EventsDataStrings::of(block);
   const EventsSessionStrings t = EventsSessionStrings::of(block);
   const QString signedUp = t.eventsSessionSignedUp();
   const QString overlap = t.eventsSessionSignedUpOverlap();

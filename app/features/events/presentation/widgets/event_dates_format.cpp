@@ -26,7 +26,7 @@ QString formatEventDates(const Event& event, const QString& localeName) {
   return SkeletonDateIntervalFormat(u"yMMMMd"_s, localeName).format(start, end);
 }
 
-QString formatEventDatesWithStartTime(const Event& event, const AppLocalizations& localizations) {
+QString formatEventDatesWithStartTime(const Event& event, const EventsModuleStrings& localizations) {
   const QString dates = formatEventDates(event, localizations.localeName());
   const foundation::DateTime start = event.startsAt.toLocal();
   if (start.hour() == 0 && start.minute() == 0) return dates;

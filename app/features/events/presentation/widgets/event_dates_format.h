@@ -4,14 +4,15 @@
 // ("May 30 – June 2, 2026"); formatEventDatesWithStartTime appends the local start time (", starts at 09:30")
 // unless the event starts at midnight.
 //
-//   row->setDetails(formatEventDates(event, AppLocalizations::of(this).localeName()));
-//   header->setWhen(formatEventDatesWithStartTime(event, AppLocalizations::of(this)));
+//   row->setDetails(formatEventDates(event, textsLocaleName(this)));
+//   header->setWhen(formatEventDatesWithStartTime(event, EventsModuleStrings::of(this)));
 //
 // The first and last days are read as stored (year, month and day); the start time is converted to local
 // time. Pure; UI thread (the formatters are not shared between threads).
 #pragma once
 
 #include "app/features/events/domain/event.h"
+#include "app/l10n/events_module_strings.h"
 
 #include <QtCore/QString>
 
@@ -20,6 +21,6 @@ namespace halvoren {
 class AppLocalizations;
 
 QString formatEventDates(const Event& event, const QString& localeName);
-QString formatEventDatesWithStartTime(const Event& event, const AppLocalizations& localizations);
+QString formatEventDatesWithStartTime(const Event& event, const EventsModuleStrings& localizations);
 
 }  // namespace halvoren

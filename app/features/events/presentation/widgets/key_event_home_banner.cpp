@@ -9,8 +9,8 @@
 #include "app/features/events/presentation/widgets/event_dates_format.h"
 #include "app/features/events/presentation/widgets/event_logo_thumb.h"
 #include "app/features/events/presentation/widgets/events_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_module_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
 
@@ -77,9 +77,7 @@ KeyEventHomeBanner::KeyEventHomeBanner(Event event, std::function<void()> onTap,
   setOnTap(std::move(onTap));
 }
 
-QString KeyEventHomeBanner::datesText() const {
-  return formatEventDates(event_, AppLocalizations::of(this).localeName());
-}
+QString KeyEventHomeBanner::datesText() const { return formatEventDates(event_, textsLocaleName(this)); }
 
 int KeyEventHomeBanner::heightForWidth(int width) const {
   const int textWidth = std::max(40, width - 2 * kBannerMargin - kBannerLogo - 2 * kBannerGap - kBannerArrow);

@@ -11,9 +11,8 @@
 #include "app/features/forms/presentation/fields/form_field_rules.h"
 #include "app/features/forms/presentation/fields/form_link_text.h"
 #include "app/features/membership/application/join_documents_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
-#include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
@@ -221,7 +220,7 @@ void FormAttendeesSection::emitSelection() {
 }
 
 void FormAttendeesSection::openConsent(const QString& renderPath) {
-  const QString language = languageCodeOf(AppLocalizations::of(this).localeName());
+  const QString language = textsLocaleName(this);
   if (auto links = scope_.read(deepLinkExternalLinksProvider))
     links->openJoinDocument(legalLangCode(language), renderPath);
 }

@@ -20,7 +20,6 @@
 #include "app/features/forms/presentation/fields/form_plain_row.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
-#include "app/l10n/forms_strings.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/spawn.h"
@@ -211,11 +210,11 @@ QString optionTrimmed(const std::optional<QString>& text) { return text.value_or
 
 }  // namespace
 
-std::optional<QString> formOptionStatusText(const AppLocalizations& localizations,
+std::optional<QString> formOptionStatusText(const FormsFieldsStrings& localizations,
                                             const FormFieldOptionView& option) {
   const FormsFieldsStrings strings(localizations);
   if (!option.available) return formOptionUnavailableText(strings, option.unavailableReason);
-  if (option.seatsLeft) return FormsStrings(localizations).formsContextChoiceSeatsLeft(*option.seatsLeft);
+  if (option.seatsLeft) return strings.formsContextChoiceSeatsLeft(*option.seatsLeft);
   if (option.seatsLow) return strings.formFieldsOptionFewSeats();
   return std::nullopt;
 }
@@ -266,7 +265,7 @@ QWidget* buildFormOptionAvatar(const FormFieldOptionPersonView& person, double s
 
 QWidget* buildFormContextOptionRow(const FormFieldOptionView& option,
                                    const std::optional<QString>& selectedValue,
-                                   const AppLocalizations& localizations, std::function<void()> onSelect,
+                                   const FormsFieldsStrings& localizations, std::function<void()> onSelect,
                                    std::function<void()> onDetails, QWidget* parent) {
   const FormsFieldsStrings strings(localizations);
   const bool available = option.available;

@@ -14,6 +14,7 @@
 
 #include "app/features/forms/domain/form_field_option_view.h"
 #include "app/features/forms/domain/form_fill.h"
+#include "app/l10n/forms_fields_strings.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -25,12 +26,11 @@ class QWidget;
 
 namespace halvoren {
 
-class AppLocalizations;
 class FormsFieldsStrings;
 
 // The status line's text of a context option: for an available one its seats left, else "Only a few seats
 // left" when seats are low, else none; for an unavailable one why it cannot be chosen.
-std::optional<QString> formOptionStatusText(const AppLocalizations& localizations,
+std::optional<QString> formOptionStatusText(const FormsFieldsStrings& localizations,
                                             const FormFieldOptionView& option);
 // Whether a context option offers "Details": a description that is not blank, or people.
 bool formOptionHasDetails(const FormFieldOptionView& option);
@@ -43,7 +43,7 @@ QWidget* buildFormChoiceMulti(const FormFillField& field, const QList<QString>& 
 // `onSelect` is used only when the option is available; `onDetails` whenever the option offers details.
 QWidget* buildFormContextOptionRow(const FormFieldOptionView& option,
                                    const std::optional<QString>& selectedValue,
-                                   const AppLocalizations& localizations, std::function<void()> onSelect,
+                                   const FormsFieldsStrings& localizations, std::function<void()> onSelect,
                                    std::function<void()> onDetails, QWidget* parent = nullptr);
 
 // A card with a muted icon and `message` in small secondary text.

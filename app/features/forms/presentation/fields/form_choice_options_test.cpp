@@ -9,6 +9,7 @@
 #include "app/features/forms/presentation/fields/form_fields_test_support.h"
 #include "app/features/forms/presentation/fields/form_option_details_sheet.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/locale_resolution.h"
 
 #include "foundation/async/spawn.h"
@@ -96,7 +97,8 @@ TEST_F(FormContextOptionRowTest, AnUnavailableOptionCannotBeChosenButOpensItsDet
   QWidget* row = nullptr;
   show([&](foundation::ProviderContainer&, QWidget* parent) {
     row = buildFormContextOptionRow(
-        option, std::nullopt, AppLocalizations::of(parent), [&] { ++selected; }, [&] { ++details; }, parent);
+        option, std::nullopt, FormsFieldsStrings::of(parent), [&] { ++selected; }, [&] { ++details; },
+        parent);
     row->setObjectName(u"row"_s);
     return row;
   });

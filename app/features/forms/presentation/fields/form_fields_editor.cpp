@@ -18,6 +18,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
@@ -310,8 +311,7 @@ QWidget* FormFieldsEditor::buildView(const FormFillField& field) {
   if (type == u"date"_s) {
     std::optional<QString> shown;
     if (dates_.contains(key))
-      shown =
-          SkeletonDateFormat(u"yMMMd"_s, AppLocalizations::of(this).localeName()).format(dates_.value(key));
+      shown = SkeletonDateFormat(u"yMMMd"_s, textsLocaleName(this)).format(dates_.value(key));
     return rowField(field, shown, s.formFieldsNotSelected(), [self, key] {
       if (self) foundation::spawn(self->pickDate(key), u"[FormFill]"_s);
     });
@@ -393,7 +393,7 @@ QWidget* FormFieldsEditor::contextChoiceField(const FormFillField& field) {
   for (const FormFieldOptionView& option : contextOptionsOf(key)) {
     const QString value = option.value;
     QWidget* row = buildFormContextOptionRow(
-        option, chosen, AppLocalizations::of(this),
+        option, chosen, FormsFieldsStrings::of(this),
         [self, key, value] {
           if (self) self->selectContextOption(key, value);
         },

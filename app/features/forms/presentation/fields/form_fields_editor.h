@@ -8,7 +8,7 @@
 //   auto* editor = new FormFieldsEditor(container, fill.fields, fill.fieldOptions, fill.prefillAnswers(),
 //                                       formFileFieldBuilder(container, formId),
 //                                       [uploads](const QString& key) { return uploads->readyIds(key); }, this);
-//   if (std::optional<FormAnswers> answers = editor->collectAnswers(AppLocalizations::of(this))) send(*answers);
+//   if (std::optional<FormAnswers> answers = editor->collectAnswers(FormsFieldsStrings::of(this))) send(*answers);
 //
 // collectAnswers validates every editable field, shows this run's errors under the fields (those of the last
 // run go) and gives the answers keyed by field key in the fields' order — only when no field has an error.

@@ -49,7 +49,7 @@ class FormFieldsEditorTest : public testing::FormFieldsTest {
     return editor_;
   }
   std::optional<FormAnswers> collect() {
-    auto answers = editor_->collectAnswers(AppLocalizations::of(editor_));
+    auto answers = editor_->collectAnswers(FormsFieldsStrings::of(editor_));
     settle();
     return answers;
   }
@@ -528,7 +528,7 @@ TEST_F(FormFieldsEditorTest, AnEditorMadeBeforeItJoinsItsWindowSpeaksTheWindowsL
       },
       u"ru"_s);
   EXPECT_EQ(qobject_cast<KitLabel*>(find(u"form-field-day-value"_s))->text(), u"Не выбрано"_s);
-  EXPECT_FALSE(editor->collectAnswers(AppLocalizations::of(editor)).has_value());
+  EXPECT_FALSE(editor->collectAnswers(FormsFieldsStrings::of(editor)).has_value());
   settle();
   EXPECT_EQ(editor->errorOf(u"day"_s), u"Обязательное поле"_s);
 }

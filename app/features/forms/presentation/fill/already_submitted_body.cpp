@@ -6,8 +6,8 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/features/forms/presentation/hub/forms_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fill_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QPainter>
@@ -67,8 +67,8 @@ AlreadySubmittedBody::AlreadySubmittedBody(AlreadySubmittedArgs args, QWidget* p
   title->setObjectName(u"form-already-submitted-title"_s);
   column->addWidget(title);
   column->addSpacing(8);
-  const QString sent = t.formAlreadySent(formatSubmittedAt(
-      AppLocalizations::of(parent ? parent : this).localeName(), args.submission.submittedAt));
+  const QString sent = t.formAlreadySent(
+      formatSubmittedAt(textsLocaleName(parent ? parent : this), args.submission.submittedAt));
   KitLabel* line = alreadySubmittedText(alreadySubmittedLine(args.title, sent), TextStyles::body, true, this);
   line->setObjectName(u"form-already-submitted-line"_s);
   column->addWidget(line);

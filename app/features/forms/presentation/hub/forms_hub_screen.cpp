@@ -22,9 +22,11 @@
 #include "app/features/forms/presentation/hub/form_submission_status_chip.h"
 #include "app/features/forms/presentation/hub/forms_glyphs.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/church_page_strings.h"
 #include "app/l10n/forms_hub_strings.h"
 #include "app/l10n/forms_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -275,7 +277,7 @@ void FormsHubScreen::showAvailable(const QList<AvailableForm>& forms) {
   const bool fresh = !shownForms_;
   shownForms_ = forms;
   shownSelectedId_ = selected;
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const ChurchPageStrings texts = ChurchPageStrings::of(this);
   QList<FormCardRows::Row> rows;
   rows.reserve(forms.size());
   for (const AvailableForm& form : forms) {
@@ -293,7 +295,7 @@ void FormsHubScreen::showMine(const MyFormSubmissionsState& state) {
   const bool fresh = !shownMine_;
   shownMine_ = state;
   const FormsHubStrings t = FormsHubStrings::of(this);
-  const SkeletonDateFormat dates(u"yMMMd"_s, AppLocalizations::of(this).localeName());
+  const SkeletonDateFormat dates(u"yMMMd"_s, textsLocaleName(this));
   QList<FormCardRows::Row> rows;
   rows.reserve(state.items.size());
   for (const MyFormSubmission& submission : state.items) {

@@ -14,9 +14,8 @@
 #include "app/features/forms/presentation/public_fill/public_form_stage_views.h"
 #include "app/features/membership/application/church_join_coordinator.h"
 #include "app/features/membership/application/join_documents_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fill_strings.h"
-#include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -148,7 +147,7 @@ void PublicFormConsentStep::render() {
       const QString renderPath = d.renderPath;
       item.onTitleTap = [self, renderPath] {
         if (!self) return;
-        const QString language = languageCodeOf(AppLocalizations::of(self).localeName());
+        const QString language = textsLocaleName(self);
         self->scope_.read(deepLinkExternalLinksProvider)
             ->openJoinDocument(legalLangCode(language), renderPath);
       };

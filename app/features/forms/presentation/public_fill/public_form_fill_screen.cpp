@@ -20,12 +20,12 @@
 #include "app/features/forms/presentation/public_fill/public_form_success_view.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/questions/application/question_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fill_strings.h"
 
 #include "foundation/router/router.h"
 
 #include "app/core/theme/halvoren_colors.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -265,7 +265,7 @@ QWidget* PublicFormFillScreen::buildFlow(Stage stage, const std::optional<Public
 QWidget* PublicFormFillScreen::buildGate(const PublicFormView& view) {
   const FormsFillStrings t = FormsFillStrings::of(this);
   const PublicFormGateTexts texts =
-      publicFormGateTexts(t, *view.registration, QLocale(AppLocalizations::of(this).localeName()));
+      publicFormGateTexts(t, *view.registration, QLocale(textsLocaleName(this)));
   auto* stage = new PublicFormStageList(
       scope_.container(), {.slug = slug_, .eventBrief = view.eventBrief, .bannerUrl = view.bannerUrl}, this);
   QWidget* host = stage->columnWidget();

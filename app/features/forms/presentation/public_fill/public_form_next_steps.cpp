@@ -14,6 +14,7 @@
 #include "app/features/forms/presentation/public_fill/public_form_stage_views.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fill_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -124,7 +125,7 @@ void PublicFormNextSteps::render() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   const FormsFillStrings t = FormsFillStrings::of(this);
-  const QLocale locale(AppLocalizations::of(this).localeName());
+  const QLocale locale(textsLocaleName(this));
   const KitPalette palette = kitColors(this);
   const QString slug = args_.slug;
   const auto go = [c](const QString& to) { c->read(appRouterProvider)->go(to); };
@@ -157,7 +158,7 @@ void PublicFormNextSteps::render() {
   if (!others.isEmpty()) {
     column->addSpacing(24);
     column->addWidget(nextSectionLabel(t.publicFormOtherForms(), content_));
-    const AppLocalizations& texts = AppLocalizations::of(this);
+    const ChurchPageStrings texts = ChurchPageStrings::of(this);
     QList<QWidget*> formRows;
     for (const PublicFormCard& card : others) {
       const QString to = AppRoutes::churchFormFillPath(slug, card.id);

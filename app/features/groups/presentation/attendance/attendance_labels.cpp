@@ -1,7 +1,7 @@
 #include "app/features/groups/presentation/attendance/attendance_labels.h"
 
 #include "app/core/theme/theme_lookup.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/texts_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ QString attendanceMarkLabel(const GroupsAttendanceStrings& s, AttendanceMarkStat
   }
 }
 
-QLocale attendanceLocale(const QWidget* widget) { return QLocale(AppLocalizations::of(widget).localeName()); }
+QLocale attendanceLocale(const QWidget* widget) { return QLocale(textsLocaleName(widget)); }
 
 QString attendanceWeekday(QDate date, const QLocale& locale) {
   QString name = locale.toString(date, u"dddd"_s);

@@ -19,7 +19,7 @@ std::optional<QString> nonEmpty(const std::optional<QString>& text) {
 
 }  // namespace
 
-std::optional<QString> groupPublicDistanceLabel(const api::GroupPublicCard& card, const AppLocalizations& t) {
+std::optional<QString> groupPublicDistanceLabel(const api::GroupPublicCard& card, const GroupsMapStrings& t) {
   if (!card.distanceKm || !std::isfinite(*card.distanceKm)) return std::nullopt;
   // Always a point: the distance reads the same in every language.
   return GroupsMapStrings(t).groupsMapDistanceKm(QString::number(*card.distanceKm, 'f', 1));
@@ -35,7 +35,7 @@ std::optional<QString> groupScheduleLabel(std::optional<qint64> dayOfWeek,
   return day;
 }
 
-std::optional<QString> groupPublicScheduleLabel(const api::GroupPublicCard& card, const AppLocalizations& t) {
+std::optional<QString> groupPublicScheduleLabel(const api::GroupPublicCard& card, const GroupsStrings& t) {
   return groupScheduleLabel(card.dayOfWeek, card.meetingTime, GroupsStrings(t));
 }
 
@@ -44,7 +44,7 @@ std::optional<QString> groupPublicMetroLabel(const api::GroupPublicCard& card) {
   return nonEmpty(card.nearestMetro);
 }
 
-std::optional<QString> groupPublicLeadersLabel(const api::GroupPublicCard& card, const AppLocalizations& t) {
+std::optional<QString> groupPublicLeadersLabel(const api::GroupPublicCard& card, const GroupsMapStrings& t) {
   const std::optional<QString> names = groupPublicLeaderNames(card);
   if (!names) return std::nullopt;
   return GroupsMapStrings(t).groupsMapLeaders(*names);

@@ -14,7 +14,9 @@
 #include "app/features/groups/presentation/detail/group_fact_row.h"
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/groups_map_strings.h"
 #include "app/l10n/groups_showcase_strings.h"
+#include "app/l10n/groups_strings.h"
 
 #include "halvoren_api/model/groups_models.h"
 
@@ -89,11 +91,10 @@ GroupPublicDetailBody::GroupPublicDetailBody(foundation::ProviderContainer& cont
 }
 
 GroupPublicFacts groupPublicFacts(const api::GroupPublicCard& card, const QWidget* context) {
-  const AppLocalizations& t = AppLocalizations::of(context);
-  return {.distance = groupPublicDistanceLabel(card, t),
+  return {.distance = groupPublicDistanceLabel(card, GroupsMapStrings::of(context)),
           .leaders = groupPublicLeaderNames(card),
           .metro = groupPublicMetroLabel(card),
-          .schedule = groupPublicScheduleLabel(card, t)};
+          .schedule = groupPublicScheduleLabel(card, GroupsStrings::of(context))};
 }
 
 GroupPublicDetailScreen::GroupPublicDetailScreen(foundation::ProviderContainer& container,

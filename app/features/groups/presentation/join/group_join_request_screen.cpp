@@ -29,10 +29,9 @@
 #include "app/features/groups/presentation/chats/group_chat_opener.h"
 #include "app/features/groups/presentation/chats/group_public_leader_names.h"
 #include "app/features/membership/application/join_documents_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_chats_strings.h"
 #include "app/l10n/groups_join_strings.h"
-#include "app/l10n/locale_resolution.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
@@ -201,7 +200,7 @@ void GroupJoinRequestScreen::showPanel(GroupJoinPanel panel, std::optional<qint6
 }
 
 void GroupJoinRequestScreen::openDocument(const QString& renderPath) {
-  const QString language = languageCodeOf(AppLocalizations::of(this).localeName());
+  const QString language = textsLocaleName(this);
   if (auto links = scope_.read(deepLinkExternalLinksProvider))
     links->openJoinDocument(legalLangCode(language), renderPath);
 }

@@ -91,28 +91,36 @@ QWidget* buildLine(const GroupMapSheetLine& line, QWidget* parent) {
 
 }  // namespace
 
-QList<GroupMapSheetLine> groupMapSheetLines(const api::GroupPublicCard& card, const AppLocalizations& t) {
+GroupMapSheetTexts::GroupMapSheetTexts(const AppLocalizations& catalogue)
+    : map(catalogue), groups(catalogue) {}
+
+GroupMapSheetTexts GroupMapSheetTexts::of(const QWidget* widget) {
+  return {GroupsMapStrings::of(widget), GroupsStrings::of(widget)};
+}
+
+QList<GroupMapSheetLine> groupMapSheetLines(const api::GroupPublicCard& card, const GroupMapSheetTexts& t) {
   QList<GroupMapSheetLine> lines;
-  if (auto distance = groupPublicDistanceLabel(card, t))
+  if (auto distance = groupPublicDistanceLabel(card, t.map))
     lines.append({GroupMapSheetLineKind::distance, *distance});
   if (card.address && !card.address->isEmpty()) lines.append({GroupMapSheetLineKind::address, *card.address});
-  if (auto schedule = groupPublicScheduleLabel(card, t))
+  if (auto schedule = groupPublicScheduleLabel(card, t.groups))
     lines.append({GroupMapSheetLineKind::schedule, *schedule});
   if (auto metro = groupPublicMetroLabel(card))
-    lines.append({GroupMapSheetLineKind::metro, GroupsMapStrings(t).groupsMapMetro(*metro)});
-  if (auto leaders = groupPublicLeadersLabel(card, t))
+    lines.append({GroupMapSheetLineKind::metro, t.map.groupsMapMetro(*metro)});
+  if (auto leaders = groupPublicLeadersLabel(card, t.map))
     lines.append({GroupMapSheetLineKind::leaders, *leaders});
   return lines;
 }
 
 QWidget* buildGroupMapSheetBody(const api::GroupPublicCard& card, bool isMine,
-                                std::function<void()> onDetails, const AppLocalizations& t, QWidget* parent) {
+                                std::function<void()> onDetails, const GroupMapSheetTexts& t,
+                                QWidget* parent) {
   auto* body = new QWidget(parent);
   body->setObjectName(u"group-map-sheet-"_s + QString::number(card.id));
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(16, 0, 16, 16);
   column->setSpacing(kLineGap);
-  const GroupsMapStrings s(t);
+  const GroupsMapStrings& s = t.map;
   if (isMine) {
     auto* mine = new KitLabel(
         s.groupsMapYouAreMember(), TextStyles::footnote, [](const QWidget* w) { return colors(w).accent; },
@@ -133,7 +141,7 @@ void showGroupMapSheet(QWidget* context, const api::GroupPublicCard& card, bool 
                        std::function<void()> onDetails) {
   if (!context) return;
   // The sheet is not inside the window yet while its content is built: the texts are the context's.
-  const AppLocalizations* t = &AppLocalizations::of(context);
+  const GroupMapSheetTexts t = GroupMapSheetTexts::of(context);
   const auto content = [card, isMine, t](QWidget* sheet) -> QWidget* {
     auto inside = std::make_shared<QPointer<QWidget>>();
     QWidget* body = buildGroupMapSheetBody(
@@ -141,7 +149,7 @@ void showGroupMapSheet(QWidget* context, const api::GroupPublicCard& card, bool 
         [inside] {
           if (*inside) closeHalvorenSheet(inside->data(), true);
         },
-        *t, sheet);
+        t, sheet);
     *inside = body;
     return body;
   };

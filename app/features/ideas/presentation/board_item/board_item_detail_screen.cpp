@@ -20,10 +20,10 @@
 #include "app/features/ideas/presentation/widgets/idea_status_chip.h"
 #include "app/features/ideas/presentation/widgets/idea_vote_failure.h"
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_board_strings.h"
 #include "app/l10n/ideas_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/async_notifier_provider.h"
@@ -330,7 +330,7 @@ void BoardItemDetailScreen::render() {
   KitLabel* title = textLabel(card->title, TextStyle{24, QFont::Bold}, false, page.column);
   title->setObjectName(u"board-detail-title"_s);
   page.layout->addWidget(title);
-  const QString date = SkeletonDateFormat(u"yMMMMd"_s, AppLocalizations::of(this).localeName())
+  const QString date = SkeletonDateFormat(u"yMMMMd"_s, textsLocaleName(this))
                            .format(card->publishedAt.toLocal().toQDateTime());
   KitLabel* published = textLabel(t.ideasBoardPublished(date), TextStyles::footnote, true, page.column);
   published->setObjectName(u"board-detail-published"_s);

@@ -13,6 +13,7 @@
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_board_strings.h"
+#include "app/l10n/ideas_data_strings.h"
 
 #include "foundation/di/consumer_scope.h"
 
@@ -91,7 +92,7 @@ IdeaFoldersBar::IdeaFoldersBar(std::function<void(BoardFolder)> onSelect, QWidge
 }
 
 void IdeaFoldersBar::setState(BoardFolder selected, std::optional<BoardCounts> counts) {
-  const AppLocalizations& t = AppLocalizations::of(this);
+  const IdeasDataStrings t = IdeasDataStrings::of(this);
   for (IdeaFolderTab* tab : tabs_) {
     std::optional<qint64> count;
     if (counts) {
@@ -139,7 +140,7 @@ BoardScopeButton::BoardScopeButton(std::function<void()> onTap, QWidget* parent)
 }
 
 void BoardScopeButton::setScope(BoardScope scope) {
-  label_ = boardScopeLabel(scope, AppLocalizations::of(this));
+  label_ = boardScopeLabel(scope, IdeasDataStrings::of(this));
   setAccessibleName(label_);
   updateGeometry();
   update();
@@ -224,7 +225,7 @@ class IdeaFilterSheetBody : public QWidget {
       : QWidget(parent), scope_(container, this) {
     setObjectName(u"ideas-filter-sheet"_s);
     const IdeasBoardStrings t = IdeasBoardStrings::of(parent);
-    const AppLocalizations& all = AppLocalizations::of(parent);
+    const IdeasDataStrings all = IdeasDataStrings::of(parent);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 4, 16, 16);
     column->setSpacing(0);

@@ -28,9 +28,9 @@
 #include "app/features/ideas/presentation/hub/ideas_hub_rules.h"
 #include "app/features/ideas/presentation/widgets/idea_vote_failure.h"
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_board_strings.h"
 #include "app/l10n/ideas_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -374,7 +374,7 @@ void IdeasHubScreen::showCentred(const QString& key, bool spinner, const QString
 
 void IdeasHubScreen::showBoardList(const QList<BoardItem>& cards, bool more) {
   const IdeasBoardStrings t = IdeasBoardStrings::of(this);
-  const QString locale = AppLocalizations::of(this).localeName();
+  const QString locale = textsLocaleName(this);
   QList<IdeasHubRows::Row> rows;
   QList<qint64> ids;
   rows.reserve(cards.size());
@@ -396,7 +396,7 @@ void IdeasHubScreen::showBoardList(const QList<BoardItem>& cards, bool more) {
 void IdeasHubScreen::showMineList(const QList<Idea>& ideas, bool more) {
   const IdeasBoardStrings t = IdeasBoardStrings::of(this);
   const IdeasStrings counts = IdeasStrings::of(this);
-  const QString locale = AppLocalizations::of(this).localeName();
+  const QString locale = textsLocaleName(this);
   QList<IdeasHubRows::Row> rows;
   QList<qint64> ids;
   rows.reserve(ideas.size());

@@ -17,9 +17,9 @@
 #include "app/features/ideas/presentation/widgets/idea_attachments_view.h"
 #include "app/features/ideas/presentation/widgets/idea_status_chip.h"
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_board_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/async_notifier_provider.h"
@@ -167,7 +167,7 @@ void IdeaDetailScreen::showIdea(const Idea& idea) {
   KitLabel* title = wrapped(idea.title, TextStyle{24, QFont::Bold}, false, page.column);
   title->setObjectName(u"idea-detail-title"_s);
   page.layout->addWidget(title);
-  const QString locale = AppLocalizations::of(this).localeName();
+  const QString locale = textsLocaleName(this);
   const QDateTime local = idea.createdAt.toLocal().toQDateTime();
   const QString when = SkeletonDateFormat(u"yMMMd"_s, locale).format(local) + u", "_s +
                        SkeletonDateFormat(u"Hm"_s, locale).format(local);

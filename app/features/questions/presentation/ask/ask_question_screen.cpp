@@ -31,10 +31,9 @@
 #include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/domain/ask_question_exception.h"
 #include "app/features/questions/presentation/ask/ask_question_rules.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/errors_strings.h"
-#include "app/l10n/locale_resolution.h"
 #include "app/l10n/questions_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
@@ -362,7 +361,7 @@ void AskQuestionScreen::renderError() {
 }
 
 void AskQuestionScreen::openDocument(const QString& renderPath) {
-  const QString language = languageCodeOf(AppLocalizations::of(this).localeName());
+  const QString language = textsLocaleName(this);
   if (auto links = scope_.read(deepLinkExternalLinksProvider))
     links->openJoinDocument(legalLangCode(language), renderPath);
 }

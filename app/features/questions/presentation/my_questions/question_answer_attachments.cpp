@@ -12,8 +12,8 @@
 #include "app/core/ui/media/picture_painting.h"
 #include "app/features/questions/presentation/my_questions/question_ink.h"
 #include "app/features/questions/presentation/my_questions/question_media.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/questions_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 
@@ -207,9 +207,10 @@ QWidget* QuestionAnswerAttachments::buildFileRow(const QuestionAttachment& a) {
       [](const QWidget* w) { return colors(w).textPrimary; }, row);
   name->setMaxLines(1);
   texts->addWidget(name);
-  QString meta = a.size > 0 ? QLocale(AppLocalizations::of(this).localeName())
-                                  .formattedDataSize(a.size, 1, QLocale::DataSizeTraditionalFormat)
-                            : QString();
+  QString meta =
+      a.size > 0
+          ? QLocale(textsLocaleName(this)).formattedDataSize(a.size, 1, QLocale::DataSizeTraditionalFormat)
+          : QString();
   if (a.contentType && !a.contentType->isEmpty())
     meta += (meta.isEmpty() ? QString() : u" · "_s) + *a.contentType;
   texts->addWidget(new KitLabel(meta, TextStyles::footnote, questionSecondaryInk, row));

@@ -2,8 +2,8 @@
 
 #include "app/core/config/config_providers.h"
 #include "app/core/utils/storage_file_extension.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/skeleton_date_format.h"
+#include "app/l10n/texts_locale.h"
 
 namespace halvoren {
 
@@ -31,7 +31,7 @@ QString questionAttachmentFileName(const QuestionAttachment& attachment) {
 }
 
 QString questionTimestampLabel(const QWidget* context, const foundation::DateTime& time) {
-  const QString locale = AppLocalizations::of(context).localeName();
+  const QString locale = textsLocaleName(context);
   const QDateTime wall = time.toLocal().toQDateTime();
   return SkeletonDateFormat(u"MMMd"_s, locale).format(wall.date()) + u", "_s +
          SkeletonDateFormat(u"Hm"_s, locale).format(wall);

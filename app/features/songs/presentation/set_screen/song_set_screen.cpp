@@ -26,9 +26,9 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/songs_sets_strings.h"
 #include "app/l10n/songs_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
@@ -239,8 +239,8 @@ void SongSetScreen::rebuildTopBar() {
   const std::optional<SongSet> set = shownSet();
   AuthTopBar* top = bar_->topBar();
   headerTitle_ = set ? set->title : s.songSetScreenTitle();
-  headerSubtitle_ = set ? std::optional<QString>(songSetHeaderSubtitle(
-                              SongsStrings::of(this), QLocale(AppLocalizations::of(this).localeName()), *set))
+  headerSubtitle_ = set ? std::optional<QString>(songSetHeaderSubtitle(SongsStrings::of(this),
+                                                                       QLocale(textsLocaleName(this)), *set))
                         : std::nullopt;
   top->setTitle(headerTitle_);
   top->setSubtitle(headerSubtitle_);

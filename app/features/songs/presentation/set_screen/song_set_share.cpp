@@ -3,8 +3,8 @@
 #include "app/features/songs/presentation/set_screen/song_set_screen_rules.h"
 
 #include "app/core/deeplink/halvoren_link.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/songs_sets_strings.h"
+#include "app/l10n/texts_locale.h"
 
 namespace halvoren {
 
@@ -19,7 +19,7 @@ QCoro::Task<> shareSongSetToChat(foundation::ProviderContainer& container, QPoin
   const SongSetChatSharer sharer = container.read(songSetChatSharerProvider);
   if (!sharer || !context) co_return;
   const SongsSetsStrings strings = SongsSetsStrings::of(context);
-  const QLocale locale(AppLocalizations::of(context).localeName());
+  const QLocale locale(textsLocaleName(context));
   const QString message = songSetShareMessage(songSetShareHeading(strings, locale, set),
                                               buildSongSetShareUrl(workspaceSlug, set.id));
   co_await sharer(&container, context, strings.songSetShareTargetTitle(), message);

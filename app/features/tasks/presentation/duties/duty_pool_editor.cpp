@@ -117,7 +117,7 @@ void DutyPoolEditor::setPool(const QList<qint64>& pool, const QHash<qint64, Pick
     row->deleteLater();
   }
   rows_.clear();
-  const AppLocalizations& l10n = AppLocalizations::of(this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   for (int i = 0; i < pool.size(); ++i) {
     const qint64 id = pool[i];
     const QString name = dutyPersonName(l10n, people, id);

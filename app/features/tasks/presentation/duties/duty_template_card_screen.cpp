@@ -29,6 +29,7 @@
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -74,7 +75,7 @@ class NoServerCircle : public QWidget {
   }
 };
 
-HalvorenAvatar* personAvatar(const AppLocalizations& l10n, const QHash<qint64, PickerPerson>& people,
+HalvorenAvatar* personAvatar(const TasksDutiesStrings& l10n, const QHash<qint64, PickerPerson>& people,
                              qint64 userId, double size, QWidget* parent) {
   auto* avatar = new HalvorenAvatar(dutyPersonName(l10n, people, userId), userId, size, parent);
   if (const auto it = people.constFind(userId); it != people.cend()) avatar->setAvatarUrl(it->avatarUrl);
@@ -196,10 +197,10 @@ void DutyTemplateCardScreen::renderBody() {
   column_->addWidget(scheduleCard(d));
   column_->addWidget(actions(d));
   if (d.lastRunAt) {
-    const AppLocalizations& l10n = AppLocalizations::of(this);
-    auto* last = new KitLabel(
-        TasksDutiesStrings(l10n).dutyLastRun(dutyOccurrenceLabel(l10n.localeName(), d.lastRunAt->toLocal())),
-        TextStyles::footnote, taskLabelTertiary, content_);
+    const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
+    auto* last = new KitLabel(TasksDutiesStrings(l10n).dutyLastRun(
+                                  dutyOccurrenceLabel(textsLocaleName(this), d.lastRunAt->toLocal())),
+                              TextStyles::footnote, taskLabelTertiary, content_);
     last->setObjectName(u"duty-last-run"_s);
     last->setAlignment(Qt::AlignCenter);
     column_->addWidget(last);
@@ -208,7 +209,7 @@ void DutyTemplateCardScreen::renderBody() {
 }
 
 QWidget* DutyTemplateCardScreen::header(const DutyTemplate& d) {
-  const AppLocalizations& l10n = AppLocalizations::of(this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   const TasksDutiesStrings s(l10n);
   auto* box = new QWidget(content_);
   auto* layout = new QVBoxLayout(box);
@@ -235,7 +236,7 @@ QWidget* DutyTemplateCardScreen::header(const DutyTemplate& d) {
 }
 
 QWidget* DutyTemplateCardScreen::nextServerCard(const DutyTemplate& d) {
-  const AppLocalizations& l10n = AppLocalizations::of(this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   const TasksDutiesStrings s(l10n);
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
@@ -257,7 +258,7 @@ QWidget* DutyTemplateCardScreen::nextServerCard(const DutyTemplate& d) {
   name->setObjectName(u"duty-next-server"_s);
   textsLayout->addWidget(name);
   if (d.active && d.nextRunAt) {
-    auto* when = new KitLabel(dutyNextRunLabel(l10n.localeName(), d.nextRunAt), TextStyles::footnote,
+    auto* when = new KitLabel(dutyNextRunLabel(textsLocaleName(this), d.nextRunAt), TextStyles::footnote,
                               taskLabelSecondary, texts);
     when->setObjectName(u"duty-next-run"_s);
     textsLayout->addWidget(when);
@@ -267,7 +268,7 @@ QWidget* DutyTemplateCardScreen::nextServerCard(const DutyTemplate& d) {
 }
 
 QWidget* DutyTemplateCardScreen::queueCard(const DutyTemplate& d) {
-  const AppLocalizations& l10n = AppLocalizations::of(this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   const TasksDutiesStrings s(l10n);
   QList<QWidget*> rows;
   const QList<qint64> queue = d.queueFromNext();
@@ -301,7 +302,7 @@ QWidget* DutyTemplateCardScreen::queueCard(const DutyTemplate& d) {
 }
 
 QWidget* DutyTemplateCardScreen::scheduleCard(const DutyTemplate& d) {
-  const AppLocalizations& l10n = AppLocalizations::of(this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   const TasksDutiesStrings s(l10n);
   QList<QWidget*> rows;
   if (!d.active || !d.nextRunAt) {
@@ -311,7 +312,7 @@ QWidget* DutyTemplateCardScreen::scheduleCard(const DutyTemplate& d) {
     rows.append(padded(note, QMargins(16, 14, 16, 14), nullptr));
   } else {
     for (const foundation::DateTime& date : d.upcomingDates(now())) {
-      auto* line = new TaskCardLine(DutyGlyphs::calendar, dutyOccurrenceLabel(l10n.localeName(), date),
+      auto* line = new TaskCardLine(DutyGlyphs::calendar, dutyOccurrenceLabel(textsLocaleName(this), date),
                                     taskLabelSecondary);
       line->setTextStyle(TextStyles::body, taskLabelPrimary);
       line->setObjectName(u"duty-upcoming-date"_s);
@@ -394,7 +395,7 @@ QCoro::Task<> DutyTemplateCardScreen::runRunNow(QPointer<DutyTemplateCardScreen>
   }
   if (!self) co_return;
   if (failure) {
-    showAppToast(self, dutyFailureText(AppLocalizations::of(self), failure), {.kind = FeedbackKind::error});
+    showAppToast(self, dutyFailureText(TasksDutiesStrings::of(self), failure), {.kind = FeedbackKind::error});
     co_return;
   }
   const TasksDutiesStrings s = TasksDutiesStrings::of(self);
@@ -418,7 +419,7 @@ QCoro::Task<> DutyTemplateCardScreen::runToggle(QPointer<DutyTemplateCardScreen>
     failure = std::current_exception();
   }
   if (self && failure)
-    showAppToast(self, dutyFailureText(AppLocalizations::of(self), failure), {.kind = FeedbackKind::error});
+    showAppToast(self, dutyFailureText(TasksDutiesStrings::of(self), failure), {.kind = FeedbackKind::error});
 }
 
 QCoro::Task<> DutyTemplateCardScreen::runDelete(QPointer<DutyTemplateCardScreen> self) {
@@ -453,7 +454,7 @@ QCoro::Task<> DutyTemplateCardScreen::runDelete(QPointer<DutyTemplateCardScreen>
   }
   if (!self) co_return;
   if (failure) {
-    showAppToast(self, dutyFailureText(AppLocalizations::of(self), failure), {.kind = FeedbackKind::error});
+    showAppToast(self, dutyFailureText(TasksDutiesStrings::of(self), failure), {.kind = FeedbackKind::error});
     co_return;
   }
   showAppToast(self, s.dutyDeleted());

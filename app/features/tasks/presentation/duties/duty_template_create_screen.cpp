@@ -290,7 +290,7 @@ bool DutyTemplateCreateScreen::canSubmit() const {
 
 void DutyTemplateCreateScreen::render() {
   if (!body_) return;
-  const AppLocalizations& l10n = AppLocalizations::of(this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   const TasksDutiesStrings s(l10n);
   summary_->setText(dutyRecurrenceSummary(l10n, recurrence_));
   QPointer<DutyTemplateCreateScreen> self(this);
@@ -377,7 +377,7 @@ QCoro::Task<> DutyTemplateCreateScreen::runSubmit(QPointer<DutyTemplateCreateScr
   if (!self) co_return;
   const TasksDutiesStrings s = TasksDutiesStrings::of(self);
   if (failure) {
-    showAppToast(self, dutyFailureText(AppLocalizations::of(self), failure), {.kind = FeedbackKind::error});
+    showAppToast(self, dutyFailureText(TasksDutiesStrings::of(self), failure), {.kind = FeedbackKind::error});
     self->submitting_ = false;
     self->render();
     co_return;

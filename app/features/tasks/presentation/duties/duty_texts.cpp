@@ -43,7 +43,7 @@ QString dutyWeekdayShort(const QString& localeName, qint64 weekday) {
   return dutyFormatter(u"E"_s, localeName).format(QDate(2024, 1, day));
 }
 
-QString dutyRecurrenceSummary(const AppLocalizations& localizations, const DutyRecurrence& recurrence) {
+QString dutyRecurrenceSummary(const TasksDutiesStrings& localizations, const DutyRecurrence& recurrence) {
   const TasksDutiesStrings s(localizations);
   const QString& time = recurrence.atTime;
   if (recurrence.preset == u"DAILY"_s) return s.dutySummaryDaily(time);
@@ -61,7 +61,7 @@ QString dutyRecurrenceSummary(const AppLocalizations& localizations, const DutyR
   return time;
 }
 
-QString dutyPersonName(const AppLocalizations& localizations, const QHash<qint64, PickerPerson>& people,
+QString dutyPersonName(const TasksDutiesStrings& localizations, const QHash<qint64, PickerPerson>& people,
                        qint64 userId) {
   const auto it = people.constFind(userId);
   if (it != people.cend() && !it->name.isEmpty()) return it->name;

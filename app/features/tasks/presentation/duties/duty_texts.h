@@ -2,15 +2,16 @@
 // an optional next run ("—" for none), the one-line summary of a schedule ("Weekly: Mon, Sun, 09:00"), the
 // short name of a weekday number, and the name of a person by user id ("Member #12" when unknown).
 //
-//   const AppLocalizations& l10n = AppLocalizations::of(this);
-//   label->setText(dutyRecurrenceSummary(l10n, duty.recurrence));
-//   next->setText(dutyNextRunLabel(l10n.localeName(), duty.nextRunAt));   // converted to local time
+//   const TasksDutiesStrings s = TasksDutiesStrings::of(this);
+//   label->setText(dutyRecurrenceSummary(s, duty.recurrence));
+//   next->setText(dutyNextRunLabel(s.localeName(), duty.nextRunAt));   // converted to local time
 //
 // Pure functions of their arguments (the formatters are cached per language); UI thread only.
 #pragma once
 
 #include "app/core/people/picker_person.h"
 #include "app/features/tasks/domain/duty_recurrence.h"
+#include "app/l10n/tasks_duties_strings.h"
 
 #include "foundation/time/date_time.h"
 
@@ -30,9 +31,9 @@ QString dutyNextRunLabel(const QString& localeName, const std::optional<foundati
 // The abbreviated weekday of 1 (Monday) … 7 (Sunday); numbers outside are clamped into that range.
 QString dutyWeekdayShort(const QString& localeName, qint64 weekday);
 // One line per preset; an unknown preset gives the time text alone.
-QString dutyRecurrenceSummary(const AppLocalizations& localizations, const DutyRecurrence& recurrence);
+QString dutyRecurrenceSummary(const TasksDutiesStrings& localizations, const DutyRecurrence& recurrence);
 // The display name of `userId` among `people`, else "Member #" and the id.
-QString dutyPersonName(const AppLocalizations& localizations, const QHash<qint64, PickerPerson>& people,
+QString dutyPersonName(const TasksDutiesStrings& localizations, const QHash<qint64, PickerPerson>& people,
                        qint64 userId);
 
 }  // namespace halvoren

@@ -68,14 +68,14 @@ class DutyChevron : public QWidget {
 
 }  // namespace
 
-QString dutyNextServerName(const AppLocalizations& localizations, const DutyTemplate& duty,
+QString dutyNextServerName(const TasksDutiesStrings& localizations, const DutyTemplate& duty,
                            const QHash<qint64, PickerPerson>& people) {
   const std::optional<qint64> next = duty.nextServerUserId();
   if (!next) return TasksDutiesStrings(localizations).dutyNoOneAssigned();
   return dutyPersonName(localizations, people, *next);
 }
 
-QString dutyStatusLine(const AppLocalizations& localizations, const DutyTemplate& duty,
+QString dutyStatusLine(const TasksDutiesStrings& localizations, const DutyTemplate& duty,
                        const QHash<qint64, PickerPerson>& people) {
   const TasksDutiesStrings s(localizations);
   if (!duty.active || !duty.nextRunAt) return s.dutyPaused();
@@ -91,7 +91,7 @@ DutyTile::DutyTile(const DutyTemplate& duty, const QHash<qint64, PickerPerson>& 
                    std::function<void()> onTap, QWidget* parent)
     : TapTarget(parent) {
   setObjectName(u"duty-tile-"_s + QString::number(duty.id));
-  const AppLocalizations& l10n = AppLocalizations::of(parent ? parent : this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(parent ? parent : this);
   status_ = dutyStatusLine(l10n, duty, people);
   showsAvatar_ = dutyTileShowsAvatar(duty);
   auto* layout = new QHBoxLayout(this);

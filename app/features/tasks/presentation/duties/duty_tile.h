@@ -11,6 +11,7 @@
 #include "app/core/people/picker_person.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/tasks/domain/duty_template.h"
+#include "app/l10n/tasks_duties_strings.h"
 
 #include <QtCore/QHash>
 
@@ -18,14 +19,12 @@
 
 namespace halvoren {
 
-class AppLocalizations;
-
 // "Paused" for a paused rotation or one with no next run; else "Next: " + the next server's name (or
 // "No one assigned"), " · " and the next run.
-QString dutyStatusLine(const AppLocalizations& localizations, const DutyTemplate& duty,
+QString dutyStatusLine(const TasksDutiesStrings& localizations, const DutyTemplate& duty,
                        const QHash<qint64, PickerPerson>& people);
 // The name of whoever serves next, or "No one assigned".
-QString dutyNextServerName(const AppLocalizations& localizations, const DutyTemplate& duty,
+QString dutyNextServerName(const TasksDutiesStrings& localizations, const DutyTemplate& duty,
                            const QHash<qint64, PickerPerson>& people);
 // The row ends in the next server's avatar: someone serves next, the rotation is active and has a next run.
 bool dutyTileShowsAvatar(const DutyTemplate& duty);

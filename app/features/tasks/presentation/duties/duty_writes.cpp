@@ -56,7 +56,7 @@ std::shared_ptr<DutyWrites> buildDutyWrites(foundation::Ref& ref) {
   return controllerDutyWrites(ref.watch(dutyTemplatesControllerProvider));
 }
 
-QString dutyFailureText(const AppLocalizations& localizations, std::exception_ptr error) {
+QString dutyFailureText(const TasksDutiesStrings& localizations, std::exception_ptr error) {
   try {
     if (error) std::rethrow_exception(error);
   } catch (const TasksException& e) {

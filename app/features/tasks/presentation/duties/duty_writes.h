@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/features/tasks/application/duty_templates_controller.h"
+#include "app/l10n/tasks_duties_strings.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
@@ -22,8 +23,6 @@
 #include <optional>
 
 namespace halvoren {
-
-class AppLocalizations;
 
 class DutyWrites {
  public:
@@ -46,6 +45,6 @@ std::shared_ptr<DutyWrites> buildDutyWrites(foundation::Ref& ref);
 extern const foundation::Provider<std::shared_ptr<DutyWrites>> dutyWritesProvider;
 
 // The message of a TasksException that carries one, else "Couldn't complete the action".
-QString dutyFailureText(const AppLocalizations& localizations, std::exception_ptr error);
+QString dutyFailureText(const TasksDutiesStrings& localizations, std::exception_ptr error);
 
 }  // namespace halvoren

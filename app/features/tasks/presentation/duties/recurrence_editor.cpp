@@ -13,6 +13,7 @@
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -50,7 +51,7 @@ void retire(QWidget* widget) {
 
 }  // namespace
 
-QString dutyPresetLabel(const AppLocalizations& localizations, const QString& preset) {
+QString dutyPresetLabel(const TasksDutiesStrings& localizations, const QString& preset) {
   const TasksDutiesStrings s(localizations);
   if (preset == u"DAILY"_s) return s.dutyPresetDaily();
   if (preset == u"WEEKLY"_s) return s.dutyPresetWeekly();
@@ -66,7 +67,7 @@ RecurrenceEditor::RecurrenceEditor(DutyRecurrence value, std::function<void(Duty
       onChanged_(std::move(onChanged)),
       timePicker_(kitTimePicker) {
   setObjectName(u"duty-recurrence-editor"_s);
-  const AppLocalizations& l10n = AppLocalizations::of(parent ? parent : this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(parent ? parent : this);
   const TasksDutiesStrings s(l10n);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 12, 0, 0);
@@ -117,7 +118,7 @@ void RecurrenceEditor::report(DutyRecurrence next) {
 
 void RecurrenceEditor::rebuildPresetControls() {
   for (QWidget* child : controlsHolder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) retire(child);
-  const AppLocalizations& l10n = AppLocalizations::of(this);
+  const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   const TasksDutiesStrings s(l10n);
   QWidget* control = nullptr;
   if (value_.preset == u"WEEKLY"_s) {
@@ -127,7 +128,7 @@ void RecurrenceEditor::rebuildPresetControls() {
     QList<ChoicePill> days;
     QSet<QString> selected;
     for (int day = 1; day <= 7; ++day) {
-      days.append({QString::number(day), dutyWeekdayShort(l10n.localeName(), day),
+      days.append({QString::number(day), dutyWeekdayShort(textsLocaleName(this), day),
                    u"duty-weekday-"_s + QString::number(day)});
       if (value_.byWeekday.contains(day)) selected.insert(QString::number(day));
     }

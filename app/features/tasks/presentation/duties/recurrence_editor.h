@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/tasks/domain/duty_recurrence.h"
+#include "app/l10n/tasks_duties_strings.h"
 
 #include "foundation/async/task.h"
 #include "foundation/time/date_time.h"
@@ -25,12 +26,11 @@ class QVBoxLayout;
 
 namespace halvoren {
 
-class AppLocalizations;
 class HalvorenFormRow;
 class HalvorenChoicePills;
 
 // The label of a preset pill; any other text is returned as it is.
-QString dutyPresetLabel(const AppLocalizations& localizations, const QString& preset);
+QString dutyPresetLabel(const TasksDutiesStrings& localizations, const QString& preset);
 
 class RecurrenceEditor : public QWidget {
   Q_OBJECT

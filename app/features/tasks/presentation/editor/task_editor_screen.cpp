@@ -27,9 +27,9 @@
 #include "app/features/tasks/presentation/task_due_label.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_editor_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -61,7 +61,7 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
       scope_(container, this),
       taskId_(taskId),
       draft_(taskId ? std::nullopt : std::move(draft)),
-      localeName_(AppLocalizations::of(this).localeName()) {
+      localeName_(textsLocaleName(this)) {
   setObjectName(u"task-editor"_s);
   if (!isEditMode()) {
     if (draft_) form_ = TaskEditorForm::fromDraft(*draft_);

@@ -8,9 +8,9 @@
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_due_label.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_screens_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -80,8 +80,7 @@ void KanbanCard::setFaded(bool faded) {
 }
 
 std::optional<QString> KanbanCard::dueLabel() const {
-  return taskDueLabel(TasksScreensStrings::of(this), AppLocalizations::of(this).localeName(),
-                      data_.task.dueAt, now_);
+  return taskDueLabel(TasksScreensStrings::of(this), textsLocaleName(this), data_.task.dueAt, now_);
 }
 
 bool KanbanCard::isOverdue() const { return data_.task.isOverdue(now_); }

@@ -21,9 +21,9 @@
 #include "app/features/tasks/presentation/projects/project_writes.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -184,7 +184,7 @@ QString ProjectCreateScreen::membersLabel() const {
 
 void ProjectCreateScreen::sync() {
   const TasksProjectsStrings s = TasksProjectsStrings::of(this);
-  const QString localeName = AppLocalizations::of(this).localeName();
+  const QString localeName = textsLocaleName(this);
   // A row makes a new value view on every setValue: only a changed value is set.
   const auto show = [](HalvorenFormRow* row, const QString& value) {
     if (row->property("shownValue").toString() == value) return;

@@ -9,9 +9,9 @@
 #include "app/features/tasks/presentation/projects/project_people_labels.h"
 #include "app/features/tasks/presentation/projects/project_progress_texts.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_strings.h"
+#include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -150,9 +150,9 @@ void ProjectOverviewTab::setOverview(const ProjectOverview& overview,
   if (overview.project.startsOn || overview.project.dueOn) {
     auto* datesCard = new OverviewCard(content_);
     datesCard->setObjectName(u"project-dates-card"_s);
-    auto* dates = new KitLabel(projectDateRange(s, AppLocalizations::of(this).localeName(),
-                                                overview.project.startsOn, overview.project.dueOn),
-                               TextStyles::callout, taskLabelPrimary);
+    auto* dates = new KitLabel(
+        projectDateRange(s, textsLocaleName(this), overview.project.startsOn, overview.project.dueOn),
+        TextStyles::callout, taskLabelPrimary);
     dates->setObjectName(u"project-dates-value"_s);
     dates->setMaxLines(2);  // a Russian range does not fit one line of a phone
     datesCard->column()->addWidget(metaRow(s.tasksProjectDates(), dates, datesCard));

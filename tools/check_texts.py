@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Fails when a text is read other than through its topic's accessor.
+
+Run by the tests (ctest case `check_texts`) on the whole tree; by hand:
+    python3 tools/check_texts.py [--root <repository root>]
+Each fault is printed as `path:line: message` and the exit status is 1 when there is any.
+
+A text lives in one file app/l10n/strings/<topic>.toml (a feature's or an area's; the kit's own controls in
+kit.toml), and is read with that file's accessor, `<Topic>Strings::of(widget).<key>()` from
+app/l10n/<topic>_strings.h. The whole catalogue's `AppLocalizations::of(widget)` would do as well, but a file
+that reads it includes every key of every topic and is compiled again whenever any text is added; a second
+mechanism beside the catalogue (`kitText(widget, english, russian)`) leaves a text out of the tables that both
+languages are checked against. The rules, for C++ sources outside app/l10n (comments and string literals are
+not read):
+
+    `AppLocalizations::of` is not called: the message names the accessor of the key it reads, or
+    textsLocaleName(widget) (app/l10n/texts_locale.h) where only the language was wanted. The files that
+    still call it are listed in OF_ALLOWED with the reason; a listed file that no longer calls it is a fault
+    too, so that the list only shrinks.
+
+    `kitText` is not called.
+"""
+
+import argparse
+import os
+import re
+import sys
+import tomllib
+
+from check_test_labels import read, strip_comments_and_literals, walk
+
+SOURCE_FOLDERS = ("foundation", "app", "runner", "tests", "bench")
+CATALOGUE_FOLDER = "app/l10n/"
+STRINGS_FOLDER = "app/l10n/strings"
+OF_RE = re.compile(r"\bAppLocalizations\s*::\s*of\s*\(")
+KIT_TEXT_RE = re.compile(r"\bkitText\s*\(")
+# The member read right after the call's closing parenthesis.
+MEMBER_RE = re.compile(r"\s*\.\s*([A-Za-z_]\w*)\s*\(")
+OF_ALLOWED = {
+    # path: why it still calls AppLocalizations::of; remove a line once its file no longer does.
+    "app/features/chat/presentation/screen/chat_screen.cpp":
+        "the message list's labels (ChatListLabels, cached per catalogue by chatScreenLabelsProvider) keep the "
+        "whole catalogue for the system messages' texts of several topics",
+    "app/features/chat/presentation/screen/chat_screen_header.cpp":
+        "pinnedBannerModel reads the banner's texts and the pinned message's preview of two topics from one "
+        "catalogue; it is to take the accessors of both",
+}
+
+
+def accessor_class(topic):
+    """share gives ShareStrings, auth_signin AuthSigninStrings (as tools/l10n_generator.py names them)."""
+    return "".join(part[:1].upper() + part[1:] for part in topic.split("_") if part) + "Strings"
+
+
+def topics_of_keys(root):
+    """key -> topic (the stem of its .toml file) of every text in app/l10n/strings."""
+    folder = os.path.join(root, STRINGS_FOLDER)
+    topics = {}
+    if not os.path.isdir(folder):
+        return topics
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".toml"):
+            with open(os.path.join(folder, name), "rb") as f:
+                for key in tomllib.load(f):
+                    topics[key] = name[:-len(".toml")]
+    return topics
+
+
+def closing_paren(code, start):
+    """The index after the parenthesis that closes the one before `start`, or len(code)."""
+    depth = 1
+    for i in range(start, len(code)):
+        if code[i] == "(":
+            depth += 1
+        elif code[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i + 1
+    return len(code)
+
+
+def advice(code, call, topics):
+    """What to write instead of the AppLocalizations::of call that `call` (an OF_RE match) found."""
+    member = MEMBER_RE.match(code, closing_paren(code, call.end()))
+    if member and member.group(1) == "localeName":
+        return "read the language with textsLocaleName(widget) (app/l10n/texts_locale.h)"
+    if member and member.group(1) in topics:
+        topic = topics[member.group(1)]
+        return (f"read it with {accessor_class(topic)}::of(widget).{member.group(1)}() "
+                f"(app/l10n/{topic}_strings.h, from {STRINGS_FOLDER}/{topic}.toml)")
+    return ("read each text with the accessor of its topic, <Topic>Strings::of(widget).<key>() "
+            f"(app/l10n/<topic>_strings.h, one per {STRINGS_FOLDER}/<topic>.toml), and hand a helper the "
+            "accessor it reads")
+
+
+def check(root):
+    topics = topics_of_keys(root)
+    faults = []
+    calling = set()
+    for path in walk(root, SOURCE_FOLDERS):
+        if not path.endswith((".h", ".cpp")) or path.startswith(CATALOGUE_FOLDER):
+            continue
+        text = read(root, path)
+        if "AppLocalizations" not in text and "kitText" not in text:
+            continue
+        code = strip_comments_and_literals(text)
+        for call in OF_RE.finditer(code):
+            calling.add(path)
+            if path in OF_ALLOWED:
+                continue
+            line = code.count("\n", 0, call.start()) + 1
+            faults.append(f"{path}:{line}: AppLocalizations::of reads the whole catalogue, and its file is "
+                          f"compiled again whenever any text is added: {advice(code, call, topics)}")
+        for call in KIT_TEXT_RE.finditer(code):
+            line = code.count("\n", 0, call.start()) + 1
+            faults.append(f"{path}:{line}: kitText keeps a text outside the catalogue: put it in "
+                          f"{STRINGS_FOLDER}/kit.toml (or its feature's topic) with both languages and read "
+                          "it with KitStrings::of(widget)")
+    for path in sorted(set(OF_ALLOWED) - calling):
+        faults.append(f"{path}:1: no longer calls AppLocalizations::of: remove its line from OF_ALLOWED in "
+                      "tools/check_texts.py")
+    return faults, len(calling)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    args = parser.parse_args(argv)
+    faults, calling = check(os.path.abspath(args.root))
+    for fault in faults:
+        print(fault)
+    print(f"texts check: {calling} file(s) call AppLocalizations::of ({len(OF_ALLOWED)} listed), "
+          f"{len(faults)} fault(s)")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,88 @@
+"""Tests of check_texts.py on small trees written for each case, and on the repository itself."""
+
+import os
+import unittest
+from unittest import mock
+
+import check_texts
+from tree_check_testing import run_on_tree
+
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+STRINGS = {
+    "app/l10n/strings/share.toml": '[shareSheetFailed]\nen = "Couldn’t open the share sheet"\nru = "Не удалось"\n',
+    "app/l10n/strings/auth_signin.toml": '[authSignInTitle]\nen = "Sign in"\nru = "Вход"\n',
+}
+
+
+def tree(files):
+    """The two topics above and `files` (path -> text)."""
+    return {**STRINGS, **files}
+
+
+class CheckTextsTest(unittest.TestCase):
+    def run_check(self, files, allowed=None):
+        """The check over a small tree, with the files of `allowed` listed instead of the repository's."""
+        with mock.patch.dict(check_texts.OF_ALLOWED, allowed or {}, clear=True):
+            return run_on_tree(check_texts.main, files)
+
+    def test_reading_the_whole_catalogue_is_refused_with_the_accessor_to_use(self):
+        cases = {
+            "a text of a known topic":
+                ('label->setText(AppLocalizations::of(this).shareSheetFailed());\n',
+                 "app/a/a.cpp:1:", "ShareStrings::of(widget).shareSheetFailed() (app/l10n/share_strings.h, "
+                                   "from app/l10n/strings/share.toml)"),
+            "a topic of two words, the call over two lines":
+                ('auto t = AppLocalizations::of(\n    parent)\n    .authSignInTitle();\n',
+                 "app/a/a.cpp:1:", "AuthSigninStrings::of(widget).authSignInTitle()"),
+            "only the language":
+                ('x\nconst QString l = AppLocalizations::of(w).localeName();\n',
+                 "app/a/a.cpp:2:", "textsLocaleName(widget) (app/l10n/texts_locale.h)"),
+            "the catalogue kept to hand on":
+                ('const AppLocalizations& t = AppLocalizations::of(this);\nlabel(t);\n',
+                 "app/a/a.cpp:1:", "hand a helper the accessor it reads"),
+            "in a test":
+                ('EXPECT_EQ(AppLocalizations::of(&w).shareSheetFailed(), u"x"_s);\n',
+                 "app/a/a_test.cpp:1:", "ShareStrings::of(widget)"),
+        }
+        for what, (code, where, advice) in cases.items():
+            with self.subTest(what):
+                status, out = self.run_check(tree({where.split(":")[0]: code}))
+                self.assertEqual(status, 1, out)
+                self.assertIn(where + " AppLocalizations::of reads the whole catalogue", out)
+                self.assertIn(advice, out)
+
+    def test_a_second_text_mechanism_is_refused(self):
+        status, out = self.run_check(tree({"app/core/ui/b/b_view.cpp": 'setToolTip(kitText(this, u"Close"_s, u"Закрыть"_s));\n'}))
+        self.assertEqual(status, 1, out)
+        self.assertIn("app/core/ui/b/b_view.cpp:1: kitText keeps a text outside the catalogue", out)
+        self.assertIn("KitStrings::of(widget)", out)
+
+    def test_accessors_the_catalogue_itself_comments_and_literals_pass(self):
+        files = tree({
+            "app/a/a.cpp": '#include "app/l10n/share_strings.h"\n'
+                             'label->setText(ShareStrings::of(this).shareSheetFailed());\n'
+                             '// AppLocalizations::of(this) is not how a text is read\n'
+                             'const char* doc = "kitText(w, a, b)";\n'
+                             'const AppLocalizations& ru = lookupAppLocalizations(u"ru"_s);\n',
+            # The generated accessors and the catalogue's own sources read it.
+            "app/l10n/locale_resolution.cpp": "return AppLocalizations::of(widget).localeName();\n",
+        })
+        status, out = self.run_check(files)
+        self.assertEqual(status, 0, out)
+
+    def test_a_listed_file_passes_until_it_no_longer_calls_it(self):
+        calling = tree({"app/a/a.cpp": "const AppLocalizations& t = AppLocalizations::of(this);\n"})
+        listed = {"app/a/a.cpp": "why"}
+        status, out = self.run_check(calling, listed)
+        self.assertEqual(status, 0, out)
+        status, out = self.run_check(tree({"app/a/a.cpp": "label->setText(ShareStrings::of(this).x());\n"}), listed)
+        self.assertEqual(status, 1, out)
+        self.assertIn("app/a/a.cpp:1: no longer calls AppLocalizations::of: remove its line", out)
+
+    def test_the_repository_passes(self):
+        faults, _ = check_texts.check(REPOSITORY)
+        self.assertEqual(faults, [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -41,9 +41,6 @@ OF_ALLOWED = {
     "app/features/chat/presentation/screen/chat_screen.cpp":
         "the message list's labels (ChatListLabels, cached per catalogue by chatScreenLabelsProvider) keep the "
         "whole catalogue for the system messages' texts of several topics",
-    "app/features/chat/presentation/screen/chat_screen_header.cpp":
-        "pinnedBannerModel reads the banner's texts and the pinned message's preview of two topics from one "
-        "catalogue; it is to take the accessors of both",
 }
 
 

@@ -43,12 +43,19 @@ QString pinnedPreview(const PinnedMessage& pin, const ChatMessageViewsStrings& s
   return typeLabels.labelFor(pin.type);
 }
 
+PinnedBannerTexts::PinnedBannerTexts(const AppLocalizations& catalogue)
+    : banner(catalogue), previews(catalogue) {}
+
+PinnedBannerTexts PinnedBannerTexts::of(const QWidget* widget) {
+  return {ChatScreenStrings::of(widget), ChatMessageViewsStrings::of(widget)};
+}
+
 PinnedBannerModel pinnedBannerModel(const QList<PinnedMessage>& pins, qint64 cursor,
-                                    const AppLocalizations& strings, const ReplyPreviewLabels& typeLabels) {
+                                    const PinnedBannerTexts& strings, const ReplyPreviewLabels& typeLabels) {
   PinnedBannerModel model;
   if (pins.isEmpty()) return model;
   const QList<PinnedMessage> ordered = pinsInChatOrder(pins);
-  const ChatScreenStrings texts(strings);
+  const ChatScreenStrings& texts = strings.banner;
   model.count = int(ordered.size());
   model.activeIndex = int(activePinIndex(ordered.size(), cursor));
   model.active = ordered.at(model.activeIndex);
@@ -56,7 +63,7 @@ PinnedBannerModel pinnedBannerModel(const QList<PinnedMessage>& pins, qint64 cur
                                  : texts.chatScreenPinnedOf(model.activeIndex + 1, model.count);
   model.personal = model.active->scope == PinScope::self;
   model.personalLabel = texts.chatScreenPinnedPersonal();
-  model.preview = pinnedPreview(*model.active, strings, typeLabels);
+  model.preview = pinnedPreview(*model.active, strings.previews, typeLabels);
   return model;
 }
 

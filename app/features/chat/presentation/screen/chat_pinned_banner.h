@@ -4,9 +4,9 @@
 // screen's to handle (it jumps and steps to the next older pin).
 //
 //   auto* banner = new ChatPinnedBanner(this);
-//   banner->setModel(pinnedBannerModel(pins, cursor, strings, replyLabels));
+//   banner->setModel(pinnedBannerModel(pins, cursor, PinnedBannerTexts::of(this), replyLabels));
 //   banner->setOnTap([this] { onPinnedBannerTap(); });
-//   banner->setOnList([this] { openPinnedList(); }, strings.chatScreenAllPinned());
+//   banner->setOnList([this] { openPinnedList(); }, ChatScreenStrings::of(this).chatScreenAllPinned());
 //
 // 52 px tall. UI thread only.
 #pragma once
@@ -14,6 +14,7 @@
 #include "app/features/chat/domain/pinned_message.h"
 #include "app/features/chat/presentation/composer/reply_preview_labels.h"
 #include "app/l10n/chat_message_views_strings.h"
+#include "app/l10n/chat_screen_strings.h"
 
 #include <QtWidgets/QWidget>
 
@@ -41,9 +42,21 @@ struct PinnedBannerModel {
 QString pinnedPreview(const PinnedMessage& pin, const ChatMessageViewsStrings& strings,
                       const ReplyPreviewLabels& typeLabels);
 
+// The texts the banner reads: its own title and marks, and the pinned message's preview.
+struct PinnedBannerTexts {
+  // Both from the whole catalogue, where a test picks the language.
+  PinnedBannerTexts(const AppLocalizations& catalogue);  // NOLINT(google-explicit-constructor)
+  PinnedBannerTexts(ChatScreenStrings banner, ChatMessageViewsStrings previews)
+      : banner(banner), previews(previews) {}
+  static PinnedBannerTexts of(const QWidget* widget);
+
+  ChatScreenStrings banner;
+  ChatMessageViewsStrings previews;
+};
+
 // What the banner shows for the pins (any order) at `cursor`: 0 is the newest pin, each step one older.
 PinnedBannerModel pinnedBannerModel(const QList<PinnedMessage>& pins, qint64 cursor,
-                                    const AppLocalizations& strings, const ReplyPreviewLabels& typeLabels);
+                                    const PinnedBannerTexts& strings, const ReplyPreviewLabels& typeLabels);
 
 class ChatPinnedBanner : public QWidget {
   Q_OBJECT

@@ -19,8 +19,8 @@
 #include "app/features/chat/presentation/screen/chat_header_avatar_view.h"
 #include "app/features/chat/presentation/screen/chat_pinned_banner.h"
 #include "app/features/presence/application/presence_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_composer_strings.h"
+#include "app/l10n/chat_message_views_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 
 #include "foundation/async/clock.h"
@@ -185,9 +185,9 @@ bool ChatScreen::isPinnedBannerShown() const { return !state_.pinnedMessages.isE
 void ChatScreen::refreshPins() {
   const bool shown = isPinnedBannerShown();
   if (shown) {
-    const AppLocalizations& strings = AppLocalizations::of(this);
-    banner_->setModel(pinnedBannerModel(state_.pinnedMessages, intents_->pinCursor(), strings,
-                                        ReplyPreviewLabels::fromL10n(ChatComposerStrings(strings))));
+    banner_->setModel(pinnedBannerModel(state_.pinnedMessages, intents_->pinCursor(),
+                                        PinnedBannerTexts::of(this),
+                                        ReplyPreviewLabels::fromL10n(ChatComposerStrings::of(this))));
   }
   if (banner_->isVisibleTo(this) != shown) {
     banner_->setVisible(shown);
@@ -217,8 +217,8 @@ void ChatScreen::openPinnedList() {
   const auto current = container_.read(currentUserIdProvider);
   const auto* me = current.valueOrNull();
   const std::optional<qint64> meId = me ? *me : std::nullopt;
-  const AppLocalizations& strings = AppLocalizations::of(this);
-  const ReplyPreviewLabels typeLabels = ReplyPreviewLabels::fromL10n(ChatComposerStrings(strings));
+  const ChatMessageViewsStrings previews = ChatMessageViewsStrings::of(this);
+  const ReplyPreviewLabels typeLabels = ReplyPreviewLabels::fromL10n(ChatComposerStrings::of(this));
   QPointer<ChatScreen> self(this);
   PinnedMessagesArgs sheet{
       .chatId = args_.chatId,
@@ -226,8 +226,8 @@ void ChatScreen::openPinnedList() {
           [self](const PinnedMessage& pin) {
             if (self) self->intents_->requestJump(MessageJumpTarget{pin.messageId, pin.sentAt});
           },
-      .previewOf = [&strings,
-                    typeLabels](const PinnedMessage& pin) { return pinnedPreview(pin, strings, typeLabels); },
+      .previewOf = [previews, typeLabels](
+                       const PinnedMessage& pin) { return pinnedPreview(pin, previews, typeLabels); },
       .authorOf =
           [self](std::optional<qint64> senderId) { return self ? self->pinnedAuthor(senderId) : QString(); },
       .canPinForAll = state_.conversation && state_.conversation->canPin(meId),

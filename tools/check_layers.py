@@ -85,8 +85,9 @@ The rules:
    (app/features/<feature>/<layer>/, or a topic folder inside one: chat/presentation/list), and a LAYER file
    of a topic folder names the layer of the folder it sits in.
 
-11. Sub-layers inside app/core. Each folder of app/core, and app/l10n beside them, has a sub-layer in
-   CORE_LAYERS; a file of one (its tests left out, as in rule 4) never includes a folder of a higher sub-layer.
+11. Sub-layers inside app/core. Each folder of app/core has a sub-layer in CORE_LAYERS (app/l10n lies below
+   them all, rule 1); a file of one (its tests left out, as in rule 4) never includes a folder of a higher
+   sub-layer.
    Folders of one sub-layer may include each other, but never around a loop of folders (ui -> responsive ->
    ui), even where the modules form none: a loop is reported with one include for each arrow. A new folder
    of app/core is refused until it has its row.
@@ -120,14 +121,13 @@ CLOSED_ARROWS = [
 ]
 CORE_PREFIX = "app/core/"
 CORE_LAYERS = [
-    # (name, folders), from low to high: a folder of app/core (or app/l10n) includes only its own sub-layer and
+    # (name, folders), from low to high: a folder of app/core includes only its own sub-layer and
     # the ones below. docs/MAINTAINING.md shows the same table.
     ("values", ("utils", "config", "errors", "theme", "motion", "appearance", "language", "modules", "prompts",
                 "people")),
     ("system and server", ("platform", "api")),
     ("member and store", ("auth", "storage", "preferences", "audio")),
     ("sessions and streams", ("session", "deeplink", "lists", "realtime", "uploads", "boot")),
-    ("texts", ("app/l10n",)),
     ("kit", ("ui", "responsive")),
     ("screens", ("navigation", "search", "offline", "teams", "update", "notifications")),
 ]
@@ -211,9 +211,7 @@ def layer_of(path):
 
 
 def core_folder_of(path):
-    """The folder of app/core a path lies in ("app/core/ui/list/x.h" gives "ui"), "app/l10n", or None."""
-    if path.startswith("app/l10n/"):
-        return "app/l10n"
+    """The folder of app/core a path lies in ("app/core/ui/list/x.h" gives "ui"), or None."""
     if not path.startswith(CORE_PREFIX):
         return None
     rest = path[len(CORE_PREFIX):]

@@ -483,7 +483,6 @@ class CheckLayersTest(unittest.TestCase):
             ("app/core/storage/cache.cpp", "app/core/ui/button.h", True),
             ("app/core/theme/look.h", "app/core/storage/cache.h", True),
             ("app/core/api/client.cpp", "app/core/auth/current_user.h", True),
-            ("app/l10n/texts.h", "app/core/ui/button.h", True),
             ("app/core/ui/list/row.cpp", "app/core/navigation/app_router.h", True),
             ("app/core/ui/label.cpp", "app/l10n/app_localizations.h", False),
             ("app/core/storage/cache.cpp", "app/core/api/client.h", False),

@@ -27,8 +27,10 @@ PageFrame* PageStackView::frameFor(const QString& key) const {
 
 void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
   PageFrame* oldTop = frames_.isEmpty() ? nullptr : frames_.last();
-  if (QWidget* focused = QApplication::focusWidget(); oldTop && focused && oldTop->isAncestorOf(focused))
+  if (QWidget* focused = QApplication::focusWidget(); oldTop && focused && oldTop->isAncestorOf(focused)) {
     coveredFocus_.insert(oldTop->key(), focused);
+    coveredFocusKey_.insert(oldTop->key(), focusKeyWithin(focused, oldTop));
+  }
   QSet<QString> keys;
   for (const StackPage& page : pages) keys.insert(page.key);
 
@@ -135,12 +137,18 @@ void PageStackView::focusTop() {
   // On the screen's first control, which is named and shows the ring, not on the screen's nameless frame; a
   // screen with nothing to act on yet (still loading) holds the keyboard itself.
   QWidget* screen = top->screen();
+  const auto usable = [top](const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled() && top->isAncestorOf(w);
+  };
   QWidget* first = coveredFocus_.take(top->key());
-  if (!first || !first->isVisible() || !first->isEnabled() || !top->isAncestorOf(first))
-    first = screen->focusProxy() ? nullptr : initialFocusOf(screen);
+  const QString key = coveredFocusKey_.take(top->key());
+  if (!usable(first)) first = focusTargetNamed(top, key);
+  if (!usable(first)) first = screen->focusProxy() ? nullptr : initialFocusOf(screen);
   (first ? first : screen)->setFocus(Qt::TabFocusReason);
   for (auto it = coveredFocus_.begin(); it != coveredFocus_.end();)
     it = frameFor(it.key()) ? std::next(it) : coveredFocus_.erase(it);
+  for (auto it = coveredFocusKey_.begin(); it != coveredFocusKey_.end();)
+    it = frameFor(it.key()) ? std::next(it) : coveredFocusKey_.erase(it);
 }
 
 QStringList PageStackView::keys() const {

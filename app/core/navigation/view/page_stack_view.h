@@ -13,7 +13,7 @@
 // place are hidden; a see-through page leaves the pages below it painted (a QStackedWidget cannot).
 // Animations run on the widget clock, so tests drive them with FakeClock. The keyboard goes with the top
 // page: to the screen's first control (focus_ring.h's initialFocusOf) when it is new, back to what had it
-// when a page it was under leaves.
+// when a page it was under leaves (or to the control of the same name, when the page built it again).
 //
 // UI thread only. Owns the screens; a screen is deleted when its page leaves (after its exit animation).
 #pragma once
@@ -78,6 +78,8 @@ class PageStackView : public QWidget {
   std::function<void()> onSettled_;
   // What had the keyboard on a page when a page came over it, given back when it is on top again.
   QHash<QString, QPointer<QWidget>> coveredFocus_;
+  // The name of that control, for when the page under built it again meanwhile (a change of language).
+  QHash<QString, QString> coveredFocusKey_;
 };
 
 }  // namespace halvoren

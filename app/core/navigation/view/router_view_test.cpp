@@ -324,6 +324,26 @@ TEST_F(RouterViewTest, TheKeyboardLandsOnTheTopPagesFirstControlOrWhereItWasOnIt
          EXPECT_TRUE(router->pop());
        },
        "controls-share"},
+      // The page below built its controls again while covered (its texts in another language): the keyboard
+      // goes to the control of the same name, not to the page's first.
+      {"a page over it taken away after the page below was built again",
+       [this] {
+         push(u"/controls"_s);
+         settle();
+         auto* screen = view->stack()->findChild<QWidget*>(u"/controls"_s);
+         screen->findChild<QWidget*>(u"controls-share"_s)->setFocus(Qt::TabFocusReason);
+         push(u"/b"_s);
+         settle();
+         QWidget* old = screen->findChild<QWidget*>(u"controls-share"_s);
+         auto* rebuilt = new TapTarget(old->parentWidget());
+         rebuilt->setObjectName(u"controls-share"_s);
+         rebuilt->setAccessibleName(u"Share"_s);
+         rebuilt->setOnTap([] {});
+         rebuilt->setGeometry(old->geometry());
+         delete old;
+         EXPECT_TRUE(router->pop());
+       },
+       "controls-share"},
       {"the stack replaced", [this] { router->go(u"/controls"_s); }, "controls-save"},
       {"a page whose nameless root takes Tab", [this] { push(u"/framed"_s); }, "framed-save"},
       {"the stack replaced by it", [this] { router->go(u"/framed"_s); }, "framed-save"},

@@ -134,4 +134,33 @@ QWidget* initialFocusOf(const QWidget* area) {
   return stops.isEmpty() ? nullptr : stops.first();
 }
 
+QString focusKeyWithin(const QWidget* focused, const QWidget* root) {
+  if (!focused || !root || !root->isAncestorOf(focused)) return {};
+  for (const QWidget* w = focused; w && w != root; w = w->parentWidget()) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+  }
+  return {};
+}
+
+QWidget* focusTargetNamed(const QWidget* root, const QString& key) {
+  if (!root || key.isEmpty()) return nullptr;
+  // Hidden by a call (the old content), as against not shown yet (a child its layout shows on a later turn).
+  const auto hiddenOnPurpose = [root](const QWidget* named) {
+    for (const QWidget* w = named; w && w != root; w = w->parentWidget()) {
+      if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)) return true;
+    }
+    return false;
+  };
+  const auto takes = [](QWidget* w) { return w->focusPolicy() != Qt::NoFocus && w->isEnabled(); };
+  for (QWidget* named : root->findChildren<QWidget*>(key)) {
+    if (hiddenOnPurpose(named)) continue;
+    if (QWidget* proxy = named->focusProxy(); proxy && takes(proxy)) return proxy;
+    if (takes(named)) return named;
+    for (QWidget* child : named->findChildren<QWidget*>()) {
+      if (takes(child) && !hiddenOnPurpose(child)) return child;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace halvoren

@@ -18,6 +18,12 @@
 //   markInitialFocus(titleField);                 // while building the screen
 //   if (QWidget* first = initialFocusOf(screen)) first->setFocus(Qt::TabFocusReason);
 //
+// A screen built again (in another language, after a change) keeps the keyboard on the control of the same
+// name, as the member left it:
+//
+//   const QString key = focusKeyWithin(QApplication::focusWidget(), page);   // before the rebuild
+//   if (QWidget* same = focusTargetNamed(page, key)) same->setFocus(Qt::OtherFocusReason);   // after it
+//
 // UI thread only; the modality watcher is a child of the application and ends with it.
 #pragma once
 
@@ -53,5 +59,14 @@ bool readsAsNamedControl(const QWidget* widget);
 QWidget* initialFocusOf(const QWidget* area);
 // The marked control only (ModalRoute weighs its own choices between the two).
 QWidget* markedInitialFocusOf(const QWidget* area);
+
+// The name a control is found by once `root`'s content is built again: its own object name, else that of its
+// nearest named parent below `root` (a field's editor inside its named field); empty when there is none, or
+// when `focused` is not inside `root`.
+QString focusKeyWithin(const QWidget* focused, const QWidget* root);
+// The control inside `root` named `key` that takes the keyboard: itself (or its focus proxy), else the first
+// of its children that does. Content hidden on purpose (a page on its way out) is passed over; null when
+// there is none.
+QWidget* focusTargetNamed(const QWidget* root, const QString& key);
 
 }  // namespace halvoren

@@ -1,5 +1,7 @@
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 
+#include "app/core/ui/common/focus_ring.h"
+
 #include <QtCore/QTimer>
 
 #include <QtWidgets/QApplication>
@@ -16,33 +18,6 @@ RebuiltScrollPage::RebuiltScrollPage(ScrollPageOptions options, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 }
-
-namespace {
-
-// The name a control is found by on the next page: its own, else that of its nearest named parent below
-// `page` (a field's editor inside its named field).
-QString focusKeyWithin(QWidget* focused, QWidget* page) {
-  for (QWidget* w = focused; w && w != page; w = w->parentWidget()) {
-    if (!w->objectName().isEmpty()) return w->objectName();
-  }
-  return {};
-}
-
-// The control of `root` named `key` that takes the keyboard: itself (or its focus proxy), else the first of
-// its children that does.
-QWidget* focusTargetNamed(QWidget* root, const QString& key) {
-  QWidget* named = root->findChild<QWidget*>(key);
-  if (!named) return nullptr;
-  const auto takes = [](QWidget* w) { return w->focusPolicy() != Qt::NoFocus && w->isEnabled(); };
-  if (QWidget* proxy = named->focusProxy(); proxy && takes(proxy)) return proxy;
-  if (takes(named)) return named;
-  for (QWidget* child : named->findChildren<QWidget*>()) {
-    if (takes(child)) return child;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 ScrollPage RebuiltScrollPage::begin(bool centred) {
   kept_ = {};

@@ -436,5 +436,45 @@ TEST_F(ModalKeyboardTest, AControlThatWentWithItsRouteHandsTheFocusBackToThatRou
   EXPECT_EQ(focused(), opener_);
 }
 
+// A sheet that opens as another window lets the keyboard go (a file picker just closed, its window not yet
+// handed back): what it gives back to is still the control that had the keyboard in its own window, whether
+// it closes for its action (Send) or is dismissed.
+TEST_F(ModalKeyboardTest, ASheetOpenedWhileAnotherWindowHasTheKeyboardGivesItBackToItsOpener) {
+  for (const bool forAction : {true, false}) {
+    SCOPED_TRACE(forAction ? "closed for its action" : "dismissed");
+    ASSERT_EQ(focused(), opener_);
+    QWidget picker;
+    auto* pickerField = new QLineEdit(&picker);
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    pickerField->setFocus();
+    ASSERT_EQ(focused(), pickerField);
+
+    auto* content = new QWidget;
+    auto* send = new KitTextButton(content);
+    send->setText(QStringLiteral("Send"));
+    send->setOnTap([] {});
+    send->setGeometry(0, 0, 80, 44);
+    auto* sheet = new ModalRoute(content, [](QWidget* c, QSize) { c->setGeometry(0, 0, 200, 100); });
+    sheet->open(AppOverlay::of(&window_));
+    picker.hide();
+    foundation::testing::settleUi(clock_);  // the system's word that the picker's window went
+    QApplication::setActiveWindow(&window_);
+    send->setFocus();
+    ASSERT_EQ(focused(), send);
+    if (forAction) {
+      sheet->closeForAction();
+    } else {
+      sheet->close();
+    }
+    foundation::testing::settleUi(clock_);
+    EXPECT_EQ(focused(), opener_) << "the keyboard is on "
+                                  << (focused() ? focused()->objectName().toStdString() + " (" +
+                                                      focused()->metaObject()->className() + ")"
+                                                : std::string("nothing"));
+    opener_->setFocus();
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -82,7 +82,11 @@ void ModalRoute::markInitialFocus(QWidget* widget) { halvoren::markInitialFocus(
 
 void ModalRoute::open(AppOverlay* overlay) {
   overlay_ = overlay;
+  // The control that had the keyboard in this route's window, even while another window has it (a file
+  // picker that has just closed, whose window the system has not yet handed back).
   QWidget* opener = QApplication::focusWidget();
+  if (QWidget* window = overlay->window(); !opener || opener->window() != window)
+    opener = window->focusWidget();
   returnFocus_ = {opener};
   if (ModalRoute* under = of(opener)) returnFocus_ += under->returnFocus_;
   overlay->insert(this, [](QWidget* entry, QSize window) { entry->setGeometry(QRect(QPoint(), window)); });

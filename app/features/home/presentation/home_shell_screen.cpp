@@ -7,6 +7,7 @@
 #include "app/core/responsive/elevated_pane_surface.h"
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
 #include "app/features/home/application/arrival_prompts.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -73,7 +75,10 @@ class HomeShellScreen::SlotHost : public QWidget {
       content_->deleteLater();
     }
     content_ = content;
-    if (content_) layout()->addWidget(content_);
+    if (!content_) return;
+    layout()->addWidget(content_);
+    // Shown now rather than when the layout next runs, so that a control in it can take the keyboard at once.
+    if (isVisible()) content_->show();
   }
 
  private:
@@ -475,9 +480,33 @@ void HomeShellScreen::paintEvent(QPaintEvent*) {
 void HomeShellScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
+    // Every pane is built again in the new language, the control that switched it among them: the keyboard
+    // is parked on the window meanwhile (a pane hidden with the keyboard in it would throw it to the rail's
+    // first control, which a reader would announce), then goes to the control of the same name.
+    const QString key = focusKeyWithin(QApplication::focusWidget(), this);
+    if (!key.isEmpty()) window()->setFocus(Qt::OtherFocusReason);
     builtFor_ = {};
     render();
+    if (!key.isEmpty()) giveFocusBack(key, true);
   }
+}
+
+void HomeShellScreen::giveFocusBack(const QString& key, bool again) {
+  if (QWidget* same = focusTargetNamed(this, key)) {
+    same->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // A pane that opens its detail once it is shown has it a frame later.
+  if (again) {
+    QPointer<HomeShellScreen> self(this);
+    frameTimers_.push_back(afterNextFrame(*clock_, [self, key] {
+      if (self) self->giveFocusBack(key, false);
+    }));
+    return;
+  }
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && focused != window()) return;  // the member moved on meanwhile
+  if (QWidget* first = initialFocusOf(slots_[layout_.displayedSlot])) first->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace halvoren

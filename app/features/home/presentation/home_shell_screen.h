@@ -78,6 +78,8 @@ class HomeShellScreen : public QWidget {
   void consumeIntents(const HomeShellIntents& intents, bool chatChanged, bool moduleChanged);
   void returnToBareHomeAfterFrame(QStringList keys);
   void render();
+  // Gives the keyboard to the control named `key` once the panes are built again; `again`: one frame more.
+  void giveFocusBack(const QString& key, bool again);
   void buildSlot(int slot);
   // The slots other than the one shown first, once it has had its frame or the content it waits for.
   void buildOtherSlots();

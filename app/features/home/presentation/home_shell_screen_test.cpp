@@ -36,6 +36,7 @@
 #include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -534,6 +535,61 @@ TEST_F(HomeShellScreenTest, EveryMasterDetailPaneOutlivesAResizeAcrossTheTwoPane
       EXPECT_EQ(shell_->slotContent(static_cast<int>(HomeSlot::module)), pane) << size.width() << " px";
       EXPECT_EQ(shell_->slotContent(static_cast<int>(HomeSlot::chats)), chats) << size.width() << " px";
     }
+  }
+}
+
+// A change of language builds every pane again: the keyboard goes to the control of the same name in the new
+// pane (the language row that switched it), passing over no other control on the way, and to the pane's first
+// control when the new pane has none of that name.
+TEST_F(HomeShellScreenTest, AChangeOfLanguageKeepsTheKeyboardOnTheControlOfTheSameName) {
+  const struct {
+    const char* what;
+    bool keepsTheName;
+    QString lands;
+  } cases[] = {
+      {"the pane built again has the control", true, u"pane-second"_s},
+      {"the pane built again has it no more", false, u"pane-first"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell_.reset();
+    int builds = 0;
+    registry_->add(HomePaneKey::chats(),
+                   [&builds, &c](foundation::ProviderContainer&, HomePaneHost&) -> QWidget* {
+                     auto* pane = new QWidget;
+                     pane->setObjectName(u"pane-build-"_s + QString::number(++builds));
+                     int x = 0;
+                     for (const QString& name : {u"pane-first"_s, u"pane-second"_s}) {
+                       if (builds > 1 && !c.keepsTheName && name == u"pane-second"_s) continue;
+                       auto* button = new TapTarget(pane);
+                       button->setObjectName(name);
+                       button->setAccessibleName(name);
+                       button->setOnTap([] {});
+                       button->setGeometry(x, 0, 80, 40);
+                       x += 90;
+                     }
+                     return pane;
+                   });
+    open();
+    QApplication::setActiveWindow(shell_.get());
+    QWidget* before = shell_->findChild<QWidget*>(u"pane-second"_s);
+    ASSERT_NE(before, nullptr);
+    before->setFocus(Qt::TabFocusReason);
+    QStringList focusedOnTheWay;
+    const QMetaObject::Connection heard =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+          if (now && now != shell_.get()) focusedOnTheWay << now->objectName();
+        });
+    shell_->setLocale(QLocale(u"ru"_s));
+    settle();
+    QObject::disconnect(heard);
+    ASSERT_EQ(builds, 2) << "the pane is built again";
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), c.lands);
+    EXPECT_NE(focused, before);
+    EXPECT_EQ(focusedOnTheWay, QStringList{c.lands})
+        << "the keyboard passed " << focusedOnTheWay.join(u", "_s).toStdString();
   }
 }
 

@@ -27,9 +27,28 @@ constexpr int kSettingsPaneCollapsedBottom = 78;
 
 }  // namespace
 
+// The section open beside the list, kept while a settings pane is in the shell: a pane built again (the
+// window's texts in another language) opens it again, so that the member stays where they acted.
+struct SettingsMasterDetailPane::Selection {
+  std::optional<SettingsSection> section;
+};
+
+namespace {
+
+const foundation::Provider<std::shared_ptr<SettingsMasterDetailPane::Selection>>
+    settingsPaneSelectionProvider =
+        foundation::Provider<std::shared_ptr<SettingsMasterDetailPane::Selection>>::autoDispose(
+            u"settingsPaneSelectionProvider"_s,
+            [](foundation::Ref&) { return std::make_shared<SettingsMasterDetailPane::Selection>(); });
+
+}  // namespace
+
 SettingsMasterDetailPane::SettingsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"settings-pane"_s);
+  scope_.watch(settingsPaneSelectionProvider, [](const std::shared_ptr<Selection>&) {});
+  selection_ = scope_.read(settingsPaneSelectionProvider);
+  selected_ = selection_->section;
   list_ = new SettingsScreen(container, this);
   frame_.build(this, list_, paneFrameOptions(this, u"settings-pane"_s, kSettingsPaneMasterWidth, active_));
   rebuildDetail();
@@ -50,11 +69,13 @@ void SettingsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
 
 void SettingsMasterDetailPane::select(SettingsSection section) {
   selected_ = section;
+  selection_->section = section;
   rebuildDetail();
 }
 
 void SettingsMasterDetailPane::clear() {
   selected_.reset();
+  selection_->section.reset();
   collapsed_ = false;
   rebuildDetail();
   if (onCollapsedChanged_) onCollapsedChanged_(false);

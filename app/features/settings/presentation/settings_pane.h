@@ -8,7 +8,9 @@
 // Each selection gets a fresh detail navigator (keyed "settings-pane-<section>", "settings-pane-empty"), so
 // the screens pushed above the previous section are gone; the section's screen is keyed
 // "settings-section-<section>" and closes the section on its back. Back pops the detail's pages first, then
-// clears the selection; clearing unfolds the list and tells the shell. UI thread only.
+// clears the selection; clearing unfolds the list and tells the shell. A pane built while another is still
+// in the shell (the window's texts built again in another language) opens the section that one had open.
+// UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"
@@ -21,6 +23,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
@@ -44,6 +47,8 @@ class SettingsMasterDetailPane : public QWidget, public HomePane {
   void toggleCollapsed();
 
   std::optional<SettingsSection> selected() const { return selected_; }
+  // What the panes in the shell share of the selection.
+  struct Selection;
   bool collapsed() const { return collapsed_; }
   SettingsScreen* list() const { return list_; }
   PaneNavigatorController* paneNavigator() const { return frame_.pane(); }
@@ -60,6 +65,7 @@ class SettingsMasterDetailPane : public QWidget, public HomePane {
   QWidget* buildRoot();
 
   foundation::ConsumerScope scope_;
+  std::shared_ptr<Selection> selection_;
   std::optional<SettingsSection> selected_;
   bool collapsed_ = false;
   bool active_ = false;

@@ -297,6 +297,33 @@ TEST_F(SettingsScreenTest, TheTwoPaneModuleSelectsReplacesAndClearsSections) {
   EXPECT_TRUE(shown(u"settings-pane-empty-placeholder"_s));
 }
 
+// The shell builds its panes again when the language changes: the new pane opens the section the old one
+// had open (the language screen the member switched it on), while one built after every settings pane has
+// gone starts with none.
+TEST_F(SettingsScreenTest, APaneBuiltAgainBesideTheOldOneOpensItsSection) {
+  window.resize(1200, 800);
+  window.show();
+  auto* old = new SettingsMasterDetailPane(*container, &window);
+  old->resize(window.size());
+  old->show();
+  old->select(SettingsSection::language);
+  settle();
+  auto* again = new SettingsMasterDetailPane(*container, &window);
+  again->resize(window.size());
+  delete old;
+  again->show();
+  settle();
+  EXPECT_EQ(again->selected(), SettingsSection::language);
+  EXPECT_TRUE(shown(u"settings-section-language"_s));
+  delete again;
+  settle();
+  auto* later = new SettingsMasterDetailPane(*container, &window);
+  later->resize(window.size());
+  later->show();
+  settle();
+  EXPECT_EQ(later->selected(), std::nullopt) << "a settings module opened afresh";
+}
+
 TEST_F(SettingsScreenTest, SelectingASectionKeepsTheListWhereTheReaderLeftIt) {
   window.resize(1200, 500);
   auto* pane = new SettingsMasterDetailPane(*container, &window);

@@ -284,6 +284,21 @@ void FormFieldsEditor::refreshSlot(int index) {
 
 void FormFieldsEditor::refreshKey(const QString& fieldKey) { refreshSlot(indexOf(fieldKey)); }
 
+void FormFieldsEditor::focusFirstError() {
+  for (int i = 0; i < fields_.size() && i < fieldSlots_.size(); ++i) {
+    if (!errors_.contains(fields_[i].key)) continue;
+    const FieldSlot& slot = fieldSlots_[i];
+    QWidget* field = slot.text ? static_cast<QWidget*>(slot.text) : slot.view;
+    if (!field) return;
+    // A view rebuilt just now shows only on a later turn; it takes the keyboard at once.
+    if (!slot.text) field->show();
+    QWidget* target = initialFocusOf(field);
+    if (!target && field->focusPolicy() & Qt::TabFocus) target = field;
+    if (target) target->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+}
+
 QWidget* FormFieldsEditor::buildBelow(const FormFillField& field) {
   const std::optional<QString> error = errorOf(field.key);
   const QString help = field.help.value_or(QString());

@@ -11,7 +11,8 @@
 //   if (std::optional<FormAnswers> answers = editor->collectAnswers(FormsFieldsStrings::of(this))) send(*answers);
 //
 // collectAnswers validates every editable field, shows this run's errors under the fields (those of the last
-// run go) and gives the answers keyed by field key in the fields' order — only when no field has an error.
+// run go) and gives the answers keyed by field key in the fields' order — only when no field has an error;
+// with an error, the keyboard goes to the first field that has one.
 // Picking a date, an option or a city, or toggling a multiple-choice option, clears that field's error at
 // once; typing and moving a switch leave it until the next run. Initial answers are applied once.
 //
@@ -107,6 +108,8 @@ class FormFieldsEditor : public QWidget {
   void rebuildSlot(int index);
   void refreshSlot(int index);
   void refreshKey(const QString& fieldKey);
+  // Puts the keyboard on the first field with an error, so that a Submit refused is heard where it matters.
+  void focusFirstError();
   QWidget* buildView(const FormFillField& field);
   QWidget* buildBelow(const FormFillField& field);
   QWidget* rowField(const FormFillField& field, const std::optional<QString>& value,

@@ -158,7 +158,10 @@ std::optional<FormAnswers> FormFieldsEditor::collectAnswers(const FormsFieldsStr
   }
   errors_ = errors;
   for (int i = 0; i < fields_.size(); ++i) refreshSlot(i);
-  if (!errors.isEmpty()) return std::nullopt;
+  if (!errors.isEmpty()) {
+    focusFirstError();
+    return std::nullopt;
+  }
   return answers;
 }
 

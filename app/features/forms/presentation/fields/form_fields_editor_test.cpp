@@ -462,6 +462,53 @@ TEST_F(FormFieldsEditorTest, AChoiceMadeByKeyboardLeavesTheKeyboardOnItsField) {
       << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
 }
 
+// A Submit refused for an error moves the keyboard to the first field that has one (a reader hears that field
+// and its error), whatever kind of field it is, rather than leaving it on the button, or letting it fall to
+// the window's first control when the rows are rebuilt.
+TEST_F(FormFieldsEditorTest, ARefusedSubmitPutsTheKeyboardOnTheFirstFieldWithAnError) {
+  const struct {
+    const char* what;
+    QList<FormFillField> fields;
+    QHash<QString, QString> typed;
+    QString firstError;
+  } cases[] = {
+      {"a text field", {field(u"note"_s, u"text"_s), field(u"name"_s, u"text"_s, true)}, {}, u"name"_s},
+      {"a choice row before a text field",
+       {field(u"note"_s, u"text"_s), field(u"pick"_s, u"choice_single"_s, true, {u"Yes"_s, u"No"_s}),
+        field(u"name"_s, u"text"_s, true)},
+       {{u"note"_s, u"hi"_s}},
+       u"pick"_s},
+      {"a date row",
+       {field(u"name"_s, u"text"_s), field(u"day"_s, u"date"_s, true)},
+       {{u"name"_s, u"Ann"_s}},
+       u"day"_s},
+      {"a number that is no number, above a required field",
+       {field(u"count"_s, u"number"_s), field(u"name"_s, u"text"_s, true)},
+       {{u"count"_s, u"many"_s}},
+       u"count"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(c.fields);
+    QApplication::setActiveWindow(window_.get());
+    auto* submit = new KitTextButton(window_.get());
+    submit->setObjectName(u"submit"_s);
+    submit->setText(u"Submit"_s);
+    submit->setOnTap([] {});
+    submit->show();
+    for (auto it = c.typed.cbegin(); it != c.typed.cend(); ++it)
+      type(u"form-field-"_s + it.key(), it.value());
+    submit->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(collect().has_value());
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* shown = find(u"form-field-"_s + c.firstError);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(focused && (focused == shown || shown->isAncestorOf(focused)))
+        << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing")
+        << ", not on form-field-" << c.firstError.toStdString();
+  }
+}
+
 TEST_F(FormFieldsEditorTest, APickedDateAnswersItsCalendarDayAndShowsItInTheLanguage) {
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     FormAnswers initial;

@@ -6,17 +6,26 @@
 #include "app/main/contacts_picker_wiring.h"
 #include "app/main/contacts_scan_wiring.h"
 
+#include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/search/presentation/open_search_hit.h"
 #include "app/features/chat/presentation/forward/chat_target_contacts.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/application/contacts_providers.h"
+#include "app/features/contacts/application/person_profile_opener.h"
+#include "app/features/contacts/application/searched_person.h"
 #include "app/features/contacts/presentation/contacts_pane_routes.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
 
+#include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 
+#include <memory>
+
 namespace halvoren {
+
+using namespace Qt::StringLiterals;
 
 SyncDomainRunFactory contactsSyncRun() {
   return [](foundation::Ref& ref, const QString&) -> SyncDomainRun {
@@ -34,6 +43,22 @@ std::vector<foundation::Override> contactsOverrides() {
     foundation::ProviderContainer* container = &ref.container();
     return ContactsWorkspaceSwitcher(
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
+  }));
+  // A contact found by the global search opens its detail, a member as any screen opens a person.
+  overrides.push_back(searchPersonOpenerProvider.overrideWith([](foundation::Ref& ref) -> SearchPersonOpener {
+    foundation::ProviderContainer* container = &ref.container();
+    return [container](QWidget* context, const SearchHit& hit) {
+      const std::optional<SearchedPerson> person = searchedPerson(hit);
+      if (!person || !context) return false;
+      if (const auto* contact = std::get_if<Contact>(&*person)) {
+        foundation::spawn(adaptivePush(*container, context, u"/contacts/detail"_s,
+                                       std::make_shared<const Contact>(*contact)),
+                          u"[Search]"_s);
+      } else if (const PersonOpener open = container->read(personOpenerProvider)) {
+        open(context, std::get<PersonRef>(*person));
+      }
+      return true;
+    };
   }));
   for (auto& o : contactsPickerOverrides()) overrides.push_back(std::move(o));
   for (auto& o : contactsIntroOverrides()) overrides.push_back(std::move(o));

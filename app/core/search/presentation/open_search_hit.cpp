@@ -61,6 +61,10 @@ QCoro::Task<> openSearchHit(foundation::ProviderContainer& container, QWidget* c
   container.read(appSearchControllerProvider.notifier())->clear();
   const auto mount = container.read(searchFieldMountControllerProvider.notifier());
   if (mount->state() != SearchFieldMount::none) mount->release(mount->state());
+  if (hit.scope == SearchScope::contacts || hit.scope == SearchScope::people) {
+    if (const SearchPersonOpener open = container.read(searchPersonOpenerProvider); open && open(view, hit))
+      co_return;
+  }
   const auto router = container.read(appRouterProvider);
   foundation::spawn(router->push(hit.route, hit.extra), u"[Search]"_s);
 }
@@ -101,5 +105,9 @@ QCoro::Task<> openRecentSearchEntity(foundation::ProviderContainer& container, Q
 const foundation::Provider<SearchSongResolver> searchSongResolverProvider =
     foundation::Provider<SearchSongResolver>::keepAlive(
         QStringLiteral("searchSongResolverProvider"), [](foundation::Ref&) { return SearchSongResolver(); });
+
+const foundation::Provider<SearchPersonOpener> searchPersonOpenerProvider =
+    foundation::Provider<SearchPersonOpener>::keepAlive(
+        QStringLiteral("searchPersonOpenerProvider"), [](foundation::Ref&) { return SearchPersonOpener(); });
 
 }  // namespace halvoren

@@ -5,7 +5,8 @@
 //
 // Opening remembers the hit, clears the search, releases whichever search field is open and pushes the hit's
 // route with its extra. A song hit first fetches the full song through searchSongResolverProvider when one is
-// installed; a failed fetch shows "Couldn't load songs" and keeps the search open.
+// installed; a failed fetch shows "Couldn't load songs" and keeps the search open. A contact or person hit
+// is opened by searchPersonOpenerProvider when one is installed, as the rest of the client opens people.
 //
 // UI thread only. `context` may go away while a fetch runs (then nothing more happens); the container must
 // outlive the call. Needs appRouterProvider.
@@ -30,6 +31,13 @@ namespace halvoren {
 using SearchSongResolver = std::function<QCoro::Task<std::any>(QString slug)>;
 
 extern const foundation::Provider<SearchSongResolver> searchSongResolverProvider;
+
+// Opens a contact or person hit on the screen that shows them (the row and the member a hit carries are not
+// what those screens take); whether it opened one. The contacts feature installs it; none until then, and
+// such hits are pushed with the extra they carry.
+using SearchPersonOpener = std::function<bool(QWidget* context, const SearchHit& hit)>;
+
+extern const foundation::Provider<SearchPersonOpener> searchPersonOpenerProvider;
 
 QCoro::Task<> openSearchHit(foundation::ProviderContainer& container, QWidget* context, SearchHit hit);
 

@@ -8,7 +8,9 @@
 // screen's button). In the whole walk no focus is heard on something without a name, and no description only
 // repeats its name. A start signed in: the window's first Tab is heard on the rail's section shown; a message
 // another member sends into the open chat is said by its sender and text, and the church page's connection
-// banner is heard as an alert when the server goes. What the reader heard is kept as
+// banner is heard as an alert when the server goes. The keyboard stays where the member acted: on a form's
+// first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
+// after each switch, and Ctrl+K's person and song hits open what they name. What the reader heard is kept as
 // e2e-screen-reader-heard.txt in the build folder (of the case run last).
 
 #include "tests/e2e/backend_process.h"
@@ -228,6 +230,71 @@ class ScreenReaderListsE2ETest : public ScreenReaderSignedInStartE2ETest {
 class ScreenReaderChangesE2ETest : public ScreenReaderSignedInStartE2ETest {
  protected:
   ScreenReaderChangesE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-changes")) {}
+};
+
+class ScreenReaderFocusE2ETest : public ScreenReaderSignedInStartE2ETest {
+ protected:
+  ScreenReaderFocusE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-focus")) {}
+
+  // Waits until the keyboard is on a control whose path holds `where` (and, when given, that `also` holds of
+  // it), and the reader heard a focus after `from`; else what the keyboard is on and what was heard.
+  ::testing::AssertionResult keyboardStays(const QString& after, qsizetype from, const QString& where,
+                                           const std::function<bool(const QString&)>& also = {}) {
+    const auto there = [&] {
+      const QString focused = client_->focused();
+      return focused.contains(where) && (!also || also(focused));
+    };
+    if (eventually([&] { return there() || (client_->waitForNextListing(500), false); }, 20000))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "after " << after.toStdString() << " the keyboard is on \"" << client_->focused().toStdString()
+           << "\", not on " << where.toStdString() << "; the reader heard:\n"
+           << transcript(readHeard(client_->heardFile()), from);
+  }
+
+  // Tabs until the keyboard is on a control whose path holds one of `paths`.
+  ::testing::AssertionResult tabToAny(const QStringList& paths, int presses = 80) {
+    for (int i = 0; i <= presses; ++i) {
+      const QString focused = client_->focused();
+      if (std::any_of(paths.begin(), paths.end(), [&](const QString& p) { return focused.contains(p); }))
+        return ::testing::AssertionSuccess();
+      if (i < presses) {
+        if (auto r = press(QStringLiteral("Tab")); !r) return r;
+      }
+    }
+    return ::testing::AssertionFailure()
+           << "Tab never reached " << paths.join(u", ").toStdString() << "; the keyboard is on \""
+           << client_->focused().toStdString() << "\"";
+  }
+
+  // Ctrl+K, the query typed, Down onto the first hit that `hit` names and Return on it: the hit heard.
+  ::testing::AssertionResult openFromThePalette(const QString& query, const QString& hit) {
+    if (auto r = press(QStringLiteral("ctrl+k")); !r) return r;
+    if (auto r = steps_.waitForFocus(*client_, QStringLiteral("search-input")); !r) return r;
+    if (!display_.type(query)) return ::testing::AssertionFailure() << "the query was not typed";
+    if (!eventually(
+            [&] {
+              return !client_->widgets(hit + QLatin1Char('*')).isEmpty() ||
+                     (client_->waitForNextListing(500), false);
+            },
+            20000))
+      return ::testing::AssertionFailure()
+             << "Ctrl+K offered no " << hit.toStdString() << " for \"" << query.toStdString() << "\"\n"
+             << E2ESteps::describe(*client_);
+    const qsizetype from = heardCount();
+    for (int i = 0; i < 20 && !client_->focused().contains(hit); ++i) {
+      if (auto r = press(QStringLiteral("Down")); !r) return r;
+    }
+    if (!client_->focused().contains(hit))
+      return ::testing::AssertionFailure()
+             << "Down never reached " << hit.toStdString() << "; the keyboard is on \""
+             << client_->focused().toStdString() << "\"";
+    if (auto r = hearFocus(from, QStringLiteral("The hit ") + hit,
+                           [](const HeardEvent& e) { return !e.name.trimmed().isEmpty(); });
+        !r)
+      return r;
+    return press(QStringLiteral("Return"));
+  }
 };
 
 TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessagesAndTheLogOutDialog) {
@@ -540,6 +607,102 @@ TEST_F(ScreenReaderChangesE2ETest, ANewMessageAndTheConnectionBannerAreSpokenWhe
   steps_.keep(client, QStringLiteral("2-banner-said"));
   ASSERT_TRUE(backend_.setReachable(true));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// Where the keyboard is after an ordinary action, as a reader hears it: on the form's first field with an
+// error after a refused Submit, back on the message after Escape from the photo viewer, on the language row
+// after the language was switched (the whole window's texts built again, both ways), and Ctrl+K's hits open
+// what they name: a person their profile, a song the song.
+TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalettesHitsOpen) {
+  constexpr qint64 kPersonalChatId = 1;
+  constexpr qint64 kMariaId = 102;  // the demo user's partner in the personal chat
+  const std::optional<qint64> photo = backend_.sendChatFile(
+      kPersonalChatId, kMariaId, QStringLiteral("image/png"), QStringLiteral("photo.png"));
+  ASSERT_TRUE(photo) << backend_.output().constData();
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+
+  // A form sent with a required field left empty.
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-forms")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("forms-list"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("forms-list")));
+  bool atVisit = false;
+  for (int i = 0; i < 12 && !atVisit; ++i) {
+    QString name;
+    ASSERT_TRUE(pressAndHearRow(QStringLiteral("Down"), &name));
+    atVisit = name.contains(QStringLiteral("Plan a visit"));
+  }
+  ASSERT_TRUE(atVisit) << transcript(readHeard(client.heardFile()));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-field-visitDate"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(tabToAny({QStringLiteral("form-fill-submit"), QStringLiteral("public-form-submit")}));
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  EXPECT_TRUE(keyboardStays(QStringLiteral("Submit with an empty required field"), mark,
+                            QStringLiteral("form-field-"), [&](const QString& focused) {
+                              const QRegularExpressionMatch field =
+                                  QRegularExpression(QStringLiteral("(form-field-[A-Za-z]+)")).match(focused);
+                              return field.hasMatch() &&
+                                     client.widget(field.captured(1) + QStringLiteral("-error")).has_value();
+                            }));
+  steps_.keep(client, QStringLiteral("1-form-error"));
+
+  // The photo Maria sent, opened from the chat and closed with Escape.
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-chats")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  ASSERT_TRUE(moveTo(QStringLiteral("message-list-view"), QStringLiteral("shift+Tab")));
+  // The photo opens on a click, with the keyboard on the messages; an incoming bubble stands at the row's
+  // leading edge.
+  const std::optional<QRect> photoRow =
+      client.waitForSettledWidget(QStringLiteral("message-list-view/row-msg-srv-%1").arg(*photo));
+  ASSERT_TRUE(photoRow) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.click(QPoint(photoRow->left() + 120, photoRow->center().y())));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("2-photo"));
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Escape")));
+  EXPECT_TRUE(keyboardStays(QStringLiteral("Escape from the photo viewer"), mark,
+                            QStringLiteral("message-list-view")));
+
+  // The language, switched to Russian and back on its screen beside the settings list.
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("settings-row-language"), QStringLiteral("Tab"), 120));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  for (const QString& code : {QStringLiteral("ru"), QStringLiteral("en")}) {
+    const QString row = QStringLiteral("settings-language-") + code;
+    ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
+    ASSERT_TRUE(moveTo(row));
+    mark = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    // The row that had the keyboard goes as the window's texts are built again: the reader hears the
+    // keyboard leave it, then where it went.
+    ASSERT_TRUE(hearFocus(mark, QStringLiteral("The keyboard after the switch"),
+                          [](const HeardEvent& e) { return e.role != QLatin1String("radio button"); }));
+    EXPECT_TRUE(keyboardStays(QStringLiteral("switching the language to ") + code, mark, row));
+    steps_.keep(client, QStringLiteral("3-language-") + code);
+  }
+
+  // Ctrl+K: a member opens their profile (or their contact), a song the song.
+  ASSERT_TRUE(openFromThePalette(QStringLiteral("Maria"), QStringLiteral("search-hit-")));
+  EXPECT_TRUE(eventually(
+      [&] {
+        return client.widget(QStringLiteral("person-profile")).has_value() ||
+               client.widget(QStringLiteral("contact-detail-name")).has_value() ||
+               (client.waitForNextListing(500), false);
+      },
+      20000))
+      << "Return on the person opened no profile\n"
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("4-person"));
+  ASSERT_TRUE(press(QStringLiteral("Escape")));
+  ASSERT_TRUE(openFromThePalette(QStringLiteral("Morning Light"), QStringLiteral("search-hit-songs-")));
+  EXPECT_TRUE(client.waitForWidget(QStringLiteral("song-detail"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("5-song"));
   ASSERT_TRUE(steps_.quit(client));
 }
 

@@ -1,8 +1,8 @@
 // What a screen reader meets in the kit's pieces that every screen is built from: a list that speaks the row
 // the keyboard moves to and rings it, a dialog and a sheet read with their texts over a hidden screen, a toast
 // read as a notification, a menu of items, fields named by what a sighted person reads beside them, and a
-// status line spoken as it changes; banners and errors spoken as they show, and a change away from the focus
-// said without moving it.
+// status line spoken as it changes; form rows read with their values; banners and errors spoken as they
+// show, and a change away from the focus said without moving it.
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/icons.h"
@@ -16,6 +16,8 @@
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/country.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
@@ -124,6 +126,23 @@ class KitAccessibilityTest : public ::testing::Test {
       if (row && row->text(QAccessible::Name) == u"Row "_s + QString::number(index)) return row;
     }
     return nullptr;
+  }
+
+  // What a reader says at each Tab stop after the list, until the keyboard comes round to the first button.
+  QStringList tabStopsAfterList() {
+    QStringList said;
+    list_->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      if (!focused || focused == other_) break;
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focused);
+      QString line = node->text(QAccessible::Name);
+      if (node->role() == QAccessible::CheckBox)
+        line += node->state().checked ? u" (check box, on)"_s : u" (check box, off)"_s;
+      said.append(line);
+    }
+    return said;
   }
 
   foundation::FakeClock clock_;
@@ -481,6 +500,24 @@ TEST_F(KitAccessibilityTest, FieldsAreNamedByTheirVisibleLabelOrHint) {
     }
     delete page;
   }
+}
+
+// A row whose value is a view of its own (a picked date in a label) is read with that value, as a row whose
+// value is a text is, and with the new value once it changes.
+TEST_F(KitAccessibilityTest, AFormRowIsReadWithTheValueItShows) {
+  auto* language = new HalvorenFormRow(u"Language"_s);
+  language->setValue(u"English"_s);
+  language->setOnTap([] {});
+  auto* visit = new HalvorenFormRow(u"Visit date"_s);
+  auto* date = new KitLabel(u"Jan 2, 2027"_s, TextStyles::body, labelColor(false));
+  visit->setValueWidget(date);
+  visit->setChevron(true);
+  visit->setOnTap([] {});
+  screen_->layout()->addWidget(new HalvorenFormCard({language, visit}, screen_));
+  foundation::testing::settleUi(clock_);
+  EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 2, 2027"_s}));
+  date->setText(u"Jan 9, 2027"_s);
+  EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 9, 2027"_s}));
 }
 
 // A live status line (the "1 of 3" of a chat's search) is spoken each time its text changes.

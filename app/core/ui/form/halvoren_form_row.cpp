@@ -102,7 +102,10 @@ void HalvorenFormRow::syncAccessibleName() {
     parts.append(titleText_);
     if (!valueText_.trimmed().isEmpty()) parts.append(valueText_);
   }
-  setAccessibleName(parts.join(QStringLiteral(", ")));
+  // A value given as a view (a picked date in a label of its own) is read live, as the view shows it: the
+  // row takes no fixed name then.
+  const bool valueView = value_ && valueText_.isEmpty() && !namesValue_;
+  setAccessibleName(valueView ? QString() : parts.join(QStringLiteral(", ")));
   if (namesValue_ && value_) {
     value_->setAccessibleName(titleText_.trimmed().isEmpty()
                                   ? shownLabelTexts(title_, this).join(QStringLiteral(", "))

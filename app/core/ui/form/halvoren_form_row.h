@@ -10,8 +10,8 @@
 //
 // Texts get the default styles (title 17 px labelPrimary, value 17 px labelSecondary); a custom view replaces
 // them. A toggle given as the value without a name of its own (the switch that ends a settings row) is read
-// by the row's title. Its height follows its width (a title that wraps takes its lines); wrappers that hold
-// a row pass heightForWidth on. UI thread only. Owns the views it is given.
+// by the row's title; a value given as a view is read as that view shows it. Its height follows its width (a
+// title that wraps takes its lines); wrappers that hold a row pass heightForWidth on. UI thread only. Owns the views it is given.
 #pragma once
 
 #include "app/core/ui/common/tap_target.h"

@@ -1,8 +1,8 @@
 // What a screen reader meets in the kit's pieces that every screen is built from: a list that speaks the row
 // the keyboard moves to and rings it, a dialog and a sheet read with their texts over a hidden screen, a toast
 // read as a notification, a menu of items, fields named by what a sighted person reads beside them, and a
-// status line spoken as it changes; form rows read with their values; banners and errors spoken as they
-// show, and a change away from the focus said without moving it.
+// status line spoken as it changes; form rows read with their values, a switch row one Tab stop; banners
+// and errors spoken as they show, and a change away from the focus said without moving it.
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/icons.h"
@@ -10,6 +10,7 @@
 #include "app/core/ui/banners/realtime_health_banner.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
@@ -518,6 +519,30 @@ TEST_F(KitAccessibilityTest, AFormRowIsReadWithTheValueItShows) {
   EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 2, 2027"_s}));
   date->setText(u"Jan 9, 2027"_s);
   EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 9, 2027"_s}));
+}
+
+// A settings row ended by its switch is one Tab stop, the switch, read by the row's title (or its own name)
+// with its state; a click on the row still flips it.
+TEST_F(KitAccessibilityTest, ARowEndedByASwitchIsOneTabStopReadAsTheSwitch) {
+  const auto switchRow = [](const QString& title, const QString& switchName) {
+    auto* row = new HalvorenFormRow(title);
+    auto* toggle = new HalvorenSwitch;
+    if (!switchName.isEmpty()) toggle->setAccessibleName(switchName);
+    toggle->setOnChanged([toggle](bool on) { toggle->setOn(on); });
+    row->setValueWidget(toggle);
+    row->setOnTap([toggle] { toggle->setOn(!toggle->isOn()); });
+    return std::pair{row, toggle};
+  };
+  const auto [sound, soundSwitch] = switchRow(u"Sound"_s, QString());
+  const auto [alerts, alertsSwitch] = switchRow(u"Notifications"_s, u"Chat notifications"_s);
+  screen_->layout()->addWidget(new HalvorenFormCard({sound, alerts}, screen_));
+  foundation::testing::settleUi(clock_);
+  EXPECT_EQ(tabStopsAfterList(),
+            (QStringList{u"Sound (check box, off)"_s, u"Chat notifications (check box, off)"_s}));
+  QTest::mouseClick(sound, Qt::LeftButton, {}, QPoint(20, sound->height() / 2));
+  EXPECT_TRUE(soundSwitch->isOn()) << "a click on the row still flips its switch";
+  EXPECT_EQ(tabStopsAfterList(),
+            (QStringList{u"Sound (check box, on)"_s, u"Chat notifications (check box, off)"_s}));
 }
 
 // A live status line (the "1 of 3" of a chat's search) is spoken each time its text changes.

@@ -79,6 +79,7 @@ void HalvorenFormRow::setChoice(std::optional<bool> chosen) {
 void HalvorenFormRow::setValue(const QString& value) {
   valueText_ = value;
   namesValue_ = false;
+  setValueIsToggle(false);
   syncAccessibleName();
   auto* label =
       new KitLabel(value, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
@@ -89,9 +90,18 @@ void HalvorenFormRow::setValue(const QString& value) {
 void HalvorenFormRow::setValueWidget(QWidget* value) {
   valueText_.clear();
   // A toggle without a name of its own (the switch that ends a settings row) is read by the row's title.
-  namesValue_ = qobject_cast<ToggleTarget*>(value) && value->accessibleName().isEmpty();
+  setValueIsToggle(qobject_cast<ToggleTarget*>(value) != nullptr);
+  namesValue_ = valueIsToggle_ && value->accessibleName().isEmpty();
   replace(value_, value);
   syncAccessibleName();
+}
+
+void HalvorenFormRow::setValueIsToggle(bool toggle) {
+  if (toggle == valueIsToggle_) return;
+  valueIsToggle_ = toggle;
+  // A row ended by a switch is one Tab stop, the switch: a second stop for the row would say the same title
+  // again and flip the same switch. A click on the row still flips it.
+  setFocusPolicy(valueIsToggle_ ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void HalvorenFormRow::syncAccessibleName() {

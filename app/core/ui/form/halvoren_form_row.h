@@ -10,8 +10,9 @@
 //
 // Texts get the default styles (title 17 px labelPrimary, value 17 px labelSecondary); a custom view replaces
 // them. A toggle given as the value without a name of its own (the switch that ends a settings row) is read
-// by the row's title; a value given as a view is read as that view shows it. Its height follows its width (a
-// title that wraps takes its lines); wrappers that hold a row pass heightForWidth on. UI thread only. Owns the views it is given.
+// by the row's title; a toggle given as the value is the row's one Tab stop; a value given as a view is read
+// as that view shows it. Its height follows its width (a title that wraps takes its lines); wrappers that
+// hold a row pass heightForWidth on. UI thread only. Owns the views it is given.
 #pragma once
 
 #include "app/core/ui/common/tap_target.h"
@@ -90,6 +91,7 @@ class HalvorenFormRow : public TapTarget {
   void replace(QWidget*& slot, QWidget* widget);
   // Its name is its title and its value text, when it has one.
   void syncAccessibleName();
+  void setValueIsToggle(bool toggle);
 
   QWidget* title_ = nullptr;
   QWidget* value_ = nullptr;
@@ -99,7 +101,8 @@ class HalvorenFormRow : public TapTarget {
   QString titleText_;
   QString valueText_;
   std::optional<bool> chosen_;
-  bool namesValue_ = false;  // the value is a toggle read by the row's title
+  bool namesValue_ = false;     // the value is a toggle read by the row's title
+  bool valueIsToggle_ = false;  // the value is a toggle: it is the row's Tab stop
 };
 
 }  // namespace halvoren

@@ -88,6 +88,7 @@ class FormFillBody : public QWidget {
   void takeDraft(const FormFillDraft& draft);
   bool showsDroppedAnswers() const { return dropped_ != nullptr; }
 
+  const FormFill& fill() const { return fill_; }
   FormFieldsEditor* editor() const { return editor_; }
   PrimaryButton* submitButton() const { return submit_; }
   const std::optional<AttendeesSelection>& attendeesSelection() const { return selection_; }

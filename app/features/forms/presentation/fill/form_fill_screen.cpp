@@ -221,7 +221,8 @@ void FormFillScreen::onSubmitted() {
 void FormFillScreen::onRefused(const FormsException& exception) {
   foundation::ProviderContainer& container = scope_.container();
   const FormSubmitRefusal refusal =
-      formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), exception);
+      formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), exception,
+                        body_ ? body_->fill().fields : QList<FormFillField>());
   switch (refusal.effect) {
     case FormRefusalEffect::formGone:
       discardDraft();

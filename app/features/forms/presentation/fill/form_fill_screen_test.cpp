@@ -13,6 +13,7 @@
 #include "app/features/forms/presentation/hub/forms_screen_testing.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,35 @@ TEST_F(FormFillScreenTest, ATakenOptionReloadsTheFormAndTheBannerStaysUntilTheNe
   answer(kSubmit, ok(testing::submissionRecordJson(kForm)));
   click(u"form-fill-submit"_s);
   EXPECT_EQ(lastBody(kSubmit)["answers"]["name"], "Anna") << "the reload kept the answers";
+}
+
+// The server names a field it refuses by its key; the banner a reader hears names it by the label the member
+// sees on the form. A message that names no field of the form is shown as it came.
+TEST_F(FormFillScreenTest, ARefusedAnswerIsNamedByTheFieldsLabel) {
+  struct Case {
+    const char* message;
+    QString read;
+  };
+  const std::vector<Case> cases = {
+      {"agree: required", u"Label agree: required"_s},
+      {"age : too large", u"Label age: too large"_s},
+      {"other: required", u"other: required"_s},
+      {"Too many answers", u"Too many answers"_s},
+  };
+  open({.fields = {formField("agree", "checkbox"), formField("age", "number")}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    answer(kSubmit, refusal(400, "FORMS.ANSWERS_INVALID", c.message));
+    click(u"form-fill-submit"_s);
+    settle();
+    QWidget* banner = nullptr;
+    for (QWidget* w : window_->findChildren<QWidget*>(u"form-fill-error-banner"_s))
+      if (w->isVisible()) banner = w;  // the one before goes at the next turn
+    ASSERT_NE(banner, nullptr);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(banner);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(QAccessible::Name), c.read);
+  }
 }
 
 // The fill view of a form with a required room (a context choice) and a name; `familyOpen` says whether the

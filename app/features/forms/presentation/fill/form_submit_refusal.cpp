@@ -13,17 +13,31 @@ QString refusalMessageOr(const FormsException& exception, const ErrorsStrings& e
   return failureText(exception.cause(), exception.message(), errors.errorsCheckConnection(), fallback);
 }
 
+// "agree: required" as "I accept the rules: required": the key is the server's name of the field, which the
+// member never sees.
+QString namedByLabel(const QString& message, const QList<FormFillField>& fields) {
+  const qsizetype colon = message.indexOf(u':');
+  if (colon <= 0) return message;
+  const QString key = message.left(colon).trimmed();
+  for (const FormFillField& field : fields) {
+    if (field.key == key && !field.label.trimmed().isEmpty())
+      return field.label.trimmed() + message.mid(colon);
+  }
+  return message;
+}
+
 }  // namespace
 
 FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& t, const ErrorsStrings& e,
-                                    const FormsException& exception) {
+                                    const FormsException& exception, const QList<FormFillField>& fields) {
   switch (exception.reason()) {
     case FormsErrorReason::notFound:
       return {t.formFillNotFound(), FormRefusalEffect::formGone};
     case FormsErrorReason::notPublished:
       return {t.formFillNotPublished(), FormRefusalEffect::formGone};
     case FormsErrorReason::answersInvalid:
-      return {refusalMessageOr(exception, e, t.formFillSubmitFailed()), FormRefusalEffect::none};
+      return {namedByLabel(refusalMessageOr(exception, e, t.formFillSubmitFailed()), fields),
+              FormRefusalEffect::none};
     case FormsErrorReason::registrationClosed:
     case FormsErrorReason::registrationFull:
       return {t.formFillRegistrationClosed(), FormRefusalEffect::registrationClosed};

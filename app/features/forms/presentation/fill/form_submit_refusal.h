@@ -2,13 +2,15 @@
 // refusal made stale. The member fill screen and the public form's member stage share the texts; each applies
 // the effects its own way (the member screen leaves on a gone form, the public stage only says so).
 //
-//   const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), e);
+//   const FormSubmitRefusal refusal =
+//       formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), e, fill.fields);
 //   if (refusal.effect == FormRefusalEffect::reloadForm) container.invalidate(formFillViewProvider(id));
 //   banner->setText(refusal.text);
 //
 // Pure; any thread.
 #pragma once
 
+#include "app/features/forms/domain/form_fill.h"
 #include "app/features/forms/domain/forms_exception.h"
 
 #include <QtCore/QString>
@@ -35,9 +37,10 @@ struct FormSubmitRefusal {
 };
 
 // A refusal of no known effect shows the server's message as it came, the connection text when no reply came,
-// else the reason's own text.
+// else the reason's own text. A message that begins with the key of one of `fields` ("agree: required")
+// names that field by its label instead, as the member reads it on the form.
 FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& texts, const ErrorsStrings& errors,
-                                    const FormsException& exception);
+                                    const FormsException& exception, const QList<FormFillField>& fields = {});
 
 // The text of a fill view that failed to load: gone, closed or forbidden forms say so; a failure without a
 // reply gives the connection text; anything else `fallback`.

@@ -250,7 +250,8 @@ void PublicFormMemberFlow::onSubmitted() {
 void PublicFormMemberFlow::onRefused(const FormsException& exception) {
   foundation::ProviderContainer& container = scope_.container();
   const FormSubmitRefusal refusal =
-      formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), exception);
+      formSubmitRefusal(FormsFillStrings::of(this), ErrorsStrings::of(this), exception,
+                        body_ ? body_->fill().fields : QList<FormFillField>());
   switch (refusal.effect) {
     case FormRefusalEffect::registrationClosed:
       if (args_.onStateChanged) args_.onStateChanged();

@@ -22,6 +22,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -254,6 +255,15 @@ TEST_F(SearchOverlayTest, TheHostFieldSearchesGroupsResultsAndClosesOnEscape) {
   EXPECT_TRUE(host()->panel()->findChildren<SearchSectionHeader*>().isEmpty()) << "one scope: no headers";
   auto* plate = host()->field()->findChild<QWidget*>(u"search-scope-songs"_s);
   ASSERT_NE(plate, nullptr);
+  // A reader hears every plate as a choice of the bar, and the songs one as the chosen one.
+  const QStringList plates = testing::toggleReadings(host()->field());
+  QStringList chosen;
+  for (const QString& line : plates)
+    if (line.endsWith(u", on)"_s)) chosen.append(line);
+  EXPECT_GE(plates.size(), 2) << plates.join(u" | "_s).toStdString();
+  ASSERT_EQ(chosen.size(), 1) << plates.join(u" | "_s).toStdString();
+  EXPECT_TRUE(chosen[0].startsWith(u"Songs"_s) && chosen[0].endsWith(u"(radio button, on)"_s))
+      << chosen[0].toStdString();
 
   container_->read(appSearchControllerProvider.notifier())->setQuery(u"recent one"_s);
   settle();

@@ -7,7 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/search_strings.h"
 
 #include <QtGui/QLinearGradient>
@@ -38,21 +38,24 @@ constexpr TextStyle kLabelSelected{13, QFont::DemiBold};
 constexpr TextStyle kLabel{13, QFont::Medium};
 constexpr TextStyle kCount{13, QFont::Normal};
 
-// One pill of the bar: icon, label and, above zero, the count.
-class ScopePlate final : public TapTarget {
+// One pill of the bar: icon, label and, above zero, the count. Read as the one chosen scope of the bar or
+// not.
+class ScopePlate final : public ToggleTarget {
  public:
   ScopePlate(SearchScope scope, QString label, int count, bool selected, QWidget* parent)
-      : TapTarget(parent), scope_(scope), label_(std::move(label)), count_(count), selected_(selected) {
+      : ToggleTarget(ToggleKind::radio, parent), scope_(scope), label_(std::move(label)), count_(count) {
+    setChecked(selected);
     setObjectName(u"search-scope-"_s + searchScopeName(scope));
-    setAccessibleName(label_);
+    // Read as it shows: the label and the count beside it.
+    setAccessibleName(count_ > 0 ? label_ + u", "_s + QString::number(count_) : label_);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   }
   int count() const { return count_; }
-  bool selected() const { return selected_; }
+  bool selected() const { return isChecked(); }
 
   QSize sizeHint() const override {
-    const QFontMetrics label(kitFont(this, selected_ ? kLabelSelected : kLabel));
+    const QFontMetrics label(kitFont(this, isChecked() ? kLabelSelected : kLabel));
     int width = kPlatePadH * 2 + kScopeBarIcon + kIconGap + label.horizontalAdvance(label_);
     if (count_ > 0)
       width += kCountGap + QFontMetrics(kitFont(this, kCount)).horizontalAdvance(QString::number(count_));
@@ -67,13 +70,13 @@ class ScopePlate final : public TapTarget {
     const KitPalette k = kitColors(this);
     const HalvorenColors c = colors(this);
     const QRectF pill = QRectF(rect()).adjusted(0, kPlateOuterV, 0, -kPlateOuterV);
-    p.fillPath(pillPath(pill), selected_ ? c.accent : k.gray5);
-    const QColor fore = selected_ ? c.onAccent : k.labelPrimary;
+    p.fillPath(pillPath(pill), isChecked() ? c.accent : k.gray5);
+    const QColor fore = isChecked() ? c.onAccent : k.labelPrimary;
     double x = pill.left() + kPlatePadH;
     paintIcon(p, QRectF(x, pill.center().y() - kScopeBarIcon / 2.0, kScopeBarIcon, kScopeBarIcon),
               searchScopeIcon(scope_), kScopeBarIcon, fore);
     x += kScopeBarIcon + kIconGap;
-    const QFont labelFont = kitFont(this, selected_ ? kLabelSelected : kLabel);
+    const QFont labelFont = kitFont(this, isChecked() ? kLabelSelected : kLabel);
     p.setFont(labelFont);
     p.setPen(fore);
     const double labelWidth = QFontMetricsF(labelFont).horizontalAdvance(label_);
@@ -82,7 +85,7 @@ class ScopePlate final : public TapTarget {
     if (count_ > 0) {
       x += labelWidth + kCountGap;
       p.setFont(kitFont(this, kCount));
-      p.setPen(selected_ ? c.onAccent : k.labelSecondary);
+      p.setPen(isChecked() ? c.onAccent : k.labelSecondary);
       p.drawText(QRectF(x, pill.top(), pill.right() - x, pill.height()), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::number(count_));
     }
@@ -93,7 +96,6 @@ class ScopePlate final : public TapTarget {
   SearchScope scope_;
   QString label_;
   int count_;
-  bool selected_;
 };
 
 }  // namespace

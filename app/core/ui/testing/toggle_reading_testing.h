@@ -13,6 +13,12 @@
 //
 // The control starts off (or unselected); its owner sets back what a tap asks for. A choice (radio, segment,
 // tab) names another option of its group, which the click chooses: choosing the chosen one changes nothing.
+// What a reader says of every control of a screen or sheet that is on or off, in the order a reader walks
+// them: "Weekly (radio button, on)"; a control that holds a state but never says it is missing from the list.
+//
+//   EXPECT_EQ(toggleReadings(sheet),
+//             (QStringList{u"All (radio button, off)"_s, u"North (radio button, on)"_s}));
+//
 // Tests only; UI thread.
 #pragma once
 
@@ -55,6 +61,35 @@ inline bool readsOn(QAccessibleInterface* node) {
 inline QImage paintedImage(QWidget* window, QWidget* widget) {
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+}
+
+inline QStringList toggleReadings(QWidget* root) {
+  QStringList out;
+  for (const AccessibleNode& node : accessibleTree(root)) {
+    const bool tab = node.role == QAccessible::PageTab;
+    if (!(tab ? node.state.selectable : node.state.checkable)) continue;
+    const bool on = tab ? node.state.selected : node.state.checked;
+    QString kind;
+    switch (node.role) {
+      case QAccessible::CheckBox:
+        kind = QStringLiteral("check box");
+        break;
+      case QAccessible::RadioButton:
+        kind = QStringLiteral("radio button");
+        break;
+      case QAccessible::PageTab:
+        kind = QStringLiteral("tab");
+        break;
+      case QAccessible::Button:
+        kind = QStringLiteral("toggle button");
+        break;
+      default:
+        kind = QString::number(int(node.role));
+    }
+    out.append(QStringLiteral("%1 (%2, %3)")
+                   .arg(node.name, kind, on ? QStringLiteral("on") : QStringLiteral("off")));
+  }
+  return out;
 }
 
 // `settle` runs what a step set in motion to its end (a press's animation on the window's clock).

@@ -86,7 +86,7 @@ void showWorkspaceSwitcherSheet(QWidget* context, foundation::ProviderContainer&
 
 WorkspaceSwitcherRow::WorkspaceSwitcherRow(const api::WorkspaceListItemResponse& workspace,
                                            const QString& subtitle, QWidget* parent)
-    : TapTarget(parent),
+    : ToggleTarget(ToggleKind::radio, parent),
       name_(workspace.name),
       subtitle_(subtitle),
       avatar_(new HalvorenAvatar(workspace.name, workspace.id, kAvatarSize, this)),
@@ -97,13 +97,22 @@ WorkspaceSwitcherRow::WorkspaceSwitcherRow(const api::WorkspaceListItemResponse&
   spinner_->hide();
   setMinimumHeight(kRowHeight);
   setObjectName(QStringLiteral("workspace-switcher-row-%1").arg(workspace.id));
+  syncAccessibleName();
+}
+
+void WorkspaceSwitcherRow::syncAccessibleName() {
+  // The row paints its texts itself: it is read as it shows them, the name, the line and the unread count.
+  QStringList parts{name_};
+  if (!subtitle_.trimmed().isEmpty()) parts.append(subtitle_);
+  if (!unreadText_.isEmpty()) parts.append(unreadText_);
+  setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 void WorkspaceSwitcherRow::setState(bool active, bool busy) {
-  active_ = active;
+  setChecked(active);
   busy_ = busy && !active;
   spinner_->setVisible(busy_);
-  setEnabled(!active_ && !busy);
+  setEnabled(!active && !busy);
   setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
   update();
 }
@@ -117,6 +126,7 @@ void WorkspaceSwitcherRow::setUnread(qint64 count) {
       unread_ > 0 ? std::max(kUnreadMinWidth,
                              std::ceil(textWidth(unreadText_, kitFont(this, kUnreadStyle))) + 2 * kUnreadPadH)
                   : 0;
+  syncAccessibleName();
   update();
 }
 
@@ -138,7 +148,7 @@ void WorkspaceSwitcherRow::paintEvent(QPaintEvent*) {
   if (isEnabled()) paintInk(p, shape);
 
   const double markLeft = width() - kRowInset - kMarkBox;
-  if (active_) {
+  if (isChecked()) {
     paintIcon(p, QRectF(markLeft, (height() - kMarkBox) / 2, kMarkBox, kMarkBox), Icons::check, kMarkBox,
               c.accent);
   }
@@ -157,7 +167,7 @@ void WorkspaceSwitcherRow::paintEvent(QPaintEvent*) {
   const QFont nameFont = kitFont(this, TextStyles::body);
   const QFont subFont = kitFont(this, TextStyles::footnote);
   const double top = (height() - 22 - 2 - 17) / 2;
-  drawText(p, QRectF(left, top, textWidthMax, 22), name_, nameFont, active_ ? c.accent : k.labelPrimary);
+  drawText(p, QRectF(left, top, textWidthMax, 22), name_, nameFont, isChecked() ? c.accent : k.labelPrimary);
   drawText(p, QRectF(left, top + 24, textWidthMax, 17), subtitle_, subFont, k.labelSecondary);
 }
 

@@ -14,7 +14,7 @@
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/application/workspace_unread_counts.h"
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "foundation/di/consumer_scope.h"
 
 #include <QtWidgets/QWidget>
@@ -31,7 +31,8 @@ class Spinner;
 
 void showWorkspaceSwitcherSheet(QWidget* context, foundation::ProviderContainer& container);
 
-class WorkspaceSwitcherRow : public TapTarget {
+// One space of the list, read by its name, line and unread count as the one chosen (the active) space or not.
+class WorkspaceSwitcherRow : public ToggleTarget {
   Q_OBJECT
 
  public:
@@ -50,9 +51,10 @@ class WorkspaceSwitcherRow : public TapTarget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void syncAccessibleName();
+
   QString name_;
   QString subtitle_;
-  bool active_ = false;
   bool busy_ = false;
   qint64 unread_ = 0;
   QString unreadText_;

@@ -5,6 +5,7 @@
 #include "app/core/session/session_test_support.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
 #include "app/features/membership/application/workspace_unread_counts.h"
@@ -111,6 +112,16 @@ TEST_F(WorkspaceSwitcherSheetTest, TheCreateRowUnderTheDividerOpensTheSignUpWiza
   EXPECT_EQ(opened.path(), u"/signup"_s);
   EXPECT_EQ(opened.query(), u"wizard=1"_s);
   EXPECT_EQ(opened.scheme(), u"https"_s);
+}
+
+// A reader hears each space by what its row shows, the active one as the chosen one.
+TEST_F(WorkspaceSwitcherSheetTest, EachRowIsReadByItsTextsAndTheActiveOneAsChosen) {
+  const QStringList read = testing::toggleReadings(view.get());
+  ASSERT_EQ(read.size(), 2) << read.join(u" | "_s).toStdString();
+  EXPECT_TRUE(read[0].startsWith(u"Grace Church, "_s) && read[0].endsWith(u"(radio button, on)"_s))
+      << read[0].toStdString();
+  EXPECT_TRUE(read[1].startsWith(u"Riverside, "_s) && read[1].endsWith(u", 120 (radio button, off)"_s))
+      << read[1].toStdString();
 }
 
 TEST_F(WorkspaceSwitcherSheetTest, OnlyAnotherWorkspaceCanBeTappedAndAFailureKeepsTheActiveOne) {

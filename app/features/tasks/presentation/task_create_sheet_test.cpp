@@ -10,6 +10,7 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_preset_strip.h"
 #include "app/features/tasks/presentation/task_screens_test_support.h"
@@ -21,6 +22,7 @@
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -354,6 +356,37 @@ TEST(TaskPresetStripTest, ShowsPresetsOrSuggestionsAndTheManagePill) {
     }
     EXPECT_EQ(selected, c.selectedKeys);
   }
+  clearApplicationTheme();
+}
+
+// A reader hears a preset's pill by its title and whether it is the chosen one; a suggestion and the manage
+// pill only act and are read as buttons by the text they show.
+TEST(TaskPresetStripTest, APresetsPillSaysWhetherItIsChosenAndTheOthersAreButtons) {
+  setApplicationTheme(HalvorenTheme::light());
+  TaskPreset visit, call;
+  visit.id = 7;
+  visit.title = u"Visit a newcomer"_s;
+  call.id = 9;
+  call.title = u"Call"_s;
+  TaskPresetStrip strip;
+  strip.resize(600, 60);
+  strip.setContent({.presets = {visit, call}, .selectedPresetId = 9, .onManage = [] {}});
+  strip.show();
+  EXPECT_EQ(testing::toggleReadings(&strip),
+            (QStringList{u"Visit a newcomer (toggle button, off)"_s, u"Call (toggle button, on)"_s}));
+  strip.setContent({.suggestions = {u"Prepare for Sunday"_s}, .onManage = [] {}});
+  EXPECT_EQ(testing::toggleReadings(&strip), QStringList()) << "nothing here is on or off";
+  for (const char* key : {"task-preset-suggestion-0", "task-preset-manage"}) {
+    SCOPED_TRACE(key);
+    auto* pill = strip.findChild<QWidget*>(QString::fromLatin1(key));
+    ASSERT_NE(pill, nullptr);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pill);
+    EXPECT_EQ(node->role(), QAccessible::Button);
+    EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << "named by the text it draws";
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(strip.findChild<QWidget*>(u"task-preset-suggestion-0"_s))
+                ->text(QAccessible::Name),
+            u"Prepare for Sunday"_s);
   clearApplicationTheme();
 }
 

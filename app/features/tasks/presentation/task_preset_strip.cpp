@@ -4,7 +4,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/tasks_card_strings.h"
 
 #include <QtGui/QPainter>
@@ -27,13 +27,27 @@ constexpr int kStripPillMargin = 6;
 constexpr double kStripIcon = 16;
 constexpr double kStripIconGap = 6;
 
-class TaskStripPill : public TapTarget {
+// A pill of the strip, read by its label. A preset's pill is chosen or not and is read so (a toggle button);
+// a suggestion and "Manage" only act (buttons).
+class TaskStripPill : public ToggleTarget {
  public:
-  TaskStripPill(std::optional<char32_t> icon, QString label, bool selected, QWidget* parent)
-      : TapTarget(parent), icon_(icon), label_(std::move(label)), selected_(selected) {
+  TaskStripPill(std::optional<char32_t> icon, QString label, std::optional<bool> selected, QWidget* parent)
+      : ToggleTarget(ToggleKind::chip, parent),
+        icon_(icon),
+        label_(std::move(label)),
+        toggles_(selected.has_value()) {
+    setAccessibleName(label_);
+    setChecked(selected.value_or(false));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   }
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
+
+  QAccessible::Role accessibleRole() const override {
+    return toggles_ ? ToggleTarget::accessibleRole() : QAccessible::Button;
+  }
+  std::optional<bool> accessibleChecked() const override {
+    return toggles_ ? ToggleTarget::accessibleChecked() : std::nullopt;
+  }
 
   QSize sizeHint() const override {
     double w = 2 * kStripPillPaddingX + textWidth(label_, font());
@@ -48,7 +62,7 @@ class TaskStripPill : public TapTarget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = pillPath(rect());
-    p.fillPath(shape, selected_ ? withOpacity(colors(this).accent, 0.12) : kitColors(this).fillTertiary);
+    p.fillPath(shape, isChecked() ? withOpacity(colors(this).accent, 0.12) : kitColors(this).fillTertiary);
     paintInk(p, shape);
     const QFont f = font();
     double contentWidth = textWidth(label_, f);
@@ -62,19 +76,19 @@ class TaskStripPill : public TapTarget {
     }
     const double th = QFontMetricsF(f).height();
     drawText(p, QRectF(x, mid - th / 2, width() - x, th + 2), label_, f,
-             selected_ ? colors(this).accent : kitColors(this).labelPrimary);
+             isChecked() ? colors(this).accent : kitColors(this).labelPrimary);
   }
 
  private:
   QFont font() const {
     QFont f = kitFont(this, TextStyles::footnote);
-    f.setWeight(selected_ ? QFont::DemiBold : QFont::Medium);
+    f.setWeight(isChecked() ? QFont::DemiBold : QFont::Medium);
     return f;
   }
 
   std::optional<char32_t> icon_;
   QString label_;
-  bool selected_;
+  bool toggles_;
 };
 
 }  // namespace
@@ -115,7 +129,7 @@ void TaskPresetStrip::setContent(TaskPresetStripContent content) {
     if (suggestions) {
       for (int i = 0; i < content.suggestions.size(); ++i) {
         const QString text = content.suggestions[i];
-        auto* pill = new TaskStripPill(std::nullopt, text, false, row_);
+        auto* pill = new TaskStripPill(std::nullopt, text, std::nullopt, row_);
         pill->setObjectName(u"task-preset-suggestion-"_s + QString::number(i));
         pill->setOnTap([on = content.onSuggestion, text] {
           if (on) on(text);
@@ -135,7 +149,7 @@ void TaskPresetStrip::setContent(TaskPresetStripContent content) {
     }
     if (content.onManage) {
       auto* manage =
-          new TaskStripPill(kManageGlyph, TasksCardStrings::of(this).taskPresetManage(), false, row_);
+          new TaskStripPill(kManageGlyph, TasksCardStrings::of(this).taskPresetManage(), std::nullopt, row_);
       manage->setObjectName(u"task-preset-manage"_s);
       manage->setOnTap(content.onManage);
       layout_->addWidget(manage);

@@ -5,7 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -30,14 +30,15 @@ namespace {
 const QString kColorSheetArea = u"[Calendar]"_s;
 constexpr int kResetRowHeight = 52;
 
-class AccentSwatch : public TapTarget {
+class AccentSwatch : public ToggleTarget {
  public:
   AccentSwatch(QColor color, bool selected, QWidget* parent)
-      : TapTarget(parent), color_(color), selected_(selected) {
+      : ToggleTarget(ToggleKind::radio, parent), color_(color) {
+    setChecked(selected);
     setFixedSize(32, 32);
     setAccessibleName(calendarColorToHex(color));
   }
-  bool selected() const { return selected_; }
+  bool selected() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -46,7 +47,7 @@ class AccentSwatch : public TapTarget {
     p.setPen(Qt::NoPen);
     p.setBrush(color_);
     p.drawEllipse(QRectF(rect()));
-    if (selected_) paintIcon(p, QRectF(7, 7, 18, 18), Icons::check, 18, Qt::white, IconStyle::bold);
+    if (isChecked()) paintIcon(p, QRectF(7, 7, 18, 18), Icons::check, 18, Qt::white, IconStyle::bold);
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
     paintInk(p, shape);
@@ -54,18 +55,18 @@ class AccentSwatch : public TapTarget {
 
  private:
   QColor color_;
-  bool selected_;
 };
 
-class ResetRow : public TapTarget {
+class ResetRow : public ToggleTarget {
  public:
   ResetRow(QString label, QColor color, bool selected, QWidget* parent)
-      : TapTarget(parent), label_(std::move(label)), color_(color), selected_(selected) {
+      : ToggleTarget(ToggleKind::radio, parent), label_(std::move(label)), color_(color) {
+    setChecked(selected);
     setMinimumHeight(kResetRowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(label_);
   }
-  bool selected() const { return selected_; }
+  bool selected() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -78,7 +79,7 @@ class ResetRow : public TapTarget {
     p.setFont(kitFont(this, TextStyles::callout));
     p.setPen(kitColors(this).labelPrimary);
     p.drawText(QRectF(48, 0, width() - 48 - 44, height()), Qt::AlignVCenter | Qt::AlignLeft, label_);
-    if (selected_)
+    if (isChecked())
       paintIcon(p, QRectF(width() - 36, mid - 10, 20, 20), Icons::check, 20, colors(this).accent,
                 IconStyle::bold);
     QPainterPath shape;
@@ -89,7 +90,6 @@ class ResetRow : public TapTarget {
  private:
   QString label_;
   QColor color_;
-  bool selected_;
 };
 
 }  // namespace

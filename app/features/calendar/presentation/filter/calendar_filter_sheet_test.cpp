@@ -7,6 +7,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/calendar/application/calendar_show_all_controller.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
@@ -250,6 +251,20 @@ TEST_F(CalendarFilterSheetTest, TheSwatchMarkFollowsTheThemeAndAPickSendsThatThe
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->markedSwatch(), c.markedSwatch) << c.dark << " " << (c.override ? c.override : "none");
     EXPECT_EQ(sheet->defaultMarked(), c.defaultMarked) << c.dark;
+    // A reader hears the twelve colours and the default as one choice, the marked one chosen (none when the
+    // override is no colour of this theme's palette).
+    const QStringList read = testing::toggleReadings(sheet);
+    QStringList chosen;
+    for (const QString& line : read)
+      if (line.endsWith(u"(radio button, on)"_s)) chosen.append(line);
+    EXPECT_EQ(read.size(), 13) << read.join(u" | "_s).toStdString();
+    const QString markedKey = c.markedSwatch >= 0
+                                  ? u"calendar-color-swatch-"_s + QString::number(c.markedSwatch)
+                                  : u"calendar-color-default"_s;
+    const bool anyMarked = c.markedSwatch >= 0 || c.defaultMarked;
+    EXPECT_EQ(chosen, anyMarked ? QStringList{find(markedKey)->accessibleName() + u" (radio button, on)"_s}
+                                : QStringList())
+        << c.dark;
     click(u"calendar-color-swatch-0"_s);
     settle();
     EXPECT_EQ(lastBody(u"PATCH /api/v1/calendars/1/settings"_s).value("colorOverride", ""),

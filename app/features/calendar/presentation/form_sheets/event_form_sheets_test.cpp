@@ -4,6 +4,7 @@
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/core/utils/easing.h"
 #include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/event_form_controller.h"
@@ -239,6 +240,12 @@ TEST_F(EventFormSheetsTest, CalendarPickerListsWritableFirstAndExplainsTheOthers
   EXPECT_TRUE(row(u"calendar-picker-3"_s)->showsCheck());
   ASSERT_TRUE(row(u"calendar-picker-readonly-1"_s));
   EXPECT_FALSE(row(u"calendar-picker-readonly-1"_s)->showsCheck());
+  // A reader hears each calendar as a choice of the sheet, chosen as it shows the check.
+  EXPECT_EQ(testing::toggleReadings(row(u"calendar-picker-3"_s)),
+            QStringList{u"Calendar 3 (radio button, on)"_s});
+  EXPECT_EQ(testing::toggleReadings(row(u"calendar-picker-readonly-1"_s)),
+            QStringList{u"Calendar 1 (radio button, off)"_s})
+      << "one it cannot write to is never chosen";
   EXPECT_FALSE(find(u"calendar-picker-4"_s));
   EXPECT_FALSE(find(u"calendar-picker-readonly-4"_s));
   EXPECT_TRUE(find(u"calendar-picker-footnote"_s));
@@ -272,6 +279,12 @@ TEST_F(EventFormSheetsTest, RepeatSheetDrivesTheFormAndStaysOpen) {
   auto* friday = find<RepeatRoundCell>(u"calendar-weekday-FRIDAY"_s);
   ASSERT_TRUE(friday);
   EXPECT_TRUE(friday->isSelected()) << "the sheet follows the form's state";
+  // A reader hears the repeat chosen and each weekday with whether it is one of the chosen days.
+  EXPECT_EQ(testing::toggleReadings(row(u"calendar-repeat-weekly"_s)),
+            QStringList{row(u"calendar-repeat-weekly"_s)->label() + u" (radio button, on)"_s});
+  EXPECT_EQ(testing::toggleReadings(row(u"calendar-repeat-none"_s)),
+            QStringList{row(u"calendar-repeat-none"_s)->label() + u" (radio button, off)"_s});
+  EXPECT_EQ(testing::toggleReadings(friday), QStringList{friday->text() + u" (toggle button, on)"_s});
 
   tap(u"calendar-repeat-monthlyDate"_s);
   letPanelsMove();
@@ -281,6 +294,10 @@ TEST_F(EventFormSheetsTest, RepeatSheetDrivesTheFormAndStaysOpen) {
   EXPECT_FALSE(find(u"calendar-monthday-32"_s));
   tap(u"calendar-monthday-31"_s);
   EXPECT_EQ(state().byMonthDay, 31);
+  EXPECT_EQ(testing::toggleReadings(find(u"calendar-monthday-31"_s)),
+            QStringList{u"31 (radio button, on)"_s});
+  EXPECT_EQ(testing::toggleReadings(find(u"calendar-monthday-30"_s)),
+            QStringList{u"30 (radio button, off)"_s});
 
   tap(u"calendar-repeat-monthly"_s);
   letPanelsMove();

@@ -23,28 +23,38 @@ constexpr double kCornerRadius = 10;
 }  // namespace
 
 EventSheetOptionRow::EventSheetOptionRow(QString label, bool selected, QWidget* parent)
-    : TapTarget(parent), label_(std::move(label)), selected_(selected) {
+    : ToggleTarget(ToggleKind::radio, parent), label_(std::move(label)), selected_(selected) {
   setMinimumHeight(kMinHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(label_);
+  syncReading();
 }
 
 void EventSheetOptionRow::setSelected(bool selected) {
   if (selected_ == selected) return;
   selected_ = selected;
+  syncReading();
   update();
 }
 
 void EventSheetOptionRow::setDimmed(bool dimmed) {
   if (dimmed_ == dimmed) return;
   dimmed_ = dimmed;
+  syncReading();
   update();
 }
 
 void EventSheetOptionRow::setTrailing(std::optional<QString> trailing) {
   trailing_ = std::move(trailing);
+  syncReading();
   update();
+}
+
+void EventSheetOptionRow::syncReading() {
+  // Read as it shows: chosen while the check is drawn, by the label and the text beside it.
+  setChecked(showsCheck());
+  const bool hasTrailing = trailing_ && !trailing_->trimmed().isEmpty();
+  setAccessibleName(hasTrailing ? label_ + QStringLiteral(", ") + *trailing_ : label_);
 }
 
 void EventSheetOptionRow::setLeadingIcon(char32_t glyph) {

@@ -1,7 +1,8 @@
 // EventSheetOptionRow: one choice of an event form sheet: an optional leading control (an icon or a colour
 // dot, 10 px before the label), the label on one line, an optional trailing text in the secondary colour and,
 // when selected, a bold check in the accent colour. A dimmed row (a calendar the member cannot write to)
-// draws its label dimmed and never shows the check.
+// draws its label dimmed and never shows the check. Read as one choice of the sheet, chosen while it shows
+// the check, by its label and trailing text.
 //
 //   auto* row = new EventSheetOptionRow(texts.calendarSheetsRepeatWeekly(), state.recurrence == weekly);
 //   row->setLeadingIcon(CalendarGlyphs::repeat);
@@ -10,13 +11,13 @@
 // At least 44 px high. UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <optional>
 
 namespace halvoren {
 
-class EventSheetOptionRow : public TapTarget {
+class EventSheetOptionRow : public ToggleTarget {
   Q_OBJECT
 
  public:
@@ -47,6 +48,7 @@ class EventSheetOptionRow : public TapTarget {
 
  private:
   double labelStart() const;
+  void syncReading();
 
   QString label_;
   bool selected_ = false;

@@ -69,8 +69,9 @@ RepeatPanelCaption::RepeatPanelCaption(const QString& text, QWidget* parent) : Q
 
 QString RepeatPanelCaption::shownText() const { return label_->text(); }
 
-RepeatRoundCell::RepeatRoundCell(QString text, bool selected, bool pill, QWidget* parent)
-    : TapTarget(parent), text_(std::move(text)), selected_(selected), pill_(pill) {
+RepeatRoundCell::RepeatRoundCell(QString text, bool selected, ToggleKind kind, bool pill, QWidget* parent)
+    : ToggleTarget(kind, parent), text_(std::move(text)), pill_(pill) {
+  setChecked(selected);
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(text_);
   setFixedSize(sizeHint());
@@ -94,13 +95,13 @@ void RepeatRoundCell::paintEvent(QPaintEvent*) {
     p.scale(1.08, 1.08);
     p.translate(-box.center());
   }
-  p.fillPath(shape, selected_ ? colors(this).accent : kitColors(this).fillSecondary);
+  p.fillPath(shape, isChecked() ? colors(this).accent : kitColors(this).fillSecondary);
   drawText(
       p,
       box.adjusted(2, (box.height() - QFontMetricsF(kitFont(this, TextStyles::footnoteMedium)).height()) / 2,
                    -2, 0),
       text_, kitFont(this, TextStyles::footnoteMedium),
-      selected_ ? selectedCellGlyphColor(this) : kitColors(this).labelPrimary,
+      isChecked() ? selectedCellGlyphColor(this) : kitColors(this).labelPrimary,
       {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false});
 }
 
@@ -114,8 +115,8 @@ RepeatWeekdayCells::RepeatWeekdayCells(const QSet<QString>& selected, const QStr
   const QStringList& codes = eventWeekdayCodes();
   for (int i = 0; i < codes.size(); ++i) {
     const QString code = codes[i];
-    auto* cell =
-        new RepeatRoundCell(repeatWeekdayShortName(code, localeName), selected.contains(code), false, this);
+    auto* cell = new RepeatRoundCell(repeatWeekdayShortName(code, localeName), selected.contains(code),
+                                     ToggleKind::chip, false, this);
     cell->setObjectName(u"calendar-weekday-"_s + code);
     cell->setOnTap([shared, code] {
       if (*shared) (*shared)(code);
@@ -143,7 +144,8 @@ RepeatMonthDayGrid::RepeatMonthDayGrid(std::optional<int> selectedDay, std::func
         grid->addWidget(gap, r, c, Qt::AlignCenter);
         continue;
       }
-      auto* cell = new RepeatRoundCell(QString::number(day), selectedDay == day, false, this);
+      auto* cell =
+          new RepeatRoundCell(QString::number(day), selectedDay == day, ToggleKind::radio, false, this);
       cell->setObjectName(u"calendar-monthday-"_s + QString::number(day));
       cell->setOnTap([shared, day] {
         if (*shared) (*shared)(day);
@@ -165,7 +167,7 @@ RepeatMonthWeekChips::RepeatMonthWeekChips(std::optional<int> selectedWeek, std:
                                            {-1, s.calendarSheetsWeekLast()}};
   auto shared = std::make_shared<std::function<void(int)>>(std::move(onTap));
   for (const auto& [week, label] : weeks) {
-    auto* chip = new RepeatRoundCell(label, selectedWeek == week, /*pill=*/true, this);
+    auto* chip = new RepeatRoundCell(label, selectedWeek == week, ToggleKind::radio, /*pill=*/true, this);
     chip->setObjectName(u"calendar-monthweek-"_s + (week < 0 ? u"last"_s : QString::number(week)));
     chip->setOnTap([shared, week] {
       if (*shared) (*shared)(week);

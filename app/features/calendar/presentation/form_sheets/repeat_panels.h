@@ -16,7 +16,7 @@
 // "calendar-weekday-<code>", "calendar-monthday-<day>", "calendar-monthweek-<1…4|last>". UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
@@ -60,16 +60,17 @@ class RepeatPanelCaption : public QWidget {
 };
 
 // A 32 px round cell with a short text: a weekday, a day of the month, or (as a pill) a week of the month.
-class RepeatRoundCell : public TapTarget {
+// Read by its text as chosen or not: a weekday as one of several (`chip`), a day or a week as the one choice.
+class RepeatRoundCell : public ToggleTarget {
   Q_OBJECT
 
  public:
   static constexpr int kDiameter = 32;
 
-  RepeatRoundCell(QString text, bool selected, bool pill = false, QWidget* parent = nullptr);
+  RepeatRoundCell(QString text, bool selected, ToggleKind kind, bool pill = false, QWidget* parent = nullptr);
 
   const QString& text() const { return text_; }
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -78,7 +79,6 @@ class RepeatRoundCell : public TapTarget {
 
  private:
   QString text_;
-  bool selected_;
   bool pill_;
 };
 

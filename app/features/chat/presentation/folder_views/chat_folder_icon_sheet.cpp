@@ -4,7 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -28,11 +28,12 @@ constexpr double kIconCellGlyph = 24;
 constexpr double kIconCellSelectedOpacity = 0.12;
 constexpr double kIconCellBorder = 2;
 
-// One square cell of the grid.
-class ChatFolderIconCell : public TapTarget {
+// One square cell of the grid, read by the icon's name as the one chosen icon or not.
+class ChatFolderIconCell : public ToggleTarget {
  public:
   ChatFolderIconCell(const QString& key, bool selected, QWidget* parent)
-      : TapTarget(parent), key_(key), selected_(selected) {
+      : ToggleTarget(ToggleKind::radio, parent), key_(key) {
+    setChecked(selected);
     setObjectName(QStringLiteral("chat-folder-icon-") + key);
     setAccessibleName(chatFolderIconName(key, ChatFoldersStrings::of(parent)));
     setMinimumSize(36, 36);
@@ -41,7 +42,7 @@ class ChatFolderIconCell : public TapTarget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override { return width; }
   QSize sizeHint() const override { return QSize(52, 52); }
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -51,7 +52,7 @@ class ChatFolderIconCell : public TapTarget {
     const QRectF box((width() - edge) / 2, (height() - edge) / 2, edge, edge);
     const QColor accent = colors(this).accent;
     const ChatFolderGlyph glyph = chatFolderGlyph(key_);
-    if (selected_) {
+    if (isChecked()) {
       const QRectF inner =
           box.adjusted(kIconCellBorder / 2, kIconCellBorder / 2, -kIconCellBorder / 2, -kIconCellBorder / 2);
       const QPainterPath shape = roundedRect(inner, kIconCellRadius);
@@ -68,7 +69,6 @@ class ChatFolderIconCell : public TapTarget {
 
  private:
   QString key_;
-  bool selected_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/chat/domain/folders/chat_folder_glyph.h"
 #include "app/features/chat/presentation/folder_views/chat_add_to_folder_sheet.h"
 #include "app/features/chat/presentation/folder_views/chat_folder_icon_sheet.h"
@@ -259,6 +260,15 @@ TEST_F(ChatFolderViewsTest, TheIconPickerFiltersAsTypedAndClosesWithTheChosenKey
   auto* body = window.findChild<ChatFolderIconSheetBody*>();
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->shownKeys(), chatFolderIconKeys());
+  // A reader hears every icon as one choice of the grid, by its name, the folder's own chosen.
+  const QStringList read = testing::toggleReadings(body);
+  QStringList chosen;
+  for (const QString& line : read)
+    if (line.endsWith(u"(radio button, on)"_s)) chosen.append(line);
+  EXPECT_EQ(read.size(), chatFolderIconKeys().size()) << read.join(u" | "_s).toStdString();
+  EXPECT_EQ(chosen,
+            QStringList{find(u"chat-folder-icon-heart"_s)->accessibleName() + u" (radio button, on)"_s});
+  EXPECT_FALSE(find(u"chat-folder-icon-heart"_s)->accessibleName().isEmpty());
   body->search()->setText(u"qqq"_s);
   settle();
   EXPECT_TRUE(body->shownKeys().isEmpty());

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/menus/action_menu.h"
 #include "app/core/ui/menus/glass_action_menu.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/l10n/locale_resolution.h"
 
 #include "foundation/async/fake_clock.h"
@@ -253,6 +254,11 @@ TEST_F(MessageContextMenuTest, AQuickEmojiClosesTheMenuThenReactsAndMarksTheUser
   ASSERT_EQ(bar->buttons().size(), 6);
   EXPECT_FALSE(bar->buttons()[0]->isSelected());
   EXPECT_TRUE(bar->buttons()[1]->isSelected());
+  // A reader hears each quick emoji with whether it is one of the member's own reactions.
+  const QStringList heard = testing::toggleReadings(bar);
+  ASSERT_EQ(heard.size(), 6) << heard.join(u" | "_s).toStdString();
+  EXPECT_EQ(heard[0], bar->buttons()[0]->emoji() + u" (toggle button, off)"_s);
+  EXPECT_EQ(heard[1], u"❤️ (toggle button, on)"_s);
   ASSERT_NE(page()->findChild<QWidget*>(u"reaction-more"_s), nullptr);
   QTest::mouseClick(bar->buttons()[1], Qt::LeftButton);
   EXPECT_EQ(reacted, u"❤️"_s);

@@ -44,8 +44,9 @@ class MoreButton : public TapTarget {
 }  // namespace
 
 ReactionButton::ReactionButton(QString emoji, bool selected, QWidget* parent)
-    : TapTarget(parent), emoji_(std::move(emoji)), selected_(selected) {
+    : ToggleTarget(ToggleKind::chip, parent), emoji_(std::move(emoji)) {
   setAccessibleName(emoji_);
+  setChecked(selected);
 }
 
 void ReactionButton::paintEvent(QPaintEvent*) {
@@ -54,7 +55,7 @@ void ReactionButton::paintEvent(QPaintEvent*) {
   const QRectF box(rect());
   QPainterPath circle;
   circle.addEllipse(box.adjusted(1, 1, -1, -1));
-  if (selected_) {
+  if (isChecked()) {
     const QColor accent = colors(this).accent;
     p.fillPath(circle, withOpacity(accent, kSelectedFill));
     p.setPen(QPen(withOpacity(accent, kSelectedOutline), kSelectedStroke));

@@ -1,6 +1,6 @@
 // ReactionBar: the glass pill of quick reactions above a message's context menu: one 44 px circle per emoji
-// (tinted in the accent colour when it is one of the user's own reactions) and the "more" button that opens
-// the full emoji picker.
+// (tinted in the accent colour when it is one of the user's own reactions, and read as a toggle button that
+// is on) and the "more" button that opens the full emoji picker.
 //
 //   auto* bar = new ReactionBar(quick, myReactions, strings.messageMenuAddReaction(),
 //                               strings.messageMenuMore(), this);
@@ -10,7 +10,7 @@
 // Buttons are keyed "reaction-" + position and "reaction-more". UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
@@ -22,13 +22,13 @@ namespace halvoren {
 
 inline constexpr double kReactionButtonSize = 44;
 
-class ReactionButton : public TapTarget {
+class ReactionButton : public ToggleTarget {
   Q_OBJECT
 
  public:
   ReactionButton(QString emoji, bool selected, QWidget* parent = nullptr);
   const QString& emoji() const { return emoji_; }
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
   QSize sizeHint() const override { return QSize(int(kReactionButtonSize), int(kReactionButtonSize)); }
 
  protected:
@@ -36,7 +36,6 @@ class ReactionButton : public TapTarget {
 
  private:
   QString emoji_;
-  bool selected_;
 };
 
 class ReactionBar : public QWidget {

@@ -7,7 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/events/domain/checkin/check_in_rules.h"
@@ -32,12 +32,14 @@ namespace {
 constexpr int kPickerSearchFrom = 8;
 constexpr int kPickerSide = 16;
 
-// A post to tick: icon, title, line, the optional "Next up" pill and the selection ring.
-class CheckInScopeTile : public TapTarget {
+// A post to tick: icon, title, line, the optional "Next up" pill and the selection ring; read by its texts as
+// a check box.
+class CheckInScopeTile : public ToggleTarget {
  public:
   CheckInScopeTile(const QString& title, const QString& subtitle, char32_t icon, bool selected,
                    const std::optional<QString>& badge, QWidget* parent)
-      : TapTarget(parent), icon_(icon), selected_(selected) {
+      : ToggleTarget(ToggleKind::check, parent), icon_(icon) {
+    setChecked(selected);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(12);
@@ -67,7 +69,7 @@ class CheckInScopeTile : public TapTarget {
     row->addSpacing(30);
   }
 
-  bool selected() const { return selected_; }
+  bool selected() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -75,15 +77,14 @@ class CheckInScopeTile : public TapTarget {
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16);
     p.fillPath(shape, colors(this).card);
-    p.setPen(QPen(selected_ ? colors(this).accent : kitColors(this).separator, selected_ ? 2 : 1));
+    p.setPen(QPen(isChecked() ? colors(this).accent : kitColors(this).separator, isChecked() ? 2 : 1));
     p.drawPath(shape);
     paintIcon(p, QRectF(iconBox_->geometry()), icon_, 22, colors(this).accent);
-    paintCheckInSelectionIndicator(p, QRectF(width() - 38, height() / 2.0 - 12, 24, 24), selected_, this);
+    paintCheckInSelectionIndicator(p, QRectF(width() - 38, height() / 2.0 - 12, 24, 24), isChecked(), this);
   }
 
  private:
   char32_t icon_;
-  bool selected_;
   QWidget* iconBox_;
 };
 

@@ -6,7 +6,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/events_checkin_strings.h"
 #include "app/l10n/texts_locale.h"
 
@@ -24,11 +24,12 @@ namespace {
 
 constexpr int kChoiceListMaxHeight = 280;
 
-// One offered post: its name, its line, "Next up" when preferred, the selection ring.
-class CheckInChoiceRow : public TapTarget {
+// One offered post: its name, its line, "Next up" when preferred, the selection ring. Read by its texts as
+// the one choice of the card, chosen or not.
+class CheckInChoiceRow : public ToggleTarget {
  public:
   CheckInChoiceRow(const EventCheckInTargetChoice& choice, const QString& deskLabel, QWidget* parent)
-      : TapTarget(parent), choice_(choice) {
+      : ToggleTarget(ToggleKind::radio, parent), choice_(choice) {
     const EventsCheckinStrings t = EventsCheckinStrings::of(parent);
     const QString locale = textsLocaleName(parent);
     auto* row = new QHBoxLayout(this);
@@ -60,10 +61,7 @@ class CheckInChoiceRow : public TapTarget {
   }
 
   const EventCheckInTargetChoice& choice() const { return choice_; }
-  void setSelected(bool selected) {
-    selected_ = selected;
-    update();
-  }
+  void setSelected(bool selected) { setChecked(selected); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -72,14 +70,13 @@ class CheckInChoiceRow : public TapTarget {
     if (!hasOnTap()) p.setOpacity(0.5);
     const QPainterPath shape = roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14);
     p.fillPath(shape, colors(this).background);
-    p.setPen(QPen(selected_ ? colors(this).accent : kitColors(this).separator, selected_ ? 2 : 1));
+    p.setPen(QPen(isChecked() ? colors(this).accent : kitColors(this).separator, isChecked() ? 2 : 1));
     p.drawPath(shape);
-    paintCheckInSelectionIndicator(p, QRectF(width() - 36, height() / 2.0 - 11, 22, 22), selected_, this);
+    paintCheckInSelectionIndicator(p, QRectF(width() - 36, height() / 2.0 - 11, 22, 22), isChecked(), this);
   }
 
  private:
   EventCheckInTargetChoice choice_;
-  bool selected_ = false;
 };
 
 }  // namespace

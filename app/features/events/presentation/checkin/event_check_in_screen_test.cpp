@@ -22,6 +22,7 @@
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/events/application/checkin/event_check_in_controller.h"
 #include "app/features/events/presentation/checkin/check_in_texts.h"
 #include "app/l10n/events_checkin_strings.h"
@@ -199,6 +200,17 @@ TEST_F(EventCheckInScreenTest, ThePickerOrdersNearestFirstAndConfirmsTheDeskFirs
   EXPECT_EQ(order, (QList<qint64>{0, 5, 4, 3}));
   full.toggle(full.options().value(2));
   full.toggle(EventCheckInTarget::desk());
+  // A reader hears each post as a check box by its title, the desk and "Later" ticked.
+  full.show();
+  QStringList ticks;
+  for (const QString& line : testing::toggleReadings(&full)) {
+    ASSERT_TRUE(line.endsWith(u"(check box, on)"_s) || line.endsWith(u"(check box, off)"_s))
+        << line.toStdString();
+    const QString title = line.left(line.lastIndexOf(u" ("_s)).section(u", "_s, 0, 0);
+    ticks.append(title + (line.endsWith(u"on)"_s) ? u" ticked"_s : u""_s));
+  }
+  EXPECT_EQ(ticks,
+            (QStringList{u"Registration desk ticked"_s, u"Running"_s, u"Later ticked"_s, u"Finished"_s}));
   full.confirm();
   ASSERT_EQ(confirmed.size(), 2);
   EXPECT_TRUE(confirmed.first().isDesk()) << "the desk first, though ticked last";
@@ -623,6 +635,15 @@ TEST_F(EventCheckInScreenTest, TheChoiceCardOpensOnThePreferredPostAndSkipsClose
   card.findChild<TapTarget*>(u"event-checkin-target-session-5"_s)->tap();
   EXPECT_EQ(card.selected()->scope, EventCheckInScope::event) << "a checked-in post cannot be chosen";
   card.findChild<TapTarget*>(u"event-checkin-target-session-4"_s)->tap();
+  // A reader hears the posts as one choice, the seminar now the chosen one.
+  card.show();
+  QStringList chosen;
+  const QStringList read = testing::toggleReadings(&card);
+  for (const QString& line : read)
+    if (line.endsWith(u"(radio button, on)"_s))
+      chosen.append(line.left(line.lastIndexOf(u" ("_s)).section(u", "_s, 0, 0));
+  EXPECT_EQ(read.size(), 3) << read.join(u" | "_s).toStdString();
+  EXPECT_EQ(chosen, QStringList{u"Seminar"_s}) << read.join(u" | "_s).toStdString();
   card.findChild<FullWidthButton*>(u"event-checkin-target-confirm"_s)->tap();
   ASSERT_TRUE(confirmed);
   EXPECT_EQ(confirmed->sessionId, 4);

@@ -5,7 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -28,15 +28,17 @@ constexpr int kSheetInset = 16;
 constexpr double kCheckSize = 20;
 constexpr int kFacetRowHeight = 48;
 
-// One row of the facet picker: the label and, when chosen, a bold check in the palette's blue.
-class FacetRow : public TapTarget {
+// One row of the facet picker: the label and, when chosen, a bold check in the palette's blue. Read as one
+// choice of the picker, by its label.
+class FacetRow : public ToggleTarget {
  public:
   FacetRow(QString label, bool selected, QWidget* parent)
-      : TapTarget(parent), label_(std::move(label)), selected_(selected) {
+      : ToggleTarget(ToggleKind::radio, parent), label_(std::move(label)) {
+    setAccessibleName(label_);
+    setChecked(selected);
     setMinimumHeight(kFacetRowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
-  bool isSelected() const { return selected_; }
   QSize sizeHint() const override { return QSize(240, kFacetRowHeight); }
 
  protected:
@@ -44,11 +46,11 @@ class FacetRow : public TapTarget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(kSheetInset, 0, -kSheetInset, 0);
-    const double checkRoom = selected_ ? kCheckSize + 8 : 0;
+    const double checkRoom = isChecked() ? kCheckSize + 8 : 0;
     drawText(p, box.adjusted(0, 0, -checkRoom, 0), label_, kitFont(this, TextStyles::body),
              kitColors(this).labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    if (selected_) {
+    if (isChecked()) {
       paintIcon(p,
                 QRectF(box.right() - kCheckSize, box.center().y() - kCheckSize / 2, kCheckSize, kCheckSize),
                 GroupsListGlyphs::check, kCheckSize, kitColors(this).blue, IconStyle::bold);
@@ -57,7 +59,6 @@ class FacetRow : public TapTarget {
 
  private:
   QString label_;
-  bool selected_;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/core/ui/map/map_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/row_menu_keys_testing.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/groups/application/directory/groups_catalog_source.h"
 #include "app/features/groups/application/directory/groups_directory_query.h"
 #include "app/features/groups/application/groups_permissions.h"
@@ -430,6 +431,33 @@ TEST_F(GroupsFilterBodyTest, RowsReadTheChoiceAndResetClearsBoth) {
   body.apply({.districtId = 4});
   EXPECT_TRUE(body.resetCard()->isVisibleTo(&body));
   EXPECT_EQ(value(body.metroRow()), u"All stations"_s);
+}
+
+// The picker of a district or station is read as one choice of its options, by the names it draws, the
+// current one chosen ("All districts" while none is).
+TEST_F(GroupsFilterBodyTest, TheFacetPickerReadsEachOptionAndWhichIsChosen) {
+  const QList<GroupsFacetOption> options = {{4, u"North"_s}, {7, u"South"_s}};
+  struct Case {
+    const char* what;
+    std::optional<qint64> current;
+    QStringList read;
+  };
+  const std::vector<Case> cases = {
+      {"none chosen",
+       std::nullopt,
+       {u"All districts (radio button, on)"_s, u"North (radio button, off)"_s,
+        u"South (radio button, off)"_s}},
+      {"South chosen",
+       7,
+       {u"All districts (radio button, off)"_s, u"North (radio button, off)"_s,
+        u"South (radio button, on)"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GroupsFacetPicker picker(u"All districts"_s, options, c.current);
+    picker.show();
+    EXPECT_EQ(testing::toggleReadings(&picker), c.read);
+  }
 }
 
 }  // namespace

@@ -56,27 +56,22 @@ void SongStepButton::paintEvent(QPaintEvent*) {
 }
 
 SongSwatch::SongSwatch(SongTextColor color, std::function<QColor(const QWidget*)> fill, QWidget* parent)
-    : TapTarget(parent), color_(color), fill_(std::move(fill)) {
+    : ToggleTarget(ToggleKind::radio, parent), color_(color), fill_(std::move(fill)) {
   setFixedSize(static_cast<int>(kSwatchArea), static_cast<int>(kSwatchArea));
   updateAccessibleName();
 }
 
-void SongSwatch::setSelected(bool selected) {
-  if (selected_ == selected) return;
-  selected_ = selected;
-  updateAccessibleName();
-  update();
-}
+void SongSwatch::setSelected(bool selected) { setChecked(selected); }
 
 void SongSwatch::updateAccessibleName() {
-  // The colour's display name, and whether it is the current one, as a screen reader says them.
+  // The colour's display name; whether it is the current one is the swatch's checked state.
   const QString name = SongsStrings::of(this).songsColorName(songTextColorName(color_));
-  setAccessibleName(selected_ ? SongsDetailStrings::of(this).songsDetailSwatchSelected(name) : name);
+  setAccessibleName(name);
   setToolTip(name);
 }
 
 void SongSwatch::changeEvent(QEvent* event) {
-  TapTarget::changeEvent(event);
+  ToggleTarget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
     updateAccessibleName();
 }
@@ -85,7 +80,7 @@ void SongSwatch::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF area(rect());
-  if (selected_) {
+  if (isChecked()) {
     p.setPen(QPen(colors(this).accent, kRingWidth));
     p.setBrush(Qt::NoBrush);
     const double inset = kRingWidth / 2;

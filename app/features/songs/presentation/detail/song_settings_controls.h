@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 #include "app/features/songs/domain/song_prefs.h"
 
 #include <QtWidgets/QScrollArea>
@@ -38,14 +39,15 @@ class SongStepButton : public TapTarget {
   char32_t icon_;
 };
 
-// A 38 × 38 tap area: a 28 px disc of the colour, ringed in the accent colour while it is the current one.
-class SongSwatch : public TapTarget {
+// A 38 × 38 tap area: a 28 px disc of the colour, ringed in the accent colour while it is the current one;
+// read by the colour's name as the one chosen colour or not.
+class SongSwatch : public ToggleTarget {
   Q_OBJECT
 
  public:
   SongSwatch(SongTextColor color, std::function<QColor(const QWidget*)> fill, QWidget* parent = nullptr);
   SongTextColor color() const { return color_; }
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
   void setSelected(bool selected);
   QSize sizeHint() const override { return QSize(38, 38); }
 
@@ -58,7 +60,6 @@ class SongSwatch : public TapTarget {
 
   SongTextColor color_;
   std::function<QColor(const QWidget*)> fill_;
-  bool selected_ = false;
 };
 
 // The eight swatches in palette order, keyed "song-palette-strip-<name>" and "song-swatch-<name>-<colour id>";

@@ -13,11 +13,14 @@
 
 #include "foundation/async/spawn.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace halvoren {
 namespace {
@@ -179,8 +182,16 @@ TEST_F(SongSettingsSheetTest, SwatchesAndSwitchesCallBackOnlyForARealChange) {
   auto* strip = find<SongPaletteStrip>(SongPaletteStrip::stripKey(u"chord"_s));
   EXPECT_TRUE(strip->swatch(SongTextColor::indigo)->isSelected());
   EXPECT_FALSE(strip->swatch(SongTextColor::defaultColor)->isSelected());
-  EXPECT_EQ(strip->swatch(SongTextColor::indigo)->accessibleName(), u"Indigo, selected"_s);
-  EXPECT_EQ(strip->swatch(SongTextColor::defaultColor)->accessibleName(), u"Default"_s);
+  // A reader hears each swatch by its colour, as one choice of the strip, and which one is chosen.
+  for (const auto& [color, name, chosen] : {std::tuple{SongTextColor::indigo, u"Indigo"_s, true},
+                                            std::tuple{SongTextColor::defaultColor, u"Default"_s, false}}) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(strip->swatch(color));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(QAccessible::Name), name);
+    EXPECT_EQ(node->role(), QAccessible::RadioButton) << name.toStdString();
+    EXPECT_TRUE(node->state().checkable) << name.toStdString();
+    EXPECT_EQ(bool(node->state().checked), chosen) << name.toStdString();
+  }
 
   prefsCalls_.clear();
   const SongPrefs before = sheet->prefs();

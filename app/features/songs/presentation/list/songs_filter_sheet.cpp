@@ -184,7 +184,7 @@ class FilterSheetBody : public QScrollArea {
       column->addWidget(note(s.songsListFilterActiveOnlyNote(), u"songs-filter-active-only-note"_s, page));
     }
     column->addSpacing(8);
-    auto* chords = new SongsScopeRow(s.songsListFilterWithChords(), page);
+    auto* chords = new SongsScopeRow(s.songsListFilterWithChords(), page, ToggleKind::check);
     chords->setObjectName(u"songs-filter-chords"_s);
     chords->setSelected(withChords_);
     chords->setOnTap([this] { container_->read(songsWithChordsFilterProvider.notifier())->toggle(); });
@@ -197,14 +197,15 @@ class FilterSheetBody : public QScrollArea {
     column->addWidget(caption(s.songsListFilterLanguage(), page));
     column->addSpacing(4);
     auto* flow = new ChipFlow(page);
-    auto* all = new SongsThemeChip(s.songsListFilterAllLanguages());
+    auto* all = new SongsThemeChip(s.songsListFilterAllLanguages(), nullptr, ToggleKind::radio);
     all->setObjectName(u"songs-filter-language-all"_s);
     all->setSelected(!view_.language);
     all->setOnTap([this] { storeLanguage(std::nullopt); });
     flow->add(all);
     for (const SongLanguageCount& language : view_.languages) {
-      auto* chip = new SongsThemeChip(songLanguageName(language.code) + u" ("_s +
-                                      QString::number(language.count) + u')');
+      auto* chip = new SongsThemeChip(
+          songLanguageName(language.code) + u" ("_s + QString::number(language.count) + u')', nullptr,
+          ToggleKind::radio);
       chip->setObjectName(u"songs-filter-language-"_s + language.code);
       chip->setSelected(view_.language == language.code);
       const QString code = language.code;

@@ -1,9 +1,11 @@
 // The two small controls of the songs filter sheet.
 //
 // SongsScopeRow: a full-width row with the label and, while selected, a bold check glyph in the link colour
-// (spoken as the row's label); used for "All songs", "Active in my church" and "With chords only".
+// (read by its label as one choice of its group, or as a check box for "With chords only"); used for "All
+// songs", "Active in my church" and "With chords only".
 // SongsThemeChip: a pill with the label in small text, filled with the link colour and white text while
-// selected, a neutral fill and primary text otherwise; used for the languages and the themes.
+// selected, a neutral fill and primary text otherwise (read by its label as a toggle button, or as one choice
+// of its group for the languages); used for the languages and the themes.
 //
 //   auto* row = new SongsScopeRow(u"All songs"_s, this);
 //   row->setSelected(view.scope == SongsScope::all);
@@ -12,21 +14,18 @@
 // Without a callback a control is disabled. UI thread only.
 #pragma once
 
-#include <QtWidgets/QWidget>
-
-#include <functional>
+#include "app/core/ui/common/toggle_target.h"
 
 namespace halvoren {
 
-class SongsScopeRow : public QWidget {
+class SongsScopeRow : public ToggleTarget {
   Q_OBJECT
 
  public:
-  explicit SongsScopeRow(QString label, QWidget* parent = nullptr);
+  explicit SongsScopeRow(QString label, QWidget* parent = nullptr, ToggleKind kind = ToggleKind::radio);
 
-  void setSelected(bool selected);
-  bool isSelected() const { return selected_; }
-  void setOnTap(std::function<void()> onTap);
+  void setSelected(bool selected) { setChecked(selected); }
+  bool isSelected() const { return isChecked(); }
   QString label() const { return label_; }
 
   QSize sizeHint() const override;
@@ -34,24 +33,19 @@ class SongsScopeRow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString label_;
-  bool selected_ = false;
-  std::function<void()> onTap_;
 };
 
-class SongsThemeChip : public QWidget {
+class SongsThemeChip : public ToggleTarget {
   Q_OBJECT
 
  public:
-  explicit SongsThemeChip(QString label, QWidget* parent = nullptr);
+  explicit SongsThemeChip(QString label, QWidget* parent = nullptr, ToggleKind kind = ToggleKind::chip);
 
-  void setSelected(bool selected);
-  bool isSelected() const { return selected_; }
-  void setOnTap(std::function<void()> onTap);
+  void setSelected(bool selected) { setChecked(selected); }
+  bool isSelected() const { return isChecked(); }
   QString label() const { return label_; }
 
   QSize sizeHint() const override;
@@ -59,13 +53,10 @@ class SongsThemeChip : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  double focusRingRadius() const override { return height() / 2.0; }
 
  private:
   QString label_;
-  bool selected_ = false;
-  std::function<void()> onTap_;
 };
 
 }  // namespace halvoren

@@ -9,6 +9,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 
 #include "foundation/testing/widget_keys.h"
 
@@ -143,6 +144,31 @@ TEST_F(SongsWidgetsTest, ScopeRowAndChipRunTheirActionOnlyWithOne) {
   EXPECT_EQ(rowTaps, 1);
   EXPECT_EQ(chipTaps, 1);
   EXPECT_EQ(row->accessibleName(), u"All songs"_s);
+}
+
+// A reader hears each row and chip of the filter by its label with whether it is chosen, as the kind of
+// choice it is: a scope as one of its group, "With chords only" as a check box, a theme as a toggle button.
+TEST_F(SongsWidgetsTest, ScopeRowsAndChipsSayTheirLabelAndWhetherTheyAreChosen) {
+  QWidget* host = window("en");
+  host->resize(300, 260);
+  auto* all = new SongsScopeRow(u"All songs"_s, host);
+  auto* chords = new SongsScopeRow(u"With chords only"_s, host, ToggleKind::check);
+  auto* advent = new SongsThemeChip(u"Advent"_s, host);
+  auto* english = new SongsThemeChip(u"English (4)"_s, host, ToggleKind::radio);
+  int y = 0;
+  for (QWidget* control : std::initializer_list<QWidget*>{all, chords, advent, english}) {
+    control->setGeometry(0, y, 300, control->sizeHint().height());
+    y += control->sizeHint().height();
+  }
+  host->show();
+  EXPECT_EQ(testing::toggleReadings(host),
+            (QStringList{u"All songs (radio button, off)"_s, u"With chords only (check box, off)"_s,
+                         u"Advent (toggle button, off)"_s, u"English (4) (radio button, off)"_s}));
+  for (auto* row : {all, chords}) row->setSelected(true);
+  for (auto* chip : {advent, english}) chip->setSelected(true);
+  EXPECT_EQ(testing::toggleReadings(host),
+            (QStringList{u"All songs (radio button, on)"_s, u"With chords only (check box, on)"_s,
+                         u"Advent (toggle button, on)"_s, u"English (4) (radio button, on)"_s}));
 }
 
 // By keyboard: Tab walks the filter's row and chip and Space or Return runs each; a click on one leaves no mark

@@ -8,6 +8,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/tasks/presentation/projects/stage_sheets.h"
 
 namespace halvoren {
@@ -115,6 +116,15 @@ TEST_F(ProjectStagesScreenTest, ThePickerRingsOnlyTheStagesExactColour) {
     }
     EXPECT_EQ(ringed, c.ringed ? QStringList{*c.ringed} : QStringList{})
         << c.stored.value_or(u"none"_s).toStdString();
+    // A reader hears the ringed swatch as the chosen colour of the picker, every other one as not chosen.
+    auto* picker = window_->findChild<QWidget*>(u"stage-color-picker"_s);
+    ASSERT_NE(picker, nullptr);
+    QStringList chosen;
+    const QStringList read = testing::toggleReadings(picker);
+    for (const QString& line : read)
+      if (line.endsWith(u"(radio button, on)"_s)) chosen.append(line);
+    EXPECT_EQ(read.size(), picker->findChildren<StageDot*>().size()) << read.join(u" | "_s).toStdString();
+    EXPECT_EQ(chosen, c.ringed ? QStringList{*c.ringed + u" (radio button, on)"_s} : QStringList{});
     click(u"stage-color-purple"_s);
     EXPECT_EQ(writes_->calls, QStringList{u"recolor 7 10 purple"_s});
   }

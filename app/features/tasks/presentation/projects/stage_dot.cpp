@@ -11,7 +11,7 @@
 namespace halvoren {
 
 StageDot::StageDot(std::optional<QString> color, double diameter, QWidget* parent, int box)
-    : TapTarget(parent),
+    : ToggleTarget(ToggleKind::radio, parent),
       color_(std::move(color)),
       diameter_(diameter),
       box_(std::max(box, static_cast<int>(std::ceil(diameter)))) {
@@ -25,11 +25,22 @@ void StageDot::setColor(std::optional<QString> color) {
 }
 
 void StageDot::setSelected(bool selected) {
-  selected_ = selected;
-  update();
+  if (!swatch_) {
+    swatch_ = true;
+    setFocusPolicy(Qt::TabFocus);
+  }
+  setChecked(selected);
 }
 
 QSize StageDot::sizeHint() const { return QSize(box_, box_); }
+
+QAccessible::Role StageDot::accessibleRole() const {
+  return swatch_ ? ToggleTarget::accessibleRole() : QAccessible::Button;
+}
+
+std::optional<bool> StageDot::accessibleChecked() const {
+  return swatch_ ? ToggleTarget::accessibleChecked() : std::nullopt;
+}
 
 void StageDot::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -40,7 +51,7 @@ void StageDot::paintEvent(QPaintEvent*) {
   p.setPen(Qt::NoPen);
   p.setBrush(StageColor::resolve(this, color_));
   p.drawEllipse(circle);
-  if (selected_) {
+  if (isChecked()) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colors(this).accent, 3));
     const double ring = std::min(width(), height()) - 3.0;

@@ -1,7 +1,8 @@
 // StageDot: a filled circle in a stage's colour (the column headers, the move sheet, the stage rows and the
 // colour swatches). The colour is computed at paint time from the stored colour text, so it follows the
-// theme. With a tap action it is a button (the stage rows' recolour dot); a selected swatch carries a ring
-// in the accent colour.
+// theme. With a tap action it is a button (the stage rows' recolour dot); a swatch (one given a selected
+// state) carries a ring in the accent colour while chosen, is a Tab stop and is read as one choice of the
+// picker, chosen or not.
 //
 //   auto* dot = new StageDot(stage.color, 10, this);
 //   dot->setSelected(true);
@@ -9,7 +10,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/common/toggle_target.h"
 
 #include <QtCore/QString>
 
@@ -17,7 +18,7 @@
 
 namespace halvoren {
 
-class StageDot : public TapTarget {
+class StageDot : public ToggleTarget {
   Q_OBJECT
 
  public:
@@ -27,9 +28,11 @@ class StageDot : public TapTarget {
   void setColor(std::optional<QString> color);
   const std::optional<QString>& color() const { return color_; }
   void setSelected(bool selected);
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return isChecked(); }
 
   QSize sizeHint() const override;
+  QAccessible::Role accessibleRole() const override;
+  std::optional<bool> accessibleChecked() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,7 +41,7 @@ class StageDot : public TapTarget {
   std::optional<QString> color_;
   double diameter_;
   int box_;
-  bool selected_ = false;
+  bool swatch_ = false;
 };
 
 }  // namespace halvoren

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QVBoxLayout>
 
@@ -699,6 +700,25 @@ TEST_F(ChurchPageWidgetTest, AHandleBecomesTheChurchOrTheProfileInPlaceAndAFailu
 }
 
 // ---- the greeting video ----
+
+// The card shows a picture and at most a title; a reader hears it as a button that says it is the video.
+TEST_F(ChurchPageWidgetTest, TheVideoCardIsReadAsTheWelcomeVideoWithItsTitle) {
+  start(AuthState::unauthenticated());
+  const std::pair<std::optional<QString>, QString> cases[] = {
+      {std::nullopt, u"Welcome video"_s},
+      {u"  "_s, u"Welcome video"_s},
+      {u" Sunday with us "_s, u"Welcome video: Sunday with us"_s},
+  };
+  for (const auto& [title, name] : cases) {
+    auto* card = place(
+        new VideoGreetingCard(*container_, ShowcaseVideo{u"https://vimeo.com/1234"_s, title, std::nullopt}));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(card);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Button);
+    EXPECT_EQ(node->text(QAccessible::Name), name);
+    delete card;
+  }
+}
 
 TEST_F(ChurchPageWidgetTest, TheVideoCardOpensOnlyWebLinksOutsideTheApp) {
   start(AuthState::unauthenticated());

@@ -7,9 +7,11 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/picture_painting.h"
 #include "app/features/church/presentation/rows/showcase_links.h"
+#include "app/l10n/church_page_strings.h"
 
 #include "foundation/async/spawn.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 
@@ -44,6 +46,20 @@ VideoGreetingCard::VideoGreetingCard(foundation::ProviderContainer& container, S
     if (!video_.url.isEmpty()) openShowcaseLink(container_, video_.url);
   });
   if (posterUrl_) foundation::spawn(loadPoster(), u"[ChurchVideo]"_s);
+  syncAccessibleName();
+}
+
+void VideoGreetingCard::syncAccessibleName() {
+  // The card shows a picture and at most a title: a reader needs to hear what it is.
+  const ChurchPageStrings texts = ChurchPageStrings::of(parentWidget() ? parentWidget() : this);
+  setAccessibleName(title_.isEmpty() ? texts.churchPageVideoName() : texts.churchPageVideoNamed(title_));
+}
+
+void VideoGreetingCard::changeEvent(QEvent* event) {
+  TapTarget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange ||
+      event->type() == QEvent::ParentChange)
+    syncAccessibleName();
 }
 
 int VideoGreetingCard::heightForWidth(int width) const { return width * 9 / 16; }

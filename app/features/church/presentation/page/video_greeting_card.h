@@ -5,6 +5,8 @@
 //
 //   auto* card = new VideoGreetingCard(container, *showcase.video, parent);
 //
+// A screen reader hears it as a button named "Welcome video", with the title when there is one.
+//
 // The poster loads without the user's token (a plain GET through the image loader). Key
 // "showcase-video-card". UI thread only.
 #pragma once
@@ -40,9 +42,11 @@ class VideoGreetingCard : public TapTarget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QCoro::Task<> loadPoster();
+  void syncAccessibleName();
 
   foundation::ProviderContainer& container_;
   ShowcaseVideo video_;

@@ -7,6 +7,7 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -138,9 +139,10 @@ void TaskCardScreen::buildLoading() {
   unavailable_->setObjectName(u"task-card-unavailable"_s);
 }
 
-// The scrolled column of the card's section slots.
+// The scrolled column of the card's section slots. The kit's page area: a card full of controls is no Tab
+// stop of its own (a nameless stop right after Back), and it keeps the control the keyboard reaches in view.
 QWidget* TaskCardScreen::buildBody() {
-  auto* scroll = new QScrollArea(stack_);
+  auto* scroll = new ScrollPageArea(stack_);
   scroll->setObjectName(u"task-card-body"_s);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);

@@ -12,6 +12,7 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_discussion_section.h"
@@ -215,6 +216,26 @@ TEST_F(TaskCardScreenTest, TheMenuIsWalkedAndChosenByKeyboard) {
   foundation::testing::settleUi();
   EXPECT_EQ(writes_->calls, QStringList{u"status s:42 RESUME"_s});
   EXPECT_TRUE(menuRows().isEmpty());
+}
+
+// From Back, Tab goes from control to control of the card, each read by its name: no nameless stop (the
+// card's scrolled column) lies between them.
+TEST_F(TaskCardScreenTest, TabFromBackMeetsOnlyNamedControls) {
+  open(data_);
+  QApplication::setActiveWindow(window_.get());
+  QWidget* back = find(u"task-card-back"_s);
+  ASSERT_NE(back, nullptr);
+  back->setFocus(Qt::TabFocusReason);
+  QStringList stops;
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    if (focused == back) break;
+    stops.append(focused->objectName());
+    EXPECT_EQ(testing::badlyReadControl(focused), QString()) << "Tab stop " << i + 1;
+  }
+  EXPECT_FALSE(stops.contains(u"task-card-body"_s)) << stops.join(u", "_s).toStdString();
 }
 
 TEST_F(TaskCardScreenTest, StatusChangesAreQueuedFromTheButtonAndTheMenu) {

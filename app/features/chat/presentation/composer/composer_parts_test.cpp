@@ -33,6 +33,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAccessible>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -348,6 +349,13 @@ TEST_F(ComposerWidgetsTest, CaptionSheetTrimsTheCaptionAndSizesItsTiles) {
   EXPECT_EQ(sheet->tiles()[0]->size(), QSize(96, 96));
   EXPECT_EQ(sheet->tiles()[1]->size(), QSize(96, 96));
   EXPECT_EQ(sheet->tiles()[3]->width(), 220) << "a long name is capped at 220";
+  // A reader hears a dialog by its title, with what it is about to send.
+  QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(sheet);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+  EXPECT_EQ(dialog->text(QAccessible::Name), u"Preview"_s);
+  EXPECT_EQ(dialog->text(QAccessible::Description),
+            u"Photo; Video; File; A very long name of a quarterly report for the council.pdf, 1.5 KB"_s);
   sheet->captionController()->setText(u"  \n  "_s);
   QTest::mouseClick(sheet->findChild<QWidget*>(u"media-caption-send"_s), Qt::LeftButton);
   settle();

@@ -188,6 +188,23 @@ MediaCaptionSheet::MediaCaptionSheet(const QString& initialCaption, QList<Captio
     tiles_.append(tile);
   }
   stripContent_->resize(std::max(0, x - kTileGap + kCaptionStripInset), kTile);
+  // The sheet paints its title and the tiles paint their names: a reader hears the dialog by its title and
+  // what is about to be sent as its description.
+  const ChatComposerStrings texts = ChatComposerStrings::of(this);
+  QStringList shown;
+  for (int i = 0; i < items.size(); ++i) {
+    if (std::holds_alternative<CaptionImageFileItem>(items[i])) {
+      shown.append(texts.replyPreviewPhoto());
+    } else if (std::holds_alternative<CaptionVideoFileItem>(items[i])) {
+      shown.append(texts.replyPreviewVideo());
+    } else {
+      const auto* card = static_cast<DocumentCard*>(tiles_[i]);
+      shown.append(card->sizeLine().isEmpty() ? card->name()
+                                              : card->name() + QStringLiteral(", ") + card->sizeLine());
+    }
+  }
+  setAccessibleName(texts.captionSheetTitle());
+  setAccessibleDescription(shown.join(QStringLiteral("; ")));
   field_->setObjectName(QStringLiteral("media-caption-field"));
   field_->setTextStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   field_->setHint(ChatComposerStrings::of(this).captionSheetHint(),

@@ -230,6 +230,13 @@ void TasksHubScreen::renderSegments() {
                           segment(s.tasksSegmentAll(), u"tasks-segment-all"_s),
                           segment(s.tasksSegmentDue(), u"tasks-segment-deadlines"_s)});
   segments_->setSelectedIndex(static_cast<int>(shownSegment()));
+  // A reader hears which of the lists it is in (the screen and the segment), not only "list".
+  const std::pair<TaskListPage*, QString> named[] = {{day_, s.tasksSegmentDay()},
+                                                     {mine_, s.tasksSegmentMine()},
+                                                     {all_, s.tasksSegmentAll()},
+                                                     {due_, s.tasksSegmentDue()}};
+  for (const auto& [page, label] : named)
+    page->list()->listView()->setAccessibleName(s.tasksHubTitle() + u", "_s + label);
 }
 
 void TasksHubScreen::renderShown() {

@@ -206,6 +206,31 @@ TEST_F(TasksHubScreenTest, MyDayAndTheAssignedTabOfferToCreateATask) {
   EXPECT_FALSE(hidden->isVisible()) << "two create buttons on the empty day";
 }
 
+// A reader hears which list the keyboard is in: the screen and its segment, in the app's language.
+TEST_F(TasksHubScreenTest, EachListIsNamedByTheScreenAndItsSegment) {
+  struct Case {
+    const char* language;
+    TasksSegment segment;
+    QString name;
+  };
+  const Case cases[] = {
+      {"en", TasksSegment::day, u"Tasks, Day"_s},          {"en", TasksSegment::my, u"Tasks, Mine"_s},
+      {"en", TasksSegment::all, u"Tasks, All"_s},          {"en", TasksSegment::deadlines, u"Tasks, Due"_s},
+      {"ru", TasksSegment::deadlines, u"Задачи, Сроки"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    hub_.reset();
+    container_.reset();
+    open(TasksPreviewData::sample(now_), c.language);
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(screen_->view(c.segment)->list()->listView());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), c.name);
+  }
+}
+
 // The painted marks of a row are found by their keys (hit tests) and read out by screen readers.
 TEST_F(TasksHubScreenTest, RowMarksHaveKeysAndAccessibleNames) {
   open(TasksPreviewData::sample(now_));

@@ -166,6 +166,11 @@ void EventsModuleScreen::render() {
       showCentred(u"events-upcoming-empty-title"_s, false, t.eventsModuleNoUpcomingTitle(),
                   t.eventsModuleNoUpcomingText());
   } else {
+    // A reader hears which list it is in (and, with the bar, which half of it), not only "list".
+    list_->setAccessibleName(
+        !segments_ ? t.eventsModuleTitle()
+                   : t.eventsModuleTitle() + u", "_s +
+                         (tab == EventsModuleTab::past ? t.eventsModulePast() : t.eventsModuleUpcoming()));
     showList(shown, tab);
   }
   maybeAutoOpen(*all);

@@ -20,6 +20,7 @@
 #include "app/features/events/presentation/widgets/event_row.h"
 #include "app/features/events/presentation/widgets/key_event_home_banner.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QVBoxLayout>
 
@@ -69,9 +70,16 @@ TEST_F(EventsModuleTest, UpcomingThenPastEachInItsOrder) {
   startModule();
   place(new EventsModuleScreen(*container_, {}));
   EXPECT_EQ(rowIds(), (QList<qint64>{2, 1}));
+  // A reader hears which list it is in, the half of it too.
+  const auto listName = [this] {
+    VirtualListView* list = halvoren::testing::shownList(*window_, u"events-list"_s);
+    return list ? QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(listName(), u"Events, Upcoming"_s);
   ASSERT_TRUE(shown(u"events-segment-bar"_s));
   click(u"events-segment-past"_s);
   EXPECT_EQ(rowIds(), (QList<qint64>{3, 4}));
+  EXPECT_EQ(listName(), u"Events, Past"_s);
 }
 
 TEST_F(EventsModuleTest, TheBarShowsOnlyWithPastEventsAndPastAloneOpensOnPast) {
@@ -80,6 +88,10 @@ TEST_F(EventsModuleTest, TheBarShowsOnlyWithPastEventsAndPastAloneOpensOnPast) {
   place(new EventsModuleScreen(*container_, {}));
   EXPECT_FALSE(shown(u"events-segment-bar"_s));
   EXPECT_EQ(rowIds(), QList<qint64>{1});
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(halvoren::testing::shownList(*window_, u"events-list"_s))
+                ->text(QAccessible::Name),
+            u"Events"_s)
+      << "without the bar, the list is the screen's";
   stop();
   serveEvents({kMixed[2], kMixed[3]});
   startModule();

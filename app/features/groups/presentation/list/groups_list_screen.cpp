@@ -245,6 +245,9 @@ void GroupsListScreen::Impl::render() {
 void GroupsListScreen::Impl::renderBar() {
   if (!built_) return;
   const GroupsListStrings s = GroupsListStrings::of(q);
+  // A reader hears which list it is in, not only "list".
+  if (ownList_) ownList_->setAccessibleName(s.groupsListTitle());
+  if (directoryList_) directoryList_->setAccessibleName(s.groupsListAllChurchGroups());
   const std::optional<QString> fallback =
       directoryMode() ? std::optional<QString>(s.groupsListAllChurchGroups()) : std::nullopt;
   topBar_->setSubtitle(offlineSubtitle(q, syncStatus_, fallback, !groups_.isEmpty()));

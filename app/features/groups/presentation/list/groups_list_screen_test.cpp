@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -115,6 +116,8 @@ TEST_F(GroupsListScreenTest, SearchNarrowsTheRowsTellsTheHostAndEndsWhenTheTabIs
   EXPECT_EQ(queries.last(), u"alp"_s);
   auto* list = find<VirtualListView>(u"groups-own-list"_s);
   ASSERT_NE(list, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), u"Small groups"_s)
+      << "a reader hears which list it is in";
   EXPECT_EQ(list->model()->rowCount(), 1);
   screen->setActive(false);
   EXPECT_FALSE(screen->search()->isActive());
@@ -256,6 +259,8 @@ TEST_F(GroupsDirectoryBodyTest, ShowMoreWhileMorePagesAndACardOpensThroughTheHos
   EXPECT_NE(find(u"groups-directory-load-more"_s), nullptr);
   EXPECT_EQ(find(u"groups-search-partial-hint"_s), nullptr);  // not searching
   auto* list = find<VirtualListView>(u"groups-directory-list"_s);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), u"All church groups"_s)
+      << "a reader hears which list it is in";
   list->layoutNow();
   const std::optional<QRectF> row = list->rowRect(u"group-card-2"_s);
   ASSERT_TRUE(row.has_value());

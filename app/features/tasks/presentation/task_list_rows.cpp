@@ -5,6 +5,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/tasks/presentation/task_due_label.h"
+#include "app/features/tasks/presentation/task_status_visuals.h"
 #include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
@@ -268,7 +269,9 @@ QList<TaskListRows::Marker> TaskListRows::markersOf(int index, double width, con
 QString TaskListRows::accessibleText(int index, double width, const QWidget* view) const {
   const TaskListItem& item = items_[index];
   if (item.header) return item.header->text;
-  QStringList parts{item.row->task.title};
+  // The status the row's icon shows is said after the title, as a sighted member reads the icon.
+  QStringList parts{item.row->task.title,
+                    taskStatusLabel(TasksScreensStrings::of(view), item.row->task.status)};
   parts << metaTexts(*item.row, view);
   for (const Marker& mark : markersOf(index, width, view)) parts << mark.name;
   return parts.join(u", "_s);

@@ -6,6 +6,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/list_search_controller.h"
+#include "app/core/ui/list/virtual_list_accessible.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/testing/row_menu_keys_testing.h"
 #include "app/features/tasks/presentation/all_tasks_view.h"
@@ -204,6 +205,36 @@ TEST_F(TasksHubScreenTest, MyDayAndTheAssignedTabOfferToCreateATask) {
   auto* hidden = screen_->view(TasksSegment::day)->findChild<PrimaryButton*>(u"tasks-my-day-create"_s);
   ASSERT_NE(hidden, nullptr);
   EXPECT_FALSE(hidden->isVisible()) << "two create buttons on the empty day";
+}
+
+// A reader hears a task's row by its title and then the status its icon shows, in the app's language.
+TEST_F(TasksHubScreenTest, ARowIsReadWithTheStatusItsIconShows) {
+  struct Case {
+    const char* language;
+    QString row;
+    QString starts;
+  };
+  const Case cases[] = {
+      {"en", u"task-row-s:1"_s, u"Set up the chairs in the hall, In progress, "_s},
+      {"en", u"task-row-s:2"_s, u"Buy coffee and tea for Sunday, New, "_s},
+      {"en", u"task-row-s:3"_s, u"Prepare the song slides, In review, "_s},
+      {"ru", u"task-row-s:1"_s, u"Set up the chairs in the hall, В работе, "_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.row + u" "_s + QString::fromLatin1(c.language)).toStdString());
+    hub_.reset();
+    container_.reset();
+    open(TasksPreviewData::sample(now_), c.language);
+    screen_->selectSegment(TasksSegment::deadlines);
+    foundation::testing::settleUi();
+    VirtualListView* view = screen_->view(TasksSegment::deadlines)->list()->listView();
+    ASSERT_TRUE(view->ensureVisible(c.row));
+    view->layoutNow();
+    QAccessibleInterface* row = virtualListRowInterface(view, c.row);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->text(QAccessible::Name).startsWith(c.starts))
+        << row->text(QAccessible::Name).toStdString();
+  }
 }
 
 // A reader hears which list the keyboard is in: the screen and its segment, in the app's language.

@@ -505,7 +505,8 @@ TEST_F(ScheduleDayViewTest, TheProgrammesRowsCardsAndBarsAreReadByWhatTheyShow) 
     QStringList heard;  // in this order within the name
   } cases[] = {
       {row(1), {u"09:00"_s, u"Session 1"_s}},
-      {row(13), {u"15:00"_s, u"Session 13"_s}},
+      {row(13), {u"15:00"_s, u"Session 13"_s, u"You're signed up"_s}},
+      {find(u"event-schedule-slot-status-11"_s), {u"You're signed up"_s}},
       {card(11), {u"Session 11"_s}},
       {find(u"event-schedule-slot-more-11"_s), {u"3 more in parallel"_s}},
       {bar, {u"Your day: 5 items"_s}},

@@ -42,6 +42,7 @@ SchedulePill::SchedulePill(QString label, ColorOf fill, ColorOf text, std::optio
     : QWidget(parent), label_(std::move(label)), fill_(std::move(fill)), text_(std::move(text)), icon_(icon) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  installKitAccessibility();
 }
 
 void SchedulePill::setLabel(const QString& label) {
@@ -49,6 +50,7 @@ void SchedulePill::setLabel(const QString& label) {
   label_ = label;
   updateGeometry();
   update();
+  notifyAccessibleName(this);
 }
 
 void SchedulePill::setColors(ColorOf fill, ColorOf text) {

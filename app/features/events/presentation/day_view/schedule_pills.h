@@ -5,8 +5,11 @@
 //   auto* overlap = makeScheduleConflictPill(parent);   // "Overlaps" with a warning sign, attention pair
 //   now->setObjectName(u"event-session-now-pill-"_s + id);
 //
-// Colours are given as functions of the widget so that a theme change repaints them right. UI thread only.
+// Colours are given as functions of the widget so that a theme change repaints them right. A screen reader
+// reads a pill as the text it shows. UI thread only.
 #pragma once
+
+#include "app/core/ui/common/accessible_control.h"
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
@@ -16,7 +19,7 @@
 
 namespace halvoren {
 
-class SchedulePill : public QWidget {
+class SchedulePill : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -28,6 +31,9 @@ class SchedulePill : public QWidget {
   void setLabel(const QString& label);
   void setColors(ColorOf fill, ColorOf text);
   QString label() const { return label_; }
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+  QString accessibleText() const override { return label_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

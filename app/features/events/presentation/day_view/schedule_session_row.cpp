@@ -10,7 +10,6 @@
 #include "app/features/events/presentation/day_view/schedule_location_line.h"
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/texts_locale.h"
 
@@ -221,6 +220,13 @@ void ScheduleSessionRow::rebuildMeta() {
                          QStringLiteral("event-session-registered-") + id));
   }
   for (QWidget* child : meta_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+}
+
+QString ScheduleSessionRow::accessibleText() const {
+  const QString shown = HalvorenFormRow::accessibleText();
+  if (!state_.registered) return shown;
+  const QString signedUp = EventsScheduleStrings::of(this).eventScheduleSlotChosen();
+  return shown.isEmpty() ? signedUp : shown + QStringLiteral(", ") + signedUp;
 }
 
 }  // namespace halvoren

@@ -39,6 +39,9 @@ class ScheduleSessionRow : public HalvorenFormRow {
   void setOnOpen(std::function<void(const EventSession&)> onOpen);
   void setOnOpenLocation(std::function<void(const EventLocation&)> onOpenLocation);
 
+  // Read as it shows, and, for a session the member signed up for, "You're signed up" (its mark is a glyph).
+  QString accessibleText() const override;
+
  private:
   void rebuildMeta();
   void applyTap();

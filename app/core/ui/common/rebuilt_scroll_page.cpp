@@ -1,6 +1,7 @@
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/tab_chain_place.h"
 
 #include <QtCore/QTimer>
 
@@ -45,6 +46,8 @@ ScrollPage RebuiltScrollPage::begin(bool centred) {
 
 void RebuiltScrollPage::end() {
   if (column_) column_->addStretch(centred_ ? 2 : 1);
+  // Made after the screen, the page's controls would come after the window's last one.
+  if (content_) takeTabChainPlace(content_);
   if (content_ && (!kept_.focusKey.isEmpty() || kept_.scroll > 0)) {
     // Shown now rather than when its layout next runs, so that its control can take the keyboard at once.
     if (isVisible()) content_->show();

@@ -12,9 +12,10 @@
 // deleted once the handler has returned. The keyboard stays where the person was: when a control of the old
 // page had the focus, end() gives it to the control of the same object name on the new page (a switch that
 // rebuilt its page on Space keeps the keyboard, rather than the window handing it to its first control), and
-// the new page opens scrolled as the old one was. setScrolling(false) makes the next pages plain columns as tall as
-// their content, without margins of their own, for a frame that scrolls and pads them itself (the form card
-// of the sign-in layout). UI thread only.
+// the new page opens scrolled as the old one was. Each page takes the place of the last in the window's Tab
+// chain (takeTabChainPlace), so Tab walks a page built again as it walked the page before.
+// setScrolling(false) makes the next pages plain columns as tall as their content, without margins of their
+// own, for a frame that scrolls and pads them itself (the form card of the sign-in layout). UI thread only.
 #pragma once
 
 #include "app/core/ui/common/scroll_page.h"

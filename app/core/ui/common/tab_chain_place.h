@@ -1,0 +1,22 @@
+// takeTabChainPlace: a widget made, rebuilt or put back into its window after the window was built (a page
+// built again for each view, a form row built again after its picker closed, a block of a day brought back
+// as it scrolls in) joins the end of its window's Tab chain and stands last among its parent's children, so
+// Tab reaches it only after every other control of the window, or never before the window wraps to its first
+// control, and a screen reader reads it after its later neighbours. Called once the widget stands in its
+// place (in its parent and its layout), it moves the widget in front of the sibling its parent's layout puts
+// after it, and its Tab stops after the last stop before it in the widget tree (before the first after it,
+// when none comes before), as if it had been made with the screen.
+//
+//   slot.layout->addWidget(view);   // reparented: Tab would meet it after the window's last control
+//   takeTabChainPlace(view);        // now between the rows around it
+//
+// The order of the stops inside the widget is kept. UI thread only.
+#pragma once
+
+class QWidget;
+
+namespace halvoren {
+
+void takeTabChainPlace(QWidget* widget);
+
+}  // namespace halvoren

@@ -1,0 +1,166 @@
+#include "app/core/ui/common/tab_chain_place.h"
+
+#include "app/core/ui/common/rebuilt_scroll_page.h"
+
+#include "foundation/testing/settle_ui.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The names of the controls Tab (or Shift+Tab) reaches from `from`, one per press, as a person walks them.
+QStringList walk(QWidget* from, int presses, bool forward = true) {
+  from->setFocus(Qt::TabFocusReason);
+  QStringList names;
+  for (int i = 0; i < presses; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return names << u"(nothing)"_s;
+    QTest::keyClick(focused, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+    focused = QApplication::focusWidget();
+    names << (focused ? focused->objectName() : u"(nothing)"_s);
+  }
+  return names;
+}
+
+QPushButton* button(const QString& name, QWidget* parent) {
+  auto* b = new QPushButton(name, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+// The part of a page made after its window: two buttons in a box.
+QWidget* twoButtons(const QString& prefix, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  box->setObjectName(prefix + u"box"_s);
+  auto* layout = new QVBoxLayout(box);
+  layout->addWidget(button(prefix + u"1"_s, box));
+  layout->addWidget(button(prefix + u"2"_s, box));
+  return box;
+}
+
+// A window of a top control, a column of "before", the late part's place and "after", and a side control
+// made after the column (the other pane of a two-pane window). Each case puts the late part in its place as
+// one of the client's screens does, after the window has been built and shown.
+TEST(TabChainPlaceTest, APartMadeOrPutBackLateIsWalkedInItsPlaceByTabAndShiftTabAndReadThere) {
+  struct Case {
+    const char* what;
+    bool firstInWindow;  // no control before the late part
+    // Puts the late part into `layout` at `slot`; returns the widget that now stands there.
+    std::function<QWidget*(QWidget* column, QVBoxLayout* layout, int slot, QWidget* elsewhere)> put;
+  };
+  const Case cases[] = {
+      {"made in its parent and inserted in its layout", false,
+       [](QWidget* column, QVBoxLayout* layout, int slot, QWidget*) {
+         QWidget* part = twoButtons(u"late-"_s, column);
+         layout->insertWidget(slot, part);
+         return part;
+       }},
+      {"made without a parent and taken in by its layout", false,
+       [](QWidget*, QVBoxLayout* layout, int slot, QWidget*) {
+         QWidget* part = twoButtons(u"late-"_s, nullptr);
+         layout->insertWidget(slot, part);
+         return part;
+       }},
+      {"brought back from outside the window", false,
+       [](QWidget* column, QVBoxLayout* layout, int slot, QWidget* elsewhere) {
+         QWidget* part = twoButtons(u"late-"_s, elsewhere);
+         part->setParent(column);
+         layout->insertWidget(slot, part);
+         return part;
+       }},
+      {"the first controls of the window", true,
+       [](QWidget* column, QVBoxLayout* layout, int slot, QWidget*) {
+         QWidget* part = twoButtons(u"late-"_s, column);
+         layout->insertWidget(slot, part);
+         return part;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget elsewhere;
+    QWidget window;
+    window.resize(400, 400);
+    auto* outer = new QVBoxLayout(&window);
+    if (!c.firstInWindow) outer->addWidget(button(u"top"_s, &window));
+    auto* column = new QWidget(&window);
+    auto* layout = new QVBoxLayout(column);
+    if (!c.firstInWindow) layout->addWidget(button(u"before"_s, column));
+    const int slot = layout->count();
+    layout->addWidget(button(u"after"_s, column));
+    outer->addWidget(column);
+    outer->addWidget(button(u"side"_s, &window));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    foundation::testing::settleUi();
+
+    QWidget* part = c.put(column, layout, slot, &elsewhere);
+    takeTabChainPlace(part);
+    part->show();
+    foundation::testing::settleUi();
+
+    const QStringList order =
+        c.firstInWindow ? QStringList{u"late-1"_s, u"late-2"_s, u"after"_s, u"side"_s}
+                        : QStringList{u"top"_s, u"before"_s, u"late-1"_s, u"late-2"_s, u"after"_s, u"side"_s};
+    QWidget* first = window.findChild<QWidget*>(order.first());
+    EXPECT_EQ(walk(first, int(order.size())), order.mid(1) + order.mid(0, 1)) << "Tab, round the window";
+    QStringList backwards = order;
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(walk(first, int(order.size()), false), backwards) << "Shift+Tab, round the window";
+
+    QStringList read;
+    for (QObject* child : column->children())
+      if (auto* w = qobject_cast<QWidget*>(child)) read << w->objectName();
+    EXPECT_EQ(read, c.firstInWindow ? (QStringList{u"late-box"_s, u"after"_s})
+                                    : (QStringList{u"before"_s, u"late-box"_s, u"after"_s}))
+        << "a screen reader reads the part between its neighbours";
+  }
+}
+
+// The kit's page that is built again for each view it shows (a form after each change, a settings list):
+// Tab walks the new page as it walked the old one, between the window's controls before and after it.
+TEST(TabChainPlaceTest, APageBuiltAgainIsWalkedAsThePageBeforeIt) {
+  QWidget window;
+  window.resize(400, 500);
+  auto* outer = new QVBoxLayout(&window);
+  outer->addWidget(button(u"top"_s, &window));
+  auto* body = new RebuiltScrollPage({.maxWidth = 300}, &window);
+  outer->addWidget(body);
+  const auto build = [body](int version) {
+    const ScrollPage page = body->begin(false);
+    page.layout->addWidget(twoButtons(u"v"_s + QString::number(version) + u"-"_s, page.column));
+    body->end();
+  };
+  build(1);
+  outer->addWidget(button(u"side"_s, &window));
+  window.show();
+  QApplication::setActiveWindow(&window);
+  foundation::testing::settleUi();
+
+  QWidget* top = window.findChild<QWidget*>(u"top"_s);
+  const QStringList walkedBefore = walk(top, 4);
+  EXPECT_EQ(walkedBefore, (QStringList{u"v1-1"_s, u"v1-2"_s, u"side"_s, u"top"_s}));
+  for (int version = 2; version <= 3; ++version) {
+    SCOPED_TRACE(version);
+    build(version);
+    foundation::testing::settleUi();
+    QStringList expected = walkedBefore;
+    expected.replaceInStrings(u"v1-"_s, u"v"_s + QString::number(version) + u"-"_s);
+    EXPECT_EQ(walk(top, 4), expected) << "Tab meets the new page where the old one was";
+    EXPECT_EQ(walk(top, 4, false), (QStringList{u"side"_s, expected[1], expected[0], u"top"_s}))
+        << "and Shift+Tab";
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

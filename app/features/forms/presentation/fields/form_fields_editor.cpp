@@ -8,6 +8,7 @@
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -128,6 +129,8 @@ void FormFieldsEditor::buildAll() {
   for (int i = 0; i < fields_.size(); ++i) {
     fieldSlots_.append(FieldSlot{});
     buildSlot(i);
+    // Built again in a shown form (its language changed), the fields would come after its Submit.
+    takeTabChainPlace(fieldSlots_[i].host);
   }
 }
 
@@ -136,6 +139,7 @@ void FormFieldsEditor::rebuildSlot(int index) {
   const int at = layout_->indexOf(old);
   editorRetire(old);
   buildSlot(index, at);
+  takeTabChainPlace(fieldSlots_[index].host);
 }
 
 void FormFieldsEditor::setFieldOptions(const QString& fieldKey, QList<FormFieldOptionView> options) {
@@ -270,6 +274,9 @@ void FormFieldsEditor::refreshSlot(int index) {
     editorRetire(slot.view);
     slot.view = buildView(field);
     slot.layout->addWidget(slot.view);
+    // Taken in now, the view would be the window's last Tab stop: Tab from the row just chosen on its sheet
+    // would leave the form.
+    takeTabChainPlace(slot.view);
     if (hadFocus) {
       slot.view->show();  // a child added to a shown layout shows only on a later turn
       QWidget* next = initialFocusOf(slot.view);

@@ -17,6 +17,9 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
 
 namespace halvoren {
 namespace {
@@ -506,6 +509,75 @@ TEST_F(FormFieldsEditorTest, ARefusedSubmitPutsTheKeyboardOnTheFirstFieldWithAnE
     EXPECT_TRUE(focused && (focused == shown || shown->isAncestorOf(focused)))
         << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing")
         << ", not on form-field-" << c.firstError.toStdString();
+  }
+}
+
+// The key of the form's control that has the keyboard: its own, else its nearest parent's (a text field's
+// editor lies inside the field's plate).
+QString focusedKey() {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (w->objectName().startsWith(u"form-"_s)) return w->objectName();
+  return u"(nothing)"_s;
+}
+
+// By keyboard, in a form between a control above it and a Submit made after it: a row given its value on
+// its sheet (a date's Done, a choice) keeps its place in the Tab order, so Tab goes on to the next row and
+// Shift+Tab back to the one before, not to the window's other controls.
+TEST_F(FormFieldsEditorTest, TabAfterAPickersDoneGoesOnToTheNextRow) {
+  struct Case {
+    const char* picker;
+    QString row;
+    std::function<void(QWidget* window)> done;
+  };
+  const Case cases[] = {
+      {"a date's Done", u"form-field-day"_s,
+       [](QWidget* window) {
+         window->findChild<WheelColumn*>(u"halvoren-date-wheel-day"_s)->turnBy(1);
+         QTest::mouseClick(window->findChild<KitTextButton*>(u"halvoren-date-picker-done"_s), Qt::LeftButton);
+       }},
+      {"a choice", u"form-field-pick"_s,
+       [](QWidget*) {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+       }},
+  };
+  const QStringList order = {u"form-top"_s,        u"form-field-name"_s, u"form-field-day"_s,
+                             u"form-field-pick"_s, u"form-field-note"_s, u"form-submit"_s};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picker);
+    show([&](foundation::ProviderContainer& co, QWidget* parent) {
+      auto* column = new QVBoxLayout(parent);
+      auto* top = new KitTextButton(parent);
+      top->setObjectName(u"form-top"_s);
+      top->setText(u"Top"_s);
+      column->addWidget(top);
+      editor_ = new FormFieldsEditor(
+          co,
+          {field(u"name"_s, u"text"_s), field(u"day"_s, u"date"_s),
+           field(u"pick"_s, u"choice_single"_s, false, {u"Yes"_s, u"No"_s}), field(u"note"_s, u"text"_s)},
+          {}, {}, {}, {}, parent);
+      column->addWidget(editor_);
+      auto* submit = new KitTextButton(parent);
+      submit->setObjectName(u"form-submit"_s);
+      submit->setText(u"Submit"_s);
+      column->addWidget(submit);
+      return top;
+    });
+    QApplication::setActiveWindow(window_.get());
+    const int at = int(order.indexOf(c.row));
+    QWidget* row = find(c.row);
+    ASSERT_NE(row, nullptr);
+    row->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row, Qt::Key_Return);
+    settle();
+    c.done(window_.get());
+    settle();
+    ASSERT_EQ(focusedKey(), c.row) << "the keyboard is back on the row";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedKey(), order[at + 1]) << "Tab goes on to the next row";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedKey(), order[at - 1]) << "Shift+Tab from the row goes to the one before";
   }
 }
 

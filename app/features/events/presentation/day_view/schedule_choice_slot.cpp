@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -21,6 +22,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/consumer_scope.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -234,6 +236,8 @@ void ScheduleChoiceSlot::rebuild() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   layout()->addWidget(body_);
+  // Built again on each change of the member's picks, the slot's controls would be the window's last stops.
+  const auto placed = qScopeGuard([this] { takeTabChainPlace(body_); });
 
   const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   const QString id = QString::number(entry_.id());

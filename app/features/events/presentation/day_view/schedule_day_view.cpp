@@ -4,6 +4,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/utils/easing.h"
 #include "app/features/events/presentation/day_view/schedule_now_line.h"
@@ -123,6 +124,8 @@ class BlockHolder : public QWidget {
     block_->setParent(this);
     column_->addWidget(block_);
     block_->show();
+    // Back from outside the window, the block's controls would come after the window's last one.
+    takeTabChainPlace(block_);
   }
   void park(QWidget* parking) {
     if (!block_ || !attached() || width() <= 0) return;
@@ -335,6 +338,8 @@ void ScheduleDayView::rebuild() {
     content_->hide();
     content_->deleteLater();
   }
+  // The day is built again on each change: each new content takes the old one's place in the Tab chain
+  // (takeTabChainPlace), or Tab would meet the day after every other control of the window.
   content_ = new QWidget(this);
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
@@ -353,6 +358,7 @@ void ScheduleDayView::rebuild() {
     column->addSpacing(48);
     column->addWidget(empty);
     column->addSpacing(48);
+    takeTabChainPlace(content_);
     content_->show();
     return;
   }
@@ -401,6 +407,7 @@ void ScheduleDayView::rebuild() {
   }
   drawLineBetween();
   blockWidgets_ = widgets;
+  takeTabChainPlace(content_);
   content_->show();
   watchScrollArea();
   updateShownBlocks();

@@ -16,6 +16,7 @@
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -305,6 +306,9 @@ void EventPageScreen::renderHeader(const EventSchedule& schedule) {
   if (hasOpenRegistration(schedule)) innerLayout->addWidget(new RegistrationOpenBanner(inner));
   layout->addWidget(inner);
   layout->addSpacing(16);
+  // Made after the page, the header's controls (the venue's map link) would come after the day.
+  for (QWidget* part : headerBox_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (layout->indexOf(part) >= 0) takeTabChainPlace(part);
 }
 
 void EventPageScreen::renderDay(const EventSchedule& schedule, const QList<ScheduleDay>& days,

@@ -24,11 +24,13 @@
 
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace halvoren {
@@ -304,6 +306,72 @@ TEST_F(EventPageTest, TabWalksTheDayPillsNotTheirStrip) {
   EXPECT_FALSE(stops.contains(strip)) << "the strip is a stop of its own";
   ASSERT_EQ(stops.size(), 3);
   for (QWidget* pill : stops) EXPECT_EQ(testing::badlyReadControl(pill), QString());
+}
+
+// The keys of the controls Tab reaches from `from` round the window, one per press, until it is back.
+QStringList tabWalk(QWidget* from, bool forward = true) {
+  from->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  QStringList keys;
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == from) break;
+    QString key;
+    for (QWidget* w = focused; w && key.isEmpty(); w = w->parentWidget()) key = w->objectName();
+    keys << key;
+  }
+  return keys;
+}
+
+// A key event's day walked by keyboard as a blind member walks it, with a control of the window made after
+// the page (the toast area, a pane): the day's summary and every programme card, the one under way, those
+// after "now" and those over, are Tab stops in the page's order, both ways; when "now" passes a session and
+// the day is built again, Tab walks it as before.
+TEST_F(EventPageTest, TabWalksTheSummaryAndEveryProgrammeCardInOrderBeforeAndAfterTheDayChanges) {
+  setNow("2026-06-10T14:00:00");
+  const foundation::Json event = eventJson({.id = 5, .title = "Summer Conference", .startsOn = "2026-06-10"});
+  serveSchedule(
+      5,
+      scheduleJson(
+          event,
+          {sessionJson({.id = 51, .from = "2026-06-10T09:00", .to = "2026-06-10T10:00"}),
+           sessionJson({.id = 52, .from = "2026-06-10T13:30", .to = "2026-06-10T15:00"}),
+           sessionJson(
+               {.id = 53, .from = "2026-06-10T16:00", .to = "2026-06-10T17:30", .title = "Evening worship"}),
+           sessionJson(
+               {.id = 54, .from = "2026-06-10T18:00", .to = "2026-06-10T19:00", .registration = true}),
+           sessionJson(
+               {.id = 55, .from = "2026-06-10T18:00", .to = "2026-06-10T19:00", .registration = true})}));
+  serveMySchedule(5, myScheduleJson(event));
+  startEvents(QSize(420, 2400));
+  place(new EventPageScreen(*container_, {.eventId = 5}));
+  auto* later = new QPushButton(u"Later"_s, window_.get());
+  later->setObjectName(u"made-after-the-page"_s);
+  later->move(0, 2300);
+  later->show();
+  QApplication::setActiveWindow(window_.get());
+  settle();
+
+  const QStringList walked = tabWalk(later);
+  for (const QString& card :
+       {u"event-schedule-day-summary"_s, u"event-session-row-51"_s, u"event-session-row-52"_s,
+        u"event-session-row-53"_s, u"event-seminar-card-54"_s, u"event-seminar-card-55"_s}) {
+    EXPECT_TRUE(walked.contains(card))
+        << card.toStdString() << " is no Tab stop in " << walked.join(u", "_s).toStdString();
+  }
+  const auto at = [&walked](const char* key) { return walked.indexOf(QString::fromLatin1(key)); };
+  EXPECT_LT(at("event-schedule-day-summary"), at("event-session-row-51"));
+  EXPECT_LT(at("event-session-row-52"), at("event-session-row-53")) << "after the one under way, the next";
+  QStringList back = tabWalk(later, false);
+  std::reverse(back.begin(), back.end());
+  EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+
+  clock_.advance(std::chrono::minutes(65));  // 15:05: the session under way is over
+  settle();
+  EXPECT_EQ(tabWalk(later), walked) << "the day built again is walked as before";
+  back = tabWalk(later, false);
+  std::reverse(back.begin(), back.end());
+  EXPECT_EQ(back, walked);
 }
 
 }  // namespace

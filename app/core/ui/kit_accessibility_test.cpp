@@ -13,6 +13,7 @@
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/feedback_inline.h"
@@ -34,6 +35,8 @@
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/spawn.h"
@@ -41,6 +44,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
@@ -302,6 +306,91 @@ TEST_F(KitAccessibilityTest, DialogsAndSheetsAreReadAsModalDialogsOverAHiddenScr
     keys.clear();
     for (const testing::AccessibleNode& node : testing::accessibleTree(&window_)) keys.append(node.key);
     EXPECT_TRUE(keys.contains(u"other-control"_s)) << "the screen is read again once the dialog closed";
+  }
+}
+
+// What a reader says before the control the keyboard goes to: a screen's pane (which takes the keyboard for
+// its own keys) is no Tab stop, and no pane says a block of its page's text as its name, nor a part of an
+// alert its title again. Each case is a screen as the client builds it, walked by Tab round the window.
+TEST_F(KitAccessibilityTest, APaneSaysItsTitleAloneAndIsNoTabStop) {
+  const QString paragraph =
+      u"Welcome to our church! We meet every Sunday at ten for worship, prayer and a shared meal after."_s;
+  struct Case {
+    const char* what;
+    std::function<QWidget*(QWidget* host)> build;
+  };
+  const Case cases[] = {
+      {"a screen that takes the keyboard for its own keys",
+       [](QWidget* host) {
+         auto* screen = new QWidget(host);
+         screen->setObjectName(u"event-screen"_s);
+         screen->setFocusPolicy(Qt::StrongFocus);
+         auto* column = new QVBoxLayout(screen);
+         auto* bar = new HalvorenAppBar(screen);
+         bar->topBar()->setTitle(u"Event"_s);
+         column->addWidget(bar);
+         auto* open = new KitTextButton(screen);
+         open->setObjectName(u"screen-control"_s);
+         open->setText(u"Open"_s);
+         open->setOnTap([] {});
+         column->addWidget(open);
+         return screen;
+       }},
+      {"a screen whose bar has no title yet and whose page starts with a paragraph",
+       [paragraph](QWidget* host) {
+         auto* screen = new QWidget(host);
+         screen->setObjectName(u"church-screen"_s);
+         auto* column = new QVBoxLayout(screen);
+         column->addWidget(new HalvorenAppBar(screen));
+         column->addWidget(new KitLabel(paragraph, TextStyles::body, labelColor(false), screen));
+         return screen;
+       }},
+      {"a page to read only that starts with a paragraph",
+       [paragraph](QWidget* host) {
+         const ScrollPage page = makeScrollPage(host, {});
+         page.area->setObjectName(u"read-only-page"_s);
+         page.layout->addWidget(new KitLabel(paragraph, TextStyles::body, labelColor(false), page.column));
+         return page.area;
+       }},
+      {"an alert whose title and body lie on a scroll page",
+       [paragraph](QWidget* host) {
+         auto* alert = new QWidget(host);
+         alert->setObjectName(u"alert"_s);
+         setAccessibleDialog(alert, QAccessible::AlertMessage);
+         alert->setAccessibleName(u"Service moved"_s);
+         alert->setAccessibleDescription(paragraph);
+         auto* column = new QVBoxLayout(alert);
+         const ScrollPage page = makeScrollPage(alert, {});
+         page.layout->addWidget(
+             new KitLabel(u"Service moved"_s, TextStyles::headline, labelColor(false), page.column));
+         page.layout->addWidget(new KitLabel(paragraph, TextStyles::body, labelColor(true), page.column));
+         auto* ok = new KitTextButton(page.column);
+         ok->setObjectName(u"alert-ok"_s);
+         ok->setText(u"OK"_s);
+         ok->setOnTap([] {});
+         page.layout->addWidget(ok);
+         column->addWidget(page.area);
+         return alert;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* part = c.build(screen_);
+    screen_->layout()->addWidget(part);
+    part->show();
+    foundation::testing::settleUi(clock_);
+    EXPECT_EQ(testing::talkativePanes(part), QStringList());
+    QStringList walked;
+    other_->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == other_) break;
+      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+          node && node->role() == QAccessible::Pane && !qobject_cast<QAbstractScrollArea*>(node->object()))
+        walked << node->text(QAccessible::Name);
+    }
+    EXPECT_EQ(walked, QStringList()) << "Tab stops on a screen's pane";
+    delete part;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/ui/common/scroll_page_area.h"
 
+#include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/screen_name.h"
 #include "app/core/ui/common/shown_label_texts.h"
 
@@ -68,8 +69,14 @@ ScrollPageArea::ScrollPageArea(QWidget* parent) : QScrollArea(parent) {
 
 QString ScrollPageArea::readName() const {
   if (!accessibleName().isEmpty()) return accessibleName();
-  // A page without a text of its own (pictures, cards of painted rows) is the screen's.
-  const QString title = topShownText(widget());
+  // Inside a dialog or an alert an area that is no stop is only its scrolling body: named by the page's
+  // first text, it would be a second node of the dialog's title, and a reader would say the title twice.
+  for (const QWidget* w = parentWidget(); w && !w->isWindow() && focusPolicy() == Qt::NoFocus;
+       w = w->parentWidget()) {
+    if (isAccessibleDialog(w)) return {};
+  }
+  // A page without a title of its own (pictures, cards of painted rows, a paragraph) is the screen's.
+  const QString title = topShownTitle(widget());
   return title.isEmpty() ? enclosingScreenName(this) : title;
 }
 

@@ -40,4 +40,13 @@ QString topShownText(const QWidget* root) {
   return name;
 }
 
+QString topShownTitle(const QWidget* root) {
+  // A page without a title shows a paragraph highest (a church's welcome, an event's description): read as
+  // the pane's name, it would be spoken whole each time the keyboard enters the pane.
+  constexpr qsizetype kTitleWords = 10;
+  const QString text = topShownText(root);
+  if (text.contains(u'\n') || text.split(u' ', Qt::SkipEmptyParts).size() > kTitleWords) return {};
+  return text;
+}
+
 }  // namespace halvoren

@@ -4,8 +4,10 @@
 
 #include <QtCore/QHash>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
 
 #include <optional>
+#include <utility>
 
 namespace halvoren::testing {
 namespace {
@@ -136,6 +138,48 @@ QString badlyReadControl(QWidget* widget) {
     return QStringLiteral("%1 (%2) no control")
         .arg(read.key, QString::fromLatin1(widget->metaObject()->className()));
   return describeFault(read);
+}
+
+namespace {
+
+bool isBlockOfText(const QString& text) {
+  constexpr qsizetype kTitleWords = 10;
+  return text.contains(u'\n') || text.split(u' ', Qt::SkipEmptyParts).size() > kTitleWords;
+}
+
+bool isContainer(QAccessible::Role role) {
+  return role == QAccessible::Pane || role == QAccessible::Grouping || role == QAccessible::Client ||
+         role == QAccessible::Dialog || role == QAccessible::AlertMessage;
+}
+
+}  // namespace
+
+QStringList talkativePanes(QWidget* root) {
+  QStringList found;
+  // The dialogs around the node being read: their depth and name.
+  QList<std::pair<int, QString>> dialogs;
+  for (const AccessibleNode& node : accessibleTree(root)) {
+    while (!dialogs.isEmpty() && dialogs.last().first >= node.depth) dialogs.removeLast();
+    if (!node.widget || !isContainer(node.role)) continue;
+    const QString line = QStringLiteral("%1 (%2, %3) %4 \"%5\"")
+                             .arg(node.key, QString::number(int(node.role)),
+                                  QString::fromLatin1(node.widget->metaObject()->className()));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(node.widget);
+    const QString description = read ? read->text(QAccessible::Description) : QString();
+    if (node.role == QAccessible::Pane && !qobject_cast<QAbstractScrollArea*>(node.widget) &&
+        (node.widget->focusPolicy() & Qt::TabFocus))
+      found.append(line.arg(QStringLiteral("a screen's pane that is a Tab stop"), node.name));
+    // A dialog's message is its description; an alert's body too.
+    const bool dialog = node.role == QAccessible::Dialog || node.role == QAccessible::AlertMessage;
+    if (!dialog && isBlockOfText(node.name))
+      found.append(line.arg(QStringLiteral("a pane named by a block of text"), node.name));
+    if (!dialog && isBlockOfText(description))
+      found.append(line.arg(QStringLiteral("a pane described by a block of text"), node.name));
+    if (!dialogs.isEmpty() && !node.name.trimmed().isEmpty() && node.name == dialogs.last().second)
+      found.append(line.arg(QStringLiteral("a part of a dialog named as the dialog"), node.name));
+    if (dialog) dialogs.append({node.depth, node.name});
+  }
+  return found;
 }
 
 }  // namespace halvoren::testing

@@ -55,6 +55,11 @@ QStringList badlyReadControls(QWidget* root);
 // The same for one widget: what is wrong with how it is read as a control, or nothing.
 QString badlyReadControl(QWidget* widget);
 
+// "key (role, Class) fault "name"" for every pane a reader says too much on before the control the keyboard
+// goes to: a screen's pane that is a Tab stop, a pane, group or dialog named or described by a block of text
+// (more than a title's few words) rather than a title, and a part of a dialog or alert named as the dialog.
+QStringList talkativePanes(QWidget* root);
+
 struct AccessibleEventRecord {
   QAccessible::Event type = QAccessible::InvalidEvent;
   QAccessible::Role role = QAccessible::NoRole;

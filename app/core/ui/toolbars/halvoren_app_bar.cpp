@@ -13,6 +13,7 @@ namespace halvoren {
 HalvorenAppBar::HalvorenAppBar(QWidget* parent)
     : QWidget(parent), tapZone_(new ScrollToTopTapZone(this)), bar_(new AuthTopBar(this)) {
   installScreenPaneAccessibility();
+  keepScreenPaneOffTabChain(parent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(54);
 }

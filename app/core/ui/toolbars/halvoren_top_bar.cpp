@@ -22,6 +22,7 @@ HalvorenTopBar::HalvorenTopBar(QString title, QWidget* parent)
     : QWidget(parent), title_(std::move(title)), tapZone_(new ScrollToTopTapZone(this)) {
   setAccessibleName(title_);
   installScreenPaneAccessibility();
+  keepScreenPaneOffTabChain(parent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(sizeHint().height());
 }

@@ -29,6 +29,24 @@ class ScreenPanePlacement : public QObject {
   }
 };
 
+const QWidget* screenBarOf(const QWidget* screen);
+
+// A pane that is a Tab stop is said with its texts each time Tab or Shift+Tab passes it, before any of its
+// controls: the screen keeps taking the keyboard by a click and from its page stack, not by Tab. Screens set
+// their policy in their constructors, before they first show.
+class ScreenPaneOffTabChain : public QObject {
+ public:
+  explicit ScreenPaneOffTabChain(QWidget* screen) : QObject(screen) { screen->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
+      auto* screen = static_cast<QWidget*>(watched);
+      const bool pane = screenBarOf(screen) || screen->property(kScreenPane).toBool();
+      if (pane && (screen->focusPolicy() & Qt::TabFocus)) screen->setFocusPolicy(Qt::ClickFocus);
+    }
+    return false;
+  }
+};
+
 // Which kit bar `screen` holds as a direct child, or null.
 const QWidget* screenBarOf(const QWidget* screen) {
   for (const QObject* child : screen->children()) {
@@ -46,7 +64,7 @@ class ScreenPaneAccessible : public QAccessibleWidget {
     if (t != QAccessible::Name || !own.isEmpty()) return own;
     // A bar without a title yet (a screen that waits for what it shows) leaves the screen's first text.
     const QString title = screenBarTitle(widget());
-    return title.trimmed().isEmpty() ? topShownText(widget()) : title;
+    return title.trimmed().isEmpty() ? topShownTitle(widget()) : title;
   }
 };
 
@@ -72,7 +90,15 @@ void setAccessibleScreenPane(QWidget* screen) {
   if (screen->property(kScreenPane).toBool()) return;
   screen->setProperty(kScreenPane, true);
   new ScreenPanePlacement(screen);
+  keepScreenPaneOffTabChain(screen);
   rebuildAccessibleInterface(screen);
+}
+
+void keepScreenPaneOffTabChain(QWidget* screen) {
+  constexpr char kWatched[] = "halvoren-screen-pane-off-tab-chain";
+  if (!screen || screen->property(kWatched).toBool()) return;
+  screen->setProperty(kWatched, true);
+  new ScreenPaneOffTabChain(screen);
 }
 
 void installScreenPaneAccessibility() {

@@ -1,8 +1,9 @@
 // How a screen reader reads a screen that holds the kit's top bar (HalvorenAppBar or HalvorenTopBar) as a
 // direct child: a pane named by the bar's title, rather than a nameless panel. A screen takes the keyboard
 // itself where its keys (Escape, F5, the arrows) must work before any of its controls has the focus, or
-// where a click beside a field takes the keyboard from it; a reader then says which screen it is on. While
-// the bar has no title (the screen waits for what it shows), the screen is named by its first text.
+// where a click beside a field takes the keyboard from it (by a click or from its page stack, never by Tab);
+// a reader then says which screen it is on. While the bar has no title (the screen waits for what it shows),
+// the screen is named by its first text when that is a title, not a paragraph.
 //
 //   auto* bar = new HalvorenAppBar(this);        // installs the interface: this screen reads as
 //   bar->topBar()->setTitle(u"Sync"_s);         // "Sync, pane" (its own accessibleName wins)
@@ -25,6 +26,11 @@ QString screenBarTitle(const QWidget* screen);
 // Has `screen`, which holds none of the kit's bars, read as a pane all the same, also when it is made and
 // named before it is placed (in its constructor, without a parent).
 void setAccessibleScreenPane(QWidget* screen);
+
+// A screen read as a pane takes the keyboard by a click and from its page stack, never by Tab: a Tab stop of
+// its own, it is said as "Event, pane" with its texts before the control the member wanted. The kit's top
+// bars call it for the screen they are made in, and setAccessibleScreenPane for its screen.
+void keepScreenPaneOffTabChain(QWidget* screen);
 
 // Installs the interface once; the kit's top bars call it when they are made.
 void installScreenPaneAccessibility();

@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/count_badge.h"
+#include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/home/presentation/home_module_visuals.h"
 #include "app/l10n/home_strings.h"
@@ -424,6 +425,8 @@ void HomeNavRailDestination::setItem(HomeNavRailItem item) {
   // The rail is set anew whenever any of its inputs changes (a badge count at each message): an item that
   // looks the same is not painted again.
   const bool repaint = !paintsAlike(item, item_);
+  // Return on the item opens its section and leaves the keyboard on it: the reader hears which one opened.
+  const bool openedHere = item.selected && !item_.selected && hasFocus();
   item_ = std::move(item);
   setObjectName(item_.key);
   setOnTap(item_.enabled ? (item_.onTap ? item_.onTap : [] {}) : std::function<void()>());
@@ -433,6 +436,7 @@ void HomeNavRailDestination::setItem(HomeNavRailItem item) {
     notifyAccessibleState(this);
   }
   if (renamed) notifyAccessibleName(this);
+  if (openedHere) announceAccessibly(this, item_.label);
 }
 
 QString HomeNavRailDestination::accessibleText() const {
@@ -483,8 +487,12 @@ void HomeNavRail::rebuildColumn(QList<HomeNavRailSection>& sections) {
       caption->installEventFilter(this);
       column_->addWidget(caption);
     }
+    bool first = true;
     for (HomeNavRailItem& item : section.items) {
       auto* destination = new HomeNavRailDestination(std::move(item), content_);
+      // The caption is painted: the keyboard coming into its section hears it on the section's first item.
+      if (first && section.caption) destination->setAccessibleDescription(*section.caption);
+      first = false;
       destination->installEventFilter(this);
       column_->addWidget(destination, 0, Qt::AlignHCenter);
       items_ << destination;

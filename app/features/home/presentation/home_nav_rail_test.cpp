@@ -3,6 +3,7 @@
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/home/presentation/home_module_visuals.h"
 #include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
@@ -475,6 +476,37 @@ TEST_F(HomeNavRailTest, ItemsMadeAgainKeepTheRailsPlaceInTheTabOrder) {
   QTest::keyClick(search, Qt::Key_Tab);
   QWidget* focused = QApplication::focusWidget();
   EXPECT_EQ(focused ? focused->objectName() : u"(nothing)"_s, u"home-rail-chats"_s);
+}
+
+// By keyboard: Down into the modules hears the painted caption "More" on their first item, and Return on an
+// item hears the section it opened (the keyboard stays on the item); a selection made elsewhere says nothing.
+TEST_F(HomeNavRailTest, ReturnSaysTheSectionItOpenedAndTheFirstItemUnderACaptionSaysIt) {
+  render({});
+  QWidget window;
+  const auto placed = placeInWindow(window);
+  foundation::testing::settleUi();
+  const auto description = [this](const QString& name) {
+    return QAccessible::queryAccessibleInterface(rail_->destination(u"home-rail-"_s + name))
+        ->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(u"settings"_s), u"More"_s) << "the first item under the caption";
+  EXPECT_EQ(description(u"worship"_s), QString());
+  EXPECT_EQ(description(u"church"_s), QString()) << "no caption above the places";
+
+  rail_->destination(u"home-rail-chats"_s)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QWidget* settings = QApplication::focusWidget();
+  ASSERT_EQ(settings, rail_->destination(u"home-rail-settings"_s));
+  testing::AccessibleEventRecorder heard;
+  QTest::keyClick(settings, Qt::Key_Return);
+  ASSERT_EQ(taps_, QStringList{u"settings"_s});
+  render({.selected = u"settings"_s});  // the shell opens the section
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"settings"_s});
+  EXPECT_EQ(QApplication::focusWidget(), settings) << "the keyboard stays on the item";
+
+  heard.clear();
+  render({.selected = u"tasks"_s});
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "a section opened away from the keyboard";
 }
 
 }  // namespace

@@ -297,6 +297,11 @@ class ScreenReaderFocusE2ETest : public ScreenReaderSignedInStartE2ETest {
   }
 };
 
+class ScreenReaderPanesE2ETest : public ScreenReaderSignedInStartE2ETest {
+ protected:
+  ScreenReaderPanesE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-panes")) {}
+};
+
 TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessagesAndTheLogOutDialog) {
   client_.emplace(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::unlocked);
   ClientRun& client = *client_;
@@ -607,6 +612,41 @@ TEST_F(ScreenReaderChangesE2ETest, ANewMessageAndTheConnectionBannerAreSpokenWhe
   steps_.keep(client, QStringLiteral("2-banner-said"));
   ASSERT_TRUE(backend_.setReachable(true));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// Down the rail into its modules hears the painted "More" above them, Return on the events section hears
+// which section opened, and Tab round the events screen never stops on a screen's pane, which would be said
+// with the page's texts before any control.
+TEST_F(ScreenReaderPanesE2ETest, TheRailSaysMoreAndTheSectionOpenedAndNoPaneIsATabStop) {
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-events")));
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The first module with the caption above it"),
+                        [](const HeardEvent& e) { return e.description == QLatin1String("More"); }));
+  // The rail's item Return was pressed on: the last tab heard.
+  QString opened;
+  for (const HeardEvent& e : readHeard(client.heardFile()))
+    if (e.event == QLatin1String("focus") && e.role == QLatin1String("page tab")) opened = e.name;
+  ASSERT_FALSE(opened.isEmpty()) << transcript(readHeard(client.heardFile()), mark);
+  EXPECT_TRUE(hear(QStringLiteral("showing"), mark, QStringLiteral("The section Return opened"),
+                   [&opened](const HeardEvent& e) {
+                     return e.role == QLatin1String("notification") && !e.name.isEmpty() &&
+                            opened.startsWith(e.name);
+                   }));
+  steps_.keep(client, QStringLiteral("1-section-said"));
+
+  mark = heardCount();
+  for (int i = 0; i < 25; ++i) ASSERT_TRUE(press(QStringLiteral("Tab")));
+  const QList<HeardEvent> heard = readHeard(client.heardFile());
+  QStringList panes;
+  for (qsizetype i = mark; i < heard.size(); ++i) {
+    if (heard[i].event == QLatin1String("focus") && heard[i].role == QLatin1String("panel"))
+      panes << heard[i].line();
+  }
+  EXPECT_EQ(panes, QStringList()) << "Tab stopped on a pane; the reader heard:\n" << transcript(heard, mark);
+  EXPECT_TRUE(heardWell(heard));
   ASSERT_TRUE(steps_.quit(client));
 }
 

@@ -1,9 +1,10 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // Every screen of the route table, as the client builds it for its row, signed in over a server that knows
 // the user and their church and has nothing else to tell, in English and in Russian: a screen reader reads
-// each of its controls well (testing::badlyReadControls). A row whose screen needs more than its location
-// opens with its sample (app_screen_samples_test_support.h). Each row names its screen and what is read badly
-// there; a row that fails does not stop the others.
+// each of its controls well (testing::badlyReadControls) and says no pane at length: none is a Tab stop, is
+// named by a paragraph or repeats its dialog's name (testing::talkativePanes). A row whose screen needs more
+// than its location opens with its sample (app_screen_samples_test_support.h). Each row names its screen and
+// what is read badly there; a row that fails does not stop the others.
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_screen_samples_test_support.h"
 #include "app/main/root/halvor_app.h"
@@ -169,7 +170,7 @@ class AppScreensAccessibilityTest : public ::testing::Test {
     window.show();
     EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet(); }, 20s)) << "the screen settles";
     QStringList found;
-    for (const QString& finding : testing::badlyReadControls(&window)) {
+    for (const QString& finding : testing::badlyReadControls(&window) + testing::talkativePanes(&window)) {
       const QString line = key + u" | "_s + withoutName(finding);
       if (kKnownBadlyRead.contains(line)) {
         knownSeen_.insert(line);

@@ -25,7 +25,10 @@ ModalRoute::ModalRoute(QWidget* content, PlaceContent place, bool barrierDismiss
       escapeCloses_(barrierDismissible) {
   setObjectName(QStringLiteral("modal-route"));
   content_->setParent(this);
-  setFocusPolicy(Qt::StrongFocus);
+  // The route holds the keyboard itself only while its content has no control (open() gives it then, so
+  // that its keys still come here); it is never a Tab or click stop, which a reader would hear as a
+  // nameless panel.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 namespace {

@@ -2,9 +2,11 @@
 
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/arrow_key_row.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -58,9 +60,9 @@ HalvorenFormRow* choiceSheetRow(const ChoiceSheetOption& option, std::function<v
 }
 
 QCoro::Task<std::optional<int>> showChoiceSheet(QPointer<QWidget> context, QString title,
-                                                QList<ChoiceSheetOption> options) {
+                                                QList<ChoiceSheetOption> options, QString note) {
   if (!context) co_return std::nullopt;
-  SheetContentBuilder content = [options](QWidget* sheet) -> QWidget* {
+  SheetContentBuilder content = [options, note](QWidget* sheet) -> QWidget* {
     auto* scroll = new QScrollArea(sheet);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -86,6 +88,14 @@ QCoro::Task<std::optional<int>> showChoiceSheet(QPointer<QWidget> context, QStri
       markInitialFocus(start);
     }
     layout->addWidget(card);
+    if (!note.isEmpty()) {
+      auto* text = new KitLabel(
+          note, TextStyles::footnote, [](const QWidget* w) { return colors(w).textSecondary; }, body);
+      text->setObjectName(u"choice-sheet-note"_s);
+      text->setMaxLines(0);
+      text->setContentsMargins(16, 6, 16, 0);
+      layout->addWidget(text);
+    }
     layout->addStretch(1);
     scroll->setWidget(body);
     body->setAutoFillBackground(false);  // setWidget turns it on

@@ -35,7 +35,8 @@ struct ChoiceSheetOption {
 HalvorenFormRow* choiceSheetRow(const ChoiceSheetOption& option, std::function<void()> onTap,
                                 QWidget* parent = nullptr);
 
+// `note`, when given, is a line under the options that says what the choice means.
 QCoro::Task<std::optional<int>> showChoiceSheet(QPointer<QWidget> context, QString title,
-                                                QList<ChoiceSheetOption> options);
+                                                QList<ChoiceSheetOption> options, QString note = {});
 
 }  // namespace halvoren

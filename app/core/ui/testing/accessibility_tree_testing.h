@@ -119,6 +119,18 @@ inline bool hasNode(const QList<AccessibleNode>& tree, QAccessible::Role role, c
   return false;
 }
 
+// The options of a choice shown under `root` as a reader hears them, in order: the key of each control read
+// as a radio button, with " (checked)" after the chosen one's. A sheet of options built without the kit's
+// choice rows reads none.
+inline QStringList readChoices(QWidget* root) {
+  QStringList out;
+  for (const AccessibleNode& node : accessibleTree(root)) {
+    if (node.role != QAccessible::RadioButton) continue;
+    out.append(node.state.checked ? node.key + QStringLiteral(" (checked)") : node.key);
+  }
+  return out;
+}
+
 // The names of the children of the innermost list keyed `key` or lying in it (a list's rows: the view keyed
 // `key` is a list whose viewport is the list of rows).
 inline QStringList childNamesOf(QWidget* root, const QString& key) {

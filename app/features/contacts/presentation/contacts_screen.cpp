@@ -21,6 +21,7 @@
 #include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/share/share_app_text.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -413,29 +414,14 @@ QCoro::Task<> ContactsScreen::pickSort(QPointer<ContactsScreen> self,
   if (!self) co_return;
   const ContactsStrings s = ContactsStrings::of(self);
   const ContactsSortMode current = container->read(contactsSortControllerProvider);
-  auto content = [s, current](QWidget* sheet) -> QWidget* {
-    auto* box = new QWidget(sheet);
-    auto* layout = new QVBoxLayout(box);
-    const std::pair<ContactsSortMode, QString> choices[] = {
-        {ContactsSortMode::alphabetical, s.contactsSortAlphabetical()},
-        {ContactsSortMode::onlineFirst, s.contactsSortOnlineFirst()}};
-    for (const auto& [mode, label] : choices) {
-      auto* button = new KitTextButton(box);
-      button->setObjectName(mode == ContactsSortMode::alphabetical ? u"contacts-sort-alphabetical"_s
-                                                                   : u"contacts-sort-online-first"_s);
-      button->setText(label);
-      button->setStyle(mode == current ? TextStyles::calloutSemibold : TextStyles::callout,
-                       [](const QWidget* w) { return colors(w).accent; });
-      const ContactsSortMode picked = mode;
-      button->setOnTap([button, picked] { closeHalvorenSheet(button, picked); });
-      layout->addWidget(button);
-    }
-    return box;
-  };
-  const std::optional<ContactsSortMode> picked =
-      co_await showHalvorenSheet<ContactsSortMode>(self, content, s.contactsSortLabel());
+  const QList<ContactsSortMode> modes{ContactsSortMode::alphabetical, ContactsSortMode::onlineFirst};
+  const QList<ChoiceSheetOption> options{
+      {s.contactsSortAlphabetical(), u"contacts-sort-alphabetical"_s, current == modes[0]},
+      {s.contactsSortOnlineFirst(), u"contacts-sort-online-first"_s, current == modes[1]}};
+  const std::optional<int> picked =
+      co_await showChoiceSheet(QPointer<QWidget>(self.data()), s.contactsSortLabel(), options);
   if (!self || !picked) co_return;
-  container->read(contactsSortControllerProvider.notifier())->choose(*picked);
+  container->read(contactsSortControllerProvider.notifier())->choose(modes.value(*picked));
 }
 
 QCoro::Task<> ContactsScreen::shareInvite(QPointer<ContactsScreen> self,

@@ -10,6 +10,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -204,6 +205,24 @@ TEST_F(ContactsScreenTest, OnlineFirstPutsThoseOnlineAheadInListOrder) {
   container_->read(contactsSortControllerProvider.notifier())->choose(ContactsSortMode::alphabetical);
   settle();
   EXPECT_EQ(rowKeys()[1], u"contact-row-p1"_s);
+}
+
+// The sort sheet is a choice a reader hears with the current order checked; Down and Return choose the next.
+TEST_F(ContactsScreenTest, TheSortSheetReadsTheOrdersAsAChoice) {
+  open();
+  publish({person(1, u"A"_s), person(2, u"B"_s)});
+  auto* sort = screen_->findChild<TapTarget*>(u"contacts-sort-button"_s);
+  ASSERT_NE(sort, nullptr);
+  sort->tap();
+  settle();
+  EXPECT_EQ(testing::readChoices(screen_.get()).filter(u"contacts-sort-"_s),
+            (QStringList{u"contacts-sort-alphabetical (checked)"_s, u"contacts-sort-online-first"_s}));
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(container_->read(contactsSortControllerProvider), ContactsSortMode::onlineFirst);
 }
 
 TEST_F(ContactsScreenTest, EmptyAndErrorStates) {

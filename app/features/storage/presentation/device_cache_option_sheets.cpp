@@ -3,6 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/storage/presentation/storage_overview_glyph.h"
 #include "app/l10n/app_localizations.h"
@@ -32,27 +33,10 @@ QWidget* deviceCacheSheetBody(QWidget* sheet, QList<QWidget*> rows) {
 
 QCoro::Task<std::optional<int>> showMediaCacheOptionsSheet(QWidget* context, QString title, QString keyPrefix,
                                                            QStringList labels, std::optional<int> current) {
-  SheetContentBuilder content = [keyPrefix, labels, current](QWidget* sheet) -> QWidget* {
-    QList<QWidget*> rows;
-    for (int i = 0; i < labels.size(); ++i) {
-      auto* row = new HalvorenFormRow(labels[i]);
-      row->setObjectName(keyPrefix + u"-"_s + QString::number(i));
-      if (current && *current == i) {
-        auto* check = new StorageGlyph(
-            StorageGlyphs::check, 20, [](const QWidget* w) { return colors(w).accent; }, nullptr,
-            IconStyle::bold);
-        check->setObjectName(keyPrefix + u"-check"_s);
-        row->setValueWidget(check);
-      }
-      QPointer<HalvorenFormRow> guard(row);
-      row->setOnTap([guard, i] {
-        if (guard) closeHalvorenSheet(guard.data(), i);
-      });
-      rows.append(row);
-    }
-    return deviceCacheSheetBody(sheet, rows);
-  };
-  co_return co_await showHalvorenSheet<int>(context, std::move(content), std::move(title));
+  QList<ChoiceSheetOption> options;
+  for (int i = 0; i < labels.size(); ++i)
+    options.append({labels[i], keyPrefix + u"-"_s + QString::number(i), current == i});
+  co_return co_await showChoiceSheet(context, std::move(title), std::move(options));
 }
 
 const QList<MediaCacheClearOption>& mediaCacheClearOptions() {

@@ -17,6 +17,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/storage/application/media_cache_size_controller.h"
 #include "app/l10n/app_localizations.h"
@@ -222,7 +223,8 @@ TEST_F(StorageScreensTest, TheDeviceCacheRowsNameTheBudgetAndTheSheetsSetIt) {
     EXPECT_FALSE(shown(u"media-cache-system-caption"_s));
   }
 
-  // Each sheet checks the row of the current value.
+  // Each sheet checks the row of the current value, and a reader hears its options as a choice with that
+  // one checked.
   const std::pair<QString, QString> sheets[] = {
       {u"media-cache-ttl-row"_s, u"media-cache-ttl-2"_s},
       {u"media-cache-max-bytes-row"_s, u"media-cache-max-bytes-1"_s},
@@ -233,6 +235,9 @@ TEST_F(StorageScreensTest, TheDeviceCacheRowsNameTheBudgetAndTheSheetsSetIt) {
     auto* option = find<HalvorenFormRow>(checked);
     ASSERT_TRUE(option) << checked.toStdString();
     EXPECT_TRUE(option->valueWidget()) << checked.toStdString() << " is checked";
+    const QStringList heard = testing::readChoices(window_.get()).filter(checked.section(u'-', 0, -2) + u'-');
+    EXPECT_TRUE(heard.contains(checked + u" (checked)"_s)) << heard.join(u", "_s).toStdString();
+    EXPECT_EQ(heard.filter(u"(checked)"_s).size(), 1) << heard.join(u", "_s).toStdString();
     dismissModal();
   }
 

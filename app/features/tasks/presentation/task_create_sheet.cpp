@@ -17,6 +17,7 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet_header.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -61,11 +62,6 @@ constexpr int kExpandButtonInset = 4;
 constexpr double kChipIcon = 16;
 constexpr double kChipPaddingX = 12;
 constexpr int kChipHeight = 34;
-
-// The project sheet's answer: a project, or explicitly none.
-struct ProjectChoice {
-  std::optional<qint64> projectId;
-};
 
 }  // namespace
 
@@ -532,32 +528,16 @@ QCoro::Task<> TaskCreateSheet::pickProject(QPointer<TaskCreateSheet> self) {
   const TasksCardStrings s = TasksCardStrings::of(self);
   const QString none = s.taskCreateNoProject();
   const QString sheetTitle = s.taskCreateProject();
-  SheetContentBuilder content = [projects, current, none](QWidget* sheet) -> QWidget* {
-    auto* body = new QWidget(sheet);
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(16, 4, 16, 16);
-    QList<QWidget*> rows;
-    const auto row = [&](const QString& title, std::optional<qint64> id, const QString& key) {
-      auto* r = new HalvorenFormRow(title);
-      r->setObjectName(key);
-      if (current == id) {
-        auto* check = new TaskCardLine(Icons::check, QString(), taskAccent);
-        check->setIcon(Icons::check, 18, taskAccent, IconStyle::bold);
-        check->setFixedSize(40, 40);
-        r->setValueWidget(check);
-      }
-      r->setOnTap([r, id] { closeHalvorenSheet(r, ProjectChoice{id}); });
-      rows << r;
-    };
-    row(none, std::nullopt, u"task-quick-add-project-none"_s);
-    for (const auto& [id, name] : projects) row(name, id, u"task-quick-add-project-"_s + QString::number(id));
-    layout->addWidget(new HalvorenFormCard(rows, body));
-    return body;
-  };
-  const std::optional<ProjectChoice> choice =
-      co_await showHalvorenSheet<ProjectChoice>(self, content, sheetTitle);
-  if (!self || !choice) co_return;
-  self->setProject(choice->projectId);
+  QList<ChoiceSheetOption> options{{none, u"task-quick-add-project-none"_s, !current}};
+  QList<std::optional<qint64>> ids{std::nullopt};
+  for (const auto& [id, name] : projects) {
+    options.append({name, u"task-quick-add-project-"_s + QString::number(id), current == id});
+    ids.append(id);
+  }
+  const std::optional<int> picked =
+      co_await showChoiceSheet(QPointer<QWidget>(self.data()), sheetTitle, options);
+  if (!self || !picked) co_return;
+  self->setProject(ids.value(*picked));
 }
 
 QCoro::Task<> showTaskCreateSheet(QPointer<QWidget> context, foundation::ProviderContainer* container,

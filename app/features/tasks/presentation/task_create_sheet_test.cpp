@@ -11,6 +11,7 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/testing/toggle_reading_testing.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_preset_strip.h"
 #include "app/features/tasks/presentation/task_screens_test_support.h"
@@ -249,6 +250,21 @@ TEST_F(TaskCreateSheetTest, ASubtaskIsCreatedWithoutTheChosenProject) {
   EXPECT_EQ(handed->projectId, 5);
   EXPECT_EQ(handed->title, u"Buy candles"_s);
   EXPECT_EQ(handedKey, u"l:new"_s);
+}
+
+// The project sheet is a choice a reader hears with the task's project checked; "No project" clears it.
+TEST_F(TaskCreateSheetTest, TheProjectSheetReadsItsProjectsAsAChoice) {
+  TaskCreateSheetArgs args;
+  args.initialProjectId = 5;
+  args.initialProjectName = u"Christmas"_s;
+  open(args);
+  click(u"task-quick-add-project-chip"_s);
+  const QStringList heard = testing::readChoices(window_.get()).filter(u"task-quick-add-project-"_s);
+  ASSERT_FALSE(heard.isEmpty()) << "the projects are no choice";
+  EXPECT_EQ(heard.first(), u"task-quick-add-project-none"_s);
+  EXPECT_EQ(heard.filter(u"(checked)"_s), QStringList{u"task-quick-add-project-5 (checked)"_s});
+  click(u"task-quick-add-project-none"_s);
+  EXPECT_NE(sheet()->projectChipText(), u"Christmas"_s);
 }
 
 // The quick sheet opens with the keyboard in its title, where the member starts typing, not on Close.

@@ -5,10 +5,9 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
-#include "app/core/ui/form/halvoren_form_card.h"
-#include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/chat/presentation/group_info/chat_info_widgets.h"
 #include "app/l10n/chat_group_info_strings.h"
@@ -88,36 +87,13 @@ QCoro::Task<std::optional<ChatDetailsEdit>> showChatDetailsEditSheet(QWidget* co
 
 QCoro::Task<std::optional<bool>> showHistoryVisibilitySheet(QWidget* context, bool current) {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(context);
-  auto shown = showHalvorenSheet<bool>(
-      context,
-      [current](QWidget* sheet) -> QWidget* {
-        const ChatGroupInfoStrings texts = ChatGroupInfoStrings::of(sheet);
-        auto* box = new QWidget(sheet);
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(16, 4, 16, 16);
-        column->setSpacing(10);
-        QList<QWidget*> rows;
-        for (bool visible : {true, false}) {
-          auto* row = new HalvorenFormRow(
-              visible ? texts.groupInfoHistoryVisible() : texts.groupInfoHistoryHidden(), box);
-          row->setObjectName(visible ? u"group-info-history-visible"_s : u"group-info-history-hidden"_s);
-          if (visible == current) {
-            row->setValueWidget(new InfoGlyph(
-                Icons::check, [](const QWidget* w) { return colors(w).accent; }, 20, row));
-          }
-          row->setOnTap([row, visible] { closeHalvorenSheet(row, visible); });
-          rows.append(row);
-        }
-        auto* card = new HalvorenFormCard(rows, box);
-        card->setOnSheet(true);
-        column->addWidget(card);
-        auto* note = infoText(texts.groupInfoHistoryNote(), true, box);
-        note->setContentsMargins(16, 0, 16, 0);
-        column->addWidget(note);
-        return box;
-      },
-      s.groupInfoHistory());
-  co_return co_await shown;
+  const QList<ChoiceSheetOption> options{
+      {s.groupInfoHistoryVisible(), u"group-info-history-visible"_s, current},
+      {s.groupInfoHistoryHidden(), u"group-info-history-hidden"_s, !current}};
+  const std::optional<int> picked =
+      co_await showChoiceSheet(context, s.groupInfoHistory(), options, s.groupInfoHistoryNote());
+  if (!picked) co_return std::nullopt;
+  co_return *picked == 0;
 }
 
 }  // namespace halvoren

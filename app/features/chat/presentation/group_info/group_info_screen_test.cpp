@@ -4,14 +4,19 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/halvoren_switch.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/glass/glass_action_tile.h"
+#include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/chat/application/manage/group_info_controller.h"
 #include "app/features/chat/presentation/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/presentation/group_info/chat_info_screen_test_support.h"
 #include "app/features/chat/presentation/group_info/invite_link_sheet.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +132,65 @@ TEST_F(GroupInfoScreenTest, CreatingAnUnlimitedLinkSendsNoMaximum) {
   EXPECT_EQ(body.value("unlimitedUses", false), true);
   EXPECT_EQ(body.value("expiresInDays", 0), 7);
   EXPECT_EQ(shownToast(), u"Link created"_s);
+}
+
+// The uses and expiry pickers are choices a reader hears with the current option checked; Down and Return
+// choose the next one.
+TEST_F(GroupInfoScreenTest, TheLinkPickersReadTheirOptionsAsAChoice) {
+  struct Case {
+    const char* picker;
+    QStringList heard;
+    std::function<QString(InviteLinkSheetView*)> chosen;
+    QString afterDown;
+  };
+  const Case cases[] = {
+      {"group-invite-uses",
+       {u"uses-1"_s, u"uses-5"_s, u"uses-10 (checked)"_s, u"uses-25"_s, u"uses-50"_s, u"uses-unlimited"_s},
+       [](InviteLinkSheetView* v) { return QString::number(v->chosenMaxUses().value_or(-1)); },
+       u"25"_s},
+      {"group-invite-expiry",
+       {u"expiry-1"_s, u"expiry-7 (checked)"_s, u"expiry-14"_s, u"expiry-30"_s},
+       [](InviteLinkSheetView* v) { return QString::number(v->chosenDays()); },
+       u"14"_s},
+  };
+  screenContainer();
+  sheet = new InviteLinkSheetView(*container, &window);
+  sheet->setBody({.kind = InviteSheetKind::group, .onCreate = {}, .onRevoke = {}});
+  show(sheet);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picker);
+    auto* opener = find<TapTarget>(QString::fromLatin1(c.picker));
+    ASSERT_NE(opener, nullptr);
+    opener->tap();
+    uiSettle();
+    ASSERT_NE(ModalRoute::top(&window), nullptr) << "the picker opened";
+    EXPECT_EQ(testing::readChoices(&window).filter(QRegularExpression(u"^(uses|expiry)-"_s)), c.heard);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    uiSettle();
+    EXPECT_EQ(ModalRoute::top(&window), nullptr) << "Return chose and closed";
+    EXPECT_EQ(c.chosen(sheet), c.afterDown);
+  }
+}
+
+// The history sheet is a choice a reader hears with the chat's setting checked, and says what it means.
+TEST_F(GroupInfoScreenTest, TheHistorySheetReadsItsSettingAsAChoice) {
+  roster(foundation::Json::array({member(kMe, "Ann", "OWNER")}));
+  openScreen();
+  auto* history = find<TapTarget>(u"group-info-history-visibility"_s);
+  ASSERT_NE(history, nullptr);
+  history->tap();
+  uiSettle();
+  const QStringList heard = testing::readChoices(&window).filter(u"group-info-history-"_s);
+  EXPECT_EQ(heard.size(), 2) << heard.join(u", "_s).toStdString();
+  EXPECT_EQ(heard.filter(u"(checked)"_s).size(), 1) << heard.join(u", "_s).toStdString();
+  auto* note = find<QWidget>(u"choice-sheet-note"_s);
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  ModalRoute::closeTop(&window);
+  uiSettle();
 }
 
 // The outcome of a create that ends after the sheet closed still shows, in the window's overlay taken before.

@@ -12,6 +12,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/share/share_app_text.h"
 #include "app/features/chat/application/manage/group_info_controller.h"
 #include "app/features/chat/presentation/group_info/chat_info_widgets.h"
@@ -99,30 +100,6 @@ HalvorenFormCard* inviteSheetCard(const QList<QWidget*>& rows, QWidget* parent) 
   auto* card = new HalvorenFormCard(rows, parent);
   card->setOnSheet(true);
   return card;
-}
-
-// The card of a picker: one row per option with a check mark on the current one; a tap closes the sheet
-// with the option's value.
-template <typename T>
-QWidget* inviteOptionCard(QWidget* sheet, const QList<std::pair<QString, QString>>& keysAndLabels,
-                          const QList<T>& values, const T& current) {
-  auto* box = new QWidget(sheet);
-  auto* layout = new QVBoxLayout(box);
-  layout->setContentsMargins(16, 4, 16, 16);
-  QList<QWidget*> rows;
-  for (qsizetype i = 0; i < values.size(); ++i) {
-    auto* row = new HalvorenFormRow(keysAndLabels[i].second, box);
-    row->setObjectName(keysAndLabels[i].first);
-    if (values[i] == current) {
-      row->setValueWidget(new InfoGlyph(
-          Icons::check, [](const QWidget* w) { return colors(w).accent; }, 20, row));
-    }
-    const T value = values[i];
-    row->setOnTap([row, value] { closeHalvorenSheet(row, value); });
-    rows.append(row);
-  }
-  layout->addWidget(inviteSheetCard(rows, box));
-  return box;
 }
 
 QCoro::Task<bool> groupInviteCreate(std::shared_ptr<GroupInfoController> controller, qint64 days,
@@ -403,44 +380,31 @@ QCoro::Task<> InviteLinkSheetView::shareLink() {
 
 QCoro::Task<> InviteLinkSheetView::pickUses() {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
-  QList<std::pair<QString, QString>> labels;
-  QList<InviteUsesChoice> values;
+  QList<ChoiceSheetOption> options;
+  QList<std::optional<qint64>> values;
   for (qint64 n : kInviteUsesOptions) {
-    labels.append(std::make_pair(u"uses-"_s + QString::number(n), s.inviteSheetUsesLabel(n)));
-    values.append(InviteUsesChoice{n});
+    options.append({s.inviteSheetUsesLabel(n), u"uses-"_s + QString::number(n), maxUses_ == n});
+    values.append(n);
   }
-  labels.append(std::make_pair(u"uses-unlimited"_s, s.inviteSheetUnlimited()));
-  values.append(InviteUsesChoice{std::nullopt});
-  const InviteUsesChoice current{maxUses_};
+  options.append({s.inviteSheetUnlimited(), u"uses-unlimited"_s, !maxUses_});
+  values.append(std::nullopt);
   QPointer<InviteLinkSheetView> self(this);
-  auto picked = showHalvorenSheet<InviteUsesChoice>(
-      this,
-      [labels, values, current](QWidget* sheet) {
-        return inviteOptionCard<InviteUsesChoice>(sheet, labels, values, current);
-      },
-      s.inviteSheetUses());
-  const std::optional<InviteUsesChoice> choice = co_await picked;
-  if (!self || !choice) co_return;
-  self->setChosenMaxUses(choice->maxUses);
+  const std::optional<int> picked =
+      co_await showChoiceSheet(QPointer<QWidget>(self.data()), s.inviteSheetUses(), options);
+  if (!self || !picked) co_return;
+  self->setChosenMaxUses(values.value(*picked));
 }
 
 QCoro::Task<> InviteLinkSheetView::pickDays() {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
-  QList<std::pair<QString, QString>> labels;
+  QList<ChoiceSheetOption> options;
   for (qint64 n : kInviteDaysOptions)
-    labels.append(std::make_pair(u"expiry-"_s + QString::number(n), s.inviteSheetDaysLabel(n)));
-  const QList<qint64> values = kInviteDaysOptions;
-  const qint64 current = days_;
+    options.append({s.inviteSheetDaysLabel(n), u"expiry-"_s + QString::number(n), days_ == n});
   QPointer<InviteLinkSheetView> self(this);
-  auto picked = showHalvorenSheet<qint64>(
-      this,
-      [labels, values, current](QWidget* sheet) {
-        return inviteOptionCard<qint64>(sheet, labels, values, current);
-      },
-      s.inviteSheetExpiry());
-  const std::optional<qint64> choice = co_await picked;
-  if (!self || !choice) co_return;
-  self->setChosenDays(*choice);
+  const std::optional<int> picked =
+      co_await showChoiceSheet(QPointer<QWidget>(self.data()), s.inviteSheetExpiry(), options);
+  if (!self || !picked) co_return;
+  self->setChosenDays(kInviteDaysOptions.value(*picked));
 }
 
 QCoro::Task<> showInviteLinkSheet(QWidget* context, SheetContentBuilder content, QString title) {

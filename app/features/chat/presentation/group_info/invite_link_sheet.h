@@ -54,12 +54,6 @@ struct InviteLinkSheetBody {
   std::function<QCoro::Task<bool>(qint64 inviteId)> onRevoke;
 };
 
-// The uses picker's answer: a number, or none for unlimited (a dismissed picker answers nothing at all).
-struct InviteUsesChoice {
-  std::optional<qint64> maxUses;
-  bool operator==(const InviteUsesChoice&) const = default;
-};
-
 inline const QList<qint64> kInviteUsesOptions = {1, 5, 10, 25, 50};
 inline const QList<qint64> kInviteDaysOptions = {1, 7, 14, 30};
 

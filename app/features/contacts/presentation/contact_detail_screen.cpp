@@ -22,6 +22,7 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/share/share_app_text.h"
+#include "app/core/ui/sheets/action_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -458,45 +459,20 @@ QCoro::Task<> ContactDetailScreen::runDelete(QPointer<ContactDetailScreen> self,
 QCoro::Task<> showContactMoreSheet(QWidget* context, bool isFavorite, std::function<void()> onDelete,
                                    std::function<void()> onToggleFavorite) {
   const ContactsDetailStrings s = ContactsDetailStrings::of(context);
-  SheetContentBuilder content = [s, isFavorite](QWidget* sheet) -> QWidget* {
-    auto* column = new QWidget(sheet);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(8, 0, 8, 8);
-    layout->setSpacing(8);
-    const auto row = [column](const QString& key, const QString& label, KitLabel::ColorOf color,
-                              std::optional<ContactMoreAction> action) {
-      auto* button = new KitTextButton(column);
-      button->setObjectName(u"contact-more-"_s + key);
-      button->setText(label);
-      button->setStyle(action ? TextStyles::bodyMedium : TextStyles::headline, std::move(color));
-      button->setMinimumHeight(52);
-      button->setOnTap([button, action] {
-        if (action) {
-          closeHalvorenSheet(button, *action);
-        } else if (auto* route = ModalRoute::of(button)) {
-          route->close();
-        }
-      });
-      return button;
-    };
-    const auto primary = [](const QWidget* w) { return kitColors(w).labelPrimary; };
-    QWidget* favorite =
-        row(u"favorite"_s, isFavorite ? s.contactDetailRemoveFavorite() : s.contactDetailAddFavorite(),
-            primary, ContactMoreAction::toggleFavorite);
-    QWidget* remove = row(
-        u"delete"_s, s.contactDetailDelete(), [](const QWidget* w) { return colors(w).destructive; },
-        ContactMoreAction::remove);
-    auto* actions = new HalvorenFormCard({favorite, remove}, column);
-    actions->setOnSheet(true);
-    layout->addWidget(actions);
-    auto* cancel =
-        new HalvorenFormCard({row(u"cancel"_s, s.contactDetailCancel(), primary, std::nullopt)}, column);
-    cancel->setOnSheet(true);
-    layout->addWidget(cancel);
-    return column;
-  };
-  auto sheet = showHalvorenSheet<ContactMoreAction>(context, std::move(content), QString());
-  const std::optional<ContactMoreAction> picked = co_await sheet;
+  QList<ContactMoreAction> actions;
+  actions << ContactMoreAction::toggleFavorite << ContactMoreAction::remove;
+  ActionSheet sheet{.title = s.contactDetailMore(),
+                    .message = std::nullopt,
+                    .actions = {},
+                    .cancelLabel = s.contactDetailCancel(),
+                    .cancelKey = u"contact-more-cancel"_s,
+                    .sheetKey = {}};
+  sheet.actions.append({isFavorite ? s.contactDetailRemoveFavorite() : s.contactDetailAddFavorite(),
+                        u"contact-more-favorite"_s, ActionSheetTone::plain});
+  sheet.actions.append({s.contactDetailDelete(), u"contact-more-delete"_s, ActionSheetTone::destructive});
+  const std::optional<int> chosen = co_await showActionSheet(context, std::move(sheet));
+  const std::optional<ContactMoreAction> picked =
+      chosen ? std::optional<ContactMoreAction>(actions.value(*chosen)) : std::nullopt;
   if (!picked) co_return;
   if (*picked == ContactMoreAction::toggleFavorite) {
     if (onToggleFavorite) onToggleFavorite();

@@ -299,7 +299,7 @@ TEST_F(SettingsProfileScreensTest, ThePhotoRowAsksForTheSourceAndExplainsARefuse
   // Cancel asks nothing further.
   foundation::spawn(changeProfileAvatar(screen_, *container_), u"[Test]"_s);
   settle();
-  auto* cancel = window_.findChild<KitTextButton*>(u"settings-profile-photo-cancel"_s);
+  auto* cancel = window_.findChild<TapTarget*>(u"settings-profile-photo-cancel"_s);
   ASSERT_NE(cancel, nullptr);
   cancel->tap();
   settle();
@@ -308,7 +308,7 @@ TEST_F(SettingsProfileScreensTest, ThePhotoRowAsksForTheSourceAndExplainsARefuse
   // A file too large for an avatar is refused with its reason, and nothing is uploaded.
   foundation::spawn(changeProfileAvatar(screen_, *container_), u"[Test]"_s);
   settle();
-  auto* choose = window_.findChild<KitTextButton*>(u"settings-profile-photo-choose"_s);
+  auto* choose = window_.findChild<TapTarget*>(u"settings-profile-photo-choose"_s);
   ASSERT_NE(choose, nullptr);
   choose->tap();
   settle();

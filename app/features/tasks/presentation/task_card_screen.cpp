@@ -14,8 +14,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/list/pull_to_refresh.h"
-#include "app/core/ui/overlay/menu_keys.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/sheets/action_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/task_card_providers.h"
@@ -414,38 +413,20 @@ QCoro::Task<> TaskCardScreen::showMenu(QPointer<TaskCardScreen> self) {
   if (!self || !self->detail_) co_return;
   const QList<TaskCardMenuItem> items = self->menuItems();
   const TasksScreensStrings strings = TasksScreensStrings::of(self);
-  QList<std::pair<TaskCardMenuItem, QString>> labelled;
-  for (TaskCardMenuItem item : items) labelled.append({item, taskCardMenuLabel(strings, item)});
-  const QString cancel = strings.tasksActionCancel();
-  const QString menuTitle = self->detail_->title;
-  SheetContentBuilder content = [labelled, cancel](QWidget* sheet) -> QWidget* {
-    auto* body = new QWidget(sheet);
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(16, 4, 16, 16);
-    layout->setSpacing(12);
-    QList<QWidget*> rows;
-    for (const auto& [item, label] : labelled) {
-      auto* row = new HalvorenFormRow(label);
-      row->setObjectName(menuItemKey(item));
-      if (item == TaskCardMenuItem::remove) {
-        row->setTitleWidget(new KitLabel(label, TextStyles::body, taskDanger));
-      }
-      row->setOnTap([row, item] { closeHalvorenSheet(row, item); });
-      rows << row;
-    }
-    if (!rows.isEmpty()) layout->addWidget(new HalvorenFormCard(rows, body));
-    auto* cancelRow = new HalvorenFormRow(cancel);
-    cancelRow->setObjectName(u"task-card-menu-cancel"_s);
-    cancelRow->setOnTap([cancelRow] { closeModal(cancelRow); });
-    layout->addWidget(new HalvorenFormCard({cancelRow}, body));
-    // A menu: Up and Down walk its rows, read as its items.
-    new MenuKeys(body);
-    return body;
-  };
-  const std::optional<TaskCardMenuItem> picked =
-      co_await showHalvorenSheet<TaskCardMenuItem>(self, content, menuTitle);
-  if (!self || !picked) co_return;
-  self->runMenuItem(*picked);
+  ActionSheet sheet{.title = self->detail_->title,
+                    .message = std::nullopt,
+                    .actions = {},
+                    .cancelLabel = strings.tasksActionCancel(),
+                    .cancelKey = u"task-card-menu-cancel"_s,
+                    .sheetKey = {}};
+  for (TaskCardMenuItem item : items) {
+    sheet.actions.append(
+        {taskCardMenuLabel(strings, item), menuItemKey(item),
+         item == TaskCardMenuItem::remove ? ActionSheetTone::destructive : ActionSheetTone::plain});
+  }
+  const std::optional<int> chosen = co_await showActionSheet(self, std::move(sheet));
+  if (!self || !chosen || *chosen >= items.size()) co_return;
+  self->runMenuItem(items[*chosen]);
 }
 
 void TaskCardScreen::runMenuItem(TaskCardMenuItem item) {

@@ -2,22 +2,16 @@
 
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/platform/platform_providers.h"
-#include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
-#include "app/core/ui/form/halvoren_form_card.h"
-#include "app/core/ui/form/halvoren_form_row.h"
-#include "app/core/ui/overlay/menu_keys.h"
-#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/sheets/action_sheet.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/calendar/application/feed_subscriptions_controller.h"
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
 #include "app/l10n/calendar_sync_strings.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
 
@@ -39,59 +33,20 @@ constexpr int kCancelled = -1;
 // chosen item's result, or kCancelled.
 QCoro::Task<int> showFeedActionSheet(QWidget* context, QString title, std::optional<QString> message,
                                      QList<SheetItem> items, QString cancel) {
-  SheetContentBuilder content = [message, items, cancel](QWidget* sheet) -> QWidget* {
-    auto* body = new QWidget(sheet);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 0, 16, 24);
-    column->setSpacing(12);
-    if (message) {
-      auto* text = new KitLabel(
-          *message, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, body);
-      text->setObjectName(u"calendar-feed-sheet-message"_s);
-      text->setMaxLines(0);
-      text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      column->addWidget(text);
-    }
-    QPointer<QWidget> guarded(body);
-    QList<QWidget*> rows;
-    for (const SheetItem& item : items) {
-      auto* row = new HalvorenFormRow();
-      row->setObjectName(item.key);
-      const bool destructive = item.destructive;
-      const bool accent = item.accent;
-      auto* label = new KitLabel(item.label, TextStyles::body, [destructive, accent](const QWidget* w) {
-        if (destructive) return colors(w).destructive;
-        return accent ? colors(w).accent : kitColors(w).labelPrimary;
-      });
-      row->setTitleWidget(label);
-      const int result = item.result;
-      row->setOnTap([guarded, result] {
-        if (guarded) closeHalvorenSheet(guarded.data(), result);
-      });
-      rows.append(row);
-    }
-    if (!rows.isEmpty()) {
-      auto* card = new HalvorenFormCard(rows, body);
-      card->setOnSheet(true);
-      column->addWidget(card);
-    }
-    auto* cancelRow = new HalvorenFormRow();
-    cancelRow->setObjectName(u"calendar-feed-cancel"_s);
-    cancelRow->setTitleWidget(
-        new KitLabel(cancel, TextStyles::headline, [](const QWidget* w) { return colors(w).accent; }));
-    cancelRow->setOnTap([guarded] {
-      if (guarded) closeHalvorenSheet(guarded.data(), kCancelled);
-    });
-    auto* cancelCard = new HalvorenFormCard({cancelRow}, body);
-    cancelCard->setOnSheet(true);
-    column->addWidget(cancelCard);
-    // A menu: Up and Down walk its rows, read as its items.
-    new MenuKeys(body);
-    return body;
-  };
-  auto shown = showHalvorenSheet<int>(context, std::move(content), std::move(title));
-  const std::optional<int> chosen = co_await shown;
-  co_return chosen.value_or(kCancelled);
+  ActionSheet sheet{.title = std::move(title),
+                    .message = std::move(message),
+                    .actions = {},
+                    .cancelLabel = std::move(cancel),
+                    .cancelKey = u"calendar-feed-cancel"_s,
+                    .sheetKey = u"calendar-feed-sheet"_s};
+  for (const SheetItem& item : items) {
+    const ActionSheetTone tone = item.destructive ? ActionSheetTone::destructive
+                                 : item.accent    ? ActionSheetTone::accent
+                                                  : ActionSheetTone::plain;
+    sheet.actions.append({item.label, item.key, tone});
+  }
+  const std::optional<int> chosen = co_await showActionSheet(context, std::move(sheet));
+  co_return chosen ? items.value(*chosen).result : kCancelled;
 }
 
 }  // namespace

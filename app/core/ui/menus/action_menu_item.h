@@ -20,7 +20,7 @@
 namespace halvoren {
 
 struct ActionMenuItem {
-  char32_t icon = 0;
+  char32_t icon = 0;  // none: the row keeps the glyph's place empty
   QString label;
   std::function<void()> onSelected;
   bool destructive = false;

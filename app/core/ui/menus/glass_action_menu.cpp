@@ -33,7 +33,8 @@ void GlassMenuRow::paintEvent(QPaintEvent*) {
   const QColor tone = isEnabled() ? full : disabledLabel(this, full, colors(this).surfaceOverlay);
   const QRectF box(rect());
   const QRectF icon(kRowSidePadding, (box.height() - kRowIconSize) / 2, kRowIconSize, kRowIconSize);
-  paintIcon(p, icon, action_.icon, kRowIconSize, tone);
+  // An item without a glyph (an emoji's skin tone, which is its own picture) keeps the column aligned.
+  if (action_.icon != 0) paintIcon(p, icon, action_.icon, kRowIconSize, tone);
   const double textLeft = icon.right() + kRowIconGap;
   drawText(p, QRectF(textLeft, 0, box.width() - textLeft - kRowSidePadding, box.height()), action_.label,
            kitFont(this, TextStyles::body), tone,

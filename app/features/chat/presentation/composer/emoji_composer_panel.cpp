@@ -8,6 +8,7 @@
 #include "app/core/ui/inputs/focus_node.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/menus/action_menu.h"
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
 #include "app/features/chat/presentation/composer/stored_recent_emojis.h"
 #include "app/features/chat/presentation/message_text_spans.h"
@@ -15,15 +16,18 @@
 
 #include "foundation/async/spawn.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
-#include <QtWidgets/QMenu>
 
 #include <algorithm>
 #include <cmath>
 
 namespace halvoren {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -183,16 +187,21 @@ void EmojiComposerPanel::choose(int index) {
 void EmojiComposerPanel::openTones(int index) {
   const EmojiEntry entry = shown_.value(index);
   if (entry.skinTones.isEmpty()) return choose(index);
-  auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->setFont(emojiFont(32));
-  for (const QString& tone : QStringList{entry.emoji} + entry.skinTones) {
-    menu->addAction(tone, this, [this, tone] {
-      scope_.read(recentEmojiStoreProvider)->recordUse(tone);
-      if (onSelected_) onSelected_(tone);
-    });
+  ActionMenuItems items;
+  const QStringList tones = QStringList{entry.emoji} + entry.skinTones;
+  for (qsizetype i = 0; i < tones.size(); ++i) {
+    const QString tone = tones[i];
+    items.actions.append({.icon = 0,
+                          .label = tone,
+                          .onSelected =
+                              [self = QPointer<EmojiComposerPanel>(this), tone] {
+                                if (!self) return;
+                                self->scope_.read(recentEmojiStoreProvider)->recordUse(tone);
+                                if (self->onSelected_) self->onSelected_(tone);
+                              },
+                          .key = u"emoji-tones-menu-"_s + QString::number(i)});
   }
-  menu->popup(QCursor::pos());
+  openActionMenu(this, ActionMenuAnchor::pointer(QCursor::pos()), items, u"emoji-tones-menu"_s);
 }
 
 void EmojiComposerPanel::mousePressEvent(QMouseEvent* event) {

@@ -55,6 +55,8 @@ class EmojiComposerPanel : public QWidget {
   EmojiPickerConfig config() const;
   // Clicks the cell at `index` of the grid as a user would.
   void choose(int index);
+  // Opens the skin tones of the cell at `index` as a right click does (a cell without tones is chosen).
+  void openTones(int index);
 
   QSize sizeHint() const override;
 
@@ -72,7 +74,6 @@ class EmojiComposerPanel : public QWidget {
   QRectF gridBox() const;
   QRectF barBox() const;
   int cellAt(QPointF pos) const;
-  void openTones(int index);
 
   foundation::ConsumerScope scope_;
   Frame frame_;

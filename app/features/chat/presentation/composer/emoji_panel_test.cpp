@@ -7,6 +7,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 
 #include "foundation/async/error.h"
 #include "foundation/async/fake_clock.h"
@@ -15,6 +16,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,41 @@ TEST_F(EmojiPanelTest, OpensOnSmileysThenOnRecentAfterAChoiceAndParsesOnce) {
   again->setQuery(u"thumbs"_s);
   ASSERT_EQ(again->shown().size(), 1);
   EXPECT_EQ(again->shown().first().skinTones.size(), 2);
+}
+
+// A right click on an emoji with skin tones opens the kit's action menu: a reader hears a popup menu of
+// the tones, the keyboard walks them and Return chooses one.
+TEST_F(EmojiPanelTest, TheSkinTonesOpenAsAMenuThatTheKeyboardWalks) {
+  EmojiComposerPanel* panel = open();
+  panel->setQuery(u"thumbs"_s);
+  ASSERT_EQ(panel->shown().size(), 1);
+  QStringList chosen;
+  panel->setOnSelected([&](const QString& e) { chosen.append(e); });
+  panel->openTones(0);
+  foundation::testing::settleUi();
+  auto* menu = window.findChild<QWidget*>(u"emoji-tones-menu"_s);
+  ASSERT_NE(menu, nullptr) << "no menu of the kit's opened";
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(menu);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::PopupMenu);
+  QStringList heard;
+  for (const testing::AccessibleNode& row : testing::accessibleTree(menu)) {
+    if (row.role == QAccessible::MenuItem) heard.append(row.name);
+  }
+  EXPECT_EQ(heard, (QStringList{u"👍"_s, u"👍🏻"_s, u"👍🏿"_s}));
+  // The keyboard is on a row after the first arrow, whichever way the menu was opened.
+  QTest::keyClick(menu, Qt::Key_Down);
+  QWidget* row = QApplication::focusWidget();
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->objectName().startsWith(u"emoji-tones-menu-"_s)) << row->objectName().toStdString();
+  QTest::keyClick(row, Qt::Key_Down);
+  row = QApplication::focusWidget();
+  ASSERT_NE(row, nullptr);
+  const QString tone = QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+  EXPECT_NE(tone, u"👍"_s) << "Down moved on from the first row";
+  QTest::keyClick(row, Qt::Key_Return);
+  foundation::testing::settleUi();
+  EXPECT_EQ(chosen, QStringList{tone}) << "Return chooses the row the keyboard is on";
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class RecentQueryRow final : public TapTarget {
 }  // namespace
 
 RecentSearchSection::RecentSearchSection(foundation::ProviderContainer& container, QWidget* parent)
-    : QScrollArea(parent), scope_(container, this) {
+    : ScrollPageArea(parent), scope_(container, this) {
   setObjectName(u"search-recent-list"_s);
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);

@@ -15,12 +15,13 @@
 
 #include <QtCore/QSet>
 #include <QtWidgets/QScrollArea>
+#include "app/core/ui/common/scroll_page_area.h"
 
 class QVBoxLayout;
 
 namespace halvoren {
 
-class RecentSearchSection : public QScrollArea {
+class RecentSearchSection : public ScrollPageArea {
   Q_OBJECT
 
  public:

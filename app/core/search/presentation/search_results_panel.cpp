@@ -21,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -176,7 +177,7 @@ void SearchResultsPanel::renderResults() {
     layout_->addWidget(body_);
     return;
   }
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setObjectName(u"search-results-list"_s);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);

@@ -15,6 +15,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <algorithm>
 
@@ -133,7 +134,7 @@ SearchScopeBar::SearchScopeBar(foundation::ProviderContainer& container, QWidget
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, kScrimReach, 0, kScrimReach);
-  scroll_ = new QScrollArea(this);
+  scroll_ = new ScrollPageArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -290,6 +290,8 @@ void HalvorenSegmentedBar::rebuildTabs() {
   strip_ = nullptr;
   row_ = nullptr;
   if (scrollable_) {
+    // A plain area, not the kit's ScrollPageArea: the bar reveals its selected tab itself on the first
+    // frame, and the kit's area would follow the focus the window hands the first tab and scroll it away.
     strip_ = new QScrollArea(this);
     // Its tabs are the stops (Tab among them scrolls the next into view): the strip itself is none.
     strip_->setFocusPolicy(Qt::NoFocus);

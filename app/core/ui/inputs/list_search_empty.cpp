@@ -54,7 +54,9 @@ void ListSearchEmptyContent::paintEvent(QPaintEvent*) {
 }
 
 ListSearchEmpty::ListSearchEmpty(QString message, double topPadding, QWidget* parent)
-    : QScrollArea(parent), content_(new ListSearchEmptyContent(std::move(message))), topPadding_(topPadding) {
+    : ScrollPageArea(parent),
+      content_(new ListSearchEmptyContent(std::move(message))),
+      topPadding_(topPadding) {
   setObjectName(QStringLiteral("list-search-empty"));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -75,7 +77,7 @@ ListSearchEmpty::ListSearchEmpty(QString message, double topPadding, QWidget* pa
 }
 
 void ListSearchEmpty::resizeEvent(QResizeEvent* event) {
-  QScrollArea::resizeEvent(event);
+  ScrollPageArea::resizeEvent(event);
   layoutContent();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -32,7 +33,7 @@ class ListSearchEmptyContent : public QWidget {
   QString message_;
 };
 
-class ListSearchEmpty : public QScrollArea {
+class ListSearchEmpty : public ScrollPageArea {
   Q_OBJECT
 
  public:

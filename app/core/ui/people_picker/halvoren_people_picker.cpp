@@ -14,6 +14,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -216,7 +217,7 @@ QWidget* HalvorenPeoplePicker::buildStrip() {
   auto* column = new QVBoxLayout(holder);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* scroll = new QScrollArea;
+  auto* scroll = new ScrollPageArea;
   scroll->setObjectName(QStringLiteral("people-picker-strip"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -330,7 +331,7 @@ void HalvorenPeoplePicker::showEmptyBody() {
 
 void HalvorenPeoplePicker::showScrolledBody(QWidget* card, int scrollValue) {
   if (!scroll_) {
-    scroll_ = new QScrollArea(this);
+    scroll_ = new ScrollPageArea(this);
     scroll_->setObjectName(QStringLiteral("people-picker-scroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);

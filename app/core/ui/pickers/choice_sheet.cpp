@@ -63,7 +63,7 @@ QCoro::Task<std::optional<int>> showChoiceSheet(QPointer<QWidget> context, QStri
                                                 QList<ChoiceSheetOption> options, QString note) {
   if (!context) co_return std::nullopt;
   SheetContentBuilder content = [options, note](QWidget* sheet) -> QWidget* {
-    auto* scroll = new QScrollArea(sheet);
+    auto* scroll = new ScrollPageArea(sheet);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

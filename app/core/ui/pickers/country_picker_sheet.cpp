@@ -17,6 +17,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <cmath>
 
@@ -168,7 +169,7 @@ CountryPickerContent::CountryPickerContent(std::optional<Country> current,
   searchLayout->addWidget(search);
   column->addWidget(searchRow);
 
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -28,6 +28,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -233,7 +234,7 @@ ContactPickerList::ContactPickerList(foundation::ProviderContainer& container, C
 
 // The strip of chosen contacts' chips above the search (shown while several may be chosen and some are).
 void ContactPickerList::addStrip(QVBoxLayout* layout) {
-  strip_ = new QScrollArea(this);
+  strip_ = new ScrollPageArea(this);
   auto* stripArea = static_cast<QScrollArea*>(strip_);
   stripArea->setObjectName(u"contact-picker-strip"_s);
   stripArea->setFrameShape(QFrame::NoFrame);

@@ -101,7 +101,7 @@ QWidget* makeDonationCaption(const QString& text, QWidget* parent) {
 
 DonationSheetBody::DonationSheetBody(foundation::ProviderContainer& container, QString slug,
                                      DonationBlock block, QWidget* parent)
-    : QScrollArea(parent), container_(container), slug_(std::move(slug)), block_(std::move(block)) {
+    : ScrollPageArea(parent), container_(container), slug_(std::move(slug)), block_(std::move(block)) {
   setObjectName(u"donation-sheet-body"_s);
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
@@ -176,7 +176,7 @@ QSize DonationSheetBody::sizeHint() const {
 }
 
 void DonationSheetBody::changeEvent(QEvent* event) {
-  QScrollArea::changeEvent(event);
+  ScrollPageArea::changeEvent(event);
   // Built before the sheet joined its window: the texts follow the window's language.
   if (event->type() == QEvent::LocaleChange) rebuild();
 }

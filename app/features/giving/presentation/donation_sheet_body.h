@@ -29,6 +29,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QScrollArea>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <memory>
 #include <optional>
@@ -44,7 +45,7 @@ inline constexpr std::chrono::milliseconds kDonationAmountSettleDelay{400};
 // "Purpose" and the like: the caption over a part of the sheet.
 QWidget* makeDonationCaption(const QString& text, QWidget* parent);
 
-class DonationSheetBody : public QScrollArea {
+class DonationSheetBody : public ScrollPageArea {
   Q_OBJECT
 
  public:

@@ -21,6 +21,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <cmath>
 #include <utility>
@@ -251,7 +252,7 @@ HomeNavRail::HomeNavRail(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 1, 16);
   outer->setSpacing(8);
-  scroll_ = new QScrollArea(this);
+  scroll_ = new ScrollPageArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   // Tab goes to the destinations; the area around them is no stop of its own.
   scroll_->setFocusPolicy(Qt::NoFocus);

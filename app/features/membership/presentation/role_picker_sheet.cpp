@@ -20,6 +20,7 @@
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -203,7 +204,7 @@ void RolePickerView::rebuild() {
       });
       rows->addWidget(tile);
     }
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new ScrollPageArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

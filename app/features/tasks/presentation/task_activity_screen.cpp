@@ -27,6 +27,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -110,7 +111,7 @@ TaskActivityScreen::TaskActivityScreen(foundation::ProviderContainer& container,
 // The entries in a scrolled column, with the spinner or the failure of the next page under them.
 void TaskActivityScreen::buildList() {
   const TasksCardStrings card = TasksCardStrings::of(this);
-  scroll_ = new QScrollArea(stack_);
+  scroll_ = new ScrollPageArea(stack_);
   scroll_->setObjectName(u"task-activity-list"_s);
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);

@@ -93,7 +93,7 @@ class TaskStripPill : public ToggleTarget {
 
 }  // namespace
 
-TaskPresetStrip::TaskPresetStrip(QWidget* parent) : QScrollArea(parent) {
+TaskPresetStrip::TaskPresetStrip(QWidget* parent) : ScrollPageArea(parent) {
   setObjectName(u"task-preset-strip"_s);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -14,6 +14,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtWidgets/QScrollArea>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <functional>
 #include <optional>
@@ -31,7 +32,7 @@ struct TaskPresetStripContent {
   std::function<void()> onManage;
 };
 
-class TaskPresetStrip : public QScrollArea {
+class TaskPresetStrip : public ScrollPageArea {
   Q_OBJECT
 
  public:

@@ -9,6 +9,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -18,7 +19,7 @@ namespace {
 class PhoneSignInFrame : public QWidget {
  public:
   PhoneSignInFrame(QWidget* form, const SignInPageOptions& options, QWidget* parent) : QWidget(parent) {
-    scroll_ = new QScrollArea(this);
+    scroll_ = new ScrollPageArea(this);
     scroll_->setObjectName(QStringLiteral("sign-in-scroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);

@@ -10,6 +10,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ class MentionRow : public TapTarget {
 }  // namespace
 
 MentionSuggestions::MentionSuggestions(QWidget* parent)
-    : QWidget(parent), scroll_(new QScrollArea(this)), rows_(new QWidget) {
+    : QWidget(parent), scroll_(new ScrollPageArea(this)), rows_(new QWidget) {
   setObjectName(QStringLiteral("mention-suggestions"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   scroll_->setFrameShape(QFrame::NoFrame);

@@ -22,6 +22,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -80,7 +81,7 @@ ChatFolderPinsBody::ChatFolderPinsBody(foundation::ProviderContainer& container,
   hidden_->setObjectName(QStringLiteral("chat-folder-pins-hidden"));
   column->addWidget(hidden_);
   column->addSpacing(8);
-  scroll_ = new QScrollArea(this);
+  scroll_ = new ScrollPageArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -13,7 +13,7 @@ namespace halvoren {
 
 ChatTargetContactsSection::ChatTargetContactsSection(QString rowKeyPrefix, QString headerKey,
                                                      int maxHeightUnderChats, QWidget* parent)
-    : QScrollArea(parent),
+    : ScrollPageArea(parent),
       rowKeyPrefix_(std::move(rowKeyPrefix)),
       headerKey_(std::move(headerKey)),
       maxHeightUnderChats_(maxHeightUnderChats),

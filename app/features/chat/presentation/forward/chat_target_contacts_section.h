@@ -14,6 +14,7 @@
 
 #include <QtCore/QList>
 #include <QtWidgets/QScrollArea>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ class QVBoxLayout;
 
 namespace halvoren {
 
-class ChatTargetContactsSection : public QScrollArea {
+class ChatTargetContactsSection : public ScrollPageArea {
   Q_OBJECT
 
  public:

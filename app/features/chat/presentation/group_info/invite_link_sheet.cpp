@@ -152,7 +152,7 @@ QString inviteSheetTitle(InviteSheetKind kind, const ChatGroupInfoStrings& s) {
 }
 
 InviteLinkSheetView::InviteLinkSheetView(foundation::ProviderContainer& container, QWidget* parent)
-    : QScrollArea(parent), container_(&container) {
+    : ScrollPageArea(parent), container_(&container) {
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -194,11 +194,11 @@ QSize InviteLinkSheetView::sizeHint() const {
   const int windowHeight = w && w != this ? w->height() : 800;
   // Leaves room for the sheet's handle and header (about 64 px) within 92 % of the window.
   const int cap = static_cast<int>(windowHeight * kInviteMaxHeightShare) - 64;
-  return QSize(QScrollArea::sizeHint().width(), std::max(120, std::min(natural, cap)));
+  return QSize(ScrollPageArea::sizeHint().width(), std::max(120, std::min(natural, cap)));
 }
 
 void InviteLinkSheetView::changeEvent(QEvent* event) {
-  QScrollArea::changeEvent(event);
+  ScrollPageArea::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) rebuild();
 }
 

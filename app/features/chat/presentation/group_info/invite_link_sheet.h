@@ -23,6 +23,7 @@
 
 #include <QtCore/QList>
 #include <QtWidgets/QScrollArea>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <functional>
 #include <optional>
@@ -57,7 +58,7 @@ struct InviteLinkSheetBody {
 inline const QList<qint64> kInviteUsesOptions = {1, 5, 10, 25, 50};
 inline const QList<qint64> kInviteDaysOptions = {1, 7, 14, 30};
 
-class InviteLinkSheetView : public QScrollArea {
+class InviteLinkSheetView : public ScrollPageArea {
   Q_OBJECT
 
  public:

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -24,7 +25,7 @@ MediaViewerCaptionBar::MediaViewerCaptionBar(QWidget* parent) : QWidget(parent) 
   collapsed_->setObjectName(QStringLiteral("viewerCaptionText"));
   collapsed_->setMaxLines(kCollapsedLines);
   collapsed_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  scroll_ = new QScrollArea(this);
+  scroll_ = new ScrollPageArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);

@@ -20,6 +20,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -148,7 +149,7 @@ MessagePeopleSheet::MessagePeopleSheet(QString title, QString failureHint, QStri
       std::move(title), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; },
       this);
   outer->addWidget(padded(title_, QMargins(kPeopleSide, 12, kPeopleSide, 12), this));
-  scroll_ = new QScrollArea(this);
+  scroll_ = new ScrollPageArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

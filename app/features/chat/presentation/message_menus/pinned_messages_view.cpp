@@ -21,6 +21,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <any>
 #include <memory>
@@ -243,7 +244,7 @@ void PinnedMessagesView::rebuild() {
                body_));
     return;
   }
-  auto* scroll = new QScrollArea(body_);
+  auto* scroll = new ScrollPageArea(body_);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -42,6 +42,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -205,7 +206,7 @@ QWidget* ChannelPostComposerScreen::buildPreviewPage() {
   auto* previewLayout = new QVBoxLayout(previewPage);
   previewLayout->setContentsMargins(16, 8, 16, 16);
   previewLayout->setSpacing(12);
-  auto* scroll = new QScrollArea(previewPage);
+  auto* scroll = new ScrollPageArea(previewPage);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -331,7 +332,7 @@ void ChannelPostComposerScreen::renderMediaStrip() {
   clearSlot(mediaSlot_);
   mediaSlot_->setVisible(!draft_.media().isEmpty());
   if (!draft_.media().isEmpty()) {
-    auto* strip = new QScrollArea(mediaSlot_);
+    auto* strip = new ScrollPageArea(mediaSlot_);
     strip->setFrameShape(QFrame::NoFrame);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -31,6 +31,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -292,7 +293,7 @@ void CheckInManualSearch::renderBody() {
   } else if (results_.isEmpty()) {
     hint(t.checkInManualNobody(), u"event-checkin-manual-hint"_s, CheckInGlyphs::userCircle);
   } else {
-    auto* scroll = new QScrollArea(body_);
+    auto* scroll = new ScrollPageArea(body_);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,6 +15,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -124,7 +125,7 @@ CheckInTargetChoiceCard::CheckInTargetChoiceCard(CheckInTargetChoiceCardArgs arg
     rows_.append(row);
     listColumn->addWidget(row);
   }
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,6 +29,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -68,9 +69,9 @@ class MoreButton : public TapTarget {
 };
 
 // The horizontal strip of seminar cards: scrolls sideways, all cards as tall as the tallest.
-class SeminarStrip : public QScrollArea {
+class SeminarStrip : public ScrollPageArea {
  public:
-  explicit SeminarStrip(QWidget* parent) : QScrollArea(parent) {
+  explicit SeminarStrip(QWidget* parent) : ScrollPageArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,7 +108,7 @@ class SeminarStrip : public QScrollArea {
       event->ignore();
       return;
     }
-    QScrollArea::wheelEvent(event);
+    ScrollPageArea::wheelEvent(event);
   }
 
  private:

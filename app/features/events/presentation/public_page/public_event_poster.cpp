@@ -32,6 +32,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <cmath>
 
@@ -406,7 +407,7 @@ PublicEventSpeakers::PublicEventSpeakers(const QList<events::PublicEventSpeaker>
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   column->addWidget(sectionLabel(t.eventsPublicSpeakers(), this));
-  auto* area = new QScrollArea(this);
+  auto* area = new ScrollPageArea(this);
   area->setObjectName(u"public-event-speakers-ribbon"_s);
   area->setFrameShape(QFrame::NoFrame);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

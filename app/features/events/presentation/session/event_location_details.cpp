@@ -21,6 +21,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -59,7 +60,7 @@ EventLocationGallery::EventLocationGallery(const QList<QString>& mediaKeys, QWid
     : QWidget(parent) {
   setObjectName(u"session-location-gallery"_s);
   const QList<QString> keys = eventGalleryKeys(mediaKeys);
-  auto* area = new QScrollArea(this);
+  auto* area = new ScrollPageArea(this);
   area->setFrameShape(QFrame::NoFrame);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -12,6 +12,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -81,7 +82,7 @@ QCoro::Task<> showSpeakerBioSheet(QWidget* context, QWidget* avatar, QString bio
   }
   QPointer<QWidget> held(avatar);
   SheetContentBuilder content = [held, bio](QWidget* sheet) -> QWidget* {
-    auto* area = new QScrollArea(sheet);
+    auto* area = new ScrollPageArea(sheet);
     area->setObjectName(u"speaker-bio-sheet"_s);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);

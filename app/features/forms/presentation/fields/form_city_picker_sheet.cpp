@@ -22,6 +22,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <chrono>
 
@@ -86,7 +87,7 @@ FormCityPickerSheet::FormCityPickerSheet(foundation::ProviderContainer& containe
   search->setAutofocus(true);
   column->addWidget(search);
 
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

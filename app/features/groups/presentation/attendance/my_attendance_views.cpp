@@ -15,6 +15,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <algorithm>
 
@@ -258,7 +259,7 @@ MyAttendanceRibbonCard::MyAttendanceRibbonCard(const MyAttendance& mine, QWidget
   }
   auto* ribbon = new AttendanceRibbon(marks, captions, kRibbonCell);
   ribbon->setObjectName(u"my-attendance-ribbon"_s);
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

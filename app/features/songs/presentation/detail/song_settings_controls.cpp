@@ -98,7 +98,7 @@ void SongSwatch::paintEvent(QPaintEvent*) {
 
 SongPaletteStrip::SongPaletteStrip(const QString& name, const QString& label,
                                    std::function<QColor(SongTextColor, const QWidget*)> fill, QWidget* parent)
-    : QScrollArea(parent) {
+    : ScrollPageArea(parent) {
   setObjectName(stripKey(name));
   setAccessibleName(label);
   setFrameShape(QFrame::NoFrame);
@@ -192,7 +192,7 @@ bool SongPaletteStrip::viewportEvent(QEvent* event) {
     default:
       break;
   }
-  return QScrollArea::viewportEvent(event);
+  return ScrollPageArea::viewportEvent(event);
 }
 
 SongSettingsPreview::SongSettingsPreview(QWidget* parent) : QWidget(parent) {

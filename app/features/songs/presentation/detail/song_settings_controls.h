@@ -14,6 +14,7 @@
 #include "app/features/songs/domain/song_prefs.h"
 
 #include <QtWidgets/QScrollArea>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <functional>
 
@@ -64,7 +65,7 @@ class SongSwatch : public ToggleTarget {
 
 // The eight swatches in palette order, keyed "song-palette-strip-<name>" and "song-swatch-<name>-<colour id>";
 // it scrolls sideways only when they do not fit.
-class SongPaletteStrip : public QScrollArea {
+class SongPaletteStrip : public ScrollPageArea {
   Q_OBJECT
 
  public:

@@ -18,6 +18,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -74,10 +75,10 @@ class ChipFlow : public QWidget {
   QList<QWidget*> chips_;
 };
 
-class FilterSheetBody : public QScrollArea {
+class FilterSheetBody : public ScrollPageArea {
  public:
   FilterSheetBody(foundation::ProviderContainer* container, QStringList themes, QWidget* parent)
-      : QScrollArea(parent),
+      : ScrollPageArea(parent),
         container_(container),
         offeredThemes_(std::move(themes)),
         scope_(*container, this) {
@@ -106,7 +107,7 @@ class FilterSheetBody : public QScrollArea {
 
  protected:
   void changeEvent(QEvent* event) override {
-    QScrollArea::changeEvent(event);
+    ScrollPageArea::changeEvent(event);
     // Built before the sheet joined its window: the texts follow the window's language.
     if (event->type() == QEvent::LocaleChange) rebuild();
   }

@@ -40,6 +40,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <any>
 
@@ -135,7 +136,7 @@ void SongSetScreen::buildStatePages() {
 
 // The list of entries, in the pull that refreshes it.
 void SongSetScreen::buildListPage() {
-  list_ = new QScrollArea(this);
+  list_ = new ScrollPageArea(this);
   list_->setObjectName(u"song-set-list"_s);
   list_->setWidgetResizable(true);
   list_->setFrameShape(QFrame::NoFrame);

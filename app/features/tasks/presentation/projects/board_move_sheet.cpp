@@ -13,6 +13,7 @@
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -38,7 +39,7 @@ BoardMoveMenuBody::BoardMoveMenuBody(const QList<TaskStage>& stages, std::option
   }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 8, 16, 16);
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollPageArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,6 +19,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -99,7 +100,7 @@ BoardStageColumn::BoardStageColumn(TaskStage stage, QWidget* parent)
   dropArea_->setObjectName(u"kanban-dragtarget-"_s + QString::number(stage_.id));
   auto* areaLayout = new QVBoxLayout(dropArea_);
   areaLayout->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(dropArea_);
+  scroll_ = new ScrollPageArea(dropArea_);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

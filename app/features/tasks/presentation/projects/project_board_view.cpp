@@ -37,6 +37,7 @@
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -85,7 +86,7 @@ class BoardDots : public QWidget {
 };
 
 QScrollArea* plainScroll(QWidget* parent) {
-  auto* scroll = new QScrollArea(parent);
+  auto* scroll = new ScrollPageArea(parent);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setAutoFillBackground(false);

@@ -37,6 +37,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page_area.h"
 
 namespace halvoren {
 
@@ -191,7 +192,7 @@ QWidget* ProjectsView::buildDutyEntry() {
 QScrollArea* ProjectsView::buildTree(QWidget* content) {
   const TasksProjectsStrings s = TasksProjectsStrings::of(this);
   QPointer<ProjectsView> self(this);
-  auto* scroll = new QScrollArea(content);
+  auto* scroll = new ScrollPageArea(content);
   scroll->setObjectName(u"projects-tree-list"_s);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);

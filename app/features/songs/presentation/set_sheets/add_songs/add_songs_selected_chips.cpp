@@ -65,7 +65,7 @@ class SelectedSongChip : public TapTarget {
 
 }  // namespace
 
-AddSongsSelectedChips::AddSongsSelectedChips(QWidget* parent) : QScrollArea(parent) {
+AddSongsSelectedChips::AddSongsSelectedChips(QWidget* parent) : ScrollPageArea(parent) {
   setObjectName(u"add-songs-chips"_s);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -12,12 +12,13 @@
 #include "app/features/songs/domain/song.h"
 
 #include <QtWidgets/QScrollArea>
+#include "app/core/ui/common/scroll_page_area.h"
 
 #include <functional>
 
 namespace halvoren {
 
-class AddSongsSelectedChips : public QScrollArea {
+class AddSongsSelectedChips : public ScrollPageArea {
   Q_OBJECT
 
  public:

@@ -212,6 +212,7 @@ ContactPickerList::ContactPickerList(foundation::ProviderContainer& container, C
   QWidget* errorPage = buildStatePages();
   list_ = new VirtualListView(stack_);
   list_->setObjectName(u"contact-picker-list"_s);
+  list_->setAccessibleName(ContactsStrings::of(this).contactsTitle());
   list_->setPadding(QMarginsF(0, 0, 0, 16));
   rows_ = new Rows(this);
   list_->setModel(rows_);

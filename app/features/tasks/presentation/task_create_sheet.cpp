@@ -73,6 +73,8 @@ class TaskParamChip : public TapTarget {
   }
   void setState(QString label, bool highlighted) {
     label_ = std::move(label);
+    // Painted text: a reader hears the pill by what it shows.
+    setAccessibleName(label_);
     highlighted_ = highlighted;
     updateGeometry();
     update();

@@ -1,10 +1,12 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // Every screen of the route table, as the client builds it for its row, signed in over a server that knows
 // the user and their church and has nothing else to tell, in English and in Russian: a screen reader reads
-// each of its controls well (testing::badlyReadControls) and says no pane at length: none is a Tab stop, is
-// named by a paragraph or repeats its dialog's name (testing::talkativePanes). A row whose screen needs more
-// than its location opens with its sample (app_screen_samples_test_support.h). Each row names its screen and
-// what is read badly there; a row that fails does not stop the others.
+// each of its controls well (testing::badlyReadControls: no nameless or frame-like stop, no dialog without a
+// name, no toggle that hides its state) and says no pane at length: none is a Tab stop, is named by a
+// paragraph or repeats its dialog's name (testing::talkativePanes). It reads every sheet, dialog and menu that
+// a button of the screen opens, pressed as a reader presses it. A row whose screen needs more than its location
+// opens with its sample (app_screen_samples_test_support.h). Each row names its screen and what is read badly
+// there; a row that fails does not stop the others.
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_screen_samples_test_support.h"
 #include "app/main/root/halvor_app.h"
@@ -20,6 +22,7 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 
 #include "foundation/async/fake_clock.h"
@@ -33,9 +36,11 @@
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 #include <gtest/gtest.h>
 
@@ -50,10 +55,18 @@ using namespace std::chrono_literals;
 using foundation::FakeReply;
 using foundation::Json;
 
-// What is read badly today and waits for its screen's own mend: "pattern | key (class) fault". Every other
-// finding fails its row, so a new screen or control that reads badly is seen at once; a mended one comes off
-// this list. None is left today.
-const QStringList kKnownBadlyRead = {};
+// What is read badly today and waits for its mend elsewhere: "pattern | key (class) fault", each group with
+// why it stays. Every other finding fails its row, so a new screen, sheet or control that reads badly is seen
+// at once; a mended one fails the run until it comes off this list.
+QStringList knownBadlyRead() {
+  QStringList known;
+  // The announcement gate is shown only for an announcement; the table opens its row with none (the
+  // fake server answers every list empty), so it has no title to be read by.
+  known.append(
+      u"/announcements | announcement-gate (halvoren::AnnouncementGateScreen) a dialog without a name"_s);
+  return known;
+}
+const QStringList kKnownBadlyRead = knownBadlyRead();
 
 // "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.
 QString withoutName(const QString& finding) {
@@ -84,6 +97,51 @@ foundation::RouteState stateOf(const QString& key, const testing::RouteSampleVal
   state.pageKey = u"page-"_s + key;
   return state;
 }
+
+// What a reader calls the control: its key, else its class.
+QString nameOfControl(const QWidget* control) {
+  return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                         : control->objectName();
+}
+
+// The buttons under `root` that a reader can press: what may open a sheet, a dialog or a menu.
+QList<QPointer<QWidget>> pressableButtons(QWidget* root) {
+  QList<QPointer<QWidget>> out;
+  for (const testing::AccessibleNode& node : testing::accessibleTree(root)) {
+    if (!node.widget || !node.widget->isEnabled() || !testing::isControl(node)) continue;
+    if (node.role != QAccessible::Button && node.role != QAccessible::ButtonMenu &&
+        node.role != QAccessible::ButtonDropDown)
+      continue;
+    out.append(node.widget);
+  }
+  return out;
+}
+
+// Presses `control` as a screen reader does, through its press action; whether it has one.
+bool pressAsReader(QWidget* control) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+  QAccessibleActionInterface* actions = node ? node->actionInterface() : nullptr;
+  if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  return true;
+}
+
+// While it lives, a dialog of the platform's (a file chooser) that a pressed button opens is rejected as it
+// shows, so that its own event loop does not hold the table.
+class PlatformDialogCloser {
+ public:
+  PlatformDialogCloser() {
+    timer_.setInterval(50);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
 
 class AppScreensAccessibilityTest : public ::testing::Test {
  protected:
@@ -170,16 +228,45 @@ class AppScreensAccessibilityTest : public ::testing::Test {
     window.show();
     EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet(); }, 20s)) << "the screen settles";
     QStringList found;
-    for (const QString& finding : testing::badlyReadControls(&window) + testing::talkativePanes(&window)) {
+    const auto take = [&](const QString& finding) {
       const QString line = key + u" | "_s + withoutName(finding);
       if (kKnownBadlyRead.contains(line)) {
         knownSeen_.insert(line);
       } else {
         found.append(finding);
       }
-    }
+    };
+    for (const QString& finding : testing::badlyReadControls(&window) + testing::talkativePanes(&window))
+      take(finding);
+    for (const QString& finding : sheetFindings(&window)) take(finding);
     delete screen;
     foundation::testing::settleUi();
+    return found;
+  }
+
+  // Presses each button of the screen in `window` in turn and reads the sheet, dialog or menu it opens, as
+  // "sheet of <button>: <finding>"; then closes it. A button that opens nothing of the kind (it navigates,
+  // changes a value) is left as it is.
+  QStringList sheetFindings(QWidget* window) {
+    QStringList found;
+    const PlatformDialogCloser platformDialogs;
+    for (const QPointer<QWidget>& button : pressableButtons(window)) {
+      if (!button || !button->isVisible() || !button->isEnabled() || ModalRoute::top(window)) continue;
+      const QString opener = nameOfControl(button);
+      if (!pressAsReader(button)) continue;
+      EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet(); }, 20s))
+          << "pressed " << opener.toStdString();
+      if (ModalRoute* route = ModalRoute::top(window)) {
+        for (const QString& finding : testing::badlyReadControls(route))
+          found.append(u"sheet of "_s + opener + u": "_s + finding);
+      }
+      for (int round = 0; round < 4 && ModalRoute::top(window); ++round) {
+        QPointer<ModalRoute> route = ModalRoute::top(window);
+        route->close();
+        foundation::testing::spinUntil([&] { return quiet() && ModalRoute::top(window) != route; }, 5s);
+      }
+      EXPECT_EQ(ModalRoute::top(window), nullptr) << "what " << opener.toStdString() << " opened stays open";
+    }
     return found;
   }
 

@@ -67,6 +67,8 @@ QString toggleFault(const AccessibleNode& node) {
 QString controlFault(const AccessibleNode& node) {
   if (node.role == QAccessible::Client || node.role == QAccessible::NoRole)
     return QStringLiteral("read as a nameless panel");
+  // Qt reads a plain QFrame as a border: a reader stops on it and cannot tell what it is.
+  if (node.role == QAccessible::Border) return QStringLiteral("read as a frame");
   // Qt keeps the interface it made for a widget: one made while the widget had no parent yet (a screen that
   // sets its name in its constructor, before the router places it) still reads it as a window.
   if (node.role == QAccessible::Window && node.widget && !node.widget->isWindow())
@@ -88,6 +90,15 @@ QString describeFault(const AccessibleNode& node) {
   return QStringLiteral("%1 (%2, %3) %4 \"%5\"")
       .arg(node.key, QString::number(int(node.role)),
            QString::fromLatin1(node.widget->metaObject()->className()), fault, node.name);
+}
+
+// A dialog, sheet or alert that a reader would enter without hearing what it is.
+QString namelessLayerFault(const AccessibleNode& node) {
+  if (node.role != QAccessible::Dialog && node.role != QAccessible::AlertMessage) return {};
+  if (!node.name.trimmed().isEmpty()) return {};
+  return QStringLiteral("%1 (%2, %3) a dialog without a name \"\"")
+      .arg(node.key, QString::number(int(node.role)),
+           node.widget ? QString::fromLatin1(node.widget->metaObject()->className()) : QString());
 }
 
 }  // namespace
@@ -118,7 +129,11 @@ QStringList badlyReadControls(QWidget* root) {
       }
       continue;
     }
-    if (const QString fault = describeFault(node); !fault.isEmpty()) bad.append(fault);
+    if (const QString fault = describeFault(node); !fault.isEmpty()) {
+      bad.append(fault);
+    } else if (const QString layer = namelessLayerFault(node); !layer.isEmpty()) {
+      bad.append(layer);
+    }
   }
   return bad;
 }

@@ -48,9 +48,10 @@ QList<AccessibleNode> accessibleTree(QWidget* root);
 bool isControl(const AccessibleNode& node);
 
 // "key (role, class) "name": what is wrong" for every control read badly: as a nameless panel (Qt's Client
-// role), as a window while it lies in one (an interface Qt made before the widget was placed) or without a
+// role) or a frame (a plain QFrame's Border role), as a window while it lies in one (an interface Qt made before the widget was placed) or without a
 // name (a nameless Tab stop among them), a toggle without its checkable (a tab: selectable)
-// state or whose read state is not the one it shows, and a painted row or pressable mark without a name.
+// state or whose read state is not the one it shows, a painted row or pressable mark without a name, and a
+// dialog, sheet or alert without a name.
 QStringList badlyReadControls(QWidget* root);
 // The same for one widget: what is wrong with how it is read as a control, or nothing.
 QString badlyReadControl(QWidget* widget);

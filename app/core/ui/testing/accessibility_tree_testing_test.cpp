@@ -5,6 +5,7 @@
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/toggle_target.h"
@@ -15,6 +16,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -76,6 +78,18 @@ QWidget* named(QWidget* widget, const QString& name) {
   return widget;
 }
 
+// A sheet's card read as a dialog under `title`, holding one named button.
+QWidget* dialogOf(const QString& title) {
+  installKitAccessibility();
+  auto* card = new QWidget;
+  card->setObjectName(u"sheet"_s);
+  new QVBoxLayout(card);
+  card->layout()->addWidget(new QPushButton(u"Done"_s));
+  setAccessibleDialog(card);
+  card->setAccessibleName(title);
+  return card;
+}
+
 QWidget* tapped(TapTarget* target) {
   target->setOnTap([] {});
   return target;
@@ -122,6 +136,16 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
        },
        kNamelessPanel},
       {"a named button", [] { return named(new QPushButton(u"Send"_s), {}); }, {}},
+      {"a frame that takes the keyboard, though named",
+       [] {
+         QWidget* w = named(new QFrame, u"Photos"_s);
+         w->setFocusPolicy(Qt::StrongFocus);
+         return w;
+       },
+       u"read as a frame"_s},
+      {"a dialog without a title", [] { return dialogOf({}); },
+       u"sheet \\(\\d+, QWidget\\) a dialog without a name"_s},
+      {"a dialog under its title", [] { return dialogOf(u"Sort by"_s); }, {}},
       {"a panel that takes the keyboard, read before it was placed",
        [] {
          installKitAccessibility();

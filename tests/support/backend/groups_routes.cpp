@@ -41,41 +41,13 @@ void setText(std::optional<QString>& field, const Json& body, const char* key) {
 }  // namespace
 
 std::optional<BackendReply> GroupsRoutes::route(const BackendCall& call) {
-  const QString& path = call.request().path;
-  if (path != u"/api/v1/groups" && !path.startsWith(u"/api/v1/groups/")) return std::nullopt;
-  if (call.workspaceId() == 0 || !state_.membership(call.userId(), call.workspaceId()))
-    return state_.fail(403, u"USER.NO_WORKSPACE"_s, u"Join a workspace first"_s);
-  if (store_.disabledWorkspaces.contains(call.workspaceId()))
-    return state_.fail(403, u"GROUP.MODULE_DISABLED"_s, u"Small groups are not enabled for this workspace"_s);
-
-  if (call.match("GET", "groups")) return list(call);
+  if (!team_.owns(call)) return std::nullopt;
+  if (auto refusal = team_.refuse(call)) return refusal;
   if (call.match("POST", "groups")) return store_.once(call, [&] { return create(call); });
   if (call.match("GET", "groups/attendance/pending")) return pending(call);
-  if (auto a = call.match("GET", "groups/#")) {
-    BackendReply refusal;
-    BackendGroup* group = visible(call, a->id(0), refusal);
-    if (!group) return refusal;
-    return state_.ok(store_.groupJson(*group, call.userId(), call.workspaceId()));
-  }
   if (auto a = call.match("PATCH", "groups/#")) return update(call, a->id(0));
-  if (auto a = call.match("DELETE", "groups/#")) return archive(call, a->id(0));
   if (auto a = call.match("POST", "groups/#/pin")) return pin(call, a->id(0), true);
   if (auto a = call.match("DELETE", "groups/#/pin")) return pin(call, a->id(0), false);
-  if (auto a = call.match("GET", "groups/#/members")) return members(call, a->id(0));
-  if (auto a = call.match("POST", "groups/#/members")) return addMembers(call, a->id(0));
-  if (auto a = call.match("DELETE", "groups/#/members/#")) return removeMember(call, a->id(0), a->id(1));
-  if (auto a = call.match("GET", "groups/#/member-candidates")) return candidates(call, a->id(0));
-  if (auto a = call.match("GET", "groups/#/responsibles")) return responsibles(call, a->id(0));
-  if (auto a = call.match("POST", "groups/#/leaders")) return addLeader(call, a->id(0));
-  if (auto a = call.match("DELETE", "groups/#/leaders/#")) return removeLeader(call, a->id(0), a->id(1));
-  if (auto a = call.match("GET", "groups/#/chats")) return listChats(call, a->id(0));
-  if (auto a = call.match("POST", "groups/#/chats"))
-    return store_.once(call, [&] { return createChat(call, a->id(0)); });
-  if (auto a = call.match("POST", "groups/#/chats/bind")) return bindChat(call, a->id(0));
-  if (auto a = call.match("DELETE", "groups/#/chats/#")) return unbindChat(call, a->id(0), a->id(1), false);
-  if (auto a = call.match("POST", "groups/#/chats/#/delete"))
-    return unbindChat(call, a->id(0), a->id(1), true);
-  if (auto a = call.match("POST", "groups/#/chats/#/default")) return defaultChat(call, a->id(0), a->id(1));
   if (auto a = call.match("GET", "groups/#/meetings/#")) return meeting(call, a->id(0), a->id(1));
   if (auto a = call.match("POST", "groups/#/meetings"))
     return store_.once(call, [&] { return createMeeting(call, a->id(0)); });
@@ -84,59 +56,17 @@ std::optional<BackendReply> GroupsRoutes::route(const BackendCall& call) {
     return store_.once(call, [&] { return survey(call, a->id(0), a->id(1)); });
   if (auto a = call.match("GET", "groups/#/attendance/summary")) return summary(call, a->id(0));
   if (auto a = call.match("GET", "groups/#/attendance/me")) return mine(call, a->id(0));
-  return std::nullopt;
+  return team_.route(call);
 }
 
-BackendGroup* GroupsRoutes::visible(const BackendCall& call, qint64 groupId, BackendReply& refusal) {
-  BackendGroup* group = store_.find(groupId);
-  if (!group || !store_.sees(*group, call.userId(), call.workspaceId())) {
-    refusal = state_.fail(404, u"GROUP.NOT_FOUND"_s, u"Group not found"_s);
-    return nullptr;
-  }
-  return group;
-}
-
-BackendGroup* GroupsRoutes::editable(const BackendCall& call, qint64 groupId, BackendReply& refusal) {
-  BackendGroup* group = visible(call, groupId, refusal);
-  if (group && !store_.edits(*group, call.userId(), call.workspaceId())) {
-    refusal = state_.fail(403, u"GROUP.ACCESS_DENIED"_s, u"Only the group's leaders may change it"_s);
-    return nullptr;
-  }
-  return group;
-}
-
-bool GroupsRoutes::managesMembers(const BackendCall& call, const BackendGroup& group) const {
-  const QStringList codes = store_.permissions(call.userId(), call.workspaceId());
+bool GroupTeam::managesRoster(const GroupsStore& store, const BackendGroup& group, const BackendCall& call) {
+  const QStringList codes = store.permissions(call.userId(), call.workspaceId());
   if (!codes.contains(u"groups:member:manage"_s)) return false;
   if (codes.contains(u"groups:group:manage"_s)) return true;
   return group.leaderUserIds.contains(call.userId()) || group.responsibleUserIds.contains(call.userId());
 }
 
 // --- Groups ---------------------------------------------------------------------------------------------
-
-BackendReply GroupsRoutes::list(const BackendCall& call) {
-  const qint64 size = std::clamp<qint64>(call.queryInt(u"size"_s).value_or(pageLimit), 1, pageLimit);
-  const qint64 offset = std::max<qint64>(0, call.queryInt(u"cursor"_s).value_or(0));
-  QList<const BackendGroup*> mine;
-  for (const auto& [id, group] : store_.groups) {
-    if (store_.sees(group, call.userId(), call.workspaceId())) mine.append(&group);
-  }
-  Json items = Json::array();
-  for (qint64 i = offset; i < mine.size() && i < offset + size; ++i)
-    items.push_back(store_.groupJson(*mine[i], call.userId(), call.workspaceId()));
-  const bool hasMore = offset + size < mine.size();
-  const qint64 total = mine.size();
-  BackendReply reply =
-      state_.page(items, hasMore ? std::optional(QString::number(offset + size)) : std::nullopt, hasMore);
-  // The offset view of the same page, as the server adds it.
-  Json body = foundation::parseJson(reply.body);
-  body["pagination"]["page"] = offset / size;
-  body["pagination"]["size"] = size;
-  body["pagination"]["totalElements"] = total;
-  body["pagination"]["totalPages"] = (total + size - 1) / size;
-  reply.body = foundation::dumpJson(body);
-  return reply;
-}
 
 void GroupsRoutes::applyFields(BackendGroup& g, const Json& body) {
   setText(g.description, body, "description");
@@ -184,274 +114,26 @@ BackendReply GroupsRoutes::create(const BackendCall& call) {
   group.name = name;
   group.createdAt = state_.clock.now();
   applyFields(group, body);
-  QList<qint64> leaders = jsonIntList(body, "leaderUserIds").value_or(QList<qint64>());
-  leaders.removeIf([&](qint64 id) { return !state_.membership(id, call.workspaceId()); });
-  if (leaders.isEmpty()) leaders.append(call.userId());
-  group.leaderUserIds = leaders;
-  store_.addMembers(group, leaders);
-  const qint64 id = group.id;
-  BackendGroup& added = store_.groups.emplace(id, std::move(group)).first->second;
-  if (jsonBool(body, "autoCreateChat").value_or(false)) {
-    added.chats.append(BackendGroupChat{.id = store_.nextLinkId++,
-                                        .title = added.name,
-                                        .isDefault = true,
-                                        .createdAt = state_.clock.now(),
-                                        .notReadyReads = GroupsStore::notReadyReads});
-  }
-  return state_.ok(store_.groupJson(added, call.userId(), call.workspaceId()));
+  return team_.add(call, body, std::move(group));
 }
 
 BackendReply GroupsRoutes::update(const BackendCall& call, qint64 groupId) {
   BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
+  BackendGroup* group = team_.editable(call, groupId, refusal);
   if (!group) return refusal;
   const Json body = call.body().value_or(Json::object());
-  if (const auto name = trimmedText(body, "name")) {
-    if (name->isEmpty()) return state_.fail(400, u"REQUEST.INVALID"_s, u"name must not be empty"_s);
-    group->name = *name;
-  }
+  if (auto refused = team_.rename(*group, body)) return *refused;
   if (const auto why = invalidSchedule(body)) return state_.fail(400, u"REQUEST.INVALID"_s, *why);
   applyFields(*group, body);
   if (store_.meetingsChanged) store_.meetingsChanged();
   return state_.ok(store_.groupJson(*group, call.userId(), call.workspaceId()));
 }
 
-BackendReply GroupsRoutes::archive(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
-  if (!group) return refusal;
-  group->archivedAt = state_.clock.now();
-  return state_.ok(Json::object());
-}
-
 BackendReply GroupsRoutes::pin(const BackendCall& call, qint64 groupId, bool pinned) {
   BackendReply refusal;
-  BackendGroup* group = visible(call, groupId, refusal);
+  BackendGroup* group = team_.visible(call, groupId, refusal);
   if (!group) return refusal;
-  if (pinned) {
-    group->pinnedBy.insert(call.userId());
-  } else {
-    group->pinnedBy.remove(call.userId());
-  }
-  return state_.ok(Json::object());
-}
-
-// --- People ---------------------------------------------------------------------------------------------
-
-BackendReply GroupsRoutes::members(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  const BackendGroup* group = visible(call, groupId, refusal);
-  if (!group) return refusal;
-  // Leaders first, then the others by name.
-  QList<qint64> ids = group->memberUserIds;
-  const auto key = [&](qint64 id) {
-    const BackendUser* user = state_.userById(id);
-    return std::make_tuple(!group->leaderUserIds.contains(id), user ? user->firstName.toLower() : QString(),
-                           user ? user->lastName.toLower() : QString(), id);
-  };
-  std::sort(ids.begin(), ids.end(), [&](qint64 a, qint64 b) { return key(a) < key(b); });
-  Json items = Json::array();
-  for (qint64 id : ids) items.push_back(store_.memberJson(*group, id));
-  return state_.ok(items);
-}
-
-BackendReply GroupsRoutes::addMembers(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  BackendGroup* group = visible(call, groupId, refusal);
-  if (!group) return refusal;
-  if (!managesMembers(call, *group))
-    return state_.fail(403, u"GROUP.ACCESS_DENIED"_s, u"You may not change this group's members"_s);
-  const QList<qint64> ids =
-      jsonIntList(call.body().value_or(Json::object()), "userIds").value_or(QList<qint64>());
-  for (qint64 id : ids) {
-    if (!state_.membership(id, group->workspaceId))
-      return state_.fail(400, u"GROUP.MEMBER_NOT_IN_WORKSPACE"_s, u"This person is not in the workspace"_s);
-  }
-  const QList<qint64> added = store_.addMembers(*group, ids);
-  Json out = Json::array();
-  for (qint64 id : added) out.push_back(id);
-  return state_.ok(Json{{"addedUserIds", out}});
-}
-
-BackendReply GroupsRoutes::removeMember(const BackendCall& call, qint64 groupId, qint64 userId) {
-  BackendReply refusal;
-  BackendGroup* group = visible(call, groupId, refusal);
-  if (!group) return refusal;
-  if (!managesMembers(call, *group))
-    return state_.fail(403, u"GROUP.ACCESS_DENIED"_s, u"You may not change this group's members"_s);
-  if (!group->memberUserIds.contains(userId))
-    return state_.fail(404, u"GROUP.MEMBER_NOT_FOUND"_s, u"This person is not in the group"_s);
-  if (group->leaderUserIds.contains(userId))
-    return state_.fail(409, u"GROUP.MEMBER_IS_LEADER"_s, u"Remove the person from the leaders first"_s);
-  store_.removeMember(*group, userId);
-  return state_.ok(Json::object());
-}
-
-BackendReply GroupsRoutes::candidates(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  const BackendGroup* group = visible(call, groupId, refusal);
-  if (!group) return refusal;
-  const qint64 limit = std::clamp<qint64>(call.queryInt(u"limit"_s).value_or(50), 1, 200);
-  return state_.ok(state_.memberCandidates(group->workspaceId, group->memberUserIds,
-                                           call.query(u"query"_s).value_or(QString()), limit));
-}
-
-BackendReply GroupsRoutes::responsibles(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  const BackendGroup* group = visible(call, groupId, refusal);
-  if (!group) return refusal;
-  Json items = Json::array();
-  for (qint64 id : group->responsibleUserIds) {
-    Json item = store_.personJson(id);
-    item["assignedAt"] = wireTime(group->createdAt);
-    items.push_back(item);
-  }
-  return state_.ok(items);
-}
-
-BackendReply GroupsRoutes::addLeader(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
-  if (!group) return refusal;
-  const std::optional<qint64> userId = jsonInt(call.body().value_or(Json::object()), "userId");
-  if (!userId) return state_.fail(400, u"REQUEST.INVALID"_s, u"userId is required"_s);
-  if (!state_.membership(*userId, group->workspaceId))
-    return state_.fail(400, u"GROUP.MEMBER_NOT_IN_WORKSPACE"_s, u"This person is not in the workspace"_s);
-  store_.addMembers(*group, {*userId});
-  if (!group->leaderUserIds.contains(*userId)) {
-    group->leaderUserIds.append(*userId);
-    // A new leader administers the group's chats.
-    for (const BackendGroupChat& link : group->chats) {
-      BackendChat* chat = link.chatId ? store_.chats().find(*link.chatId) : nullptr;
-      BackendChatMember* member = chat ? ChatStore::member(*chat, *userId) : nullptr;
-      if (member && member->role == u"MEMBER") member->role = u"ADMIN"_s;
-    }
-  }
-  return state_.ok(Json{{"userId", *userId}, {"addedAt", wireTime(state_.clock.now())}});
-}
-
-BackendReply GroupsRoutes::removeLeader(const BackendCall& call, qint64 groupId, qint64 userId) {
-  BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
-  if (!group) return refusal;
-  if (!group->leaderUserIds.contains(userId))
-    return state_.fail(404, u"GROUP.LEADER_NOT_FOUND"_s, u"This person does not lead the group"_s);
-  if (group->leaderUserIds.size() == 1)
-    return state_.fail(409, u"GROUP.LAST_LEADER"_s, u"The last leader of a group cannot be removed"_s);
-  group->leaderUserIds.removeAll(userId);
-  return state_.ok(Json::object());
-}
-
-// --- Chats ----------------------------------------------------------------------------------------------
-
-BackendReply GroupsRoutes::listChats(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  BackendGroup* group = visible(call, groupId, refusal);
-  if (!group) return refusal;
-  Json items = Json::array();
-  for (const BackendGroupChat& link : group->chats)
-    items.push_back(store_.chatLinkJson(*group, link, call.userId()));
-  // What was read without its chat is one read nearer to having it.
-  store_.readChats(*group);
-  return state_.ok(items);
-}
-
-BackendReply GroupsRoutes::createChat(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
-  if (!group) return refusal;
-  const Json body = call.body().value_or(Json::object());
-  const QString title = trimmedText(body, "title").value_or(QString());
-  if (title.isEmpty()) return state_.fail(400, u"REQUEST.INVALID"_s, u"title is required"_s);
-  BackendGroupChat link{.id = store_.nextLinkId++,
-                        .title = title,
-                        .isDefault = std::none_of(group->chats.begin(), group->chats.end(),
-                                                  [](const BackendGroupChat& c) { return c.isDefault; }),
-                        .createdAt = state_.clock.now(),
-                        .notReadyReads = GroupsStore::notReadyReads};
-  if (const auto ids = jsonIntList(body, "participantUserIds")) {
-    for (qint64 id : *ids) {
-      if (!group->memberUserIds.contains(id))
-        return state_.fail(400, u"CHAT.PARTICIPANT_NOT_ELIGIBLE"_s,
-                           u"Only the group's members can take part"_s);
-      if (!link.participants.contains(id)) link.participants.append(id);
-    }
-    if (jsonBool(body, "includeSelf").value_or(true) && !link.participants.contains(call.userId()))
-      link.participants.prepend(call.userId());
-  }
-  group->chats.append(link);
-  return state_.ok(store_.chatLinkJson(*group, group->chats.last(), call.userId()));
-}
-
-BackendReply GroupsRoutes::bindChat(const BackendCall& call, qint64 groupId) {
-  BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
-  if (!group) return refusal;
-  const std::optional<qint64> chatId = jsonInt(call.body().value_or(Json::object()), "chatId");
-  BackendChat* chat = chatId ? store_.chats().find(*chatId) : nullptr;
-  if (!chat) return state_.fail(404, u"GROUP.CHAT_NOT_FOUND"_s, u"Chat not found"_s);
-  const BackendChatMember* me = ChatStore::member(*chat, call.userId());
-  if (chat->type != u"PERSONAL" &&
-      std::none_of(chat->members.begin(), chat->members.end(),
-                   [](const BackendChatMember& m) { return m.role == u"OWNER"; }))
-    return state_.fail(409, u"GROUP.CHAT_NO_OWNER"_s, u"The chat has no owner to hand it over"_s);
-  if (chat->type == u"PERSONAL" || !me || !ChatStore::isAdmin(*me))
-    return state_.fail(403, u"GROUP.CHAT_BIND_FORBIDDEN"_s, u"Only the chat's admins can link it"_s);
-  for (const auto& [id, other] : store_.groups) {
-    for (const BackendGroupChat& link : other.chats) {
-      if (link.chatId == chatId)
-        return state_.fail(409, u"GROUP.CHAT_ALREADY_BOUND"_s, u"The chat is linked to a group already"_s);
-    }
-  }
-  for (const BackendChatMember& m : chat->members) {
-    if (!state_.membership(m.userId, group->workspaceId))
-      return state_.fail(400, u"GROUP.CHAT_BIND_OUTSIDER"_s, u"The chat has people from outside"_s);
-  }
-  group->chats.append(
-      BackendGroupChat{.id = store_.nextLinkId++,
-                       .chatId = chat->id,
-                       .title = chat->name,
-                       .isDefault = std::none_of(group->chats.begin(), group->chats.end(),
-                                                 [](const BackendGroupChat& c) { return c.isDefault; }),
-                       .createdAt = state_.clock.now()});
-  return state_.ok(store_.chatLinkJson(*group, group->chats.last(), call.userId()));
-}
-
-BackendReply GroupsRoutes::unbindChat(const BackendCall& call, qint64 groupId, qint64 linkId,
-                                      bool deleteChat) {
-  BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
-  if (!group) return refusal;
-  const auto it = std::find_if(group->chats.begin(), group->chats.end(),
-                               [linkId](const BackendGroupChat& c) { return c.id == linkId; });
-  if (it == group->chats.end()) return state_.fail(404, u"GROUP.CHAT_NOT_FOUND"_s, u"Chat not found"_s);
-  const BackendGroupChat link = *it;
-  group->chats.erase(it);
-  if (link.isDefault && !group->chats.isEmpty()) group->chats.first().isDefault = true;
-  if (deleteChat && link.chatId) {
-    if (BackendChat* chat = store_.chats().find(*link.chatId)) {
-      for (const BackendChatMember& m : chat->members)
-        store_.chats().publishUser(
-            m.userId, Json{{"event", "chat.removed"}, {"chatId", chat->id}, {"reason", "DELETED"}});
-      store_.chats().chats.erase(chat->id);
-    }
-  }
-  return state_.ok(Json::object());
-}
-
-BackendReply GroupsRoutes::defaultChat(const BackendCall& call, qint64 groupId, qint64 linkId) {
-  BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
-  if (!group) return refusal;
-  BackendGroupChat* chosen = nullptr;
-  for (BackendGroupChat& link : group->chats) {
-    if (link.id == linkId) chosen = &link;
-  }
-  if (!chosen) return state_.fail(404, u"GROUP.CHAT_NOT_FOUND"_s, u"Chat not found"_s);
-  if (!chosen->chatId)
-    return state_.fail(404, u"GROUP.CHAT_NOT_READY"_s, u"The chat is still being created"_s);
-  for (BackendGroupChat& link : group->chats) link.isDefault = link.id == linkId;
-  return state_.ok(store_.chatLinkJson(*group, *chosen, call.userId()));
+  return TeamRoutes<GroupTeam>::setPinned(state_, *group, call.userId(), pinned);
 }
 
 // --- Meetings and attendance ----------------------------------------------------------------------------
@@ -475,7 +157,7 @@ BackendReply GroupsRoutes::pending(const BackendCall& call) {
 
 BackendReply GroupsRoutes::meeting(const BackendCall& call, qint64 groupId, qint64 meetingId) {
   BackendReply refusal;
-  const BackendGroup* group = editable(call, groupId, refusal);
+  const BackendGroup* group = team_.editable(call, groupId, refusal);
   if (!group) return refusal;
   for (const BackendGroupMeeting& m : group->meetings) {
     if (m.id != meetingId) continue;
@@ -495,7 +177,7 @@ BackendReply GroupsRoutes::meeting(const BackendCall& call, qint64 groupId, qint
 
 BackendReply GroupsRoutes::createMeeting(const BackendCall& call, qint64 groupId) {
   BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
+  BackendGroup* group = team_.editable(call, groupId, refusal);
   if (!group) return refusal;
   const QDate date = QDate::fromString(call.query(u"date"_s).value_or(QString()), u"yyyy-MM-dd");
   if (!date.isValid()) return state_.fail(400, u"REQUEST.INVALID"_s, u"date must be YYYY-MM-DD"_s);
@@ -519,7 +201,7 @@ BackendReply GroupsRoutes::createMeeting(const BackendCall& call, qint64 groupId
 
 BackendReply GroupsRoutes::deleteMeeting(const BackendCall& call, qint64 groupId, qint64 meetingId) {
   BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
+  BackendGroup* group = team_.editable(call, groupId, refusal);
   if (!group) return refusal;
   if (!group->meetings.removeIf([meetingId](const BackendGroupMeeting& m) { return m.id == meetingId; }))
     return state_.fail(404, u"GROUP.MEETING_NOT_FOUND"_s, u"Meeting not found"_s);
@@ -529,7 +211,7 @@ BackendReply GroupsRoutes::deleteMeeting(const BackendCall& call, qint64 groupId
 
 BackendReply GroupsRoutes::survey(const BackendCall& call, qint64 groupId, qint64 meetingId) {
   BackendReply refusal;
-  BackendGroup* group = editable(call, groupId, refusal);
+  BackendGroup* group = team_.editable(call, groupId, refusal);
   if (!group) return refusal;
   if (!group->attendanceEnabled)
     return state_.fail(409, u"GROUP.ATTENDANCE_DISABLED"_s, u"Attendance is turned off for this group"_s);
@@ -596,7 +278,7 @@ struct Rate {
 
 BackendReply GroupsRoutes::summary(const BackendCall& call, qint64 groupId) {
   BackendReply refusal;
-  const BackendGroup* group = editable(call, groupId, refusal);
+  const BackendGroup* group = team_.editable(call, groupId, refusal);
   if (!group) return refusal;
   const QDate from = QDate::fromString(call.query(u"from"_s).value_or(QString()), u"yyyy-MM-dd");
   if (!from.isValid()) return state_.fail(400, u"REQUEST.INVALID"_s, u"from must be YYYY-MM-DD"_s);
@@ -663,7 +345,7 @@ BackendReply GroupsRoutes::summary(const BackendCall& call, qint64 groupId) {
 
 BackendReply GroupsRoutes::mine(const BackendCall& call, qint64 groupId) {
   BackendReply refusal;
-  const BackendGroup* group = visible(call, groupId, refusal);
+  const BackendGroup* group = team_.visible(call, groupId, refusal);
   if (!group) return refusal;
   const QDate from = QDate::fromString(call.query(u"from"_s).value_or(QString()), u"yyyy-MM-dd");
   if (!from.isValid()) return state_.fail(400, u"REQUEST.INVALID"_s, u"from must be YYYY-MM-DD"_s);

@@ -7,7 +7,8 @@
 //   GroupsRoutes groupRoutes(groups);
 //   if (auto reply = groupRoutes.route(call)) return *reply;
 //
-// Paging is by cursor (the offset as text), at most `pageLimit` groups a page; a creation (a group, a chat, a
+// The roster, the chats, the list and one group read are answered by TeamRoutes, as for ministries. Paging is
+// by cursor (the offset as text), at most `pageLimit` groups a page; a creation (a group, a chat, a
 // meeting) or a survey sent again with its Idempotency-Key gets the first reply. Refusals carry the codes the client maps: GROUP.MODULE_DISABLED
 // (403, a workspace whose module is off), GROUP.NOT_FOUND (404), GROUP.ACCESS_DENIED (403),
 // GROUP.LAST_LEADER, GROUP.MEMBER_IS_LEADER, GROUP.MEMBER_NOT_IN_WORKSPACE, GROUP.CHAT_NOT_FOUND,
@@ -19,43 +20,47 @@
 
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/groups_store.h"
+#include "tests/support/backend/team_routes.h"
 
+#include <map>
 #include <optional>
 
 namespace halvoren::testing {
 
+// What the routes both families have need to know of groups.
+struct GroupTeam {
+  using Store = GroupsStore;
+  using Team = BackendGroup;
+  using Link = BackendGroupChat;
+  static constexpr const char* path = "groups";
+  static constexpr const char* code = "GROUP";
+  static constexpr const char* noun = "group";
+  static constexpr const char* moduleOff = "Small groups are not enabled for this workspace";
+  static constexpr const char* leaderNotFound = "LEADER_NOT_FOUND";
+  static std::map<qint64, BackendGroup>& teams(GroupsStore& store) { return store.groups; }
+  static foundation::Json json(const GroupsStore& store, const BackendGroup& group, const BackendCall& call) {
+    return store.groupJson(group, call.userId(), call.workspaceId());
+  }
+  // A group the caller does not see is not found, even to change it.
+  static bool reaches(const GroupsStore& store, const BackendGroup& group, const BackendCall& call) {
+    return store.sees(group, call.userId(), call.workspaceId());
+  }
+  // Whether the caller may change the group's roster (the workspace permissions and the caller's place).
+  static bool managesRoster(const GroupsStore& store, const BackendGroup& group, const BackendCall& call);
+};
+
 class GroupsRoutes {
  public:
-  static constexpr int pageLimit = 100;
+  static constexpr int pageLimit = TeamRoutes<GroupTeam>::pageLimit;
 
-  explicit GroupsRoutes(GroupsStore& store) : store_(store), state_(store.state()) {}
+  explicit GroupsRoutes(GroupsStore& store) : store_(store), state_(store.state()), team_(store) {}
 
   std::optional<BackendReply> route(const BackendCall& call);
 
  private:
-  // The group when the caller sees it; otherwise none and the refusal in `refusal`.
-  BackendGroup* visible(const BackendCall& call, qint64 groupId, BackendReply& refusal);
-  BackendGroup* editable(const BackendCall& call, qint64 groupId, BackendReply& refusal);
-  // Whether the caller may change the group's roster (the workspace permissions and the caller's place).
-  bool managesMembers(const BackendCall& call, const BackendGroup& group) const;
-
-  BackendReply list(const BackendCall& call);
   BackendReply create(const BackendCall& call);
   BackendReply update(const BackendCall& call, qint64 groupId);
-  BackendReply archive(const BackendCall& call, qint64 groupId);
   BackendReply pin(const BackendCall& call, qint64 groupId, bool pinned);
-  BackendReply members(const BackendCall& call, qint64 groupId);
-  BackendReply addMembers(const BackendCall& call, qint64 groupId);
-  BackendReply removeMember(const BackendCall& call, qint64 groupId, qint64 userId);
-  BackendReply candidates(const BackendCall& call, qint64 groupId);
-  BackendReply responsibles(const BackendCall& call, qint64 groupId);
-  BackendReply addLeader(const BackendCall& call, qint64 groupId);
-  BackendReply removeLeader(const BackendCall& call, qint64 groupId, qint64 userId);
-  BackendReply listChats(const BackendCall& call, qint64 groupId);
-  BackendReply createChat(const BackendCall& call, qint64 groupId);
-  BackendReply bindChat(const BackendCall& call, qint64 groupId);
-  BackendReply unbindChat(const BackendCall& call, qint64 groupId, qint64 linkId, bool deleteChat);
-  BackendReply defaultChat(const BackendCall& call, qint64 groupId, qint64 linkId);
   BackendReply pending(const BackendCall& call);
   BackendReply meeting(const BackendCall& call, qint64 groupId, qint64 meetingId);
   BackendReply createMeeting(const BackendCall& call, qint64 groupId);
@@ -71,6 +76,7 @@ class GroupsRoutes {
 
   GroupsStore& store_;
   BackendState& state_;
+  TeamRoutes<GroupTeam> team_;
 };
 
 }  // namespace halvoren::testing

@@ -35,8 +35,13 @@ ChatRealtimeApplier::ChatRealtimeApplier(ChatViewHost& host, ChatRealtimeTarget&
 void ChatRealtimeApplier::subscribe() {
   const qint64 chatId = host_.key().chatId;
   try {
+    // The ends first: a slice's events must never go into a merged state that nothing publishes.
+    sliceEndsSub_ =
+        container_->read(chatRealtimeSliceEndsProvider(chatId)).listen([this](const ChatRealtimeSliceEnd&) {
+          endSlice();
+        });
     chatEventsSub_ =
-        container_->read(chatRealtimeEventsProvider(chatId)).listen([this](const ChatRealtimeEvent& e) {
+        container_->read(chatRealtimePacedEventsProvider(chatId)).listen([this](const ChatRealtimeEvent& e) {
           onEvent(e);
         });
   } catch (const std::exception& e) {
@@ -63,10 +68,11 @@ void ChatRealtimeApplier::subscribe() {
 
 void ChatRealtimeApplier::stop() {
   chatEventsSub_.cancel();
+  sliceEndsSub_.cancel();
   chatSubscribedSub_.cancel();
   userChannelSub_.cancel();
-  queuedTimer_.cancel();
-  queued_.clear();
+  merging_.reset();
+  readMarkerDue_ = false;
   gapTimer_.cancel();
 }
 
@@ -77,47 +83,24 @@ void ChatRealtimeApplier::onSubscribed(const foundation::CentrifugoSubscribedEve
   target_.resubscribedWithGap();
 }
 
+// An event of the slice the feed is handing over goes into the slice's merged state at once.
 void ChatRealtimeApplier::onEvent(const ChatRealtimeEvent& event) {
   if (!host_.mounted() || !host_.currentUserId()) return;
-  queued_.push_back(event);
-  if (!queuedTimer_.isActive()) {
-    const foundation::Duration since = lastSliceAt_ ? clock_->elapsed() - *lastSliceAt_ : kSlicePace;
-    const foundation::Duration wait = since < kSlicePace ? kSlicePace - since : foundation::Duration(0);
-    queuedTimer_ = clock_->singleShot(wait, [this] { applyQueued(); });
+  if (!merging_) merging_ = host_.state();
+  try {
+    apply(event);
+  } catch (const std::exception& e) {
+    foundation::debugPrint(area_ + u" realtime event not applied: "_s + QString::fromUtf8(e.what()));
   }
 }
 
-// One slice of the queued events, applied to one merged state that is published at the end; what is left
-// waits for the next turn.
-void ChatRealtimeApplier::applyQueued() {
-  if (!host_.mounted() || !host_.currentUserId()) {
-    queued_.clear();
-    return;
-  }
-  const foundation::Duration started = clock_->elapsed();
-  lastSliceAt_ = started;
-  merging_ = host_.state();
-  int applied = 0;
-  while (!queued_.empty() && applied < kPublicationsPerTurn &&
-         clock_->elapsed() - started < kPublicationTurnBudget && host_.mounted()) {
-    const ChatRealtimeEvent event = std::move(queued_.front());
-    queued_.pop_front();
-    ++applied;
-    try {
-      apply(event);
-    } catch (const std::exception& e) {
-      foundation::debugPrint(area_ + u" realtime event not applied: "_s + QString::fromUtf8(e.what()));
-    }
-  }
+// The slice is handed over: what it brought goes on screen as one state.
+void ChatRealtimeApplier::endSlice() {
+  if (!merging_) return;
   ChatState merged = std::move(*merging_);
   merging_.reset();
   host_.write(std::move(merged));
   if (std::exchange(readMarkerDue_, false) && host_.mounted()) readMarker_.advance();
-  if (!host_.mounted()) {
-    queued_.clear();
-  } else if (!queued_.empty()) {
-    queuedTimer_ = clock_->singleShot(foundation::Duration(0), [this] { applyQueued(); });
-  }
 }
 
 void ChatRealtimeApplier::apply(const ChatRealtimeEvent& event) {

@@ -1,19 +1,21 @@
 // ChatRealtimeApplier: what the realtime channels bring to one open chat view. It follows the chat's parsed
-// events (chatRealtimeEventsProvider), its re-subscriptions and the user's channel; a burst of the chat's
-// events goes in over several event-loop turns, in order, each slice applied to one merged state that is
-// published once at the slice's end; new messages go in front (the user's own text confirming its pending
-// bubble), read receipts go to the read marker and every other event to the target. A chat activity notice
-// on the user's channel that names a message the chat channel has not brought within 3 s fetches the newest
-// page again.
+// events, its re-subscriptions and the user's channel; the chat's events come in the slices the chat's feed
+// hands them over in (chatRealtimePacedEventsProvider: the feed owns the budget of a turn and the pace, and
+// this keeps no queue of its own), each event applied as it comes to one merged state that is published once
+// at the slice's end (chatRealtimeSliceEndsProvider); new messages go in front (the user's own text
+// confirming its pending bubble), read receipts go to the read marker and every other event to the target. A
+// chat activity notice on the user's channel that names a message the chat channel has not brought within
+// 3 s fetches the newest page again.
 //
 //   realtime_.subscribe();                       // once the view's start has run
 //   const ChatState* merging = realtime_.merging();   // the slice's state while one is applied
 //
-// Part of ChatController (the host and target); stop() ends every subscription and drops what is queued.
+// Part of ChatController (the host and target); stop() ends every subscription and drops a slice half taken.
 // UI thread only.
 #pragma once
 
 #include "app/core/realtime/user_realtime_event.h"
+#include "app/features/chat/application/conversation/chat_realtime_events.h"
 #include "app/features/chat/application/conversation/chat_view_host.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 
@@ -23,7 +25,6 @@
 
 #include <QtCore/QString>
 
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -59,14 +60,11 @@ class ChatRealtimeTarget {
 class ChatRealtimeApplier {
  public:
   static constexpr foundation::Duration kRealtimeGapGrace{3000};
-  // A slice ends after this many events or this much time, so that the screen keeps drawing while a burst
-  // goes in.
-  static constexpr int kPublicationsPerTurn = 64;
-  static constexpr foundation::Duration kPublicationTurnBudget{8};
-  // Events that come sooner than this after the last slice began wait until then: a chat under a stream takes
-  // its messages in at most 20 times a second (each take is one state, one layout and one frame), while the
-  // first event after a pause goes in at once.
-  static constexpr foundation::Duration kSlicePace{50};
+  // The pace the chat's feed keeps for a view: a slice of at most so many events or so much time a turn, and
+  // a slice no sooner than kSlicePace after the last one began.
+  static constexpr int kPublicationsPerTurn = kChatRealtimeEventsPerTurn;
+  static constexpr foundation::Duration kPublicationTurnBudget = kChatRealtimeTurnBudget;
+  static constexpr foundation::Duration kSlicePace = kChatRealtimeSlicePace;
 
   ChatRealtimeApplier(ChatViewHost& host, ChatRealtimeTarget& target,
                       foundation::ProviderContainer* container, std::shared_ptr<foundation::Clock> clock,
@@ -84,7 +82,7 @@ class ChatRealtimeApplier {
   void onEvent(const ChatRealtimeEvent& event);
   void onSubscribed(const foundation::CentrifugoSubscribedEvent& event);
   void onUserEvent(const UserRealtimeEvent& event);
-  void applyQueued();
+  void endSlice();
   void apply(const ChatRealtimeEvent& event);
   void noteChatActivity(const ChatActivityEvent& event);
   void closeGap();
@@ -100,11 +98,9 @@ class ChatRealtimeApplier {
   QString area_;
 
   foundation::Subscription chatEventsSub_;
+  foundation::Subscription sliceEndsSub_;
   foundation::Subscription chatSubscribedSub_;
   foundation::Subscription userChannelSub_;
-  std::deque<ChatRealtimeEvent> queued_;  // arrived, not applied yet, in order
-  foundation::Timer queuedTimer_;
-  std::optional<foundation::Duration> lastSliceAt_;
   std::optional<ChatState> merging_;  // set only while a slice is applied
   bool readMarkerDue_ = false;        // a slice took another member's message: mark read once at its end
   foundation::Timer gapTimer_;

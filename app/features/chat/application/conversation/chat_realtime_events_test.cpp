@@ -18,6 +18,8 @@
 namespace halvoren {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr qint64 kMe = 7;
 
 QByteArray created(qint64 id, qint64 senderId = 3) {
@@ -147,6 +149,46 @@ TEST_F(ChatRealtimeEventsTest, ABurstReachesEveryListenerCompleteAndInOrder) {
   settle();
   for (const Received* r : {&a, &b}) EXPECT_EQ(r->ids, sent);
   EXPECT_EQ(readings(), 150);
+}
+
+// The open chat takes the events slice by slice at the feed's one pace: a burst larger than a turn's budget
+// reaches it over several slices of at most that budget, each followed by its end, the next no sooner than
+// the pace after the last began; in order, none lost, each publication read once, while a listener of every
+// event has them all as soon as they are read.
+TEST_F(ChatRealtimeEventsTest, APacedListenerTakesABurstOneBudgetASliceAtThePace) {
+  Received& every = listen();
+  Received paced;
+  paced.sub =
+      container->read(chatRealtimePacedEventsProvider(1)).listen([&paced](const ChatRealtimeEvent& e) {
+        const auto* incoming = std::get_if<IncomingMessageEvent>(&e);
+        paced.ids.append(incoming ? incoming->message.id.value_or(0) : -1);
+      });
+  QList<qsizetype> atEnds;  // what the paced listener had at each slice's end
+  foundation::Subscription ends =
+      container->read(chatRealtimeSliceEndsProvider(1)).listen([&](const ChatRealtimeSliceEnd&) {
+        atEnds.append(paced.ids.size());
+      });
+  clock->flushMicrotasks();
+  constexpr int kBurst = 2 * kChatRealtimeEventsPerTurn + 10;
+  QList<qint64> sent;
+  for (qint64 id = 100; id < 100 + kBurst; ++id) {
+    add(created(id));
+    sent.append(id);
+  }
+  const auto advance = [this](foundation::Duration d) {
+    clock->advance(d);
+    settle();
+  };
+  settle();
+  EXPECT_EQ(every.ids, sent) << "every event as soon as it is read";
+  EXPECT_EQ(atEnds, QList<qsizetype>{kChatRealtimeEventsPerTurn}) << "one turn's budget in the first slice";
+  advance(kChatRealtimeSlicePace - 1ms);
+  EXPECT_EQ(atEnds.size(), 1) << "the next slice waits for the pace";
+  advance(1ms);
+  advance(kChatRealtimeSlicePace);
+  EXPECT_EQ(atEnds, (QList<qsizetype>{kChatRealtimeEventsPerTurn, 2 * kChatRealtimeEventsPerTurn, kBurst}));
+  EXPECT_EQ(paced.ids, sent) << "in order, none lost";
+  EXPECT_EQ(readings(), kBurst) << "each publication read once";
 }
 
 TEST_F(ChatRealtimeEventsTest, EventsAreReadWithTheSignedInUser) {

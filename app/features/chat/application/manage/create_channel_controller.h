@@ -23,8 +23,6 @@ class CreateChannelController : public CreateChatAvatar<CreateChannelState> {
  public:
   explicit CreateChannelController(foundation::Ref& ref);
 
-  void onNameChanged(QString text);
-  void onDescriptionChanged(QString text);
   void onCommentsEnabledChanged(bool value);
 
   // failure at once while a submission runs; the texts end up in the state's errors.

@@ -34,6 +34,54 @@ void CreateChatAvatar<S>::patch(const std::function<void(S&)>& change) {
 }
 
 template <typename S>
+void CreateChatAvatar<S>::onNameChanged(QString text) {
+  patch([&text](S& s) {
+    s.name = std::move(text);
+    s.nameError.reset();
+  });
+}
+
+template <typename S>
+void CreateChatAvatar<S>::onDescriptionChanged(QString text) {
+  patch([&text](S& s) { s.description = std::move(text); });
+}
+
+template <typename S>
+QCoro::Task<typename CreateChatAvatar<S>::Creation> CreateChatAvatar<S>::create(
+    CreateChatAvatar* form, Submission submission, std::function<QCoro::Task<ChatConversation>()> send,
+    ChatErrorReason reason, QString reasonText, QString genericText, std::exception_ptr failure) {
+  Creation creation;
+  const QString area = form->area();
+  std::shared_ptr<const ChatException> refused;
+  if (!failure) {
+    form->patch([](S& s) {
+      s.isSubmitting = true;
+      s.nameError.reset();
+      s.inlineError.reset();
+    });
+    try {
+      const ChatConversation created = co_await send();
+      creation.chatId = created.id;
+    } catch (const ChatException& e) {
+      refused = std::make_shared<const ChatException>(e);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  if (creation.chatId) {
+    // The chat exists from here on: whatever happens to its photo, this is a success.
+    creation.avatar =
+        co_await finishCreated(form, submission.alive, *creation.chatId, submission.refreshList);
+    co_return creation;
+  }
+  if (failure)
+    foundation::debugPrint(area + u" submit non-Chat error: "_s + foundation::describeException(failure));
+  if (!submission.alive) co_return creation;
+  creation.refusedForReason = form->showRefusal(refused, reason, reasonText, genericText);
+  co_return creation;
+}
+
+template <typename S>
 void CreateChatAvatar<S>::clearAvatar() {
   ++avatarGeneration_;
   patch([](S& s) {

@@ -1,7 +1,10 @@
-// CreateChatAvatar: what the create-channel and create-group forms share: the photo of the new chat, picked,
-// cropped and uploaded as soon as the user chooses it (so that submitting only attaches the finished upload),
-// the attach step after the chat exists, and asking the chat list to show the new chat. Each form's state
-// extends ChatAvatarDraft with its own fields; its controller derives from CreateChatAvatar<its state>.
+// CreateChatAvatar: what the create-channel and create-group forms share: the name and the description as
+// typed, the photo of the new chat, picked, cropped and uploaded as soon as the user chooses it (so that
+// submitting only attaches the finished upload), the creation itself once the form's input is valid (busy
+// while it runs, then the photo attached and the chat list asked to show the new chat, or the refusal shown),
+// and the attach step after the chat exists. Each form's state extends ChatAvatarDraft with its own fields
+// (and has name, description, nameError, inlineError and isSubmitting); its controller derives from
+// CreateChatAvatar<its state>.
 //
 //   co_await form->pickAvatar();      // cropping → uploading → done (with the media id) or failed
 //   form->clearAvatar();              // none; an upload still running is then ignored
@@ -23,6 +26,7 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +68,10 @@ class CreateChatAvatar : public foundation::StateNotifier<S> {
  public:
   ~CreateChatAvatar() override;
 
+  // A new name clears the name's error.
+  void onNameChanged(QString text);
+  void onDescriptionChanged(QString text);
+
   QCoro::Task<> pickAvatar();
   void clearAvatar();
 
@@ -78,6 +86,27 @@ class CreateChatAvatar : public foundation::StateNotifier<S> {
   // What asks the chat list to show a chat that was just created; read it before the first wait, so that it
   // can still be called when the form has gone meanwhile.
   std::function<void()> chatListRefresh() const;
+
+  // What a submission takes before its first wait: the form's token and the chat list's refresh.
+  struct Submission {
+    foundation::LifetimeToken alive;
+    std::function<void()> refreshList;
+  };
+  Submission beginSubmission() { return {this->lifetimeToken(), chatListRefresh()}; }
+  // What creating the chat came to.
+  struct Creation {
+    std::optional<qint64> chatId;  // the chat exists: the submission succeeded, whatever became of its photo
+    AttachedChatAvatar avatar;
+    bool refusedForReason = false;  // the server refused for the reason the form names
+  };
+  // The rest of a submission whose input is valid: the form busy, `send` run, then the photo attached and the
+  // list asked to show the chat, or the refusal shown (reasonText for `reason`, else the refusal's own message
+  // or genericText). `failure`: what failed before anything could be sent (then nothing is, and the generic
+  // text shows).
+  static QCoro::Task<Creation> create(CreateChatAvatar* form, Submission submission,
+                                      std::function<QCoro::Task<ChatConversation>()> send,
+                                      ChatErrorReason reason, QString reasonText, QString genericText,
+                                      std::exception_ptr failure = nullptr);
 
   // Ends a submission whose chat now exists: attaches the photo while the form lives, asks the chat list to
   // show the chat (also when the form has gone) and clears the busy flag. `alive` is the form's token taken

@@ -21,8 +21,6 @@ class CreateGroupController : public CreateChatAvatar<CreateGroupState> {
  public:
   explicit CreateGroupController(foundation::Ref& ref);
 
-  void onNameChanged(QString text);
-  void onDescriptionChanged(QString text);
   // Adds the person, or removes them when already chosen. A choice that leaves someone chosen clears the
   // participants error.
   void toggleParticipant(qint64 userId);

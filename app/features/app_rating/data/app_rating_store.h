@@ -5,11 +5,12 @@
 //   AppRatingRecord r = co_await store->registerSession(clock->nowMs());   // counts this session
 //   co_await store->markPromptShown(nowMs);
 //
-// A missing row, or one that is not a decimal integer, counts as described on AppRatingRecord; nothing fails
-// but the database itself. The writes of one operation run one after another in the order listed. Kept
+// The rows are a prompt's counters (KvPromptCounters): a missing or unreadable one counts as none or 0;
+// nothing fails but the database itself. The writes of one operation run one after another in the order listed. Kept
 // alive; UI thread only.
 #pragma once
 
+#include "app/core/storage/db/daos/kv/kv_prompt_counters.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "foundation/di/provider.h"
 
@@ -22,14 +23,7 @@
 
 namespace halvoren {
 
-struct AppRatingRecord {
-  bool done = false;                   // "1" only
-  std::optional<qint64> firstSeenMs;   // none when absent or unreadable
-  std::optional<qint64> lastPromptMs;  // none when absent or unreadable
-  qint64 promptCount = 0;              // 0 when absent or unreadable
-  qint64 sessionCount = 0;             // 0 when absent or unreadable
-  bool operator==(const AppRatingRecord&) const = default;
-};
+using AppRatingRecord = PromptCounts;
 
 class AppRatingStore {
  public:
@@ -39,7 +33,8 @@ class AppRatingStore {
   static inline const QString kPromptCount = QStringLiteral("app_rating.prompt_count");
   static inline const QString kDone = QStringLiteral("app_rating.done");
 
-  explicit AppRatingStore(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+  explicit AppRatingStore(std::shared_ptr<KvDao> kv)
+      : kv_(kv), counters_(std::move(kv), QStringLiteral("app_rating.")) {}
 
   // The five rows in one query.
   QCoro::Task<AppRatingRecord> read();
@@ -50,6 +45,7 @@ class AppRatingStore {
 
  private:
   std::shared_ptr<KvDao> kv_;
+  KvPromptCounters counters_;
 };
 
 extern const foundation::Provider<std::shared_ptr<AppRatingStore>> appRatingStoreProvider;

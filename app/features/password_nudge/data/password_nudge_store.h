@@ -5,10 +5,12 @@
 //   PasswordNudgeRecord r = co_await store->registerSession(clock->nowMs());   // counts this session
 //   co_await store->markPromptShown(nowMs);
 //
-// Unparsable stored values count as missing (counts 0, times none). The writes of one operation run one after
+// The rows are a prompt's counters (KvPromptCounters) and whether a nudge is owed at once (priority pending,
+// "1" only): unparsable stored values count as missing (counts 0, times none). The writes of one operation run one after
 // another in the order listed. Kept alive; UI thread only.
 #pragma once
 
+#include "app/core/storage/db/daos/kv/kv_prompt_counters.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "foundation/di/provider.h"
 
@@ -21,13 +23,8 @@
 
 namespace halvoren {
 
-struct PasswordNudgeRecord {
-  bool done = false;
-  std::optional<qint64> firstSeenMs;
-  std::optional<qint64> lastPromptMs;
+struct PasswordNudgeRecord : PromptCounts {
   bool priorityPending = false;
-  qint64 promptCount = 0;
-  qint64 sessionCount = 0;
   bool operator==(const PasswordNudgeRecord&) const = default;
 };
 
@@ -40,7 +37,8 @@ class PasswordNudgeStore {
   static inline const QString kDone = QStringLiteral("password_nudge.done");
   static inline const QString kPriorityPending = QStringLiteral("password_nudge.priority_pending");
 
-  explicit PasswordNudgeStore(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+  explicit PasswordNudgeStore(std::shared_ptr<KvDao> kv)
+      : kv_(kv), counters_(std::move(kv), QStringLiteral("password_nudge.")) {}
 
   // The six rows in one query.
   QCoro::Task<PasswordNudgeRecord> read();
@@ -53,6 +51,7 @@ class PasswordNudgeStore {
 
  private:
   std::shared_ptr<KvDao> kv_;
+  KvPromptCounters counters_;
 };
 
 extern const foundation::Provider<std::shared_ptr<PasswordNudgeStore>> passwordNudgeStoreProvider;

@@ -5,6 +5,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
@@ -308,11 +309,8 @@ void HalvorenPeoplePicker::takeParts() {
 }
 
 void HalvorenPeoplePicker::showEmptyBody() {
-  auto* empty =
-      new KitLabel(emptyText_, kEmptyStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; });
-  empty->setObjectName(QStringLiteral("people-picker-empty"));
-  empty->setMaxLines(0);
-  empty->setAlignment(Qt::AlignCenter);
+  auto* empty = new CentredMessage(
+      {.key = QStringLiteral("people-picker-empty"), .body = emptyText_, .bodyStyle = kEmptyStyle});
   auto* padded = new QWidget;
   auto* box = new QVBoxLayout(padded);
   box->setContentsMargins(kSide, kSide, kSide, kSide);

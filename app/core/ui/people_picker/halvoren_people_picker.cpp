@@ -9,6 +9,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
+#include "app/core/ui/people_picker/picker_chip.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -22,63 +23,15 @@ namespace halvoren {
 namespace {
 
 constexpr int kSide = 16;
-constexpr int kStripHeight = 86;
+constexpr int kStripHeight = PickerChip::kHeight;
 constexpr int kStripGap = 8;
 constexpr int kChipGap = 12;
-constexpr int kChipWidth = 62;
-constexpr int kChipAvatar = 62;
-constexpr int kBadge = 16;
-constexpr int kCaptionGap = 4;
 constexpr int kSearchGap = 12;
 constexpr int kRowAvatar = 40;
 constexpr double kDividerIndent = 66;
 constexpr double kDividerEndIndent = 16;
 constexpr int kMark = 24;
 constexpr TextStyle kEmptyStyle{15, QFont::Normal, -0.23};
-constexpr TextStyle kCaptionStyle = TextStyles::caption;
-
-// The removal badge over a chip's avatar: a small filled circle with a cross.
-class RemovalBadge : public QWidget {
- public:
-  explicit RemovalBadge(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kBadge, kBadge);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor background = colors(this).background;
-    p.setPen(QPen(background, 1));
-    p.setBrush(kitColors(this).labelSecondary);
-    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    paintIcon(p, QRectF(rect()), Icons::x, 8, background, IconStyle::bold);
-  }
-};
-
-// A chosen person in the strip: the avatar with a removal badge and the first word of the name.
-class SelectedChip : public TapTarget {
- public:
-  SelectedChip(const PickerPerson& person, QWidget* parent) : TapTarget(parent) {
-    setObjectName(QStringLiteral("selected-chip-%1").arg(person.id));
-    setAccessibleName(person.name);
-    setFixedSize(kChipWidth, kStripHeight);
-    auto* avatar = new HalvorenAvatar(person.name, person.id, kChipAvatar, this);
-    avatar->setAvatarUrl(person.avatarUrl);
-    avatar->setGeometry(0, 0, kChipAvatar, kChipAvatar);
-    auto* badge = new RemovalBadge(this);
-    badge->move(kChipWidth - kBadge, 0);
-    auto* caption = new KitLabel(
-        pickerChipCaption(person.name), kCaptionStyle,
-        [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setGeometry(0, kChipAvatar + kCaptionGap, kChipWidth, kStripHeight - kChipAvatar - kCaptionGap);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {}
-};
 
 // The selection mark at the end of a row: a filled check when on, a ring when off. Taps go to the row.
 class SelectionMark : public QWidget {
@@ -231,7 +184,13 @@ QWidget* HalvorenPeoplePicker::buildStrip() {
   row->setContentsMargins(fillHeight_ ? kSide : 0, 0, fillHeight_ ? kSide : 0, 0);
   row->setSpacing(kChipGap);
   for (const PickerPerson& person : selectedPeople_) {
-    auto* chip = new SelectedChip(person, chips);
+    auto* avatar = new HalvorenAvatar(person.name, person.id, PickerChip::kAvatar);
+    avatar->setAvatarUrl(person.avatarUrl);
+    auto* chip = new PickerChip(avatar,
+                                {.key = QStringLiteral("selected-chip-%1").arg(person.id),
+                                 .accessibleName = person.name,
+                                 .caption = pickerChipCaption(person.name)},
+                                chips);
     chip->setOnTap([this, person] { toggle(person); });
     row->addWidget(chip);
   }

@@ -14,6 +14,7 @@
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/people_picker/picker_chip.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/presentation/contact_list_rows.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
@@ -38,14 +39,10 @@ namespace {
 
 const QString kPickerArea = u"[ContactPicker]"_s;
 constexpr int kPickerSide = 16;
-constexpr int kPickerStripHeight = 86;
+constexpr int kPickerStripHeight = PickerChip::kHeight;
 constexpr int kPickerStripGap = 8;
 constexpr int kPickerChipGap = 12;
-constexpr int kPickerChipWidth = 62;
-constexpr int kPickerChipAvatar = 62;
 constexpr int kPickerChipThumbnail = 96;
-constexpr int kPickerBadge = 16;
-constexpr int kPickerCaptionGap = 4;
 constexpr double kPickerSeparatorLeft = 68;
 constexpr double kPickerIndicatorRoom = 44;
 constexpr double kPickerIndicator = 22;
@@ -55,54 +52,6 @@ QString pickerChipCaptionOf(const Contact& contact) {
   const QString first = contact.firstName.trimmed();
   return first.isEmpty() ? contact.displayName.trimmed() : first;
 }
-
-// The removal badge over a chip's avatar.
-class PickerChipBadge : public QWidget {
- public:
-  explicit PickerChipBadge(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kPickerBadge, kPickerBadge);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor background = colors(this).background;
-    p.setPen(QPen(background, 1));
-    p.setBrush(kitColors(this).labelSecondary);
-    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    paintIcon(p, QRectF(rect()), Icons::x, 8, background, IconStyle::bold);
-  }
-};
-
-// One chosen person of the strip; a tap hands the person back to the caller's toggle.
-class PickerSelectedChip : public TapTarget {
- public:
-  PickerSelectedChip(const Contact& contact, QWidget* parent) : TapTarget(parent) {
-    setObjectName(u"selected-chip-"_s + QString::number(contact.userId.value_or(0)));
-    setAccessibleName(contact.shownName());
-    setFixedSize(kPickerChipWidth, kPickerStripHeight);
-    auto* avatar = new HalvorenAvatar(contact.shortName(), contact.accent(), kPickerChipAvatar, this);
-    avatar->setInitials(contact.initials());
-    avatar->setAvatarUrl(contact.avatarUrl);
-    avatar->setThumbSize(kPickerChipThumbnail);
-    avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    avatar->setGeometry(0, 0, kPickerChipAvatar, kPickerChipAvatar);
-    auto* badge = new PickerChipBadge(this);
-    badge->move(kPickerChipWidth - kPickerBadge, 0);
-    auto* caption = new KitLabel(
-        pickerChipCaptionOf(contact), TextStyles::caption,
-        [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
-    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption->setGeometry(0, kPickerChipAvatar + kPickerCaptionGap, kPickerChipWidth,
-                         kPickerStripHeight - kPickerChipAvatar - kPickerCaptionGap);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {}
-};
 
 }  // namespace
 
@@ -461,7 +410,17 @@ void ContactPickerList::renderStrip() {
     QPointer<ContactPickerList> self(this);
     int at = 0;
     for (const Contact& contact : view_.selected) {
-      auto* chip = new PickerSelectedChip(contact, stripRow_->parentWidget());
+      auto* avatar = new HalvorenAvatar(contact.shortName(), contact.accent(), PickerChip::kAvatar);
+      avatar->setInitials(contact.initials());
+      avatar->setAvatarUrl(contact.avatarUrl);
+      avatar->setThumbSize(kPickerChipThumbnail);
+      auto* chip = new PickerChip(avatar,
+                                  {.key = u"selected-chip-"_s + QString::number(contact.userId.value_or(0)),
+                                   .accessibleName = contact.shownName(),
+                                   .caption = pickerChipCaptionOf(contact),
+                                   .captionColor = [](const QWidget* w) { return kitColors(w).labelPrimary; },
+                                   .captionAlignment = Qt::AlignHCenter | Qt::AlignTop},
+                                  stripRow_->parentWidget());
       chip->setOnTap([self, contact] {
         if (self && self->options_.onToggle) self->options_.onToggle(contact);
       });

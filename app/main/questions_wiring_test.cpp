@@ -4,6 +4,7 @@
 #include "app/main/questions_wiring.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/uploads/s3_uploader_testing.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_image_compression.h"
 #include "app/core/uploads/upload_image_compressor.h"
@@ -204,25 +205,9 @@ TEST(AnswerPicksTest, AttachOpensTheAnswerSheetThenTheDialogItChoseAndKeepsToThe
   }
 }
 
-class RecordingTransfer : public S3Uploader {
- public:
-  QCoro::Task<> uploadFile(QUrl, QString, qint64, QString, Progress, foundation::CancelToken) override {
-    co_return;
-  }
-  QCoro::Task<> uploadBytes(QUrl, QByteArray bytes, QString contentType, Progress,
-                            foundation::CancelToken) override {
-    sent.append(bytes);
-    types.append(contentType);
-    co_return;
-  }
-  void cancelAll() override {}
-  QList<QByteArray> sent;
-  QStringList types;
-};
-
 TEST(AnswerUploadTest, APhotoIsUploadedAsTheCompressorPreparedItAtTheChatsBound) {
   auto clock = std::make_shared<foundation::FakeClock>();
-  auto transfer = std::make_shared<RecordingTransfer>();
+  auto transfer = std::make_shared<testing::FakeS3Uploader>();
   auto repository = std::make_shared<testing::FakeUploadRepository>();  // one slot for each upload, at once
   repository->nextId = 900;
   QList<int> edges;
@@ -254,10 +239,10 @@ TEST(AnswerUploadTest, APhotoIsUploadedAsTheCompressorPreparedItAtTheChatsBound)
 
   EXPECT_EQ(foundation::testing::runTask(*clock, services.upload(pick, u"local-1"_s)), 900);
   EXPECT_EQ(edges, QList<int>{1600});
-  ASSERT_EQ(transfer->sent.size(), 1);
-  EXPECT_EQ(transfer->sent.first(), compressUploadImage(png, 1600));
-  EXPECT_EQ(QImage::fromData(transfer->sent.first()).size(), QSize(1600, 800));
-  EXPECT_EQ(transfer->types.first(), u"image/png"_s);
+  ASSERT_EQ(transfer->transfers.size(), 1);
+  EXPECT_EQ(transfer->transfers.first()->bytes, compressUploadImage(png, 1600));
+  EXPECT_EQ(QImage::fromData(transfer->transfers.first()->bytes).size(), QSize(1600, 800));
+  EXPECT_EQ(transfer->transfers.first()->contentType, u"image/png"_s);
 }
 
 }  // namespace questions_wiring_test

@@ -4,6 +4,7 @@
 // cancelled and changes nothing later, and each refusal of the server ends in its outcome and words.
 #include "app/features/ideas/application/submit_idea_controller.h"
 
+#include "app/core/uploads/s3_uploader_testing.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_repository_testing.h"
 #include "app/features/ideas/data/idea_repository.h"
@@ -60,6 +61,13 @@ Json ideaJson(qint64 id, const QString& title) {
           {"createdAt", "2030-06-15T09:00:00Z"}};
 }
 
+// Reports nothing, then half, then the rest, without waiting: the slot service is where time passes.
+std::shared_ptr<testing::FakeS3Uploader> instantStorage() {
+  auto storage = std::make_shared<testing::FakeS3Uploader>();
+  storage->reports = {0, 0.5, 1};
+  return storage;
+}
+
 // Slots numbered from 501; a video's slot opens a fake second after it was asked for, a photo's at once; a
 // content type "image/broken" is refused.
 std::shared_ptr<testing::FakeUploadRepository> scriptedSlots(std::shared_ptr<foundation::FakeClock> clock) {
@@ -71,30 +79,6 @@ std::shared_ptr<testing::FakeUploadRepository> scriptedSlots(std::shared_ptr<fou
   };
   return repository;
 }
-
-// Reports nothing, then half, then the rest, without waiting: the slot service is where time passes.
-class InstantTransfer : public S3Uploader {
- public:
-  QCoro::Task<> uploadFile(QUrl, QString, qint64 size, QString, Progress progress,
-                           foundation::CancelToken) override {
-    report(size, progress);
-    co_return;
-  }
-  QCoro::Task<> uploadBytes(QUrl, QByteArray bytes, QString, Progress progress,
-                            foundation::CancelToken) override {
-    report(bytes.size(), progress);
-    co_return;
-  }
-  void cancelAll() override {}
-
- private:
-  static void report(qint64 size, const Progress& progress) {
-    if (!progress) return;
-    progress(0, size);
-    progress(size / 2, size);
-    progress(size, size);
-  }
-};
 
 class SubmitIdeaControllerTest : public ::testing::Test {
  protected:
@@ -116,7 +100,7 @@ class SubmitIdeaControllerTest : public ::testing::Test {
     // Sending never touches the local table.
     ideas_ = std::make_shared<IdeaRepository>(std::make_shared<api::IdeaApi>(client), nullptr, clock_);
     slots_ = scriptedSlots(clock_);
-    uploads_ = std::make_shared<UploadController>(slots_, std::make_shared<InstantTransfer>(), clock_);
+    uploads_ = std::make_shared<UploadController>(slots_, instantStorage(), clock_);
     form_ = std::make_shared<SubmitIdeaController>(ideas_, uploads_);
   }
   void TearDown() override {

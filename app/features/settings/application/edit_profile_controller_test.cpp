@@ -2,6 +2,7 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/platform/platform_providers.h"
+#include "app/core/uploads/s3_uploader_testing.h"
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
@@ -62,18 +63,12 @@ std::exception_ptr serverError() {
       foundation::HttpException(foundation::HttpErrorKind::badResponse, nullptr, response));
 }
 
-class HalfwayS3Uploader : public S3Uploader {
- public:
-  QCoro::Task<> uploadFile(QUrl, QString, qint64, QString, Progress, foundation::CancelToken) override {
-    co_return;
-  }
-  QCoro::Task<> uploadBytes(QUrl, QByteArray bytes, QString, Progress progress,
-                            foundation::CancelToken) override {
-    if (progress) progress(bytes.size() / 2, bytes.size());
-    co_return;
-  }
-  void cancelAll() override {}
-};
+// Reports half of each upload, then ends it.
+std::shared_ptr<testing::FakeS3Uploader> halfwayStorage() {
+  auto storage = std::make_shared<testing::FakeS3Uploader>();
+  storage->reports = {0.5};
+  return storage;
+}
 
 class EditProfileControllerTest : public ::testing::Test {
  protected:
@@ -94,7 +89,7 @@ class EditProfileControllerTest : public ::testing::Test {
     });
     foundation::BaseOptions base;
     base.baseUrl = u"https://api.example.com"_s;
-    uploads_ = std::make_shared<UploadController>(repo_, std::make_shared<HalfwayS3Uploader>(), clock_);
+    uploads_ = std::make_shared<UploadController>(repo_, halfwayStorage(), clock_);
     picker_->path = dir_.filePath(u"picked.png"_s);
     writeFile(u"picked.png"_s, pngBytes());
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{

@@ -10,6 +10,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/feedback/app_toast.h"
+#include "app/core/uploads/s3_uploader_testing.h"
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_image_compression.h"
@@ -66,6 +67,13 @@ Json card(qint64 id, const char* status, qint64 votes, bool voted) {
           {"publishedAt", "2030-06-01T09:00:00Z"}};
 }
 
+// Each transfer keeps its bytes and its progress report and ends when the test says so.
+std::shared_ptr<testing::FakeS3Uploader> heldStorage() {
+  auto storage = std::make_shared<testing::FakeS3Uploader>();
+  storage->held = true;
+  return storage;
+}
+
 // Unless opened (its refusal cleared), no slot is: every upload fails at once.
 std::shared_ptr<testing::FakeUploadRepository> closedSlots() {
   auto repository = std::make_shared<testing::FakeUploadRepository>();
@@ -73,30 +81,6 @@ std::shared_ptr<testing::FakeUploadRepository> closedSlots() {
   repository->refusal = std::make_exception_ptr(std::runtime_error("no slots"));
   return repository;
 }
-
-// Each transfer keeps its bytes and its progress report and ends when the test says so.
-class HeldTransfer : public S3Uploader {
- public:
-  struct Held {
-    QByteArray bytes;
-    QString contentType;
-    Progress progress;
-    foundation::Completer<> done;
-  };
-  QCoro::Task<> uploadFile(QUrl, QString, qint64, QString, Progress, foundation::CancelToken) override {
-    co_return;
-  }
-  QCoro::Task<> uploadBytes(QUrl, QByteArray bytes, QString contentType, Progress progress,
-                            foundation::CancelToken) override {
-    auto held =
-        std::make_shared<Held>(Held{std::move(bytes), std::move(contentType), std::move(progress), {}});
-    transfers.append(held);
-    auto ended = held->done.future();
-    co_await ended;
-  }
-  void cancelAll() override {}
-  QList<std::shared_ptr<Held>> transfers;
-};
 
 // Counts the thumbnails asked for and keeps each one's answer for the test to give, as the real decoder
 // would: only while the asking widget still exists.
@@ -217,7 +201,7 @@ class SubmitIdeaScreenTest : public ::testing::Test {
   std::shared_ptr<foundation::FakeHttpTransport> transport_ =
       std::make_shared<foundation::FakeHttpTransport>(*clock_);
   std::shared_ptr<testing::FakeUploadRepository> slots_ = closedSlots();
-  std::shared_ptr<HeldTransfer> transfer_ = std::make_shared<HeldTransfer>();
+  std::shared_ptr<testing::FakeS3Uploader> transfer_ = heldStorage();
   CountingDecoder decoder_;
   RecordingCompressor compressor_;
   Json similar_ = Json::array({card(5, "open", 7, false)});

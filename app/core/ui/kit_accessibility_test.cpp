@@ -7,6 +7,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/banners/realtime_health_banner.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/accessible_dialog.h"
@@ -18,6 +19,7 @@
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/feedback/toast_entry.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/country.h"
@@ -685,6 +687,50 @@ TEST_F(KitAccessibilityTest, BannersAndErrorsAreSpokenOnceAsTheyShow) {
     foundation::testing::settleUi(clock_);
     EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "a repaint says nothing again";
     delete shown;
+  }
+}
+
+// The banner of a message in another chat is a notification said in one line as it shows, wherever the
+// keyboard is; each further message of its chat, taken in place, is said once; a new chat's banner is said as
+// it replaces the last.
+TEST_F(KitAccessibilityTest, AnIncomingMessageBannerIsSpokenOncePerMessage) {
+  QWidget* focused = QApplication::focusWidget();
+  struct Arrival {
+    const char* what;
+    IncomingMessage message;
+    QString said;
+  };
+  const QList<Arrival> arrivals{
+      {"a personal chat: its body already names the sender",
+       {.title = u"Maria"_s, .body = u"Maria: See you at six"_s, .chatId = 1},
+       u"Maria: See you at six"_s},
+      {"the next message of that chat, taken in place",
+       {.title = u"Maria"_s, .body = u"Maria: Bring the chairs"_s, .chatId = 1},
+       u"Maria: Bring the chairs"_s},
+      {"a group chat: its title, then the sender and text",
+       {.title = u"Youth group"_s, .body = u"Anna: Amen"_s, .chatId = 2},
+       u"Youth group, Anna: Amen"_s},
+      {"a picture without text", {.title = u"Ushers"_s, .body = u"Mark"_s, .chatId = 3}, u"Ushers, Mark"_s},
+  };
+  for (const Arrival& a : arrivals) {
+    SCOPED_TRACE(a.what);
+    AccessibleEventRecorder heard;
+    showIncomingMessageBannerVia(AppOverlay::of(&window_), a.message, [] {});
+    foundation::testing::settleUi(clock_);
+    EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{a.said}) << "said once as it comes";
+    for (const auto& e : heard.events()) {
+      if (e.type == QAccessible::Alert) {
+        EXPECT_EQ(e.role, QAccessible::Notification);
+      }
+    }
+    EXPECT_EQ(heard.names(QAccessible::Focus), QStringList()) << "the keyboard stays where it was";
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    auto* entry = ToastEntry::current(&window_);
+    ASSERT_NE(entry, nullptr);
+    QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(entry->content());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->role(), QAccessible::Notification);
+    EXPECT_EQ(banner->text(QAccessible::Name), a.said) << "read as it was said, on a second visit";
   }
 }
 

@@ -327,7 +327,7 @@ TEST_F(HalvorAppTest, TheBannerReadsTheSenderAndWhatTheyWrote) {
     const auto* banner = qobject_cast<IncomingMessageBanner*>(entry->content());
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->message().body, c.body);
-    EXPECT_EQ(banner->accessibleDescription(), c.body) << "a reader hears it too";
+    EXPECT_EQ(banner->accessibleName(), u"Choir, "_s + c.body) << "a reader hears it too, after the chat";
   }
 }
 

@@ -130,7 +130,7 @@ TEST_F(BannerBurstTest, ARunFromOneChatUpdatesTheBannerOnScreenAndRestartsItsTim
   EXPECT_EQ(window_.findChildren<ToastEntry*>().size(), 1);
   ASSERT_NE(banner(), nullptr);
   EXPECT_EQ(banner()->message().body, QStringLiteral("Message 29"));
-  EXPECT_EQ(banner()->accessibleDescription(), QStringLiteral("Message 29"));
+  EXPECT_EQ(banner()->accessibleName(), QStringLiteral("Chat 5, Message 29")) << "read as it shows now";
 
   // Four seconds from the last message, not from the first.
   clock_.advance(3900ms);

@@ -1,6 +1,7 @@
 #include "app/core/ui/banners/incoming_message_banner.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/feedback/toast_entry.h"
@@ -24,9 +25,17 @@ constexpr double kLineGap = 2;
 IncomingMessageBanner::IncomingMessageBanner(IncomingMessage message, QWidget* parent)
     : TapTarget(parent), message_(std::move(message)) {
   setObjectName(QStringLiteral("incoming-message-banner"));
-  setAccessibleName(message_.title);
-  setAccessibleDescription(message_.body);
+  setAccessibleName(spokenText(message_));
   buildAvatar();
+}
+
+QString IncomingMessageBanner::spokenText(const IncomingMessage& message) {
+  const QString title = message.title.trimmed();
+  const QString body = message.body.trimmed();
+  if (title.isEmpty()) return body;
+  // A personal chat's banner is titled by the member who writes, and its body begins with their name.
+  if (body.isEmpty() || body.startsWith(title + QLatin1Char(':'))) return body.isEmpty() ? title : body;
+  return title + QStringLiteral(", ") + body;
 }
 
 void IncomingMessageBanner::buildAvatar() {
@@ -44,8 +53,11 @@ void IncomingMessageBanner::setMessage(IncomingMessage message) {
   const bool sameAvatar = message.title == message_.title && message.avatarSeed == message_.avatarSeed &&
                           message.avatarUrl == message_.avatarUrl;
   message_ = std::move(message);
-  setAccessibleName(message_.title);
-  setAccessibleDescription(message_.body);
+  // The banner stays on screen for the next message of its chat, so it is not shown anew: the message is said
+  // on its own, once (the banner's own name changing away from the keyboard is not spoken).
+  const QString spoken = spokenText(message_);
+  setAccessibleName(spoken);
+  if (isVisible()) announceAccessibly(this, spoken);
   if (!sameAvatar || !avatar_) buildAvatar();
   updateGeometry();
   update();

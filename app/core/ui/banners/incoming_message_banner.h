@@ -9,6 +9,10 @@
 // The avatar area (kIncomingMessageAvatarSize) shows the widget that `avatar` builds (the kit's avatar control); without one it
 // shows a circle in the seeded accent colour with the title's first letter.
 //
+// A screen reader hears the banner as a notification, in one line of what it shows ("Youth group, Anna: See
+// you at six"; the body alone when it begins with the title, as a personal chat's does), as it shows and
+// again for each message it takes in place; Return or the reader's press opens the chat.
+//
 // UI thread only.
 #pragma once
 
@@ -46,6 +50,11 @@ class IncomingMessageBanner : public TapTarget {
   const IncomingMessage& message() const { return message_; }
   // Shows `message` in place (title, body, avatar), laid out again for its height.
   void setMessage(IncomingMessage message);
+
+  // The line a screen reader says for `message`.
+  static QString spokenText(const IncomingMessage& message);
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

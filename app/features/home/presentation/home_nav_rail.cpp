@@ -539,6 +539,18 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
   HomeNavRailDestination* target = newSelection ? selected : badged;
   selectedKey_ = selectedKey;
   counts_ = std::move(counts);
+  if (!toldCounts_) {
+    toldCounts_ = counts_;
+  } else if (!tellQueued_) {
+    tellQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          tellQueued_ = false;
+          tellRisenCounts();
+        },
+        Qt::QueuedConnection);
+  }
   if (target && !(pendingScroll_ && pendingScroll_->selection && !newSelection))
     pendingScroll_ = PendingScroll{.key = target->item().key, .selection = newSelection};
   if (!pendingScroll_) return;
@@ -558,6 +570,19 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
         bringIntoView(item);
       },
       Qt::QueuedConnection);
+}
+
+void HomeNavRail::tellRisenCounts() {
+  QStringList said;
+  for (HomeNavRailDestination* destination : std::as_const(items_)) {
+    const HomeNavRailItem& shown = destination->item();
+    // An item new to the rail (a module that came in) did not rise; the focused one is heard by its name.
+    if (!toldCounts_->contains(shown.key) || shown.count <= toldCounts_->value(shown.key)) continue;
+    if (destination->hasFocus() || !destination->isVisible()) continue;
+    said << destination->accessibleText();
+  }
+  toldCounts_ = counts_;
+  if (!said.isEmpty()) announceAccessibly(this, said.join(QStringLiteral(". ")));
 }
 
 void HomeNavRail::keepOneTabStop(HomeNavRailDestination* selected) {

@@ -11,6 +11,10 @@
 //   rail->setSections({HomeNavRailSection{{chats}}});
 //   rail->setOnSearch([this] { openSearch(); }, u"Search"_s);
 //
+// A count that rises is said once, politely, as the item reads ("Chats, 3 unread"), without moving the
+// keyboard: a reader speaks a name changed away from the focus not at all, and the focused item's own new
+// name is spoken already. A burst of counts in one turn is said once, with its last counts.
+//
 // The list scrolls by the wheel, by dragging it or its bar, and by itself to bring a newly selected item, or
 // else an item that has just got a count, into view. A soft fade marks an edge where items are cut off; the
 // thin bar shows while the pointer is over the rail.
@@ -140,6 +144,8 @@ class HomeNavRail : public QWidget {
   void keepOneTabStop(HomeNavRailDestination* selected);
   // Replaces the column's widgets with those of `sections`.
   void rebuildColumn(QList<HomeNavRailSection>& sections);
+  // Says the items whose count rose since the counts last told.
+  void tellRisenCounts();
 
   QScrollArea* scroll_;
   QWidget* viewport_;
@@ -153,6 +159,10 @@ class HomeNavRail : public QWidget {
   // What the last sections showed: the selected item's key and each item's count.
   std::optional<QString> selectedKey_;
   QHash<QString, int> counts_;
+  // The counts as last told to screen readers (none before the first sections: the rail as it opens), and
+  // whether a telling waits for the current burst to end.
+  std::optional<QHash<QString, int>> toldCounts_;
+  bool tellQueued_ = false;
   // A press on the list that may become a drag.
   struct Drag {
     QPointF origin;  // on the screen

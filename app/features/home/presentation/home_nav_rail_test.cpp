@@ -358,6 +358,51 @@ TEST_F(HomeNavRailTest, AnItemIsReadWithItsCountAndWhetherItIsSelected) {
       << "a new count is read at once";
 }
 
+// A count that rises is said once as its item reads, wherever the keyboard is; a burst of counts is said once
+// with its last; a count that falls or stays, the rail as it opens, and the item the keyboard is on (heard by
+// its own new name) say nothing.
+TEST_F(HomeNavRailTest, ARisingCountIsSaidOnceWithoutMovingTheKeyboard) {
+  render({u"church"_s, {{u"chats"_s, 2}}});
+  show(720);
+  struct Step {
+    const char* what;
+    QList<QHash<QString, int>> burst;  // the counts set in one turn, in order
+    bool onChats = false;              // the keyboard on the chats item
+    QStringList said;
+  };
+  const QList<Step> steps{
+      {"one more unread", {{{u"chats"_s, 3}}}, false, {u"chats, 3 unread"_s}},
+      {"the same count set again", {{{u"chats"_s, 3}}}, false, {}},
+      {"a burst, said with its last count",
+       {{{u"chats"_s, 4}}, {{u"chats"_s, 5}}, {{u"chats"_s, 6}}},
+       false,
+       {u"chats, 6 unread"_s}},
+      {"a count that falls", {{{u"chats"_s, 1}}}, false, {}},
+      {"two items rising together",
+       {{{u"chats"_s, 2}, {u"tasks"_s, 1}}},
+       false,
+       {u"chats, 2 unread. tasks, 1 unread"_s}},
+      {"the item the keyboard is on", {{{u"chats"_s, 3}, {u"tasks"_s, 1}}}, true, {}},
+  };
+  QWidget* chats = rail_->destination(u"home-rail-chats"_s);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.onChats) {
+      QApplication::setActiveWindow(rail_.get());
+      chats->setFocus();
+      foundation::testing::settleUi();
+    }
+    testing::AccessibleEventRecorder heard;
+    for (const QHash<QString, int>& counts : step.burst) render({u"church"_s, counts}, false);
+    foundation::testing::settleUi();
+    EXPECT_EQ(heard.names(QAccessible::Alert), step.said);
+    EXPECT_EQ(heard.names(QAccessible::Focus), QStringList()) << "the keyboard stays where it was";
+    if (step.onChats) {
+      EXPECT_EQ(heard.count(QAccessible::NameChanged, chats), 1) << "the focused item is renamed once";
+    }
+  }
+}
+
 // Counts the paint events of the rail's items by name.
 class ItemPaints : public QObject {
  public:

@@ -153,6 +153,8 @@ class ChatScreen : public QWidget {
   foundation::Timer subtitleTick_;
   std::optional<foundation::DateTime> subtitleTickAt_;
   std::optional<ChatHeaderTapTarget> shownTapTarget_;
+  // Whether the header's "Connecting…" of the connection lost now was said to screen readers.
+  bool connectingSaid_ = false;
   std::optional<ChatHeaderAvatar> shownAvatar_;
   std::optional<std::pair<bool, bool>> shownActions_;
   std::optional<double> bottomBarHeight_;

@@ -10,6 +10,7 @@
 #include "app/core/notifications/notification_sources.h"
 #include "app/core/offline/offline_subtitle.h"
 #include "app/core/theme/icons.h"
+#include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/features/chat/presentation/composer/chat_app_bar.h"
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
@@ -107,6 +108,14 @@ void ChatScreen::refreshHeader() {
           .value_or(QString());
   appBar_->setTitle(header_.title);
   appBar_->setSubtitle(subtitle);
+  // The line under the title is read with it only when the member goes to the header: a lost connection is
+  // said as it is lost, once until it comes back (a syncing chat's "Updating…" is no news).
+  if (sync.phase != SyncPhase::offline) {
+    connectingSaid_ = false;
+  } else if (!connectingSaid_ && isVisible() && !subtitle.isEmpty()) {
+    connectingSaid_ = true;
+    announceAccessibly(this, subtitle);
+  }
   const bool typing = !state_.typingUsers.isEmpty() && sync.phase == SyncPhase::idle && !kind.thread;
   appBar_->setTyping(typing, typing
                                  ? chatTypingText(kind.group, state_.typingUsers, ChatScreenStrings::of(this))

@@ -3,6 +3,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/chat/presentation/screen/chat_screen_test_support.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,63 @@ TEST_F(ChatScreenPresenceTest, WithoutTheServerTheHeaderSaysConnectingInsteadOfO
     c.regain();
     EXPECT_EQ(screen->shownSubtitle(), u"online"_s);
     EXPECT_TRUE(paintsOnlineDot(screen));
+  }
+}
+
+// A screen reader is told the connection went as the header says so, once however long it stays away (the
+// presence asked again, the socket trying again), and again at the next loss; its return and the first
+// look at the chat say nothing. In the chat's language.
+TEST_F(ChatScreenPresenceTest, TheHeadersConnectingIsSaidOnceAsTheConnectionGoes) {
+  struct Case {
+    const char* what;
+    QLocale::Language language;
+    std::function<void()> lose;
+    std::function<void()> regain;
+    QString said;
+  };
+  const auto dropSocket = [this] {
+    socket.add(CentrifugoConnectionState::connecting);
+    settle();
+    socket.add(CentrifugoConnectionState::disconnected);
+    settle();
+    socket.add(CentrifugoConnectionState::connecting);
+    settle();
+  };
+  const auto reconnect = [this] {
+    socket.add(CentrifugoConnectionState::connected);
+    settle();
+  };
+  const std::vector<Case> cases = {
+      {"the presence request fails", QLocale::English,
+       [this] {
+         presenceDown = true;
+         advance(45s);
+         advance(45s);  // and again at the next poll
+       },
+       [this] {
+         presenceDown = false;
+         advance(45s);
+       },
+       u"Connecting…"_s},
+      {"the realtime connection drops", QLocale::English, dropSocket, reconnect, u"Connecting…"_s},
+      {"the realtime connection drops, in Russian", QLocale::Russian, dropSocket, reconnect,
+       u"Соединение…"_s},
+  };
+  AccessibleEventRecorder heard;
+  ChatScreen* screen = openChat();
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "the chat as it opens";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen->window()->setLocale(QLocale(c.language));
+    settle();
+    heard.clear();
+    c.lose();
+    EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{c.said});
+    EXPECT_EQ(heard.names(QAccessible::Focus), QStringList()) << "the keyboard stays where it was";
+    heard.clear();
+    c.regain();
+    ASSERT_NE(screen->shownSubtitle(), c.said);
+    EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "the return says nothing";
   }
 }
 

@@ -16,8 +16,12 @@ FullWidthButton::FullWidthButton(QWidget* parent, double spinnerSize)
 }
 
 void FullWidthButton::setLabel(const QString& label) {
+  // Screens set their button's label again on every change of what they show (a task's card at each reply of
+  // its sync), and a screen reader says the new name of the button that has the keyboard at each rename: only
+  // a label that changed renames it, once.
+  if (label == label_) return;
   label_ = label;
-  setAccessibleName(label);
+  notifyAccessibleName(this);
   update();
 }
 

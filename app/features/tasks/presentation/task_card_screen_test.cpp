@@ -488,6 +488,37 @@ TEST_F(TaskCardScreenTest, DiscussionOpensOnceWhenTheSyncBringsTheChat) {
   EXPECT_TRUE(toasts().isEmpty());
 }
 
+// The status button that has the keyboard is renamed by its own press once, however often the sync hands the
+// card the task again: a screen reader says the button's new name at every rename.
+TEST_F(TaskCardScreenTest, TheStatusButtonIsRenamedOnceByItsOwnPress) {
+  data_.detail->status = u"NEW"_s;
+  auto detail = foundation::StreamController<std::optional<TaskDetail>>::single();
+  data_.detailStream = detail.stream();
+  open(data_);
+  detail.add(data_.detail);
+  foundation::testing::settleUi();
+  QApplication::setActiveWindow(window_.get());
+  PrimaryButton* button = card_->primaryAction()->primaryButton();
+  ASSERT_EQ(button->label(), u"Start"_s);
+  button->setFocus(Qt::TabFocusReason);
+  foundation::testing::settleUi();
+
+  testing::AccessibleEventRecorder heard;
+  QTest::keyClick(button, Qt::Key_Return);
+  foundation::testing::settleUi();
+  ASSERT_EQ(writes_->calls.size(), 1) << writes_->calls.join(u", "_s).toStdString();
+  // The write, the server's answer, the task's history and the sync's pass each give the task again.
+  TaskDetail started = *data_.detail;
+  started.status = u"IN_PROGRESS"_s;
+  for (int i = 0; i < 4; ++i) {
+    detail.add(started);
+    foundation::testing::settleUi();
+  }
+  EXPECT_EQ(button->label(), u"Done"_s);
+  EXPECT_EQ(heard.names(QAccessible::NameChanged), QStringList{u"Done"_s}) << "one rename, said once";
+  EXPECT_EQ(QApplication::focusWidget(), button) << "the keyboard stays on the button";
+}
+
 TEST_F(TaskCardScreenTest, DiscussionGivesUpWhenNoChatComes) {
   data_.detail->chatId.reset();
   open(data_);

@@ -327,7 +327,11 @@ void ChatsScreen::updateChrome() {
   const bool filterOn = available && scope_.read(chatsScopeProvider) == ListScope::activeWorkspace;
   scopeButton_->setVisible(available);
   scopeButton_->setDot(filterOn);
-  scopeButton_->setToolTip(filterOn ? s.chatTabScopeOn() : s.chatTabScopeOff());
+  // Named by what it filters now, so that its press is heard as the filter chosen on the button that has the
+  // keyboard; renamed only on a change, as the chrome is set again at every rebuild of the list.
+  const QString said = filterOn ? s.chatTabScopeOn() : s.chatTabScopeOff();
+  if (scopeButton_->accessibleName() != said) scopeButton_->setAccessibleName(said);
+  scopeButton_->setToolTip(said);
   newChat_->setVisible(canCompose_);
 }
 

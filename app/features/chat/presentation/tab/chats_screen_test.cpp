@@ -27,6 +27,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
@@ -239,6 +241,41 @@ TEST_F(ChatsScreenTest, TheArchiveEntryOpensTheArchiveBesideTheList) {
   pane->select(ChatArgs{.chatId = 8});
   settle();
   EXPECT_EQ(pane->detailHost()->pageCount(), 1);
+}
+
+// The scope filter is named by what it shows: its press, once the list follows it, renames the button the
+// keyboard is on (which a reader says), and the list rebuilt after leaves the name; pressed back, it is
+// renamed back.
+TEST_F(ChatsScreenTest, TheScopeFilterIsRenamedOnceByTheChoiceItsPressMakes) {
+  scopeFilterAvailable = true;
+  setRows({chatsTabRow(1), chatsTabRow(2)});
+  auto* screen = new ChatsScreen(c(), &window);
+  screen->resize(window.size());
+  window.show();
+  QApplication::setActiveWindow(&window);
+  auto* filter = find<TapTarget>(u"chats-scope-filter"_s);
+  ASSERT_NE(filter, nullptr);
+  filter->setFocus(Qt::TabFocusReason);
+  settle();
+  const QString all = u"Filter: chats from all spaces are shown"_s;
+  const QString mine = u"Filter: only this space's chats are shown"_s;
+  ASSERT_EQ(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Name), all);
+  const struct {
+    ListScope next;
+    QString name;
+  } presses[] = {{ListScope::activeWorkspace, mine}, {ListScope::all, all}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.name.toStdString());
+    QTest::keyClick(filter, Qt::Key_Space);
+    settle();
+    ASSERT_EQ(chosenScopes.value(chosenScopes.size() - 1), press.next);
+    scope = press.next;
+    c().invalidate(chatsScopeProvider);
+    settle();
+    for (int i = 3; i < 6; ++i) setRows({chatsTabRow(1), chatsTabRow(2), chatsTabRow(i)});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Name), press.name);
+    EXPECT_EQ(QApplication::focusWidget(), filter) << "the keyboard stays on the filter";
+  }
 }
 
 // Typing a name offers the people without a chat yet, under the chats; a tap starts the chat with them.

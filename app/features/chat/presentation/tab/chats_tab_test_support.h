@@ -132,7 +132,7 @@ class ChatsTabTestBase : public ::testing::Test {
           return stream.stream();
         }),
         chatsTabArchivedCountProvider.overrideWith([this](foundation::Ref&) { return archivedCount; }),
-        chatsScopeProvider.overrideWith([](foundation::Ref&) { return ListScope::all; }),
+        chatsScopeProvider.overrideWith([this](foundation::Ref&) { return scope; }),
         chatsScopeChoiceProvider.overrideWith([this](foundation::Ref&) {
           return ChatsScopeChoice([this](ListScope scope) {
             chosenScopes.append(scope);
@@ -210,6 +210,8 @@ class ChatsTabTestBase : public ::testing::Test {
   bool guest = false;
   std::optional<qint64> activeWorkspaceId;
   bool scopeFilterAvailable = false;
+  // The scope the list shows; invalidate chatsScopeProvider after a change.
+  ListScope scope = ListScope::all;
   int archivedCount = 0;
   int refreshes = 0;
   QList<ListScope> chosenScopes;

@@ -5,10 +5,35 @@
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/ui/common/accessible_announcer.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
+
+namespace {
+
+// A detail opened beside its list leaves the keyboard in the list, where the member goes on walking it; a
+// screen reader says which screen opened beside it (its title, as the screen is read as a pane). A detail
+// that takes the keyboard itself is heard by its focus instead. Asked once the events queued by the opening
+// have run: the screen's bar and the focus settle in them.
+void sayDetailOpened(PaneNavigatorHost* host) {
+  QMetaObject::invokeMethod(
+      host,
+      [host = QPointer<PaneNavigatorHost>(host)] {
+        if (!host || !host->isVisible() || !host->root()) return;
+        if (QWidget* focus = QApplication::focusWidget(); focus && host->isAncestorOf(focus)) return;
+        QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(host->root());
+        if (!screen || screen->role() != QAccessible::Pane) return;  // no title to say
+        announceAccessibly(host, screen->text(QAccessible::Name));
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace
 
 MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterDetailFrameOptions options) {
   MasterDetailFrame frame;
@@ -36,6 +61,8 @@ PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout*
                                      detailLayout->parentWidget());
   host->setObjectName(options.name);
   detailLayout->addWidget(host);
+  // The same item shown again (a newer copy from the list's sync) is no news.
+  const bool sameItem = old && !options.name.isEmpty() && old->objectName() == options.name;
   if (old) {
     old->hide();
     old->setObjectName(QString());
@@ -43,6 +70,7 @@ PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout*
     old->deleteLater();
   }
   host->show();
+  if (!sameItem) sayDetailOpened(host);
   return host;
 }
 

@@ -1,6 +1,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_item_drafts.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
@@ -13,6 +14,9 @@
 #include "app/core/responsive/elevated_pane_surface.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "foundation/async/error.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
@@ -22,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -426,6 +432,62 @@ TEST(PaneItemDraftsTest, TheNewestOtherScreenOrTheLastOneThatWentGivesTheDraft) 
   EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s)), u"<none>"_s) << "sent: the live screen gives nothing more";
   drafts.detach(sending, true);
   EXPECT_EQ(textOf(drafts.draftOf(u"form:3"_s)), u"<none>"_s) << "nor when it goes";
+}
+
+// A screen with the kit's top bar, read as a pane named by its title; `takesKeyboard` gives its field the
+// keyboard as it shows, as a chat's composer does.
+class TitledScreen : public QWidget {
+ public:
+  TitledScreen(const QString& title, bool takesKeyboard) {
+    auto* bar = new HalvorenAppBar(this);
+    bar->topBar()->setTitle(title);
+    auto* field = new QLineEdit(this);
+    field->setObjectName(u"detail-field"_s);
+    if (takesKeyboard)
+      QMetaObject::invokeMethod(
+          field, [field] { field->setFocus(); }, Qt::QueuedConnection);
+  }
+};
+
+// A detail opened beside the list, while the keyboard stays in the list, is said by its title once; the same
+// item shown anew says nothing, nor a detail that takes the keyboard (its focus is heard).
+TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget window;
+  window.resize(1000, 700);
+  auto* list = new QLineEdit;
+  list->setObjectName(u"the-list"_s);
+  OwnedMasterDetailFrame frame;
+  frame.build(&window, list, {.keyPrefix = u"people-pane"_s});
+  window.show();
+  QApplication::setActiveWindow(&window);
+  list->setFocus();
+  struct Step {
+    const char* what;
+    QString item;
+    QString title;
+    bool takesKeyboard;
+    QStringList said;
+  };
+  const QList<Step> steps{
+      {"a person opened", u"person-1"_s, u"Anna Petrova"_s, false, {u"Anna Petrova"_s}},
+      {"the same person again, from a newer copy", u"person-1"_s, u"Anna Petrova"_s, false, {}},
+      {"another person", u"person-2"_s, u"Mark Ivanov"_s, false, {u"Mark Ivanov"_s}},
+      {"a detail that takes the keyboard", u"person-3"_s, u"Olga Smirnova"_s, true, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    testing::AccessibleEventRecorder heard;
+    frame.showDetail({.root = new TitledScreen(step.title, step.takesKeyboard), .name = step.item}, true);
+    foundation::testing::settleUi();
+    EXPECT_EQ(heard.names(QAccessible::Alert), step.said);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus ? focus->objectName() : QString(),
+              step.takesKeyboard ? u"detail-field"_s : u"the-list"_s);
+    if (!step.takesKeyboard) list->setFocus();
+  }
+  list->setFocus();
+  clearApplicationTheme();
 }
 
 }  // namespace

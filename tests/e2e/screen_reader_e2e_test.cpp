@@ -8,7 +8,8 @@
 // screen's button). In the whole walk no focus is heard on something without a name, and no description only
 // repeats its name. A start signed in: the window's first Tab is heard on the rail's section shown; a message
 // another member sends into the open chat is said by its sender and text, and the church page's connection
-// banner is heard as an alert when the server goes. The keyboard stays where the member acted: on a form's
+// banner is heard as an alert when the server goes; a message into a chat not open is heard by its banner and
+// by the rail's Chats count, in English and in Russian. The keyboard stays where the member acted: on a form's
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
 // after each switch, and Ctrl+K's person and song hits open what they name. What the reader heard is kept as
 // e2e-screen-reader-heard.txt in the build folder (of the case run last).
@@ -165,6 +166,7 @@ class ScreenReaderSignedInStartE2ETest : public ScreenReaderE2ETest {
     }
     client_.emplace(home_.path(), QStringLiteral("again"), backend_, display_, ClientRun::Keyring::unlocked);
     client_->setScreenReader(true);
+    for (const auto& [name, value] : std::as_const(readerEnvironment_)) client_->setEnvironment(name, value);
     if (!client_->start()) return ::testing::AssertionFailure() << "the client did not start again";
     if (!client_->waitForScreen(QStringLiteral("/home")) ||
         !client_->waitForWidget(QStringLiteral("home-rail")))
@@ -220,6 +222,9 @@ class ScreenReaderSignedInStartE2ETest : public ScreenReaderE2ETest {
     }
     return press(QStringLiteral("Return"));
   }
+
+  // Added to the environment of the client started with the reader (its language).
+  QList<std::pair<QString, QString>> readerEnvironment_;
 };
 
 class ScreenReaderListsE2ETest : public ScreenReaderSignedInStartE2ETest {
@@ -230,6 +235,21 @@ class ScreenReaderListsE2ETest : public ScreenReaderSignedInStartE2ETest {
 class ScreenReaderChangesE2ETest : public ScreenReaderSignedInStartE2ETest {
  protected:
   ScreenReaderChangesE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-changes")) {}
+};
+
+// Run in English ("en") and in Russian ("ru"): a client with no language of its own chosen takes the system's,
+// as a member's desktop in Russian gives it.
+class ScreenReaderOtherChatE2ETest : public ScreenReaderSignedInStartE2ETest,
+                                     public ::testing::WithParamInterface<const char*> {
+ protected:
+  ScreenReaderOtherChatE2ETest()
+      : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-other-chat-") +
+                                         QLatin1String(GetParam())) {
+    if (russian())
+      readerEnvironment_ = {{QStringLiteral("LC_MESSAGES"), QStringLiteral("ru_RU.UTF-8")},
+                            {QStringLiteral("LANGUAGE"), QStringLiteral("ru")}};
+  }
+  static bool russian() { return QLatin1String(GetParam()) == QLatin1String("ru"); }
 };
 
 class ScreenReaderFocusE2ETest : public ScreenReaderSignedInStartE2ETest {
@@ -745,5 +765,51 @@ TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalett
   steps_.keep(client, QStringLiteral("5-song"));
   ASSERT_TRUE(steps_.quit(client));
 }
+
+// A message another member sends into a chat that is not open is heard twice over, each once, while the
+// keyboard stays on the rail: its banner as a notification with the chat's name and the message, and the
+// rail's Chats item with its new count; in the client's language.
+TEST_P(ScreenReaderOtherChatE2ETest, AMessageInAnotherChatIsHeardByItsBannerAndTheChatsCount) {
+  constexpr qint64 kPersonalChatId = 1;
+  constexpr qint64 kMariaId = 102;  // the demo user's partner in the personal chat
+  const QString chats = russian() ? QStringLiteral("Чаты") : QStringLiteral("Chats");
+  const QString unread = russian() ? QStringLiteral("непрочитан") : QStringLiteral("unread");
+  const QString text = russian() ? QStringLiteral("Увидимся в шесть") : QStringLiteral("See you at six");
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-church")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.focused().contains(QStringLiteral("home-rail-church")))
+      << client.focused().toStdString();
+  const QString keyboard = client.focused();
+
+  const qsizetype mark = heardCount();
+  ASSERT_TRUE(backend_.sendChatMessage(kPersonalChatId, kMariaId, text)) << backend_.output().constData();
+  EXPECT_TRUE(hear(QStringLiteral("showing"), mark, QStringLiteral("The banner, by its chat and message"),
+                   [&](const HeardEvent& e) {
+                     return e.role == QLatin1String("notification") &&
+                            e.name.endsWith(QStringLiteral(": ") + text) && e.name.size() > text.size() + 2;
+                   }));
+  EXPECT_TRUE(hear(QStringLiteral("showing"), mark, QStringLiteral("The rail's Chats with its new count"),
+                   [&](const HeardEvent& e) {
+                     return e.role == QLatin1String("notification") &&
+                            e.name.startsWith(chats + QStringLiteral(", ")) && e.name.contains(unread);
+                   }));
+  steps_.keep(client, QStringLiteral("1-banner-and-count-said"));
+  const QList<HeardEvent> heard = readHeard(client.heardFile());
+  int banners = 0;
+  for (qsizetype i = mark; i < heard.size(); ++i)
+    banners += heard[i].event == QLatin1String("showing") && heard[i].name.endsWith(text);
+  EXPECT_EQ(banners, 1) << "one message, one banner heard:\n" << transcript(heard, mark);
+  EXPECT_EQ(client.focused(), keyboard)
+      << "the keyboard went to \"" << client.focused().toStdString() << "\"";
+  EXPECT_TRUE(heardWell(heard));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderOtherChatE2ETest, ::testing::Values("en", "ru"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace

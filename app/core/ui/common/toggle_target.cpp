@@ -42,7 +42,7 @@ QAccessible::Role ToggleTarget::accessibleRole() const {
 }
 
 std::optional<bool> ToggleTarget::accessibleChecked() const {
-  if (kind_ == ToggleKind::tab) return std::nullopt;
+  if (stateless_ || kind_ == ToggleKind::tab) return std::nullopt;
   return checked_;
 }
 

@@ -39,6 +39,9 @@ class ToggleTarget : public TapTarget {
   explicit ToggleTarget(ToggleKind kind, QWidget* parent = nullptr);
 
   ToggleKind toggleKind() const { return kind_; }
+  // A control of a toggle's family that only acts (a suggestion among presets) and says so: a button with
+  // no state, which checks of the kit's rules pass as such.
+  bool tellsNoState() const { return stateless_; }
   bool isChecked() const { return checked_; }
   // Shows `checked`; a change repaints the control and is told to screen readers.
   void setChecked(bool checked);
@@ -52,11 +55,13 @@ class ToggleTarget : public TapTarget {
  protected:
   // For a control that changes what it is (a pill of a group that turns from one choice to several).
   void setToggleKind(ToggleKind kind) { kind_ = kind; }
+  void setTellsNoState(bool stateless) { stateless_ = stateless; }
   // Called after the state changed, before the repaint (a control whose children show the state).
   virtual void checkedChanged() {}
 
  private:
   ToggleKind kind_;
+  bool stateless_ = false;
   bool checked_ = false;
   std::function<void(bool)> onToggled_;
 };

@@ -36,7 +36,10 @@ struct Toggle {
 };
 
 std::optional<Toggle> toggleOf(const AccessibleNode& node) {
-  if (auto* toggle = qobject_cast<ToggleTarget*>(node.widget)) return Toggle{toggle->isChecked()};
+  if (auto* toggle = qobject_cast<ToggleTarget*>(node.widget)) {
+    if (toggle->tellsNoState()) return std::nullopt;  // says outright it only acts: a button
+    return Toggle{toggle->isChecked()};
+  }
   if (auto* button = qobject_cast<QAbstractButton*>(node.widget); button && button->isCheckable())
     return Toggle{button->isChecked()};
   if (node.role == QAccessible::CheckBox || node.role == QAccessible::RadioButton ||

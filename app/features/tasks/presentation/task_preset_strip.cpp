@@ -37,6 +37,7 @@ class TaskStripPill : public ToggleTarget {
         label_(std::move(label)),
         toggles_(selected.has_value()) {
     setAccessibleName(label_);
+    setTellsNoState(!toggles_);
     setChecked(selected.value_or(false));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   }
@@ -44,9 +45,6 @@ class TaskStripPill : public ToggleTarget {
 
   QAccessible::Role accessibleRole() const override {
     return toggles_ ? ToggleTarget::accessibleRole() : QAccessible::Button;
-  }
-  std::optional<bool> accessibleChecked() const override {
-    return toggles_ ? ToggleTarget::accessibleChecked() : std::nullopt;
   }
 
   QSize sizeHint() const override {

@@ -3,11 +3,8 @@
 // keyboard is on.
 #include "app/core/ui/pickers/choice_sheet.h"
 
-#include "app/core/motion/widget_clock.h"
-#include "app/core/theme/halvoren_theme.h"
-#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/sheet_window_testing.h"
 
-#include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/testing/run_async.h"
 
@@ -22,30 +19,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class ChoiceSheetTest : public ::testing::Test {
- protected:
-  ChoiceSheetTest() {
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window_, &clock_);
-    window_.resize(500, 900);
-    window_.show();
-    QApplication::setActiveWindow(&window_);
-  }
-  ~ChoiceSheetTest() override { clearApplicationTheme(); }
-
-  void settle() {
-    foundation::testing::settleUi();
-    clock_.advance(std::chrono::milliseconds(600));
-    foundation::testing::settleUi();
-  }
-  static QString focusedKey() {
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : u"(nothing)"_s;
-  }
-
-  foundation::FakeClock clock_;
-  QWidget window_;
-};
+using ChoiceSheetTest = testing::SheetWindowTest;
 
 TEST_F(ChoiceSheetTest, TheKeyboardWalksTheOptionsFromTheCurrentOneAndReturnPicksOne) {
   foundation::SharedFuture<std::optional<int>> picked(showChoiceSheet(&window_, u"Service"_s,

@@ -3,11 +3,8 @@
 // row the keyboard is on and Escape closes it with nothing.
 #include "app/core/ui/sheets/action_sheet.h"
 
-#include "app/core/motion/widget_clock.h"
-#include "app/core/theme/halvoren_theme.h"
-#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/testing/sheet_window_testing.h"
 
-#include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/testing/run_async.h"
 
@@ -22,26 +19,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class ActionSheetTest : public ::testing::Test {
+class ActionSheetTest : public testing::SheetWindowTest {
  protected:
-  ActionSheetTest() {
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window_, &clock_);
-    window_.resize(500, 900);
-    window_.show();
-    QApplication::setActiveWindow(&window_);
-  }
-  ~ActionSheetTest() override { clearApplicationTheme(); }
-
-  void settle() {
-    foundation::testing::settleUi();
-    clock_.advance(std::chrono::milliseconds(600));
-    foundation::testing::settleUi();
-  }
-  static QString focusedKey() {
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : u"(nothing)"_s;
-  }
   ActionSheet sheet() const {
     return ActionSheet{.title = u"Photo"_s,
                        .message = u"Shown to everyone in the chat"_s,
@@ -51,9 +30,6 @@ class ActionSheetTest : public ::testing::Test {
                        .cancelKey = u"photo-cancel"_s,
                        .sheetKey = u"photo-sheet"_s};
   }
-
-  foundation::FakeClock clock_;
-  QWidget window_;
 };
 
 TEST_F(ActionSheetTest, ItsRowsAreAMenuThatTheKeyboardWalksAndChoosesFrom) {

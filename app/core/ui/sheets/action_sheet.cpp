@@ -87,12 +87,7 @@ ModalRoute* openActionSheet(QWidget* context, const ActionSheet& sheet) {
 }
 
 QCoro::Task<std::optional<int>> showActionSheet(QWidget* context, ActionSheet sheet) {
-  ModalRoute* route = openActionSheet(context, sheet);
-  if (!route) co_return std::nullopt;
-  auto closed = route->result();
-  std::any value = co_await closed;
-  if (auto* index = std::any_cast<int>(&value)) co_return *index;
-  co_return std::nullopt;
+  return awaitHalvorenSheet<int>(openActionSheet(context, sheet));
 }
 
 }  // namespace halvoren

@@ -43,15 +43,22 @@ void closeHalvorenSheet(QWidget* inside, T value) {
   if (auto* route = ModalRoute::of(inside)) route->close(std::any(std::move(value)));
 }
 
+// What the sheet of `route` closed with, when it is a T; none when it closed with nothing else (or never
+// opened: a null route).
 template <typename T>
-QCoro::Task<std::optional<T>> showHalvorenSheet(QWidget* context, SheetContentBuilder content, QString title,
-                                                std::optional<double> heightFactor = std::nullopt) {
-  ModalRoute* route = openHalvorenSheet(context, std::move(content), std::move(title), heightFactor);
+QCoro::Task<std::optional<T>> awaitHalvorenSheet(ModalRoute* route) {
   if (!route) co_return std::nullopt;
   auto closed = route->result();
   std::any value = co_await closed;
   if (auto* typed = std::any_cast<T>(&value)) co_return *typed;
   co_return std::nullopt;
+}
+
+template <typename T>
+QCoro::Task<std::optional<T>> showHalvorenSheet(QWidget* context, SheetContentBuilder content, QString title,
+                                                std::optional<double> heightFactor = std::nullopt) {
+  return awaitHalvorenSheet<T>(
+      openHalvorenSheet(context, std::move(content), std::move(title), heightFactor));
 }
 
 }  // namespace halvoren

@@ -35,9 +35,11 @@ struct TourStop {
   QStringList allowed = {};
 };
 
-// The conference: its page has a banner, and its programme's session 602 a speaker.
+// The conference: its page has a banner, and each of its programme's first two days a session with a speaker
+// (602 and 612). Its page opens at today's day: the first until midnight, the second once a run passes it.
 constexpr int kTourConference = 6;
-constexpr int kTourSpokenSession = 602;
+const QStringList kTourSpokenSessions = {QStringLiteral("event-session-row-602"),
+                                         QStringLiteral("event-session-row-612")};
 // The conference's registration form, whose seminars show their speakers' faces, and its public poster.
 constexpr int kTourConferenceForm = 24;
 const QString kTourPosterLink = QStringLiteral("https://halvoren.app/grace-church/event/summer-conference");
@@ -303,12 +305,28 @@ class TourE2ETest : public OneClientE2ETest, public ::testing::WithParamInterfac
     ASSERT_TRUE(paintsAnImage(client, QStringLiteral("event-page-banner"), QStringLiteral("the event page")));
     steps_.keep(client, step + QStringLiteral("event-page"));
 
-    // The session with a speaker, opened by its time line (the hall's name below opens the hall's photos).
-    const QString session = QStringLiteral("event-session-row-%1").arg(kTourSpokenSession);
-    ASSERT_TRUE(client.waitForWidget(session)) << E2ESteps::describe(client);
-    ASSERT_TRUE(steps_.scrollIntoView(client, session, QStringLiteral("event-page-body")));
-    const std::optional<QRect> sessionBox = client.waitForSettledWidget(session);
-    ASSERT_TRUE(sessionBox.has_value()) << E2ESteps::describe(client);
+    // The day's session with a speaker, opened by its time line (the hall's name below opens the hall's photos).
+    // Should midnight pass meanwhile, the page turns to the next day, and that day's session is the one to open.
+    QString session;
+    std::optional<QRect> sessionBox;
+    for (int attempt = 0; attempt < 3 && !sessionBox; ++attempt) {
+      session.clear();
+      ASSERT_TRUE(eventually(
+          [&] {
+            client.waitForNextListing(1000);
+            for (const QString& spoken : kTourSpokenSessions) {
+              if (client.widget(spoken)) session = spoken;
+            }
+            return !session.isEmpty();
+          },
+          30000))
+          << "neither session with a speaker shows\n"
+          << E2ESteps::describe(client);
+      if (steps_.scrollIntoView(client, session, QStringLiteral("event-page-body")))
+        sessionBox = client.waitForSettledWidget(session);
+    }
+    ASSERT_TRUE(sessionBox.has_value()) << session.toStdString() << " never settled in view\n"
+                                        << E2ESteps::describe(client);
     const qsizetype before = client.traceLines();
     ASSERT_TRUE(display_.click(QPoint(sessionBox->left() + 40, sessionBox->top() + 24)));
     ASSERT_TRUE(client.waitForListingAfterInput(before)) << E2ESteps::describe(client);

@@ -116,14 +116,15 @@ SettingsScreen::SettingsScreen(foundation::ProviderContainer& container, QWidget
   search_ = new ListSearchController(this);
   QPointer<SettingsScreen> self(this);
 
-  body_ =
-      new RebuiltScrollPage({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 103}, .spacing = 0}, this);
   auto* content = new QWidget;
   contentLayout_ = new QVBoxLayout(content);
   contentLayout_->setContentsMargins(0, 0, 0, 0);
   contentLayout_->setSpacing(0);
-  contentLayout_->addWidget(body_, 1);
+  // The search bar is made before the page, so that Tab goes from its field and Cancel on to the results.
   rebuildTopBar();
+  body_ = new RebuiltScrollPage({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 103}, .spacing = 0},
+                                content);
+  contentLayout_->addWidget(body_, 1);
   auto* back = new ListSearchBackHandler(search_, content);
   binding_ = new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), nullptr, std::nullopt, back);
   auto* outer = new QVBoxLayout(this);

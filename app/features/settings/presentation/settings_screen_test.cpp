@@ -31,11 +31,14 @@
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/settle_ui.h"
 
-#include <gtest/gtest.h>
-
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+
+#include <gtest/gtest.h>
 
 namespace halvoren {
 namespace {
@@ -246,6 +249,55 @@ TEST_F(SettingsScreenTest, SearchingHidesTheHeaderAndFooterAndLeavingTheTabClear
   EXPECT_TRUE(screen->search()->query().isEmpty());
   EXPECT_TRUE(shown(u"settings-profile-header"_s));
   EXPECT_EQ(screen->shownCards().size(), 8);
+}
+
+// The name of the widget with the keyboard, or of its nearest named holder (a row's inner label).
+QString focusedName() {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+  }
+  return u"(nothing)"_s;
+}
+
+TEST_F(SettingsScreenTest, TabGoesFromTheSearchFieldOnToItsResultsAndBackWithShiftTab) {
+  // A control before the screen, as the rail stands before it in the client's window.
+  auto* rail = new QPushButton(u"rail"_s, &window);
+  rail->setObjectName(u"rail"_s);
+  auto* screen = new SettingsScreen(*container, &window);
+  auto* row = new QHBoxLayout(&window);
+  row->addWidget(rail);
+  row->addWidget(screen, 1);
+  window.resize(520, 1400);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  screen->setActive(true);
+  settle();
+  screen->search()->activate();
+  screen->search()->textController().setText(u"privacy"_s);
+  settle();
+  ASSERT_TRUE(shown(u"settings-row-privacy"_s));
+
+  // From the field: the clear button, Cancel, then the results in their order.
+  QWidget* field = find(u"list-search-field"_s);
+  ASSERT_NE(field, nullptr);
+  QWidget* input = field->focusProxy() ? field->focusProxy() : field;
+  for (QWidget* w : field->findChildren<QWidget*>()) {
+    if (w->focusPolicy() & Qt::TabFocus && w->objectName() != u"list-search-clear"_s) input = w;
+  }
+  input->setFocus(Qt::TabFocusReason);
+  QStringList forward;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    forward << focusedName();
+  }
+  EXPECT_EQ(forward, (QStringList{u"list-search-clear"_s, u"list-search-cancel"_s, u"settings-row-privacy"_s,
+                                  u"settings-row-privacy-policy"_s}));
+  QStringList back;
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    back << focusedName();
+  }
+  EXPECT_EQ(back, (QStringList{u"settings-row-privacy"_s, u"list-search-cancel"_s}));
 }
 
 TEST_F(SettingsScreenTest, TheFooterCopiesItsWholeLine) {

@@ -7,7 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
@@ -103,15 +103,13 @@ StorageAutoloadScreen::StorageAutoloadScreen(foundation::ProviderContainer& cont
   bar->topBar()->setOnBack([self, c] {
     if (self) foundation::spawn(BackNavigation::popOrGo(*c, self, u"/settings/storage"_s), kAutoloadArea);
   });
-  const ScrollPage page =
-      makeScrollPage(this, {.maxWidth = kAutoloadColumnWidth, .margins = {16, 24, 16, 24}, .spacing = 0});
-  body_ = page.column;
-  bodyLayout_ = page.layout;
+  body_ = new RebuiltScrollPage({.maxWidth = kAutoloadColumnWidth, .margins = {16, 24, 16, 24}, .spacing = 0},
+                                this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(page.area, 1);
+  layout->addWidget(body_, 1);
   scope_.watch(mediaAutoloadControllerProvider, [self](const MediaAutoloadPolicy& policy) {
     if (!self) return;
     // A tap's handler may be what changed the policy: its widget goes on a later turn.
@@ -185,22 +183,18 @@ QWidget* StorageAutoloadScreen::networkSection(const MediaAutoloadPolicy& policy
 }
 
 void StorageAutoloadScreen::render(const MediaAutoloadPolicy& policy) {
-  while (QLayoutItem* item = bodyLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  const ScrollPage page = body_->begin(false);
+  QWidget* column = page.column;
+  QVBoxLayout* layout = page.layout;
   const StorageStrings s = StorageStrings::of(this);
   foundation::ProviderContainer* c = &scope_.container();
   auto controller = [c] { return c->read(mediaAutoloadControllerProvider.notifier()); };
-  bodyLayout_->addWidget(networkSection(policy, AutoloadNetwork::wifi, body_));
-  bodyLayout_->addSpacing(24);
-  bodyLayout_->addWidget(networkSection(policy, AutoloadNetwork::mobile, body_));
-  bodyLayout_->addSpacing(24);
+  layout->addWidget(networkSection(policy, AutoloadNetwork::wifi, column));
+  layout->addSpacing(24);
+  layout->addWidget(networkSection(policy, AutoloadNetwork::mobile, column));
+  layout->addSpacing(24);
 
-  bodyLayout_->addWidget(autoloadHeader(s.storageAutoloadChats(), body_));
+  layout->addWidget(autoloadHeader(s.storageAutoloadChats(), column));
   auto* chats = new HalvorenFormCard(
       {autoloadSwitchRow(
            u"autoload-chats-personal"_s, s.storageAutoloadPersonal(), policy.personalChats,
@@ -211,18 +205,19 @@ void StorageAutoloadScreen::render(const MediaAutoloadPolicy& policy) {
        autoloadSwitchRow(
            u"autoload-chats-channels"_s, s.storageAutoloadChannels(), policy.channelChats,
            [controller](bool on) { foundation::spawn(controller()->setChannelChats(on), kAutoloadArea); })},
-      body_);
+      column);
   chats->setCornerRadius(26);
-  bodyLayout_->addWidget(chats);
-  bodyLayout_->addSpacing(24);
+  layout->addWidget(chats);
+  layout->addSpacing(24);
 
   auto* reset = new HalvorenFormRow(s.storageAutoloadReset());
   reset->setObjectName(u"autoload-reset"_s);
   reset->setOnTap([controller] { foundation::spawn(controller()->resetToDefaults(), kAutoloadArea); });
-  auto* resetCard = new HalvorenFormCard({reset}, body_);
+  auto* resetCard = new HalvorenFormCard({reset}, column);
   resetCard->setCornerRadius(26);
-  bodyLayout_->addWidget(resetCard);
-  bodyLayout_->addStretch(1);
+  layout->addWidget(resetCard);
+  layout->addStretch(1);
+  body_->end();
 }
 
 }  // namespace halvoren

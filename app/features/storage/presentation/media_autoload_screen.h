@@ -3,8 +3,9 @@
 //
 //   auto* screen = new StorageAutoloadScreen(container);   // "/settings/storage/autoload"
 //
-// Stateless: it shows the autoload controller's policy and rebuilds on each change; every control calls one
-// setter, which stores the change at once. UI thread only; the container outlives the screen.
+// Stateless: it shows the autoload controller's policy and rebuilds its page on each change, the keyboard kept
+// on the control that made it; every control calls one setter, which stores the change at once. UI thread
+// only; the container outlives the screen.
 #pragma once
 
 #include "app/l10n/storage_strings.h"
@@ -14,10 +15,9 @@
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
+class RebuiltScrollPage;
 struct MediaAutoloadPolicy;
 enum class AutoloadNetwork;
 
@@ -38,8 +38,7 @@ class StorageAutoloadScreen : public QWidget {
   QWidget* networkSection(const MediaAutoloadPolicy& policy, AutoloadNetwork network, QWidget* parent);
 
   foundation::ConsumerScope scope_;
-  QWidget* body_ = nullptr;
-  QVBoxLayout* bodyLayout_ = nullptr;
+  RebuiltScrollPage* body_ = nullptr;
 };
 
 }  // namespace halvoren

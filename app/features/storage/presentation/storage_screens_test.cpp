@@ -28,6 +28,9 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +315,38 @@ TEST_F(StorageScreensTest, AutoloadSwitchesAndChipsSetThePolicy) {
   EXPECT_EQ(policy(), MediaAutoloadPolicy{});
   EXPECT_TRUE(find<HalvorenChoicePills>(u"autoload-wifi-video-limit"_s)->isSelected(u"10485760"_s));
   EXPECT_FALSE(shown(u"autoload-mobile-video-limit"_s));
+}
+
+// Each change rebuilds the page; the keyboard stays on the switch the member pressed, as does the place the
+// page was scrolled to, rather than going to the window's first control.
+TEST_F(StorageScreensTest, SpaceOnAnAutoloadSwitchKeepsTheKeyboardOnItAndThePageWhereItWas) {
+  open();
+  window_->resize(420, 500);
+  place(new StorageAutoloadScreen(*container_, window_.get()));
+  settleAll();
+  QApplication::setActiveWindow(window_.get());
+  for (const QString& key : {u"autoload-wifi-voice-switch"_s, u"autoload-chats-groups-switch"_s}) {
+    SCOPED_TRACE(key.toStdString());
+    auto* toggle = find<QWidget>(key);
+    ASSERT_NE(toggle, nullptr);
+    toggle->setFocus(Qt::TabFocusReason);
+    auto* area = toggle->parentWidget();
+    while (area && !qobject_cast<QScrollArea*>(area)) area = area->parentWidget();
+    ASSERT_NE(area, nullptr);
+    static_cast<QScrollArea*>(area)->ensureWidgetVisible(toggle);
+    const int scrolled = static_cast<QScrollArea*>(area)->verticalScrollBar()->value();
+    const MediaAutoloadPolicy before = container_->read(mediaAutoloadControllerProvider);
+    QTest::keyClick(toggle, Qt::Key_Space);
+    settleAll();
+    EXPECT_FALSE(container_->read(mediaAutoloadControllerProvider) == before) << "Space changed nothing";
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
+    EXPECT_EQ(focused->objectName(), key);
+    QScrollArea* now = nullptr;
+    for (QWidget* w = focused; w && !now; w = w->parentWidget()) now = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->verticalScrollBar()->value(), scrolled);
+  }
 }
 
 TEST(StorageTextsTest, LabelsAndWordsFollowTheLanguage) {

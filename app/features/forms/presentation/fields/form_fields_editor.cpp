@@ -272,6 +272,8 @@ void FormFieldsEditor::refreshSlot(int index) {
     // the view it opened from), rather than falling to the next field.
     QWidget* focused = QApplication::focusWidget();
     const bool hadFocus = focused && slot.view && (focused == slot.view || slot.view->isAncestorOf(focused));
+    // Let go first: hiding the old view while it holds the keyboard hands it to the next field on the way.
+    if (hadFocus) focused->clearFocus();
     editorRetire(slot.view);
     slot.view = buildView(field);
     slot.layout->addWidget(slot.view);

@@ -570,9 +570,24 @@ TEST_F(FormFieldsEditorTest, TabAfterAPickersDoneGoesOnToTheNextRow) {
     row->setFocus(Qt::TabFocusReason);
     QTest::keyClick(row, Qt::Key_Return);
     settle();
+    // On its way back the keyboard visits no other row: a reader would say it, and a text field there would
+    // keep its label raised as for typing.
+    QStringList visited;
+    const QMetaObject::Connection changes =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+          if (ModalRoute::of(now)) return;  // the sheet's own controls
+          for (QWidget* w = now; w; w = w->parentWidget()) {
+            if (w->objectName().startsWith(u"form-"_s)) {
+              if (w->objectName() != c.row) visited << w->objectName();
+              break;
+            }
+          }
+        });
     c.done(window_.get());
     settle();
+    QObject::disconnect(changes);
     ASSERT_EQ(focusedKey(), c.row) << "the keyboard is back on the row";
+    EXPECT_EQ(visited, QStringList{}) << "the keyboard passed other rows on its way back";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusedKey(), order[at + 1]) << "Tab goes on to the next row";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

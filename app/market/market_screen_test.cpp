@@ -29,6 +29,8 @@
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 namespace halvoren {
@@ -274,6 +276,36 @@ TEST_F(MarketScreenTest, TheNightLookNeedsTheTabletLayout) {
   const QImage plain = screen_->grab().toImage();
   plain.save(QCoreApplication::applicationDirPath() + u"/market_420x800.png"_s);
   EXPECT_EQ(QColor(plain.pixel(5, 795)), colors(screen_.get()).background);
+}
+
+// The ring the keyboard shows follows the pill: it does not square off the pill's round ends, where the
+// page behind shows through.
+TEST(SecondaryDoorButtonTest, TheKeyboardRingFollowsThePillsRoundEnds) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget window;
+  window.resize(320, 120);
+  auto* before = new KitTextButton(&window);
+  before->setText(u"Sign in"_s);
+  before->setGeometry(0, 0, 120, 44);
+  before->setOnTap([] {});
+  auto* door = new SecondaryDoorButton(U'\u2192', u"Enter a church link"_s, &window);
+  door->setGeometry(0, 56, 280, SecondaryDoorButton::kHeight);
+  door->setOnTap([] {});
+  window.show();
+  QApplication::setActiveWindow(&window);
+  before->setFocus(Qt::TabFocusReason);
+  const QImage plain = door->grab().toImage();
+  QTest::keyClick(before, Qt::Key_Tab);
+  ASSERT_TRUE(door->hasFocus());
+  const QImage ringed = door->grab().toImage();
+  EXPECT_NE(ringed, plain) << "the ring shows";
+  const int right = door->width() - 1 - 3;
+  const int bottom = door->height() - 1 - 4;
+  for (const QPoint corner : {QPoint(3, 3), QPoint(right, 3), QPoint(3, bottom), QPoint(right, bottom)}) {
+    EXPECT_EQ(ringed.pixelColor(corner), plain.pixelColor(corner))
+        << "the ring squares the pill's corner at " << corner.x() << "," << corner.y();
+  }
+  clearApplicationTheme();
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class SecondaryDoorButton : public TapTarget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The ring keeps to the pill's round ends.
+  double focusRingRadius() const override { return height() / 2.0; }
 
  private:
   char32_t icon_;

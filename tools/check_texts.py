@@ -38,9 +38,6 @@ KIT_TEXT_RE = re.compile(r"\bkitText\s*\(")
 MEMBER_RE = re.compile(r"\s*\.\s*([A-Za-z_]\w*)\s*\(")
 OF_ALLOWED = {
     # path: why it still calls AppLocalizations::of; remove a line once its file no longer does.
-    "app/features/chat/presentation/screen/chat_screen.cpp":
-        "the message list's labels (ChatListLabels, cached per catalogue by chatScreenLabelsProvider) keep the "
-        "whole catalogue for the system messages' texts of several topics",
 }
 
 

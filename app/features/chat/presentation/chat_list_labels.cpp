@@ -3,22 +3,26 @@
 #include "app/core/utils/direction_controls.h"
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/domain/system_message_texts.h"
-#include "app/l10n/app_localizations.h"
-#include "app/l10n/chat_message_views_strings.h"
-#include "app/l10n/chat_messages_strings.h"
 
 namespace halvoren {
 
-ChatListLabels::ChatListLabels(const AppLocalizations& strings, const QString& localeName)
+ChatListTexts::ChatListTexts(const AppLocalizations& catalogue)
+    : views(catalogue), notices(catalogue), chat(catalogue) {}
+
+ChatListTexts ChatListTexts::of(const QWidget* widget) {
+  return {ChatMessageViewsStrings::of(widget), ChatMessagesStrings::of(widget), ChatStrings::of(widget)};
+}
+
+ChatListLabels::ChatListLabels(const ChatListTexts& texts, const QString& localeName)
     : localeName(localeName),
-      strings_(&strings),
+      texts_(texts),
       dayFormat_(QStringLiteral("MMMMd"), localeName),
       dayWithYearFormat_(QStringLiteral("yMMMMd"), localeName),
       timeFormat_(QStringLiteral("Hm"), localeName) {}
 
-ChatListLabels ChatListLabels::of(const AppLocalizations& catalogue, const QString& localeName) {
-  const ChatMessageViewsStrings strings(catalogue);
-  ChatListLabels labels(catalogue, localeName);
+ChatListLabels ChatListLabels::of(const ChatListTexts& texts, const QString& localeName) {
+  const ChatMessageViewsStrings& strings = texts.views;
+  ChatListLabels labels(texts, localeName);
   labels.today = strings.messageListToday();
   labels.yesterday = strings.messageListYesterday();
   labels.unreadMessages = strings.messageListUnreadMessages();
@@ -51,32 +55,31 @@ ChatListLabels ChatListLabels::of(const AppLocalizations& catalogue, const QStri
 }
 
 QString ChatListLabels::spokenReactions(const QString& reactions) const {
-  return ChatMessageViewsStrings(*strings_).messageSpokenReactions(reactions);
+  return texts_.views.messageSpokenReactions(reactions);
 }
 
 QString ChatListLabels::forwardedFrom(const QString& name) const {
-  return ChatMessageViewsStrings(*strings_).messageBubbleForwardedFrom(name);
+  return texts_.views.messageBubbleForwardedFrom(name);
 }
 
 QString ChatListLabels::forwardedLine(const ForwardedFromInfo& origin) const {
   const QString name = withDirectionControlsReplaced(origin.senderName.value_or(QString()).trimmed());
   if (!name.isEmpty()) return forwardedFrom(name);
   const QString title = withDirectionControlsReplaced(origin.chatTitle.value_or(QString()).trimmed());
-  if (!title.isEmpty()) return strings_->chatForwardedFromChannelHeader(title);
+  if (!title.isEmpty()) return texts_.chat.chatForwardedFromChannelHeader(title);
   return forwardedFromFormerMember;
 }
 
 QString ChatListLabels::systemLine(const SystemContent& system) const {
   if (!looksLikeSystemMessageKey(system.text)) return system.text;
   const auto meta = system.meta.value_or(SystemMessageMeta{});
-  return localizeSystemMessageKey(ChatMessagesStrings(*strings_), system.text, meta.actorName,
-                                  meta.targetName, meta.title)
+  return localizeSystemMessageKey(texts_.notices, system.text, meta.actorName, meta.targetName, meta.title)
       .value_or(system.text);
 }
 
-QString ChatListLabels::votesCount(qint64 count) const { return strings_->chatPollVotesCount(count); }
+QString ChatListLabels::votesCount(qint64 count) const { return texts_.chat.chatPollVotesCount(count); }
 
-QString ChatListLabels::commentsCount(qint64 count) const { return strings_->chatCommentsCount(count); }
+QString ChatListLabels::commentsCount(qint64 count) const { return texts_.chat.chatCommentsCount(count); }
 
 QString ChatListLabels::dayLabel(const QDate& day, const QDate& today) const {
   if (day == today) return this->today;

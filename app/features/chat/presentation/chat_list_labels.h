@@ -2,7 +2,7 @@
 // the chat screen and passed down unchanged until the language changes (a new record drops every built row).
 //
 //   const auto labels = std::make_shared<const ChatListLabels>(
-//       ChatListLabels::of(catalogue, locale().name()));
+//       ChatListLabels::of(ChatListTexts::of(this), locale().name()));
 //   labels->dayLabel(message.sentAt.toLocal().date(), today);   // "Today", "Yesterday", "5 March", ...
 //
 // Immutable once built; UI thread (its date formats are ICU formatters).
@@ -10,6 +10,9 @@
 
 #include "app/features/chat/domain/message_content.h"
 #include "app/features/chat/presentation/message_media_labels.h"
+#include "app/l10n/chat_message_views_strings.h"
+#include "app/l10n/chat_messages_strings.h"
+#include "app/l10n/chat_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
 #include <QtCore/QDate>
@@ -19,6 +22,20 @@ namespace halvoren {
 
 class AppLocalizations;
 struct ForwardedFromInfo;
+
+// The topics the list's texts come from: the list's and bubbles' own, the system notices', and the chat's
+// counts and forwarded headers.
+struct ChatListTexts {
+  // All from the whole catalogue, where a test picks the language.
+  ChatListTexts(const AppLocalizations& catalogue);  // NOLINT(google-explicit-constructor)
+  ChatListTexts(ChatMessageViewsStrings views, ChatMessagesStrings notices, ChatStrings chat)
+      : views(views), notices(notices), chat(chat) {}
+  static ChatListTexts of(const QWidget* widget);
+
+  ChatMessageViewsStrings views;
+  ChatMessagesStrings notices;
+  ChatStrings chat;
+};
 
 // The texts of a poll body.
 struct PollLabels {
@@ -47,7 +64,7 @@ struct SpokenMessageLabels {
 
 class ChatListLabels {
  public:
-  static ChatListLabels of(const AppLocalizations& strings, const QString& localeName);
+  static ChatListLabels of(const ChatListTexts& texts, const QString& localeName);
 
   QString localeName;
   QString today;
@@ -97,9 +114,9 @@ class ChatListLabels {
   QString timeLabel(const QDateTime& wallClock) const;
 
  private:
-  ChatListLabels(const AppLocalizations& strings, const QString& localeName);
+  ChatListLabels(const ChatListTexts& texts, const QString& localeName);
 
-  const AppLocalizations* strings_;  // the catalogues live for the whole process
+  ChatListTexts texts_;  // the catalogues live for the whole process
 
   SkeletonDateFormat dayFormat_;
   SkeletonDateFormat dayWithYearFormat_;

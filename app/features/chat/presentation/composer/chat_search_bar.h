@@ -3,7 +3,7 @@
 // match buttons. It reports every action and changes nothing itself, except that clearing empties the field
 // and reports the empty query.
 //
-//   auto* bar = new ChatSearchBar(&query_, ChatSearchLabels::of(strings), this);
+//   auto* bar = new ChatSearchBar(&query_, ChatSearchLabels::of(this), this);
 //   bar->setOnChanged([this](const QString& q) { search->setQuery(q); });
 //   bar->setState({.total = 12, .position = 3, .hasMore = true, .queryActionable = true});
 //   bar->setOnOlder(hasOlder ? std::function<void()>(goOlder) : nullptr);

@@ -5,8 +5,7 @@
 
 namespace halvoren {
 
-ChatSearchLabels ChatSearchLabels::of(const AppLocalizations& catalogue) {
-  const ChatComposerStrings s = catalogue;
+ChatSearchLabels ChatSearchLabels::of(const ChatComposerStrings& s, const ChatStrings& chat) {
   ChatSearchLabels labels{s.chatSearchHint(),
                           s.chatSearchClose(),
                           s.chatSearchOlder(),
@@ -17,13 +16,18 @@ ChatSearchLabels ChatSearchLabels::of(const AppLocalizations& catalogue) {
                           {},
                           {}};
   // The counters are the chat search's own texts ("3 of 12", "3 of 20+").
-  const ChatStrings chat = catalogue;
   labels.counter = [chat](int position, int total) { return chat.chatSearchCounter(position, total); };
   labels.counterMore = [chat](int position, int total) {
     return chat.chatSearchCounterMore(position, total);
   };
   return labels;
 }
+
+ChatSearchLabels ChatSearchLabels::of(const QWidget* widget) {
+  return of(ChatComposerStrings::of(widget), ChatStrings::of(widget));
+}
+
+ChatSearchLabels ChatSearchLabels::of(const AppLocalizations& catalogue) { return of(catalogue, catalogue); }
 
 QString chatSearchStatus(const ChatSearchLabels& labels, const ChatSearchStatusInput& in) {
   if (in.failed) return labels.failedText;

@@ -12,9 +12,13 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace halvoren {
 
 class AppLocalizations;
+class ChatComposerStrings;
+class ChatStrings;
 
 struct ChatSearchLabels {
   QString hint;
@@ -27,6 +31,11 @@ struct ChatSearchLabels {
   std::function<QString(int position, int total)> counter;
   std::function<QString(int position, int total)> counterMore;
 
+  // The bar's texts and the search's counters.
+  static ChatSearchLabels of(const ChatComposerStrings& bar, const ChatStrings& counters);
+  // In the widget's language.
+  static ChatSearchLabels of(const QWidget* widget);
+  // In the catalogue's language, where a test picks it.
   static ChatSearchLabels of(const AppLocalizations& catalogue);
 };
 

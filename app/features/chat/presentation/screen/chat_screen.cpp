@@ -34,7 +34,8 @@
 #include "app/features/chat/presentation/screen/chat_screen_labels.h"
 #include "app/features/chat/presentation/screen/chat_wallpaper_top_scrim.h"
 #include "app/features/membership/application/blocked_users.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/chat_composer_strings.h"
+#include "app/l10n/chat_list_rows_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -119,8 +120,7 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   setObjectName(QStringLiteral("chat-screen"));
   setAcceptDrops(true);
   if (args_.threadRootId) args_.unreadCount = 0;
-  const AppLocalizations& strings = AppLocalizations::of(this);
-  labels_ = container.read(chatScreenLabelsProvider)->of(strings, locale().name());
+  labels_ = container.read(chatScreenLabelsProvider)->of(ChatListTexts::of(this), locale().name());
 
   const ChatScreenKind initialKind = chatScreenKind(args_, std::nullopt);
   buildViews(initialKind);
@@ -189,7 +189,6 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
 }
 
 void ChatScreen::buildViews(const ChatScreenKind& kind) {
-  const AppLocalizations& strings = AppLocalizations::of(this);
   background_ = new ChatBackground(container_, kind.surface(), this);
   content_ = new QWidget();
   background_->setContent(content_);
@@ -207,9 +206,9 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   scrim_ = new ChatWallpaperTopScrim(container_, kind.surface(), content_);
   appBar_ = new ChatAppBar(content_);
   appBar_->setObjectName(QStringLiteral("chat-app-bar"));
-  appBar_->setOnBack([this] { this->onBack(); }, strings.chatAppBarBack());
-  appBar_->setUntitledName(strings.chatRowUntitled());
-  searchBar_ = new ChatSearchBar(searchText_.get(), ChatSearchLabels::of(strings), content_);
+  appBar_->setOnBack([this] { this->onBack(); }, ChatComposerStrings::of(this).chatAppBarBack());
+  appBar_->setUntitledName(ChatListRowsStrings::of(this).chatRowUntitled());
+  searchBar_ = new ChatSearchBar(searchText_.get(), ChatSearchLabels::of(this), content_);
   searchBar_->setObjectName(QStringLiteral("chat-search-bar"));
   searchBar_->hide();
   // Ctrl+F: the chat's own search (a thread has none).
@@ -217,7 +216,7 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   banner_ = new ChatPinnedBanner(content_);
   banner_->hide();
   banner_->setOnTap([this] { onPinnedBannerTap(); });
-  banner_->setOnList([this] { openPinnedList(); }, ChatScreenStrings(strings).chatScreenAllPinned());
+  banner_->setOnList([this] { openPinnedList(); }, ChatScreenStrings::of(this).chatScreenAllPinned());
   dropOverlay_ = new ChatDropOverlay(this);
   dropOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
   dropOverlay_->hide();

@@ -2,13 +2,15 @@
 
 namespace halvoren {
 
-std::shared_ptr<const ChatListLabels> ChatScreenLabels::of(const AppLocalizations& catalogue,
+std::shared_ptr<const ChatListLabels> ChatScreenLabels::of(const ChatListTexts& texts,
                                                            const QString& localeName) {
+  // One catalogue per language: its language tells one from another.
+  const QString& textsLanguage = texts.views.localeName();
   for (const Built& b : built_) {
-    if (b.catalogue == &catalogue && b.localeName == localeName) return b.labels;
+    if (b.textsLanguage == textsLanguage && b.localeName == localeName) return b.labels;
   }
-  auto labels = std::make_shared<const ChatListLabels>(ChatListLabels::of(catalogue, localeName));
-  built_.append({&catalogue, localeName, labels});
+  auto labels = std::make_shared<const ChatListLabels>(ChatListLabels::of(texts, localeName));
+  built_.append({textsLanguage, localeName, labels});
   return labels;
 }
 

@@ -1,8 +1,8 @@
 // ChatScreenLabels: the message list's texts (ChatListLabels) of each language a chat screen was opened in,
-// built once per catalogue and locale and shared by every chat screen of the container. Building them makes
+// built once per language of the texts and locale and shared by every chat screen of the container. Building them makes
 // the ICU date formats, which cost more than the rest of a screen's construction.
 //
-//   labels_ = container.read(chatScreenLabelsProvider)->of(catalogue, locale().name());
+//   labels_ = container.read(chatScreenLabelsProvider)->of(ChatListTexts::of(this), locale().name());
 //
 // The labels are immutable, so screens showing the same language hold the same record. UI thread only.
 #pragma once
@@ -18,15 +18,13 @@
 
 namespace halvoren {
 
-class AppLocalizations;
-
 class ChatScreenLabels {
  public:
-  std::shared_ptr<const ChatListLabels> of(const AppLocalizations& catalogue, const QString& localeName);
+  std::shared_ptr<const ChatListLabels> of(const ChatListTexts& texts, const QString& localeName);
 
  private:
   struct Built {
-    const AppLocalizations* catalogue;
+    QString textsLanguage;
     QString localeName;
     std::shared_ptr<const ChatListLabels> labels;
   };

@@ -34,6 +34,10 @@ TEST(ChatScreenLabelsTest, BuildsEachLanguageOnceAndNeverHandsOneLanguagesTextsT
   const auto british = labels.of(english, u"en_GB"_s);
   EXPECT_NE(british, first);
   EXPECT_EQ(british->localeName, u"en_GB"_s);
+  // And the other language's texts under the same locale are a record of their own.
+  const auto russianTexts = labels.of(russian, u"en"_s);
+  EXPECT_NE(russianTexts.get(), first.get());
+  EXPECT_EQ(russianTexts->today, inRussian->today) << "the texts follow the catalogue, not the locale";
 }
 
 }  // namespace

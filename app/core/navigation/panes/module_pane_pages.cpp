@@ -1,6 +1,9 @@
 #include "app/core/navigation/panes/module_pane_pages.h"
 
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedLayout>
@@ -9,7 +12,10 @@
 namespace halvoren {
 
 ModulePanePages::ModulePanePages(QWidget* owner)
-    : pages_(new QStackedLayout(owner)), narrowPage_(new QWidget(owner)), framePage_(new QWidget(owner)) {
+    : owner_(owner),
+      pages_(new QStackedLayout(owner)),
+      narrowPage_(new QWidget(owner)),
+      framePage_(new QWidget(owner)) {
   pages_->setContentsMargins(0, 0, 0, 0);
   pages_->addWidget(narrowPage_);
   pages_->addWidget(framePage_);
@@ -25,6 +31,7 @@ void ModulePanePages::setNarrowScreen(QWidget* screen, int maxWidth) {
 }
 
 void ModulePanePages::setMaster(QWidget* master, MasterDetailFrameOptions options) {
+  keyPrefix_ = options.keyPrefix;
   frame_.build(framePage_, master, std::move(options));
 }
 
@@ -33,7 +40,16 @@ void ModulePanePages::showTwoPane(bool twoPane) {
   if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
 }
 
+bool ModulePanePages::followWidth() {
+  const bool twoPane = isTwoPaneLayout(owner_);
+  const bool changed = twoPane != twoPane_;
+  twoPane_ = twoPane;
+  showTwoPane(twoPane_);
+  return changed;
+}
+
 void ModulePanePages::showDetail(ModulePaneDetail detail) {
+  shownName_ = detail.name;
   frame_.showDetail({.root = detail.root,
                      .onCloseRoot = detail.hasDetail ? std::move(detail.onClose) : std::function<void()>(),
                      .elevateRoot = detail.elevateRoot,
@@ -41,6 +57,31 @@ void ModulePanePages::showDetail(ModulePaneDetail detail) {
                     detail.hasDetail);
   frame_.panes()->setCollapsible(detail.collapsible);
   frame_.panes()->setCollapsed(collapsed_);
+}
+
+QString ModulePanePages::itemKey(std::optional<qint64> id) const {
+  return keyPrefix_ + (id ? u'-' + QString::number(*id) : QStringLiteral("-empty"));
+}
+
+void ModulePanePages::showItem(std::optional<qint64> id, QWidget* root, std::function<void()> onClose) {
+  showDetail({.root = root,
+              .name = itemKey(id),
+              .elevateRoot = true,
+              .hasDetail = id.has_value(),
+              .collapsible = id.has_value(),
+              .onClose = std::move(onClose)});
+}
+
+void ModulePanePages::setActive(bool active) {
+  active_ = active;
+  if (frame_.back()) frame_.back()->setActive(active_);
+  if (handover_) handover_->setActive(active_);
+}
+
+void ModulePanePages::handOverAcrossWidth(foundation::ProviderContainer& container,
+                                          PaneWidthHandoverHooks hooks) {
+  handover_ = new PaneWidthHandover(container, owner_, std::move(hooks));
+  handover_->setActive(active_);
 }
 
 void ModulePanePages::toggleCollapsed() {

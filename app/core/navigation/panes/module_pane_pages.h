@@ -11,6 +11,15 @@
 //   pages_.showDetail({.root = root, .name = key, .elevateRoot = true, .hasDetail = true,
 //                      .collapsible = true, .onClose = [self] { … }});
 //
+// A pane that shows one listed item at a time keys the detail by the item's id ("forms-pane-3", and
+// "forms-pane-empty" for the placeholder), follows the window's width and hands the open item over when the
+// window crosses the two-pane width:
+//
+//   pages_.handOverAcrossWidth(container, paneWidthHandoverHooks(this, &FormsPane::openItemPage, …));
+//   if (!pages_.showsItem(form.id)) pages_.showItem(form.id, buildRoot(), close);
+//   if (pages_.followWidth()) updateLists();     // resizeEvent: the lists of the layout now shown
+//   pages_.setActive(inputs.active);             // only the pane on show takes Back and hands over
+//
 // A member of the owner, declared after what the detail's screens use (its frame is an
 // OwnedMasterDetailFrame). UI thread only.
 #pragma once
@@ -20,10 +29,18 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <optional>
 
 class QStackedLayout;
 
 namespace halvoren {
+
+namespace foundation {
+class ProviderContainer;
+}
+
+class PaneWidthHandover;
+struct PaneWidthHandoverHooks;
 
 struct ModulePaneDetail {
   QWidget* root = nullptr;  // a child of frame().detail()
@@ -50,9 +67,29 @@ class ModulePanePages {
   void setMaster(QWidget* master, MasterDetailFrameOptions options);
   // Shows the two-pane page or the narrow one.
   void showTwoPane(bool twoPane);
+  // Shows the page the owner's window is wide enough for; true when that is the other one now.
+  bool followWidth();
+  bool twoPane() const { return twoPane_; }
   // A new host around `detail.root` (the pages pushed over the old root leave with it), the list folded away
   // beside it as collapsed() says where it may be.
   void showDetail(ModulePaneDetail detail);
+
+  // The detail's key for the item `id` ("<keyPrefix>-<id>", the master's prefix), or for the placeholder
+  // ("<keyPrefix>-empty").
+  QString itemKey(std::optional<qint64> id) const;
+  // Whether the detail shown is the one of `id` (a new copy of the open item keeps it).
+  bool showsItem(std::optional<qint64> id) const { return itemKey(id) == shownName_; }
+  // The detail of the item `id` (or the placeholder) around `root`, raised on the pane's surface: the list
+  // folds away only beside an item, whose back and close button run `onClose`.
+  void showItem(std::optional<qint64> id, QWidget* root, std::function<void()> onClose);
+
+  // Whether Back goes to this pane and its open item follows the window (only the pane on show); true at
+  // first.
+  void setActive(bool active);
+  bool active() const { return active_; }
+  // The open item moves to a page of its own when the window narrows and back when it widens (a
+  // PaneWidthHandover of the owner's).
+  void handOverAcrossWidth(foundation::ProviderContainer& container, PaneWidthHandoverHooks hooks);
 
   bool collapsed() const { return collapsed_; }
   void setOnCollapsedChanged(std::function<void(bool)> onChanged) {
@@ -67,10 +104,16 @@ class ModulePanePages {
   const OwnedMasterDetailFrame& frame() const { return frame_; }
 
  private:
+  QWidget* owner_;
   QStackedLayout* pages_;
   QWidget* narrowPage_;
   QWidget* framePage_;
   OwnedMasterDetailFrame frame_;
+  QString keyPrefix_;
+  QString shownName_;
+  bool twoPane_ = false;
+  bool active_ = true;
+  PaneWidthHandover* handover_ = nullptr;
   bool collapsed_ = false;
   std::function<void(bool)> onCollapsedChanged_;
 };

@@ -2,6 +2,7 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_item_drafts.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
@@ -11,6 +12,7 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/navigation/view/page_stack_view.h"
+#include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/elevated_pane_surface.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -487,6 +489,70 @@ TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
     if (!step.takesKeyboard) list->setFocus();
   }
   list->setFocus();
+  clearApplicationTheme();
+}
+
+// A module pane of one listed item at a time: the detail is keyed by the open item, a newer copy of it keeps
+// its host while another item gets a new one, only an item folds the list away and has a close, Back closes
+// the item only while the pane is the one on show, and the pages follow the window across the two-pane width.
+TEST(ModulePanePagesTest, TheDetailIsKeyedByTheOpenItemAndBackGoesToThePaneOnShow) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget window;
+  window.resize(1000, 700);
+  auto* owner = new QWidget(&window);
+  int backs = 0;
+  int closes = 0;
+  const auto close = [&] { ++closes; };
+  ModulePanePages pages(owner);
+  pages.setNarrowScreen(named(u"the-narrow-list"_s));
+  pages.setMaster(named(u"the-list"_s),
+                  {.keyPrefix = u"items-pane"_s, .active = true, .onCloseDetail = [&] { ++backs; }});
+  QList<bool> folds;
+  pages.setOnCollapsedChanged([&](bool collapsed) { folds.append(collapsed); });
+  owner->resize(window.size());
+  window.show();
+  EXPECT_TRUE(pages.followWidth()) << "a wide window: the two panes, where the pages started narrow";
+  EXPECT_FALSE(pages.followWidth()) << "the same width again changes nothing";
+  EXPECT_TRUE(pages.twoPane());
+  AdaptiveTwoPane* panes = pages.frame().panes();
+  PaneBackHandler* back = pages.frame().back();
+
+  pages.showItem(std::nullopt, named(u"placeholder"_s), close);
+  EXPECT_EQ(pages.frame().host()->objectName(), u"items-pane-empty"_s);
+  EXPECT_TRUE(pages.showsItem(std::nullopt));
+  pages.toggleCollapsed();
+  EXPECT_EQ(panes->mode(), AdaptiveTwoPane::Mode::both) << "the list stays beside the placeholder";
+  EXPECT_FALSE(back->handleBackRequest()) << "the placeholder has nothing for Back to close";
+  EXPECT_FALSE(pages.frame().pane()->closeRoot()) << "nor a close";
+  pages.expand();
+
+  pages.showItem(3, named(u"item-3"_s), close);
+  PaneNavigatorHost* host = pages.frame().host();
+  EXPECT_EQ(host->objectName(), u"items-pane-3"_s);
+  EXPECT_TRUE(pages.showsItem(3)) << "a newer copy of item 3 keeps its host";
+  EXPECT_FALSE(pages.showsItem(4));
+  EXPECT_FALSE(pages.showsItem(std::nullopt));
+  pages.toggleCollapsed();
+  EXPECT_EQ(panes->mode(), AdaptiveTwoPane::Mode::detailOnly) << "an item folds the list away";
+  pages.showItem(4, named(u"item-4"_s), close);
+  EXPECT_NE(pages.frame().host(), host);
+  EXPECT_EQ(pages.frame().host()->objectName(), u"items-pane-4"_s);
+  EXPECT_EQ(panes->mode(), AdaptiveTwoPane::Mode::detailOnly) << "the fold stays for the next item";
+  EXPECT_EQ(folds, (QList<bool>{true, false, true}));
+  EXPECT_TRUE(pages.frame().pane()->closeRoot());
+  EXPECT_EQ(closes, 1) << "the item's close";
+
+  pages.setActive(false);
+  EXPECT_FALSE(back->handleBackRequest()) << "a pane not on show leaves Back to the shell";
+  EXPECT_EQ(backs, 0);
+  pages.setActive(true);
+  EXPECT_TRUE(back->handleBackRequest());
+  EXPECT_EQ(backs, 1) << "Back closes the open item";
+
+  window.resize(700, 700);
+  owner->resize(window.size());
+  EXPECT_TRUE(pages.followWidth());
+  EXPECT_FALSE(pages.twoPane()) << "a narrow window: the list alone";
   clearApplicationTheme();
 }
 

@@ -98,6 +98,20 @@ class HomePaneRegistry {
   QHash<HomePaneKey, HomePaneFactory> factories_;
 };
 
+// Registers under `key` a pane made from the container alone, which tells the shell each time its list folds
+// away or comes back.
+//
+//   addCollapsingPane<EventsMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::events));
+template <class Pane>
+void addCollapsingPane(HomePaneRegistry& registry, HomePaneKey key) {
+  registry.add(key, [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+    auto* pane = new Pane(container);
+    HomePaneHost* shell = &host;
+    pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+    return pane;
+  });
+}
+
 extern const foundation::Provider<std::shared_ptr<const HomePaneRegistry>> homePaneRegistryProvider;
 
 }  // namespace halvoren

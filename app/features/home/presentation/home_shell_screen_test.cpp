@@ -55,6 +55,19 @@ class RecordingPane : public QWidget, public HomePane {
   QList<HomePaneInputs>* log_;
 };
 
+// A pane that folds its list away when told to, as the module panes do with their chevrons.
+class FoldingPane : public QWidget {
+ public:
+  explicit FoldingPane(foundation::ProviderContainer&) { setObjectName(u"folding-pane"_s); }
+  void setOnCollapsedChanged(std::function<void(bool)> onChanged) { onChanged_ = std::move(onChanged); }
+  void fold(bool collapsed) {
+    if (onChanged_) onChanged_(collapsed);
+  }
+
+ private:
+  std::function<void(bool)> onChanged_;
+};
+
 class HomeShellScreenTest : public ::testing::Test {
  protected:
   HomeShellScreenTest() {
@@ -349,6 +362,21 @@ TEST_F(HomeShellScreenTest, TheChromeIsNarrowOverAPinnedListAndCentredWhenCollap
   shell_->resize(500, 800);  // narrow: full width
   settle();
   EXPECT_EQ(shell_->search()->chrome()->width(), shell_->search()->chrome()->parentWidget()->width());
+}
+
+// A pane registered as collapsing tells the shell each time its list folds away or comes back.
+TEST_F(HomeShellScreenTest, APaneRegisteredAsCollapsingTellsTheShellOfEachFold) {
+  addCollapsingPane<FoldingPane>(*registry_, HomePaneKey::chats());
+  open();
+  auto* pane = shell_->findChild<FoldingPane*>(u"folding-pane"_s);
+  ASSERT_TRUE(pane);
+  pane->fold(true);
+  settle();
+  const int chats = static_cast<int>(HomeSlot::chats);
+  EXPECT_TRUE(shell_->shellState().isCollapsed(chats)) << "folded";
+  pane->fold(false);
+  settle();
+  EXPECT_FALSE(shell_->shellState().isCollapsed(chats)) << "back";
 }
 
 // The rail of the default window and of a shorter one: the modules go on below the window's edge, which a

@@ -1,12 +1,8 @@
 #include "app/features/events/presentation/module/events_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
-#include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
-#include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/events/presentation/module/events_module_screen.h"
 #include "app/features/events/presentation/page/event_page_screen.h"
 #include "app/features/events/presentation/widgets/events_glyphs.h"
@@ -14,7 +10,6 @@
 #include "app/l10n/events_module_strings.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
 
@@ -29,14 +24,12 @@ EventsMasterDetailPane::EventsMasterDetailPane(foundation::ProviderContainer& co
 
   master_ = new EventsModuleScreen(container, {}, pages_.framePage());
   master_->setObjectName(u"events-pane-master"_s);
-  pages_.setMaster(master_, paneFrameOptions(this, u"events-pane"_s, kMasterWidth, active_));
+  pages_.setMaster(master_, paneFrameOptions(this, u"events-pane"_s, kMasterWidth, pages_.active()));
   rebuildDetail();
-  applyLayout();
-  handover_ = new PaneWidthHandover(
-      container, this,
-      paneWidthHandoverHooks(this, &EventsMasterDetailPane::openItemPage, &EventsMasterDetailPane::adoptPage,
-                             &EventsMasterDetailPane::clear));
-  handover_->setActive(active_);
+  if (pages_.followWidth()) updateLists();
+  pages_.handOverAcrossWidth(
+      container, paneWidthHandoverHooks(this, &EventsMasterDetailPane::openItemPage,
+                                        &EventsMasterDetailPane::adoptPage, &EventsMasterDetailPane::clear));
 }
 
 EventsMasterDetailPane::~EventsMasterDetailPane() = default;
@@ -55,19 +48,17 @@ bool EventsMasterDetailPane::adoptPage(const foundation::RouteState& page) {
 }
 
 void EventsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
-  active_ = inputs.active;
-  handover_->setActive(active_);
-  pages_.frame().back()->setActive(active_);
+  pages_.setActive(inputs.active);
   updateLists();
 }
 
-QString EventsMasterDetailPane::paneKey() const {
-  return selected_ ? u"events-pane-"_s + QString::number(selected_->id) : u"events-pane-empty"_s;
+std::optional<qint64> EventsMasterDetailPane::selectedId() const {
+  return selected_ ? std::optional<qint64>(selected_->id) : std::nullopt;
 }
 
 void EventsMasterDetailPane::select(const Event& event) {
   selected_ = event;
-  if (paneKey() != hostKey_) rebuildDetail();
+  if (!pages_.showsItem(event.id)) rebuildDetail();
 }
 
 void EventsMasterDetailPane::clear() {
@@ -80,15 +71,7 @@ void EventsMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void EventsMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  applyLayout();
-}
-
-void EventsMasterDetailPane::applyLayout() {
-  const bool twoPane = isTwoPaneLayout(this);
-  const bool changed = twoPane != twoPane_;
-  twoPane_ = twoPane;
-  pages_.showTwoPane(twoPane_);
-  if (changed) updateLists();
+  if (pages_.followWidth()) updateLists();
 }
 
 void EventsMasterDetailPane::updateLists() {
@@ -102,11 +85,11 @@ void EventsMasterDetailPane::updateLists() {
       [self](const Event& event) {
         if (self) self->select(event);
       },
-      selected_ ? std::optional<qint64>(selected_->id) : std::nullopt);
+      selectedId());
   single_->setAutoOpen(!autoOpenConsumed_, consumed);
   master_->setAutoOpen(!autoOpenConsumed_, consumed);
-  single_->setActive(active_ && !twoPane_);
-  master_->setActive(active_ && twoPane_);
+  single_->setActive(pages_.active() && !pages_.twoPane());
+  master_->setActive(pages_.active() && pages_.twoPane());
 }
 
 QWidget* EventsMasterDetailPane::buildRoot() {
@@ -128,30 +111,15 @@ QWidget* EventsMasterDetailPane::buildRoot() {
 
 void EventsMasterDetailPane::rebuildDetail() {
   // A new host for every selection: the pages pushed over the old root leave with it.
-  const QString key = paneKey();
-  QWidget* root = buildRoot();
-  const bool hasDetail = selected_.has_value();
   QPointer<EventsMasterDetailPane> self(this);
-  hostKey_ = key;
-  pages_.showDetail({.root = root,
-                     .name = key,
-                     .elevateRoot = true,
-                     .hasDetail = hasDetail,
-                     .collapsible = hasDetail,
-                     .onClose = [self] {
-                       if (self) self->clear();
-                     }});
+  pages_.showItem(selectedId(), buildRoot(), [self] {
+    if (self) self->clear();
+  });
   updateLists();
 }
 
 void registerEventsHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::events),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new EventsMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<EventsMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::events));
 }
 
 }  // namespace halvoren

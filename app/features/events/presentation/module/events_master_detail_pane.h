@@ -29,7 +29,6 @@
 
 namespace halvoren {
 
-class PaneWidthHandover;
 struct PaneItemPage;
 
 class EventsModuleScreen;
@@ -55,19 +54,14 @@ class EventsMasterDetailPane : public QWidget, public HomePane {
 
   const std::optional<Event>& selected() const { return selected_; }
   bool collapsed() const { return pages_.collapsed(); }
-  bool autoOpenConsumed() const { return autoOpenConsumed_; }
-  QString paneKey() const;
-  bool showsPanes() const { return twoPane_; }
-  EventsModuleScreen* narrowScreen() const { return single_; }
-  EventsModuleScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
-  PaneNavigatorController* paneController() const { return pages_.frame().pane(); }
+  QString paneKey() const { return pages_.itemKey(selectedId()); }
+  bool showsPanes() const { return pages_.twoPane(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void applyLayout();
+  std::optional<qint64> selectedId() const;
   void rebuildDetail();
   void updateLists();
   QWidget* buildRoot();
@@ -77,13 +71,9 @@ class EventsMasterDetailPane : public QWidget, public HomePane {
   foundation::ConsumerScope scope_;
   std::optional<Event> selected_;
   bool autoOpenConsumed_ = false;
-  bool active_ = true;
-  bool twoPane_ = false;
   EventsModuleScreen* single_ = nullptr;
   EventsModuleScreen* master_ = nullptr;
   ModulePanePages pages_;
-  QString hostKey_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerEventsHomePane(HomePaneRegistry& registry);

@@ -1,12 +1,8 @@
 #include "app/features/forms/presentation/module/forms_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
-#include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
-#include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/presentation/fill/form_fill_screen.h"
 #include "app/features/forms/presentation/fill/form_fill_screens.h"
@@ -31,7 +27,7 @@ FormsMasterDetailPane::FormsMasterDetailPane(foundation::ProviderContainer& cont
 
   master_ = new FormsHubScreen(container, {}, pages_.framePage());
   master_->setObjectName(u"forms-pane-master"_s);
-  MasterDetailFrameOptions frame = paneFrameOptions(this, u"forms-pane"_s, kMasterWidth, active_);
+  MasterDetailFrameOptions frame = paneFrameOptions(this, u"forms-pane"_s, kMasterWidth, pages_.active());
   QPointer<FormsMasterDetailPane> self(this);
   frame.onCloseDetail = [self] {
     if (self) self->clearAsking();
@@ -40,12 +36,10 @@ FormsMasterDetailPane::FormsMasterDetailPane(foundation::ProviderContainer& cont
   scope_.watch(availableFormsProvider,
                [this](const foundation::AsyncValue<QList<AvailableForm>>& value) { onForms(value); });
   rebuildDetail();
-  applyLayout();
-  handover_ = new PaneWidthHandover(
-      container, this,
-      paneWidthHandoverHooks(this, &FormsMasterDetailPane::openItemPage, &FormsMasterDetailPane::adoptPage,
-                             &FormsMasterDetailPane::clear));
-  handover_->setActive(active_);
+  if (pages_.followWidth()) updateLists();
+  pages_.handOverAcrossWidth(
+      container, paneWidthHandoverHooks(this, &FormsMasterDetailPane::openItemPage,
+                                        &FormsMasterDetailPane::adoptPage, &FormsMasterDetailPane::clear));
 }
 
 std::optional<PaneItemPage> FormsMasterDetailPane::openItemPage() const {
@@ -101,14 +95,12 @@ QCoro::Task<> FormsMasterDetailPane::clearAfterAsking() {
 FormsMasterDetailPane::~FormsMasterDetailPane() = default;
 
 void FormsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
-  active_ = inputs.active;
-  pages_.frame().back()->setActive(active_);
-  handover_->setActive(active_);
+  pages_.setActive(inputs.active);
   updateLists();
 }
 
-QString FormsMasterDetailPane::paneKey() const {
-  return selected_ ? u"forms-pane-"_s + QString::number(selected_->id) : u"forms-pane-empty"_s;
+std::optional<qint64> FormsMasterDetailPane::selectedId() const {
+  return selected_ ? std::optional<qint64>(selected_->id) : std::nullopt;
 }
 
 void FormsMasterDetailPane::select(const AvailableForm& form) {
@@ -135,7 +127,7 @@ QCoro::Task<> FormsMasterDetailPane::selectAsking(AvailableForm form) {
 
 void FormsMasterDetailPane::showForm(const AvailableForm& form) {
   selected_ = form;
-  if (paneKey() != hostKey_) rebuildDetail();
+  if (!pages_.showsItem(form.id)) rebuildDetail();
   updateLists();
 }
 
@@ -149,21 +141,13 @@ void FormsMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void FormsMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  applyLayout();
+  if (pages_.followWidth()) updateLists();
 }
 
 void FormsMasterDetailPane::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Built before it joined the window: the empty detail speaks the window's language once it does.
   if (event->type() == QEvent::LocaleChange && !selected_) rebuildDetail();
-}
-
-void FormsMasterDetailPane::applyLayout() {
-  const bool twoPane = isTwoPaneLayout(this);
-  const bool changed = twoPane != twoPane_;
-  twoPane_ = twoPane;
-  pages_.showTwoPane(twoPane_);
-  if (changed) updateLists();
 }
 
 void FormsMasterDetailPane::updateLists() {
@@ -174,7 +158,7 @@ void FormsMasterDetailPane::updateLists() {
       [self](const AvailableForm& form) {
         if (self) self->select(form);
       },
-      selected_ ? std::optional<qint64>(selected_->id) : std::nullopt);
+      selectedId());
 }
 
 QWidget* FormsMasterDetailPane::buildRoot() {
@@ -197,30 +181,15 @@ QWidget* FormsMasterDetailPane::buildRoot() {
 
 void FormsMasterDetailPane::rebuildDetail() {
   // A new host for every selection: the pages pushed over the old root leave with it.
-  const QString key = paneKey();
-  QWidget* root = buildRoot();
-  const bool hasDetail = selected_.has_value();
   QPointer<FormsMasterDetailPane> self(this);
-  hostKey_ = key;
-  pages_.showDetail({.root = root,
-                     .name = key,
-                     .elevateRoot = true,
-                     .hasDetail = hasDetail,
-                     .collapsible = hasDetail,
-                     .onClose = [self] {
-                       if (self) self->clearAsking();
-                     }});
+  pages_.showItem(selectedId(), buildRoot(), [self] {
+    if (self) self->clearAsking();
+  });
   updateLists();
 }
 
 void registerFormsHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::forms),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new FormsMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<FormsMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::forms));
 }
 
 }  // namespace halvoren

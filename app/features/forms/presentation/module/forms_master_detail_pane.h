@@ -37,7 +37,6 @@ namespace halvoren {
 
 class FormFillScreen;
 class FormsHubScreen;
-class PaneWidthHandover;
 struct PaneItemPage;
 
 class FormsMasterDetailPane : public QWidget, public HomePane {
@@ -62,11 +61,8 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
 
   const std::optional<AvailableForm>& selected() const { return selected_; }
   bool collapsed() const { return pages_.collapsed(); }
-  QString paneKey() const;
-  bool showsPanes() const { return twoPane_; }
-  FormsHubScreen* narrowScreen() const { return single_; }
-  FormsHubScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
+  QString paneKey() const { return pages_.itemKey(selectedId()); }
+  bool showsPanes() const { return pages_.twoPane(); }
   PaneNavigatorController* paneController() const { return pages_.frame().pane(); }
   PaneBackHandler* backHandler() const { return pages_.frame().back(); }
 
@@ -83,22 +79,18 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   void onForms(const foundation::AsyncValue<QList<AvailableForm>>& value);
   std::optional<PaneItemPage> openItemPage() const;
   bool adoptPage(const foundation::RouteState& page);
-  void applyLayout();
+  std::optional<qint64> selectedId() const;
   void rebuildDetail();
   void updateLists();
   QWidget* buildRoot();
 
   foundation::ConsumerScope scope_;
   std::optional<AvailableForm> selected_;
-  bool active_ = true;
-  bool twoPane_ = false;
   ModulePanePages pages_;
   FormsHubScreen* single_ = nullptr;
   FormsHubScreen* master_ = nullptr;
-  QString hostKey_;
   QPointer<FormFillScreen> fill_;
   QList<AvailableForm> forms_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerFormsHomePane(HomePaneRegistry& registry);

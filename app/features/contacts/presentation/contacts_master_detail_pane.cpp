@@ -165,13 +165,7 @@ void ContactsMasterDetailPane::rebuildDetail() {
 }
 
 void registerContactsHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::contacts(),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new ContactsMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<ContactsMasterDetailPane>(registry, HomePaneKey::contacts());
 }
 
 }  // namespace halvoren

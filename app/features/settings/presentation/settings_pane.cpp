@@ -157,13 +157,7 @@ void SettingsMasterDetailPane::rebuildDetail() {
 }
 
 void registerSettingsHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::settings),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new SettingsMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<SettingsMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::settings));
 }
 
 }  // namespace halvoren

@@ -173,13 +173,7 @@ void TasksMasterDetailPane::rebuildDetail(QWidget* root) {
 }
 
 void registerTasksHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::tasks),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new TasksMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<TasksMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::tasks));
 }
 
 }  // namespace halvoren

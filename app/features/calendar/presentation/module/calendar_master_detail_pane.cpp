@@ -149,13 +149,7 @@ void CalendarMasterDetailPane::rebuildDetail() {
 }
 
 void registerCalendarHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::calendar),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new CalendarMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<CalendarMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::calendar));
 }
 
 }  // namespace halvoren

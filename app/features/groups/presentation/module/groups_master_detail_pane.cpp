@@ -235,13 +235,7 @@ void GroupsMasterDetailPane::rebuildDetail() {
 }
 
 void registerGroupsHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::smallGroups),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new GroupsMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<GroupsMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::smallGroups));
 }
 
 }  // namespace halvoren

@@ -261,13 +261,7 @@ void IdeasHubRouteScreen::paintEvent(QPaintEvent*) {
 }
 
 void registerIdeasHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::idea),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new IdeasMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<IdeasMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::idea));
 }
 
 }  // namespace halvoren

@@ -195,13 +195,7 @@ void MinistriesMasterDetailPane::rebuildDetail() {
 }
 
 void registerMinistriesHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::ministries),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new MinistriesMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<MinistriesMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::ministries));
 }
 
 }  // namespace halvoren

@@ -316,13 +316,7 @@ void SongsMasterDetailPane::rebuildDetail() {
 }
 
 void registerSongsHomePane(HomePaneRegistry& registry) {
-  registry.add(HomePaneKey::ofModule(ModuleId::worship),
-               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
-                 auto* pane = new SongsMasterDetailPane(container);
-                 HomePaneHost* shell = &host;
-                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
-                 return pane;
-               });
+  addCollapsingPane<SongsMasterDetailPane>(registry, HomePaneKey::ofModule(ModuleId::worship));
 }
 
 }  // namespace halvoren

@@ -54,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace halvoren {
 namespace {
@@ -232,6 +233,52 @@ TEST_F(KitAccessibilityTest, TheKeyboardRowCarriesTheAccentRing) {
   foundation::testing::settleUi(clock_);
   EXPECT_TRUE(ringAt(1)) << "the second row's left edge is drawn in the accent colour";
   EXPECT_FALSE(ringAt(0)) << "the ring left the first row";
+}
+
+// A reader counts a list's items and tells a row's place among them from the list's children: they are every
+// row of the model in reading order, not only those laid out in view, wherever the list is scrolled.
+TEST_F(KitAccessibilityTest, AListIsReadWithAllItsRowsAndEachRowWithItsPlace) {
+  // What a reader says of row `index`: its name and its place among the list's items.
+  const auto heardPlace = [this](int index) {
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list_->viewport());
+    int items = 0;
+    int place = 0;
+    for (int i = 0; i < rows->childCount(); ++i) {
+      QAccessibleInterface* row = rows->child(i);
+      if (!row || row->role() != QAccessible::ListItem) continue;
+      ++items;
+      EXPECT_EQ(rows->indexOfChild(row), i) << "the place the bridge reports of the row";
+      if (row->text(QAccessible::Name) == u"Row "_s + QString::number(index)) place = items;
+    }
+    return u"Row %1, %2 of %3"_s.arg(index).arg(place).arg(items);
+  };
+  struct Case {
+    const char* what;
+    bool reversed;
+    std::optional<QString> scrolledTo;
+    int row;
+    QString heard;
+  };
+  const QList<Case> cases{
+      {"a row in view", false, std::nullopt, 2, u"Row 2, 3 of 40"_s},
+      {"a row far below the view", false, std::nullopt, 30, u"Row 30, 31 of 40"_s},
+      {"the list scrolled down to it", false, u"row-30"_s, 30, u"Row 30, 31 of 40"_s},
+      {"a reversed list (a chat) reads its first row last", true, std::nullopt, 0, u"Row 0, 40 of 40"_s},
+      {"and its last row first", true, u"row-39"_s, 39, u"Row 39, 1 of 40"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list_->setReversed(c.reversed);
+    list_->jumpToOffset(0);
+    if (c.scrolledTo) list_->jumpTo(*c.scrolledTo);
+    foundation::testing::settleUi(clock_);
+    ASSERT_LT(list_->visibleKeys().size(), 20) << "the view lays out only some of the forty rows";
+    EXPECT_EQ(heardPlace(c.row), c.heard);
+    QAccessibleInterface* row = rowNode(c.row);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->state().invisible, !list_->visibleKeys().contains(u"row-"_s + QString::number(c.row)))
+        << "a row out of view is there, not shown";
+  }
 }
 
 // A list on a page that is not shown (a tab behind another) offers no row as showing.

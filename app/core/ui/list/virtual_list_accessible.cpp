@@ -9,6 +9,8 @@
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
 
+#include <algorithm>
+
 namespace halvoren {
 namespace {
 
@@ -113,6 +115,9 @@ class RowAccessible : public PaintedElement {
  public:
   using PaintedElement::PaintedElement;
 
+  const VirtualListView* list() const { return list_; }
+  const QString& key() const { return rowKey_; }
+
   bool isValid() const override { return rowIndex().has_value(); }
   QAccessibleInterface* parent() const override {
     return list_ ? QAccessible::queryAccessibleInterface(list_->viewport()) : nullptr;
@@ -178,6 +183,8 @@ class RowAccessible : public PaintedElement {
     if (const auto it = parts_.constFind(key); it != parts_.cend()) {
       if (QAccessibleInterface* known = QAccessible::accessibleInterface(*it)) return known;
     }
+    // A part the row paints anew: those it no longer paints go first, so a row never gathers stale parts.
+    const_cast<RowAccessible*>(this)->dropStaleParts();
     auto* mark = new PartAccessible(list_, rowKey_, key);
     parts_.insert(key, QAccessible::registerAccessibleInterface(mark));
     return mark;
@@ -197,40 +204,46 @@ QAccessibleInterface* PartAccessible::parent() const {
   return nullptr;
 }
 
-// The viewport of a list: its children are the rows in view, top to bottom.
+// The viewport of a list: its children are all the rows of the model, top to bottom, those out of view
+// invisible. A reader counts a list's items and tells a row's place among them ("3 of 40") from its
+// children, so they must be the model's rows, not only the few laid out in view.
 class ListViewportAccessible : public QAccessibleWidget {
  public:
   ListViewportAccessible(QWidget* viewport, VirtualListView* list)
       : QAccessibleWidget(viewport, QAccessible::List), list_(list) {}
 
-  int childCount() const override { return list_ ? int(visibleKeys().size()) : 0; }
+  int childCount() const override { return rowCount(); }
   QAccessibleInterface* child(int index) const override {
-    const QStringList keys = visibleKeys();
-    if (index < 0 || index >= keys.size()) return nullptr;
-    return rowInterface(keys[index]);
+    const std::optional<int> row = modelIndex(index);
+    return row ? rowInterface(list_->model()->rowKey(*row)) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    const QStringList keys = visibleKeys();
-    for (int i = 0; i < keys.size(); ++i)
-      if (rowInterface(keys[i]) == child) return i;
-    return -1;
+    const auto* row = dynamic_cast<const RowAccessible*>(child);
+    if (!row || row->list() != list_.data() || !list_->model()) return -1;
+    const std::optional<int> index = list_->model()->indexOfKey(row->key());
+    if (!index) return -1;
+    return list_->isReversed() ? rowCount() - 1 - *index : *index;
   }
 
   QAccessibleInterface* rowInView(const QString& key) const {
-    return visibleKeys().contains(key) ? rowInterface(key) : nullptr;
+    return list_ && list_->visibleKeys().contains(key) ? rowInterface(key) : nullptr;
   }
 
  private:
-  QStringList visibleKeys() const {
-    if (!list_) return {};
-    QStringList keys = list_->visibleKeys();
-    dropStaleRows();
-    return keys;
+  int rowCount() const { return list_ && list_->model() ? list_->model()->rowCount() : 0; }
+  // The model's row at child `index`: a reversed list shows its first row at the bottom.
+  std::optional<int> modelIndex(int index) const {
+    const int count = rowCount();
+    if (index < 0 || index >= count) return std::nullopt;
+    return list_->isReversed() ? count - 1 - index : index;
   }
   QAccessibleInterface* rowInterface(const QString& key) const {
     if (const auto it = rows_.constFind(key); it != rows_.cend()) {
       if (QAccessibleInterface* known = QAccessible::accessibleInterface(*it)) return known;
     }
+    // Rows that left the model are let go in batches, once they could be a quarter of those kept, so a
+    // reader walking a long list costs one look-up a row.
+    if (rows_.size() > rowCount() + std::max(16, rowCount() / 4)) dropStaleRows();
     auto* row = new RowAccessible(list_, key);
     rows_.insert(key, QAccessible::registerAccessibleInterface(row));
     return row;
@@ -238,12 +251,14 @@ class ListViewportAccessible : public QAccessibleWidget {
   void dropStaleRows() const {
     for (auto it = rows_.begin(); it != rows_.end();) {
       auto* row = static_cast<RowAccessible*>(QAccessible::accessibleInterface(*it));
-      if (row) row->dropStaleParts();
       if (row && list_->model() && list_->model()->indexOfKey(it.key())) {
         ++it;
         continue;
       }
-      if (row) QAccessible::deleteAccessibleInterface(*it);
+      if (row) {
+        row->dropStaleParts();
+        QAccessible::deleteAccessibleInterface(*it);
+      }
       it = rows_.erase(it);
     }
   }

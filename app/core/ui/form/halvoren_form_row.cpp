@@ -71,8 +71,16 @@ void HalvorenFormRow::setTitleWidget(QWidget* title) {
 }
 
 void HalvorenFormRow::setChoice(std::optional<bool> chosen) {
-  if (chosen == chosen_) return;
+  if (chosen == chosen_ && !ofSeveral_) return;
   chosen_ = chosen;
+  ofSeveral_ = false;
+  notifyAccessibleState(this);
+}
+
+void HalvorenFormRow::setCheck(std::optional<bool> checked) {
+  if (checked == chosen_ && ofSeveral_) return;
+  chosen_ = checked;
+  ofSeveral_ = true;
   notifyAccessibleState(this);
 }
 

@@ -58,6 +58,8 @@ class HalvorenFormRow : public TapTarget {
   // Makes the row one of a single choice (a language, a sort order): read as a radio button, chosen or not.
   // Its look is the caller's (a check mark as its value widget).
   void setChoice(std::optional<bool> chosen);
+  // The same for a row of a choice of several (the people picked for a chat): read as a check box.
+  void setCheck(std::optional<bool> checked);
 
   QWidget* titleWidget() const { return title_; }
   QWidget* valueWidget() const { return value_; }
@@ -69,7 +71,8 @@ class HalvorenFormRow : public TapTarget {
   int heightForWidth(int width) const override;
 
   QAccessible::Role accessibleRole() const override {
-    return chosen_ ? QAccessible::RadioButton : QAccessible::Button;
+    if (!chosen_) return QAccessible::Button;
+    return ofSeveral_ ? QAccessible::CheckBox : QAccessible::RadioButton;
   }
   std::optional<bool> accessibleChecked() const override { return chosen_; }
   // Read when its title is a view of its own: the texts its title and value views show, in order.
@@ -101,6 +104,7 @@ class HalvorenFormRow : public TapTarget {
   QString titleText_;
   QString valueText_;
   std::optional<bool> chosen_;
+  bool ofSeveral_ = false;      // the choice is one of several picked together: a check box
   bool namesValue_ = false;     // the value is a toggle read by the row's title
   bool valueIsToggle_ = false;  // the value is a toggle: it is the row's Tab stop
 };

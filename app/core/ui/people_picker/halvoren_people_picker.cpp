@@ -215,6 +215,8 @@ QWidget* HalvorenPeoplePicker::buildCard(const QList<PickerPerson>& listed) {
     row->setLeading(avatar);
     row->setTitleWidget(personTitle(person));
     row->setValueWidget(new SelectionMark(selectedIds_.contains(person.id)));
+    // The mark is painted: the row itself tells a reader whether the person is picked.
+    row->setCheck(selectedIds_.contains(person.id));
     row->setOnTap([this, person] { toggle(person); });
     rows << row;
   }

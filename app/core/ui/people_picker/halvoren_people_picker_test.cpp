@@ -9,6 +9,7 @@
 #include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
 
@@ -114,6 +115,31 @@ TEST_F(PeoplePickerTest, RowsAndChipsToggleThroughTheSameCallback) {
   EXPECT_EQ(toggled_, (QList<qint64>{3, 1, 3}));
   EXPECT_EQ(visible(QStringLiteral("selected-chip-3")), nullptr);
   EXPECT_NE(visible(QStringLiteral("selected-chip-1")), nullptr);
+}
+
+// A reader hears each row as a check box by the person's name, checked while the person is picked, and a
+// press on it (the reader's own toggle) picks or lets go as a click does.
+TEST_F(PeoplePickerTest, ARowSaysWhetherItsPersonIsPicked) {
+  const auto read = [this](const QString& key) {
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(visible(key));
+    if (!row) return QStringLiteral("<none>");
+    if (row->role() != QAccessible::CheckBox || !row->state().checkable)
+      return row->text(QAccessible::Name) + QStringLiteral(" (no check box)");
+    return row->text(QAccessible::Name) +
+           (row->state().checked ? QStringLiteral(", checked") : QStringLiteral(", not checked"));
+  };
+  EXPECT_EQ(read(QStringLiteral("pick-1")), QStringLiteral("Anna Petrova, Youth, not checked"));
+  click(QStringLiteral("pick-1"));
+  EXPECT_EQ(read(QStringLiteral("pick-1")), QStringLiteral("Anna Petrova, Youth, checked"));
+  EXPECT_EQ(read(QStringLiteral("pick-2")), QStringLiteral("Boris, not checked"));
+  QAccessibleInterface* boris = QAccessible::queryAccessibleInterface(visible(QStringLiteral("pick-2")));
+  ASSERT_NE(boris->actionInterface(), nullptr);
+  boris->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(toggled_, (QList<qint64>{1, 2}));
+  EXPECT_EQ(read(QStringLiteral("pick-2")), QStringLiteral("Boris, checked"));
+  click(QStringLiteral("selected-chip-1"));
+  EXPECT_EQ(read(QStringLiteral("pick-1")), QStringLiteral("Anna Petrova, Youth, not checked"))
+      << "letting go by the chip unchecks the row";
 }
 
 TEST_F(PeoplePickerTest, TypingFiltersByNameAndShowsTheEmptyText) {

@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/centred_message.h"
@@ -12,6 +13,7 @@
 #include "app/core/ui/people_picker/picker_chip.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -227,6 +229,18 @@ QWidget* HalvorenPeoplePicker::buildCard(const QList<PickerPerson>& listed) {
 }
 
 void HalvorenPeoplePicker::rebuild() {
+  // The keyboard stays on the row or chip the member acted on, which a toggle builds again, so that a reader
+  // hears its new state, rather than going to the window's first control.
+  QWidget* focused = QApplication::focusWidget();
+  const bool onParts =
+      focused && ((strip_ && strip_->isAncestorOf(focused)) || (body_ && body_->isAncestorOf(focused)));
+  const QString kept = onParts ? focusKeyWithin(focused, this) : QString();
+  rebuildParts();
+  if (QWidget* same = kept.isEmpty() ? nullptr : focusTargetNamed(this, kept))
+    same->setFocus(Qt::OtherFocusReason);
+}
+
+void HalvorenPeoplePicker::rebuildParts() {
   int scrollValue = 0;
   if (scroll_) scrollValue = scroll_->verticalScrollBar()->value();
   takeParts();

@@ -57,6 +57,7 @@ class HalvorenPeoplePicker : public QWidget {
  private:
   void searchTextChanged();
   void rebuild();
+  void rebuildParts();
   // The parts of rebuild: the old strip and body taken out, then the body for no one listed, or the
   // listed people's card in the scroll area that fills the height.
   void takeParts();

@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,24 @@ TEST_F(PeoplePickerTest, ARowSaysWhetherItsPersonIsPicked) {
   click(QStringLiteral("selected-chip-1"));
   EXPECT_EQ(read(QStringLiteral("pick-1")), QStringLiteral("Anna Petrova, Youth, not checked"))
       << "letting go by the chip unchecks the row";
+}
+
+// Space on a row picks its person and leaves the keyboard on that row, built again, where a reader hears it
+// checked; the search field keeps the keyboard as the list narrows under it.
+TEST_F(PeoplePickerTest, TheKeyboardStaysOnTheRowItPicked) {
+  QApplication::setActiveWindow(&window_);
+  visible(QStringLiteral("pick-2"))->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(toggled_, QList<qint64>{2});
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
+  EXPECT_EQ(focused->objectName(), QStringLiteral("pick-2"));
+  EXPECT_EQ(focused, visible(QStringLiteral("pick-2"))) << "the row shown now, not the one let go";
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(focused)->state().checked);
+
+  picker_->searchField()->input()->editor()->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(picker_->searchField()->input()->editor(), QStringLiteral("bo"));
+  EXPECT_TRUE(picker_->searchField()->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(PeoplePickerTest, TypingFiltersByNameAndShowsTheEmptyText) {

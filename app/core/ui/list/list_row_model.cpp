@@ -21,6 +21,8 @@ QString ListRowModel::accessibleText(int index, double, const QWidget*) const {
 
 bool ListRowModel::isAccessibleHeading(int) const { return false; }
 
+std::optional<bool> ListRowModel::accessibleChecked(int) const { return std::nullopt; }
+
 QList<ListRowAccessiblePart> ListRowModel::accessibleParts(int, double, const QWidget*) const { return {}; }
 
 QString ListRowModel::accessibleFocusKey() const { return {}; }

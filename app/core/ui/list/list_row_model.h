@@ -78,9 +78,11 @@ class ListRowModel : public QObject {
 
   // What screen readers see of the rows (the view's accessibility layer asks, virtual_list_accessible.h):
   // the text a row is read as (by default its selectableText), whether it is a heading rather than an item,
-  // its parts, and the row that has the keyboard's focus (empty for none).
+  // whether it is picked, its parts, and the row that has the keyboard's focus (empty for none).
   virtual QString accessibleText(int index, double width, const QWidget* view) const;
   virtual bool isAccessibleHeading(int index) const;
+  // Whether a row that can be picked (a person among several) is picked; none for a row that cannot.
+  virtual std::optional<bool> accessibleChecked(int index) const;
   virtual QList<ListRowAccessiblePart> accessibleParts(int index, double width, const QWidget* view) const;
   virtual QString accessibleFocusKey() const;
   // The texts a row shows, read in order: the blank ones left out, the others joined by commas.

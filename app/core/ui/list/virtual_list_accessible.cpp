@@ -152,10 +152,15 @@ class RowAccessible : public PaintedElement {
     return index && model()->isAccessibleHeading(*index) ? QAccessible::StaticText : QAccessible::ListItem;
   }
   QAccessible::State state() const override {
+    const std::optional<int> index = rowIndex();
     QAccessible::State s;
     s.focusable = true;
     s.focused = list_ && list_->hasFocus() && list_->keyboardRow() == rowKey_;
     s.invisible = rowScreenRect().isEmpty();
+    if (const std::optional<bool> checked = index ? model()->accessibleChecked(*index) : std::nullopt) {
+      s.checkable = true;
+      s.checked = *checked;
+    }
     return s;
   }
 

@@ -319,6 +319,7 @@ void VirtualListView::layoutNow() {
     emit scrolled(offset_);
   }
   if (announcePending_) announceKeyboardRow();
+  tellKeyboardRowChecked();
   emit layoutDone();
   auto waiters = std::move(layoutWaiters_);
   layoutWaiters_.clear();
@@ -482,6 +483,22 @@ void VirtualListView::announceKeyboardRow() {
   if (QAccessibleInterface* row = virtualListRowInterface(this, keyboardRow_)) {
     QAccessibleEvent focused(row, QAccessible::Focus);
     sendAccessibleEvent(&focused);
+  }
+}
+
+void VirtualListView::tellKeyboardRowChecked() {
+  const std::optional<int> index =
+      model_ && !keyboardRow_.isEmpty() ? model_->indexOfKey(keyboardRow_) : std::nullopt;
+  const std::optional<bool> checked = index ? model_->accessibleChecked(*index) : std::nullopt;
+  const bool changed = toldChecked_.key == keyboardRow_ && toldChecked_.checked != checked;
+  toldChecked_ = {keyboardRow_, checked};
+  // A row picked or let go under the keyboard (Return on it) is the reader's only sign that it took.
+  if (!changed || !checked || !hasFocus() || !accessibleEventsHeard()) return;
+  if (QAccessibleInterface* row = virtualListRowInterface(this, keyboardRow_)) {
+    QAccessible::State state;
+    state.checked = true;
+    QAccessibleStateChangeEvent told(row, state);
+    sendAccessibleEvent(&told);
   }
 }
 

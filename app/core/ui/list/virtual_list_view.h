@@ -26,7 +26,8 @@
 // part) and the menu keys ask for its menu (rowContextMenuRequested). A screen that needs more (rows that skip
 // the focus, a model that paints it) makes a ListKeyFocus of its own, which takes the place of this one. While the list has the focus and the keyboard is in use,
 // it carries the kit's focus ring, and every move to another row tells screen readers that the row now has
-// the focus, with the row's name, once the row is laid out in view.
+// the focus, with the row's name, once the row is laid out in view; a row that can be picked
+// (ListRowModel::accessibleChecked) and is picked or let go under the keyboard tells its new state.
 //
 // UI thread only. Layout passes are merged per event-loop turn; queries (rowRect, visibleKeys) lay out first.
 #pragma once
@@ -160,6 +161,8 @@ class VirtualListView : public QAbstractScrollArea {
   void followModelFocus();
   // Tells screen readers the keyboard row has the focus, now if it is in view, else after the next layout.
   void announceKeyboardRow();
+  // Tells screen readers that the keyboard row was picked or let go since the last layout pass.
+  void tellKeyboardRowChecked();
   void invalidateTops() { topsDirty_ = true; }
 
   double contentWidth() const;
@@ -225,6 +228,12 @@ class VirtualListView : public QAbstractScrollArea {
   QPointer<ListKeyFocus> rowKeyboard_;
   QString modelFocus_;  // the model's accessibleFocusKey as last followed
   bool announcePending_ = false;
+  // The keyboard row and whether it was picked, as last laid out.
+  struct ToldChecked {
+    QString key;
+    std::optional<bool> checked;
+  };
+  ToldChecked toldChecked_;
 
   std::optional<ListTextSelection> selection_;
   std::optional<RowHit> press_;

@@ -100,6 +100,12 @@ class ContactPickerList::Rows : public ListRowModel {
   QString accessibleText(int index, double width, const QWidget* view) const override {
     return inner_->accessibleText(index, width, view);
   }
+  // The painted mark of multi mode, told to a reader as the row's checked state.
+  std::optional<bool> accessibleChecked(int index) const override {
+    if (!multi_) return std::nullopt;
+    const Contact& contact = contacts_[index];
+    return contact.userId && selected_.contains(*contact.userId);
+  }
 
   void paint(int index, QPainter& p, const ListRowPaint& row) const override {
     const Contact& contact = contacts_[index];

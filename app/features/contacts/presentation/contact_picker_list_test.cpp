@@ -12,6 +12,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 
@@ -183,6 +184,56 @@ TEST_F(ContactPickerListTest, MultiModeTogglesThroughTheCallerAndTheStripFollows
   type(QString());
   EXPECT_TRUE(chips().isEmpty());
   EXPECT_EQ(picker_->rowKeys(), QStringList{u"participant-row-13"_s});
+}
+
+// A reader hears whether each person of a picker of several is picked, as the row's checked state that the
+// painted mark shows; the rows of a single pick carry no such state.
+TEST_F(ContactPickerListTest, ARowOfSeveralSaysWhetherItsPersonIsPicked) {
+  const auto heard = [this] {
+    QStringList rows;
+    picker_->list()->layoutNow();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker_->list()->viewport());
+    for (int i = 0; list && i < list->childCount(); ++i) {
+      const QAccessibleInterface* row = list->child(i);
+      const QAccessible::State state = row->state();
+      rows << row->text(QAccessible::Name) + (!state.checkable ? u""_s
+                                              : state.checked  ? u", checked"_s
+                                                               : u", not checked"_s);
+    }
+    return rows;
+  };
+  open(multi());
+  publish(listBook());
+  EXPECT_EQ(heard(), (QStringList{u"Ann, not checked"_s, u"Bo, not checked"_s, u"Carl, not checked"_s}));
+  clickRow(u"participant-row-12"_s);
+  EXPECT_EQ(heard(), (QStringList{u"Ann, not checked"_s, u"Bo, checked"_s, u"Carl, not checked"_s}));
+  picker_->findChild<TapTarget*>(u"selected-chip-12"_s)->tap();
+  settle();
+  EXPECT_EQ(heard(), (QStringList{u"Ann, not checked"_s, u"Bo, not checked"_s, u"Carl, not checked"_s}))
+      << "letting go by the chip unchecks the row";
+
+  // By keyboard: Return on the row picks its person, and the reader hears the row it is on checked, once.
+  QApplication::setActiveWindow(picker_.get());
+  picker_->list()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(picker_->list(), Qt::Key_Down);
+  settle();
+  {
+    testing::AccessibleEventRecorder told;
+    QTest::keyClick(picker_->list(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(toggled_.last(), 11);
+    QStringList checkedRows;
+    for (const auto& e : told.events())
+      if (e.type == QAccessible::StateChanged && e.state.checked) checkedRows << e.name;
+    EXPECT_EQ(checkedRows, QStringList{u"Ann"_s});
+  }
+  EXPECT_EQ(picker_->list()->keyboardRow(), u"participant-row-11"_s) << "the keyboard stays on the row";
+
+  ContactPickerOptions single;
+  single.onPick = [](const Contact&) {};
+  open(std::move(single));
+  publish(listBook());
+  EXPECT_EQ(heard(), (QStringList{u"Ann"_s, u"Bo"_s, u"Carl"_s})) << "a single pick is no check box";
 }
 
 TEST_F(ContactPickerListTest, SingleModePicksLinkedContactsAndShowsTheUnlinkedOnlyWhenAsked) {

@@ -238,6 +238,9 @@ void TasksCalendarScreen::render() {
   grid_->update();
   const QString localeName = textsLocaleName(this);
   header_->setText(upperFirst(SkeletonDateFormat(u"MMMMEEEEd"_s, localeName).format(selectedDay_)));
+  // A reader hears which list it is in (the screen and the day above it), not only "list".
+  agenda_->listView()->setAccessibleName(TasksScreensStrings::of(this).tasksHubCalendar() + u", "_s +
+                                         header_->text());
   const QList<Task> tasks = calendar_.tasksOn(calendarMidnight(selectedDay_));
   body_->setCurrentIndex(tasks.isEmpty() ? 0 : 1);
   QList<TaskListItem> items;

@@ -6,6 +6,8 @@
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
@@ -16,6 +18,7 @@
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -105,6 +108,20 @@ TEST_F(TasksCalendarScreenTest, MarkersSayWhetherADayHasOverdueTasks) {
   EXPECT_EQ(screen->agenda()->items().size(), 1);
   screen->selectDay(QDate(2026, 12, 17));
   EXPECT_TRUE(window_->findChild<QWidget*>(u"calendar-empty-day"_s)->isVisibleTo(window_.get()));
+}
+
+// A reader entering the agenda hears which list it is: the screen and the day it shows, as the day changes.
+TEST_F(TasksCalendarScreenTest, TheAgendaIsReadByTheScreenAndItsDay) {
+  const DateTime now = DateTime::local(2026, 12, 16, 10, 0);
+  TasksCalendarScreen* screen = open(now, {dueTask(1, DateTime::local(2026, 12, 16, 9, 0)),
+                                           dueTask(2, DateTime::local(2026, 12, 18, 18, 0))});
+  const auto heard = [screen] {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(screen->agenda()->listView());
+    return list ? list->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(heard(), u"Calendar, Wednesday, December 16"_s);
+  screen->selectDay(QDate(2026, 12, 18));
+  EXPECT_EQ(heard(), u"Calendar, Friday, December 18"_s) << "the name follows the day shown";
 }
 
 TEST_F(TasksCalendarScreenTest, ATaskOnTheSelectedDayIsDueThereAtTheWorkdayEnd) {

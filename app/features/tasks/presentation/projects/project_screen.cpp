@@ -8,6 +8,8 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -21,6 +23,7 @@
 #include "app/features/tasks/presentation/projects/project_overview_tab.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
+#include "app/features/tasks/presentation/task_list_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
 #include "app/l10n/tasks_projects_strings.h"
@@ -214,6 +217,9 @@ void ProjectScreen::render() {
         listTab_ = new ProjectListTab(scope_.container(), projectId_, stack_->parentWidget());
         stack_->addWidget(listTab_);
       }
+      // A reader hears which list it is in (the project and the tab), not only "list".
+      static_cast<ProjectListTab*>(listTab_)->list()->listView()->setAccessibleName(
+          title() + u", "_s + TasksProjectsStrings::of(this).tasksProjectTabList());
       stack_->setCurrentWidget(listTab_);
       break;
     case ProjectTab::board:

@@ -10,7 +10,12 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/tasks/presentation/projects/project_board_view.h"
+#include "app/features/tasks/presentation/task_list_view.h"
+
+#include <QtGui/QAccessible>
 
 #include "foundation/async/spawn.h"
 
@@ -49,6 +54,19 @@ TEST_F(ProjectScreenTest, StartsOnTheOverviewAndTheBoardTabRenamesTheAddButton) 
   click(u"project-tab-list"_s);
   EXPECT_EQ(screen->tab(), ProjectTab::list);
   EXPECT_NE(find(u"project-task-list"_s), nullptr);
+}
+
+// A reader entering the list tab hears which list it is: the project and the tab, in the app's language.
+TEST_F(ProjectScreenTest, TheListTabIsReadByTheProjectAndTheTab) {
+  for (const auto& [language, name] :
+       {std::pair{u"en"_s, u"Youth camp, List"_s}, std::pair{u"ru"_s, u"Youth camp, Список"_s}}) {
+    SCOPED_TRACE(language.toStdString());
+    openProject(language);
+    click(u"project-tab-list"_s);
+    auto* list = find<TaskListView>(u"project-task-list"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list->listView())->text(QAccessible::Name), name);
+  }
 }
 
 TEST_F(ProjectScreenTest, OverviewTextsInRussianAndWithoutDatesOrLead) {

@@ -13,7 +13,9 @@
 //
 // A count that rises is said once, politely, as the item reads ("Chats, 3 unread"), without moving the
 // keyboard: a reader speaks a name changed away from the focus not at all, and the focused item's own new
-// name is spoken already. A burst of counts in one turn is said once, with its last counts.
+// name is spoken already. A burst of counts in one turn is said once, with its last counts. The counts the
+// rail takes in its first moments on screen, until the member first acts (from nothing to the stored counts,
+// then the first sync's), are its first load, not news, and are not said.
 //
 // The list scrolls by the wheel, by dragging it or its bar, and by itself to bring a newly selected item, or
 // else an item that has just got a count, into view. A soft fade marks an edge where items are cut off; the
@@ -24,6 +26,8 @@
 
 #include "app/core/ui/badges/module_tag_badge.h"
 #include "app/core/ui/common/tap_target.h"
+
+#include "foundation/async/duration.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -127,6 +131,7 @@ class HomeNavRail : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -163,6 +168,9 @@ class HomeNavRail : public QWidget {
   // whether a telling waits for the current burst to end.
   std::optional<QHash<QString, int>> toldCounts_;
   bool tellQueued_ = false;
+  // When the rail first showed, on its clock's monotonic time: the counts of its first load come after it.
+  std::optional<foundation::Duration> firstShown_;
+  bool memberActed_ = false;  // a key or press since then
   // A press on the list that may become a drag.
   struct Drag {
     QPointF origin;  // on the screen

@@ -1,10 +1,12 @@
 #include "app/features/home/presentation/home_nav_rail.h"
 
+#include "app/core/motion/widget_clock.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/home/presentation/home_module_visuals.h"
+#include "foundation/async/fake_clock.h"
 #include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
 
@@ -362,8 +364,11 @@ TEST_F(HomeNavRailTest, AnItemIsReadWithItsCountAndWhetherItIsSelected) {
 // with its last; a count that falls or stays, the rail as it opens, and the item the keyboard is on (heard by
 // its own new name) say nothing.
 TEST_F(HomeNavRailTest, ARisingCountIsSaidOnceWithoutMovingTheKeyboard) {
+  foundation::FakeClock clock;
+  setWidgetClock(rail_.get(), &clock);
   render({u"church"_s, {{u"chats"_s, 2}}});
   show(720);
+  clock.advance(std::chrono::seconds(3));  // past the rail's first load
   struct Step {
     const char* what;
     QList<QHash<QString, int>> burst;  // the counts set in one turn, in order
@@ -401,6 +406,51 @@ TEST_F(HomeNavRailTest, ARisingCountIsSaidOnceWithoutMovingTheKeyboard) {
       EXPECT_EQ(heard.count(QAccessible::NameChanged, chats), 1) << "the focused item is renamed once";
     }
   }
+}
+
+// The rail's first load is not news: from nothing to the stored counts, then the first sync's, in its first
+// moments on screen, says nothing; a count that rises after it is said.
+TEST_F(HomeNavRailTest, TheCountsOfTheFirstLoadAreNotSaid) {
+  foundation::FakeClock clock;
+  setWidgetClock(rail_.get(), &clock);
+  struct Step {
+    const char* what;
+    std::chrono::milliseconds after;  // since the step before
+    QHash<QString, int> counts;
+    QStringList said;
+  };
+  const QList<Step> steps{
+      {"the stored counts, as the rail shows", std::chrono::milliseconds(150), {{u"chats"_s, 4}}, {}},
+      {"the first sync's", std::chrono::milliseconds(1200), {{u"chats"_s, 4}, {u"tasks"_s, 2}}, {}},
+      {"a message after the first load",
+       std::chrono::milliseconds(2000),
+       {{u"chats"_s, 5}, {u"tasks"_s, 2}},
+       {u"chats, 5 unread"_s}},
+  };
+  render({u"church"_s, {}});  // the shell's first sections: nothing counted yet
+  show(720);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    clock.advance(step.after);
+    testing::AccessibleEventRecorder heard;
+    render({u"church"_s, step.counts});
+    EXPECT_EQ(heard.names(QAccessible::Alert), step.said);
+  }
+}
+
+// The member's first key ends the first load at once: a message that comes right after it is news.
+TEST_F(HomeNavRailTest, AFirstKeyEndsTheFirstLoad) {
+  foundation::FakeClock clock;
+  setWidgetClock(rail_.get(), &clock);
+  render({u"church"_s, {}});
+  show(720);
+  clock.advance(std::chrono::milliseconds(150));
+  render({u"church"_s, {{u"chats"_s, 4}}});  // the stored counts
+  QTest::keyClick(rail_.get(), Qt::Key_Tab);
+  clock.advance(std::chrono::milliseconds(300));
+  testing::AccessibleEventRecorder heard;
+  render({u"church"_s, {{u"chats"_s, 5}}});
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"chats, 5 unread"_s});
 }
 
 // Counts the paint events of the rail's items by name.

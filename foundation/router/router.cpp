@@ -151,10 +151,40 @@ void Router::runRefresh() {
   const RouteResolution again = resolve(top.state.location, top.state.extra);
   // Without a redirect the same route shows the same location: keep the pages (and their screens' state).
   const bool unchanged = again.redirects.isEmpty() && errorOf(again.outcome) == top.error;
-  if (unchanged) return;
+  if (unchanged || coverOrUncover(again)) return;
   std::vector<Entry> entries;
   for (RouterPage& page : pagesFor(again)) entries.push_back(Entry{std::move(page), std::nullopt, {}});
   setStack(std::move(entries));
+}
+
+bool Router::coverOrUncover(const RouteResolution& resolution) {
+  const RouterPage& top = entries_.back().page;
+  if (options_.coverLocations.contains(top.state.location)) {
+    // The gate is answered: back to the pages it lay over, unless they themselves would now go elsewhere.
+    if (entries_.size() < 2) return false;
+    const RouterPage& under = entries_[entries_.size() - 2].page;
+    const RouteResolution again = resolve(under.state.location, under.state.extra);
+    if (!again.redirects.isEmpty() || again.outcome != RouteResolution::Outcome::matched) return false;
+    const QString previous = location();
+    Entry cover = std::move(entries_.back());
+    entries_.pop_back();
+    pages_.removeLast();
+    changed(previous);
+    if (cover.result) cover.result->tryComplete(std::any());
+    return true;
+  }
+  // Sent to a gate from a page that was fine until then: the page stays under it, as the member left it.
+  if (top.error != RouterPage::Error::none || resolution.outcome != RouteResolution::Outcome::matched ||
+      resolution.redirects.size() != 1 || !options_.coverLocations.contains(resolution.location))
+    return false;
+  QList<RouterPage> pages = pagesFor(resolution);
+  if (pages.isEmpty()) return false;
+  const QString previous = location();
+  // Left by answering it, never by going back.
+  entries_.push_back(Entry{std::move(pages.last()), std::nullopt, [] { return true; }});
+  pages_.append(entries_.back().page);
+  changed(previous);
+  return true;
 }
 
 void Router::attachOverlayHost(RouterOverlayHost* host) { overlayHost_ = host; }

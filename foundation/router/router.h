@@ -16,6 +16,10 @@
 // the error page as well for a builder that returns nullptr (its screen could not be made).
 // refresh() is queued: any number of calls in one event-loop turn re-run the redirects once, on the next
 // turn, so a session change made in the middle of a sign-in step never tears down the screen that made it.
+// A refresh whose first redirect goes to one of the options' cover locations (a gate the member must answer
+// before going on) lays that page over the stack instead of replacing it (maybePop() keeps it); once a
+// refresh leads away from it, the pages under it show again as they were, when their top location still
+// resolves as it is.
 // UI thread only. Coroutines awaiting push() results may outlive the router; they then receive an empty
 // value.
 #pragma once
@@ -59,6 +63,8 @@ class Router {
     RouteRedirect globalRedirect;
     QString initialLocation = QStringLiteral("/splash");
     int redirectLimit = kDefaultRedirectLimit;
+    // Locations a refresh lays over the pages rather than in their place ("/announcements").
+    QStringList coverLocations;
   };
 
   explicit Router(Options options);
@@ -107,6 +113,9 @@ class Router {
   RouterPage pageFor(const RouteResolution& resolution, const Route* route);
   void setStack(std::vector<Entry> entries);
   void runRefresh();
+  // Lays the page `resolution` leads to over the stack, or takes the cover on top away, when the refresh
+  // that resolved it is one of those; whether it did.
+  bool coverOrUncover(const RouteResolution& resolution);
   void changed(const QString& previousLocation);
   static QCoro::Task<std::any> awaitResult(SharedFuture<std::any> result);
 

@@ -21,6 +21,7 @@ class RouterTest : public ::testing::Test {
     routes.push_back(Route::screen(u"/home"_s, blankScreen()));
     routes.push_back(Route::screen(u"/market"_s, blankScreen()));
     routes.push_back(Route::screen(u"/pick"_s, blankScreen()));
+    routes.push_back(Route::screen(u"/gate"_s, blankScreen()));
     routes.push_back(Route::withPage(u"/viewer"_s, PageTransition{PageKind::fade, false}, blankScreen()));
     std::vector<Route> children;
     children.push_back(Route::screen(u"questions"_s, blankScreen()));
@@ -28,12 +29,18 @@ class RouterTest : public ::testing::Test {
   }
 
   std::unique_ptr<Router> make() {
-    return std::make_unique<Router>(Router::Options{
-        .routes = routes, .globalRedirect = [this](const RouteState& s) -> std::optional<QString> {
-          ++redirectRuns;
-          if (signedOut && s.path != u"/market"_s && s.path != u"/splash"_s) return u"/market"_s;
-          return std::nullopt;
-        }});
+    return std::make_unique<Router>(
+        Router::Options{.routes = routes,
+                        .globalRedirect = [this](const RouteState& s) -> std::optional<QString> {
+                          ++redirectRuns;
+                          if (signedOut && s.path != u"/market"_s && s.path != u"/splash"_s)
+                            return u"/market"_s;
+                          // A gate every page but the splash waits behind; answered, it lands on the home page.
+                          if (gated && s.path != u"/gate"_s && s.path != u"/splash"_s) return u"/gate"_s;
+                          if (!gated && s.path == u"/gate"_s) return u"/home"_s;
+                          return std::nullopt;
+                        },
+                        .coverLocations = {u"/gate"_s}});
   }
 
   QStringList locations(const Router& router) {
@@ -44,6 +51,7 @@ class RouterTest : public ::testing::Test {
 
   std::vector<Route> routes;
   bool signedOut = false;
+  bool gated = false;
   int redirectRuns = 0;
 };
 
@@ -114,6 +122,61 @@ TEST_F(RouterTest, RefreshCalledThreeTimesInOneTurnRedirectsOnce) {
   drainMicrotasks();
   EXPECT_EQ(redirectRuns - settled, 1);
   EXPECT_EQ(router->pages().last().key, key);
+}
+
+// A gate that comes while the member is somewhere lies over the pages they were on, which stay as they are
+// (the same keys, so the same screens) and show again once it is answered; a gate the pages under it would
+// not survive, or one met on the way to a page, replaces the stack as any redirect does.
+TEST_F(RouterTest, AGateLiesOverThePagesItInterruptsAndGivesThemBackWhenAnswered) {
+  struct Case {
+    const char* what;
+    QStringList before;  // go() to the first, push() the rest, before the gate comes
+    bool signedOutMeanwhile;
+    QStringList after;  // once the gate is answered
+    bool sameKeys;
+  };
+  const Case cases[] = {
+      {"answered", {u"/home"_s, u"/pick"_s}, false, {u"/home"_s, u"/pick"_s}, true},
+      {"signed out meanwhile", {u"/home"_s, u"/pick"_s}, true, {u"/market"_s}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gated = false;
+    signedOut = false;
+    auto router = make();
+    router->go(c.before.first());
+    for (const QString& page : c.before.mid(1)) spawn(router->push(page), u"[test]"_s);
+    QStringList keys;
+    for (const RouterPage& page : router->pages()) keys.append(page.key);
+
+    gated = true;
+    router->refresh();
+    drainMicrotasks();
+    EXPECT_EQ(locations(*router), c.before + QStringList{u"/gate"_s}) << "the gate lies over the pages";
+    EXPECT_FALSE(router->maybePop()) << "and is not left by going back";
+    EXPECT_EQ(router->location(), u"/gate"_s);
+
+    signedOut = c.signedOutMeanwhile;
+    gated = false;
+    router->refresh();
+    drainMicrotasks();
+    EXPECT_EQ(locations(*router), c.after);
+    QStringList keysAfter;
+    for (const RouterPage& page : router->pages()) keysAfter.append(page.key);
+    EXPECT_EQ(keysAfter == keys, c.sameKeys) << keysAfter.join(u' ').toStdString();
+  }
+
+  // Met on the way to a page (the first page after the splash), the gate is all there is; answered, it
+  // lands where its redirect says.
+  gated = true;
+  signedOut = false;
+  auto router = make();
+  router->go(u"/pick"_s);
+  EXPECT_EQ(locations(*router), QStringList{u"/gate"_s});
+  gated = false;
+  router->refresh();
+  drainMicrotasks();
+  EXPECT_EQ(locations(*router), QStringList{u"/home"_s});
 }
 
 TEST_F(RouterTest, RefreshAfterTheRouterIsGoneDoesNothing) {

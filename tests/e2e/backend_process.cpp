@@ -122,6 +122,12 @@ std::optional<qint64> BackendProcess::sendChatMessage(qint64 chatId, qint64 send
                       QByteArrayLiteral("ok chat-message "), limitMs));
 }
 
+std::optional<qint64> BackendProcess::publishAnnouncement(const QString& title, const QString& body,
+                                                          int limitMs) {
+  return postedId(
+      ask(QStringLiteral("announce %1 | %2").arg(title, body), QByteArrayLiteral("ok announce "), limitMs));
+}
+
 bool BackendProcess::delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs) {
   return ask(QStringLiteral("delay %1 %2 %3").arg(method, path).arg(delayMs), QByteArrayLiteral("ok delay"),
              limitMs)

@@ -47,6 +47,9 @@ class BackendProcess {
   // message's id, none when the backend refused or did not answer.
   std::optional<qint64> sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,
                                      const QString& fileName, int limitMs = 10000);
+  // Publishes an announcement every user must acknowledge (its title and body, neither with a "|"), told to
+  // the clients at once; its id, none when the backend refused or did not answer.
+  std::optional<qint64> publishAnnouncement(const QString& title, const QString& body, int limitMs = 10000);
   // Has the member `senderId` send the chat `text` now; the message's id, none when the backend refused or
   // did not answer.
   std::optional<qint64> sendChatMessage(qint64 chatId, qint64 senderId, const QString& text,

@@ -11,7 +11,8 @@
 // banner is heard as an alert when the server goes; a message into a chat not open is heard by its banner and
 // by the rail's Chats count, in English and in Russian. The keyboard stays where the member acted: on a form's
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
-// after each switch, and Ctrl+K's person and song hits open what they name. What the reader heard is kept as
+// after each switch, back in the chat where it was after OK on an announcement that came meanwhile, and
+// Ctrl+K's person and song hits open what they name. What the reader heard is kept as
 // e2e-screen-reader-heard.txt in the build folder (of the case run last).
 
 #include "tests/e2e/backend_process.h"
@@ -255,6 +256,7 @@ class ScreenReaderOtherChatE2ETest : public ScreenReaderSignedInStartE2ETest,
 class ScreenReaderFocusE2ETest : public ScreenReaderSignedInStartE2ETest {
  protected:
   ScreenReaderFocusE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-focus")) {}
+  explicit ScreenReaderFocusE2ETest(const QString& caseName) : ScreenReaderSignedInStartE2ETest(caseName) {}
 
   // Waits until the keyboard is on a control whose path holds `where` (and, when given, that `also` holds of
   // it), and the reader heard a focus after `from`; else what the keyboard is on and what was heard.
@@ -315,6 +317,13 @@ class ScreenReaderFocusE2ETest : public ScreenReaderSignedInStartE2ETest {
       return r;
     return press(QStringLiteral("Return"));
   }
+};
+
+// What lies over an open chat and goes away (an announcement acknowledged) gives the keyboard back to the
+// chat; a ctest case of its own, beside the other focus walk.
+class ScreenReaderFocusBackE2ETest : public ScreenReaderFocusE2ETest {
+ protected:
+  ScreenReaderFocusBackE2ETest() : ScreenReaderFocusE2ETest(QStringLiteral("screen-reader-focus-back")) {}
 };
 
 class ScreenReaderPanesE2ETest : public ScreenReaderSignedInStartE2ETest {
@@ -763,6 +772,49 @@ TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalett
   ASSERT_TRUE(openFromThePalette(QStringLiteral("Morning Light"), QStringLiteral("search-hit-songs-")));
   EXPECT_TRUE(client.waitForWidget(QStringLiteral("song-detail"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("5-song"));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// In the open chat, by keyboard alone: an announcement published while the keyboard is in the composer, then
+// while it is on the messages, is acknowledged with Return on its OK, and the keyboard is back where it was.
+TEST_F(ScreenReaderFocusBackE2ETest, AfterAnAnnouncementTheKeyboardIsBackInTheChat) {
+  constexpr qint64 kPersonalChatId = 1;
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+
+  struct Place {
+    const char* what;
+    QString control;
+    QString key;  // from the composer to it
+  };
+  const Place places[] = {
+      {"the composer", QStringLiteral("composer-field"), {}},
+      {"the messages", QStringLiteral("message-list-view"), QStringLiteral("shift+Tab")},
+  };
+  int published = 0;
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.what);
+    if (!place.key.isEmpty()) {
+      ASSERT_TRUE(moveTo(place.control, place.key));
+    }
+    ASSERT_TRUE(backend_.publishAnnouncement(QStringLiteral("Choir practice"),
+                                             QStringLiteral("Practice moves to Friday %1").arg(++published)))
+        << backend_.output().constData();
+    ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("announcement-gate-ok")))
+        << E2ESteps::describe(client);
+    steps_.keep(client, QStringLiteral("%1-announcement").arg(published));
+    const qsizetype mark = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    EXPECT_TRUE(
+        keyboardStays(QStringLiteral("OK on the announcement that came in ") + QLatin1String(place.what),
+                      mark, place.control));
+    steps_.keep(client, QStringLiteral("%1-back").arg(published));
+  }
+
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));
 }
 

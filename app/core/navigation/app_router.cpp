@@ -29,6 +29,9 @@ std::shared_ptr<foundation::Router> appRouter(foundation::Ref& ref) {
   options.globalRedirect = [container](const foundation::RouteState& state) {
     return appGlobalRedirect(*container, state.path);
   };
+  // An announcement that comes while the member is somewhere lies over where they were: once it is
+  // acknowledged they are back there, the keyboard on the control they left it on.
+  options.coverLocations = {QStringLiteral("/announcements")};
   auto router = std::make_shared<foundation::Router>(std::move(options));
 
   std::weak_ptr<foundation::Router> weak = router;

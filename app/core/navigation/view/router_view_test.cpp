@@ -110,8 +110,45 @@ class RouterViewTest : public ::testing::Test {
       button->setGeometry(10, 10, 80, 40);
       return screen;
     }));
+    // A chat of two controls, and a gate that every page waits behind while `gated`: its one button in a
+    // column that goes as the gate is answered, as the announcement's does.
+    routes.push_back(Route::screen(u"/chat"_s, [](const RouteState& s) -> QWidget* {
+      auto* screen = new QWidget;
+      screen->setObjectName(s.path);
+      int y = 10;
+      for (const QString& name : {u"Messages"_s, u"Composer"_s}) {
+        auto* control = new TapTarget(screen);
+        control->setObjectName(u"chat-"_s + name.toLower());
+        control->setAccessibleName(name);
+        control->setOnTap([] {});
+        control->setGeometry(10, y, 200, 40);
+        y += 50;
+      }
+      return screen;
+    }));
+    routes.push_back(Route::screen(u"/gate"_s, [](const RouteState& s) -> QWidget* {
+      auto* screen = new QWidget;
+      screen->setObjectName(s.path);
+      auto* column = new QWidget(screen);
+      column->setObjectName(u"gate-column"_s);
+      column->setGeometry(0, 0, 400, 300);
+      auto* ok = new TapTarget(column);
+      ok->setObjectName(u"gate-ok"_s);
+      ok->setAccessibleName(u"OK"_s);
+      ok->setOnTap([] {});
+      ok->setGeometry(10, 10, 80, 40);
+      markInitialFocus(ok);
+      return screen;
+    }));
     router = std::make_shared<Router>(
-        Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
+        Router::Options{.routes = std::move(routes),
+                        .globalRedirect = [this](const RouteState& s) -> std::optional<QString> {
+                          if (gated && s.path != u"/gate"_s) return u"/gate"_s;
+                          if (!gated && s.path == u"/gate"_s) return u"/home"_s;
+                          return std::nullopt;
+                        },
+                        .initialLocation = u"/home"_s,
+                        .coverLocations = {u"/gate"_s}});
     setWidgetClock(&window, &clock);
     window.resize(400, 300);
     view = new RouterView(router, &window);
@@ -141,6 +178,7 @@ class RouterViewTest : public ::testing::Test {
   RouterView* view = nullptr;
   QHash<QString, int> builds;
   std::vector<QCoro::Task<std::any>> pushes;
+  bool gated = false;
 };
 
 TEST_F(RouterViewTest, GoPushAndPopShowTheTopPageAndKeepTheScreensOfPagesThatStay) {
@@ -369,6 +407,65 @@ TEST_F(RouterViewTest, TheKeyboardLandsOnTheTopPagesFirstControlOrWhereItWasOnIt
     EXPECT_FALSE(read->text(QAccessible::Name).isEmpty()) << "a named control";
     EXPECT_TRUE(focused->focusPolicy() & Qt::TabFocus) << "that Tab reaches too";
     EXPECT_TRUE(showsFocusRing(focused)) << "and that shows the ring";
+  }
+}
+
+// A gate that comes while the member is in a chat (an announcement to acknowledge) takes the keyboard to its
+// OK; once it is answered the keyboard is back where the member left it, on the control of the same name when
+// the chat built that control again meanwhile, not on the window's first control.
+TEST_F(RouterViewTest, AfterAGateIsAnsweredTheKeyboardIsBackWhereTheMemberWas) {
+  QApplication::setActiveWindow(&window);
+  struct Case {
+    const char* what;
+    const char* had;
+    bool rebuiltMeanwhile;
+  };
+  const Case cases[] = {
+      {"the composer", "chat-composer", false},
+      {"the messages", "chat-messages", false},
+      {"the messages, built again under the gate", "chat-messages", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gated = false;
+    router->go(u"/home"_s);
+    push(u"/chat"_s);
+    settle();
+    QTest::keyClick(&window, Qt::Key_Shift);  // the keyboard is what the person uses
+    QPointer<QWidget> chat = view->topScreen();
+    ASSERT_EQ(chat->objectName(), u"/chat"_s);
+    chat->findChild<QWidget*>(QString::fromLatin1(c.had))->setFocus(Qt::TabFocusReason);
+
+    gated = true;
+    router->refresh();
+    foundation::drainMicrotasks();
+    settle();
+    ASSERT_EQ(top(), u"/gate"_s);
+    QWidget* ok = view->topScreen()->findChild<QWidget*>(u"gate-ok"_s);
+    ASSERT_EQ(QApplication::focusWidget(), ok) << "the gate's OK has the keyboard";
+    ASSERT_TRUE(chat) << "the chat stays under the gate";
+    if (c.rebuiltMeanwhile) {
+      QWidget* old = chat->findChild<QWidget*>(QString::fromLatin1(c.had));
+      auto* rebuilt = new TapTarget(chat);
+      rebuilt->setObjectName(old->objectName());
+      rebuilt->setAccessibleName(old->accessibleName());
+      rebuilt->setOnTap([] {});
+      rebuilt->setGeometry(old->geometry());
+      delete old;
+    }
+
+    // OK: the gate empties its column before the router leaves it.
+    view->topScreen()->findChild<QWidget*>(u"gate-column"_s)->hide();
+    gated = false;
+    router->refresh();
+    foundation::drainMicrotasks();
+    settle();
+    EXPECT_EQ(top(), u"/chat"_s) << "the chat is back";
+    EXPECT_EQ(view->topScreen(), chat.data()) << "as the member left it";
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.had)) << "the keyboard is back where it was";
+    EXPECT_TRUE(showsFocusRing(focused)) << "with its ring";
   }
 }
 

@@ -1,7 +1,8 @@
 // AnnouncementGateScreen: "/announcements", the blocking screen of announcements the signed-in user must
 // acknowledge: the first pending one (its title, or "Announcement", and its body), an OK button that
 // acknowledges it, and how many more wait. The router keeps a signed-in user here while any are pending and
-// leaves when none are; there is no way back from it.
+// leaves when none are, back to the page the gate came over (with the keyboard where it was) when there is
+// one; there is no way back from it.
 //
 //   auto* gate = new AnnouncementGateScreen(container);
 //

@@ -9,6 +9,13 @@ namespace {
 
 bool isTabStop(const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; }
 
+// A widget that hands the keyboard to a control inside it (a text field's frame to its editor): Tab going
+// forward that meets it goes on to that control.
+bool handsFocusInside(const QWidget* w) {
+  const QWidget* proxy = w->focusProxy();
+  return proxy && w->isAncestorOf(proxy);
+}
+
 // The widgets of `layout` in its order, those of nested layouts in their place.
 void collectLaidOut(const QLayout* layout, QList<QWidget*>& out) {
   for (int i = 0; i < layout->count(); ++i) {
@@ -89,11 +96,25 @@ void placeTabStops(QWidget* widget) {
   if (!previous) return;
   QList<QWidget*> stops;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    if ((w == widget || widget->isAncestorOf(w)) && isTabStop(w)) stops.append(w);
+    if ((w == widget || widget->isAncestorOf(w)) && (isTabStop(w) || handsFocusInside(w))) stops.append(w);
   }
   for (QWidget* stop : stops) {
+    if (isTabStop(stop)) {
+      QWidget::setTabOrder(previous, stop);
+      previous = stop;
+      continue;
+    }
+    // Left where it was made, past the window's last control, such a widget would send Tab from there back
+    // into the part: it goes with its control. Qt moves only widgets that take the keyboard themselves (and
+    // passes a widget's policy on to its proxy).
+    QWidget* proxy = stop->focusProxy();
+    const Qt::FocusPolicy own = stop->focusPolicy();
+    const Qt::FocusPolicy proxyPolicy = proxy->focusPolicy();
+    stop->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(previous, stop);
-    previous = stop;
+    stop->setFocusPolicy(own);
+    proxy->setFocusPolicy(proxyPolicy);
+    previous = isTabStop(proxy) ? proxy : previous;
   }
 }
 

@@ -10,7 +10,9 @@
 //   slot.layout->addWidget(view);   // reparented: Tab would meet it after the window's last control
 //   takeTabChainPlace(view);        // now between the rows around it
 //
-// The order of the stops inside the widget is kept. UI thread only.
+// The order of the stops inside the widget is kept, and a widget of it that hands the keyboard to a control
+// inside it (a text field's frame, whose editor takes the focus) goes with that control: left at the end of
+// the chain, Tab past the window's last control would meet it and go back into the widget. UI thread only.
 #pragma once
 
 class QWidget;

@@ -6,6 +6,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -160,6 +161,61 @@ TEST(TabChainPlaceTest, APageBuiltAgainIsWalkedAsThePageBeforeIt) {
     EXPECT_EQ(walk(top, 4, false), (QStringList{u"side"_s, expected[1], expected[0], u"top"_s}))
         << "and Shift+Tab";
   }
+}
+
+// A field as the kit's text fields are made: a frame that takes no focus itself and hands it to its editor.
+QWidget* field(const QString& name, QWidget* parent) {
+  auto* frame = new QWidget(parent);
+  auto* layout = new QVBoxLayout(frame);
+  auto* editor = new QLineEdit(frame);
+  editor->setObjectName(name);
+  layout->addWidget(editor);
+  frame->setFocusProxy(editor);
+  return frame;
+}
+
+// A form's page not yet shown: its fields made in order, each placed as it is made, then its Submit, then the
+// fields made again and placed (as a form does when it learns its window's language on joining it). Once
+// shown, Tab walks the fields, Submit and on round the window, never back from Submit into the fields.
+TEST(TabChainPlaceTest, FieldsPlacedOnAPageNotYetShownLeaveNoLoopPastTheLastControl) {
+  QWidget window;
+  window.resize(400, 500);
+  auto* outer = new QVBoxLayout(&window);
+  outer->addWidget(button(u"top"_s, &window));
+  window.show();
+  QApplication::setActiveWindow(&window);
+  foundation::testing::settleUi();
+
+  auto* page = new QWidget(&window);
+  auto* column = new QVBoxLayout(page);
+  column->addWidget(button(u"back"_s, page));
+  auto* fields = new QWidget(page);
+  auto* fieldsLayout = new QVBoxLayout(fields);
+  column->addWidget(fields);
+  const auto makeFields = [&] {
+    for (QWidget* old : fields->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
+    for (int i = 1; i <= 3; ++i) {
+      auto* host = new QWidget(fields);
+      auto* hostLayout = new QVBoxLayout(host);
+      fieldsLayout->addWidget(host);
+      hostLayout->addWidget(field(u"field-"_s + QString::number(i), host));
+      takeTabChainPlace(host);
+    }
+  };
+  makeFields();
+  column->addWidget(button(u"submit"_s, page));
+  makeFields();
+  outer->addWidget(page);
+  page->show();
+  foundation::testing::settleUi();
+
+  const QStringList order = {u"top"_s, u"back"_s, u"field-1"_s, u"field-2"_s, u"field-3"_s, u"submit"_s};
+  EXPECT_EQ(walk(window.findChild<QWidget*>(u"top"_s), int(order.size())), order.mid(1) + order.mid(0, 1))
+      << "Tab, round the window";
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(walk(window.findChild<QWidget*>(u"top"_s), int(order.size()), false), backwards)
+      << "Shift+Tab, round the window";
 }
 
 }  // namespace

@@ -129,9 +129,9 @@ void FormFieldsEditor::buildAll() {
   for (int i = 0; i < fields_.size(); ++i) {
     fieldSlots_.append(FieldSlot{});
     buildSlot(i);
-    // Built again in a shown form (its language changed), the fields would come after its Submit. Built
-    // first, before the form shows, they take the order they are made in.
-    if (isVisible()) takeTabChainPlace(fieldSlots_[i].host);
+    // Built again after the form's Submit was made (the form joined its window and learnt its language, or
+    // the language changed), the fields would come after it.
+    takeTabChainPlace(fieldSlots_[i].host);
   }
 }
 

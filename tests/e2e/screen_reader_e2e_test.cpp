@@ -11,9 +11,10 @@
 // banner is heard as an alert when the server goes; a message into a chat not open is heard by its banner and
 // by the rail's Chats count, in English and in Russian. The keyboard stays where the member acted: on a form's
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
-// after each switch, back in the chat where it was after OK on an announcement that came meanwhile, and
-// Ctrl+K's person and song hits open what they name. What the reader heard is kept as
-// e2e-screen-reader-heard.txt in the build folder (of the case run last).
+// after each switch, back in the chat where it was after OK on an announcement that came meanwhile and in
+// its composer after a file is sent from its preview sheet, and Ctrl+K's person and song hits open what they
+// name. What the reader heard is kept as e2e-screen-reader-heard.txt in the build folder (of the case run
+// last).
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -319,8 +320,8 @@ class ScreenReaderFocusE2ETest : public ScreenReaderSignedInStartE2ETest {
   }
 };
 
-// What lies over an open chat and goes away (an announcement acknowledged) gives the keyboard back to the
-// chat; a ctest case of its own, beside the other focus walk.
+// What lies over an open chat and goes away (an announcement acknowledged, a file's preview sheet sent) gives
+// the keyboard back to the chat; a ctest case of its own, beside the other focus walk.
 class ScreenReaderFocusBackE2ETest : public ScreenReaderFocusE2ETest {
  protected:
   ScreenReaderFocusBackE2ETest() : ScreenReaderFocusE2ETest(QStringLiteral("screen-reader-focus-back")) {}
@@ -776,9 +777,17 @@ TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalett
 }
 
 // In the open chat, by keyboard alone: an announcement published while the keyboard is in the composer, then
-// while it is on the messages, is acknowledged with Return on its OK, and the keyboard is back where it was.
-TEST_F(ScreenReaderFocusBackE2ETest, AfterAnAnnouncementTheKeyboardIsBackInTheChat) {
+// while it is on the messages, is acknowledged with Return on its OK, and the keyboard is back where it was;
+// a file attached through the attach sheet's File tab and sent from its preview sheet leaves the keyboard in
+// the composer.
+TEST_F(ScreenReaderFocusBackE2ETest, AfterAnAnnouncementOrAFilesPreviewTheKeyboardIsBackInTheChat) {
   constexpr qint64 kPersonalChatId = 1;
+  const QString path = home_.filePath(QStringLiteral("order-of-service.txt"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Order of service\n");
+  }
   ASSERT_TRUE(startSignedInWithReader());
   ClientRun& client = *client_;
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
@@ -814,6 +823,43 @@ TEST_F(ScreenReaderFocusBackE2ETest, AfterAnAnnouncementTheKeyboardIsBackInTheCh
     steps_.keep(client, QStringLiteral("%1-back").arg(published));
   }
 
+  // A file: the attach button, the File tab, its button, the file's path typed into the dialog, then Send on
+  // the preview sheet.
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-attach"), QStringLiteral("shift+Tab"), 6));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("attach-tab-")));
+  ASSERT_TRUE(moveTo(QStringLiteral("attach-tab-file"), QStringLiteral("Right"), 6));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(moveTo(QStringLiteral("attach-primary"), QStringLiteral("Tab"), 6));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  // The dialog is a window of its own, its name field the keyboard's as it opens; the client's trace lists its
+  // widgets but not its focus.
+  ASSERT_TRUE(client.waitForSettledWidget(QStringLiteral("fileNameEdit"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.key(QStringLiteral("ctrl+a")));
+  ASSERT_TRUE(display_.type(path));
+  ASSERT_TRUE(display_.key(QStringLiteral("Return")));
+  // With the dialog gone, the window is in front again, as a window manager puts it back.
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("media-caption-sheet"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.focusWindow(QStringLiteral("Halvoren")));
+  ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("media-caption-field")))
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("3-preview"));
+  ASSERT_TRUE(moveTo(QStringLiteral("media-caption-send"), QStringLiteral("Tab"), 4));
+  const qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  EXPECT_TRUE(
+      keyboardStays(QStringLiteral("Send on the file's preview sheet"), mark, QStringLiteral("composer-")))
+      << E2ESteps::describe(client);
+  EXPECT_TRUE(eventually(
+      [&] {
+        const std::optional<QByteArray> records =
+            backend_.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
+        return records && records->contains("order-of-service.txt");
+      },
+      30000))
+      << "the file was not sent";
+  steps_.keep(client, QStringLiteral("4-sent"));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));
 }

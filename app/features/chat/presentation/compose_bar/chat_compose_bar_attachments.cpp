@@ -21,6 +21,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QApplication>
 
 #include <any>
 
@@ -133,6 +134,9 @@ QCoro::Task<std::optional<QString>> ChatComposeBar::askCaption(QList<CaptionItem
     text_->clear();
     clearDraft();
   }
+  // Sent: the member goes on writing, as after a typed message. The system's file dialog before the sheet
+  // took the window's keyboard away, so the sheet may have had nothing to give it back to.
+  if (caption && alive && !QApplication::focusWidget()) focusComposer();
   co_return caption;
 }
 

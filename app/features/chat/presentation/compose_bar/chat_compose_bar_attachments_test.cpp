@@ -11,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
@@ -79,6 +80,37 @@ TEST_F(ChatComposeBarAttachmentsTest, PastedFilesAskOneCaptionAndGoOutPicturesFi
     EXPECT_EQ(captionItemsText(0), c.items) << c.what;
     EXPECT_EQ(sink->calls, c.calls) << c.what;
     closeBar();
+  }
+}
+
+// Send on the caption sheet after the system's file dialog, which left the window's keyboard nowhere: the
+// member goes on in the composer's field; a cancelled sheet, or a keyboard held elsewhere, stays as it is.
+TEST_F(ChatComposeBarAttachmentsTest, AfterSendOnTheCaptionSheetTheKeyboardIsInTheComposer) {
+  const QString doc = writeFile(u"plan.pdf"_s);
+  makeBar();
+  QApplication::setActiveWindow(&window);
+  QWidget* field = window.findChild<QWidget*>(u"composer-field"_s);
+  ASSERT_NE(field, nullptr);
+  struct Case {
+    const char* what;
+    std::optional<QString> caption;
+    bool keyboardElsewhere;
+    bool inTheComposer;
+  };
+  const Case cases[] = {
+      {"sent", u""_s, false, true},
+      {"cancelled", std::nullopt, false, false},
+      {"sent with the keyboard elsewhere", u""_s, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs->captions = {c.caption};
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    if (c.keyboardElsewhere) window.setFocus(Qt::OtherFocusReason);
+    paste({doc});
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused && (focused == field || field->isAncestorOf(focused)), c.inTheComposer)
+        << (focused ? focused->metaObject()->className() : "nothing");
   }
 }
 

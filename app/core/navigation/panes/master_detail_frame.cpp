@@ -12,6 +12,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace halvoren {
 
 namespace {
@@ -82,11 +84,42 @@ OwnedMasterDetailFrame::~OwnedMasterDetailFrame() {
 
 void OwnedMasterDetailFrame::build(QWidget* host, QWidget* master, MasterDetailFrameOptions options) {
   frame_ = buildMasterDetailFrame(host, master, std::move(options));
+  // The master's control that had the keyboard last, by its name: a list rebuilt since (a row chosen,
+  // a newer copy) gives it back by the same name.
+  QObject::connect(qApp, &QApplication::focusChanged, frame_.scope,
+                   [this, list = QPointer<QWidget>(master)](QWidget*, QWidget* now) {
+                     if (list && now && list->isAncestorOf(now) && !now->objectName().isEmpty())
+                       lastInMaster_ = now->objectName();
+                   });
 }
 
 void OwnedMasterDetailFrame::showDetail(DetailHostOptions options, bool hasDetail) {
+  // The keyboard in the detail that leaves (Escape or Back closed it, another item took its place) goes back
+  // to the list beside it, where the member was before, not on to what follows in the window's Tab chain.
+  if (QWidget* focus = QApplication::focusWidget(); host_ && focus && host_->isAncestorOf(focus))
+    giveKeyboardToMaster();
   host_ = replaceDetailHost(frame_.pane, frame_.detailLayout, host_, std::move(options));
   frame_.back->setHasDetail(hasDetail);
+}
+
+void OwnedMasterDetailFrame::giveKeyboardToMaster() {
+  QWidget* master = frame_.panes ? frame_.panes->master() : nullptr;
+  if (!master || !master->isVisible()) return;
+  const auto takesTab = [master](QWidget* w) {
+    return w && (w == master || master->isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus) &&
+           w->isVisible() && w->isEnabled();
+  };
+  // The control of the list that had the keyboard last (or its namesake), else its first Tab stop.
+  QWidget* target = takesTab(master->focusWidget()) ? master->focusWidget() : nullptr;
+  if (!target && !lastInMaster_.isEmpty()) {
+    const QList<QWidget*> named = master->findChildren<QWidget*>(lastInMaster_);
+    const auto found = std::find_if(named.begin(), named.end(), takesTab);
+    if (found != named.end()) target = *found;
+  }
+  for (QWidget* w = master; !target && w;
+       w = w->nextInFocusChain() == master ? nullptr : w->nextInFocusChain())
+    if (takesTab(w)) target = w;
+  if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 void OwnedMasterDetailFrame::replaceRoot(QWidget* root) {

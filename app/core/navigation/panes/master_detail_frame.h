@@ -27,7 +27,8 @@
 //
 // A pane whose detail root is built from a copy of a listed item (a location and that copy as its extra)
 // hands the root it builds from a newer copy to replaceRoot when its list brings one, so that the detail
-// shows what the list shows; the same copy again changes nothing.
+// shows what the list shows; the same copy again changes nothing. The keyboard inside the detail that leaves
+// goes back to the list, on the control that had it last (one of the same name when the list was rebuilt).
 #pragma once
 
 #include <QtCore/QPointer>
@@ -115,8 +116,11 @@ class OwnedMasterDetailFrame {
   PaneNavigatorHost* host() const { return host_; }
 
  private:
+  void giveKeyboardToMaster();
+
   MasterDetailFrame frame_;
   PaneNavigatorHost* host_ = nullptr;
+  QString lastInMaster_;
 };
 
 }  // namespace halvoren

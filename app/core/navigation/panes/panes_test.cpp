@@ -29,7 +29,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -553,6 +555,68 @@ TEST(ModulePanePagesTest, TheDetailIsKeyedByTheOpenItemAndBackGoesToThePaneOnSho
   owner->resize(window.size());
   EXPECT_TRUE(pages.followWidth());
   EXPECT_FALSE(pages.twoPane()) << "a narrow window: the list alone";
+  clearApplicationTheme();
+}
+
+// The keyboard inside a detail that closes goes back to the list beside it, on the control that had it last
+// (or the one of its name that a rebuilt list made), not on to the window's next Tab stop (a rail's search before the panes); a detail that closes while the
+// keyboard is elsewhere leaves it there.
+TEST(MasterDetailFrameTest, TheKeyboardInADetailThatClosesGoesBackToTheList) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget window;
+  window.resize(1000, 700);
+  auto* row = new QHBoxLayout(&window);
+  auto* rail = new QLineEdit(&window);
+  rail->setObjectName(u"rail-search"_s);
+  row->addWidget(rail);
+  auto* panes = new QWidget(&window);
+  row->addWidget(panes, 1);
+  auto* master = new QWidget;
+  auto* column = new QVBoxLayout(master);
+  auto* search = new QLineEdit(master);
+  search->setObjectName(u"the-search"_s);
+  auto* list = new QLineEdit(master);
+  list->setObjectName(u"the-list"_s);
+  column->addWidget(search);
+  column->addWidget(list);
+  OwnedMasterDetailFrame frame;
+  frame.build(panes, master, {.keyPrefix = u"forms-pane"_s});
+  window.show();
+  QApplication::setActiveWindow(&window);
+  const auto focused = [] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+  };
+
+  list->setFocus();
+  frame.showDetail({.root = new TitledScreen(u"Plan a visit"_s, true), .name = u"form-1"_s}, true);
+  foundation::testing::settleUi();
+  ASSERT_EQ(focused(), u"detail-field"_s);
+  frame.showDetail({.root = new QWidget}, false);
+  foundation::testing::settleUi();
+  EXPECT_EQ(focused(), u"the-list"_s) << "the detail closed with the keyboard in it";
+
+  // The list rebuilt while the detail had the keyboard: its namesake takes it.
+  list->setFocus();
+  frame.showDetail({.root = new TitledScreen(u"Winter retreat"_s, true), .name = u"form-2"_s}, true);
+  foundation::testing::settleUi();
+  ASSERT_EQ(focused(), u"detail-field"_s);
+  delete list;
+  list = new QLineEdit(master);
+  list->setObjectName(u"the-list"_s);
+  column->addWidget(list);
+  list->show();
+  frame.showDetail({.root = new QWidget}, false);
+  foundation::testing::settleUi();
+  EXPECT_EQ(focused(), u"the-list"_s) << "the detail closed after the list was built again";
+
+  frame.showDetail({.root = new TitledScreen(u"Plan a visit"_s, false), .name = u"form-1"_s}, true);
+  foundation::testing::settleUi();
+  rail->setFocus();
+  frame.showDetail({.root = new QWidget}, false);
+  foundation::testing::settleUi();
+  EXPECT_EQ(focused(), u"rail-search"_s) << "the detail closed with the keyboard elsewhere";
+  list->setFocus();
   clearApplicationTheme();
 }
 

@@ -240,12 +240,15 @@ void installKitAccessibility() {
 
 void notifyAccessibleState(QObject* control) {
   if (!accessibleEventsHeard()) return;
+  auto* c = dynamic_cast<AccessibleControl*>(control);
+  // Only the state the control is read by: a bridge tells a reader each state named as changed, as it reads
+  // now, and a tab just chosen (selected, never checked) would be said "not checked".
+  const bool checkable = !c || c->accessibleChecked().has_value();
   QAccessible::State changed;
-  changed.checked = true;
-  changed.selected = true;
+  changed.checked = checkable;
+  changed.selected = !c || !checkable;
   QAccessibleStateChangeEvent event(control, changed);
   sendAccessibleEvent(&event);
-  auto* c = dynamic_cast<AccessibleControl*>(control);
   if (c && c->accessibleValue()) {
     QAccessibleValueChangeEvent value(control, c->accessibleValue()->value);
     sendAccessibleEvent(&value);

@@ -67,6 +67,8 @@ struct AccessibleEventRecord {
   QString name;
   QAccessible::State state;
   QObject* object = nullptr;
+  // Of a state change: which states it says changed.
+  QAccessible::State changed = {};
 };
 
 class AccessibleEventRecorder {
@@ -93,6 +95,13 @@ class AccessibleEventRecorder {
       if (e.type == type && e.object == object) ++n;
     return n;
   }
+  // The states the latest state change about `object` said changed; none when there was none.
+  QAccessible::State lastChange(const QObject* object) const {
+    for (qsizetype i = events_.size() - 1; i >= 0; --i)
+      if (events_[i].type == QAccessible::StateChanged && events_[i].object == object)
+        return events_[i].changed;
+    return {};
+  }
   void clear() { events_.clear(); }
 
  private:
@@ -107,6 +116,8 @@ class AccessibleEventRecorder {
       entry.name = node->text(QAccessible::Name);
       entry.state = node->state();
     }
+    if (type == QAccessible::StateChanged)
+      entry.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     events_.append(entry);
   }
 

@@ -119,6 +119,11 @@ inline void expectToggleReadAndAnnounced(
   EXPECT_TRUE(t.control->isChecked()) << "Space turns it on";
   EXPECT_TRUE(readsOn(node)) << "read as on after Space";
   EXPECT_EQ(heard.count(QAccessible::StateChanged, t.control), 1) << "one state change heard for Space";
+  // Of the state it reads by alone: a bridge tells a reader each state named as changed, read as it is now,
+  // and a tab just chosen would be said "not checked".
+  const QAccessible::State change = heard.lastChange(t.control);
+  EXPECT_EQ(bool(change.selected), c.role == QAccessible::PageTab) << "the change names the selected state";
+  EXPECT_EQ(bool(change.checked), c.role != QAccessible::PageTab) << "the change names the checked state";
   EXPECT_NE(paintedImage(window, t.control), off) << "the picture shows the new state";
 
   heard.clear();

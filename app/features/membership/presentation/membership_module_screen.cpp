@@ -225,6 +225,9 @@ void MembershipModuleScreen::buildStatePages() {
 void MembershipModuleScreen::buildList() {
   listView_ = new VirtualListView(stack_);
   listView_->setObjectName(QStringLiteral("members-list"));
+  // Its title stands in the bar above the search, which names no pane around the list: a reader hears which
+  // list it is in by the list's own name.
+  listView_->setAccessibleName(MembershipStrings::of(this).membershipTitle());
   listView_->setPadding(QMarginsF(0, 8, 0, 16));
   listView_->setPreloadDistance(ContactRow::kHeight * 6);
   rows_ = new MemberListRows(this);

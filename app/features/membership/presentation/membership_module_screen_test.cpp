@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -393,6 +394,8 @@ TEST_F(MembershipModuleScreenTest, TheKeyboardReachesEveryAction) {
   };
   open();
   VirtualListView* list = screen->listView();
+  // The list the keyboard walks is heard by its name, not as a bare "list".
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), u"Membership"_s);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     list->setFocus();

@@ -303,6 +303,8 @@ std::function<void()> MinistriesListScreen::Impl::createAction() {
 
 void MinistriesListScreen::Impl::renderBar() {
   if (!built_) return;
+  // Its bar is the search bar's, which names no pane around the list: a reader hears which list it is in.
+  list_->setAccessibleName(MinistriesListStrings::of(q).ministriesListTitle());
   topBar_->setSubtitle(offlineSubtitle(q, syncStatus_, std::nullopt, false));
   topBar_->setOnCreate(createAction());
 }

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
+
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -155,6 +157,10 @@ TEST_F(MinistriesListScreenTest, TheTreeStandsUnderMineAndTheOtherCardsUnderAllM
   ASSERT_NE(choir, nullptr);
   EXPECT_EQ(choir->row.depth, 1);
   EXPECT_EQ(find(u"ministries-create-button"_s), nullptr) << "only for those who may manage ministries";
+  // Its bar is a search bar, which names no screen around it: a reader hears the list by its own name.
+  QWidget* list = find(u"ministries-list"_s);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), u"Ministries"_s);
 
   // Searching lists the matches flat; the directory narrows with them.
   screen->search()->activate();

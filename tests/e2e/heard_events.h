@@ -14,7 +14,8 @@
 
 struct HeardEvent {
   // "focus", "active-descendant", "window", "value", "caret"; "showing" when an alert or a notification shows
-  // (a banner, a toast, a chat's new message said), "announcement" when a live region's text changes.
+  // (a banner, a toast, a chat's new message said), "announcement" when a live region's text changes,
+  // "checked" or "unchecked" when a switch flips, "selected" or "unselected" when a tab is chosen or left.
   QString event;
   QString role;  // as the bridge names it: "push button", "list item", "dialog", "alert message"
   QString name;

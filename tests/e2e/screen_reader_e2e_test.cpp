@@ -13,8 +13,9 @@
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
 // after each switch, back in the chat where it was after OK on an announcement that came meanwhile and in
 // its composer after a file is sent from its preview sheet, and Ctrl+K's person and song hits open what they
-// name. What the reader heard is kept as e2e-screen-reader-heard.txt in the build folder (of the case run
-// last).
+// name. Every section of the rail is walked by keyboard, its list heard row by row, one item opened and one
+// action taken there, with the keyboard's place after it, in English and in Russian. What the reader heard is
+// kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -330,6 +331,244 @@ class ScreenReaderFocusBackE2ETest : public ScreenReaderFocusE2ETest {
 class ScreenReaderPanesE2ETest : public ScreenReaderSignedInStartE2ETest {
  protected:
   ScreenReaderPanesE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-panes")) {}
+};
+
+// A stop of the walk down the rail: the section, the control Tab reaches first there (a list, walked row by row
+// when `rows`, or the first card or row of a page), what shows once Return opened it, and in English the
+// ordinary action taken there with where the keyboard is after it.
+struct RailStop {
+  QString section;
+  QString first;
+  bool rows;
+  QString opened;
+  std::function<::testing::AssertionResult()> act = {};
+  // Whether the action is also what leaves the item (a page over the home screen, a menu), taken in Russian
+  // too.
+  bool leaves = false;
+};
+
+// Run in English ("en") and in Russian ("ru"), as the system's language gives it.
+class ScreenReaderRailWalkE2ETest : public ScreenReaderFocusE2ETest,
+                                    public ::testing::WithParamInterface<const char*> {
+ protected:
+  ScreenReaderRailWalkE2ETest()
+      : ScreenReaderFocusE2ETest(QStringLiteral("screen-reader-rail-walk-") + QLatin1String(GetParam())) {
+    if (russian())
+      readerEnvironment_ = {{QStringLiteral("LC_MESSAGES"), QStringLiteral("ru_RU.UTF-8")},
+                            {QStringLiteral("LANGUAGE"), QStringLiteral("ru")}};
+  }
+  static bool russian() { return QLatin1String(GetParam()) == QLatin1String("ru"); }
+
+  // The control Tab reached, as the last focus heard after `from`: by a name, and in Russian by a Russian one
+  // when the name is the client's text (a list's), not the seed's (an event's title).
+  ::testing::AssertionResult heardByItsName(qsizetype from, const QString& what, bool clientText) {
+    if (auto r = hearFocus(from, what, [](const HeardEvent&) { return true; }); !r) return r;
+    const QList<HeardEvent> heard = readHeard(client_->heardFile());
+    HeardEvent last;
+    for (qsizetype i = from; i < heard.size(); ++i)
+      if (heard[i].event == QLatin1String("focus")) last = heard[i];
+    if (last.name.trimmed().isEmpty())
+      return ::testing::AssertionFailure()
+             << what.toStdString() << " was heard without a name: " << last.line().toStdString();
+    if (clientText && russian() && !last.name.contains(QRegularExpression(QStringLiteral("[а-яА-ЯёЁ]"))))
+      return ::testing::AssertionFailure()
+             << what.toStdString() << " was heard in English: " << last.line().toStdString();
+    return ::testing::AssertionSuccess();
+  }
+
+  // Return on the control that has the keyboard opens a sheet, heard as a dialog; Escape closes it, and the
+  // keyboard is back on `opener`.
+  ::testing::AssertionResult sheetOpensAndClosesBackOn(const QString& opener) {
+    qsizetype mark = heardCount();
+    if (auto r = press(QStringLiteral("Return")); !r) return r;
+    if (auto r =
+            hearFocus(mark, QStringLiteral("The sheet ") + opener + QStringLiteral(" opened, as a dialog"),
+                      [](const HeardEvent& e) { return e.dialogRole == QLatin1String("dialog"); });
+        !r)
+      return r;
+    mark = heardCount();
+    if (auto r = press(QStringLiteral("Escape")); !r) return r;
+    return keyboardStays(QStringLiteral("Escape from the sheet of ") + opener, mark, opener);
+  }
+
+  // Towards the rail the short way from a section's list: Shift+Tab through the bar above it (the rail's
+  // sections are one stop, after its Search); from deeper in a long page openSection's Tab goes on.
+  ::testing::AssertionResult backTowardsTheRail() {
+    for (int i = 0; i < 8; ++i) {
+      const QString focused = client_->focused();
+      if (focused.contains(QStringLiteral("home-rail-")) &&
+          !focused.contains(QStringLiteral("home-rail-search")))
+        break;
+      if (auto r = press(QStringLiteral("shift+Tab")); !r) return r;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // What the reader had heard before the Return that opened the stop's item.
+  qsizetype returned_ = 0;
+
+  // The rail's sections, each with what a member does there by keyboard.
+  QList<RailStop> railStops() {
+    return {
+        // The church page: its next service opens the visit page, heard on its Back, which returns to it.
+        {QStringLiteral("home-rail-church"), QStringLiteral("visit-card-next-service"), false,
+         QStringLiteral("visit-church-screen"),
+         [&] {
+           qsizetype mark = heardCount();
+           if (auto r = keyboardStays(QStringLiteral("Return on the next service"), mark,
+                                      QStringLiteral("visit-church-screen/top-bar-back"));
+               !r)
+             return r;
+           if (auto r = press(QStringLiteral("Return")); !r) return r;
+           return keyboardStays(QStringLiteral("Back from the visit page"), mark,
+                                QStringLiteral("visit-card-next-service"));
+         },
+         true},
+        // A contact opens beside the list, said by its name, with the keyboard left on the list.
+        {QStringLiteral("home-rail-contacts"), QStringLiteral("contacts-list"), true,
+         QStringLiteral("contact-detail-name"),
+         [&] {
+           return keyboardStays(QStringLiteral("Return on a contact"), heardCount(),
+                                QStringLiteral("contacts-list"));
+         }},
+        // A chat opens on its composer, heard as a field; Escape leaves the keyboard there.
+        {QStringLiteral("home-rail-chats"), QStringLiteral("chat-list-rows"), true,
+         QStringLiteral("composer-field"),
+         [&] {
+           const qsizetype mark = heardCount();
+           if (auto r =
+                   keyboardStays(QStringLiteral("Return on a chat"), mark, QStringLiteral("composer-field"));
+               !r)
+             return r;
+           if (auto r = press(QStringLiteral("Escape")); !r) return r;
+           return keyboardStays(QStringLiteral("Escape in the composer"), mark,
+                                QStringLiteral("composer-field"));
+         }},
+        // The settings: the privacy section's first switch, flipped by Space and heard so, keeps the keyboard.
+        {QStringLiteral("home-rail-module-settings"), QStringLiteral("settings-row-privacy"), false,
+         QStringLiteral("settings-privacy-birth-year-switch"),
+         [&] {
+           if (auto r =
+                   moveTo(QStringLiteral("settings-privacy-birth-year-switch"), QStringLiteral("Tab"), 20);
+               !r)
+             return r;
+           const qsizetype mark = heardCount();
+           if (auto r = press(QStringLiteral("space")); !r) return r;
+           if (auto r = hear(QStringLiteral("checked"), mark, QStringLiteral("The switch flipped on"),
+                             [](const HeardEvent& e) { return e.role == QLatin1String("check box"); });
+               !r) {
+             if (auto off = hear(QStringLiteral("unchecked"), mark, QStringLiteral("The switch flipped"),
+                                 [](const HeardEvent& e) { return e.role == QLatin1String("check box"); });
+                 !off)
+               return r << off.message();
+           }
+           return keyboardStays(QStringLiteral("Space on a switch"), mark,
+                                QStringLiteral("settings-privacy-birth-year-switch"));
+         }},
+        // A song opens beside the list; its settings sheet opens and closes back on its button.
+        {QStringLiteral("home-rail-module-worship"), QStringLiteral("songs-list"), true,
+         QStringLiteral("song-detail-sheet"),
+         [&] {
+           if (auto r = keyboardStays(QStringLiteral("Return on a song"), heardCount(),
+                                      QStringLiteral("songs-list"));
+               !r)
+             return r;
+           if (auto r = moveTo(QStringLiteral("song-detail-settings")); !r) return r;
+           return sheetOpensAndClosesBackOn(QStringLiteral("song-detail-settings"));
+         }},
+        // A group opens beside the list; the filters sheet opens and closes back on its button.
+        {QStringLiteral("home-rail-module-smallGroups"), QStringLiteral("groups-own-list"), true,
+         QStringLiteral("group-info-card"),
+         [&] {
+           if (auto r = keyboardStays(QStringLiteral("Return on a group"), heardCount(),
+                                      QStringLiteral("groups-own-list"));
+               !r)
+             return r;
+           if (auto r = moveTo(QStringLiteral("groups-filter-button"), QStringLiteral("shift+Tab"), 10); !r)
+             return r;
+           return sheetOpensAndClosesBackOn(QStringLiteral("groups-filter-button"));
+         }},
+        {QStringLiteral("home-rail-module-ministries"), QStringLiteral("ministries-list"), true,
+         QStringLiteral("ministry-info-card"),
+         [&] {
+           return keyboardStays(QStringLiteral("Return on a ministry"), heardCount(),
+                                QStringLiteral("ministries-list"));
+         }},
+        // A member's row opens its menu of actions; Escape closes it back on the list.
+        {QStringLiteral("home-rail-module-membership"), QStringLiteral("members-list"), true,
+         QStringLiteral("member-row-menu"),
+         [&] {
+           const qsizetype mark = returned_;
+           if (auto r = hearFocus(mark, QStringLiteral("The member's menu"),
+                                  [](const HeardEvent& e) { return !e.name.isEmpty(); });
+               !r)
+             return r;
+           if (auto r = press(QStringLiteral("Escape")); !r) return r;
+           return keyboardStays(QStringLiteral("Escape from a member's menu"), mark,
+                                QStringLiteral("members-list"));
+         },
+         true},
+        // An idea opens beside the list; its vote keeps the keyboard.
+        {QStringLiteral("home-rail-module-idea"), QStringLiteral("ideas-list"), true,
+         QStringLiteral("board-detail-title"),
+         [&] {
+           if (auto r = moveTo(QStringLiteral("board-detail-vote"), QStringLiteral("Tab"), 10); !r) return r;
+           const qsizetype mark = heardCount();
+           if (auto r = press(QStringLiteral("space")); !r) return r;
+           return keyboardStays(QStringLiteral("Space on the vote"), mark,
+                                QStringLiteral("board-detail-vote"));
+         }},
+        // A form opens beside the list; Escape closes it back on the list.
+        {QStringLiteral("home-rail-module-forms"), QStringLiteral("forms-list"), true,
+         QStringLiteral("form-fill-body"),
+         [&] {
+           const qsizetype mark = heardCount();
+           if (auto r = moveTo(QStringLiteral("form-fill-submit"), QStringLiteral("Tab"), 20); !r) return r;
+           if (auto r = press(QStringLiteral("Escape")); !r) return r;
+           return keyboardStays(QStringLiteral("Escape from a form"), mark, QStringLiteral("forms-list"));
+         }},
+        // The calendar's agenda: an event opens beside it, heard on its page by its title.
+        {QStringLiteral("home-rail-module-calendar"), QStringLiteral("agenda-event-"), false,
+         QStringLiteral("calendar-event-detail"),
+         [&] {
+           return hearFocus(returned_, QStringLiteral("The event's page"), [](const HeardEvent& e) {
+             return e.role == QLatin1String("panel") && !e.name.isEmpty();
+           });
+         }},
+        {QStringLiteral("home-rail-module-events"), QStringLiteral("events-list"), true,
+         QStringLiteral("event-page-body"),
+         [&] {
+           return keyboardStays(QStringLiteral("Return on an event"), heardCount(),
+                                QStringLiteral("events-list"));
+         }},
+        // A task opens beside the list; the list's "All", chosen, keeps the keyboard and is never said to be
+        // unchecked.
+        {QStringLiteral("home-rail-module-tasks"), QStringLiteral("task-list-rows"), true,
+         QStringLiteral("task-card-title"),
+         [&] {
+           if (auto r = keyboardStays(QStringLiteral("Return on a task"), heardCount(),
+                                      QStringLiteral("task-list-rows"));
+               !r)
+             return r;
+           if (auto r = moveTo(QStringLiteral("tasks-segment-all"), QStringLiteral("Tab"), 10); !r) return r;
+           const qsizetype mark = heardCount();
+           if (auto r = press(QStringLiteral("Return")); !r) return r;
+           if (auto r = keyboardStays(QStringLiteral("Return on \"All\""), mark,
+                                      QStringLiteral("tasks-segment-all"));
+               !r)
+             return r;
+           // A tab just chosen is never said to be unchecked.
+           const QList<HeardEvent> heard = readHeard(client_->heardFile());
+           for (qsizetype i = mark; i < heard.size(); ++i)
+             if (heard[i].event == QLatin1String("unchecked") && heard[i].role == QLatin1String("page tab") &&
+                 heard[i].name.startsWith(QStringLiteral("All")))
+               return ::testing::AssertionFailure()
+                      << "\"All\" chosen was heard as " << heard[i].line().toStdString() << ":\n"
+                      << transcript(heard, mark);
+           return ::testing::AssertionSuccess();
+         }},
+    };
+  }
 };
 
 TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessagesAndTheLogOutDialog) {
@@ -906,6 +1145,43 @@ TEST_P(ScreenReaderOtherChatE2ETest, AMessageInAnotherChatIsHeardByItsBannerAndT
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderOtherChatE2ETest, ::testing::Values("en", "ru"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+// Every section of the rail walked by keyboard alone, as a reader hears it: the rail, Down to the section and
+// Return; Tab into its list, heard by its name, and Down ×3 heard as three rows; Return opens one, and what
+// the member does there (a switch, a choice, a vote, a sheet opened and closed, Back) leaves the keyboard on
+// the control that acted, on the opener or on the list. In Russian every section's list is walked and one
+// item opened, each heard in Russian.
+TEST_P(ScreenReaderRailWalkE2ETest, EverySectionIsWalkedOpenedAndLeftByKeyboard) {
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+  for (const RailStop& stop : railStops()) {
+    SCOPED_TRACE(stop.section.toStdString());
+    ASSERT_TRUE(backTowardsTheRail());
+    ASSERT_TRUE(openSection(stop.section));
+    ASSERT_TRUE(client.waitForWidget(stop.first + QLatin1Char('*'))) << E2ESteps::describe(client);
+    qsizetype mark = heardCount();
+    ASSERT_TRUE(moveTo(stop.first, QStringLiteral("Tab"), 30));
+    EXPECT_TRUE(heardByItsName(mark, stop.first, stop.rows));
+    if (stop.rows) {
+      ASSERT_TRUE(hearThreeRows(stop.section));
+    }
+    returned_ = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    EXPECT_TRUE(client.waitForWidget(stop.opened)) << E2ESteps::describe(client);
+    if (stop.act && (!russian() || stop.leaves)) {
+      EXPECT_TRUE(stop.act());
+    }
+    steps_.keep(client, stop.section.section(QLatin1Char('-'), -1));
+  }
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderRailWalkE2ETest, ::testing::Values("en", "ru"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

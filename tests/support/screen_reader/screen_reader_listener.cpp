@@ -85,10 +85,11 @@ bool ScreenReaderListener::start(QString* error) {
     return false;
   }
   // Applications send only the events some listener registered for; no application named: from all of them.
-  for (const char* event : {"object:state-changed:focused", "object:active-descendant-changed",
-                            "window:activate", "object:property-change:accessible-value",
-                            "object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
-                            "object:state-changed:showing", "object:property-change:accessible-name"}) {
+  for (const char* event :
+       {"object:state-changed:focused", "object:active-descendant-changed", "window:activate",
+        "object:property-change:accessible-value", "object:text-changed", "object:text-caret-moved",
+        "object:text-selection-changed", "object:state-changed:showing",
+        "object:property-change:accessible-name", "object:state-changed:checked"}) {
     QDBusMessage registration =
         QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry, QStringLiteral("RegisterEvent"));
     registration << QString::fromLatin1(event) << QStringList() << QString();
@@ -114,6 +115,11 @@ void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) {
   if (member == QLatin1String("StateChanged")) {
     if (arguments[0].toString() == QLatin1String("focused") && arguments[1].toInt() == 1) {
       record(QStringLiteral("focus"), message);
+    } else if (arguments[0].toString() == QLatin1String("checked") ||
+               arguments[0].toString() == QLatin1String("selected")) {
+      // What a reader says as a switch flips or a tab is chosen under the keyboard.
+      const QString state = arguments[0].toString();
+      record(arguments[1].toInt() == 1 ? state : QStringLiteral("un") + state, message);
     } else if (arguments[0].toString() == QLatin1String("showing") && arguments[1].toInt() == 1) {
       // Every widget that shows says so; a reader speaks only the alerts and notifications among them (by
       // their AT-SPI role: bridges name them differently, Qt's an alert "alert message").

@@ -7,7 +7,7 @@
 //
 // the event (focus, active-descendant, window, value when a spin box's value changes, caret when a
 // field's caret or selection moves, showing when an alert or a notification shows, announcement when a live
-// region's name changes), the role (as
+// region's name changes, checked or unchecked when a switch flips, selected or unselected when a tab is chosen or left), the role (as
 // the application's bridge names it), name, description and value of its source (the value as a reader
 // says it: its text where it has one, else its number), then those of the nearest dialog or alert the source
 // lies in (by its AT-SPI role, "dialog" or "alert"; empty when none), each with tabs and line breaks made

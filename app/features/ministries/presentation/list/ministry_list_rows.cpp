@@ -157,6 +157,21 @@ QString MinistryListRows::selectableText(int index) const {
   return {};
 }
 
+QString MinistryListRows::accessibleText(int index, double, const QWidget* view) const {
+  const Row& row = rows_[index];
+  if (const auto* header = std::get_if<Header>(&row)) {
+    const MinistriesListStrings s = MinistriesListStrings::of(view);
+    return header->mine ? s.ministriesListSectionMine() : s.ministriesListSectionAll();
+  }
+  if (const auto* ministry = std::get_if<MinistryRow>(&row))
+    return MinistryListTile::spokenLabel(ministry->row.ministry, view);
+  return selectableText(index);
+}
+
+bool MinistryListRows::isAccessibleHeading(int index) const {
+  return std::holds_alternative<Header>(rows_[index]);
+}
+
 void MinistryListRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {
   const Row& row = rows_[index];
   const QWidget* view = paint.view;

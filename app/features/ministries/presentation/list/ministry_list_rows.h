@@ -83,6 +83,9 @@ class MinistryListRows : public ListRowModel {
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
   QString selectableText(int index) const override;
+  // A section caption is read as a heading; a ministry as its tile says it (name, members, pinned).
+  QString accessibleText(int index, double width, const QWidget* view) const override;
+  bool isAccessibleHeading(int index) const override;
 
  private:
   QList<Row> rows_;

@@ -61,6 +61,8 @@ EventLocationGallery::EventLocationGallery(const QList<QString>& mediaKeys, QWid
   setObjectName(u"session-location-gallery"_s);
   const QList<QString> keys = eventGalleryKeys(mediaKeys);
   auto* area = new ScrollPageArea(this);
+  // The strip shows only pictures, so nothing on it would name the stop that scrolls it.
+  area->setAccessibleName(EventsSessionStrings::of(parent ? parent : this).eventsLocationPhotos());
   area->setFrameShape(QFrame::NoFrame);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

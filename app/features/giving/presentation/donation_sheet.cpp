@@ -16,10 +16,13 @@ QCoro::Task<> showDonationSheet(QWidget* context, foundation::ProviderContainer&
   if (!context) co_return;
   const QString title = donationSheetTitle(block, GivingStrings::of(context).givingDonationSheetTitle());
   foundation::ProviderContainer* c = &container;
-  co_await showHalvorenSheet<bool>(
-      context,
-      [c, block, slug](QWidget* sheet) -> QWidget* { return new DonationSheetBody(*c, slug, block, sheet); },
-      title);
+  // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12, and
+  // the block it holds with it.
+  SheetContentBuilder content = [c, block, slug](QWidget* sheet) -> QWidget* {
+    return new DonationSheetBody(*c, slug, block, sheet);
+  };
+  QCoro::Task<std::optional<bool>> shown = showHalvorenSheet<bool>(context, std::move(content), title);
+  co_await std::move(shown);
 }
 
 }  // namespace halvoren

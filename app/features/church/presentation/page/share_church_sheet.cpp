@@ -166,10 +166,13 @@ QCoro::Task<> showShareChurchSheet(QWidget* context, foundation::ProviderContain
   if (!context) co_return;
   const QString title = ChurchPageStrings::of(context).churchPageShareTitle();
   foundation::ProviderContainer* c = &container;
-  co_await showHalvorenSheet<bool>(
-      context,
-      [c, showcase](QWidget* sheet) -> QWidget* { return new ShareChurchSheetView(*c, showcase, sheet); },
-      title);
+  // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12, and
+  // the showcase it holds with it.
+  SheetContentBuilder content = [c, showcase](QWidget* sheet) -> QWidget* {
+    return new ShareChurchSheetView(*c, showcase, sheet);
+  };
+  QCoro::Task<std::optional<bool>> shown = showHalvorenSheet<bool>(context, std::move(content), title);
+  co_await std::move(shown);
 }
 
 }  // namespace halvoren

@@ -6,7 +6,9 @@
 // paragraph or repeats its dialog's name (testing::talkativePanes). It reads every sheet, dialog and menu that
 // a button of the screen opens, pressed as a reader presses it. A row whose screen needs more than its location
 // opens with its sample (app_screen_samples_test_support.h). Each row names its screen and what is read badly
-// there; a row that fails does not stop the others.
+// there; a row that fails does not stop the others. A second table reads the screens whose look depends on
+// what the church has to show (its page, the lists, a chat, an event, a form) over the local backend's demo
+// church, served in process, so that their rows, cards and details are read as well.
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_screen_samples_test_support.h"
 #include "app/main/root/halvor_app.h"
@@ -22,8 +24,12 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/features/home/application/home_shell_controller.h"
+#include "app/features/home/domain/home_slots.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
@@ -31,6 +37,7 @@
 #include "foundation/ports/fake_link_intake.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
+#include "tests/support/test_backend.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -76,26 +83,47 @@ QString withoutName(const QString& finding) {
   return plain;
 }
 
+// The state of the row `key` at `location` (of the row's pattern; its path parameters and query read from
+// it), with `extra`.
+foundation::RouteState stateAt(const QString& key, const QString& location, std::any extra) {
+  foundation::RouteState state;
+  state.extra = std::move(extra);
+  const QUrl url(location);
+  for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+    state.queryParameters.insert(name, value);
+  }
+  const QStringList pattern = key.section(u'#', 0, 0).split(u'/');
+  const QStringList segments = url.path().split(u'/');
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    if (pattern[i].startsWith(u':')) state.pathParameters.insert(pattern[i].mid(1), segments.value(i));
+  }
+  state.path = url.path();
+  state.location = location;
+  state.pageKey = u"page-"_s + key;
+  return state;
+}
+
 // The row's location with each parameter set to 1, and those parameters; with the sample's extra, and its
 // query when it gives a location.
 foundation::RouteState stateOf(const QString& key, const testing::RouteSampleValue& sample) {
-  foundation::RouteState state;
-  state.extra = sample.extra;
-  const QUrl sampleLocation(sample.location);
-  for (const auto& [name, value] : QUrlQuery(sampleLocation).queryItems(QUrl::FullyDecoded)) {
-    state.queryParameters.insert(name, value);
-  }
-  const QString pattern = key.section(u'#', 0, 0);
-  QStringList segments = pattern.split(u'/');
+  QStringList segments = key.section(u'#', 0, 0).split(u'/');
   for (QString& segment : segments) {
-    if (!segment.startsWith(u':')) continue;
-    state.pathParameters.insert(segment.mid(1), u"1"_s);
-    segment = u"1"_s;
+    if (segment.startsWith(u':')) segment = u"1"_s;
   }
-  state.path = segments.join(u'/');
-  state.location = sampleLocation.hasQuery() ? state.path + u'?' + sampleLocation.query() : state.path;
-  state.pageKey = u"page-"_s + key;
-  return state;
+  const QString path = segments.join(u'/');
+  const QUrl sampleLocation(sample.location);
+  return stateAt(key, sampleLocation.hasQuery() ? path + u'?' + sampleLocation.query() : path, sample.extra);
+}
+
+// Whether `window` shows the widget of key `key`, a painted list with at least one row; for an empty key, any
+// painted list with rows.
+bool showsContent(QWidget* window, const QString& key) {
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisible() || (!key.isEmpty() && widget->objectName() != key)) continue;
+    auto* list = qobject_cast<VirtualListView*>(widget);
+    if (list ? list->model() && list->model()->rowCount() > 0 : !key.isEmpty()) return true;
+  }
+  return false;
 }
 
 // What a reader calls the control: its key, else its class.
@@ -151,19 +179,15 @@ class AppScreensAccessibilityTest : public ::testing::Test {
   }
 
   // Starts the client as the process does, signed in as user 7 of church 12 (tokens kept from an earlier
-  // sign-in) or signed out.
+  // sign-in) or signed out, over a server that knows the user and their church and has nothing else to tell.
   void start(bool signedIn) {
+    std::optional<AuthTokens> tokens;
     if (signedIn) {
-      const AuthTokens tokens{testing::jwtWithPayload({{"sub", "7"}}), u"refresh"_s,
-                              foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
-                              foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
-      storage_->entries.insert(
-          u"auth.tokens.v2"_s,
-          SecureTokenStore::encodeRecord(
-              tokens, foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))));
+      tokens = AuthTokens{testing::jwtWithPayload({{"sub", "7"}}), u"refresh"_s,
+                          foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
+                          foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
     }
-    transport_ = std::make_shared<foundation::FakeHttpTransport>(network_);
-    transport_->setResponder([](const foundation::TransportRequest& request) {
+    startWith(tokens, [](const foundation::TransportRequest& request) {
       if (request.url.path() == u"/api/v1/workspaces"_s) return testing::workspacesReply({{12, "MEMBER"}});
       return FakeReply::json(200, {{"success", true},
                                    {"data", Json::array()},
@@ -171,6 +195,19 @@ class AppScreensAccessibilityTest : public ::testing::Test {
                                    {"meta", {{"requestId", "rq"}}},
                                    {"pagination", {{"hasMore", false}}}});
     });
+  }
+
+  // Starts the client as the process does, with `tokens` kept from an earlier sign-in (signed out without),
+  // over a server that answers as `respond`.
+  void startWith(const std::optional<AuthTokens>& tokens, foundation::FakeHttpTransport::Responder respond) {
+    if (tokens) {
+      storage_->entries.insert(
+          u"auth.tokens.v2"_s,
+          SecureTokenStore::encodeRecord(
+              *tokens, foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))));
+    }
+    transport_ = std::make_shared<foundation::FakeHttpTransport>(network_);
+    transport_->setResponder(std::move(respond));
     StartUpPorts ports;
     ports.clock = std::make_shared<foundation::SystemClock>();
     ports.secureStorage = storage_;
@@ -183,14 +220,14 @@ class AppScreensAccessibilityTest : public ::testing::Test {
       co_return co_await runStartUp(std::move(ports));
     });
     const AuthState::Kind expected =
-        signedIn ? AuthState::Kind::Authenticated : AuthState::Kind::Unauthenticated;
+        tokens ? AuthState::Kind::Authenticated : AuthState::Kind::Unauthenticated;
     ASSERT_TRUE(foundation::testing::spinUntil(
         [&] {
           quiet();
           return scope_->container->read(authStateControllerProvider).kind() == expected;
         },
         30s))
-        << (signedIn ? "signed in" : "signed out");
+        << (tokens ? "signed in" : "signed out");
   }
 
   void TearDown() override {
@@ -214,23 +251,32 @@ class AppScreensAccessibilityTest : public ::testing::Test {
     return transport_->requests().size() == asked;
   }
 
-  // What the screen of `key`, opened with `sample`, reads badly once shown in a window of the desktop's size,
-  // without names; null when its builder makes nothing of it.
-  std::optional<QStringList> findingsOf(const QString& key, const testing::RouteSampleValue& sample) {
+  // What the screen of `key`, opened in `state`, reads badly once shown in a window of the desktop's size,
+  // without names and without what `known` holds as "<row> | <finding>"; null when its builder makes nothing
+  // of it. `row` names the row in those lines: its key, or its name in a table. With `shows`, the screen is
+  // read once it shows that content (showsContent).
+  std::optional<QStringList> findingsOf(const QString& row, const QString& key,
+                                        const foundation::RouteState& state, const QStringList& known,
+                                        const std::optional<QString>& shows = std::nullopt) {
     const AppScreenBuilder* build = registry_->builder(key);
     if (!build) return QStringList();
     QWidget window;
     window.resize(1100, 760);
-    QWidget* screen = (*build)(*scope_->container, stateOf(key, sample));
+    QWidget* screen = (*build)(*scope_->container, state);
     if (!screen) return std::nullopt;
     screen->setParent(&window);
     screen->setGeometry(window.rect());
     window.show();
     EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet(); }, 20s)) << "the screen settles";
+    if (shows) {
+      EXPECT_TRUE(
+          foundation::testing::spinUntil([&] { return quiet() && showsContent(&window, *shows); }, 20s))
+          << row.toStdString() << " shows " << shows->toStdString();
+    }
     QStringList found;
     const auto take = [&](const QString& finding) {
-      const QString line = key + u" | "_s + withoutName(finding);
-      if (kKnownBadlyRead.contains(line)) {
+      const QString line = row + u" | "_s + withoutName(finding);
+      if (known.contains(line)) {
         knownSeen_.insert(line);
       } else {
         found.append(finding);
@@ -295,8 +341,8 @@ TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndR
         notOpenable.append(key + u": "_s + sample->whyNotOpenable);
         continue;
       }
-      const std::optional<QStringList> found =
-          findingsOf(key, sample ? sample->make() : testing::RouteSampleValue{});
+      const std::optional<QStringList> found = findingsOf(
+          key, key, stateOf(key, sample ? sample->make() : testing::RouteSampleValue{}), kKnownBadlyRead);
       if (!found) {
         unopened.append(sample ? u"the sample extra of route "_s + key + u" builds no screen"_s
                                : u"route "_s + key + u" needs a sample extra"_s);
@@ -341,6 +387,137 @@ TEST_F(AppScreensAccessibilityTest, TheFirstTabOfTheWindowReachesANamedControl) 
     EXPECT_EQ(testing::badlyReadControl(focused), QString());
     root.reset();
     TearDown();
+  }
+}
+
+// What reads badly on a screen with the demo church's data and waits for its mend elsewhere, as
+// knownBadlyRead() has it, each line led by the row's name (dataRows()).
+QStringList knownBadlyReadWithData() {
+  QStringList known;
+  return known;
+}
+const QStringList kKnownBadlyReadWithData = knownBadlyReadWithData();
+
+// A screen whose look depends on what the church has to show, and where it is opened: the row of the route
+// table and its location, and on the home shell the slot the rail has selected (a location with a module
+// selects the module's).
+struct DataRow {
+  QString name;
+  QString key;
+  QString location;
+  std::optional<HomeSlot> slot;
+  // What it shows once the data is in (showsContent): a widget's key, or a painted list's with its rows; empty
+  // for a list without a key.
+  QString shows;
+};
+
+// The rows read with data, over the local backend's demo church (Grace Church, its member "Demo User").
+const QList<DataRow>& dataRows() {
+  static const QList<DataRow> rows = {
+      // Its welcome video, the running key event's banner and the showcase's cards.
+      {u"church page"_s, u"/home"_s, u"/home"_s, HomeSlot::church, u"showcase-video-card"_s},
+      {u"contacts"_s, u"/home"_s, u"/home"_s, HomeSlot::contacts, u"contacts-list"_s},
+      {u"chats"_s, u"/home"_s, u"/home"_s, HomeSlot::chats, QString()},
+      // The personal chat with the second demo member, with its messages.
+      {u"a chat"_s, u"/chat/:chatId"_s, u"/chat/1"_s, std::nullopt, u"message-list-view"_s},
+      {u"songs"_s, u"/home"_s, u"/home?module=worship"_s, std::nullopt, u"songs-list"_s},
+      {u"groups"_s, u"/home"_s, u"/home?module=smallGroups"_s, std::nullopt, u"groups-own-list"_s},
+      {u"ministries"_s, u"/home"_s, u"/home?module=ministries"_s, std::nullopt, u"ministries-list"_s},
+      {u"events"_s, u"/home"_s, u"/home?module=events"_s, std::nullopt, u"events-list"_s},
+      // The key event running today, with its programme.
+      {u"an event"_s, u"/events/:eventId"_s, u"/events/6"_s, std::nullopt, u"event-page-body"_s},
+      {u"tasks"_s, u"/home"_s, u"/home?module=tasks"_s, std::nullopt, u"task-list-rows"_s},
+      {u"forms"_s, u"/home"_s, u"/home?module=forms"_s, std::nullopt, u"forms-list"_s},
+      // "Plan a visit", with its date, choice and consent fields.
+      {u"a form"_s, u"/forms/fill/:formId"_s, u"/forms/fill/21"_s, std::nullopt, u"form-fill-body"_s},
+      {u"ideas"_s, u"/home"_s, u"/home?module=idea"_s, std::nullopt, u"ideas-list"_s},
+  };
+  return rows;
+}
+
+// The table again, over the demo church of the local backend served in process behind the same scripted
+// transport, signed in as its demo member: the rows whose screens show lists, details and cards.
+class AppScreensWithDataAccessibilityTest : public AppScreensAccessibilityTest {
+ protected:
+  void startOverDemoChurch() {
+    const QUrl api(AppEnvironment(AppEnvironment::prod).apiBaseUrl());
+    backend_.serveInProcess(api.scheme() + u"://"_s + api.host());
+    ASSERT_TRUE(backend_.seed(u"demo"_s));
+    // The realtime connection stays closed: its socket would leave the process.
+    backend_.setFault(u"POST"_s, u"/api/v1/auth/centrifugo/connection-token"_s,
+                      testing::BackendFault{.status = 503});
+    const std::optional<AuthTokens> tokens = signInAsDemoMember();
+    ASSERT_TRUE(tokens) << "the backend signs the demo member in";
+    startWith(tokens, [this](const foundation::TransportRequest& request) { return answered(request); });
+  }
+
+  // The backend's answer to `request`, as it would come over its socket.
+  FakeReply answered(const foundation::TransportRequest& request) {
+    testing::BackendRequest asked{.method = QString::fromLatin1(request.method),
+                                  .path = request.url.path(),
+                                  .query = request.url.query(QUrl::FullyEncoded),
+                                  .headers = {},
+                                  .body = request.body.value_or(QByteArray())};
+    for (const foundation::HttpHeaders::Entry& entry : request.headers.entries()) {
+      for (const QString& value : entry.values) asked.headers.append({entry.name.toLatin1(), value.toUtf8()});
+    }
+    const testing::BackendReply reply = backend_.answer(asked);
+    FakeReply out = FakeReply::bytes(reply.status, reply.body);
+    out.headers = {};
+    for (const auto& [name, value] : reply.headers)
+      out.headers.add(QString::fromLatin1(name), QString::fromUtf8(value));
+    return out;
+  }
+
+  // The tokens the backend gives its demo member for a sign-in with the code it sent.
+  std::optional<AuthTokens> signInAsDemoMember() {
+    const auto post = [this](const char* path, const Json& body) {
+      const testing::BackendReply reply =
+          backend_.answer(testing::BackendRequest{.method = u"POST"_s,
+                                                  .path = QString::fromLatin1(path),
+                                                  .query = {},
+                                                  .headers = {{"Content-Type", "application/json"}},
+                                                  .body = QByteArray::fromStdString(body.dump())});
+      return Json::parse(reply.body.toStdString(), nullptr, false);
+    };
+    const QString phone = testing::TestBackend::demoPhone();
+    post("/api/v1/auth/otp/send", {{"phone", phone.toStdString()}});
+    const Json verified = post("/api/v1/auth/otp/verify",
+                               {{"phone", phone.toStdString()},
+                                {"code", backend_.sentCode(phone).value_or(QString()).toStdString()}});
+    const Json tokens =
+        verified.is_object() ? verified.value("data", Json::object()).value("tokens", Json()) : Json();
+    if (!tokens.is_object()) return std::nullopt;
+    const auto farOff = foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true);
+    return AuthTokens{QString::fromStdString(tokens.value("accessToken", "")),
+                      QString::fromStdString(tokens.value("refreshToken", "")), farOff, farOff};
+  }
+
+  // The backend's records are dated from its start, on a clock that stands still so that its tokens last.
+  foundation::FakeClock backendClock_{foundation::SystemClock().now()};
+  testing::TestBackend backend_{backendClock_};
+};
+
+TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInEnglishAndRussian) {
+  startOverDemoChurch();
+  ASSERT_TRUE(scope_);
+  ScreenLanguage language;
+  for (const char* code : {"en", "ru"}) {
+    language.apply(QLocale(QString::fromLatin1(code)));
+    for (const DataRow& row : dataRows()) {
+      SCOPED_TRACE((QString::fromLatin1(code) + u' ' + row.name).toStdString());
+      if (row.slot) {
+        scope_->container->read(homeShellControllerProvider.notifier())->selectSlot(int(*row.slot));
+      }
+      const std::optional<QStringList> found = findingsOf(
+          row.name, row.key, stateAt(row.key, row.location, {}), kKnownBadlyReadWithData, row.shows);
+      ASSERT_TRUE(found) << "no screen for " << row.name.toStdString();
+      EXPECT_EQ(*found, QStringList()) << code << " " << row.name.toStdString();
+    }
+  }
+  language.apply(QLocale(u"en"_s));
+  for (const QString& known : kKnownBadlyReadWithData) {
+    EXPECT_TRUE(knownSeen_.contains(known)) << "mended, off the list: " << known.toStdString();
   }
 }
 

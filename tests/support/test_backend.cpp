@@ -711,6 +711,10 @@ bool TestBackend::start(quint16 port) {
   return true;
 }
 
+void TestBackend::serveInProcess(const QString& origin) { state_->core.baseUrl = origin; }
+
+BackendReply TestBackend::answer(const BackendRequest& request) { return state_->handle(request); }
+
 bool TestBackend::setReachable(bool reachable) {
   if (!reachable) {
     state_->http.close();

@@ -109,6 +109,12 @@ class TestBackend {
 
   // Starts the REST server (`port` 0 picks a free one) and the realtime server on a free port.
   bool start(quint16 port = 0);
+  // Serves in process instead, without a socket: `origin` stands for the server in the links its records
+  // give (as the listening address does after start()), and answer() takes each request as the REST server
+  // would, leaving the reply's delay and cut connection to the caller. For tests that put the backend behind
+  // a scripted transport on a fake clock.
+  void serveInProcess(const QString& origin);
+  BackendReply answer(const BackendRequest& request);
   quint16 port() const;
   QString baseUrl() const;
   RealtimeTestServer& realtime();

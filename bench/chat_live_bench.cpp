@@ -40,6 +40,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/application/list_views/chat_list_lookups.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/presentation/screen/chat_screen.h"
@@ -53,6 +54,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QUrlQuery>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -478,11 +480,18 @@ void BM_ChatListSearch(benchmark::State& state) {
     client.transport().startRecording();
     const auto started = SteadyClock::now();
     for (QChar key : query) QTest::keyClick(field, key.toLatin1());
-    // The matches painted once the server's answer is in: no request under way and the long chat's row
-    // among the painted rows.
+    const auto typed = SteadyClock::now();
+    // The matches painted once the server's answer to this query is in: the search asked, no request under
+    // way and the long chat's row among the painted rows. Other requests of the moment (faces of the rows,
+    // the unread total) are no answer to the search.
+    const auto asksThisQuery = [&query](const RecordedRequest& r) {
+      // A form-encoded query: a space is sent as "+".
+      return QUrlQuery(r.url).queryItemValue(u"q"_s, QUrl::FullyDecoded).replace(u'+', u' ') == query;
+    };
     const bool shown = runUntil([&] {
-      if (client.transport().recordedCount() == 0 || client.transport().exchangesInFlight() != 0)
-        return false;
+      const std::vector<RecordedRequest>& soFar = client.transport().recorded();
+      if (std::none_of(soFar.begin(), soFar.end(), asksThisQuery)) return false;
+      if (client.transport().exchangesInFlight() != 0) return false;
       VirtualListView* rows = chats->rowsView()->listView();
       if (!rows->visibleKeys().contains(u"chat-row-"_s + QString::number(kLongChat))) return false;
       rows->viewport()->repaint();
@@ -491,11 +500,17 @@ void BM_ChatListSearch(benchmark::State& state) {
     const auto ended = SteadyClock::now();
     std::vector<RecordedRequest> asked = client.transport().stopRecording();
     if (!shown) {
-      state.SkipWithError("the search never showed the long chat");
+      state.SkipWithError("the search never asked the server or never showed the long chat");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
+    // The list waits a fixed while after the last key before it asks; that wait is the design's, not work.
+    const double waited = std::chrono::duration<double>(kChatListSearchDebounce).count();
+    state.SetIterationTime(std::chrono::duration<double>(ended - started).count() -
+                           std::min(waited, std::chrono::duration<double>(ended - typed).count()));
     state.counters["requests"] = double(asked.size());
+    asked.erase(std::remove_if(asked.begin(), asked.end(),
+                               [&](const RecordedRequest& r) { return !asksThisQuery(r); }),
+                asked.end());
     searchRequests = std::move(asked);
   }
 }

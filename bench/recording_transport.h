@@ -35,6 +35,8 @@ class RecordingTransport final : public foundation::HttpTransport {
   void startRecording();
   std::vector<RecordedRequest> stopRecording();
   int recordedCount() const { return int(recorded_.size()); }
+  // The requests noted so far in this recording.
+  const std::vector<RecordedRequest>& recorded() const { return recorded_; }
   int exchangesInFlight() const { return inner_.exchangesInFlight(); }
 
  private:

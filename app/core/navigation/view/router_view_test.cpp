@@ -40,6 +40,16 @@ QWidget* colourScreen(const QString& name, QColor colour) {
   return w;
 }
 
+// A control of a test page that does nothing when pressed, by its key and the name a reader hears.
+TapTarget* namedControl(QWidget* parent, const QString& key, const QString& name, const QRect& box) {
+  auto* control = new TapTarget(parent);
+  control->setObjectName(key);
+  control->setAccessibleName(name);
+  control->setOnTap([] {});
+  control->setGeometry(box);
+  return control;
+}
+
 const QColor kHomeColour(200, 0, 0);
 const QColor kPageColour(0, 0, 200);
 
@@ -85,11 +95,7 @@ class RouterViewTest : public ::testing::Test {
       frame->setGeometry(0, 0, 400, 300);
       int x = 10;
       for (const QString& name : {u"Save"_s, u"Share"_s}) {
-        auto* button = new TapTarget(frame);
-        button->setObjectName(u"controls-"_s + name.toLower());
-        button->setAccessibleName(name);
-        button->setOnTap([] {});
-        button->setGeometry(x, 10, 80, 40);
+        namedControl(frame, u"controls-"_s + name.toLower(), name, QRect(x, 10, 80, 40));
         x += 90;
       }
       return screen;
@@ -103,11 +109,7 @@ class RouterViewTest : public ::testing::Test {
       root->setObjectName(u"framed-root"_s);
       root->setFocusPolicy(Qt::StrongFocus);
       root->setGeometry(0, 0, 400, 300);
-      auto* button = new TapTarget(root);
-      button->setObjectName(u"framed-save"_s);
-      button->setAccessibleName(u"Save"_s);
-      button->setOnTap([] {});
-      button->setGeometry(10, 10, 80, 40);
+      namedControl(root, u"framed-save"_s, u"Save"_s, QRect(10, 10, 80, 40));
       return screen;
     }));
     // A chat of two controls, and a gate that every page waits behind while `gated`: its one button in a
@@ -117,11 +119,7 @@ class RouterViewTest : public ::testing::Test {
       screen->setObjectName(s.path);
       int y = 10;
       for (const QString& name : {u"Messages"_s, u"Composer"_s}) {
-        auto* control = new TapTarget(screen);
-        control->setObjectName(u"chat-"_s + name.toLower());
-        control->setAccessibleName(name);
-        control->setOnTap([] {});
-        control->setGeometry(10, y, 200, 40);
+        namedControl(screen, u"chat-"_s + name.toLower(), name, QRect(10, y, 200, 40));
         y += 50;
       }
       return screen;
@@ -132,11 +130,7 @@ class RouterViewTest : public ::testing::Test {
       auto* column = new QWidget(screen);
       column->setObjectName(u"gate-column"_s);
       column->setGeometry(0, 0, 400, 300);
-      auto* ok = new TapTarget(column);
-      ok->setObjectName(u"gate-ok"_s);
-      ok->setAccessibleName(u"OK"_s);
-      ok->setOnTap([] {});
-      ok->setGeometry(10, 10, 80, 40);
+      auto* ok = namedControl(column, u"gate-ok"_s, u"OK"_s, QRect(10, 10, 80, 40));
       markInitialFocus(ok);
       return screen;
     }));
@@ -373,11 +367,7 @@ TEST_F(RouterViewTest, TheKeyboardLandsOnTheTopPagesFirstControlOrWhereItWasOnIt
          push(u"/b"_s);
          settle();
          QWidget* old = screen->findChild<QWidget*>(u"controls-share"_s);
-         auto* rebuilt = new TapTarget(old->parentWidget());
-         rebuilt->setObjectName(u"controls-share"_s);
-         rebuilt->setAccessibleName(u"Share"_s);
-         rebuilt->setOnTap([] {});
-         rebuilt->setGeometry(old->geometry());
+         namedControl(old->parentWidget(), u"controls-share"_s, u"Share"_s, old->geometry());
          delete old;
          EXPECT_TRUE(router->pop());
        },
@@ -446,11 +436,7 @@ TEST_F(RouterViewTest, AfterAGateIsAnsweredTheKeyboardIsBackWhereTheMemberWas) {
     ASSERT_TRUE(chat) << "the chat stays under the gate";
     if (c.rebuiltMeanwhile) {
       QWidget* old = chat->findChild<QWidget*>(QString::fromLatin1(c.had));
-      auto* rebuilt = new TapTarget(chat);
-      rebuilt->setObjectName(old->objectName());
-      rebuilt->setAccessibleName(old->accessibleName());
-      rebuilt->setOnTap([] {});
-      rebuilt->setGeometry(old->geometry());
+      namedControl(chat, old->objectName(), old->accessibleName(), old->geometry());
       delete old;
     }
 

@@ -9,25 +9,13 @@
 
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
+#include "foundation/di/container_reader.h"
 
 #include <QtCore/QDir>
 
 namespace halvoren {
-namespace {
 
-// Reads `provider` from the container when called: a build's Ref ends with the build (a dependency rebuilt),
-// while the cache objects it made go on working. Once the container is gone the read fails instead of
-// touching it.
-template <typename P>
-std::function<typename P::Value()> containerReader(foundation::Ref& ref, const P& provider) {
-  foundation::ProviderContainer* container = &ref.container();
-  return [container, alive = container->lifetimeToken(), &provider]() -> typename P::Value {
-    if (!alive) throw foundation::StateError(QStringLiteral("the media cache outlived its container"));
-    return container->read(provider);
-  };
-}
-
-}  // namespace
+using foundation::containerReader;
 
 std::shared_ptr<MediaCacheDao> makeMediaCacheDao(foundation::Ref& ref) {
   return std::make_shared<MediaCacheDao>(ref.watch(appDatabaseProvider));

@@ -13,6 +13,7 @@
 #include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/domain/chat_list_visibility.h"
 #include "foundation/di/clock_provider.h"
+#include "foundation/di/container_reader.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {
@@ -20,7 +21,6 @@ namespace halvoren {
 const foundation::Provider<std::shared_ptr<ChatRepository>> chatRepositoryProvider =
     foundation::Provider<std::shared_ptr<ChatRepository>>::autoDispose(
         QStringLiteral("chatRepositoryProvider"), [](foundation::Ref& ref) {
-          foundation::ProviderContainer* container = &ref.container();
           ChatRepository::Links links;
           links.isListable = isListableChat;
           // The server's unread counts of each first page, for the list's unread totals.
@@ -33,15 +33,17 @@ const foundation::Provider<std::shared_ptr<ChatRepository>> chatRepositoryProvid
           links.saveChatsCacheTag = [scopes](QString tag) {
             return scopes->saveChatsCacheTag(std::move(tag));
           };
+          // The repository's coroutines can resume after the container has gone (a reply landing as the
+          // client signs out or closes): these reads then throw, and the repository carries on without them.
           links.evictMedia =
-              mediaCacheEvictor([container] { return container->read(mediaCacheManagerProvider); },
-                                [container] { return container->read(storageThumbCacheManagerProvider); },
+              mediaCacheEvictor(foundation::containerReader(ref, mediaCacheManagerProvider),
+                                foundation::containerReader(ref, storageThumbCacheManagerProvider),
                                 ref.read(decodedImageCacheProvider));
           // Made when a list is built, so that the repository does not need the app's folders, which only the
           // outbox's files do.
-          links.outboxStore = [container] {
-            return std::make_shared<OutboxMessageStore>(container->read(outboxDaoProvider),
-                                                        container->read(outboxFileStoreProvider));
+          links.outboxStore = [outboxDao = foundation::containerReader(ref, outboxDaoProvider),
+                               files = foundation::containerReader(ref, outboxFileStoreProvider)] {
+            return std::make_shared<OutboxMessageStore>(outboxDao(), files());
           };
           return std::make_shared<ChatRepository>(
               ref.watch(apiClientProvider), ref.watch(chatsDaoProvider), ref.watch(chatMessagesDaoProvider),

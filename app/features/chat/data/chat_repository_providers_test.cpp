@@ -6,8 +6,10 @@
 #include "app/core/lists/list_scope_store.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "foundation/async/shared_future.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/testing/run_async.h"
 
 namespace halvoren {
 namespace {
@@ -45,6 +47,29 @@ TEST_F(ChatRepositoryProviderTest, TheRowCacheTagLivesInTheListScopeStoreAndTell
   EXPECT_EQ(tag, ListScopeStore::cacheTag(12, ListScope::all));
   EXPECT_NE(tag, ListScopeStore::cacheTag(12, ListScope::activeWorkspace)) << "cached for another scope";
   EXPECT_NE(tag, ListScopeStore::cacheTag(15, ListScope::all)) << "cached for another workspace";
+}
+
+// A chats page in flight while the client signs out: the reply lands after the container is gone, and the
+// repository reads its outbox through the container on the way. The page still comes back, with the server's
+// rows and nothing of the gone outbox.
+TEST_F(ChatRepositoryProviderTest, AChatsPageLandingAfterTheContainerIsGoneShowsTheServersRows) {
+  using namespace std::chrono_literals;
+  std::shared_ptr<ChatRepository> repository = provided();
+  transport->enqueue(
+      ok(paged(foundation::Json::array({row(1, "PERSONAL", 10), row(2, "GROUP", 20)}), {{"hasMore", false}}))
+          .withResponseDelay(1s));
+  foundation::SharedFuture<ChatListPage> page(repository->listChats(7));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return transport->requests().size() == 1; }, 10s))
+      << "the page was never asked for";
+
+  watching = {};
+  container.reset();
+  clock->advance(1s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return page.isReady(); }, 10s))
+      << "the page never came back once its container was gone";
+  QList<qint64> ids;
+  for (const ChatListItem& item : page.result().items) ids.append(item.id);
+  EXPECT_EQ(ids, (QList<qint64>{1, 2}));
 }
 
 }  // namespace

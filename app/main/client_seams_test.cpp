@@ -45,10 +45,6 @@ const LeftEmpty kLeftEmpty[] = {
     {"imageCropperProvider", "no cropping screen on a desktop: a picked picture is taken as it is"},
     {"shareIntentSourceProvider", "the desktop has no channel for content shared from other applications"},
     {"checkInCuesProvider", "the desktop check-in desk makes no sound"},
-    // Not wired yet: a gap this check found, left for a change of its own. A switched-off contacts module is
-    // learnt by the home shell only from the chats list's error, not from the contacts list's.
-    {"homeContactsListErrorProvider",
-     "not wired yet: the contacts list's error does not reach the home shell"},
 };
 
 // The providers and families the container of a signed-in start overrides, by name. The platform's ports are

@@ -39,6 +39,10 @@ std::vector<foundation::Override> contactsOverrides() {
   // The chat pickers offer the address book as it is listed.
   overrides.push_back(chatTargetContactsProvider.overrideWith(
       [](foundation::Ref& ref) { return ref.watch(contactsListProvider); }));
+  // The shell learns of the module switched off from the list's notice, which outlives the list: watching
+  // the list itself would keep it and its synchronisation running behind every other section.
+  overrides.push_back(homeContactsListErrorProvider.overrideWith(
+      [](foundation::Ref& ref) { return ref.watch(contactsListErrorNoticeProvider); }));
   overrides.push_back(contactsWorkspaceSwitcherProvider.overrideWith([](foundation::Ref& ref) {
     foundation::ProviderContainer* container = &ref.container();
     return ContactsWorkspaceSwitcher(

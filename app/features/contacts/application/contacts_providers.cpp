@@ -81,20 +81,34 @@ foundation::Stream<QList<Contact>> buildContactsList(foundation::Ref& ref) {
 const foundation::FutureFamily<PeerCard, qint64> peerCardProvider =
     foundation::FutureFamily<PeerCard, qint64>::autoDispose(u"peerCardProvider"_s, loadPeerCard);
 
-bool isContactsModuleOff(const std::exception_ptr& failure) {
-  if (isModuleDisabledError(failure)) return true;
+std::exception_ptr contactsModuleOffError(const std::exception_ptr& failure) {
+  if (!failure) return nullptr;
+  if (isModuleDisabledError(failure)) return failure;
   try {
     std::rethrow_exception(failure);
   } catch (const ContactsException& e) {
-    return e.cause() && isModuleDisabledError(std::make_exception_ptr(*e.cause()));
+    if (e.cause()) {
+      std::exception_ptr cause = std::make_exception_ptr(*e.cause());
+      if (isModuleDisabledError(cause)) return cause;
+    }
   } catch (...) {
   }
-  return false;
+  return nullptr;
+}
+
+bool isContactsModuleOff(const std::exception_ptr& failure) {
+  return static_cast<bool>(contactsModuleOffError(failure));
 }
 
 void ContactsListSync::onPassFailed(std::exception_ptr failure) {
-  if (isContactsModuleOff(failure) || shownCount_.value_or(0) == 0) failures_.addError(std::move(failure));
+  const std::exception_ptr moduleOff = contactsModuleOffError(failure);
+  if (!moduleOff && shownCount_.value_or(0) != 0) return;
+  if (moduleOff && notice_) notice_->tell(moduleOff);
+  failures_.addError(std::move(failure));
 }
+
+const foundation::NotifierProvider<ContactsListErrorNotice> contactsListErrorNoticeProvider =
+    foundation::NotifierProvider<ContactsListErrorNotice>::keepAlive(u"contactsListErrorNoticeProvider"_s);
 
 const foundation::Provider<std::shared_ptr<ContactsListSync>> contactsListSyncProvider =
     foundation::Provider<std::shared_ptr<ContactsListSync>>::autoDispose(
@@ -106,7 +120,8 @@ const foundation::Provider<std::shared_ptr<ContactsListSync>> contactsListSyncPr
               [holder](std::exception_ptr failure) {
                 if (auto sync = holder->lock()) sync->onPassFailed(std::move(failure));
               });
-          auto sync = std::make_shared<ContactsListSync>(loop);
+          auto sync =
+              std::make_shared<ContactsListSync>(loop, ref.read(contactsListErrorNoticeProvider.notifier()));
           *holder = sync;
           return sync;
         });

@@ -6,6 +6,7 @@
 //   (auto-dispose: it runs while some contacts list is shown); refreshContacts runs it now;
 // - contactsListProvider: the address book from the local table, at once and after every change; an error
 //   only when a synchronisation fails while the list is empty, or the module is off (auto-dispose);
+// - contactsListErrorNoticeProvider: the list's last finding that the module is switched off (keep-alive);
 // - contactsSortControllerProvider: the chosen order, alphabetical at every start (keep-alive);
 // - onlineContactUserIdsProvider: the user ids of listed contacts online now (auto-dispose; watching it
 //   tracks the presence of every listed contact);
@@ -45,10 +46,22 @@ namespace halvoren {
 extern const foundation::Provider<std::shared_ptr<ContactsRepository>> contactsRepositoryProvider;
 extern const foundation::FutureFamily<PeerCard, qint64> peerCardProvider;
 
+// The last time the contacts list found its module switched off (the server's module error itself, unwrapped),
+// kept after the list has gone: the home shell learns of it without keeping the list (and its
+// synchronisation) alive. Each finding is told, the same error again included. Keep-alive.
+class ContactsListErrorNotice : public foundation::StateNotifier<std::exception_ptr> {
+ public:
+  ContactsListErrorNotice() : StateNotifier(nullptr, foundation::NotifyPolicy::Always) {}
+  void tell(std::exception_ptr failure) { setState(std::move(failure)); }
+};
+extern const foundation::NotifierProvider<ContactsListErrorNotice> contactsListErrorNoticeProvider;
+
 // The list's retry loop and the failures that become the list's error.
 class ContactsListSync {
  public:
-  explicit ContactsListSync(std::shared_ptr<SyncRetryLoop> loop) : loop_(std::move(loop)) {}
+  explicit ContactsListSync(std::shared_ptr<SyncRetryLoop> loop,
+                            std::shared_ptr<ContactsListErrorNotice> notice = nullptr)
+      : loop_(std::move(loop)), notice_(std::move(notice)) {}
 
   QCoro::Task<> refresh() { return loop_->run(); }
   void pokeNow() { loop_->pokeNow(); }
@@ -60,12 +73,15 @@ class ContactsListSync {
 
  private:
   std::shared_ptr<SyncRetryLoop> loop_;
+  std::shared_ptr<ContactsListErrorNotice> notice_;
   std::optional<qsizetype> shownCount_;
   foundation::StreamController<int> failures_{foundation::StreamOptions{true, true}};
 };
 
 // True when a failure turns even a list with contacts into the error state: the module is switched off.
 bool isContactsModuleOff(const std::exception_ptr& failure);
+// The module error inside such a failure (itself or a contacts error's cause); null for any other failure.
+std::exception_ptr contactsModuleOffError(const std::exception_ptr& failure);
 
 extern const foundation::Provider<std::shared_ptr<ContactsListSync>> contactsListSyncProvider;
 extern const foundation::StreamProvider<QList<Contact>> contactsListProvider;

@@ -162,6 +162,29 @@ TEST_F(ContactsListTest, AModuleSwitchedOffTurnsEvenAFilledListIntoTheError) {
   settleUntil([this] { return last_.hasError(); });
 }
 
+// The home shell hides a switched-off module; it learns of contacts from the list's notice, which must hold
+// the module error itself (not the contacts error around it) and outlive the list, and must not hear an
+// ordinary failure.
+TEST_F(ContactsListTest, AModuleSwitchedOffIsNoticedForTheShellAndOutlivesTheList) {
+  auto noticed = [&] { return container->read(contactsListErrorNoticeProvider); };
+  open();
+  settleUntil([this] { return shown() == 0; });
+  next_ = refusal(500, "SERVER.ERROR");
+  runAsync([c = container.get()]() { return refreshContacts(c); });
+  settleUntil([this] { return last_.hasError(); });
+  EXPECT_FALSE(noticed()) << "a server error is no module switched off";
+
+  next_ = refusal(403, "CONTACTS.MODULE_DISABLED");
+  runAsync([c = container.get()]() { return refreshContacts(c); });
+  settleUntil([&] { return static_cast<bool>(noticed()); });
+  EXPECT_TRUE(isModuleDisabledError(noticed())) << "the shell tests the module error itself";
+
+  subscription_.cancel();
+  settle();
+  EXPECT_FALSE(container->exists(contactsListSyncProvider)) << "the notice keeps the list's sync running";
+  EXPECT_TRUE(isModuleDisabledError(noticed()));
+}
+
 TEST_F(ContactsListTest, ADirectoryNoticeStartsASync) {
   open();
   settleUntil([this] { return listCalls_ == 1 && !container->read(contactsRepositoryProvider)->syncing(); });

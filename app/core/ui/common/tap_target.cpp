@@ -29,12 +29,14 @@ QString TapTarget::accessibleText() const { return shownLabelTexts(this).join(QS
 
 double TapTarget::focusRingRadius() const { return std::min(kFocusRingRadius, height() / 2.0); }
 
+QRectF TapTarget::focusRingRect() const { return QRectF(rect()); }
+
 bool TapTarget::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   // After the subclass painted (its painter has ended): the ring lies above the control's own drawing.
   if (event->type() == QEvent::Paint && showsFocusRing(this)) {
     QPainter painter(this);
-    paintFocusRing(painter, this, rect(), focusRingRadius());
+    paintFocusRing(painter, this, focusRingRect(), focusRingRadius());
   }
   return handled;
 }

@@ -11,7 +11,8 @@
 // else by the texts of the kit labels inside it.
 //
 // A target with the keyboard focus shows the kit's focus ring (focus_ring.h) while the keyboard is in use: it
-// is painted over whatever the subclass paints, just inside its edge with focusRingRadius() corners.
+// is painted over whatever the subclass paints, just inside its edge (or inside focusRingRect()) with
+// focusRingRadius() corners.
 //
 // UI thread only. A callback may replace the callbacks; to remove the target from inside its callback use
 // deleteLater().
@@ -61,6 +62,9 @@ class TapTarget : public QWidget, public AccessibleControl {
   virtual void callbacksChanged() {}
   // The corner radius of the focus ring (a pill-shaped target returns half its height).
   virtual double focusRingRadius() const;
+  // Where the ring lies: the whole target, or around what the target draws when that is smaller than the
+  // target and would be cut by a ring at its edge (a small round box at the top of a large target).
+  virtual QRectF focusRingRect() const;
 
   bool event(QEvent* event) override;
 

@@ -11,6 +11,12 @@ namespace {
 constexpr double kCircle = 24;
 constexpr double kRing = 1.5;
 constexpr double kGlyph = 20;
+// The ring's strokes (3.5 px) and a pixel of air between it and the box.
+constexpr double kRingMargin = 4.5;
+
+QRectF boxIn(const QWidget* target) {
+  return QRectF((target->width() - kCircle) / 2, ConsentCheckbox::kBoxTop, kCircle, kCircle);
+}
 }  // namespace
 
 ConsentCheckbox::ConsentCheckbox(QWidget* parent) : ToggleTarget(ToggleKind::check, parent) {
@@ -24,7 +30,7 @@ void ConsentCheckbox::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) p.setOpacity(0.4);
   const auto c = colors(this);
-  const QRectF circle((width() - kCircle) / 2, 0, kCircle, kCircle);
+  const QRectF circle = boxIn(this);
   if (isChecked()) {
     p.setPen(Qt::NoPen);
     p.setBrush(c.accent);
@@ -35,6 +41,10 @@ void ConsentCheckbox::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(circle.adjusted(kRing / 2, kRing / 2, -kRing / 2, -kRing / 2));
   }
+}
+
+QRectF ConsentCheckbox::focusRingRect() const {
+  return boxIn(this).adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin);
 }
 
 }  // namespace halvoren

@@ -9,8 +9,8 @@ namespace halvoren {
 
 namespace {
 constexpr int kGap = 12;
-// The text's first line sits level with the circle (24 px) at the top of the target.
-constexpr int kTextTop = 3;
+// The text's first line (18 px) sits level with the circle (24 px) near the top of the target.
+constexpr int kTextTop = ConsentCheckbox::kBoxTop + 3;
 }  // namespace
 
 DocumentConsent::DocumentConsent(bool consented, std::function<void(bool)> onChanged,

@@ -5,12 +5,16 @@
 #include "app/core/ui/consent/consent_checkbox.h"
 #include "app/core/ui/consent/consent_text.h"
 
+#include <QtCore/QtMath>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
 namespace halvoren {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class DocumentConsentTest : public ::testing::Test {
  protected:
@@ -73,6 +77,33 @@ TEST_F(DocumentConsentTest, TickedAndUntickedDifferOnlyInTheCircle) {
   EXPECT_FALSE(static_cast<ConsentCheckbox*>(unticked->checkboxTarget())->isChecked());
   EXPECT_EQ(ticked->textView()->grab().toImage(), unticked->textView()->grab().toImage());
   EXPECT_NE(ticked->checkboxTarget()->grab().toImage(), unticked->checkboxTarget()->grab().toImage());
+}
+
+// The keyboard's ring goes round the box at the top of the target, leaving the box whole: a ring at the
+// target's edge crossed the box's top and covered part of its outline.
+TEST_F(DocumentConsentTest, TheKeyboardRingGoesRoundTheBoxAndLeavesItWhole) {
+  DocumentConsent* first = line(false);
+  DocumentConsent* second = line(false);
+  second->move(0, 60);
+  window_.show();
+  QApplication::setActiveWindow(&window_);
+  first->checkboxTarget()->setFocus(Qt::TabFocusReason);
+  QWidget* box = second->checkboxTarget();
+  const QImage plain = box->grab().toImage();
+  QTest::keyClick(first->checkboxTarget(), Qt::Key_Tab);
+  ASSERT_TRUE(box->hasFocus());
+  const QImage ringed = box->grab().toImage();
+  EXPECT_NE(ringed, plain) << "the ring shows";
+  const QPointF centre(box->width() / 2.0, ConsentCheckbox::kBoxTop + 12);
+  QStringList covered;
+  for (int degrees = 0; degrees < 360; degrees += 10) {
+    const double a = qDegreesToRadians(double(degrees));
+    const QPoint at = (centre + QPointF(std::cos(a), -std::sin(a)) * 11.25).toPoint();
+    if (ringed.pixelColor(at) != plain.pixelColor(at))
+      covered << u"%1° (%2,%3)"_s.arg(degrees).arg(at.x()).arg(at.y());
+  }
+  EXPECT_TRUE(covered.isEmpty()) << "the ring covers the box's outline at "
+                                 << covered.join(u", "_s).toStdString();
 }
 
 TEST_F(DocumentConsentTest, WithoutACallbackTheCheckboxIsDisabled) {

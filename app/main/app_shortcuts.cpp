@@ -103,13 +103,7 @@ void installStandardShortcuts(foundation::ProviderContainer& container, QWidget*
                      }
                      if (c->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated)
                        return;
-                     // The running key event's page stands for home: with nothing under it, stepping back
-                     // from it is going home, as its Home button does, not landing on it again.
-                     const std::shared_ptr<foundation::Router> router = c->read(appRouterProvider);
-                     const std::optional<qint64> keyEvent = c->read(activeKeyEventIdProvider);
-                     if (keyEvent && router && router->pages().size() == 1 &&
-                         router->location() == AppRoutes::eventPagePath(*keyEvent))
-                       c->read(keyEventWentHomeProvider.notifier())->markWentHome(*keyEvent);
+                     markKeyEventLeftByBack(*c);
                      QWidget* focus = QApplication::focusWidget();
                      QWidget* context = focus && root->isAncestorOf(focus) ? focus : root;
                      foundation::spawn(BackNavigation::popOrHome(*c, context), kShortcutsArea);

@@ -1,6 +1,9 @@
 #include "app/features/events/application/key_event/active_key_event.h"
 
 #include "app/core/auth/auth_state_controller.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/global_redirect_inputs.h"
 #include "app/features/events/data/events_repository.h"
 #include "app/features/events/domain/events_exception.h"
 #include "app/features/home/domain/module_availability.h"
@@ -82,5 +85,15 @@ void KeyEventWentHome::markWentHome(qint64 eventId) {
 
 const foundation::NotifierProvider<KeyEventWentHome> keyEventWentHomeProvider =
     foundation::NotifierProvider<KeyEventWentHome>::keepAlive(QStringLiteral("keyEventWentHomeProvider"));
+
+bool markKeyEventLeftByBack(foundation::ProviderContainer& container) {
+  const std::shared_ptr<foundation::Router> router = container.read(appRouterProvider);
+  const std::optional<qint64> keyEvent = container.read(activeKeyEventIdProvider);
+  if (!keyEvent || !router || router->pages().size() != 1 ||
+      router->location() != AppRoutes::eventPagePath(*keyEvent))
+    return false;
+  container.read(keyEventWentHomeProvider.notifier())->markWentHome(*keyEvent);
+  return true;
+}
 
 }  // namespace halvoren

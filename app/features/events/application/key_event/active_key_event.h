@@ -18,6 +18,7 @@
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
 #include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/time/date_time.h"
 
@@ -51,5 +52,10 @@ class KeyEventWentHome : public foundation::StateNotifier<QList<qint64>> {
 };
 
 extern const foundation::NotifierProvider<KeyEventWentHome> keyEventWentHomeProvider;
+
+// The running key event's page stands for home: when the app router shows only that page, stepping back from
+// it is going home, as its Home button does ("/home" would lead straight back to the page). Marks the event
+// in that case, before the back action goes to "/home"; true when it did.
+bool markKeyEventLeftByBack(foundation::ProviderContainer& container);
 
 }  // namespace halvoren

@@ -22,6 +22,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/events/application/events_providers.h"
+#include "app/features/events/application/key_event/active_key_event.h"
 #include "app/features/events/application/schedule_clock.h"
 #include "app/features/events/domain/events_exception.h"
 #include "app/features/events/domain/schedule/schedule_entries.h"
@@ -96,6 +97,7 @@ QCoro::Task<> pushPageLocation(foundation::ProviderContainer* container, QPointe
 
 QCoro::Task<> goBack(foundation::ProviderContainer* container, QPointer<QWidget> context) {
   if (!context) co_return;
+  markKeyEventLeftByBack(*container);
   co_await BackNavigation::popOrGo(*container, context, u"/home"_s);
 }
 

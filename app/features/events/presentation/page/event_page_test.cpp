@@ -5,6 +5,7 @@
 #include "app/features/events/presentation/page/event_page_screen.h"
 
 #include "app/core/motion/widget_clock.h"
+#include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
@@ -180,6 +181,25 @@ TEST_F(EventPageTest, HomeShowsOnlyOnTheKeyEventsPageAndStopsTheRedirect) {
   place(other);
   EXPECT_FALSE(other->showsGoHome());
   EXPECT_FALSE(other->showsCheckIn());
+}
+
+// Opened as home while the key event runs, the page's Back with nothing under it leaves for home as its Home
+// button does: going to "/home" alone led straight back to the page, so Back seemed to do nothing.
+TEST_F(EventPageTest, BackFromTheKeyEventsPageAsHomeGoesHome) {
+  setNow("2026-06-10T08:00:00");
+  serveEvents({{.id = 4, .startsOn = "2026-06-10", .endsOn = "2026-06-12", .key = true}});
+  std::vector<foundation::Override> extra = eventsKeyEventOverrides();
+  extra.push_back(
+      isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; }));
+  EventPageScreen* page = openConference("2026-06-10T08:00:00", std::move(extra));
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(container_->read(activeKeyEventIdProvider), std::optional<qint64>(4));
+  container_->read(appRouterProvider)->go(AppRoutes::eventPagePath(4));
+  settle();
+  click(u"top-bar-back"_s);
+  EXPECT_EQ(topLocation(), u"/home"_s);
+  EXPECT_EQ(container_->read(keyEventWentHomeIdsProvider), QSet<qint64>{4})
+      << "home would lead straight back to the page";
 }
 
 TEST_F(EventPageTest, TheBannerIsTheOriginalPictureDecodedAtTheScreenWidthInA16By9Frame) {

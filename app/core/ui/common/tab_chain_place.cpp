@@ -85,6 +85,34 @@ QWidget* stopInFrontOf(QWidget* next, const QWidget* widget) {
   return nullptr;
 }
 
+// QWidget::setTabOrder(first, second), also for a `first` or `second` that does not take the keyboard itself
+// (Qt links only widgets that do): it takes it for the moment of the link, and so does its proxy, to which
+// Qt passes a widget's policy on.
+void linkInChain(QWidget* first, QWidget* second) {
+  struct Held {
+    QWidget* widget;
+    QWidget* proxy;
+    Qt::FocusPolicy own;
+    Qt::FocusPolicy proxyPolicy;
+  };
+  const auto hold = [](QWidget* w) {
+    QWidget* proxy = w->focusProxy();
+    const Held held{w, proxy, w->focusPolicy(), proxy ? proxy->focusPolicy() : Qt::NoFocus};
+    if (!isTabStop(w)) w->setFocusPolicy(Qt::TabFocus);
+    return held;
+  };
+  const auto release = [](const Held& held) {
+    if (held.widget->focusPolicy() != held.own) held.widget->setFocusPolicy(held.own);
+    if (held.proxy && held.proxy->focusPolicy() != held.proxyPolicy)
+      held.proxy->setFocusPolicy(held.proxyPolicy);
+  };
+  const Held heldFirst = hold(first);
+  const Held heldSecond = hold(second);
+  QWidget::setTabOrder(first, second);
+  release(heldSecond);
+  release(heldFirst);
+}
+
 void placeTabStops(QWidget* widget) {
   QWidget* window = widget->window();
   if (window == widget) return;
@@ -93,28 +121,28 @@ void placeTabStops(QWidget* widget) {
   if (!around.passed) return;
   QWidget* previous =
       around.before ? around.before : (around.after ? stopInFrontOf(around.after, widget) : nullptr);
-  if (!previous) return;
+  if (!previous) {
+    // The first stops of their window: they follow the window itself, where its chain starts. In a window of
+    // its own (a screen built before it is shown in the client's window), left anywhere in the ring, they
+    // would come after the stops they stand before once the screen joins the other window, whose chain takes
+    // the screen's from its start. A window that hands the keyboard on (its focus proxy) starts its chain
+    // there, and the part stays as it is.
+    if (!around.after || window->focusProxy()) return;
+    previous = window;
+  }
   QList<QWidget*> stops;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
     if ((w == widget || widget->isAncestorOf(w)) && (isTabStop(w) || handsFocusInside(w))) stops.append(w);
   }
   for (QWidget* stop : stops) {
+    // A widget that hands the keyboard to its control goes with it: left where it was made, past the
+    // window's last control, it would send Tab from there back into the part.
+    linkInChain(previous, stop);
     if (isTabStop(stop)) {
-      QWidget::setTabOrder(previous, stop);
       previous = stop;
-      continue;
+    } else if (isTabStop(stop->focusProxy())) {
+      previous = stop->focusProxy();
     }
-    // Left where it was made, past the window's last control, such a widget would send Tab from there back
-    // into the part: it goes with its control. Qt moves only widgets that take the keyboard themselves (and
-    // passes a widget's policy on to its proxy).
-    QWidget* proxy = stop->focusProxy();
-    const Qt::FocusPolicy own = stop->focusPolicy();
-    const Qt::FocusPolicy proxyPolicy = proxy->focusPolicy();
-    stop->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(previous, stop);
-    stop->setFocusPolicy(own);
-    proxy->setFocusPolicy(proxyPolicy);
-    previous = isTabStop(proxy) ? proxy : previous;
   }
 }
 

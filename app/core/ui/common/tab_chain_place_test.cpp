@@ -163,6 +163,40 @@ TEST(TabChainPlaceTest, APageBuiltAgainIsWalkedAsThePageBeforeIt) {
   }
 }
 
+// A screen built before it is shown in the client's window, whose first controls (a bar's Back) are made
+// after the rest of it, as a screen gives its bar a button on its first render: once the screen joins the
+// window, Tab walks those controls first, before the screen's other controls, not after them.
+TEST(TabChainPlaceTest, TheFirstControlsOfAScreenBuiltApartStayFirstOnceItJoinsItsWindow) {
+  QWidget window;
+  window.resize(400, 500);
+  auto* outer = new QVBoxLayout(&window);
+  outer->addWidget(button(u"top"_s, &window));
+  window.show();
+  QApplication::setActiveWindow(&window);
+  foundation::testing::settleUi();
+
+  auto* screen = new QWidget;
+  auto* column = new QVBoxLayout(screen);
+  auto* bar = new QWidget(screen);
+  new QVBoxLayout(bar);
+  column->addWidget(bar);
+  column->addWidget(button(u"after"_s, screen));
+  QWidget* part = twoButtons(u"late-"_s, bar);
+  bar->layout()->addWidget(part);
+  takeTabChainPlace(part);
+  outer->addWidget(screen);
+  outer->addWidget(button(u"side"_s, &window));
+  screen->show();
+  foundation::testing::settleUi();
+
+  const QStringList order = {u"top"_s, u"late-1"_s, u"late-2"_s, u"after"_s, u"side"_s};
+  QWidget* top = window.findChild<QWidget*>(u"top"_s);
+  EXPECT_EQ(walk(top, int(order.size())), order.mid(1) + order.mid(0, 1)) << "Tab, round the window";
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(walk(top, int(order.size()), false), backwards) << "Shift+Tab, round the window";
+}
+
 // A field as the kit's text fields are made: a frame that takes no focus itself and hands it to its editor.
 QWidget* field(const QString& name, QWidget* parent) {
   auto* frame = new QWidget(parent);

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/top_bar_back_button.h"
@@ -36,6 +37,9 @@ void AuthTopBar::adopt(QWidget*& slot, QWidget* widget) {
     slot->show();
   }
   relayout();
+  // Given after the screen joined its window (an Edit once the member may manage what the page shows), the
+  // button would be the window's last Tab stop.
+  if (slot) takeTabChainPlace(slot);
 }
 
 void AuthTopBar::setTitle(std::optional<QString> title) {
@@ -55,12 +59,14 @@ void AuthTopBar::setOnBack(std::function<void()> onBack) {
     back_ = nullptr;
     return;
   }
-  if (!back_) {
+  const bool made = !back_;
+  if (made) {
     back_ = new TopBarBackButton(this);
     back_->show();
   }
   back_->setOnTap(std::move(onBack));
   relayout();
+  if (made) takeTabChainPlace(back_);
 }
 
 void AuthTopBar::setLeadingGlassButton(GlassIconButton* button) { adopt(leading_, button); }
@@ -76,9 +82,11 @@ double AuthTopBar::titleInset() const {
 void AuthTopBar::relayout() {
   const auto centreY = [this](const QWidget* w) { return (height() - w->height()) / 2; };
   if (leading_) leading_->move(static_cast<int>(kSide), centreY(leading_));
-  if (back_) {
-    back_->move(static_cast<int>(kSide), centreY(back_));
-    back_->raise();  // over the leading glass button when both are given
+  if (back_) back_->move(static_cast<int>(kSide), centreY(back_));
+  // The bar's buttons stand in the order they are read and walked by Tab, from its start to its end,
+  // whichever was given first; the back button lies over the leading glass button when both are given.
+  for (QWidget* part : {leading_, static_cast<QWidget*>(back_), endButton_, trailing_}) {
+    if (part) part->raise();
   }
   double right = width() - kSide;
   if (trailing_) {

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
 #include "app/core/ui/toolbars/top_bar_scrim.h"
@@ -39,6 +40,13 @@ void HalvorenTopBar::adopt(QWidget*& slot, QWidget* widget) {
     slot->installEventFilter(this);
     slot->show();
   }
+  // The views stand in the order they are read and walked by Tab, the row's start, its end, then the view
+  // under it, whichever came first. A view given after the screen joined its window (a button that waits for
+  // the list's data or the member's permissions) would otherwise be the window's last Tab stop.
+  for (QWidget* view : {leading_, trailing_, bottom_}) {
+    if (view) view->raise();
+  }
+  if (slot) takeTabChainPlace(slot);
   setFixedHeight(sizeHint().height());
   relayout();
 }

@@ -12,16 +12,23 @@
 #include "app/core/theme/theme_lookup.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/settle_ui.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -114,6 +121,113 @@ TEST_F(ToolbarsTest, AuthTopBarWidensATrailingRowThatGrowsAfterItWasPlaced) {
   EXPECT_EQ(trailing->width(), 88);
   EXPECT_FALSE(qr->geometry().intersects(home->geometry()));
   EXPECT_EQ(trailing->geometry().right(), 375 - 1 - 16) << "still against the bar's end";
+}
+
+QPushButton* namedButton(const QString& name, QWidget* parent = nullptr) {
+  auto* button = new QPushButton(name, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+// A bar's row of two controls (a segmented bar, a pair of tabs).
+QWidget* twoControls(const QString& prefix) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->addWidget(namedButton(prefix + QStringLiteral("-1"), row));
+  layout->addWidget(namedButton(prefix + QStringLiteral("-2"), row));
+  return row;
+}
+
+// A list screen's bar whose buttons arrive after the screen joined its window (a filter once the list's data
+// is in, Create once the member's permissions are, an Upcoming / Past switch once there is a past, an Edit on
+// a page the member may manage), between a control before the screen (the rail) and one made after it (a
+// pane, the toast area): Tab and Shift+Tab walk the bar's controls in reading order, before the list, and a
+// screen reader reads them in that order.
+TEST_F(ToolbarsTest, ControlsGivenToABarAfterItsWindowWasShownTakeTheirPlaceBeforeTheList) {
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> makeBar;
+    std::function<void(QWidget* bar)> giveLate;
+    QStringList barStops;
+  };
+  const QStringList topBarStops = {QStringLiteral("bar-leading"), QStringLiteral("bar-trailing"),
+                                   QStringLiteral("bar-bottom-1"), QStringLiteral("bar-bottom-2")};
+  const auto topBar = [] { return new HalvorenTopBar(QStringLiteral("Songs")); };
+  const auto authBar = [] {
+    auto* bar = new AuthTopBar;
+    bar->setTitle(QStringLiteral("Event"));
+    return bar;
+  };
+  const Case cases[] = {
+      {"top bar, its views given in reading order", topBar,
+       [](QWidget* w) {
+         auto* bar = static_cast<HalvorenTopBar*>(w);
+         bar->setLeading(namedButton(QStringLiteral("bar-leading")));
+         bar->setTrailing(namedButton(QStringLiteral("bar-trailing")));
+         bar->setBottom(twoControls(QStringLiteral("bar-bottom")));
+       },
+       topBarStops},
+      {"top bar, the view under the row first and its start last", topBar,
+       [](QWidget* w) {
+         auto* bar = static_cast<HalvorenTopBar*>(w);
+         bar->setBottom(twoControls(QStringLiteral("bar-bottom")));
+         bar->setTrailing(namedButton(QStringLiteral("bar-trailing")));
+         bar->setLeading(namedButton(QStringLiteral("bar-leading")));
+       },
+       topBarStops},
+      {"top bar, its end view replaced", topBar,
+       [](QWidget* w) {
+         auto* bar = static_cast<HalvorenTopBar*>(w);
+         bar->setTrailing(namedButton(QStringLiteral("bar-old-trailing")));
+         bar->setLeading(namedButton(QStringLiteral("bar-leading")));
+         bar->setBottom(twoControls(QStringLiteral("bar-bottom")));
+         bar->setTrailing(namedButton(QStringLiteral("bar-trailing")));
+       },
+       topBarStops},
+      {"page bar, Edit given after Back and the end view",
+       authBar,
+       [](QWidget* w) {
+         auto* bar = static_cast<AuthTopBar*>(w);
+         bar->setTrailing(namedButton(QStringLiteral("bar-trailing")));
+         bar->setOnBack([] {});
+         auto* edit = new AuthTopBarIconButton(0xE1CA, QStringLiteral("Edit"));
+         edit->setObjectName(QStringLiteral("bar-edit"));
+         edit->setOnTap([] {});
+         bar->setEndIconButton(edit);
+       },
+       {QStringLiteral("top-bar-back"), QStringLiteral("bar-edit"), QStringLiteral("bar-trailing")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    window.resize(375, 600);
+    auto* column = new QVBoxLayout(&window);
+    QPushButton* rail = namedButton(QStringLiteral("rail"), &window);
+    column->addWidget(rail);
+    QWidget* bar = c.makeBar();
+    column->addWidget(bar);
+    column->addWidget(namedButton(QStringLiteral("list"), &window));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    foundation::testing::settleUi(clock_);
+    column->addWidget(namedButton(QStringLiteral("made-after-the-screen"), &window));
+    foundation::testing::settleUi(clock_);
+
+    c.giveLate(bar);
+    foundation::testing::settleUi(clock_);
+
+    const QStringList expected =
+        c.barStops + QStringList{QStringLiteral("list"), QStringLiteral("made-after-the-screen")};
+    EXPECT_EQ(foundation::testing::tabWalk(rail), expected) << "Tab";
+    QStringList back = foundation::testing::tabWalk(rail, false);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, expected) << "Shift+Tab walks the same stops the other way";
+    QStringList read;
+    for (QWidget* w : bar->findChildren<QWidget*>()) {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(bar)) read << w->objectName();
+    }
+    EXPECT_EQ(read, c.barStops) << "a screen reader reads the bar's controls in the order Tab walks them";
+  }
 }
 
 // An icon-only button shows its accessible name as its tooltip, in the language it speaks now.

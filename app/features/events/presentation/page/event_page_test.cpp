@@ -23,6 +23,8 @@
 
 #include "app/core/ui/common/kit_label.h"
 
+#include "foundation/testing/tab_walk.h"
+
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
@@ -38,6 +40,7 @@ namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
+using foundation::testing::tabWalk;
 using testing::eventJson;
 using testing::EventSpec;
 using testing::myScheduleJson;
@@ -326,21 +329,6 @@ TEST_F(EventPageTest, TabWalksTheDayPillsNotTheirStrip) {
   EXPECT_FALSE(stops.contains(strip)) << "the strip is a stop of its own";
   ASSERT_EQ(stops.size(), 3);
   for (QWidget* pill : stops) EXPECT_EQ(testing::badlyReadControl(pill), QString());
-}
-
-// The keys of the controls Tab reaches from `from` round the window, one per press, until it is back.
-QStringList tabWalk(QWidget* from, bool forward = true) {
-  from->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  QStringList keys;
-  for (int i = 0; i < 60; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused == from) break;
-    QString key;
-    for (QWidget* w = focused; w && key.isEmpty(); w = w->parentWidget()) key = w->objectName();
-    keys << key;
-  }
-  return keys;
 }
 
 // A key event's day walked by keyboard as a blind member walks it, with a control of the window made after

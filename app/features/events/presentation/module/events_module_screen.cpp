@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/form/form_card_rows.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
@@ -278,6 +279,8 @@ void EventsModuleScreen::changeEvent(QEvent* event) {
     auto* bar = new HalvorenTopBar(EventsModuleStrings::of(this).eventsModuleTitle(), this);
     bar->setObjectName(u"events-top-bar"_s);
     delete layout()->replaceWidget(bar_, bar);
+    // Made after the list, the bar and the Upcoming / Past switch it takes would come after the list.
+    takeTabChainPlace(bar);
     bar_->hide();
     bar_->deleteLater();
     bar_ = bar;

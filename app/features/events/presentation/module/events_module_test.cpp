@@ -20,11 +20,17 @@
 #include "app/features/events/presentation/widgets/event_row.h"
 #include "app/features/events/presentation/widgets/key_event_home_banner.h"
 
+#include "foundation/testing/tab_walk.h"
+
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace halvoren {
 namespace {
@@ -99,6 +105,29 @@ TEST_F(EventsModuleTest, TheBarShowsOnlyWithPastEventsAndPastAloneOpensOnPast) {
   EXPECT_TRUE(shown(u"events-segment-bar"_s));
   EXPECT_EQ(screen->tab(), EventsModuleTab::past);
   EXPECT_EQ(rowIds(), (QList<qint64>{3, 4}));
+}
+
+// The Upcoming / Past switch comes once the list holds a past event, after the screen joined its window: Tab
+// reaches it after the control before the screen (the rail) and before the list, as it is read, and
+// Shift+Tab walks the same stops back.
+TEST_F(EventsModuleTest, TabReachesTheUpcomingPastSwitchBeforeTheList) {
+  serveEvents(kMixed);
+  startModule();
+  auto* rail = new QPushButton(u"Rail"_s, window_.get());
+  rail->setObjectName(u"rail"_s);
+  rail->show();
+  place(new EventsModuleScreen(*container_, {}));
+  ASSERT_TRUE(shown(u"events-segment-bar"_s));
+  QApplication::setActiveWindow(window_.get());
+  settle();
+
+  const QStringList readingOrder = {u"events-segment-upcoming"_s, u"events-segment-past"_s, u"events-list"_s};
+  const QStringList walked = foundation::testing::tabWalk(rail);
+  EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
+      << walked.join(u", "_s).toStdString();
+  QStringList back = foundation::testing::tabWalk(rail, false);
+  std::reverse(back.begin(), back.end());
+  EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
 }
 
 TEST_F(EventsModuleTest, EmptyAndFailedListsSayWhatIsWrong) {

@@ -17,6 +17,7 @@
 #include "app/core/ui/common/kit_shadow.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -306,6 +307,8 @@ void EventDetailScreen::render() {
     old->deleteLater();
   }
   setScrollPageWidget(area_, page.page);
+  // Built again for each change of the event, the page would otherwise come after the window's last control.
+  takeTabChainPlace(page.page);
   area_->verticalScrollBar()->setValue(scrolled);
 }
 

@@ -21,11 +21,16 @@
 
 #include "foundation/di/clock_provider.h"
 #include "foundation/ports/fake_url_launcher.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace halvoren {
 namespace {
@@ -530,6 +535,47 @@ TEST_F(EventDetailScreenTest, LoadFailureOffersRetry) {
   answer(u"GET /api/v1/calendar-events/42"_s, ok(eventJson(first_, std::nullopt)));
   click(u"calendar-event-retry"_s);
   EXPECT_TRUE(find(u"event-hero-card"_s));
+}
+
+// The page walked by keyboard between a control before the screen (the rail) and one of the window made after
+// it (a pane, the toast area): Back, Edit, the map, Register and the actions in reading order, both ways; the
+// page built again for the event as it was read again is walked as before.
+TEST_F(EventDetailScreenTest, TabWalksThePageInReadingOrderBeforeAndAfterItIsBuiltAgain) {
+  startWith(true);
+  Json withPlace = eventJson(first_, std::nullopt);
+  withPlace["location"] = "Tverskaya 1";
+  withPlace["registration"] = {
+      {"forms", {{{"id", 5}, {"title", "Adults"}, {"audience", "ALL"}, {"status", "PUBLISHED"}}}},
+      {"registeredCount", 12},
+      {"state", "OPEN"}};
+  answer(u"GET /api/v1/calendar-events/42"_s, ok(withPlace));
+  auto* rail = new QPushButton(u"Rail"_s, window_.get());
+  rail->setObjectName(u"rail"_s);
+  rail->show();
+  place(new EventDetailScreen(*container_, {.eventId = 42}));
+  auto* later = new QPushButton(u"Later"_s, window_.get());
+  later->setObjectName(u"made-after-the-page"_s);
+  later->show();
+  QApplication::setActiveWindow(window_.get());
+  settle();
+
+  const QStringList readingOrder = {u"top-bar-back"_s,       u"calendar-event-edit"_s, u"event-open-map"_s,
+                                    u"event-register-5"_s,   u"event-duplicate"_s,     u"event-delete"_s,
+                                    u"made-after-the-page"_s};
+  const QStringList walked = foundation::testing::tabWalk(rail);
+  EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
+      << walked.join(u", "_s).toStdString();
+
+  withPlace["title"] = "Choir practice, hall B";
+  answer(u"GET /api/v1/calendar-events/42"_s, ok(withPlace));
+  container_->invalidate(calendarEventProvider(42));
+  settle();
+  ASSERT_EQ(find<KitLabel>(u"event-title"_s)->text(), u"Choir practice, hall B"_s)
+      << "the page was built again";
+  EXPECT_EQ(foundation::testing::tabWalk(rail), walked) << "the page built again is walked as before";
+  QStringList back = foundation::testing::tabWalk(rail, false);
+  std::reverse(back.begin(), back.end());
+  EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
 }
 
 }  // namespace

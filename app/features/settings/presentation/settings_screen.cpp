@@ -14,6 +14,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -176,6 +177,9 @@ void SettingsScreen::rebuildTopBar() {
   idleControls_ = idle;
   idleControls_->setVisible(search_->query().isEmpty());
   contentLayout_->insertWidget(0, bar_);
+  // Made again on a language change, the bar would be the window's last Tab stop: Tab from Cancel would leave
+  // for the rail and Shift+Tab from the field would go to the last result.
+  takeTabChainPlace(bar_);
 }
 
 void SettingsScreen::setActive(bool active) {

@@ -30,6 +30,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/settle_ui.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -39,6 +40,8 @@
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace halvoren {
 namespace {
@@ -252,12 +255,7 @@ TEST_F(SettingsScreenTest, SearchingHidesTheHeaderAndFooterAndLeavingTheTabClear
 }
 
 // The name of the widget with the keyboard, or of its nearest named holder (a row's inner label).
-QString focusedName() {
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-    if (!w->objectName().isEmpty()) return w->objectName();
-  }
-  return u"(nothing)"_s;
-}
+QString focusedName() { return foundation::testing::tabStopKey(QApplication::focusWidget()); }
 
 TEST_F(SettingsScreenTest, TabGoesFromTheSearchFieldOnToItsResultsAndBackWithShiftTab) {
   // A control before the screen, as the rail stands before it in the client's window.
@@ -298,6 +296,64 @@ TEST_F(SettingsScreenTest, TabGoesFromTheSearchFieldOnToItsResultsAndBackWithShi
     back << focusedName();
   }
   EXPECT_EQ(back, (QStringList{u"settings-row-privacy"_s, u"list-search-cancel"_s}));
+}
+
+// The search's controls and the results as a keyboard walk names them: a control inside the field by the
+// field, a row by its key.
+QString searchStopKey(const QWidget* w) {
+  for (const QWidget* holder = w; holder; holder = holder->parentWidget()) {
+    const QString name = holder->objectName();
+    if (name == u"list-search-clear"_s || name == u"list-search-cancel"_s || name == u"list-search-field"_s ||
+        name.startsWith(u"settings-row-"_s))
+      return name;
+  }
+  return foundation::testing::tabStopKey(w);
+}
+
+// A language switch makes the search bar speak the new language: Tab still goes round the window from the
+// rail to the search field, its clear button, Cancel and on to the results, and Shift+Tab walks them back.
+TEST_F(SettingsScreenTest, AfterALanguageSwitchTabStillGoesFromTheSearchOnToItsResults) {
+  const struct {
+    const char* what;
+    QStringList languages;  // switched to, in turn
+    QString query;
+  } cases[] = {
+      {"switched to Russian", {u"ru"_s}, u"конфиденциальност"_s},
+      {"switched to Russian and back", {u"ru"_s, u"en"_s}, u"privacy"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget host;
+    host.setLocale(QLocale(u"en"_s));
+    // A control before the screen, as the rail stands before it in the client's window.
+    auto* rail = new QPushButton(u"rail"_s, &host);
+    rail->setObjectName(u"rail"_s);
+    auto* screen = new SettingsScreen(*container, &host);
+    auto* row = new QHBoxLayout(&host);
+    row->addWidget(rail);
+    row->addWidget(screen, 1);
+    host.resize(520, 1400);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    screen->setActive(true);
+    settle();
+    for (const QString& language : c.languages) {
+      host.setLocale(QLocale(language));
+      settle();
+    }
+    screen->search()->activate();
+    screen->search()->textController().setText(c.query);
+    settle();
+    ASSERT_TRUE(host.findChild<QWidget*>(u"settings-row-privacy"_s));
+
+    const QStringList order = {u"list-search-field"_s, u"list-search-clear"_s, u"list-search-cancel"_s,
+                               u"settings-row-privacy"_s, u"settings-row-privacy-policy"_s};
+    const QStringList walked = foundation::testing::tabWalk(rail, true, searchStopKey);
+    EXPECT_EQ(foundation::testing::walkedAmong(walked, order), order) << walked.join(u", "_s).toStdString();
+    QStringList back = foundation::testing::tabWalk(rail, false, searchStopKey);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+  }
 }
 
 TEST_F(SettingsScreenTest, TheFooterCopiesItsWholeLine) {

@@ -90,6 +90,38 @@ class NamedRows : public ListRowModel {
   QString focusKey_;
 };
 
+// People whose rows come and go, as a chat list's or a search's do.
+class ChangingRows : public ListRowModel {
+ public:
+  explicit ChangingRows(QStringList names) : names_(std::move(names)) {}
+  int rowCount() const override { return int(names_.size()); }
+  QString rowKey(int index) const override { return u"person-"_s + names_.at(index); }
+  std::optional<int> indexOfKey(const QString& key) const override {
+    const qsizetype index = key.startsWith(u"person-"_s) ? names_.indexOf(key.mid(7)) : -1;
+    return index < 0 ? std::nullopt : std::optional<int>(int(index));
+  }
+  std::optional<double> uniformRowHeight() const override { return 40; }
+  double measure(int, double, const QWidget*) const override { return 40; }
+  void paint(int, QPainter&, const ListRowPaint&) const override {}
+  QString accessibleText(int index, double, const QWidget*) const override { return names_.at(index); }
+
+  void insert(int at, const QStringList& names) {
+    for (qsizetype i = 0; i < names.size(); ++i) names_.insert(at + i, names[i]);
+    emit rowsInserted(at, int(names.size()));
+  }
+  void remove(int at, int count) {
+    names_.remove(at, count);
+    emit rowsRemoved(at, count);
+  }
+  void replaceAll(QStringList names) {
+    names_ = std::move(names);
+    emit modelReset();
+  }
+
+ private:
+  QStringList names_;
+};
+
 class KitAccessibilityTest : public ::testing::Test {
  protected:
   KitAccessibilityTest() {
@@ -279,6 +311,81 @@ TEST_F(KitAccessibilityTest, AListIsReadWithAllItsRowsAndEachRowWithItsPlace) {
     EXPECT_EQ(row->state().invisible, !list_->visibleKeys().contains(u"row-"_s + QString::number(c.row)))
         << "a row out of view is there, not shown";
   }
+}
+
+// Rows that come and go are told as they change, so that a reader counts the list's items anew: the
+// table-model change with the rows it names (counted from the bottom in a reversed list), each new row's
+// creation by its name, and the going of each row the reader was given; a reset tells the change and the
+// rows the reader knew that left.
+TEST_F(KitAccessibilityTest, RowsThatComeAndGoAreToldAsTheListChanges) {
+  using Change = QAccessibleTableModelChangeEvent;
+  // What was heard: "inserted 1-2", "created Cara", "destroyed", …
+  const auto said = [](const AccessibleEventRecorder& heard) {
+    QStringList out;
+    for (const auto& e : heard.events()) {
+      if (e.type == QAccessible::TableModelChanged) {
+        const QString what = e.modelChange == Change::RowsInserted  ? u"inserted"_s
+                             : e.modelChange == Change::RowsRemoved ? u"removed"_s
+                             : e.modelChange == Change::ModelReset  ? u"reset"_s
+                                                                    : u"other"_s;
+        out << (e.modelChange == Change::ModelReset ? what
+                                                    : u"%1 %2-%3"_s.arg(what).arg(e.firstRow).arg(e.lastRow));
+      } else if (e.type == QAccessible::ObjectCreated) {
+        out << u"created "_s + e.name;
+      } else if (e.type == QAccessible::ObjectDestroyed) {
+        out << u"destroyed"_s;
+      }
+    }
+    return out;
+  };
+  ChangingRows people({u"Anna"_s, u"Boris"_s, u"Eva"_s});
+  list_->setModel(&people);
+  foundation::testing::settleUi(clock_);
+  QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list_->viewport());
+  ASSERT_NE(rows, nullptr);
+  struct Step {
+    const char* what;
+    bool reversed;
+    std::function<void()> change;
+    QStringList heard;
+    int count;
+  };
+  const QList<Step> steps{
+      {"two people come after the first",
+       false,
+       [&] {
+         people.insert(1, {u"Cara"_s, u"Dan"_s});
+       },
+       {u"inserted 1-2"_s, u"created Cara"_s, u"created Dan"_s},
+       5},
+      {"a person the reader was given goes",
+       false,
+       [&] { people.remove(0, 1); },
+       {u"removed 0-0"_s, u"destroyed"_s},
+       4},
+      {"in a reversed list the last person, read first, goes",
+       true,
+       [&] { people.remove(3, 1); },
+       {u"removed 0-0"_s, u"destroyed"_s},
+       3},
+      {"everyone is replaced",
+       false,
+       [&] { people.replaceAll({u"Fedor"_s}); },
+       {u"reset"_s, u"destroyed"_s, u"destroyed"_s, u"destroyed"_s},
+       1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    list_->setReversed(step.reversed);
+    // The reader has read every row as it stands.
+    for (int i = 0; i < rows->childCount(); ++i) ASSERT_NE(rows->child(i), nullptr);
+    AccessibleEventRecorder heard;
+    step.change();
+    EXPECT_EQ(said(heard), step.heard);
+    EXPECT_EQ(rows->childCount(), step.count) << "the count a reader reads";
+  }
+  list_->setModel(&rows_);
+  foundation::testing::settleUi(clock_);
 }
 
 // A list on a page that is not shown (a tab behind another) offers no row as showing.

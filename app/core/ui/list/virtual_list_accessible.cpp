@@ -1,5 +1,6 @@
 #include "app/core/ui/list/virtual_list_accessible.h"
 
+#include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/common/screen_name.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -118,7 +119,9 @@ class RowAccessible : public PaintedElement {
   const VirtualListView* list() const { return list_; }
   const QString& key() const { return rowKey_; }
 
-  bool isValid() const override { return rowIndex().has_value(); }
+  // A row that left the model still reads as itself while its leaving is told, so that a bridge can name it.
+  bool isValid() const override { return leaving_ || rowIndex().has_value(); }
+  void setLeaving() { leaving_ = true; }
   QAccessibleInterface* parent() const override {
     return list_ ? QAccessible::queryAccessibleInterface(list_->viewport()) : nullptr;
   }
@@ -196,6 +199,7 @@ class RowAccessible : public PaintedElement {
   }
 
   mutable QHash<QString, QAccessible::Id> parts_;
+  bool leaving_ = false;
 };
 
 QAccessibleInterface* PartAccessible::parent() const {
@@ -232,6 +236,38 @@ class ListViewportAccessible : public QAccessibleWidget {
 
   QAccessibleInterface* rowInView(const QString& key) const {
     return list_ && list_->visibleKeys().contains(key) ? rowInterface(key) : nullptr;
+  }
+
+  // Tells that the children at `first` .. `first + count - 1` (model rows) came: each one's creation.
+  void tellInserted(int first, int count) const {
+    if (!list_ || !list_->model()) return;
+    const int told = std::min(count, kListRowsToldOneByOne);
+    for (int row = first; row < first + told && row < rowCount(); ++row) {
+      QAccessibleEvent created(rowInterface(list_->model()->rowKey(row)), QAccessible::ObjectCreated);
+      sendAccessibleEvent(&created);
+    }
+  }
+  // Tells the destruction of each row a reader was given that has left the model, and lets it go.
+  void tellLeft() const {
+    if (!list_) return;
+    int told = 0;
+    for (auto it = rows_.begin(); it != rows_.end();) {
+      auto* row = static_cast<RowAccessible*>(QAccessible::accessibleInterface(*it));
+      if (row && list_->model() && list_->model()->indexOfKey(it.key())) {
+        ++it;
+        continue;
+      }
+      if (row) {
+        if (told++ < kListRowsToldOneByOne) {
+          row->setLeaving();
+          QAccessibleEvent destroyed(row, QAccessible::ObjectDestroyed);
+          sendAccessibleEvent(&destroyed);
+        }
+        row->dropStaleParts();
+        QAccessible::deleteAccessibleInterface(*it);
+      }
+      it = rows_.erase(it);
+    }
   }
 
  private:
@@ -292,6 +328,29 @@ QAccessibleInterface* listFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void notifyListRowsChanged(VirtualListView* list, ListRowsChange change, int first, int count) {
+  if (!list || !accessibleEventsHeard()) return;
+  auto* viewport =
+      dynamic_cast<ListViewportAccessible*>(QAccessible::queryAccessibleInterface(list->viewport()));
+  if (!viewport) return;
+  using Model = QAccessibleTableModelChangeEvent;
+  const Model::ModelChangeType type = change == ListRowsChange::inserted  ? Model::RowsInserted
+                                      : change == ListRowsChange::removed ? Model::RowsRemoved
+                                                                          : Model::ModelReset;
+  Model changed(list->viewport(), type);
+  if (change != ListRowsChange::reset) {
+    // A reversed list shows its model's rows bottom up: the children's places are counted from the end.
+    const int rows = list->model() ? list->model()->rowCount() : 0;
+    const int before = change == ListRowsChange::inserted ? rows : rows + count;
+    const int top = list->isReversed() ? before - first - count : first;
+    changed.setFirstRow(top);
+    changed.setLastRow(top + count - 1);
+  }
+  sendAccessibleEvent(&changed);
+  if (change != ListRowsChange::inserted) viewport->tellLeft();
+  if (change == ListRowsChange::inserted) viewport->tellInserted(first, count);
+}
 
 QAccessibleInterface* virtualListRowInterface(VirtualListView* list, const QString& key) {
   auto* viewport =

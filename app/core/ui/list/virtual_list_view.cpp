@@ -143,6 +143,7 @@ void VirtualListView::setClipboard(std::shared_ptr<foundation::Clipboard> clipbo
 
 void VirtualListView::onRowsInserted(int first, int count) {
   if (first < 0 || count <= 0 || first > int(heights_.size())) return onModelReset();
+  notifyListRowsChanged(this, ListRowsChange::inserted, first, count);
   if (const auto uniform = model_->uniformRowHeight()) {
     heights_.insert(heights_.begin() + first, size_t(count), *uniform);
     measured_.insert(measured_.begin() + first, size_t(count), 1);
@@ -165,6 +166,7 @@ void VirtualListView::onRowsInserted(int first, int count) {
 
 void VirtualListView::onRowsRemoved(int first, int count) {
   if (first < 0 || count <= 0 || first + count > int(heights_.size())) return onModelReset();
+  notifyListRowsChanged(this, ListRowsChange::removed, first, count);
   heights_.erase(heights_.begin() + first, heights_.begin() + first + count);
   measured_.erase(measured_.begin() + first, measured_.begin() + first + count);
   if (selection_ && (!spotOf(selection_->anchor) || !spotOf(selection_->focus))) selection_.reset();
@@ -197,6 +199,7 @@ void VirtualListView::onModelReset() {
   if (selection_ && (!spotOf(selection_->anchor) || !spotOf(selection_->focus))) selection_.reset();
   invalidateTops();
   scheduleLayout();
+  notifyListRowsChanged(this, ListRowsChange::reset, 0, count);
 }
 
 // --- layout ------------------------------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 // node read as a check box, radio button or tab) must read its state; a painted list row must have a name.
 //
 // What a screen reader hears as things change: an AccessibleEventRecorder keeps each focus, alert, name and
-// state event the kit sends (sendAccessibleEvent), with the role, name and state of its node at that moment.
+// state event the kit sends (sendAccessibleEvent), with the role, name and state of its node at that moment,
+// and each change of a list's rows (a table-model change with its rows, a row's creation or destruction).
 //
 //   AccessibleEventRecorder heard;
 //   QTest::keyClick(list, Qt::Key_Down);
@@ -69,6 +70,11 @@ struct AccessibleEventRecord {
   QObject* object = nullptr;
   // Of a state change: which states it says changed.
   QAccessible::State changed = {};
+  // Of a table-model change: what changed and the rows it names.
+  QAccessibleTableModelChangeEvent::ModelChangeType modelChange =
+      QAccessibleTableModelChangeEvent::ModelReset;
+  int firstRow = -1;
+  int lastRow = -1;
 };
 
 class AccessibleEventRecorder {
@@ -108,7 +114,8 @@ class AccessibleEventRecorder {
   void record(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if (type != QAccessible::Focus && type != QAccessible::Alert && type != QAccessible::NameChanged &&
-        type != QAccessible::StateChanged)
+        type != QAccessible::StateChanged && type != QAccessible::TableModelChanged &&
+        type != QAccessible::ObjectCreated && type != QAccessible::ObjectDestroyed)
       return;
     AccessibleEventRecord entry{type, QAccessible::NoRole, {}, {}, event->object()};
     if (QAccessibleInterface* node = event->accessibleInterface(); node && node->isValid()) {
@@ -118,6 +125,12 @@ class AccessibleEventRecorder {
     }
     if (type == QAccessible::StateChanged)
       entry.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    if (type == QAccessible::TableModelChanged) {
+      const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
+      entry.modelChange = change->modelChangeType();
+      entry.firstRow = change->firstRow();
+      entry.lastRow = change->lastRow();
+    }
     events_.append(entry);
   }
 

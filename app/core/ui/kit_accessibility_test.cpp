@@ -550,6 +550,56 @@ TEST_F(KitAccessibilityTest, APaneSaysItsTitleAloneAndIsNoTabStop) {
   }
 }
 
+// A screen's scrolling page carries none of the page's texts as its name: a page of controls is no stop and
+// says nothing of its own (the screen says its title), a page to read only is a stop named by the screen's
+// title, not by its first section's caption; a page in no named screen keeps the title it shows first.
+TEST_F(KitAccessibilityTest, APagesPaneIsNamedByItsScreensTitleNeverByACaption) {
+  struct Case {
+    const char* what;
+    bool inScreen;
+    bool withControl;
+    QString name;
+  };
+  const Case cases[] = {
+      {"a page of controls in a screen", true, true, QString()},
+      {"a page to read only in a screen", true, false, u"Plan a visit"_s},
+      {"a page to read only in no named screen", false, false, u"Service times"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* screen = new QWidget(screen_);
+    auto* column = new QVBoxLayout(screen);
+    if (c.inScreen) {
+      auto* bar = new HalvorenAppBar(screen);
+      bar->topBar()->setTitle(u"Plan a visit"_s);
+      column->addWidget(bar);
+    }
+    const ScrollPage page = makeScrollPage(screen, {});
+    page.area->setObjectName(u"visit-page"_s);
+    page.layout->addWidget(
+        new KitLabel(u"Service times"_s, TextStyles::caption, labelColor(true), page.column));
+    page.layout->addWidget(
+        new KitLabel(u"Sunday 10:00, Wednesday 19:00"_s, TextStyles::body, labelColor(false), page.column));
+    if (c.withControl) {
+      auto* directions = new KitTextButton(page.column);
+      directions->setObjectName(u"visit-directions"_s);
+      directions->setText(u"Directions"_s);
+      directions->setOnTap([] {});
+      page.layout->addWidget(directions);
+    }
+    column->addWidget(page.area);
+    screen_->layout()->addWidget(screen);
+    screen->show();
+    foundation::testing::settleUi(clock_);
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(page.area);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->role(), QAccessible::Pane);
+    EXPECT_EQ(bool(page.area->focusPolicy() & Qt::TabFocus), !c.withControl) << "a stop only to read";
+    EXPECT_EQ(pane->text(QAccessible::Name), c.name);
+    delete screen;
+  }
+}
+
 // The client's window is a frame under its title, also when Qt read it as a plain panel before the kit's
 // interfaces were there (the runner shows the window before it opens the application library).
 TEST_F(KitAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {

@@ -1,6 +1,5 @@
 #include "app/core/ui/common/scroll_page_area.h"
 
-#include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/screen_name.h"
 #include "app/core/ui/common/shown_label_texts.h"
 
@@ -69,15 +68,14 @@ ScrollPageArea::ScrollPageArea(QWidget* parent) : QScrollArea(parent) {
 
 QString ScrollPageArea::readName() const {
   if (!accessibleName().isEmpty()) return accessibleName();
-  // Inside a dialog or an alert an area that is no stop is only its scrolling body: named by the page's
-  // first text, it would be a second node of the dialog's title, and a reader would say the title twice.
-  for (const QWidget* w = parentWidget(); w && !w->isWindow() && focusPolicy() == Qt::NoFocus;
-       w = w->parentWidget()) {
-    if (isAccessibleDialog(w)) return {};
-  }
-  // A page without a title of its own (pictures, cards of painted rows, a paragraph) is the screen's.
-  const QString title = topShownTitle(widget());
-  return title.isEmpty() ? enclosingScreenName(this) : title;
+  // An area that is no stop is only the scrolling body of its screen, dialog or alert, which says its title:
+  // named by the page's first text (a section's caption, the dialog's title), it would be one more thing said
+  // before the control the keyboard goes to.
+  if (focusPolicy() == Qt::NoFocus) return {};
+  // A page to read only is the screen's page: named by the screen's title; one that lies in no named screen
+  // by the title it shows first (never a paragraph).
+  const QString screen = enclosingScreenName(this);
+  return screen.isEmpty() ? topShownTitle(widget()) : screen;
 }
 
 bool ScrollPageArea::pageTakesTheKeyboard() const {

@@ -3,10 +3,11 @@
 // page of fields or buttons scrolls to whichever of them has the focus (also when Tab comes to it from
 // outside the area), so stopping on the area first would be a silent, nameless stop; nor is it while its
 // page shows nothing. A page to read only (a text, a card of details) keeps the area as its stop, so the
-// arrow and page keys scroll it, and the area is read as a pane named by the page's first text when that is
-// a title (never a paragraph), else by its screen's title, unless it has a name of its own. Inside a dialog
-// or an alert, an area that is no stop has no name: the dialog already says its title. An owner that sets
-// the area's focus policy itself keeps it.
+// arrow and page keys scroll it, and the area is read as a pane named by its screen's title, else (in no
+// named screen) by the page's first text when that is a title (never a paragraph), unless it has a name of
+// its own. An area that is no stop has no name: the screen, dialog or alert around it already says its
+// title, and a section's caption read as the pane's name would be said before every control of the page.
+// An owner that sets the area's focus policy itself keeps it.
 //
 //   auto* area = new ScrollPageArea(parent);
 //   area->setWidget(page);   // the stop follows what the page shows as it changes
@@ -31,8 +32,8 @@ class ScrollPageArea : public QScrollArea {
  public:
   explicit ScrollPageArea(QWidget* parent = nullptr);
 
-  // The name a reader hears on the area: its accessible name, else the title the page shows first, else the
-  // name of the screen it lies in; none for the body of a dialog.
+  // The name a reader hears on the area: its accessible name, else none while it is no stop, else the name
+  // of the screen it lies in, else the title the page shows first.
   QString readName() const;
   // Whether the page shows a control that Tab reaches (the area is then no stop of its own).
   bool pageTakesTheKeyboard() const;

@@ -10,6 +10,7 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/people_picker/picker_chip.h"
 
 #include <QtGui/QPainter>
@@ -235,9 +236,13 @@ void HalvorenPeoplePicker::rebuild() {
   const bool onParts =
       focused && ((strip_ && strip_->isAncestorOf(focused)) || (body_ && body_->isAncestorOf(focused)));
   const QString kept = onParts ? focusKeyWithin(focused, this) : QString();
+  const PickerChipFocus chip = pickerChipFocus(strip_);
   rebuildParts();
-  if (QWidget* same = kept.isEmpty() ? nullptr : focusTargetNamed(this, kept))
+  if (!chip.key.isEmpty()) {
+    restorePickerChipFocus(chip, strip_, search_->input());
+  } else if (QWidget* same = kept.isEmpty() ? nullptr : focusTargetNamed(this, kept)) {
     same->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void HalvorenPeoplePicker::rebuildParts() {

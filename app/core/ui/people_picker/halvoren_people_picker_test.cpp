@@ -161,6 +161,41 @@ TEST_F(PeoplePickerTest, TheKeyboardStaysOnTheRowItPicked) {
   EXPECT_TRUE(picker_->searchField()->isAncestorOf(QApplication::focusWidget()));
 }
 
+// Space on a chip lets its person go and leaves the keyboard in the strip, as a chips field does: on the chip
+// that took its place, on the one before it when it was the last, and on the search field once none is left.
+TEST_F(PeoplePickerTest, RemovingAChipByKeyboardKeepsTheKeyboardAmongTheChips) {
+  QApplication::setActiveWindow(&window_);
+  for (const char* key : {"pick-1", "pick-3", "pick-2"}) click(QString::fromLatin1(key));
+  struct Step {
+    const char* removed;
+    const char* then;
+  };
+  const Step steps[] = {
+      {"selected-chip-3", "selected-chip-2"},  // the next chip moves into its place
+      {"selected-chip-2", "selected-chip-1"},  // the last one: the chip before it
+      {"selected-chip-1", ""},                 // none left: the search field
+  };
+  visible(QStringLiteral("selected-chip-3"))->setFocus(Qt::TabFocusReason);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.removed);
+    QWidget* chip = QApplication::focusWidget();
+    ASSERT_NE(chip, nullptr);
+    ASSERT_EQ(chip->objectName(), QString::fromLatin1(step.removed));
+    QTest::keyClick(chip, Qt::Key_Space);
+    EXPECT_EQ(visible(QString::fromLatin1(step.removed)), nullptr) << "the chip is gone";
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
+    if (*step.then) {
+      EXPECT_EQ(focused, visible(QString::fromLatin1(step.then)))
+          << "the keyboard is on " << focused->objectName().toStdString();
+    } else {
+      EXPECT_EQ(focused, picker_->searchField()->input()->editor())
+          << "the keyboard is on " << focused->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(toggled_, (QList<qint64>{1, 3, 2, 3, 2, 1}));
+}
+
 TEST_F(PeoplePickerTest, TypingFiltersByNameAndShowsTheEmptyText) {
   picker_->searchController()->setText(QStringLiteral("ANN"));
   EXPECT_NE(visible(QStringLiteral("pick-1")), nullptr);

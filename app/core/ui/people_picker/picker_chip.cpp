@@ -6,6 +6,9 @@
 #include "app/core/ui/common/kit_label.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -34,7 +37,39 @@ class RemovalBadge : public QWidget {
   }
 };
 
+// The chips shown in `strip`, in their order; those let go (hidden, deleted later) are passed over.
+QList<PickerChip*> shownChips(const QWidget* strip) {
+  QList<PickerChip*> chips;
+  if (!strip) return chips;
+  // A chip has no meta-object of its own: it is told from the strip's other kit targets (its avatar) by type.
+  for (QWidget* child : strip->findChildren<QWidget*>()) {
+    auto* chip = dynamic_cast<PickerChip*>(child);
+    if (chip && !chip->isHidden()) chips.append(chip);
+  }
+  return chips;
+}
+
 }  // namespace
+
+PickerChipFocus pickerChipFocus(const QWidget* strip) {
+  const QWidget* focused = QApplication::focusWidget();
+  const QList<PickerChip*> chips = shownChips(strip);
+  for (int i = 0; i < chips.size(); ++i) {
+    if (chips[i] == focused) return {chips[i]->objectName(), i};
+  }
+  return {};
+}
+
+void restorePickerChipFocus(const PickerChipFocus& kept, const QWidget* strip, QWidget* fallback) {
+  if (kept.key.isEmpty()) return;
+  const QList<PickerChip*> chips = shownChips(strip);
+  QWidget* target = fallback;
+  for (PickerChip* chip : chips) {
+    if (chip->objectName() == kept.key && chip->isEnabled()) target = chip;
+  }
+  if (target == fallback && !chips.isEmpty()) target = chips[std::min(kept.index, int(chips.size()) - 1)];
+  if (target) target->setFocus(Qt::OtherFocusReason);
+}
 
 PickerChip::PickerChip(HalvorenAvatar* avatar, PickerChipArgs args, QWidget* parent) : TapTarget(parent) {
   setObjectName(args.key);

@@ -5,7 +5,17 @@
 //   auto* chip = new PickerChip(new HalvorenAvatar(name, id, PickerChip::kAvatar),
 //                               {.key = u"selected-chip-7"_s, .accessibleName = name, .caption = first}, strip);
 //
-// kWidth wide and kHeight tall (the strip's height). UI thread only.
+// kWidth wide and kHeight tall (the strip's height).
+//
+// A strip built again keeps the keyboard as a chips field does: on the chip it was on, else, when that chip
+// left (removed by the keyboard), on the chip that took its place, the one before it when it was the last,
+// and on the search field when none is left, rather than on whatever control Qt finds next.
+//
+//   const PickerChipFocus kept = pickerChipFocus(strip);   // before the strip is built again
+//   …
+//   restorePickerChipFocus(kept, newStrip, searchField);
+//
+// UI thread only.
 #pragma once
 
 #include "app/core/theme/text_styles.h"
@@ -40,5 +50,16 @@ class PickerChip : public TapTarget {
  protected:
   void paintEvent(QPaintEvent*) override {}
 };
+
+// The chip of a strip that has the keyboard: its key and its place among the strip's chips; no key when the
+// keyboard is elsewhere.
+struct PickerChipFocus {
+  QString key;
+  int index = -1;
+};
+PickerChipFocus pickerChipFocus(const QWidget* strip);
+// Puts the keyboard back after `strip` (or the strip that replaced it) was built again, as the header says;
+// does nothing when the keyboard was on no chip. `strip` may be null (no chip left).
+void restorePickerChipFocus(const PickerChipFocus& kept, const QWidget* strip, QWidget* fallback);
 
 }  // namespace halvoren

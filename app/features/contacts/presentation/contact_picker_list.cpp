@@ -402,6 +402,8 @@ void ContactPickerList::render() {
 void ContactPickerList::renderStrip() {
   QList<qint64> ids;
   for (const Contact& c : view_.selected) ids.append(c.userId.value_or(0));
+  // A chip removed by the keyboard hands it to its neighbour, or to the search once none is left.
+  const PickerChipFocus kept = pickerChipFocus(stripRow_->parentWidget());
   if (ids != shownStrip_) {
     shownStrip_ = ids;
     while (stripRow_->count() > 1) {
@@ -431,9 +433,13 @@ void ContactPickerList::renderStrip() {
         if (self && self->options_.onToggle) self->options_.onToggle(contact);
       });
       stripRow_->insertWidget(at++, chip);
+      // Shown now rather than when the layout gets round to it, so that the keyboard can be handed to it.
+      chip->show();
     }
   }
   strip_->setVisible(!view_.selected.isEmpty());
+  restorePickerChipFocus(kept, view_.selected.isEmpty() ? nullptr : stripRow_->parentWidget(),
+                         search_->input());
 }
 
 }  // namespace halvoren

@@ -186,6 +186,34 @@ TEST_F(ContactPickerListTest, MultiModeTogglesThroughTheCallerAndTheStripFollows
   EXPECT_EQ(picker_->rowKeys(), QStringList{u"participant-row-13"_s});
 }
 
+// Space on a chip lets its person go and keeps the keyboard in the strip: on the chip that took its place,
+// and on the search once none is left, rather than on the next control of the sheet.
+TEST_F(ContactPickerListTest, RemovingAChipByKeyboardKeepsTheKeyboardAmongTheChips) {
+  open(multi());
+  publish(listBook());
+  clickRow(u"participant-row-13"_s);
+  clickRow(u"participant-row-11"_s);
+  ASSERT_EQ(chips(), (QStringList{u"selected-chip-13"_s, u"selected-chip-11"_s}));
+  QApplication::setActiveWindow(picker_.get());
+  for (QWidget* chip : picker_->findChildren<QWidget*>(u"selected-chip-13"_s))
+    if (chip->isVisible()) chip->setFocus(Qt::TabFocusReason);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  settle();
+  EXPECT_EQ(chips(), QStringList{u"selected-chip-11"_s});
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
+  EXPECT_EQ(focused->objectName(), u"selected-chip-11"_s);
+  QTest::keyClick(focused, Qt::Key_Space);
+  settle();
+  EXPECT_TRUE(chips().isEmpty());
+  focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
+  EXPECT_TRUE(picker_->findChild<QWidget*>(u"contact-picker-search"_s)->isAncestorOf(focused))
+      << "the keyboard is on " << focused->objectName().toStdString();
+  EXPECT_EQ(toggled_, (QList<qint64>{13, 11, 13, 11}));
+}
+
 // A reader hears whether each person of a picker of several is picked, as the row's checked state that the
 // painted mark shows; the rows of a single pick carry no such state.
 TEST_F(ContactPickerListTest, ARowOfSeveralSaysWhetherItsPersonIsPicked) {

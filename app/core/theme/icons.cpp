@@ -4,6 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QThread>
 #include <QtGui/QGlyphRun>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRawFont>
 
@@ -104,6 +105,13 @@ void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double 
   painter.setPen(color);
   painter.drawGlyphRun(topLeft + QPointF(0, font.ascent()), run);
   painter.restore();
+}
+
+void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
+               IconStyle style, const QString& said) {
+  paintIcon(painter, box, codePoint, size, color, style);
+  if (auto* sink = dynamic_cast<ShownTextSink*>(painter.paintEngine()); sink && !said.isEmpty())
+    sink->shownAsWords(said);
 }
 
 }  // namespace halvoren

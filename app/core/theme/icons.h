@@ -45,5 +45,18 @@ QString iconText(char32_t codePoint);
 // Draws the glyph centred in `box` at `size` logical pixels.
 void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
                IconStyle style = IconStyle::regular);
+// The same for a glyph that tells the member something in place of words (a task's status): `said` is what
+// it tells, in the screen's language, and what a reader of the control it lies in must hear too. A paint
+// engine that is also a ShownTextSink (the screens' accessibility check) is handed those words.
+void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
+               IconStyle style, const QString& said);
+
+// A paint engine that keeps what a painting shows as words: the texts it draws, and the words of the glyphs
+// painted with what they tell.
+class ShownTextSink {
+ public:
+  virtual ~ShownTextSink() = default;
+  virtual void shownAsWords(const QString& words) = 0;
+};
 
 }  // namespace halvoren

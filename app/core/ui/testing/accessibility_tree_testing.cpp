@@ -1,10 +1,19 @@
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 
+#include "app/core/theme/icons.h"
 #include "app/core/ui/common/toggle_target.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QTextItem>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
+
+#include <climits>
 
 #include <optional>
 #include <utility>
@@ -65,6 +74,265 @@ QString toggleFault(const AccessibleNode& node) {
     return *toggle->on ? QStringLiteral("on but not read as checked")
                        : QStringLiteral("off but read as checked");
   return {};
+}
+
+// A paint device that draws nothing and keeps what is painted on it as words: the texts, and the words of the
+// glyphs painted with what they tell (ShownTextSink).
+class ShownWords final : public QPaintDevice {
+ public:
+  explicit ShownWords(QSize size) : size_(size.expandedTo(QSize(1, 1))) {}
+  ~ShownWords() override = default;
+  ShownWords(const ShownWords&) = delete;
+  ShownWords& operator=(const ShownWords&) = delete;
+
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const QStringList& words() const { return engine_.words; }
+  // All of them as one text, as the lines of a label show it: the runs of one line joined as they stand,
+  // with a space where a gap parts them.
+  QString wholeText() const { return engine_.whole.simplified(); }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    constexpr int kDpi = 96;
+    switch (metric) {
+      case PdmWidth:
+        return size_.width();
+      case PdmHeight:
+        return size_.height();
+      case PdmWidthMM:
+        return size_.width() * 254 / (kDpi * 10);
+      case PdmHeightMM:
+        return size_.height() * 254 / (kDpi * 10);
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDepth:
+        return 32;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return kDpi;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  class Engine final : public QPaintEngine, public ShownTextSink {
+   public:
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    // A glyph run (an icon) carries no characters: only its said words count.
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      const QString text = item.text();
+      if (text.isEmpty()) return;
+      const QPointF start = state ? state->transform().map(at) : at;
+      const bool sameLine = !whole.isEmpty() && qAbs(start.y() - lineY) < 1;
+      if (!whole.isEmpty() && (!sameLine || start.x() - lineEnd > 1)) whole += u' ';
+      whole += text;
+      lineY = start.y();
+      lineEnd = start.x() + item.width();
+      words.append(text);
+    }
+    Type type() const override { return QPaintEngine::User; }
+    void shownAsWords(const QString& shown) override {
+      words.append(shown);
+      whole += u' ' + shown + u' ';
+    }
+
+    QStringList words;
+    QString whole;
+    double lineY = 0;
+    double lineEnd = 0;
+  };
+
+  mutable Engine engine_;
+  QSize size_;
+};
+
+// A text as a reader's words are compared: case folded, each run of spaces and breaks one space, soft
+// hyphens gone.
+QString foldedWords(const QString& text) {
+  QString out;
+  bool space = false;
+  for (const QChar c : text) {
+    if (c == QChar::SoftHyphen || c.category() == QChar::Other_Format) continue;
+    if (c.isSpace()) {
+      space = !out.isEmpty();
+      continue;
+    }
+    if (space) out += u' ';
+    space = false;
+    out += c;
+  }
+  return out.toCaseFolded();
+}
+
+// What of `shown` a reader must hear: the part before an ellipsis that cuts it, nothing for a separator or a
+// mark without a letter or a digit.
+QString wordsToSay(const QString& shown) {
+  QString words = foldedWords(shown);
+  while (words.endsWith(u'…') || words.endsWith(u'.')) words.chop(1);
+  words = words.trimmed();
+  for (const QChar c : words)
+    if (c.isLetterOrNumber()) return words;
+  return {};
+}
+
+// The first letters of the words of `heard`, in order.
+QString initialsOf(const QString& heard) {
+  QString initials;
+  bool atStart = true;
+  for (const QChar c : heard) {
+    if (!c.isLetterOrNumber()) {
+      atStart = true;
+      continue;
+    }
+    if (atStart) initials += c;
+    atStart = false;
+  }
+  return initials;
+}
+
+// An avatar's initials ("JC" on John Carter's picture, "MQ" on Martha James Quinn's) are a picture of a
+// name, not words of their own: a monogram of at most three capitals, or the first letters of words heard.
+bool isInitialsOf(const QString& shown, const QString& heard) {
+  constexpr qsizetype kMostInitials = 3;
+  const QString words = shown.trimmed();
+  if (words.isEmpty() || words.size() > kMostInitials) return false;
+  bool capitals = true;
+  for (const QChar c : words) {
+    if (!c.isLetter()) return false;
+    capitals = capitals && c.isUpper();
+  }
+  if (capitals) return true;
+  const QString initials = initialsOf(foldedWords(heard));
+  const QString folded = words.toCaseFolded();
+  qsizetype at = 0;
+  for (const QChar c : folded) {
+    at = initials.indexOf(c, at);
+    if (at < 0) return false;
+    ++at;
+  }
+  return true;
+}
+
+// What one widget or row paints: each text as drawn (a line, a run of one script), and all of it.
+struct Shown {
+  QStringList texts;
+  QString whole;
+};
+
+// The whole of the first of `shown` with a text that `said` does not hold, or nothing.
+QString firstUnsaid(const QList<Shown>& shown, const QString& said) {
+  const QString heard = foldedWords(said);
+  for (const Shown& painted : shown) {
+    for (const QString& text : painted.texts) {
+      const QString words = wordsToSay(text);
+      if (!words.isEmpty() && !heard.contains(words) && !isInitialsOf(text, said)) return painted.whole;
+    }
+  }
+  return {};
+}
+
+// A reader says of a button, a check box, a tab or a link its name and description, nothing of what lies in
+// it: what it shows (a row's value, a card's status chip) must be in them, as a sighted member reads it.
+bool isReadByNameAlone(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::ListItem:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A widget inside a control that a reader reaches on its own: another button, a field, a list.
+bool isStopOfItsOwn(QWidget* widget) {
+  if (qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QAbstractButton*>(widget)) return true;
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+  const QAccessible::Role role = read ? read->role() : QAccessible::NoRole;
+  if (role == QAccessible::StaticText || role == QAccessible::Graphic || role == QAccessible::Client ||
+      role == QAccessible::NoRole || role == QAccessible::Border || role == QAccessible::Pane ||
+      role == QAccessible::Grouping)
+    return (widget->focusPolicy() & Qt::TabFocus) != 0;
+  return isControl(
+      AccessibleNode{role, {}, {}, widget, 0, 0, read ? read->state() : QAccessible::State(), {}});
+}
+
+// The words `widget` shows, and those of the widgets in it that are no stop of their own, in paint order.
+void collectShownWords(QWidget* widget, QList<Shown>& out) {
+  ShownWords device(widget->size());
+  widget->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+  if (!device.words().isEmpty()) out.append({device.words(), device.wholeText()});
+  for (QObject* child : widget->children()) {
+    auto* part = qobject_cast<QWidget*>(child);
+    if (!part || part->isWindow() || !part->isVisible() || isStopOfItsOwn(part)) continue;
+    collectShownWords(part, out);
+  }
+}
+
+QString unsaidFault(const AccessibleNode& node) {
+  if (!isReadByNameAlone(node.role) || qobject_cast<QAbstractScrollArea*>(node.widget)) return {};
+  QList<Shown> shown;
+  collectShownWords(node.widget, shown);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(node.widget);
+  const QString said = node.name + u' ' + (read ? read->text(QAccessible::Description) : QString());
+  const QString unsaid = firstUnsaid(shown, said);
+  if (unsaid.isEmpty()) return {};
+  return QStringLiteral("does not say \"%1\", which it shows").arg(unsaid);
+}
+
+// "key/index (role) does not say "text", which it shows "name"" for each row of `list` in view that paints
+// words its name leaves out.
+QStringList unsaidRows(VirtualListView* list) {
+  QStringList found;
+  ListRowModel* model = list->model();
+  if (!model) return found;
+  const double width = list->viewport()->width();
+  for (const QString& key : list->visibleKeys()) {
+    const std::optional<int> index = model->indexOfKey(key);
+    const std::optional<QRectF> box = list->rowRect(key);
+    if (!index || !box) continue;
+    ShownWords device(box->size().toSize());
+    {
+      QPainter painter(&device);
+      model->paint(*index, painter, ListRowPaint{QRectF(QPointF(0, 0), box->size()), list, std::nullopt});
+    }
+    const QString said = model->accessibleText(*index, width, list);
+    // A row's texts are told apart by what each says: its glyphs' words, its title, its status.
+    QList<Shown> shown;
+    for (const QString& text : device.words()) shown.append({{text}, text.trimmed()});
+    const QString unsaid = firstUnsaid(shown, said);
+    if (unsaid.isEmpty()) continue;
+    const QAccessible::Role role =
+        model->isAccessibleHeading(*index) ? QAccessible::StaticText : QAccessible::ListItem;
+    found.append(
+        QStringLiteral("%1/%2 (%3) does not say \"%4\", which it shows \"%5\"")
+            .arg(list->objectName(), QString::number(*index), QString::number(int(role)), unsaid, said));
+  }
+  return found;
 }
 
 QString controlFault(const AccessibleNode& node) {
@@ -139,6 +407,20 @@ QStringList badlyReadControls(QWidget* root) {
     }
   }
   return bad;
+}
+
+QStringList unsaidShownWords(QWidget* root) {
+  QStringList found;
+  for (const AccessibleNode& node : accessibleTree(root)) {
+    if (auto* list = qobject_cast<VirtualListView*>(node.widget)) found << unsaidRows(list);
+    if (!isControl(node) || node.name.trimmed().isEmpty()) continue;
+    if (const QString fault = unsaidFault(node); !fault.isEmpty()) {
+      found.append(QStringLiteral("%1 (%2, %3) %4 \"%5\"")
+                       .arg(node.key, QString::number(int(node.role)),
+                            QString::fromLatin1(node.widget->metaObject()->className()), fault, node.name));
+    }
+  }
+  return found;
 }
 
 QString badlyReadControl(QWidget* widget) {

@@ -8,7 +8,8 @@
 //
 // A control is what a person can act on (isControl): a kit control, a button, a widget that takes the focus
 // by Tab or click or one that shows the pointing hand; a toggle (a kit ToggleTarget, a checkable button, a
-// node read as a check box, radio button or tab) must read its state; a painted list row must have a name.
+// node read as a check box, radio button or tab) must read its state; a painted list row must have a name;
+// what a control or a row shows in words, it says (unsaidShownWords).
 //
 // What a screen reader hears as things change: an AccessibleEventRecorder keeps each focus, alert, name and
 // state event the kit sends (sendAccessibleEvent), with the role, name and state of its node at that moment,
@@ -54,6 +55,12 @@ bool isControl(const AccessibleNode& node);
 // state or whose read state is not the one it shows, a painted row or pressable mark without a name, and a
 // dialog, sheet or alert without a name.
 QStringList badlyReadControls(QWidget* root);
+// "key (role, Class) does not say "words", which it shows "name"" (for a painted row "key/index (role) …")
+// for every control read by its name alone (a button, a row, a check box, a tab) and every painted row of a
+// list in view whose name and description leave out words it shows: a value, a status chip, the words of a
+// glyph painted with what it tells (paintIcon's `said`), the part before an ellipsis. An avatar's initials
+// are a picture, not words.
+QStringList unsaidShownWords(QWidget* root);
 // The same for one widget: what is wrong with how it is read as a control, or nothing.
 QString badlyReadControl(QWidget* widget);
 

@@ -1,12 +1,16 @@
 // The accessibility check of the screen tests sees each kind of badly read control on a small screen that
 // holds one: a mouse-only panel, a toggle that does not read its state, a nameless Tab stop, a nameless row
-// of a list; and it stays quiet on the kit's controls read as they should be.
+// of a list, a row or a card that shows words it does not say; and it stays quiet on the kit's controls read
+// as they should be.
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 
 #include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/halvoren_switch.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/list/list_row_model.h"
@@ -15,6 +19,7 @@
 #include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
@@ -47,6 +52,58 @@ class Rows : public ListRowModel {
  private:
   QStringList names_;
 };
+
+// Task rows of 40 px that paint their title and their status as a glyph said as `status`, and are read as
+// `read`.
+class StatusRows : public ListRowModel {
+ public:
+  StatusRows(QString status, QString read) : status_(std::move(status)), read_(std::move(read)) {}
+  int rowCount() const override { return 1; }
+  QString rowKey(int) const override { return u"task"_s; }
+  std::optional<int> indexOfKey(const QString& key) const override {
+    return key == u"task"_s ? std::optional<int>(0) : std::nullopt;
+  }
+  std::optional<double> uniformRowHeight() const override { return 40; }
+  double measure(int, double, const QWidget*) const override { return 40; }
+  void paint(int, QPainter& p, const ListRowPaint& row) const override {
+    paintIcon(p, QRectF(row.rect.topLeft(), QSizeF(22, 22)), Icons::checkCircle, 22, Qt::black,
+              IconStyle::regular, status_);
+    p.drawText(row.rect.adjusted(30, 0, 0, 0), Qt::AlignVCenter, u"Book the bus"_s);
+  }
+  QString accessibleText(int, double, const QWidget*) const override { return read_; }
+
+ private:
+  QString status_;
+  QString read_;
+};
+
+// A chip painted by hand, as a plain widget: its words reach a reader only through the control it lies in.
+class PaintedChip : public QWidget {
+ public:
+  explicit PaintedChip(QString text) : text_(std::move(text)) { setFixedSize(140, 24); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawText(rect(), Qt::AlignCenter, text_);
+  }
+
+ private:
+  QString text_;
+};
+
+// A row of the kit named `name` that shows "Visit date" and the value `value` beside it, and `chip`.
+QWidget* rowShowing(const QString& name, const QString& value, QWidget* chip = nullptr) {
+  auto* row = new TapTarget;
+  row->setObjectName(u"row"_s);
+  row->setOnTap([] {});
+  row->setAccessibleName(name);
+  auto* line = new QHBoxLayout(row);
+  line->addWidget(new KitLabel(u"Visit date"_s, TextStyles::body, labelColor(false), row));
+  line->addWidget(new KitLabel(value, TextStyles::body, labelColor(true), row));
+  if (chip) line->addWidget(chip);
+  return row;
+}
 
 // A chip that forgot to tell its state: read as a plain button.
 class StatelessChip : public ToggleTarget {
@@ -95,15 +152,17 @@ QWidget* tapped(TapTarget* target) {
   return target;
 }
 
-QWidget* listOf(QStringList names) {
+// A list keyed "names" showing `rows`, which it owns.
+QWidget* listOfModel(ListRowModel* rows) {
   auto* list = new VirtualListView;
   list->setObjectName(u"names"_s);
   list->setAccessibleName(u"Names"_s);
-  auto* rows = new Rows(std::move(names));
   QObject::connect(list, &QObject::destroyed, [rows] { delete rows; });
   list->setModel(rows);
   return list;
 }
+
+QWidget* listOf(QStringList names) { return listOfModel(new Rows(std::move(names))); }
 
 class AccessibilityCheckTest : public ::testing::Test {
  protected:
@@ -186,6 +245,46 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
          return listOf({u"Anna"_s, QString(), u"Boris"_s});
        },
        u"names/1 \\(34\\) a row or mark without a name"_s},
+      {"a row that shows a value it does not say",
+       [] { return rowShowing(u"Visit date"_s, u"Jan 2, 2027"_s); },
+       u"row \\(43, halvoren::TapTarget\\) does not say \"Jan 2, 2027\", which it shows \"Visit date\""_s},
+      {"a row that says the value it shows",
+       [] { return rowShowing(u"Visit date, Jan 2, 2027"_s, u"Jan 2, 2027"_s); },
+       {}},
+      {"a row cut by an ellipsis, said whole",
+       [] { return rowShowing(u"Visit date, Saturday, January 2"_s, u"Saturday, Janu…"_s); },
+       {}},
+      {"a card with a painted chip it does not say",
+       [] {
+         return rowShowing(u"Visit date, Jan 2, 2027"_s, u"Jan 2, 2027"_s,
+                           new PaintedChip(u"You're signed up"_s));
+       },
+       u"does not say \"You're signed up\", which it shows"_s},
+      {"a card that says its chip",
+       [] {
+         return rowShowing(u"Visit date, Jan 2, 2027, you're signed up"_s, u"Jan 2, 2027"_s,
+                           new PaintedChip(u"You're signed up"_s));
+       },
+       {}},
+      {"a row with an avatar's initials",
+       [] { return rowShowing(u"Visit date with John Carter"_s, QString(), new PaintedChip(u"JC"_s)); },
+       {}},
+      {"a row beside a switch of its own, each saying its words",
+       [] {
+         QWidget* row = rowShowing(u"Visit date"_s, QString());
+         auto* toggle = new HalvorenSwitch(row);
+         toggle->setAccessibleName(u"Remind me"_s);
+         toggle->setOnChanged([](bool) {});
+         row->layout()->addWidget(toggle);
+         return row;
+       },
+       {}},
+      {"a list row whose glyph tells a status its name leaves out",
+       [] { return listOfModel(new StatusRows(u"In progress"_s, u"Book the bus"_s)); },
+       u"names/0 \\(34\\) does not say \"In progress\", which it shows \"Book the bus\""_s},
+      {"a list row that says the status of its glyph",
+       [] { return listOfModel(new StatusRows(u"In progress"_s, u"Book the bus, In progress"_s)); },
+       {}},
       {"a list whose rows have names",
        [] {
          return listOf({u"Anna"_s, u"Vera"_s, u"Boris"_s});
@@ -202,7 +301,7 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
     layout->addWidget(control);
     screen.show();
     foundation::testing::settleUi();
-    const QStringList bad = badlyReadControls(&screen);
+    const QStringList bad = badlyReadControls(&screen) + unsaidShownWords(&screen);
     if (c.fault.isEmpty()) {
       EXPECT_EQ(bad, QStringList());
     } else {

@@ -191,7 +191,8 @@ void TaskListRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   const double top = box.top() + (box.height() - titleHeight - metaHeight) / 2;
 
   paintIcon(p, statusBoxOf(box.height()).translated(box.topLeft()), taskStatusIcon(row.task.status),
-            kStatusIconSize, overdue ? c.destructive : k.labelSecondary);
+            kStatusIconSize, overdue ? c.destructive : k.labelSecondary, IconStyle::regular,
+            taskStatusLabel(TasksScreensStrings::of(view), row.task.status));
   drawText(p, QRectF(textLeft, top, titleWidth, titleHeight), row.task.title, titleFont, c.textPrimary,
            {.maxLines = 2});
 

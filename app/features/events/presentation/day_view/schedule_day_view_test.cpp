@@ -9,6 +9,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/events/application/schedule_clock.h"
 #include "app/features/events/data/events_repository.h"
@@ -524,6 +525,8 @@ TEST_F(ScheduleDayViewTest, TheProgrammesRowsCardsAndBarsAreReadByWhatTheyShow) 
       if (at >= 0) from = at + part.size();
     }
   }
+  // Nor does any of them leave out words it shows (the glyph that marks the seminar signed up for says them).
+  EXPECT_EQ(testing::unsaidShownWords(window_.get()), QStringList());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ ScheduleGlyphView::ScheduleGlyphView(char32_t glyph, int size, ColorOf color, Ic
 void ScheduleGlyphView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  paintIcon(p, rect(), glyph_, size_, color_(this), style_);
+  paintIcon(p, rect(), glyph_, size_, color_(this), style_, said_);
 }
 
 ScheduleTrackDot::ScheduleTrackDot(const EventTrack& track, QWidget* parent)

@@ -3,6 +3,7 @@
 //
 //   auto* icon = new ScheduleGlyphView(0xE600, 14, &ScheduleColors::secondaryText, IconStyle::regular, row);
 //   auto* dot = new ScheduleTrackDot(trackColor(track), row);
+//   mark->setSaid(texts.eventScheduleSlotChosen());   // a glyph that stands for words the row must say
 //
 // Both ignore the mouse. UI thread only.
 #pragma once
@@ -14,6 +15,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace halvoren {
 
@@ -24,6 +26,9 @@ class ScheduleGlyphView : public QWidget {
   using ColorOf = std::function<QColor(const QWidget*)>;
   ScheduleGlyphView(char32_t glyph, int size, ColorOf color, IconStyle style, QWidget* parent);
 
+  // What the glyph tells in place of words ("You're signed up"), painted with it (paintIcon's `said`).
+  void setSaid(QString said) { said_ = std::move(said); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -32,6 +37,7 @@ class ScheduleGlyphView : public QWidget {
   int size_;
   ColorOf color_;
   IconStyle style_;
+  QString said_;
 };
 
 class ScheduleTrackDot : public QWidget {

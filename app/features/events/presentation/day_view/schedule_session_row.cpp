@@ -215,9 +215,10 @@ void ScheduleSessionRow::rebuildMeta() {
   }
   row->addStretch(1);
   if (state_.registered) {
-    row->addWidget(keyed(new ScheduleGlyphView(ScheduleGlyphs::registered, kRowRegisteredIcon,
-                                               &ScheduleColors::accent, IconStyle::fill, meta_),
-                         QStringLiteral("event-session-registered-") + id));
+    auto* registered = new ScheduleGlyphView(ScheduleGlyphs::registered, kRowRegisteredIcon,
+                                             &ScheduleColors::accent, IconStyle::fill, meta_);
+    registered->setSaid(texts.eventScheduleSlotChosen());
+    row->addWidget(keyed(registered, QStringLiteral("event-session-registered-") + id));
   }
   for (QWidget* child : meta_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }

@@ -7,8 +7,9 @@
 // a button of the screen opens, pressed as a reader presses it. A row whose screen needs more than its location
 // opens with its sample (app_screen_samples_test_support.h). Each row names its screen and what is read badly
 // there; a row that fails does not stop the others. A second table reads the screens whose look depends on
-// what the church has to show (its page, the lists, a chat, an event, a form) over the local backend's demo
-// church, served in process, so that their rows, cards and details are read as well.
+// what the church has to show (its page, the lists, a chat, an event, a form, and the detail of a group, a
+// ministry, a task, an idea, a song and a contact) over the local backend's demo church, served in process,
+// so that their rows, cards, details and the sheets and menus they open are read as well.
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_screen_samples_test_support.h"
 #include "app/main/root/halvor_app.h"
@@ -28,10 +29,14 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/home/application/home_shell_controller.h"
 #include "app/features/home/domain/home_slots.h"
+#include "app/features/songs/application/song_opener.h"
+#include "app/features/songs/presentation/detail/songs_detail_screens.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/async/spawn.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/url_origin.h"
 #include "foundation/ports/fake_link_intake.h"
@@ -284,7 +289,13 @@ class AppScreensAccessibilityTest : public ::testing::Test {
     };
     for (const QString& finding : testing::badlyReadControls(&window) + testing::talkativePanes(&window))
       take(finding);
-    for (const QString& finding : sheetFindings(&window)) take(finding);
+    QStringList unsaid = saysShownWords_ ? testing::unsaidShownWords(&window) : QStringList();
+    for (const QString& finding : sheetFindings(&window, unsaid)) take(finding);
+    if (rowsLeavingOutWords_.contains(row)) {
+      EXPECT_NE(unsaid, QStringList()) << "says what it shows now, off the list: " << row.toStdString();
+    } else {
+      found << unsaid;
+    }
     delete screen;
     foundation::testing::settleUi();
     return found;
@@ -292,8 +303,9 @@ class AppScreensAccessibilityTest : public ::testing::Test {
 
   // Presses each button of the screen in `window` in turn and reads the sheet, dialog or menu it opens, as
   // "sheet of <button>: <finding>"; then closes it. A button that opens nothing of the kind (it navigates,
-  // changes a value) is left as it is.
-  QStringList sheetFindings(QWidget* window) {
+  // changes a value) is left as it is. What they leave unsaid of what they show goes to `unsaid` when the
+  // table reads that (saysShownWords_).
+  QStringList sheetFindings(QWidget* window, QStringList& unsaid) {
     QStringList found;
     const PlatformDialogCloser platformDialogs;
     for (const QPointer<QWidget>& button : pressableButtons(window)) {
@@ -305,6 +317,10 @@ class AppScreensAccessibilityTest : public ::testing::Test {
       if (ModalRoute* route = ModalRoute::top(window)) {
         for (const QString& finding : testing::badlyReadControls(route))
           found.append(u"sheet of "_s + opener + u": "_s + finding);
+        if (saysShownWords_) {
+          for (const QString& finding : testing::unsaidShownWords(route))
+            unsaid.append(u"sheet of "_s + opener + u": "_s + finding);
+        }
       }
       for (int round = 0; round < 4 && ModalRoute::top(window); ++round) {
         QPointer<ModalRoute> route = ModalRoute::top(window);
@@ -323,6 +339,10 @@ class AppScreensAccessibilityTest : public ::testing::Test {
   std::shared_ptr<StartUpScope> scope_;
   const std::shared_ptr<AppScreenRegistry> registry_ = buildAppScreenRegistry();
   QSet<QString> knownSeen_;
+  // Whether a control or a row that leaves out words it shows is a finding (testing::unsaidShownWords), but
+  // on the rows named here, which wait for their mends and fail once they say all they show.
+  bool saysShownWords_ = false;
+  QSet<QString> rowsLeavingOutWords_;
 };
 
 TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndRussian) {
@@ -398,6 +418,15 @@ QStringList knownBadlyReadWithData() {
 }
 const QStringList kKnownBadlyReadWithData = knownBadlyReadWithData();
 
+// What a detail screen is handed as the list that opens it hands it, beside its location.
+enum class DataExtra {
+  none,
+  // The demo song "Morning Light" with its chord sheet, as the songs list opens it.
+  song,
+  // John Carter as the address book holds him, as the contacts list opens him.
+  contact,
+};
+
 // A screen whose look depends on what the church has to show, and where it is opened: the row of the route
 // table and its location, and on the home shell the slot the rail has selected (a location with a module
 // selects the module's).
@@ -409,6 +438,7 @@ struct DataRow {
   // What it shows once the data is in (showsContent): a widget's key, or a painted list's with its rows; empty
   // for a list without a key.
   QString shows;
+  DataExtra extra = DataExtra::none;
 };
 
 // The rows read with data, over the local backend's demo church (Grace Church, its member "Demo User").
@@ -431,6 +461,18 @@ const QList<DataRow>& dataRows() {
       // "Plan a visit", with its date, choice and consent fields.
       {u"a form"_s, u"/forms/fill/:formId"_s, u"/forms/fill/21"_s, std::nullopt, u"form-fill-body"_s},
       {u"ideas"_s, u"/home"_s, u"/home?module=idea"_s, std::nullopt, u"ideas-list"_s},
+      // The details those lists open: by their location, as a link opens them, or with what the list hands
+      // over. The demo member is in the group "Alpha course" and the ministry "Worship", and made the task
+      // "Book the bus" and the idea "Offline song library".
+      {u"a group"_s, u"/groups/:groupId#entry"_s, u"/groups/1"_s, std::nullopt, u"group-detail"_s},
+      {u"a ministry"_s, u"/ministries/:ministryId#loader"_s, u"/ministries/1"_s, std::nullopt,
+       u"ministry-detail"_s},
+      {u"a task"_s, u"/tasks/:taskId"_s, u"/tasks/1"_s, std::nullopt, u"task-card-body"_s},
+      {u"an idea"_s, u"/idea/:ideaId"_s, u"/idea/1"_s, std::nullopt, u"idea-detail-title"_s},
+      {u"a song"_s, u"/songs/detail"_s, u"/songs/detail"_s, std::nullopt, u"song-detail-sheet"_s,
+       DataExtra::song},
+      {u"a contact"_s, u"/contacts/detail"_s, u"/contacts/detail"_s, std::nullopt, u"contact-detail-name"_s,
+       DataExtra::contact},
   };
   return rows;
 }
@@ -493,6 +535,42 @@ class AppScreensWithDataAccessibilityTest : public AppScreensAccessibilityTest {
                       QString::fromStdString(tokens.value("refreshToken", "")), farOff, farOff};
   }
 
+  // What the list that opens a detail hands it (DataExtra); none when the client cannot find it.
+  std::any extraOf(DataExtra extra) {
+    foundation::ProviderContainer& container = *scope_->container;
+    if (extra == DataExtra::song) {
+      Song stub;
+      stub.slug = u"morning-light"_s;
+      stub.title = u"Morning Light"_s;
+      auto full = std::make_shared<std::optional<Song>>();
+      foundation::spawn(resolved(container.read(songBodyResolverProvider), stub, full), u"[Test]"_s);
+      EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet() && full->has_value(); }, 20s))
+          << "the song's sheet comes";
+      return *full ? songRouteExtra(**full) : std::any();
+    }
+    if (extra == DataExtra::contact) {
+      std::optional<Contact> found;
+      const auto watching = container.listen(
+          contactsListProvider,
+          [&found](const auto&, const auto& next) {
+            if (const QList<Contact>* contacts = next.valueOrNull()) {
+              for (const Contact& contact : *contacts)
+                if (contact.userId == 103) found = contact;
+            }
+          },
+          true);
+      EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet() && found.has_value(); }, 20s))
+          << "the address book holds John Carter";
+      return found ? std::any(std::make_shared<const Contact>(*found)) : std::any();
+    }
+    return {};
+  }
+
+  static QCoro::Task<> resolved(std::shared_ptr<SongBodyResolver> resolver, Song song,
+                                std::shared_ptr<std::optional<Song>> out) {
+    *out = co_await resolver->resolve(std::move(song));
+  }
+
   // The backend's records are dated from its start, on a clock that stands still so that its tokens last.
   foundation::FakeClock backendClock_{foundation::SystemClock().now()};
   testing::TestBackend backend_{backendClock_};
@@ -501,6 +579,13 @@ class AppScreensWithDataAccessibilityTest : public AppScreensAccessibilityTest {
 TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInEnglishAndRussian) {
   startOverDemoChurch();
   ASSERT_TRUE(scope_);
+  saysShownWords_ = true;
+  // Rows whose cards and rows still leave out words they show: the church page's course cards, key event
+  // banner and forms' states; the songs' keys; the groups' and ministries' rows (the address, the leaders'
+  // names); the ideas' votes; a group's and a ministry's section headers, attendance and chat rows; a
+  // message's file type; a song's recording length.
+  rowsLeavingOutWords_ = {u"church page"_s, u"songs"_s,   u"groups"_s,     u"ministries"_s, u"ideas"_s,
+                          u"a chat"_s,      u"a group"_s, u"a ministry"_s, u"a song"_s};
   ScreenLanguage language;
   for (const char* code : {"en", "ru"}) {
     language.apply(QLocale(QString::fromLatin1(code)));
@@ -509,8 +594,9 @@ TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInE
       if (row.slot) {
         scope_->container->read(homeShellControllerProvider.notifier())->selectSlot(int(*row.slot));
       }
-      const std::optional<QStringList> found = findingsOf(
-          row.name, row.key, stateAt(row.key, row.location, {}), kKnownBadlyReadWithData, row.shows);
+      const std::optional<QStringList> found =
+          findingsOf(row.name, row.key, stateAt(row.key, row.location, extraOf(row.extra)),
+                     kKnownBadlyReadWithData, row.shows);
       ASSERT_TRUE(found) << "no screen for " << row.name.toStdString();
       EXPECT_EQ(*found, QStringList()) << code << " " << row.name.toStdString();
     }

@@ -7,6 +7,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/banners/realtime_health_banner.h"
 #include "app/core/ui/common/accessible_announcer.h"
@@ -809,11 +810,19 @@ TEST_F(KitAccessibilityTest, AFormRowIsReadWithTheValueItShows) {
   visit->setValueWidget(date);
   visit->setChevron(true);
   visit->setOnTap([] {});
-  screen_->layout()->addWidget(new HalvorenFormCard({language, visit}, screen_));
+  // A value that paints its own text, a status chip.
+  auto* meeting = new HalvorenFormRow;
+  meeting->setTitleWidget(new KitLabel(u"Meeting on 30 December"_s, TextStyles::body, labelColor(false)));
+  meeting->setValueWidget(new HalvorenStatusChip(u"Not marked yet"_s, StatusChipTone::accent));
+  meeting->setOnTap([] {});
+  screen_->layout()->addWidget(new HalvorenFormCard({language, visit, meeting}, screen_));
   foundation::testing::settleUi(clock_);
-  EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 2, 2027"_s}));
+  EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 2, 2027"_s,
+                                              u"Meeting on 30 December, Not marked yet"_s}));
+  EXPECT_EQ(testing::unsaidShownWords(screen_), QStringList());
   date->setText(u"Jan 9, 2027"_s);
-  EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 9, 2027"_s}));
+  EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 9, 2027"_s,
+                                              u"Meeting on 30 December, Not marked yet"_s}));
 }
 
 // A settings row ended by its switch is one Tab stop, the switch, read by the row's title (or its own name)

@@ -133,7 +133,12 @@ void HalvorenFormRow::syncAccessibleName() {
 
 QString HalvorenFormRow::accessibleText() const {
   QStringList parts = shownLabelTexts(title_, this);
-  parts.append(shownLabelTexts(value_, this));
+  QStringList value = shownLabelTexts(value_, this);
+  // A value view that paints its own text (a status chip: "Not marked yet") is read by its name.
+  if (value.isEmpty() && value_ && !valueIsToggle_ && value_->isVisibleTo(this) &&
+      !value_->accessibleName().trimmed().isEmpty())
+    value.append(value_->accessibleName());
+  parts.append(value);
   return parts.join(QStringLiteral(", "));
 }
 

@@ -60,8 +60,10 @@ void ModulePanePages::showDetail(ModulePaneDetail detail) {
 }
 
 QString ModulePanePages::itemKey(std::optional<qint64> id) const {
-  return keyPrefix_ + (id ? u'-' + QString::number(*id) : QStringLiteral("-empty"));
+  return keyPrefix_ + u'-' + (id ? QString::number(*id) : placeholderName_);
 }
+
+QString ModulePanePages::itemKey(const QString& key) const { return keyPrefix_ + u'-' + key; }
 
 void ModulePanePages::showItem(std::optional<qint64> id, QWidget* root, std::function<void()> onClose) {
   showDetail({.root = root,
@@ -69,6 +71,15 @@ void ModulePanePages::showItem(std::optional<qint64> id, QWidget* root, std::fun
               .elevateRoot = true,
               .hasDetail = id.has_value(),
               .collapsible = id.has_value(),
+              .onClose = std::move(onClose)});
+}
+
+void ModulePanePages::showItem(const QString& key, QWidget* root, std::function<void()> onClose) {
+  showDetail({.root = root,
+              .name = itemKey(key),
+              .elevateRoot = true,
+              .hasDetail = true,
+              .collapsible = true,
               .onClose = std::move(onClose)});
 }
 

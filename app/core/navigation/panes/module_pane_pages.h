@@ -13,7 +13,9 @@
 //
 // A pane that shows one listed item at a time keys the detail by the item's id ("forms-pane-3", and
 // "forms-pane-empty" for the placeholder), follows the window's width and hands the open item over when the
-// window crosses the two-pane width:
+// window crosses the two-pane width. An item without a numeric id is keyed by a text of its own (the
+// calendar's occurrence: "calendar-pane-42_20260104"), and a placeholder that is more than an empty page is
+// keyed by its own word (the calendar's week: "calendar-pane-agenda", setPlaceholderName(u"agenda"_s)):
 //
 //   pages_.handOverAcrossWidth(container, paneWidthHandoverHooks(this, &FormsPane::openItemPage, …));
 //   if (!pages_.showsItem(form.id)) pages_.showItem(form.id, buildRoot(), close);
@@ -75,13 +77,19 @@ class ModulePanePages {
   void showDetail(ModulePaneDetail detail);
 
   // The detail's key for the item `id` ("<keyPrefix>-<id>", the master's prefix), or for the placeholder
-  // ("<keyPrefix>-empty").
+  // ("<keyPrefix>-empty", or the name setPlaceholderName gave).
   QString itemKey(std::optional<qint64> id) const;
+  // The same for an item keyed by a text of its own ("<keyPrefix>-<key>").
+  QString itemKey(const QString& key) const;
   // Whether the detail shown is the one of `id` (a new copy of the open item keeps it).
   bool showsItem(std::optional<qint64> id) const { return itemKey(id) == shownName_; }
+  bool showsItem(const QString& key) const { return itemKey(key) == shownName_; }
   // The detail of the item `id` (or the placeholder) around `root`, raised on the pane's surface: the list
   // folds away only beside an item, whose back and close button run `onClose`.
   void showItem(std::optional<qint64> id, QWidget* root, std::function<void()> onClose);
+  void showItem(const QString& key, QWidget* root, std::function<void()> onClose);
+  // The placeholder's word in its key, "empty" until set; before the first showItem.
+  void setPlaceholderName(QString name) { placeholderName_ = std::move(name); }
 
   // Whether Back goes to this pane and its open item follows the window (only the pane on show); true at
   // first.
@@ -110,6 +118,7 @@ class ModulePanePages {
   QWidget* framePage_;
   OwnedMasterDetailFrame frame_;
   QString keyPrefix_;
+  QString placeholderName_ = QStringLiteral("empty");
   QString shownName_;
   bool twoPane_ = false;
   bool active_ = true;

@@ -558,6 +558,47 @@ TEST(ModulePanePagesTest, TheDetailIsKeyedByTheOpenItemAndBackGoesToThePaneOnSho
   clearApplicationTheme();
 }
 
+// An item without a numeric id is keyed by its own text, and a placeholder of its own word: a newer copy of
+// the open item keeps its host, another item and the placeholder each get their own.
+TEST(ModulePanePagesTest, AnItemKeyedByTextAndANamedPlaceholderKeepTheirHosts) {
+  setApplicationTheme(HalvorenTheme::light());
+  QWidget window;
+  window.resize(1000, 700);
+  auto* owner = new QWidget(&window);
+  int closes = 0;
+  const auto close = [&] { ++closes; };
+  ModulePanePages pages(owner);
+  pages.setNarrowScreen(named(u"the-narrow-list"_s));
+  pages.setMaster(named(u"the-list"_s), {.keyPrefix = u"week-pane"_s, .active = true});
+  pages.setPlaceholderName(u"agenda"_s);
+  owner->resize(window.size());
+  window.show();
+  pages.followWidth();
+
+  pages.showItem(std::nullopt, named(u"the-week"_s), close);
+  EXPECT_EQ(pages.frame().host()->objectName(), u"week-pane-agenda"_s);
+  EXPECT_EQ(pages.itemKey(std::nullopt), u"week-pane-agenda"_s);
+  EXPECT_TRUE(pages.showsItem(std::nullopt));
+  EXPECT_FALSE(pages.frame().back()->handleBackRequest()) << "the placeholder has nothing for Back to close";
+
+  pages.showItem(u"7_20260104"_s, named(u"sunday"_s), close);
+  PaneNavigatorHost* host = pages.frame().host();
+  EXPECT_EQ(host->objectName(), u"week-pane-7_20260104"_s);
+  EXPECT_TRUE(pages.showsItem(u"7_20260104"_s));
+  EXPECT_FALSE(pages.showsItem(u"7_20260111"_s)) << "another occurrence of the same event";
+  EXPECT_FALSE(pages.showsItem(std::nullopt));
+  pages.toggleCollapsed();
+  EXPECT_EQ(pages.frame().panes()->mode(), AdaptiveTwoPane::Mode::detailOnly) << "an item folds the list";
+  EXPECT_TRUE(pages.frame().back()->handleBackRequest()) << "Back is kept for the open occurrence";
+  EXPECT_TRUE(pages.frame().pane()->closeRoot());
+  EXPECT_EQ(closes, 1) << "the occurrence's close";
+
+  pages.showItem(u"7_20260111"_s, named(u"next-sunday"_s), close);
+  EXPECT_NE(pages.frame().host(), host);
+  EXPECT_EQ(pages.frame().host()->objectName(), u"week-pane-7_20260111"_s);
+  clearApplicationTheme();
+}
+
 // The keyboard inside a detail that closes goes back to the list beside it, on the control that had it last
 // (or the one of its name that a rebuilt list made), not on to the window's next Tab stop (a rail's search before the panes); a detail that closes while the
 // keyboard is elsewhere leaves it there.

@@ -1,11 +1,8 @@
 #include "app/features/calendar/presentation/module/calendar_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
-#include "app/core/responsive/adaptive_two_pane.h"
-#include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/calendar/presentation/detail/event_detail_screen.h"
 #include "app/features/calendar/presentation/module/calendar_agenda_pane.h"
 #include "app/features/calendar/presentation/module/calendar_module_screen.h"
@@ -18,12 +15,6 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString kAgendaKey = u"calendar-pane-agenda"_s;
-
-}  // namespace
-
 CalendarMasterDetailPane::CalendarMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this), pages_(this) {
   setObjectName(u"calendar-pane"_s);
@@ -33,20 +24,14 @@ CalendarMasterDetailPane::CalendarMasterDetailPane(foundation::ProviderContainer
 
   master_ = new CalendarModuleScreen(container, pages_.framePage());
   master_->setObjectName(u"calendar-pane-master"_s);
-  QPointer<CalendarMasterDetailPane> self(this);
-  pages_.setMaster(master_, paneFrameOptions(this, u"calendar-pane"_s, kMasterWidth, active_));
-  master_->setSelection(
-      [self](const CalendarOccurrence& occurrence) {
-        if (self) self->select(occurrence);
-      },
-      std::nullopt);
+  pages_.setMaster(master_, paneFrameOptions(this, u"calendar-pane"_s, kMasterWidth, pages_.active()));
+  // Without a selection the detail is the week's agenda, which a tile there opens from.
+  pages_.setPlaceholderName(u"agenda"_s);
   rebuildDetail();
-  applyLayout();
-  handover_ = new PaneWidthHandover(
-      container, this,
-      paneWidthHandoverHooks(this, &CalendarMasterDetailPane::openItemPage,
-                             &CalendarMasterDetailPane::adoptPage, &CalendarMasterDetailPane::clear));
-  handover_->setActive(active_);
+  pages_.followWidth();
+  pages_.handOverAcrossWidth(container, paneWidthHandoverHooks(this, &CalendarMasterDetailPane::openItemPage,
+                                                               &CalendarMasterDetailPane::adoptPage,
+                                                               &CalendarMasterDetailPane::clear));
 }
 
 CalendarMasterDetailPane::~CalendarMasterDetailPane() = default;
@@ -66,20 +51,18 @@ bool CalendarMasterDetailPane::adoptPage(const foundation::RouteState& page) {
 }
 
 void CalendarMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
-  active_ = inputs.active;
-  handover_->setActive(active_);
-  pages_.frame().back()->setActive(active_);
-  single_->setActive(active_);
-  master_->setActive(active_);
+  pages_.setActive(inputs.active);
+  single_->setActive(inputs.active);
+  master_->setActive(inputs.active);
 }
 
 QString CalendarMasterDetailPane::paneKey() const {
-  return selected_ ? u"calendar-pane-"_s + selected_->occurrenceId : kAgendaKey;
+  return selected_ ? pages_.itemKey(selected_->occurrenceId) : pages_.itemKey(std::nullopt);
 }
 
 void CalendarMasterDetailPane::select(const CalendarOccurrence& occurrence) {
   selected_ = occurrence;
-  if (paneKey() != hostKey_) rebuildDetail();
+  if (!pages_.showsItem(occurrence.occurrenceId)) rebuildDetail();
 }
 
 void CalendarMasterDetailPane::clear() {
@@ -92,12 +75,7 @@ void CalendarMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void CalendarMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  applyLayout();
-}
-
-void CalendarMasterDetailPane::applyLayout() {
-  twoPane_ = isTwoPaneLayout(this);
-  pages_.showTwoPane(twoPane_);
+  pages_.followWidth();
 }
 
 QWidget* CalendarMasterDetailPane::buildRoot() {
@@ -127,20 +105,15 @@ QWidget* CalendarMasterDetailPane::buildRoot() {
 }
 
 void CalendarMasterDetailPane::rebuildDetail() {
-  // A new host for every slot key: the pages pushed over the old root leave with it.
-  const QString key = paneKey();
-  QWidget* root = buildRoot();
-  const bool hasDetail = selected_.has_value();
+  // A new host for every selection: the pages pushed over the old root leave with it.
   QPointer<CalendarMasterDetailPane> self(this);
-  hostKey_ = key;
-  pages_.showDetail({.root = root,
-                     .name = key + u"-host"_s,
-                     .elevateRoot = true,
-                     .hasDetail = hasDetail,
-                     .collapsible = hasDetail,
-                     .onClose = [self] {
-                       if (self) self->clear();
-                     }});
+  const auto close = [self] {
+    if (self) self->clear();
+  };
+  if (selected_)
+    pages_.showItem(selected_->occurrenceId, buildRoot(), close);
+  else
+    pages_.showItem(std::nullopt, buildRoot(), close);
   master_->setSelection(
       [self](const CalendarOccurrence& occurrence) {
         if (self) self->select(occurrence);

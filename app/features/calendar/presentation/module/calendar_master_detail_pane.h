@@ -9,10 +9,11 @@
 //   pane->select(occurrence);              // what a tapped tile does in the two-pane layout
 //
 // Each selection starts the detail with a fresh navigator ("calendar-pane-<occurrenceId>", or
-// "calendar-pane-agenda" without one); back pops the pane's pages, then clears the selection, then passes to
-// the shell. The selection and the collapsed master live as long as the pane; the open event follows the
-// window across the two-pane width (PaneWidthHandover): narrowing puts it on its own page, as a narrow
-// window's tile opens it, widening takes that page back into the detail. UI thread only.
+// "calendar-pane-agenda" without one: the pages of ModulePanePages, keyed by the occurrence); back pops the
+// pane's pages, then clears the selection, then passes to the shell. The selection and the collapsed master
+// live as long as the pane; the open event follows the window across the two-pane width (PaneWidthHandover):
+// narrowing puts it on its own page, as a narrow window's tile opens it, widening takes that page back into
+// the detail. UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/module_pane_pages.h"
@@ -30,7 +31,6 @@
 
 namespace halvoren {
 
-class PaneWidthHandover;
 struct PaneItemPage;
 
 class CalendarModuleScreen;
@@ -57,7 +57,7 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   const std::optional<CalendarOccurrence>& selected() const { return selected_; }
   bool collapsed() const { return pages_.collapsed(); }
   QString paneKey() const;
-  bool showsPanes() const { return twoPane_; }
+  bool showsPanes() const { return pages_.twoPane(); }
   CalendarModuleScreen* narrowScreen() const { return single_; }
   CalendarModuleScreen* master() const { return master_; }
   PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
@@ -68,7 +68,6 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void applyLayout();
   void rebuildDetail();
   QWidget* buildRoot();
   std::optional<PaneItemPage> openItemPage() const;
@@ -76,13 +75,9 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
 
   foundation::ConsumerScope scope_;
   std::optional<CalendarOccurrence> selected_;
-  bool active_ = true;
-  bool twoPane_ = false;
   CalendarModuleScreen* single_ = nullptr;
   CalendarModuleScreen* master_ = nullptr;
   ModulePanePages pages_;
-  QString hostKey_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerCalendarHomePane(HomePaneRegistry& registry);

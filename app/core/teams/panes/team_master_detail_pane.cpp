@@ -1,6 +1,5 @@
 #include "app/core/teams/panes/team_master_detail_pane.h"
 
-#include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/layout_breakpoints.h"
 
@@ -22,22 +21,17 @@ TeamMasterDetailPane::~TeamMasterDetailPane() = default;
 void TeamMasterDetailPane::setScreens(QWidget* module, QWidget* master) {
   module_ = module;
   pages_.setNarrowScreen(module);
-  pages_.setMaster(master, paneFrameOptions(this, layout_.key, layout_.masterWidth, active_));
+  pages_.setMaster(master, paneFrameOptions(this, layout_.key, layout_.masterWidth, pages_.active()));
 }
 
 void TeamMasterDetailPane::startHandover() {
-  handover_ = new PaneWidthHandover(
-      scope_.container(), this,
+  pages_.handOverAcrossWidth(
+      scope_.container(),
       paneWidthHandoverHooks(this, &TeamMasterDetailPane::openItemPage, &TeamMasterDetailPane::adoptPage,
                              &TeamMasterDetailPane::closeDetail));
-  handover_->setActive(active_);
 }
 
-void TeamMasterDetailPane::setPaneActive(bool active) {
-  active_ = active;
-  if (handover_) handover_->setActive(active_);
-  pages_.frame().back()->setActive(active_);
-}
+void TeamMasterDetailPane::setPaneActive(bool active) { pages_.setActive(active); }
 
 void TeamMasterDetailPane::toggleCollapsed() {
   pages_.toggleCollapsed();

@@ -27,7 +27,6 @@
 
 namespace halvoren {
 
-class PaneWidthHandover;
 struct PaneItemPage;
 
 struct TeamPaneLayout {
@@ -67,7 +66,7 @@ class TeamMasterDetailPane : public QWidget {
   void startHandover();
   // The pane's part of the shell's inputs: the handover and the detail's back go with the pane on show.
   void setPaneActive(bool active);
-  bool paneActive() const { return active_; }
+  bool paneActive() const { return pages_.active(); }
   // Whether the feature's list has an item to show (the two panes need one).
   void setHasList(bool hasList) { hasList_ = hasList; }
   bool hasList() const { return hasList_; }
@@ -96,11 +95,9 @@ class TeamMasterDetailPane : public QWidget {
   TeamPaneLayout layout_;
   ModulePanePages pages_;
   QWidget* module_ = nullptr;
-  bool active_ = true;
   bool hasList_ = false;
   std::optional<bool> twoPane_;
   QString hostKey_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 }  // namespace halvoren

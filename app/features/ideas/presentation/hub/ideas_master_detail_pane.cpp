@@ -1,13 +1,11 @@
 #include "app/features/ideas/presentation/hub/ideas_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
-#include "app/core/responsive/layout_breakpoints.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/features/home/domain/module_id.h"
@@ -41,7 +39,8 @@ const QString kIdeasEmptyKey = u"idea-pane-empty"_s;
 
 IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& container, bool isActive,
                                              QWidget* parent)
-    : QWidget(parent), scope_(container, this), active_(isActive), pages_(this) {
+    : QWidget(parent), scope_(container, this), pages_(this) {
+  pages_.setActive(isActive);
   setObjectName(u"ideas-pane"_s);
 
   single_ = new IdeasHubScreen(container, {}, pages_.narrowPage());
@@ -60,14 +59,12 @@ IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& cont
   };
   master_ = new IdeasHubScreen(container, std::move(args), pages_.framePage());
   master_->setObjectName(u"ideas-pane-hub"_s);
-  pages_.setMaster(master_, paneFrameOptions(this, u"idea-pane"_s, kIdeasMasterWidth, active_));
+  pages_.setMaster(master_, paneFrameOptions(this, u"idea-pane"_s, kIdeasMasterWidth, pages_.active()));
   rebuildDetail();
-  applyLayout();
-  handover_ = new PaneWidthHandover(
-      container, this,
-      paneWidthHandoverHooks(this, &IdeasMasterDetailPane::openItemPage, &IdeasMasterDetailPane::adoptPage,
-                             &IdeasMasterDetailPane::clear));
-  handover_->setActive(active_);
+  pages_.followWidth();
+  pages_.handOverAcrossWidth(
+      container, paneWidthHandoverHooks(this, &IdeasMasterDetailPane::openItemPage,
+                                        &IdeasMasterDetailPane::adoptPage, &IdeasMasterDetailPane::clear));
   scope_.watch(boardFeedControllerProvider,
                [this](const foundation::AsyncValue<QList<BoardItem>>& value) { onBoard(value); });
   scope_.watch(myIdeasControllerProvider,
@@ -103,11 +100,7 @@ void IdeasMasterDetailPane::onMine(const foundation::AsyncValue<QList<Idea>>& va
 
 IdeasMasterDetailPane::~IdeasMasterDetailPane() = default;
 
-void IdeasMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
-  active_ = inputs.active;
-  pages_.frame().back()->setActive(active_);
-  handover_->setActive(active_);
-}
+void IdeasMasterDetailPane::applyInputs(const HomePaneInputs& inputs) { pages_.setActive(inputs.active); }
 
 std::optional<PaneItemPage> IdeasMasterDetailPane::openItemPage() const {
   // The pages a narrow window's rows open, with the same extras.
@@ -179,12 +172,7 @@ void IdeasMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void IdeasMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  applyLayout();
-}
-
-void IdeasMasterDetailPane::applyLayout() {
-  twoPane_ = isTwoPaneLayout(this);
-  pages_.showTwoPane(*twoPane_);
+  pages_.followWidth();
 }
 
 QString IdeasMasterDetailPane::paneKey() const {

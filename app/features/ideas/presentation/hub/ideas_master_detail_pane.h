@@ -34,7 +34,6 @@
 
 namespace halvoren {
 
-class PaneWidthHandover;
 struct PaneItemPage;
 
 class IdeasHubScreen;
@@ -63,7 +62,7 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   bool composing() const { return composing_; }
   bool collapsed() const { return pages_.collapsed(); }
   QString paneKey() const;
-  bool showsPanes() const { return twoPane_.value_or(false); }
+  bool showsPanes() const { return pages_.twoPane(); }
   IdeasHubScreen* singleHub() const { return single_; }
   IdeasHubScreen* master() const { return master_; }
   PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
@@ -72,7 +71,6 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void applyLayout();
   void rebuildDetail();
   QWidget* buildRoot();
   std::optional<PaneItemPage> openItemPage() const;
@@ -84,13 +82,10 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   std::optional<BoardItem> selectedItem_;
   std::optional<Idea> selectedIdea_;
   bool composing_ = false;
-  bool active_ = true;
-  std::optional<bool> twoPane_;
   IdeasHubScreen* single_ = nullptr;
   IdeasHubScreen* master_ = nullptr;
   ModulePanePages pages_;
   QString hostKey_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 // The screen of "/idea": the pane on the app's background, active, without a collapse callback.

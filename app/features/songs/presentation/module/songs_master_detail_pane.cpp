@@ -1,12 +1,10 @@
 #include "app/features/songs/presentation/module/songs_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_width_handover.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
-#include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/home/domain/module_id.h"
 #include "app/features/songs/application/song_opener.h"
 #include "app/features/songs/application/songs_local_search_controller.h"
@@ -49,10 +47,11 @@ std::optional<QString> listSelectionOf(const std::optional<Song>& song) {
 SongsMasterDetailPane::SongsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(&container), pages_(this) {
   setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
-  handover_ = new PaneWidthHandover(
-      container, this,
-      paneWidthHandoverHooks(this, &SongsMasterDetailPane::openItemPage, &SongsMasterDetailPane::adoptPage,
-                             &SongsMasterDetailPane::clear));
+  // Not on show until the shell says so.
+  pages_.setActive(false);
+  pages_.handOverAcrossWidth(
+      container, paneWidthHandoverHooks(this, &SongsMasterDetailPane::openItemPage,
+                                        &SongsMasterDetailPane::adoptPage, &SongsMasterDetailPane::clear));
 }
 
 SongsMasterDetailPane::~SongsMasterDetailPane() = default;
@@ -64,13 +63,14 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
   setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
 
   // Without callbacks the narrow list's rows open their songs as pages of their own.
-  single_ = new SongsListScreen(*container_, {.initialTab = tab, .active = active_}, pages_.narrowPage());
+  single_ =
+      new SongsListScreen(*container_, {.initialTab = tab, .active = pages_.active()}, pages_.narrowPage());
   pages_.setNarrowScreen(single_, kListMaxWidth);
 
   QPointer<SongsMasterDetailPane> self(this);
   master_ = new SongsListScreen(*container_,
                                 {.initialTab = tab,
-                                 .active = active_,
+                                 .active = pages_.active(),
                                  .onSongSelected =
                                      [self](const Song& song) {
                                        if (self) self->select(song);
@@ -83,7 +83,7 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
                                  .selectedSetId = std::nullopt},
                                 pages_.framePage());
   master_->setObjectName(u"songs-pane-master"_s);
-  pages_.setMaster(master_, paneFrameOptions(this, u"songs-pane"_s, kMasterWidth, active_));
+  pages_.setMaster(master_, paneFrameOptions(this, u"songs-pane"_s, kMasterWidth, pages_.active()));
   rebuildDetail();
   applyLayout();
   // The songs the list shows (the downloaded copy a sync rewrites, and the hits of a search): the open one
@@ -166,12 +166,10 @@ void SongsMasterDetailPane::follow(const QList<Song>& listed) {
 }
 
 void SongsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
-  active_ = inputs.active;
-  handover_->setActive(active_);
+  pages_.setActive(inputs.active);
   build(inputs.songsTab);
-  pages_.frame().back()->setActive(active_);
-  single_->setActive(active_);
-  master_->setActive(active_);
+  single_->setActive(inputs.active);
+  master_->setActive(inputs.active);
 }
 
 void SongsMasterDetailPane::showEvent(QShowEvent* event) {
@@ -255,8 +253,7 @@ void SongsMasterDetailPane::resizeEvent(QResizeEvent* event) {
 
 void SongsMasterDetailPane::applyLayout() {
   if (!built_) return;
-  twoPane_ = isTwoPaneLayout(this);
-  pages_.showTwoPane(twoPane_);
+  pages_.followWidth();
 }
 
 QWidget* SongsMasterDetailPane::buildRoot() {

@@ -41,7 +41,6 @@
 
 namespace halvoren {
 
-class PaneWidthHandover;
 class SongDetailScreen;
 class SongsListScreen;
 struct PaneItemPage;
@@ -69,7 +68,7 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   const std::optional<Song>& selected() const { return selected_; }
   const std::optional<SongSet>& selectedSet() const { return selectedSet_; }
   bool collapsed() const { return pages_.collapsed(); }
-  bool showsPanes() const { return twoPane_; }
+  bool showsPanes() const { return pages_.twoPane(); }
   SongsSectionTab initialTab() const { return initialTab_; }
   SongsListScreen* narrowList() const { return single_; }
   SongsListScreen* master() const { return master_; }
@@ -104,12 +103,9 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   std::optional<SongSet> selectedSet_;
   // The catalogue row of the open song as last listed (a summary: no sheet, no arrangement id).
   std::optional<Song> listedSummary_;
-  bool active_ = false;
-  bool twoPane_ = false;
   SongsListScreen* single_ = nullptr;
   SongsListScreen* master_ = nullptr;
   ModulePanePages pages_;
-  PaneWidthHandover* handover_ = nullptr;
 };
 
 void registerSongsHomePane(HomePaneRegistry& registry);

@@ -6,6 +6,7 @@
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/ui/common/accessible_announcer.h"
+#include "app/core/ui/common/focus_ring.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
@@ -57,20 +58,37 @@ MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterD
   return frame;
 }
 
-PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
-                                     PaneNavigatorHost* old, DetailHostOptions options) {
+namespace {
+
+PaneNavigatorHost* makeDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
+                                  DetailHostOptions options) {
   auto* host = new PaneNavigatorHost(pane, options.root, std::move(options.onCloseRoot), options.elevateRoot,
                                      detailLayout->parentWidget());
   host->setObjectName(options.name);
   detailLayout->addWidget(host);
-  // The same item shown again (a newer copy from the list's sync) is no news.
-  const bool sameItem = old && !options.name.isEmpty() && old->objectName() == options.name;
-  if (old) {
-    old->hide();
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-    old->deleteLater();
-  }
+  return host;
+}
+
+// The same item shown again (a newer copy from the list's sync) is no news.
+bool showsSameItem(const PaneNavigatorHost* old, const QString& name) {
+  return old && !name.isEmpty() && old->objectName() == name;
+}
+
+void dropDetailHost(PaneNavigatorHost* old) {
+  if (!old) return;
+  old->hide();
+  old->setObjectName(QString());
+  for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+  old->deleteLater();
+}
+
+}  // namespace
+
+PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
+                                     PaneNavigatorHost* old, DetailHostOptions options) {
+  const bool sameItem = showsSameItem(old, options.name);
+  auto* host = makeDetailHost(pane, detailLayout, std::move(options));
+  dropDetailHost(old);
   host->show();
   if (!sameItem) sayDetailOpened(host);
   return host;
@@ -94,12 +112,39 @@ void OwnedMasterDetailFrame::build(QWidget* host, QWidget* master, MasterDetailF
 }
 
 void OwnedMasterDetailFrame::showDetail(DetailHostOptions options, bool hasDetail) {
-  // The keyboard in the detail that leaves (Escape or Back closed it, another item took its place) goes back
-  // to the list beside it, where the member was before, not on to what follows in the window's Tab chain.
-  if (QWidget* focus = QApplication::focusWidget(); host_ && focus && host_->isAncestorOf(focus))
-    giveKeyboardToMaster();
-  host_ = replaceDetailHost(frame_.pane, frame_.detailLayout, host_, std::move(options));
+  QWidget* focus = QApplication::focusWidget();
+  const bool keyboardInDetail = host_ && focus && host_->isAncestorOf(focus);
+  // A control of the placeholder (a tile of the calendar's week) that opens an item goes with the
+  // placeholder: the item takes the keyboard, as a page pushed over the window does, and gives it back to that
+  // control, by its name, in the placeholder made again when the item closes.
+  const bool openedFromPlaceholder = keyboardInDetail && !hasDetail_ && hasDetail;
+  const bool backToPlaceholder =
+      keyboardInDetail && hasDetail_ && !hasDetail && !placeholderOpener_.isEmpty();
+  const QString opener = openedFromPlaceholder ? focusKeyWithin(focus, host_) : placeholderOpener_;
+  placeholderOpener_ = openedFromPlaceholder ? opener : QString();
+  hasDetail_ = hasDetail;
   frame_.back->setHasDetail(hasDetail);
+  if (!openedFromPlaceholder && !backToPlaceholder) {
+    // The keyboard in the detail that leaves (Escape or Back closed it, another item took its place) goes
+    // back to the list beside it, where the member was before, not on to what follows in the window's Tab
+    // chain.
+    if (keyboardInDetail) giveKeyboardToMaster();
+    host_ = replaceDetailHost(frame_.pane, frame_.detailLayout, host_, std::move(options));
+    return;
+  }
+  // The new detail shows, and takes the keyboard, before the old one hides: a focused control that hides
+  // hands the keyboard on to the next in the window, which a reader would hear.
+  PaneNavigatorHost* old = host_;
+  const bool sameItem = showsSameItem(old, options.name);
+  host_ = makeDetailHost(frame_.pane, frame_.detailLayout, std::move(options));
+  host_->show();
+  QWidget* target = openedFromPlaceholder ? initialFocusOf(host_) : focusTargetNamed(host_, opener);
+  if (target)
+    target->setFocus(Qt::OtherFocusReason);
+  else
+    giveKeyboardToMaster();
+  dropDetailHost(old);
+  if (!sameItem) sayDetailOpened(host_);
 }
 
 void OwnedMasterDetailFrame::giveKeyboardToMaster() {

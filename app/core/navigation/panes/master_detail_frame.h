@@ -29,6 +29,8 @@
 // hands the root it builds from a newer copy to replaceRoot when its list brings one, so that the detail
 // shows what the list shows; the same copy again changes nothing. The keyboard inside the detail that leaves
 // goes back to the list, on the control that had it last (one of the same name when the list was rebuilt).
+// A placeholder that opens items itself (the calendar's week beside its grid) is left by the keyboard for
+// the item it opened, which gives it back to the placeholder's control of the same name when it closes.
 #pragma once
 
 #include <QtCore/QPointer>
@@ -120,7 +122,11 @@ class OwnedMasterDetailFrame {
 
   MasterDetailFrame frame_;
   PaneNavigatorHost* host_ = nullptr;
+  bool hasDetail_ = false;
   QString lastInMaster_;
+  // The name of the placeholder's control that opened the item shown; empty when the item was opened
+  // otherwise.
+  QString placeholderOpener_;
 };
 
 }  // namespace halvoren

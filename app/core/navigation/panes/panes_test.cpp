@@ -31,6 +31,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -453,18 +454,34 @@ class TitledScreen : public QWidget {
   }
 };
 
+// A frame around a list of one field, in a shown window that has the keyboard.
+struct FrameBesideList {
+  explicit FrameBesideList(const QString& keyPrefix) {
+    setApplicationTheme(HalvorenTheme::light());
+    window.resize(1000, 700);
+    list->setObjectName(u"the-list"_s);
+    frame.build(&window, list, {.keyPrefix = keyPrefix});
+    window.show();
+    QApplication::setActiveWindow(&window);
+  }
+  ~FrameBesideList() {
+    list->setFocus();
+    clearApplicationTheme();
+  }
+  FrameBesideList(const FrameBesideList&) = delete;
+  FrameBesideList& operator=(const FrameBesideList&) = delete;
+
+  QWidget window;
+  QLineEdit* list = new QLineEdit;
+  OwnedMasterDetailFrame frame;
+};
+
 // A detail opened beside the list, while the keyboard stays in the list, is said by its title once; the same
 // item shown anew says nothing, nor a detail that takes the keyboard (its focus is heard).
 TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
-  setApplicationTheme(HalvorenTheme::light());
-  QWidget window;
-  window.resize(1000, 700);
-  auto* list = new QLineEdit;
-  list->setObjectName(u"the-list"_s);
-  OwnedMasterDetailFrame frame;
-  frame.build(&window, list, {.keyPrefix = u"people-pane"_s});
-  window.show();
-  QApplication::setActiveWindow(&window);
+  FrameBesideList beside(u"people-pane"_s);
+  OwnedMasterDetailFrame& frame = beside.frame;
+  QLineEdit* list = beside.list;
   list->setFocus();
   struct Step {
     const char* what;
@@ -490,8 +507,6 @@ TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
               step.takesKeyboard ? u"detail-field"_s : u"the-list"_s);
     if (!step.takesKeyboard) list->setFocus();
   }
-  list->setFocus();
-  clearApplicationTheme();
 }
 
 // A module pane of one listed item at a time: the detail is keyed by the open item, a newer copy of it keeps
@@ -659,6 +674,59 @@ TEST(MasterDetailFrameTest, TheKeyboardInADetailThatClosesGoesBackToTheList) {
   EXPECT_EQ(focused(), u"rail-search"_s) << "the detail closed with the keyboard elsewhere";
   list->setFocus();
   clearApplicationTheme();
+}
+
+// A placeholder that opens items itself (a week's tiles beside a grid): the item opened from its control takes
+// the keyboard, on its first control, and gives it back, once closed, to the control of that name in the
+// placeholder made again; no other control takes it on the way. An item opened from the list leaves the
+// keyboard in the list, and goes back there when it closes.
+TEST(MasterDetailFrameTest, AnItemOpenedFromThePlaceholderGivesTheKeyboardBackToItsOpener) {
+  QStringList passed;  // what took the keyboard, outliving the window that still moves it as it goes
+  FrameBesideList beside(u"week-pane"_s);
+  OwnedMasterDetailFrame& frame = beside.frame;
+  QLineEdit* list = beside.list;
+  const auto week = [] {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    for (const QString& day : {u"monday"_s, u"tuesday"_s}) {
+      auto* tile = new QPushButton(day, page);
+      tile->setObjectName(day);
+      column->addWidget(tile);
+    }
+    return page;
+  };
+  const auto focused = [] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : u"(nothing)"_s;
+  };
+  QObject::connect(qApp, &QApplication::focusChanged, &beside.window,
+                   [&](QWidget*, QWidget* now) { passed << (now ? now->objectName() : u"(nothing)"_s); });
+
+  frame.showDetail({.root = week(), .name = u"week-pane-agenda"_s}, false);
+  foundation::testing::settleUi();
+  frame.host()->findChild<QWidget*>(u"tuesday"_s)->setFocus(Qt::TabFocusReason);
+  passed.clear();
+  frame.showDetail({.root = new TitledScreen(u"Choir"_s, false), .name = u"week-pane-b"_s}, true);
+  foundation::testing::settleUi();
+  EXPECT_EQ(focused(), u"detail-field"_s) << "the item takes the keyboard its opener had";
+  EXPECT_EQ(passed, QStringList{u"detail-field"_s});
+
+  passed.clear();
+  frame.showDetail({.root = week(), .name = u"week-pane-agenda"_s}, false);
+  foundation::testing::settleUi();
+  EXPECT_EQ(focused(), u"tuesday"_s) << "the item closed";
+  EXPECT_TRUE(frame.host()->isAncestorOf(QApplication::focusWidget())) << "in the placeholder on show";
+  EXPECT_EQ(passed, QStringList{u"tuesday"_s}) << "the keyboard's way back";
+
+  // Opened from the list: the list keeps the keyboard, and has it again after the item closes.
+  list->setFocus();
+  frame.showDetail({.root = new TitledScreen(u"Choir"_s, false), .name = u"week-pane-b"_s}, true);
+  foundation::testing::settleUi();
+  EXPECT_EQ(focused(), u"the-list"_s);
+  frame.host()->findChild<QWidget*>(u"detail-field"_s)->setFocus();
+  frame.showDetail({.root = week(), .name = u"week-pane-agenda"_s}, false);
+  foundation::testing::settleUi();
+  EXPECT_EQ(focused(), u"the-list"_s) << "an item the list opened goes back to the list";
 }
 
 }  // namespace

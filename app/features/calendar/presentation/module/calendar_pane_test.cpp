@@ -1,11 +1,14 @@
 // The calendar's two-pane layout: the week's agenda beside the grid until an occurrence is picked, the event
 // page then, a fresh pane for each pick, back and the event page's close returning to the agenda, collapse
-// reported to the shell; and the pane table's order with what each pattern is built from.
+// reported to the shell; the keyboard given back to the agenda's tile after Back from the event it opened;
+// and the pane table's order with what each pattern is built from.
 #include "app/features/calendar/presentation/module/calendar_master_detail_pane.h"
 
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
 #include "app/features/calendar/presentation/module/calendar_agenda_pane.h"
 #include "app/features/calendar/presentation/module/calendar_module_screen.h"
@@ -13,6 +16,10 @@
 #include "app/features/calendar/presentation/module/calendar_view_controller.h"
 
 #include "foundation/async/spawn.h"
+
+#include <QtGui/QAccessible>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +129,84 @@ TEST_F(CalendarPaneTest, BackClosesThePanesPageThenThePickThenPassesOn) {
   settle();
   EXPECT_EQ(pane->paneKey(), u"calendar-pane-agenda"_s);
   EXPECT_FALSE(back->handleBackRequest());
+}
+
+// What a reader hears take the keyboard, one entry per focus: the control's name, or "(nameless <key>)" for
+// a control without one (a panel, a button on its way out), "(nothing)" when the keyboard leaves every control.
+class FocusTrail {
+ public:
+  FocusTrail() {
+    connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+      if (!now) {
+        heard_ << u"(nothing)"_s;
+        return;
+      }
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(now);
+      heard_ << (readsAsNamedControl(now) ? read->text(QAccessible::Name)
+                                          : u"(nameless "_s + now->objectName() + u')');
+    });
+  }
+  ~FocusTrail() { QObject::disconnect(connection_); }
+  FocusTrail(const FocusTrail&) = delete;
+  FocusTrail& operator=(const FocusTrail&) = delete;
+
+  const QStringList& heard() const { return heard_; }
+  void clear() { heard_.clear(); }
+
+ private:
+  QMetaObject::Connection connection_;
+  QStringList heard_;
+};
+
+QString focusedKey() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : u"(nothing)"_s;
+}
+
+// Return on a tile of the week's agenda opens its event in the agenda's place, which takes the keyboard;
+// Back there puts the keyboard back on that tile of the agenda made again, the first and only focus heard.
+TEST_F(CalendarPaneTest, BackFromAnEventOpenedFromTheAgendaPutsTheKeyboardOnItsTile) {
+  CalendarMasterDetailPane* pane = open({1000, 800});
+  answer(u"GET /api/v1/calendar-events/7"_s, ok({{"id", 7},
+                                                 {"calendarId", 1},
+                                                 {"title", "Service"},
+                                                 {"startsAt", "2026-01-01T10:00:00.000Z"},
+                                                 {"allDay", false},
+                                                 {"isArchived", false},
+                                                 {"createdAt", "2025-12-01T10:00:00.000Z"},
+                                                 {"updatedAt", "2025-12-01T10:00:00.000Z"}}));
+  QApplication::setActiveWindow(window_.get());
+  QWidget* tile = find(u"pane-agenda-event-a"_s);
+  ASSERT_TRUE(tile);
+  tile->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(tile->hasFocus());
+  testing::AccessibleEventRecorder told;
+  FocusTrail trail;
+
+  QTest::keyClick(tile, Qt::Key_Return);
+  settle();
+  ASSERT_EQ(pane->paneKey(), u"calendar-pane-a"_s);
+  QWidget* page = find(u"calendar-event-a"_s);
+  ASSERT_TRUE(page);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus && page->isAncestorOf(focus))
+      << "Return on the agenda's tile left the keyboard on " << focusedKey().toStdString();
+  for (const QString& heard : trail.heard())
+    EXPECT_FALSE(heard.startsWith(u'(')) << trail.heard().join(u" | ").toStdString();
+
+  auto* back = page->findChild<QWidget*>(u"top-bar-back"_s);
+  ASSERT_TRUE(back);
+  back->setFocus(Qt::TabFocusReason);
+  trail.clear();
+  QTest::keyClick(back, Qt::Key_Return);
+  settle();
+  ASSERT_EQ(pane->paneKey(), u"calendar-pane-agenda"_s);
+  focus = QApplication::focusWidget();
+  EXPECT_EQ(focusedKey(), u"pane-agenda-event-a"_s) << "after Back";
+  EXPECT_TRUE(focus && find(u"calendar-pane-agenda"_s)->isAncestorOf(focus) && focus->isVisible())
+      << "the tile of the agenda on show, not of the one that left";
+  EXPECT_EQ(trail.heard(), QStringList{u"Service"_s}) << "what took the keyboard after Back";
+  EXPECT_FALSE(told.names(QAccessible::Focus).contains(QString()));
 }
 
 TEST(CalendarPaneRoutesTest, TheTableKeepsItsOrderWhateverTheContributionsOrder) {

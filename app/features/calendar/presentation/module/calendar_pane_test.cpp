@@ -1,7 +1,7 @@
 // The calendar's two-pane layout: the week's agenda beside the grid until an occurrence is picked, the event
 // page then, a fresh pane for each pick, back and the event page's close returning to the agenda, collapse
-// reported to the shell; the keyboard given back to the agenda's tile after Back from the event it opened;
-// and the pane table's order with what each pattern is built from.
+// reported to the shell; the keyboard kept on a tile as its list is built again, and given back to the agenda's
+// tile after Back from the event it opened; and the pane table's order with what each pattern is built from.
 #include "app/features/calendar/presentation/module/calendar_master_detail_pane.h"
 
 #include "app/core/navigation/panes/pane_back_handler.h"
@@ -9,6 +9,8 @@
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/features/calendar/application/calendar_occurrence_providers.h"
+#include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
 #include "app/features/calendar/presentation/module/calendar_agenda_pane.h"
 #include "app/features/calendar/presentation/module/calendar_module_screen.h"
@@ -22,6 +24,8 @@
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace halvoren {
 namespace {
@@ -207,6 +211,52 @@ TEST_F(CalendarPaneTest, BackFromAnEventOpenedFromTheAgendaPutsTheKeyboardOnItsT
       << "the tile of the agenda on show, not of the one that left";
   EXPECT_EQ(trail.heard(), QStringList{u"Service"_s}) << "what took the keyboard after Back";
   EXPECT_FALSE(told.names(QAccessible::Focus).contains(QString()));
+}
+
+// The grid and the agenda are built again as a tile is picked (tinted) and as their data arrives again;
+// the keyboard on a tile stays on the tile of the same name, no other control taking it on the way.
+TEST_F(CalendarPaneTest, TheKeyboardOnATileStaysThereWhileItsListIsBuiltAgain) {
+  struct Case {
+    const char* what;
+    QString tile;
+    std::function<void()> rebuild;
+  };
+  const Case cases[] = {
+      {"Return on the grid's tile opens its event beside it", u"agenda-event-b"_s,
+       [this] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         settle();
+       }},
+      {"the months arrive again under the agenda", u"pane-agenda-event-b"_s,
+       [this] {
+         container_->invalidate(monthOccurrencesProvider);
+         settle();
+       }},
+      {"the calendars arrive again under the agenda", u"pane-agenda-event-b"_s,
+       [this] {
+         foundation::spawn(container_->read(calendarsControllerProvider.notifier())->refresh(), u"[test]"_s);
+         settle();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open({1000, 800});
+    QApplication::setActiveWindow(window_.get());
+    if (c.tile == u"agenda-event-b"_s) {
+      container_->read(calendarViewControllerProvider.notifier())->selectDay(QDate(2026, 1, 3));
+      settle();
+    }
+    QWidget* tile = find(c.tile);
+    ASSERT_TRUE(tile);
+    tile->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tile->hasFocus());
+    FocusTrail trail;
+    c.rebuild();
+    EXPECT_EQ(focusedKey(), c.tile);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && focus->isVisible());
+    for (const QString& heard : trail.heard()) EXPECT_EQ(heard, u"Choir"_s) << "on the way";
+  }
 }
 
 TEST(CalendarPaneRoutesTest, TheTableKeepsItsOrderWhateverTheContributionsOrder) {

@@ -13,9 +13,9 @@
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
 // after each switch, back in the chat where it was after OK on an announcement that came meanwhile and in
 // its composer after a file is sent from its preview sheet, and Ctrl+K's person and song hits open what they
-// name. Every section of the rail but the calendar is walked by keyboard, its list heard row by row, one
-// item opened and one action taken there, with the keyboard's place after it, in English and in Russian. What
-// the reader heard is kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
+// name. Every section of the rail is walked by keyboard, its list heard row by row, one item opened and one
+// action taken there, with the keyboard's place after it, in English and in Russian. What the reader heard is
+// kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -404,8 +404,10 @@ class ScreenReaderRailWalkE2ETest : public ScreenReaderFocusE2ETest,
     return ::testing::AssertionSuccess();
   }
 
-  // What the reader had heard before the Return that opened the stop's item.
+  // What the reader had heard before the Return that opened the stop's item, and the control it was pressed
+  // on (its path).
   qsizetype returned_ = 0;
+  QString openedFrom_;
 
   // The rail's sections, each with what a member does there by keyboard.
   QList<RailStop> railStops() {
@@ -527,6 +529,28 @@ class ScreenReaderRailWalkE2ETest : public ScreenReaderFocusE2ETest,
            if (auto r = press(QStringLiteral("Escape")); !r) return r;
            return keyboardStays(QStringLiteral("Escape from a form"), mark, QStringLiteral("forms-list"));
          }},
+        // The calendar's week beside its grid: an event opens in the week's place and takes the keyboard
+        // there; Back on its page puts the keyboard back on the event's tile in the week.
+        {QStringLiteral("home-rail-module-calendar"), QStringLiteral("pane-agenda-event-"), false,
+         QStringLiteral("calendar-event-detail"),
+         [&] {
+           const QString tile = openedFrom_.section(QLatin1Char('/'), -1);
+           if (auto r = keyboardStays(QStringLiteral("Return on an event of the week"), returned_,
+                                      QStringLiteral("calendar-event-detail"));
+               !r)
+             return r;
+           if (auto r = hearFocus(returned_, QStringLiteral("The event's page"),
+                                  [](const HeardEvent& e) { return !e.name.trimmed().isEmpty(); });
+               !r)
+             return r;
+           if (auto r = moveTo(QStringLiteral("top-bar-back"), QStringLiteral("shift+Tab"), 10); !r) return r;
+           const qsizetype mark = heardCount();
+           if (auto r = press(QStringLiteral("Return")); !r) return r;
+           return keyboardStays(QStringLiteral("Back from the event"), mark, tile, [](const QString& path) {
+             return path.contains(QStringLiteral("calendar-pane-agenda"));
+           });
+         },
+         true},
         {QStringLiteral("home-rail-module-events"), QStringLiteral("events-list"), true,
          QStringLiteral("event-page-body"),
          [&] {
@@ -1145,8 +1169,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderOtherChatE2ETest, ::testing::Val
 // Return; Tab into its list, heard by its name, and Down ×3 heard as three rows; Return opens one, and what
 // the member does there (a switch, a choice, a vote, a sheet opened and closed, Back) leaves the keyboard on
 // the control that acted, on the opener or on the list. In Russian every section's list is walked and one
-// item opened, each heard in Russian. The calendar is not walked: Return on its agenda's event was once heard
-// only as its "List" tab, and no more than its opening is known to be said.
+// item opened, each heard in Russian.
 TEST_P(ScreenReaderRailWalkE2ETest, EverySectionIsWalkedOpenedAndLeftByKeyboard) {
   ASSERT_TRUE(startSignedInWithReader());
   ClientRun& client = *client_;
@@ -1163,6 +1186,7 @@ TEST_P(ScreenReaderRailWalkE2ETest, EverySectionIsWalkedOpenedAndLeftByKeyboard)
       ASSERT_TRUE(hearThreeRows(stop.section));
     }
     returned_ = heardCount();
+    openedFrom_ = client.focused();
     ASSERT_TRUE(press(QStringLiteral("Return")));
     EXPECT_TRUE(client.waitForWidget(stop.opened)) << E2ESteps::describe(client);
     if (stop.act && (!russian() || stop.leaves)) {

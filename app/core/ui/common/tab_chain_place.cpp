@@ -113,6 +113,19 @@ void linkInChain(QWidget* first, QWidget* second) {
   release(heldFirst);
 }
 
+// The children that hand the keyboard to `stop` (a scroll area's viewport) come right after it: Qt links the
+// stop that follows `stop` after them, and one left where it was made, past the window's last control, would
+// take that stop there. Linked without their hand-over for the moment, as Qt would link `stop` in their stead.
+void bringHandingChildren(QWidget* stop) {
+  for (QObject* child : stop->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow() || w->focusProxy() != stop) continue;
+    w->setFocusProxy(nullptr);
+    linkInChain(stop, w);
+    w->setFocusProxy(stop);
+  }
+}
+
 void placeTabStops(QWidget* widget) {
   QWidget* window = widget->window();
   if (window == widget) return;
@@ -138,10 +151,10 @@ void placeTabStops(QWidget* widget) {
     // A widget that hands the keyboard to its control goes with it: left where it was made, past the
     // window's last control, it would send Tab from there back into the part.
     linkInChain(previous, stop);
-    if (isTabStop(stop)) {
-      previous = stop;
-    } else if (isTabStop(stop->focusProxy())) {
-      previous = stop->focusProxy();
+    QWidget* taken = isTabStop(stop) ? stop : stop->focusProxy();
+    if (taken && isTabStop(taken)) {
+      previous = taken;
+      bringHandingChildren(taken);
     }
   }
 }

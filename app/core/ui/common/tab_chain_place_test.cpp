@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -250,6 +251,45 @@ TEST(TabChainPlaceTest, FieldsPlacedOnAPageNotYetShownLeaveNoLoopPastTheLastCont
   std::reverse(backwards.begin(), backwards.end());
   EXPECT_EQ(walk(window.findChild<QWidget*>(u"top"_s), int(order.size()), false), backwards)
       << "Shift+Tab, round the window";
+}
+
+// A part made late whose first control is a field that scrolls (a long answer's frame handing the keyboard to
+// its text box, whose viewport hands it on to the box) and whose next is a button: Tab goes from the text box to the button, not on past the window's
+// later controls first.
+TEST(TabChainPlaceTest, AScrollingControlOfALatePartIsFollowedByTheNextControlOfThePart) {
+  QWidget window;
+  window.resize(400, 500);
+  auto* outer = new QVBoxLayout(&window);
+  outer->addWidget(button(u"top"_s, &window));
+  auto* slot = new QVBoxLayout;
+  outer->addLayout(slot);
+  outer->addWidget(button(u"side"_s, &window));
+  window.show();
+  QApplication::setActiveWindow(&window);
+  foundation::testing::settleUi();
+
+  auto* part = new QWidget(&window);
+  auto* column = new QVBoxLayout(part);
+  auto* frame = new QWidget(part);
+  new QVBoxLayout(frame);
+  auto* note = new QPlainTextEdit(frame);
+  note->setObjectName(u"note"_s);
+  note->setTabChangesFocus(true);
+  frame->layout()->addWidget(note);
+  frame->setFocusProxy(note);
+  column->addWidget(frame);
+  column->addWidget(button(u"send"_s, part));
+  slot->addWidget(part);
+  takeTabChainPlace(part);
+  part->show();
+  foundation::testing::settleUi();
+
+  const QStringList order = {u"top"_s, u"note"_s, u"send"_s, u"side"_s};
+  QWidget* top = window.findChild<QWidget*>(u"top"_s);
+  EXPECT_EQ(walk(top, int(order.size())), order.mid(1) + order.mid(0, 1)) << "Tab, round the window";
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(walk(top, int(order.size()), false), backwards) << "Shift+Tab, round the window";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/tab_chain_place.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
@@ -66,6 +67,9 @@ PaneNavigatorHost* makeDetailHost(PaneNavigatorController* pane, QVBoxLayout* de
                                      detailLayout->parentWidget());
   host->setObjectName(options.name);
   detailLayout->addWidget(host);
+  // Made for each item chosen, the detail would come after the window's last control rather than after the
+  // list it stands beside.
+  takeTabChainPlace(host);
   return host;
 }
 

@@ -21,7 +21,10 @@ PaneNavigatorHost::PaneNavigatorHost(PaneNavigatorController* controller, QWidge
     : QWidget(parent),
       controller_(controller),
       stack_(new PageStackView(this)),
-      rootSlot_(new QWidget),
+      // A child of the host from the start, as the root's surface is of the slot: a root put into a widget
+      // of its own would stand in a window of its own, and its Tab stops would join the client's window
+      // after its last control, in an order of their own.
+      rootSlot_(new QWidget(this)),
       elevateRoot_(elevateRoot),
       observer_(controller) {
   setObjectName(QStringLiteral("pane-navigator"));
@@ -51,7 +54,7 @@ void PaneNavigatorHost::placeRoot() {
   if (rootSurface_) delete rootSurface_.data();
   QWidget* shown = root_;
   if (root_ && elevateRoot_) {
-    auto* surface = new ElevatedPaneSurface(root_);
+    auto* surface = new ElevatedPaneSurface(root_, rootSlot_);
     rootSurface_ = surface;
     shown = surface;
   }

@@ -19,11 +19,16 @@
 
 #include "app/core/theme/halvoren_theme.h"
 
+#include "foundation/testing/tab_walk.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace halvoren {
@@ -227,6 +232,46 @@ TEST_F(FormsPaneTest, ASentFormClearsTheSelectionAndTheCollapsedList) {
   ASSERT_FALSE(reported_.isEmpty());
   EXPECT_FALSE(reported_.last());
   EXPECT_EQ(pane->paneKey(), u"forms-pane-empty"_s);
+}
+
+// The key of a control of the pane: the form field it stands in, else its own or its holder's.
+QString paneStopKey(const QWidget* w) {
+  for (const QWidget* holder = w; holder; holder = holder->parentWidget()) {
+    if (holder->objectName().startsWith(u"form-field-"_s)) return holder->objectName();
+  }
+  return foundation::testing::tabStopKey(w);
+}
+
+// A form opened beside the list, walked by keyboard from a control of the window made after the pane (the
+// toast area): the list, the form's Back, its fields in order and then Submit, as they are read, both ways;
+// the next form chosen is walked the same way.
+TEST_F(FormsPaneTest, TabWalksTheListThenTheFormsFieldsInOrderThenSubmit) {
+  openPane(QSize(1280, 800));
+  const auto threeFields = [](qint64 id, const char* title) {
+    return fillJson(id, {.title = title,
+                         .fields = {formField("name", "text"), formField("phone", "text"),
+                                    formField("note", "textarea")}});
+  };
+  serveFill(3, threeFields(3, "Camp"));
+  serveFill(4, threeFields(4, "Feedback"));
+  auto* later = new QPushButton(u"Later"_s, window_.get());
+  later->setObjectName(u"made-after-the-pane"_s);
+  later->show();
+  QApplication::setActiveWindow(window_.get());
+  settle();
+
+  const QStringList readingOrder = {u"forms-list"_s,       u"top-bar-back"_s,    u"form-field-name"_s,
+                                    u"form-field-phone"_s, u"form-field-note"_s, u"form-fill-submit"_s};
+  for (const QString& row : {u"available-form-3"_s, u"available-form-4"_s}) {
+    SCOPED_TRACE(row.toStdString());
+    clickFormsRow(row);
+    const QStringList walked = foundation::testing::tabWalk(later, true, paneStopKey);
+    EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
+        << walked.join(u", "_s).toStdString();
+    QStringList back = foundation::testing::tabWalk(later, false, paneStopKey);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+  }
 }
 
 TEST_F(FormsPaneTest, ThePaneRouteOpensAFormAndABadIdOpensNothing) {

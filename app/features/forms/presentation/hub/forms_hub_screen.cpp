@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/list/list_key_focus.h"
@@ -138,6 +139,8 @@ void FormsHubScreen::buildBar() {
   bar->setBottom(segments_);
   if (bar_) {
     delete layout()->replaceWidget(bar_, bar);
+    // Made after the list, the bar and the Available / Mine switch it holds would come after the list.
+    takeTabChainPlace(bar);
     bar_->hide();
     bar_->deleteLater();
   } else {

@@ -8,11 +8,17 @@
 #include "app/core/ui/form/form_card_rows.h"
 #include "app/features/forms/presentation/hub/forms_screen_testing.h"
 
+#include "foundation/testing/tab_walk.h"
+
 #include <QtCore/QCoreApplication>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace halvoren {
 namespace {
@@ -57,6 +63,33 @@ TEST_F(FormsHubScreenTest, AvailableFormsInServerOrderWithTheBadgeOfWhatWasSent)
   EXPECT_EQ(row(hub, u"available-form-3"_s)->chip, u"You are registered"_s);
   EXPECT_EQ(row(hub, u"available-form-4"_s)->chip, QString());
   EXPECT_EQ(row(hub, u"available-form-5"_s)->chip, u"Application sent"_s);
+}
+
+// The Available / Mine switch sits above the list and is walked before it, from a control of the window made
+// after the hub: on a hub built before it joined its window, and after the language changes while it is
+// shown (both make the bar again), both ways.
+TEST_F(FormsHubScreenTest, TabWalksTheAvailableMineSwitchBeforeTheList) {
+  serveAvailable({availableJson(3, "Camp"), availableJson(4, "Feedback")});
+  startHub();
+  place(new FormsHubScreen(*container_, {}));
+  auto* later = new QPushButton(u"Later"_s, window_.get());
+  later->setObjectName(u"made-after-the-hub"_s);
+  later->show();
+  QApplication::setActiveWindow(window_.get());
+  settle();
+
+  const QStringList readingOrder = {u"forms-segment-available"_s, u"forms-segment-mine"_s, u"forms-list"_s};
+  for (const char* language : {"en", "ru"}) {
+    SCOPED_TRACE(language);
+    window_->setLocale(QLocale(QString::fromLatin1(language)));
+    settle();
+    const QStringList walked = foundation::testing::tabWalk(later);
+    EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
+        << walked.join(u", "_s).toStdString();
+    QStringList back = foundation::testing::tabWalk(later, false);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+  }
 }
 
 TEST_F(FormsHubScreenTest, ARowPushesTheFillScreenOrHandsTheFormToThePane) {

@@ -249,25 +249,7 @@ class ListViewportAccessible : public QAccessibleWidget {
   }
   // Tells the destruction of each row a reader was given that has left the model, and lets it go.
   void tellLeft() const {
-    if (!list_) return;
-    int told = 0;
-    for (auto it = rows_.begin(); it != rows_.end();) {
-      auto* row = static_cast<RowAccessible*>(QAccessible::accessibleInterface(*it));
-      if (row && list_->model() && list_->model()->indexOfKey(it.key())) {
-        ++it;
-        continue;
-      }
-      if (row) {
-        if (told++ < kListRowsToldOneByOne) {
-          row->setLeaving();
-          QAccessibleEvent destroyed(row, QAccessible::ObjectDestroyed);
-          sendAccessibleEvent(&destroyed);
-        }
-        row->dropStaleParts();
-        QAccessible::deleteAccessibleInterface(*it);
-      }
-      it = rows_.erase(it);
-    }
+    if (list_) dropStaleRows(kListRowsToldOneByOne);
   }
 
  private:
@@ -289,7 +271,9 @@ class ListViewportAccessible : public QAccessibleWidget {
     rows_.insert(key, QAccessible::registerAccessibleInterface(row));
     return row;
   }
-  void dropStaleRows() const {
+  // Lets go of the rows that left the model, telling a reader of the first `tellAtMost` of them.
+  void dropStaleRows(int tellAtMost = 0) const {
+    int told = 0;
     for (auto it = rows_.begin(); it != rows_.end();) {
       auto* row = static_cast<RowAccessible*>(QAccessible::accessibleInterface(*it));
       if (row && list_->model() && list_->model()->indexOfKey(it.key())) {
@@ -297,6 +281,11 @@ class ListViewportAccessible : public QAccessibleWidget {
         continue;
       }
       if (row) {
+        if (told++ < tellAtMost) {
+          row->setLeaving();
+          QAccessibleEvent destroyed(row, QAccessible::ObjectDestroyed);
+          sendAccessibleEvent(&destroyed);
+        }
         row->dropStaleParts();
         QAccessible::deleteAccessibleInterface(*it);
       }

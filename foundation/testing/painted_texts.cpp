@@ -53,33 +53,35 @@ QStringList PaintedTexts::shownLines() const {
   return lines;
 }
 
-int PaintedTexts::metric(PaintDeviceMetric metric) const {
+int blankDeviceMetric(QPaintDevice::PaintDeviceMetric metric, QSize size) {
   constexpr int kDpi = 96;
   switch (metric) {
-    case PdmWidth:
-      return size_.width();
-    case PdmHeight:
-      return size_.height();
-    case PdmWidthMM:
-      return size_.width() * 254 / (10 * kDpi);
-    case PdmHeightMM:
-      return size_.height() * 254 / (10 * kDpi);
-    case PdmNumColors:
+    case QPaintDevice::PdmWidth:
+      return size.width();
+    case QPaintDevice::PdmHeight:
+      return size.height();
+    case QPaintDevice::PdmWidthMM:
+      return size.width() * 254 / (10 * kDpi);
+    case QPaintDevice::PdmHeightMM:
+      return size.height() * 254 / (10 * kDpi);
+    case QPaintDevice::PdmNumColors:
       return INT_MAX;
-    case PdmDepth:
+    case QPaintDevice::PdmDepth:
       return 32;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiX:
+    case QPaintDevice::PdmPhysicalDpiY:
       return kDpi;
-    case PdmDevicePixelRatio:
+    case QPaintDevice::PdmDevicePixelRatio:
       return 1;
-    case PdmDevicePixelRatioScaled:
-      return static_cast<int>(devicePixelRatioFScale());
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+      return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
     default:
       return 0;
   }
 }
+
+int PaintedTexts::metric(PaintDeviceMetric metric) const { return blankDeviceMetric(metric, size_); }
 
 }  // namespace halvoren::foundation::testing

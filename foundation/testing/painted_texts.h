@@ -26,6 +26,10 @@
 
 namespace halvoren::foundation::testing {
 
+// The metrics of a paint device of `size` that draws nothing, at 96 dpi and a pixel ratio of 1: what a test's
+// text-keeping device answers Qt.
+int blankDeviceMetric(QPaintDevice::PaintDeviceMetric metric, QSize size);
+
 class PaintedTexts final : public QPaintDevice {
  public:
   struct Run {

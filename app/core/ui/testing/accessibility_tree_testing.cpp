@@ -5,6 +5,8 @@
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 
+#include "foundation/testing/painted_texts.h"
+
 #include <QtCore/QHash>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
@@ -12,8 +14,6 @@
 #include <QtGui/QTextItem>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
-
-#include <climits>
 
 #include <optional>
 #include <utility>
@@ -93,31 +93,7 @@ class ShownWords final : public QPaintDevice {
 
  protected:
   int metric(PaintDeviceMetric metric) const override {
-    constexpr int kDpi = 96;
-    switch (metric) {
-      case PdmWidth:
-        return size_.width();
-      case PdmHeight:
-        return size_.height();
-      case PdmWidthMM:
-        return size_.width() * 254 / (kDpi * 10);
-      case PdmHeightMM:
-        return size_.height() * 254 / (kDpi * 10);
-      case PdmNumColors:
-        return INT_MAX;
-      case PdmDepth:
-        return 32;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return kDpi;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-    }
-    return 0;
+    return foundation::testing::blankDeviceMetric(metric, size_);
   }
 
  private:

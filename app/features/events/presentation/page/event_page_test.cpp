@@ -64,6 +64,15 @@ class EventPageTest : public testing::EventsScreenFixture {
     startEvents(QSize(420, 1000), std::move(extra));
     return place(new EventPageScreen(*container_, {.eventId = 4}));
   }
+  // The same conference, marked as the workspace's key event and running today.
+  EventPageScreen* openKeyConference() {
+    setNow("2026-06-10T08:00:00");
+    serveEvents({{.id = 4, .startsOn = "2026-06-10", .endsOn = "2026-06-12", .key = true}});
+    std::vector<foundation::Override> extra = eventsKeyEventOverrides();
+    extra.push_back(
+        isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; }));
+    return openConference("2026-06-10T08:00:00", std::move(extra));
+  }
   static int shownDayOf(EventPageScreen* page) { return page->shownDay() ? page->shownDay()->date.day() : 0; }
 };
 
@@ -167,12 +176,7 @@ TEST_F(EventPageTest, ALinkToASessionOpensOnItsDay) {
 }
 
 TEST_F(EventPageTest, HomeShowsOnlyOnTheKeyEventsPageAndStopsTheRedirect) {
-  setNow("2026-06-10T08:00:00");
-  serveEvents({{.id = 4, .startsOn = "2026-06-10", .endsOn = "2026-06-12", .key = true}});
-  std::vector<foundation::Override> extra = eventsKeyEventOverrides();
-  extra.push_back(
-      isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; }));
-  EventPageScreen* page = openConference("2026-06-10T08:00:00", std::move(extra));
+  EventPageScreen* page = openKeyConference();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(container_->read(activeKeyEventIdProvider), std::optional<qint64>(4));
   ASSERT_TRUE(shown(u"event-page-go-home"_s));
@@ -189,12 +193,7 @@ TEST_F(EventPageTest, HomeShowsOnlyOnTheKeyEventsPageAndStopsTheRedirect) {
 // Opened as home while the key event runs, the page's Back with nothing under it leaves for home as its Home
 // button does: going to "/home" alone led straight back to the page, so Back seemed to do nothing.
 TEST_F(EventPageTest, BackFromTheKeyEventsPageAsHomeGoesHome) {
-  setNow("2026-06-10T08:00:00");
-  serveEvents({{.id = 4, .startsOn = "2026-06-10", .endsOn = "2026-06-12", .key = true}});
-  std::vector<foundation::Override> extra = eventsKeyEventOverrides();
-  extra.push_back(
-      isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; }));
-  EventPageScreen* page = openConference("2026-06-10T08:00:00", std::move(extra));
+  EventPageScreen* page = openKeyConference();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(container_->read(activeKeyEventIdProvider), std::optional<qint64>(4));
   container_->read(appRouterProvider)->go(AppRoutes::eventPagePath(4));

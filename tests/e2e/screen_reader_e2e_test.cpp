@@ -230,6 +230,12 @@ class ScreenReaderSignedInStartE2ETest : public ScreenReaderE2ETest {
   QList<std::pair<QString, QString>> readerEnvironment_;
 };
 
+class ScreenReaderKeyEventE2ETest : public ScreenReaderE2ETest {
+ protected:
+  ScreenReaderKeyEventE2ETest()
+      : ScreenReaderE2ETest(QStringLiteral("screen-reader-key-event"), BackendProcess::HomeGates::seeded) {}
+};
+
 class ScreenReaderListsE2ETest : public ScreenReaderSignedInStartE2ETest {
  protected:
   ScreenReaderListsE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-lists")) {}
@@ -758,6 +764,34 @@ TEST_F(ScreenReaderSignedInStartE2ETest, TheWindowsFirstTabIsHeardOnTheRailsSect
     return e.role == QLatin1String("page tab") && e.name.startsWith(QStringLiteral("Chats"));
   }));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// Signed in by keyboard past the announcement, the member lands on today's key event as home: the page shows
+// their sign-ups, and the reader never hears that they could not be loaded.
+TEST_F(ScreenReaderKeyEventE2ETest, TheKeyEventsPageAsHomeNeverSaysTheSignUpsThatLoadedFailed) {
+  client_.emplace(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::unlocked);
+  ClientRun& client = *client_;
+  client.setScreenReader(true);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(display_.focusWindow(QStringLiteral("Halvoren")));
+  ASSERT_TRUE(moveTo(QStringLiteral("welcome-sign-in")));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/auth/phone"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.signInFromPhoneEntry(client, kDemoPhoneDigits, kDemoPhone, QString()));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/announcements"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.waitForFocus(client, QStringLiteral("announcement-gate-ok")));
+  const qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-page-body"))) << E2ESteps::describe(client);
+  // The page takes the keyboard once it has shown the programme; whatever it said as it came is heard by then.
+  ASSERT_TRUE(hearFocus(mark, QStringLiteral("The key event's page taking the keyboard"),
+                        [](const HeardEvent& e) { return e.role == QLatin1String("push button"); }));
+  EXPECT_FALSE(client.widget(QStringLiteral("event-schedule-my-failed"))) << "the sign-ups loaded";
+  const QList<HeardEvent> heard = readHeard(client.heardFile());
+  for (qsizetype i = mark; i < heard.size(); ++i)
+    EXPECT_FALSE(heard[i].name.contains(QStringLiteral("sign-ups"))) << "heard:\n" << transcript(heard, mark);
   ASSERT_TRUE(steps_.quit(client));
 }
 

@@ -19,7 +19,9 @@ constexpr double kFeedbackInlineGap = 8;
 
 FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* parent)
     : QWidget(parent), kind_(kind), message_(std::move(message)) {
-  setAccessibleName(message_);
+  // The name is read from the message rather than set on the widget: setting it tells the reader the name
+  // changed, and a reader speaks a live region's new name at once, even from a line made hidden (a failure
+  // line built ready for a failure that never comes).
   installKitAccessibility();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
@@ -29,7 +31,6 @@ FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* pare
 void FeedbackInline::setMessage(QString message) {
   if (message == message_) return;
   message_ = std::move(message);
-  setAccessibleName(message_);
   notifyAccessibleName(this);
   updateGeometry();
   update();

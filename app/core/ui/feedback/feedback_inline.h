@@ -29,6 +29,7 @@ class FeedbackInline : public QWidget, public AccessibleControl {
   // A live region: screen readers announce it when it shows and when its text changes.
   QAccessible::Role accessibleRole() const override { return QAccessible::StatusBar; }
   bool accessibleLiveRegion() const override { return true; }
+  QString accessibleText() const override { return message_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

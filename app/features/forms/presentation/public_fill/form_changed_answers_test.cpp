@@ -95,7 +95,7 @@ TEST_F(FormChangedAnswersTest, AReloadThatChangesTheFormKeepsTheAnswersOfTheFiel
     ASSERT_TRUE(shown(u"form-fill-answers-dropped"_s));
     auto* line = find<FeedbackInline>(u"form-fill-answers-dropped"_s);
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->accessibleName(), c.line);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), c.line);
     window_->grab().save(QCoreApplication::applicationDirPath() + u"/form_changed_answers_"_s +
                          QString::fromLatin1(c.language) + u".png"_s);
 

@@ -903,6 +903,24 @@ TEST_F(KitAccessibilityTest, BannersAndErrorsAreSpokenOnceAsTheyShow) {
   }
 }
 
+// A reader speaks a live line's new name wherever the keyboard is: a hidden line that takes a new text (a
+// language change) says nothing then, and says the new text as it shows.
+TEST_F(KitAccessibilityTest, AHiddenStatusLineThatChangesItsTextSaysItOnlyAsItShows) {
+  auto* line = new FeedbackInline(FeedbackKind::warning, u"Couldn't load your sign-ups"_s, screen_);
+  line->hide();
+  AccessibleEventRecorder heard;
+  line->setMessage(u"Не удалось загрузить ваши записи"_s);
+  EXPECT_EQ(heard.names(QAccessible::NameChanged), QStringList()) << "a hidden line's new text was told";
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList());
+  line->show();
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Не удалось загрузить ваши записи"_s});
+  heard.clear();
+  line->setMessage(u"Couldn't load your sign-ups"_s);
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Couldn't load your sign-ups"_s})
+      << "a shown line says its new text";
+  delete line;
+}
+
 // The banner of a message in another chat is a notification said in one line as it shows, wherever the
 // keyboard is; each further message of its chat, taken in place, is said once; a new chat's banner is said as
 // it replaces the last.

@@ -262,13 +262,16 @@ void notifyAccessibleState(QObject* control) {
 
 void notifyAccessibleName(QObject* control) {
   if (!accessibleEventsHeard()) return;
+  auto* c = dynamic_cast<AccessibleControl*>(control);
+  auto* widget = qobject_cast<QWidget*>(control);
+  const bool live = c && c->accessibleLiveRegion();
+  // A reader speaks a live region's new name at once, so a hidden one is not told of it: it is announced as
+  // it shows.
+  if (live && widget && !widget->isVisible()) return;
   QAccessibleEvent named(control, QAccessible::NameChanged);
   sendAccessibleEvent(&named);
-  auto* c = dynamic_cast<AccessibleControl*>(control);
-  // A live region: the new text is announced without moving the focus. A hidden one says nothing now (it is
-  // announced as it shows), nor one whose text went.
-  auto* widget = qobject_cast<QWidget*>(control);
-  if (c && c->accessibleLiveRegion() && (!widget || widget->isVisible()) && saysSomething(control)) {
+  // A live region: the new text is announced without moving the focus; not one whose text went.
+  if (live && saysSomething(control)) {
     QAccessibleEvent alert(control, QAccessible::Alert);
     sendAccessibleEvent(&alert);
   }

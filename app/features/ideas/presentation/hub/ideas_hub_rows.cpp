@@ -8,6 +8,7 @@
 #include "app/features/ideas/presentation/widgets/idea_status_chip.h"
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
 #include "app/features/ideas/presentation/widgets/vote_pill.h"
+#include "app/l10n/ideas_board_strings.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -90,10 +91,13 @@ QString IdeasHubRows::hitTest(int index, QPointF pos, double width, const QWidge
   return rows_[index].key + QStringLiteral("-vote");
 }
 
-QString IdeasHubRows::accessibleText(int index, double, const QWidget*) const {
+QString IdeasHubRows::accessibleText(int index, double, const QWidget* view) const {
   if (index >= rows_.size()) return {};
   const Row& row = rows_[index];
-  return spokenRow({row.title, row.details, row.vote ? QString() : row.status.label});
+  // A board card's pill shows its count and reads as the pill does.
+  return spokenRow(
+      {row.title, row.details,
+       row.vote ? IdeasBoardStrings::of(view).ideasBoardVoteAccessible(row.vote->count) : row.status.label});
 }
 
 void IdeasHubRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {

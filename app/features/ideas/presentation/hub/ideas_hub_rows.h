@@ -69,7 +69,7 @@ class IdeasHubRows : public ListRowModel {
   double estimatedHeight(int index) const override;
   double measure(int index, double width, const QWidget* view) const override;
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
-  // Read as shown: the title, the details line and the submission's status; the spinner's row as nothing.
+  // Read as shown: the title, the details line and the card's votes or the submission's status; the spinner's row as nothing.
   QString accessibleText(int index, double width, const QWidget* view) const override;
   QString accessibleFocusKey() const override { return focusKey_; }
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;

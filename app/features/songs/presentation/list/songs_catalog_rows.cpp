@@ -222,4 +222,10 @@ QString SongsCatalogRows::selectableText(int index) const {
   return {};
 }
 
+QString SongsCatalogRows::accessibleText(int index, double width, const QWidget* view) const {
+  const Row& row = rows_[index];
+  if (row.kind != Kind::song) return ListRowModel::accessibleText(index, width, view);
+  return spokenRow(SongsCatalogRow::spokenTexts(row.song.song, row.song.snippet, view));
+}
+
 }  // namespace halvoren

@@ -67,6 +67,8 @@ class SongsCatalogRows : public ListRowModel {
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
   QString selectableText(int index) const override;
+  // A song row is read as it shows (SongsCatalogRow::spokenTexts); the others by their text.
+  QString accessibleText(int index, double width, const QWidget* view) const override;
 
  private:
   enum class Kind { song, lyricsHeader, beyondHeader, searchFailed, empty, loader };

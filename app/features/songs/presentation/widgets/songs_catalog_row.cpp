@@ -8,6 +8,7 @@
 #include "app/features/songs/domain/sheet/song_snippet.h"
 #include "app/features/songs/presentation/sheet_view/song_snippet_text.h"
 #include "app/features/songs/presentation/widgets/songs_glyphs.h"
+#include "app/l10n/songs_detail_strings.h"
 #include "app/l10n/songs_list_strings.h"
 
 #include <QtGui/QFontMetricsF>
@@ -88,6 +89,28 @@ double SongsCatalogRow::measure(const Song& song, const std::optional<QString>& 
   double h = kVertical + lineHeight(titleFont(view));
   if (subtitleOf(song, snippet) != Subtitle::none) h += kSubtitleGap + lineHeight(subtitleFont(view));
   return std::max(kMinHeight, h + kVertical);
+}
+
+QStringList SongsCatalogRow::spokenTexts(const Song& song, const std::optional<QString>& snippet,
+                                         const QWidget* view) {
+  QStringList texts{song.title};
+  switch (subtitleOf(song, snippet)) {
+    case Subtitle::snippet: {
+      QString plain;
+      for (const SnippetPart& part : parseSongSnippet(*snippet)) plain += part.text;
+      texts.append(plain.simplified());
+      break;
+    }
+    case Subtitle::originalTitle:
+      texts.append(originalTitleLine(song));
+      break;
+    case Subtitle::none:
+      break;
+  }
+  if (song.hasChords) texts.append(SongsListStrings::of(view).songsListChordsBadge());
+  if (const std::optional<QString> key = keyBadgeText(song))
+    texts.append(SongsDetailStrings::of(view).songsDetailKeySubtitle(*key));
+  return texts;
 }
 
 void SongsCatalogRow::paint(QPainter& p, const QRectF& box, const Song& song,

@@ -14,6 +14,7 @@
 
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <optional>
 
@@ -47,6 +48,10 @@ class SongsCatalogRow {
   static std::optional<QString> keyBadgeText(const Song& song);
 
   static double measure(const Song& song, const std::optional<QString>& snippet, const QWidget* view);
+  // What the row shows, in the order a reader says it: the title, the line under it, the chords badge and the
+  // key badge (as "Key G": a lone letter says nothing of what it is).
+  static QStringList spokenTexts(const Song& song, const std::optional<QString>& snippet,
+                                 const QWidget* view);
   static void paint(QPainter& p, const QRectF& box, const Song& song, const std::optional<QString>& snippet,
                     const Options& options, const QWidget* view);
 };

@@ -164,7 +164,7 @@ QString MinistryListRows::accessibleText(int index, double, const QWidget* view)
     return header->mine ? s.ministriesListSectionMine() : s.ministriesListSectionAll();
   }
   if (const auto* ministry = std::get_if<MinistryRow>(&row))
-    return MinistryListTile::spokenLabel(ministry->row.ministry, view);
+    return MinistryListTile::spokenLabel(ministry->row.ministry, ministry->row.depth, view);
   return selectableText(index);
 }
 

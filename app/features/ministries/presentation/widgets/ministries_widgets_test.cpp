@@ -146,8 +146,16 @@ TEST(MinistryListTileTest, SpokenLabelInBothLanguages) {
     m.memberCount = c.members;
     m.isPinned = c.pinned;
     m.isCrossChurch = c.crossChurch;
-    EXPECT_EQ(MinistryListTile::spokenLabel(m, &view), c.expected) << c.locale << " " << c.members;
+    EXPECT_EQ(MinistryListTile::spokenLabel(m, 0, &view), c.expected) << c.locale << " " << c.members;
   }
+  // What the row shows under the name is said after it: the description and the leaders beside their faces at
+  // the root, the leaders' names alone below it.
+  QWidget view;
+  Ministry led = ministryWith(u"Sunday music"_s, {leader(1, u"Anna"_s, u"Li"_s), leader(2, u"Boris"_s)});
+  led.memberCount = 2;
+  EXPECT_EQ(MinistryListTile::spokenLabel(led, 0, &view),
+            u"Worship team, Sunday music, Anna Li, Boris, 2 members"_s);
+  EXPECT_EQ(MinistryListTile::spokenLabel(led, 1, &view), u"Worship team, Anna Li, Boris, 2 members"_s);
 }
 
 TEST(MinistryListTileTest, RowsKeepTheirHeightWithOrWithoutDividerAndGrowWithBands) {

@@ -114,10 +114,13 @@ MinistryTileText MinistryListTile::textOf(const Ministry& ministry, int depth) {
   return text;
 }
 
-QString MinistryListTile::spokenLabel(const Ministry& ministry, const QWidget* view) {
+QString MinistryListTile::spokenLabel(const Ministry& ministry, int depth, const QWidget* view) {
   const MinistriesWidgetsStrings s = MinistriesWidgetsStrings::of(view);
   QStringList parts{ministry.name};
   if (ministry.isCrossChurch) parts.append(s.ministriesWidgetsCrossChurch());
+  const MinistryTileText text = textOf(ministry, depth);
+  if (text.detail && !text.detail->isEmpty()) parts.append(*text.detail);
+  if (text.leadersLine) parts.append(*text.leadersLine);
   parts.append(MinistriesStrings::of(view).ministriesMembersCount(int(ministry.memberCount)));
   if (ministry.isPinned) parts.append(s.ministriesWidgetsPinned());
   return parts.join(u", "_s);

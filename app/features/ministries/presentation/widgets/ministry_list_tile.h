@@ -56,8 +56,9 @@ class MinistryListTile {
   // The ministry's leaders with a display name, in their order.
   static QList<FacepileMember> leadersOf(const Ministry& ministry);
   static MinistryTileText textOf(const Ministry& ministry, int depth);
-  // What a reader announces for the row: name, cross-church, "3 members", pinned.
-  static QString spokenLabel(const Ministry& ministry, const QWidget* view);
+  // What a reader announces for the row at `depth`: name, cross-church, the line under it (description or
+  // leaders), the leaders' names beside their faces, "3 members", pinned.
+  static QString spokenLabel(const Ministry& ministry, int depth, const QWidget* view);
 
   static double measure(const Ministry& ministry, int depth, const QWidget* view);
   static void paint(QPainter& p, const QRectF& box, const Ministry& ministry,

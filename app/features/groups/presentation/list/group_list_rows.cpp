@@ -96,6 +96,10 @@ QString GroupListRows::hitTest(int index, QPointF pos, double width, const QWidg
   return pinActionKeyOf(row.data.id);
 }
 
+QString GroupListRows::accessibleText(int index, double, const QWidget* view) const {
+  return GroupListTile::spokenLabel(rows_[index].data, view);
+}
+
 void GroupListRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {
   const Row& row = rows_[index];
   const QWidget* view = paint.view;

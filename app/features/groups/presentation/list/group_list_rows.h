@@ -71,6 +71,8 @@ class GroupListRows : public ListRowModel {
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
   QString selectableText(int index) const override { return rows_[index].data.name; }
+  // Read as the tile shows it (GroupListTile::spokenLabel).
+  QString accessibleText(int index, double width, const QWidget* view) const override;
 
  private:
   QList<Row> rows_;

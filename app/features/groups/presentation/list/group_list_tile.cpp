@@ -180,6 +180,21 @@ QRectF GroupListTile::avatarBox(const QRectF& box) {
                 kAvatarSize);
 }
 
+QString GroupListTile::spokenLabel(const GroupTileData& data, const QWidget* view) {
+  const GroupsListStrings s = GroupsListStrings::of(view);
+  const GroupsStrings g = GroupsStrings::of(view);
+  QStringList parts{data.name};
+  if (data.isMine) parts.append(s.groupsListMine());
+  if (data.isCrossChurch) parts.append(s.groupsListCrossChurch());
+  if (hasAddress(data)) parts.append(*data.address);
+  if (!data.leaders.isEmpty()) parts.append(groupTileLeadersText(data.leaders));
+  if (const std::optional<QString> schedule = groupTileScheduleLabel(data, g)) parts.append(*schedule);
+  if (data.memberCount) parts.append(g.groupsMembersCount(int(*data.memberCount)));
+  if (data.isPinned) parts.append(s.groupsListPinned());
+  if (data.hasPendingAttendance) parts.append(s.groupsListPendingMeeting());
+  return parts.join(QStringLiteral(", "));
+}
+
 double GroupListTile::measure(const GroupTileData& data, double, const QWidget* view) {
   return std::max(kMinHeight, std::ceil(bandsHeight(data, fontsOf(view)) + 2 * kVerticalPad));
 }

@@ -14,6 +14,7 @@
 #include "app/features/groups/presentation/list/group_tile_data.h"
 
 #include <QtCore/QRectF>
+#include <QtCore/QString>
 
 class QPainter;
 class QWidget;
@@ -42,6 +43,9 @@ class GroupListTile {
   static double measure(const GroupTileData& data, double width, const QWidget* view);
   static void paint(QPainter& p, const QRectF& box, const GroupTileData& data,
                     const GroupListTileOptions& options, const RowPictures& pictures, const QWidget* view);
+  // What a reader hears for the row, in the order it shows it: the name, "Mine", the cross-church mark, the
+  // address, the leaders, the schedule, "12 members", pinned, a meeting waiting to be marked.
+  static QString spokenLabel(const GroupTileData& data, const QWidget* view);
   // The avatar's box in a row of `box` (its pending dot lies 2.5 px outside its top right corner).
   static QRectF avatarBox(const QRectF& box);
 };

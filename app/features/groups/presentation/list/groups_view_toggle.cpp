@@ -25,6 +25,9 @@ GroupsViewToggle::GroupsViewToggle(QStringList labels, int selectedIndex, std::f
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
   watchFocusModality();
+  // Read by the chosen view's name; the views a press steps through, which it shows side by side, are its
+  // description.
+  setAccessibleDescription(labels_.join(QStringLiteral(", ")));
   installKitAccessibility();
 }
 

@@ -9,7 +9,8 @@ namespace halvoren {
 
 namespace {
 
-// The kind of a message whose text alone would not tell it: media with or without a caption, a file by name.
+// The kind of a message whose text alone would not tell it: media with or without a caption, a file by name,
+// size and type as its bubble shows them.
 QStringList spokenContent(const ChatMessage& message, const ChatListLabels& labels,
                           const QString& shownText) {
   if (std::holds_alternative<ImageContent>(message.content)) return {labels.spoken.photo, shownText};
@@ -19,7 +20,8 @@ QStringList spokenContent(const ChatMessage& message, const ChatListLabels& labe
   if (const auto* file = std::get_if<FileContent>(&message.content)) {
     // As its bubble draws it: a direction control in it could make "gpj.exe" read as "exe.jpg".
     return {labels.media.file, readableFileName(file->fileName),
-            file->sizeBytes > 0 ? formatFileSize(file->sizeBytes, labels.media) : QString(), shownText};
+            file->sizeBytes > 0 ? formatFileSize(file->sizeBytes, labels.media) : QString(), file->mimeType,
+            shownText};
   }
   if (const auto* system = std::get_if<SystemContent>(&message.content)) return {labels.systemLine(*system)};
   if (std::holds_alternative<UnsupportedContent>(message.content)) return {labels.unsupported};

@@ -82,7 +82,7 @@ TEST_F(SongAudioControlsTest, RowsInOrderWithTheirStatusLinesAndLabels) {
   ASSERT_NE(row(2), nullptr);
   EXPECT_LT(row(1)->y(), row(2)->y()) << "by position";
   EXPECT_EQ(row(2)->statusText(), u"Recording unavailable"_s);
-  EXPECT_EQ(row(2)->accessibleDescription(), u"Recording unavailable"_s);
+  EXPECT_EQ(row(2)->accessibleDescription(), u"Recording unavailable, 3:20"_s) << "its length, as shown";
   EXPECT_FALSE(row(2)->isEnabled());
   EXPECT_FALSE(row(2)->playButton()->flags().playable);
   EXPECT_EQ(row(1)->statusText(), QString());
@@ -108,7 +108,7 @@ TEST_F(SongAudioControlsTest, RowsInOrderWithTheirStatusLinesAndLabels) {
   EXPECT_EQ(row(1)->statusText(), u"Playing"_s) << "a row without a file does not react";
   click(u"songAudioRow-1"_s);
   EXPECT_EQ(row(1)->statusText(), QString()) << "paused";
-  EXPECT_EQ(row(1)->accessibleDescription(), QString());
+  EXPECT_EQ(row(1)->accessibleDescription(), u"3:20"_s);
   EXPECT_EQ(button(u"songAudioTransport"_s)->glyph(), SongAudioGlyphs::play);
 }
 
@@ -182,14 +182,14 @@ TEST_F(SongAudioControlsTest, WithoutALengthOrAfterAFailureNothingSeeks) {
   settle();
   click(u"songAudioRow-4"_s);
   EXPECT_EQ(row(4)->statusText(), u"Could not load the recording"_s);
-  EXPECT_EQ(row(4)->accessibleDescription(), u"Could not load the recording"_s)
+  EXPECT_EQ(row(4)->accessibleDescription(), u"Could not load the recording, 3:20"_s)
       << "read out, not only painted";
   EXPECT_EQ(button(u"songAudioTransport"_s)->glyph(), SongAudioGlyphs::retry);
   EXPECT_FALSE(line()->seekEnabled());
   resolver->fail = false;
   click(u"songAudioTransport"_s);  // retry
   EXPECT_EQ(row(4)->statusText(), u"Playing"_s);
-  EXPECT_EQ(row(4)->accessibleDescription(), u"Playing"_s);
+  EXPECT_EQ(row(4)->accessibleDescription(), u"Playing, 3:20"_s);
 }
 
 TEST_F(SongAudioControlsTest, AVoiceMessageStartingHidesTheBar) {

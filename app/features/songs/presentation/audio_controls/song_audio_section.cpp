@@ -86,8 +86,12 @@ void SongAudioRow::refresh() {
   setAccessibleName(!playable                          ? audio_.title
                     : status(SongAudioStatus::playing) ? l10n.songsAudioPauseLabel(audio_.title)
                                                        : l10n.songsAudioPlayLabel(audio_.title));
-  // The painted status line ("Loading…", "Playing", a failure) is read after the name.
-  setAccessibleDescription(statusText());
+  // The painted status line ("Loading…", "Playing", a failure) and the recording's length are read after the
+  // name.
+  QStringList said;
+  if (const QString status = statusText(); !status.isEmpty()) said.append(status);
+  if (audio_.duration) said.append(formatSongAudioDuration(*audio_.duration));
+  setAccessibleDescription(said.join(u", "_s));
   update();
 }
 

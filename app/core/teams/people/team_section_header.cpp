@@ -60,6 +60,8 @@ void TeamSectionHeader::setAction(std::function<void()> action, std::optional<QS
   actionLabel_ = hasAction_ ? std::move(label) : std::nullopt;
   setOnTap(std::move(action));
   setAccessibleName(caption());
+  // The action's word ("Edit") is painted at the end of the line: it tells what a press does.
+  setAccessibleDescription(actionLabel_.value_or(QString()));
   updateGeometry();
   update();
 }

@@ -581,8 +581,8 @@ TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInE
   ASSERT_TRUE(scope_);
   saysShownWords_ = true;
   // Rows whose cards and rows still leave out words they show: the church page's course cards, key event
-  // banner and forms' states; a group's and a ministry's section headers and chat rows.
-  rowsLeavingOutWords_ = {u"church page"_s, u"a group"_s, u"a ministry"_s};
+  // banner and forms' states.
+  rowsLeavingOutWords_ = {u"church page"_s};
   ScreenLanguage language;
   for (const char* code : {"en", "ru"}) {
     language.apply(QLocale(QString::fromLatin1(code)));

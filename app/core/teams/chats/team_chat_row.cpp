@@ -8,11 +8,14 @@
 #include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/shown_label_texts.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -92,6 +95,7 @@ TeamChatRow::TeamChatRow(TeamChatRowData data, TeamChatRowLook look,
   if (data.isDefault) {
     auto* chip = new HalvorenStatusChip(texts.mainChip, StatusChipTone::neutral, content);
     chip->setObjectName(key + u"-main"_s);
+    mainChip_ = texts.mainChip;
     first->addWidget(chip, 0, Qt::AlignVCenter);
   }
   lines->addLayout(first);
@@ -112,8 +116,16 @@ TeamChatRow::TeamChatRow(TeamChatRowData data, TeamChatRowLook look,
   } else if (data.unreadCount > 0 && state_ == TeamChatRowState::ready) {
     auto* badge = new CountBadge(data.unreadCount, this);
     badge->setObjectName(key + u"-unread"_s);
+    unread_ = badge;
     layout->addWidget(badge, 0, Qt::AlignVCenter);
   }
+}
+
+QString TeamChatRow::accessibleText() const {
+  QStringList parts = shownLabelTexts(this);
+  if (!mainChip_.isEmpty()) parts.insert(std::min<qsizetype>(1, parts.size()), mainChip_);
+  if (unread_ && !unread_->accessibleName().trimmed().isEmpty()) parts.append(unread_->accessibleName());
+  return parts.join(u", "_s);
 }
 
 QSize TeamChatRow::sizeHint() const {

@@ -85,6 +85,8 @@ class TeamChatRow : public TapTarget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // The title, the "Main" chip beside it, the preview line and the unread count, as the row shows them.
+  QString accessibleText() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -93,6 +95,9 @@ class TeamChatRow : public TapTarget {
   TeamChatRowState state_;
   QString subtitle_;
   bool dividerAbove_ = false;
+  // What the chip and the badge paint themselves, which the row's labels do not hold.
+  QString mainChip_;
+  QWidget* unread_ = nullptr;
 };
 
 }  // namespace halvoren

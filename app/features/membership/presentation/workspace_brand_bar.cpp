@@ -62,6 +62,8 @@ void WorkspaceBrandBar::restate() {
     name_.clear();
   }
   avatar_->setVisible(shown_);
+  // Read as "Spaces" (what a press opens), then the space it shows.
+  setAccessibleDescription(name_);
   setEnabled(shown_);
   setCursor(shown_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
   updateGeometry();

@@ -73,6 +73,7 @@ TEST_F(WorkspaceBrandBarTest, ShownOnlyForMoreThanOneWorkspaceWithAnActiveEntry)
     EXPECT_EQ(bar.isShown(), c.shown) << c.ids.size() << " workspaces";
     if (c.shown) {
       EXPECT_EQ(bar.name(), u"Grace Church"_s);
+      EXPECT_EQ(bar.accessibleDescription(), u"Grace Church"_s) << "the space it shows is heard";
       EXPECT_GT(bar.sizeHint().width(), 24);
       EXPECT_TRUE(bar.isEnabled());
     } else {

@@ -580,8 +580,8 @@ TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInE
   startOverDemoChurch();
   ASSERT_TRUE(scope_);
   saysShownWords_ = true;
-  // Rows whose cards and rows still leave out words they show: the church page's course cards, key event
-  // banner and forms' states.
+  // Rows whose cards and rows still leave out words they show: the church page's course cards (their
+  // meetings, format and price) and the forms' states.
   rowsLeavingOutWords_ = {u"church page"_s};
   ScreenLanguage language;
   for (const char* code : {"en", "ru"}) {

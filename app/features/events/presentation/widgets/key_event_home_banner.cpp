@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/shown_label_texts.h"
 #include "app/features/events/presentation/widgets/event_dates_format.h"
 #include "app/features/events/presentation/widgets/event_logo_thumb.h"
 #include "app/features/events/presentation/widgets/events_glyphs.h"
@@ -74,6 +75,8 @@ KeyEventHomeBanner::KeyEventHomeBanner(Event event, std::function<void()> onTap,
   for (QWidget* w :
        {static_cast<QWidget*>(caption_), static_cast<QWidget*>(title_), static_cast<QWidget*>(dates_)})
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Named by what a press does; what it shows ("Happening now", the event, its dates) is its description.
+  setAccessibleDescription(shownLabelTexts(this).join(u", "_s));
   setOnTap(std::move(onTap));
 }
 
@@ -96,6 +99,7 @@ void KeyEventHomeBanner::changeEvent(QEvent* event) {
   caption_->setText(t.eventsModuleKeyEventNow());
   setAccessibleName(t.eventsModuleKeyEventOpen());
   dates_->setText(datesText());
+  setAccessibleDescription(shownLabelTexts(this).join(u", "_s));
 }
 
 void KeyEventHomeBanner::resizeEvent(QResizeEvent* event) {

@@ -581,7 +581,7 @@ TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInE
   ASSERT_TRUE(scope_);
   saysShownWords_ = true;
   // Rows whose cards and rows still leave out words they show: the church page's course cards (their
-  // meetings, format and price) and the forms' states.
+  // meetings, format and price).
   rowsLeavingOutWords_ = {u"church page"_s};
   ScreenLanguage language;
   for (const char* code : {"en", "ru"}) {

@@ -815,14 +815,24 @@ TEST_F(KitAccessibilityTest, AFormRowIsReadWithTheValueItShows) {
   meeting->setTitleWidget(new KitLabel(u"Meeting on 30 December"_s, TextStyles::body, labelColor(false)));
   meeting->setValueWidget(new HalvorenStatusChip(u"Not marked yet"_s, StatusChipTone::accent));
   meeting->setOnTap([] {});
-  screen_->layout()->addWidget(new HalvorenFormCard({language, visit, meeting}, screen_));
+  // A title of its own with a status chip under its text.
+  auto* retreat = new HalvorenFormRow;
+  auto* retreatTitle = new QWidget;
+  auto* retreatLines = new QVBoxLayout(retreatTitle);
+  retreatLines->addWidget(new KitLabel(u"Winter retreat"_s, TextStyles::body, labelColor(false)));
+  retreatLines->addWidget(new HalvorenStatusChip(u"Only a few seats left"_s, StatusChipTone::neutral));
+  retreat->setTitleWidget(retreatTitle);
+  retreat->setOnTap([] {});
+  screen_->layout()->addWidget(new HalvorenFormCard({language, visit, meeting, retreat}, screen_));
   foundation::testing::settleUi(clock_);
   EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 2, 2027"_s,
-                                              u"Meeting on 30 December, Not marked yet"_s}));
+                                              u"Meeting on 30 December, Not marked yet"_s,
+                                              u"Winter retreat, Only a few seats left"_s}));
   EXPECT_EQ(testing::unsaidShownWords(screen_), QStringList());
   date->setText(u"Jan 9, 2027"_s);
   EXPECT_EQ(tabStopsAfterList(), (QStringList{u"Language, English"_s, u"Visit date, Jan 9, 2027"_s,
-                                              u"Meeting on 30 December, Not marked yet"_s}));
+                                              u"Meeting on 30 December, Not marked yet"_s,
+                                              u"Winter retreat, Only a few seats left"_s}));
 }
 
 // A settings row ended by its switch is one Tab stop, the switch, read by the row's title (or its own name)

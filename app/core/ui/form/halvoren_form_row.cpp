@@ -2,6 +2,7 @@
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/shown_label_texts.h"
@@ -133,6 +134,13 @@ void HalvorenFormRow::syncAccessibleName() {
 
 QString HalvorenFormRow::accessibleText() const {
   QStringList parts = shownLabelTexts(title_, this);
+  // A status chip beside the title ("Only a few seats left") paints its own text: it is read by its name.
+  if (title_) {
+    for (const HalvorenStatusChip* chip : title_->findChildren<const HalvorenStatusChip*>()) {
+      if (chip->isVisibleTo(this) && !chip->accessibleName().trimmed().isEmpty())
+        parts.append(chip->accessibleName());
+    }
+  }
   QStringList value = shownLabelTexts(value_, this);
   // A value view that paints its own text (a status chip: "Not marked yet") is read by its name.
   if (value.isEmpty() && value_ && !valueIsToggle_ && value_->isVisibleTo(this) &&

@@ -580,9 +580,6 @@ TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInE
   startOverDemoChurch();
   ASSERT_TRUE(scope_);
   saysShownWords_ = true;
-  // Rows whose cards and rows still leave out words they show: the church page's course cards (their
-  // meetings, format and price).
-  rowsLeavingOutWords_ = {u"church page"_s};
   ScreenLanguage language;
   for (const char* code : {"en", "ru"}) {
     language.apply(QLocale(QString::fromLatin1(code)));

@@ -99,6 +99,13 @@ CourseCard::CourseCard(GuestCourse course, std::function<void()> onTap, QWidget*
   bottom->addWidget(new CourseArrowBadge(this), 0, Qt::AlignVCenter);
   column->addLayout(bottom);
 
+  // Named by its title; what the card shows under it (its pills, the brief, when it starts) follows.
+  QStringList said = chips;
+  if (const QString brief = course_.shortDescription.value_or(QString()).trimmed(); !brief.isEmpty())
+    said.append(brief);
+  said.append(start->text());
+  said.removeAll(QString());
+  setAccessibleDescription(said.join(u", "_s));
   setOnTap(std::move(onTap));
 }
 

@@ -177,6 +177,7 @@ void SettingsAppearanceScreen::addTheme(const ScrollPage& page) {
   QWidget* column = page.column;
   page.layout->addWidget(sectionHeader(s.settingsAppearanceTheme(), column));
   themeChecks_.clear();
+  themeRows_.clear();
   QList<QWidget*> themeRows;
   const std::pair<ThemeMode, QString> modes[] = {{ThemeMode::system, s.settingsAppearanceThemeSystem()},
                                                  {ThemeMode::light, s.settingsAppearanceThemeLight()},
@@ -188,6 +189,7 @@ void SettingsAppearanceScreen::addTheme(const ScrollPage& page) {
     auto* check = new ThemeCheck;
     row->setValueWidget(check);
     themeChecks_.append(check);
+    themeRows_.append(row);
     const ThemeMode mode = modes[i].first;
     row->setOnTap([self, mode] {
       if (!self) return;
@@ -216,8 +218,11 @@ void SettingsAppearanceScreen::sync(const AppearanceSettings& settings) {
       fontScaleLabel(settings.fontScale, SettingsShellStrings::of(this).settingsAppearanceFontSystem()));
   slider_->setAccessibleDescription(fontLabel_->text());
   const ThemeMode order[] = {ThemeMode::system, ThemeMode::light, ThemeMode::dark};
-  for (int i = 0; i < themeChecks_.size() && i < 3; ++i)
+  // The check shows the chosen theme; a reader hears the rows as a choice, the chosen one checked.
+  for (int i = 0; i < themeChecks_.size() && i < 3; ++i) {
     themeChecks_[i]->setVisible(settings.themeMode == order[i]);
+    if (i < themeRows_.size()) themeRows_[i]->setChoice(settings.themeMode == order[i]);
+  }
 }
 
 }  // namespace halvoren

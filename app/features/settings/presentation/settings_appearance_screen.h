@@ -21,6 +21,7 @@ class QSlider;
 
 namespace halvoren {
 
+class HalvorenFormRow;
 class KitLabel;
 class RebuiltScrollPage;
 struct ScrollPage;
@@ -54,6 +55,7 @@ class SettingsAppearanceScreen : public QWidget {
   QSlider* slider_ = nullptr;
   KitLabel* fontLabel_ = nullptr;
   QList<QWidget*> themeChecks_;
+  QList<HalvorenFormRow*> themeRows_;
   bool shownDark_ = false;
 };
 

@@ -101,9 +101,20 @@ TEST_F(SettingsSectionsTest, TheThemeRowsAndTheSliderGoToTheAppearanceController
   make({appearanceKvWriterProvider.overrideWithValue(std::static_pointer_cast<KvStringWriter>(kv))});
   auto* appearance = new SettingsAppearanceScreen(*container, [] {});
   show(appearance);
+  const auto readAs = [&](const char* name) {
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(
+        find<HalvorenFormRow>(u"settings-appearance-theme-"_s + QLatin1String(name)));
+    if (!row) return QString();
+    return u"%1 %2"_s.arg(row->role() == QAccessible::RadioButton ? u"radio"_s : u"not a choice"_s,
+                          row->state().checked ? u"checked"_s : u"unchecked"_s);
+  };
+  EXPECT_EQ(readAs("system"), u"radio checked"_s) << "the chosen theme is heard as chosen";
+  EXPECT_EQ(readAs("dark"), u"radio unchecked"_s);
   find<HalvorenFormRow>(u"settings-appearance-theme-dark"_s)->tap();
   settle();
   EXPECT_EQ(container->read(appearanceControllerProvider).themeMode, ThemeMode::dark);
+  EXPECT_EQ(readAs("dark"), u"radio checked"_s);
+  EXPECT_EQ(readAs("system"), u"radio unchecked"_s);
   appearance->fontSlider()->setValue(7);  // 0.85 + 7 × 0.05
   settle();
   EXPECT_DOUBLE_EQ(container->read(appearanceControllerProvider).fontScale, 1.2);

@@ -931,6 +931,27 @@ TEST_F(KitAccessibilityTest, AHiddenStatusLineThatChangesItsTextSaysItOnlyAsItSh
   delete line;
 }
 
+// A choice list being built (the language page's rows made and marked before the page shows) says nothing of
+// its rows' states; once on screen, a row chosen says it.
+TEST_F(KitAccessibilityTest, ARowsStateIsToldOnlyOnceItIsOnScreen) {
+  auto* page = new QWidget(screen_);
+  page->hide();
+  auto* layout = new QVBoxLayout(page);
+  auto* english = new HalvorenFormRow(u"English"_s);
+  auto* russian = new HalvorenFormRow(u"Русский"_s);
+  layout->addWidget(english);
+  layout->addWidget(russian);
+  AccessibleEventRecorder heard;
+  english->setChoice(true);
+  russian->setChoice(false);
+  EXPECT_EQ(heard.names(QAccessible::StateChanged), QStringList()) << "rows not on screen were told";
+  page->show();
+  russian->setChoice(true);
+  english->setChoice(false);
+  EXPECT_EQ(heard.names(QAccessible::StateChanged), (QStringList{u"Русский"_s, u"English"_s}));
+  delete page;
+}
+
 // The banner of a message in another chat is a notification said in one line as it shows, wherever the
 // keyboard is; each further message of its chat, taken in place, is said once; a new chat's banner is said as
 // it replaces the last.

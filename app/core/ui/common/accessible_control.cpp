@@ -240,6 +240,9 @@ void installKitAccessibility() {
 
 void notifyAccessibleState(QObject* control) {
   if (!accessibleEventsHeard()) return;
+  // A control not on screen (a row being built, a page not shown) is no news: a reader reads its state as it
+  // reaches it. Told, it was heard as "unchecked", "checked" for each row of a list as the list opened.
+  if (auto* widget = qobject_cast<QWidget*>(control); widget && !widget->isVisible()) return;
   auto* c = dynamic_cast<AccessibleControl*>(control);
   // Only the state the control is read by: a bridge tells a reader each state named as changed, as it reads
   // now, and a tab just chosen (selected, never checked) would be said "not checked".

@@ -213,6 +213,7 @@ QWidget* CalendarAgendaPane::buildBody() {
       ScrollPage page = makeScrollColumn({.maxWidth = 720, .margins = {16, 0, 16, 24}, .spacing = 8});
       const CalendarsById byId = calendars ? calendarsById(*calendars) : CalendarsById{};
       auto onSelect = onSelect_;
+      QSet<QString> used;
       for (auto it = days.cbegin(); it != days.cend(); ++it) {
         page.layout->addWidget(
             new EventFormSectionHeader(calendarDayHeaderText(it.key(), localeOf(this)), page.column));
@@ -221,7 +222,9 @@ QWidget* CalendarAgendaPane::buildBody() {
                                                         .onTap =
                                                             [onSelect](const CalendarOccurrence& o) {
                                                               if (onSelect) onSelect(o);
-                                                            }},
+                                                            },
+                                                        .day = it.key(),
+                                                        .usedKeys = &used},
                                                        page.column));
       }
       page.layout->addStretch(1);

@@ -106,6 +106,14 @@ QWidget* buildCalendarMessage(char32_t icon, const QString& title, const QString
   return page;
 }
 
+QString calendarTileKey(const QString& prefix, const CalendarOccurrence& occurrence, QDate day,
+                        QSet<QString>& used) {
+  QString key = prefix + occurrence.occurrenceId;
+  if (used.contains(key)) key += u"-on-"_s + day.toString(Qt::ISODate);
+  used.insert(key);
+  return key;
+}
+
 QWidget* buildCalendarAgendaCard(const QList<CalendarOccurrence>& occurrences, const CalendarsById& calendars,
                                  const QString& localeName, const CalendarAgendaCardOptions& options,
                                  QWidget* parent) {
@@ -115,7 +123,9 @@ QWidget* buildCalendarAgendaCard(const QList<CalendarOccurrence>& occurrences, c
     const Calendar* calendar = found == calendars.cend() ? nullptr : &*found;
     auto* tile = new AgendaEventTile(occurrence, localeName, calendarOccurrenceColor(occurrence, calendar),
                                      calendar ? std::optional<QString>(calendar->name) : std::nullopt);
-    tile->setObjectName(options.keyPrefix + occurrence.occurrenceId);
+    tile->setObjectName(options.usedKeys
+                            ? calendarTileKey(options.keyPrefix, occurrence, options.day, *options.usedKeys)
+                            : options.keyPrefix + occurrence.occurrenceId);
     tile->setHighlighted(options.highlightedId && *options.highlightedId == occurrence.occurrenceId);
     if (options.onTap) {
       auto onTap = options.onTap;

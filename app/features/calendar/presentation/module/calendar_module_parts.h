@@ -14,6 +14,7 @@
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <functional>
@@ -48,10 +49,20 @@ class CalendarTextRow : public TapTarget {
 QWidget* buildCalendarMessage(char32_t icon, const QString& title, const QString& text, QWidget* below,
                               QWidget* parent);
 
+// The key of an occurrence's tile under `day`, unique among the tiles of one list (`used`): a multi-day
+// occurrence's first tile takes `prefix` and its id, the others the day's as well.
+QString calendarTileKey(const QString& prefix, const CalendarOccurrence& occurrence, QDate day,
+                        QSet<QString>& used);
+
 struct CalendarAgendaCardOptions {
-  QString keyPrefix;  // "agenda-event-" or "pane-agenda-event-"
+  // "agenda-event-" (the selected day's), "preview-event-" (the upcoming preview's) or "pane-agenda-event-"
+  QString keyPrefix;
   std::optional<QString> highlightedId;
   std::function<void(const CalendarOccurrence&)> onTap;
+  // For a card of a list of days: the card's day and the keys its list has given, so that an occurrence
+  // under several days has a tile of its own name under each.
+  QDate day;
+  QSet<QString>* usedKeys = nullptr;
 };
 
 // A form card with one AgendaEventTile per occurrence, in the given order.

@@ -404,15 +404,18 @@ QWidget* CalendarModuleScreen::buildCentred(char32_t icon, const QString& title,
 }
 
 QWidget* CalendarModuleScreen::buildAgendaCard(const QList<CalendarOccurrence>& occurrences,
+                                               const QString& keyPrefix, QDate day, QSet<QString>* usedKeys,
                                                QWidget* parent) {
   QPointer<CalendarModuleScreen> self(this);
   return buildCalendarAgendaCard(occurrences, calendarsById_, localeName(),
-                                 {.keyPrefix = u"agenda-event-"_s,
+                                 {.keyPrefix = keyPrefix,
                                   .highlightedId = onSelect_ ? selectedId_ : std::nullopt,
                                   .onTap =
                                       [self](const CalendarOccurrence& occurrence) {
                                         if (self) self->openOccurrence(occurrence);
-                                      }},
+                                      },
+                                  .day = day,
+                                  .usedKeys = usedKeys},
                                  parent);
 }
 
@@ -498,14 +501,16 @@ QWidget* CalendarModuleScreen::buildDayAgenda(QWidget* parent) {
     }
     return new HalvorenFormCard({row}, parent);
   }
-  return buildAgendaCard(*day, parent);
+  return buildAgendaCard(*day, u"agenda-event-"_s, view_.selectedDay, nullptr, parent);
 }
 
 QWidget* CalendarModuleScreen::buildPreview(QWidget* parent) {
   const QList<CalendarOccurrence>* preview = preview_.valueOrNull();
   if (!preview) return nullptr;
-  const CalendarOccurrencesByDay byDay =
+  CalendarOccurrencesByDay byDay =
       foldCalendarOccurrencesByDay(visibleCalendarOccurrences(*preview, enabled_));
+  // An occurrence that began on the selected day or before is in the preview for its later days only.
+  byDay.erase(byDay.begin(), byDay.upperBound(view_.selectedDay));
   if (byDay.isEmpty()) return nullptr;
   const CalendarModuleStrings s = CalendarModuleStrings::of(this);
   auto* section = new QWidget(parent);
@@ -517,10 +522,13 @@ QWidget* CalendarModuleScreen::buildPreview(QWidget* parent) {
       s.calendarModuleUpcoming(), TextStyles::headline,
       [](const QWidget* w) { return kitColors(w).labelPrimary; }, section);
   column->addWidget(title);
+  // Named apart from the selected day's tiles, and apart under each day, so that a rebuild gives the keyboard
+  // back to the very tile that had it.
+  QSet<QString> used;
   int shown = 0;
   for (auto it = byDay.cbegin(); it != byDay.cend() && shown < kPreviewDays; ++it, ++shown) {
     column->addWidget(new EventFormSectionHeader(calendarDayHeaderText(it.key(), localeName()), section));
-    column->addWidget(buildAgendaCard(*it, section));
+    column->addWidget(buildAgendaCard(*it, u"preview-event-"_s, it.key(), &used, section));
   }
   if (byDay.size() > kPreviewDays) {
     auto* all = new KitTextButton(section);

@@ -16,7 +16,7 @@
 // "calendar-create-slot-empty", "calendar-view-toggle", "calendar-month-swipe", "calendar-loading",
 // "calendar-module-error", "calendar-module-retry", "calendar-no-calendars", "calendar-day-header",
 // "agenda-event-<occurrenceId>", "calendar-empty-day-add", "calendar-agenda-error",
-// "calendar-upcoming-preview", "calendar-upcoming-preview-show-all", "calendar-list-loading",
+// "calendar-upcoming-preview", "preview-event-<occurrenceId>[-on-<day>]", "calendar-upcoming-preview-show-all", "calendar-list-loading",
 // "calendar-upcoming-list", "calendar-upcoming-scanned-through", "calendar-upcoming-load-more".
 // UI thread only; the container must outlive the screen.
 #pragma once
@@ -93,7 +93,8 @@ class CalendarModuleScreen : public QWidget {
   QWidget* showUpcoming(const UpcomingOccurrences& value, QList<CalendarOccurrence> visible);
   QWidget* buildDayAgenda(QWidget* parent);
   QWidget* buildPreview(QWidget* parent);
-  QWidget* buildAgendaCard(const QList<CalendarOccurrence>& occurrences, QWidget* parent);
+  QWidget* buildAgendaCard(const QList<CalendarOccurrence>& occurrences, const QString& keyPrefix, QDate day,
+                           QSet<QString>* usedKeys, QWidget* parent);
   QWidget* buildCentred(char32_t icon, const QString& title, const QString& text, QWidget* button,
                         const QString& key);
   QWidget* retryButton(const QString& key, QWidget* parent);

@@ -8,17 +8,25 @@
 #include "app/core/ui/calendar/month_grid_calendar.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/testing/list_rows_testing.h"
+#include "app/features/calendar/application/calendar_occurrence_providers.h"
+#include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/application/event_form_controller.h"
 #include "app/features/calendar/application/upcoming_occurrences_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
+#include "app/features/calendar/presentation/module/agenda_event_tile.h"
 #include "app/features/calendar/presentation/module/calendar_agenda_rows.h"
 #include "app/features/calendar/presentation/module/calendar_module_parts.h"
 #include "app/features/calendar/presentation/module/calendar_view_controller.h"
 
+#include "foundation/async/spawn.h"
+#include "foundation/testing/settle_ui.h"
+
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace halvoren {
@@ -51,6 +59,8 @@ class CalendarModuleScreenTest : public testing::CalendarScreenFixture {
   bool listShows(const QString& row) {
     return halvoren::testing::shownListRow(*window_, u"calendar-upcoming-list"_s, row).has_value();
   }
+  // With what the change left to be deleted gone, as the event loop would have it.
+  void settleWithDeletes() { foundation::testing::settleUi(clock_); }
   int cellOf(CalendarModuleScreen* screen, QDate day) { return int(screen->grid()->days().indexOf(day)); }
 };
 
@@ -187,7 +197,7 @@ TEST_F(CalendarModuleScreenTest, APreviewOfSevenDaysShowsFiveAndShowAllSwitchesT
   auto* preview = find(u"calendar-upcoming-preview"_s);
   int tiles = 0;
   for (const char* id : ids)
-    if (preview->findChild<QWidget*>(u"agenda-event-"_s + QString::fromLatin1(id))) ++tiles;
+    if (preview->findChild<QWidget*>(u"preview-event-"_s + QString::fromLatin1(id))) ++tiles;
   EXPECT_EQ(tiles, 5);
   click(u"calendar-upcoming-preview-show-all"_s);
   EXPECT_EQ(view().segment, CalendarViewSegment::list);
@@ -276,6 +286,78 @@ TEST_F(CalendarModuleScreenTest, TheBodyTellsAnEmptyListAndADisabledModuleApart)
   answer(u"GET /api/v1/calendars"_s, refusal(500, "INTERNAL", "Server fell over"));
   open();
   EXPECT_TRUE(shown(u"calendar-module-retry"_s));
+}
+
+// Where the keyboard is, as the member meets it rather than by a name: the part of the month view (the
+// selected day's agenda or the upcoming preview) and the tile's place among that part's tiles.
+QString keyboardPlace(const QWidget& window) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->isVisible()) return u"(nowhere)"_s;
+  if (!qobject_cast<AgendaEventTile*>(focus)) return focus->objectName();
+  const auto partOf = [](const QWidget* tile) {
+    for (const QWidget* w = tile; w; w = w->parentWidget())
+      if (w->objectName() == u"calendar-upcoming-preview"_s) return u"preview"_s;
+    return u"day"_s;
+  };
+  int index = 0;
+  for (AgendaEventTile* tile : window.findChildren<AgendaEventTile*>()) {
+    if (!tile->isVisible() || partOf(tile) != partOf(focus)) continue;
+    if (tile == focus) break;
+    ++index;
+  }
+  return partOf(focus) + u" #"_s + QString::number(index);
+}
+
+// A camp from the 1st to the 3rd stands in the 1st's agenda and again under the 2nd and the 3rd in the
+// preview, beside the 2nd's choir. The keyboard on any of these tiles stays on that very tile while a sync
+// lands, the calendars arrive again or a filter changes, and the view is built anew.
+TEST_F(CalendarModuleScreenTest, TheKeyboardOnATileOfTheMonthViewStaysOnThatTileThroughARebuild) {
+  struct Rebuild {
+    const char* what;
+    std::function<void(foundation::ProviderContainer&)> run;
+  };
+  const Rebuild rebuilds[] = {
+      {"a sync lands", [](auto& c) { foundation::spawn(CalendarModuleScreen::refresh(&c), u"[test]"_s); }},
+      {"the calendars arrive again",
+       [](auto& c) {
+         foundation::spawn(c.read(calendarsControllerProvider.notifier())->refresh(), u"[test]"_s);
+       }},
+      {"another calendar is filtered out",
+       [](auto& c) {
+         foundation::spawn(c.read(calendarsControllerProvider.notifier())->setEnabled(2, false), u"[test]"_s);
+       }},
+  };
+  const QString places[] = {u"day #0"_s, u"preview #0"_s, u"preview #1"_s, u"preview #2"_s};
+  for (const Rebuild& rebuild : rebuilds) {
+    for (const QString& place : places) {
+      SCOPED_TRACE(std::string(rebuild.what) + ", from " + place.toStdString());
+      serveCalendars({{.id = 1}, {.id = 2, .name = "Youth"}});
+      serveSettings(2, true);
+      serveOccurrences({{.id = "camp",
+                         .eventId = 7,
+                         .title = "Camp",
+                         .start = "2026-01-01T10:00:00",
+                         .end = "2026-01-03T12:00:00"},
+                        {.id = "choir", .eventId = 8, .title = "Choir", .start = "2026-01-02T18:00:00"}});
+      open();
+      QApplication::setActiveWindow(window_.get());
+      ASSERT_TRUE(shown(u"calendar-upcoming-preview"_s));
+      QList<AgendaEventTile*> tiles;
+      for (AgendaEventTile* tile : window_->findChildren<AgendaEventTile*>())
+        if (tile->isVisible()) tiles.append(tile);
+      ASSERT_EQ(tiles.size(), 4) << "the camp under each of its days and the choir";
+      for (AgendaEventTile* tile : tiles) {
+        tile->setFocus(Qt::TabFocusReason);
+        if (keyboardPlace(*window_) == place) break;
+      }
+      ASSERT_EQ(keyboardPlace(*window_), place);
+      const QPointer<QWidget> before = QApplication::focusWidget();
+      rebuild.run(*container_);
+      settleWithDeletes();
+      EXPECT_TRUE(before.isNull()) << "the view was not built again";
+      EXPECT_EQ(keyboardPlace(*window_), place);
+    }
+  }
 }
 
 TEST_F(CalendarModuleScreenTest, TheViewSurvivesLeavingTheScreen) {

@@ -91,7 +91,7 @@ TEST_F(CalendarPaneTest, TheAgendaListsTheWeekFromTheSelectedDayAndAPickShowsThe
   foundation::spawn(pane->paneController()->push(new QWidget), u"[test]"_s);
   settle();
   EXPECT_EQ(pane->paneController()->depth(), 1);
-  click(u"agenda-event-b"_s);
+  click(u"preview-event-b"_s);  // the 3rd, in the preview after the 1st
   EXPECT_EQ(pane->paneKey(), u"calendar-pane-b"_s);
   EXPECT_NE(pane->detailHost(), first);
   EXPECT_EQ(pane->paneController()->depth(), 0);

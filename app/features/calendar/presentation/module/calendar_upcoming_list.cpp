@@ -6,6 +6,7 @@
 #include "app/core/ui/list/list_row_overlay.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/calendar/presentation/module/calendar_agenda_rows.h"
+#include "app/features/calendar/presentation/module/calendar_module_parts.h"
 #include "app/l10n/calendar_module_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
@@ -22,15 +23,6 @@ namespace {
 
 constexpr double kSidePadding = 16;
 
-// A multi-day occurrence stands under every day it covers: its first tile takes the plain key, the others
-// the day's as well.
-QString tileKey(const CalendarOccurrence& occurrence, QDate day, QSet<QString>& used) {
-  QString key = u"agenda-event-"_s + occurrence.occurrenceId;
-  if (used.contains(key)) key += u"-on-"_s + day.toString(Qt::ISODate);
-  used.insert(key);
-  return key;
-}
-
 QList<CalendarAgendaRows::Day> upcomingDays(const CalendarUpcomingList::Content& content,
                                             const QLocale& locale, const QString& allDay) {
   QList<CalendarAgendaRows::Day> days;
@@ -44,7 +36,7 @@ QList<CalendarAgendaRows::Day> upcomingDays(const CalendarUpcomingList::Content&
       const auto found = content.calendars.constFind(occurrence.calendarId);
       const Calendar* calendar = found == content.calendars.cend() ? nullptr : &*found;
       day.tiles.append(
-          {.key = tileKey(occurrence, it.key(), used),
+          {.key = calendarTileKey(u"agenda-event-"_s, occurrence, it.key(), used),
            .occurrence = occurrence,
            .face = agendaTileFace(occurrence, content.localeName, allDay,
                                   calendarOccurrenceColor(occurrence, calendar),

@@ -2,7 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/tab_chain_place.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
 #include "app/core/ui/toolbars/top_bar_scrim.h"
@@ -33,12 +33,14 @@ QSize HalvorenTopBar::sizeHint() const {
 }
 
 void HalvorenTopBar::adopt(QWidget*& slot, QWidget* widget) {
-  if (slot) slot->deleteLater();
+  if (widget == slot) return;
+  // A screen gives its bar new buttons as its data changes (a sync landing, a filter chosen): the one that
+  // had the keyboard hands it to its namesake rather than to the window's first control.
+  RebuiltPart rebuilt({slot});
   slot = widget;
   if (slot) {
     slot->setParent(this);
     slot->installEventFilter(this);
-    slot->show();
   }
   // The views stand in the order they are read and walked by Tab, the row's start, its end, then the view
   // under it, whichever came first. A view given after the screen joined its window (a button that waits for
@@ -46,9 +48,11 @@ void HalvorenTopBar::adopt(QWidget*& slot, QWidget* widget) {
   for (QWidget* view : {leading_, trailing_, bottom_}) {
     if (view) view->raise();
   }
-  if (slot) takeTabChainPlace(slot);
+  rebuilt.place(slot);
   setFixedHeight(sizeHint().height());
   relayout();
+  rebuilt.handBack(slot);
+  rebuilt.drop();
 }
 
 void HalvorenTopBar::setSubtitle(std::optional<QString> subtitle) {

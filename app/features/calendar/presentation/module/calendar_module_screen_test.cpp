@@ -360,6 +360,45 @@ TEST_F(CalendarModuleScreenTest, TheKeyboardOnATileOfTheMonthViewStaysOnThatTile
   }
 }
 
+// The top bar's Filter, Sync and New event are made again with each change of the screen; the one that had
+// the keyboard keeps it, rather than the window handing it to its first control.
+TEST_F(CalendarModuleScreenTest, TheKeyboardOnATopBarButtonStaysThereThroughAChange) {
+  struct Change {
+    const char* what;
+    std::function<void(foundation::ProviderContainer&)> run;
+  };
+  const Change changes[] = {
+      {"a sync lands", [](auto& c) { foundation::spawn(CalendarModuleScreen::refresh(&c), u"[test]"_s); }},
+      {"a calendar is filtered out",
+       [](auto& c) {
+         foundation::spawn(c.read(calendarsControllerProvider.notifier())->setEnabled(2, false), u"[test]"_s);
+       }},
+      {"the month is turned",
+       [](auto& c) { c.read(calendarViewControllerProvider.notifier())->shiftMonth(1); }},
+  };
+  const QString buttons[] = {u"calendar-filter-button"_s, u"calendar-sync-button"_s,
+                             u"calendar-create-button"_s};
+  for (const Change& change : changes) {
+    for (const QString& button : buttons) {
+      SCOPED_TRACE(std::string(change.what) + ", on " + button.toStdString());
+      serveCalendars({{.id = 1, .canCreate = true}, {.id = 2, .name = "Youth"}});
+      serveSettings(2, true);
+      serveOccurrences({{.id = "a", .title = "Service", .start = "2026-01-01T10:00:00"}});
+      open();
+      QApplication::setActiveWindow(window_.get());
+      QWidget* target = find(button);
+      ASSERT_TRUE(target && target->isVisible());
+      target->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(target->hasFocus());
+      change.run(*container_);
+      settleWithDeletes();
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_EQ(focus ? focus->objectName() : u"(nothing)"_s, button);
+      EXPECT_TRUE(focus && focus->isVisible()) << "the button on show, not the one that left";
+    }
+  }
+}
+
 TEST_F(CalendarModuleScreenTest, TheViewSurvivesLeavingTheScreen) {
   serveCalendars({{.id = 1}});
   serveOccurrences({});

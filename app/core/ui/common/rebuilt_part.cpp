@@ -1,0 +1,91 @@
+#include "app/core/ui/common/rebuilt_part.h"
+
+#include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/tab_chain_place.h"
+
+#include <QtCore/QVariant>
+#include <QtWidgets/QApplication>
+
+#include <utility>
+
+namespace halvoren {
+
+namespace {
+
+constexpr char kAwaitedKey[] = "halvorenAwaitedFocusKey";
+
+bool holds(const QWidget* area, const QWidget* w) { return w && (w == area || area->isAncestorOf(w)); }
+
+// The control named `key` that takes the keyboard: `part` itself (a button given as the whole part), else one
+// inside it.
+QWidget* namedIn(QWidget* part, const QString& key) {
+  if (!key.isEmpty() && part->objectName() == key) {
+    QWidget* own = part->focusProxy() ? part->focusProxy() : part;
+    if (own->focusPolicy() != Qt::NoFocus && own->isEnabled()) return own;
+  }
+  return focusTargetNamed(part, key);
+}
+
+}  // namespace
+
+RebuiltPart::RebuiltPart(std::initializer_list<QWidget*> leaving, Leaving how) : how_(how) {
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* part : leaving) {
+    if (!part) continue;
+    if (focusKey_.isEmpty()) focusKey_ = focusKeyWithin(focus, part);
+    if (focusKey_.isEmpty() && focus == part) focusKey_ = part->objectName();
+    part->setObjectName(QString());
+    for (QWidget* w : part->findChildren<QWidget*>()) w->setObjectName(QString());
+    leaving_.append(part);
+  }
+}
+
+RebuiltPart::~RebuiltPart() { drop(); }
+
+void RebuiltPart::place(QWidget* part) {
+  if (!part) return;
+  // Made after the window, the part would otherwise be walked after the window's last control.
+  takeTabChainPlace(part);
+  // Shown now rather than when its layout next runs, so that its control can take the keyboard at once.
+  part->show();
+}
+
+bool RebuiltPart::handBack(QWidget* root) {
+  if (!root) return false;
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* w = root; w; w = w->parentWidget()) {
+    const QString awaited = w->property(kAwaitedKey).toString();
+    if (awaited.isEmpty()) continue;
+    if (!holds(w, focus)) {
+      w->setProperty(kAwaitedKey, QVariant());  // the member has moved on
+      break;
+    }
+    if (QWidget* target = focusTargetNamed(w, awaited)) {
+      w->setProperty(kAwaitedKey, QVariant());
+      target->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    break;
+  }
+  if (QWidget* target = namedIn(root, focusKey_)) {
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return false;
+}
+
+void RebuiltPart::drop() {
+  const QList<QPointer<QWidget>> leaving = std::exchange(leaving_, {});
+  for (const QPointer<QWidget>& part : leaving) {
+    if (!part) continue;
+    part->hide();
+    if (how_ == Leaving::leavesParent) part->setParent(nullptr);
+    part->deleteLater();
+  }
+}
+
+void awaitKeyboard(QWidget* root, const QString& key) {
+  if (root) root->setProperty(kAwaitedKey, key.isEmpty() ? QVariant() : QVariant(key));
+}
+
+}  // namespace halvoren

@@ -1,0 +1,67 @@
+// RebuiltPart: a part of a screen (a body, a header, a bar's button, a detail) built again in the place of
+// the part before it while the keyboard may be on that one. Made before the new part is built, it notes the
+// name of the leaving parts' control that has the keyboard (focusKeyWithin) and clears the leaving parts'
+// names, so that no lookup meets them any more. Once the new part stands in its parent and its layout,
+// place() shows it and puts it in the leaving part's place in the window's Tab chain (takeTabChainPlace),
+// handBack() gives the keyboard to the new control of the same name, and drop() hides the leaving parts and
+// deletes them later (a handler inside one may still be running). The keyboard is given before the old part
+// hides: a focused control that hides hands the keyboard on to the window's next control, which a screen
+// reader would announce. The leaving parts not dropped by then go with the RebuiltPart.
+//
+//   RebuiltPart rebuilt({body_});
+//   body_ = buildBody();
+//   layout_->addWidget(body_);
+//   rebuilt.place(body_);
+//   rebuilt.handBack(this);
+//   rebuilt.drop();
+//
+// awaitKeyboard(root, key): the control named `key` takes the keyboard as soon as a part rebuilt under
+// `root` brings it, as long as the keyboard stays inside `root` until then: the tile that opened an item,
+// given back once the list made again when the item closed has loaded. Each rebuild before that keeps the
+// keyboard by its own name; the awaited name is forgotten once given, or at the first rebuild after the
+// keyboard has left `root`.
+//
+// UI thread only.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
+#include <initializer_list>
+
+namespace halvoren {
+
+class RebuiltPart {
+ public:
+  // Whether a leaving part is taken out of its parent as it is dropped (a page whose screen must never meet
+  // it again), or stays there, hidden, until it is deleted (a detail whose handler still finds its pane).
+  enum class Leaving { staysInParent, leavesParent };
+
+  explicit RebuiltPart(std::initializer_list<QWidget*> leaving, Leaving how = Leaving::staysInParent);
+  ~RebuiltPart();
+  RebuiltPart(const RebuiltPart&) = delete;
+  RebuiltPart& operator=(const RebuiltPart&) = delete;
+
+  // The name handBack() looks for: the keyboard's control in a leaving part; empty when it was elsewhere.
+  const QString& focusKey() const { return focusKey_; }
+  // Another name to give the keyboard back to (the control that opened what is leaving).
+  void setFocusKey(QString key) { focusKey_ = std::move(key); }
+  bool keptKeyboard() const { return !focusKey_.isEmpty(); }
+
+  void place(QWidget* part);
+  // Gives the keyboard to the awaited control inside an ancestor of `root` (see awaitKeyboard), else to the
+  // control inside `root` named focusKey(); whether some control took it.
+  bool handBack(QWidget* root);
+  void drop();
+
+ private:
+  QList<QPointer<QWidget>> leaving_;
+  Leaving how_;
+  QString focusKey_;
+};
+
+void awaitKeyboard(QWidget* root, const QString& key);
+
+}  // namespace halvoren

@@ -7,7 +7,7 @@
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/focus_ring.h"
-#include "app/core/ui/common/tab_chain_place.h"
+#include "app/core/ui/common/rebuilt_part.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
@@ -67,9 +67,6 @@ PaneNavigatorHost* makeDetailHost(PaneNavigatorController* pane, QVBoxLayout* de
                                      detailLayout->parentWidget());
   host->setObjectName(options.name);
   detailLayout->addWidget(host);
-  // Made for each item chosen, the detail would come after the window's last control rather than after the
-  // list it stands beside.
-  takeTabChainPlace(host);
   return host;
 }
 
@@ -78,22 +75,17 @@ bool showsSameItem(const PaneNavigatorHost* old, const QString& name) {
   return old && !name.isEmpty() && old->objectName() == name;
 }
 
-void dropDetailHost(PaneNavigatorHost* old) {
-  if (!old) return;
-  old->hide();
-  old->setObjectName(QString());
-  for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-  old->deleteLater();
-}
-
 }  // namespace
 
 PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
                                      PaneNavigatorHost* old, DetailHostOptions options) {
   const bool sameItem = showsSameItem(old, options.name);
+  RebuiltPart rebuilt({old});
   auto* host = makeDetailHost(pane, detailLayout, std::move(options));
-  dropDetailHost(old);
-  host->show();
+  rebuilt.drop();
+  // Made for each item chosen, the detail would come after the window's last control rather than after the
+  // list it stands beside.
+  rebuilt.place(host);
   if (!sameItem) sayDetailOpened(host);
   return host;
 }
@@ -138,16 +130,23 @@ void OwnedMasterDetailFrame::showDetail(DetailHostOptions options, bool hasDetai
   }
   // The new detail shows, and takes the keyboard, before the old one hides: a focused control that hides
   // hands the keyboard on to the next in the window, which a reader would hear.
-  PaneNavigatorHost* old = host_;
-  const bool sameItem = showsSameItem(old, options.name);
+  const bool sameItem = showsSameItem(host_, options.name);
+  RebuiltPart rebuilt({host_});
+  rebuilt.setFocusKey(openedFromPlaceholder ? QString() : opener);
   host_ = makeDetailHost(frame_.pane, frame_.detailLayout, std::move(options));
-  host_->show();
-  QWidget* target = openedFromPlaceholder ? initialFocusOf(host_) : focusTargetNamed(host_, opener);
-  if (target)
-    target->setFocus(Qt::OtherFocusReason);
-  else
-    giveKeyboardToMaster();
-  dropDetailHost(old);
+  rebuilt.place(host_);
+  if (openedFromPlaceholder || !rebuilt.handBack(host_)) {
+    // A placeholder made again may still be loading the control that opened the item (the calendar's week
+    // its month): the keyboard waits on the placeholder's first control, else in the list, and goes to the
+    // opener once it comes.
+    QWidget* first = initialFocusOf(host_);
+    if (first)
+      first->setFocus(Qt::OtherFocusReason);
+    else
+      giveKeyboardToMaster();
+    if (!openedFromPlaceholder) awaitKeyboard(host_, opener, first ? nullptr : QApplication::focusWidget());
+  }
+  rebuilt.drop();
   if (!sameItem) sayDetailOpened(host_);
 }
 

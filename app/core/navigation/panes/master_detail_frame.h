@@ -30,7 +30,9 @@
 // shows what the list shows; the same copy again changes nothing. The keyboard inside the detail that leaves
 // goes back to the list, on the control that had it last (one of the same name when the list was rebuilt).
 // A placeholder that opens items itself (the calendar's week beside its grid) is left by the keyboard for
-// the item it opened, which gives it back to the placeholder's control of the same name when it closes.
+// the item it opened, which gives it back to the placeholder's control of the same name when it closes; a
+// placeholder still loading that control then holds the keyboard on its first control until the control
+// comes (awaitKeyboard).
 #pragma once
 
 #include <QtCore/QPointer>

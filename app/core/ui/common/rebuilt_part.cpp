@@ -13,6 +13,14 @@ namespace halvoren {
 namespace {
 
 constexpr char kAwaitedKey[] = "halvorenAwaitedFocusKey";
+constexpr char kWaitingOn[] = "halvorenAwaitedFocusWaitingOn";
+
+// The name a control is known by across rebuilds: its own, else its nearest named parent's.
+QString keyOf(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (!w->objectName().isEmpty()) return w->objectName();
+  return {};
+}
 
 bool holds(const QWidget* area, const QWidget* w) { return w && (w == area || area->isAncestorOf(w)); }
 
@@ -56,12 +64,13 @@ bool RebuiltPart::handBack(QWidget* root) {
   for (QWidget* w = root; w; w = w->parentWidget()) {
     const QString awaited = w->property(kAwaitedKey).toString();
     if (awaited.isEmpty()) continue;
-    if (!holds(w, focus)) {
-      w->setProperty(kAwaitedKey, QVariant());  // the member has moved on
+    const QString waitingOn = w->property(kWaitingOn).toString();
+    if (!holds(w, focus) && (waitingOn.isEmpty() || keyOf(focus) != waitingOn)) {
+      awaitKeyboard(w, QString());  // the member has moved on
       break;
     }
     if (QWidget* target = focusTargetNamed(w, awaited)) {
-      w->setProperty(kAwaitedKey, QVariant());
+      awaitKeyboard(w, QString());
       target->setFocus(Qt::OtherFocusReason);
       return true;
     }
@@ -84,8 +93,11 @@ void RebuiltPart::drop() {
   }
 }
 
-void awaitKeyboard(QWidget* root, const QString& key) {
-  if (root) root->setProperty(kAwaitedKey, key.isEmpty() ? QVariant() : QVariant(key));
+void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn) {
+  if (!root) return;
+  root->setProperty(kAwaitedKey, key.isEmpty() ? QVariant() : QVariant(key));
+  const QString holder = key.isEmpty() || holds(root, waitingOn) ? QString() : keyOf(waitingOn);
+  root->setProperty(kWaitingOn, holder.isEmpty() ? QVariant() : QVariant(holder));
 }
 
 }  // namespace halvoren

@@ -18,8 +18,9 @@
 // awaitKeyboard(root, key): the control named `key` takes the keyboard as soon as a part rebuilt under
 // `root` brings it, as long as the keyboard stays inside `root` until then: the tile that opened an item,
 // given back once the list made again when the item closed has loaded. Each rebuild before that keeps the
-// keyboard by its own name; the awaited name is forgotten once given, or at the first rebuild after the
-// keyboard has left `root`.
+// keyboard by its own name. When nothing in `root` can hold the keyboard meanwhile, it waits on
+// `waitingOn` outside it (the list beside it), known by its name. The awaited name is forgotten once given,
+// or at the first rebuild after the keyboard has moved on from where it waited.
 //
 // UI thread only.
 #pragma once
@@ -62,6 +63,6 @@ class RebuiltPart {
   QString focusKey_;
 };
 
-void awaitKeyboard(QWidget* root, const QString& key);
+void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn = nullptr);
 
 }  // namespace halvoren

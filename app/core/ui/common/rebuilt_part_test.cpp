@@ -166,7 +166,8 @@ TEST_F(RebuiltPartTest, APartThatLeavesItsParentIsOutOfItAtOnce) {
 }
 
 // The opener awaited in the host: rebuilds that do not bring it keep the keyboard by its own name, the one
-// that brings it gives it the keyboard; once the keyboard has left the host the awaited name is forgotten.
+// that brings it gives it the keyboard; once the keyboard has left the host, or the control beside it where
+// it waited, the awaited name is forgotten.
 TEST_F(RebuiltPartTest, AnAwaitedControlTakesTheKeyboardOnceARebuildBringsItWhileTheKeyboardStays) {
   part_->findChild<QWidget*>(QStringLiteral("first"))->setFocus(Qt::TabFocusReason);
   awaitKeyboard(host_, QStringLiteral("tile"));
@@ -184,6 +185,19 @@ TEST_F(RebuiltPartTest, AnAwaitedControlTakesTheKeyboardOnceARebuildBringsItWhil
   part_->findChild<QWidget*>(QStringLiteral("first"))->setFocus(Qt::TabFocusReason);
   rebuild({QStringLiteral("first"), QStringLiteral("tile")});
   EXPECT_EQ(focused(), QStringLiteral("first")) << "the member had moved on before the list came";
+
+  // Nothing in the host could hold the keyboard: it waited beside it, on "before".
+  before_->setFocus(Qt::TabFocusReason);
+  awaitKeyboard(host_, QStringLiteral("tile"), before_);
+  rebuild({QStringLiteral("first")});
+  EXPECT_EQ(focused(), QStringLiteral("before")) << "waiting beside the host";
+  rebuild({QStringLiteral("first"), QStringLiteral("tile")});
+  EXPECT_EQ(focused(), QStringLiteral("tile")) << "from beside the host, once the list has come";
+  before_->setFocus(Qt::TabFocusReason);
+  awaitKeyboard(host_, QStringLiteral("tile"), before_);
+  after_->setFocus(Qt::TabFocusReason);
+  rebuild({QStringLiteral("first"), QStringLiteral("tile")});
+  EXPECT_EQ(focused(), QStringLiteral("after")) << "the member had moved on from where it waited";
 }
 
 }  // namespace

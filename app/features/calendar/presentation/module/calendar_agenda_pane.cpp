@@ -4,12 +4,11 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/secondary_button.h"
-#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/common/tab_chain_place.h"
 #include "app/features/calendar/application/calendar_occurrence_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/application/event_form_controller.h"
@@ -24,7 +23,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -117,27 +115,15 @@ void CalendarAgendaPane::render() {
   // Data arriving late (a month, the calendars, the member's rights) builds the agenda again under the
   // keyboard: it stays on the tile or button of the same name, and Tab walks the new agenda where the old
   // one stood.
-  const QString focusKey = focusKeyWithin(QApplication::focusWidget(), this);
-  for (QPointer<QWidget>* old : {&header_, &body_}) {
-    if (!*old) continue;
-    (*old)->setObjectName(QString());
-    for (QWidget* w : (*old)->findChildren<QWidget*>()) w->setObjectName(QString());
-  }
+  RebuiltPart rebuilt({header_, body_});
   QWidget* header = buildHeader();
   QWidget* body = buildBody();
   layout_->addWidget(header);
   layout_->addWidget(body, 1);
-  header->show();
-  body->show();
-  takeTabChainPlace(header);
-  takeTabChainPlace(body);
-  // Given before the old agenda hides, which would hand the keyboard on to the window's next control.
-  if (QWidget* same = focusTargetNamed(this, focusKey)) same->setFocus(Qt::OtherFocusReason);
-  for (QPointer<QWidget>* old : {&header_, &body_}) {
-    if (!*old) continue;
-    (*old)->hide();
-    (*old)->deleteLater();
-  }
+  rebuilt.place(header);
+  rebuilt.place(body);
+  rebuilt.handBack(this);
+  rebuilt.drop();
   header_ = header;
   body_ = body;
 }

@@ -18,6 +18,7 @@
 #include "app/features/calendar/presentation/module/calendar_view_controller.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
@@ -35,8 +36,8 @@ using testing::OccurrenceSpec;
 
 class CalendarPaneTest : public testing::CalendarScreenFixture {
  protected:
-  CalendarMasterDetailPane* open(QSize size) {
-    serveCalendars({{.id = 1, .name = "Worship", .canCreate = true}});
+  CalendarMasterDetailPane* open(QSize size, bool canCreate = true) {
+    serveCalendars({{.id = 1, .name = "Worship", .canCreate = canCreate}});
     serveOccurrences(
         {{.id = "a", .calendarId = 1, .eventId = 7, .title = "Service", .start = "2026-01-01T10:00:00"},
          {.id = "b", .calendarId = 1, .eventId = 8, .title = "Choir", .start = "2026-01-03T18:00:00"},
@@ -256,6 +257,73 @@ TEST_F(CalendarPaneTest, TheKeyboardOnATileStaysThereWhileItsListIsBuiltAgain) {
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus && focus->isVisible());
     for (const QString& heard : trail.heard()) EXPECT_EQ(heard, u"Choir"_s) << "on the way";
+  }
+}
+
+// The week runs into a month nothing else holds, so the week made again after Back from an event it opened
+// loads it afresh. Back meanwhile keeps the keyboard in the week on its "New event", or in the grid beside
+// it for a member who cannot create events, and once the held month has come the keyboard is on the event's
+// tile, as after a Back that found the week loaded.
+TEST_F(CalendarPaneTest, BackWhileTheWeekIsStillLoadingPutsTheKeyboardOnItsTileOnceLoaded) {
+  struct Case {
+    const char* what;
+    bool canCreate;
+    bool waitsInTheWeek;  // else beside it, in the grid
+  };
+  for (const Case& c :
+       {Case{"a member who creates events", true, true}, Case{"a member who cannot", false, false}}) {
+    SCOPED_TRACE(c.what);
+    CalendarMasterDetailPane* pane = open({1000, 800}, c.canCreate);
+    const testing::OccurrenceSpec retreat{
+        .id = "r", .calendarId = 1, .eventId = 7, .title = "Retreat", .start = "2026-01-30T10:00:00"};
+    serveOccurrences({retreat});
+    answer(u"GET /api/v1/calendar-events/7"_s, ok({{"id", 7},
+                                                   {"calendarId", 1},
+                                                   {"title", "Retreat"},
+                                                   {"startsAt", "2026-01-30T10:00:00.000Z"},
+                                                   {"allDay", false},
+                                                   {"isArchived", false},
+                                                   {"createdAt", "2025-12-01T10:00:00.000Z"},
+                                                   {"updatedAt", "2025-12-01T10:00:00.000Z"}}));
+    container_->read(calendarViewControllerProvider.notifier())->selectDay(QDate(2026, 1, 28));
+    settle();
+    QApplication::setActiveWindow(window_.get());
+    QWidget* tile = find(u"pane-agenda-event-r"_s);
+    ASSERT_TRUE(tile && tile->isVisible());
+    tile->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile, Qt::Key_Return);
+    settle();
+    QWidget* page = find(u"calendar-event-r"_s);
+    ASSERT_TRUE(page);
+
+    // The next answer for the months is held while the member reads the event and goes back.
+    answer(u"GET /api/v1/calendar/events"_s, ok(foundation::Json::array({testing::occurrenceJson(retreat)}))
+                                                 .withResponseDelay(std::chrono::seconds(5)));
+    clock_.advance(std::chrono::minutes(10));
+    settle();
+    auto* back = page->findChild<QWidget*>(u"top-bar-back"_s);
+    ASSERT_TRUE(back);
+    back->setFocus(Qt::TabFocusReason);
+    FocusTrail trail;
+    QTest::keyClick(back, Qt::Key_Return);
+    foundation::testing::settleUi(clock_);
+    ASSERT_EQ(pane->paneKey(), u"calendar-pane-agenda"_s);
+    auto* agenda = find<CalendarAgendaPane>(u"calendar-pane-agenda"_s);
+    ASSERT_TRUE(agenda);
+    ASSERT_EQ(agenda->shown(), CalendarAgendaPane::Shown::loading) << "the month is held";
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* waitsIn = c.waitsInTheWeek ? static_cast<QWidget*>(agenda) : pane->master();
+    EXPECT_TRUE(focus && waitsIn && waitsIn->isAncestorOf(focus) && focus->isVisible())
+        << "while the week loads the keyboard is on " << focusedKey().toStdString();
+
+    clock_.advance(std::chrono::seconds(5));
+    foundation::testing::settleUi(clock_);
+    ASSERT_EQ(agenda->shown(), CalendarAgendaPane::Shown::list);
+    focus = QApplication::focusWidget();
+    EXPECT_EQ(focusedKey(), u"pane-agenda-event-r"_s) << "once the week has loaded";
+    EXPECT_TRUE(focus && focus->isVisible());
+    for (const QString& heard : trail.heard())
+      EXPECT_FALSE(heard.startsWith(u'(')) << trail.heard().join(u" | ").toStdString();
   }
 }
 

@@ -13,15 +13,18 @@
 // page had the focus, end() gives it to the control of the same object name on the new page (a switch that
 // rebuilt its page on Space keeps the keyboard, rather than the window handing it to its first control), and
 // the new page opens scrolled as the old one was. Each page takes the place of the last in the window's Tab
-// chain (takeTabChainPlace), so Tab walks a page built again as it walked the page before.
+// chain (takeTabChainPlace), so Tab walks a page built again as it walked the page before (RebuiltPart).
 // setScrolling(false) makes the next pages plain columns as tall as their content, without margins of their
 // own, for a frame that scrolls and pads them itself (the form card of the sign-in layout). UI thread only.
 #pragma once
 
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
+
+#include <optional>
 
 namespace halvoren {
 
@@ -38,20 +41,14 @@ class RebuiltScrollPage : public QWidget {
   bool scrolls() const { return scrolls_; }
 
  private:
-  // The object name of the old page's control that had the keyboard (its own, else its nearest named
-  // parent's on the page), and how far the old page was scrolled.
-  struct Kept {
-    QString focusKey;
-    int scroll = 0;
-  };
-  void handBack(const Kept& kept);
-  // Hides and lets go of the page being replaced.
-  void dropLeaving();
+  // Scrolls the new page as far as the old one was, once its layout lets it.
+  void keepScroll(int scroll);
 
   ScrollPageOptions options_;
-  Kept kept_;
+  int keptScroll_ = 0;
   QWidget* content_ = nullptr;
-  QWidget* leaving_ = nullptr;
+  // The page being replaced while the keyboard is on it, until end() has given the keyboard to the new one.
+  std::optional<RebuiltPart> leaving_;
   QVBoxLayout* column_ = nullptr;
   bool centred_ = false;
   bool scrolls_ = true;

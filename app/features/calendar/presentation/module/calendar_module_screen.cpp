@@ -7,12 +7,11 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/calendar/month_grid_calendar.h"
-#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/glass/glass_icon_button_group.h"
@@ -39,7 +38,6 @@
 #include "foundation/async/spawn.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
@@ -360,24 +358,14 @@ void CalendarModuleScreen::setBody(Body body, QWidget* content) {
       scroll = own->verticalScrollBar()->value();
   }
   // A body built again under the keyboard (a tile picked and now tinted, a month arriving) keeps it on the
-  // control of the same name, given before the old body hides and hands it on to the window's next control;
-  // Tab walks the new body where the old one stood.
-  const QString focusKey = focusKeyWithin(QApplication::focusWidget(), content_);
-  QWidget* old = content_;
-  if (old) {
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-  }
+  // control of the same name; Tab walks the new body where the old one stood.
+  RebuiltPart rebuilt({content_});
   content_ = content;
   content->setParent(bodyHost_);
   bodyLayout_->addWidget(content, 1);
-  content->show();
-  takeTabChainPlace(content);
-  if (QWidget* same = focusTargetNamed(bodyHost_, focusKey)) same->setFocus(Qt::OtherFocusReason);
-  if (old) {
-    old->hide();
-    old->deleteLater();
-  }
+  rebuilt.place(content);
+  rebuilt.handBack(bodyHost_);
+  rebuilt.drop();
   if (scroll >= 0) {
     if (auto* area = qobject_cast<QScrollArea*>(content)) {
       area->widget()->adjustSize();

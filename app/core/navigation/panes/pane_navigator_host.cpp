@@ -3,6 +3,7 @@
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/view/page_stack_view.h"
 #include "app/core/responsive/elevated_pane_surface.h"
+#include "app/core/ui/common/tab_chain_place.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -97,10 +98,17 @@ QCoro::Task<std::any> PaneNavigatorHost::push(QWidget* page, bool elevate) {
   Entry entry;
   entry.key = QStringLiteral("pane%1").arg(nextKey_++);
   entry.page = page;
-  entry.surface = elevate ? static_cast<QWidget*>(new ElevatedPaneSurface(page)) : page;
+  // The page is made by its opener apart from the window, and a surface of its own would be a window too:
+  // both would join the client's window after its last control, so Tab would meet the page after everything
+  // else. The surface belongs to the host from the start, and takes its place in the Tab chain once the
+  // stack holds it.
+  if (!elevate) page->setParent(this);
+  QWidget* surface = elevate ? static_cast<QWidget*>(new ElevatedPaneSurface(page, this)) : page;
+  entry.surface = surface;
   entry.result = result;
   entries_.push_back(std::move(entry));
   showPages();
+  takeTabChainPlace(surface);
   observer_.didPush(true);
   return awaitResult(result.future());
 }

@@ -24,6 +24,7 @@
 #include "foundation/async/microtask.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -275,6 +278,67 @@ TEST_F(PaneTest, BackPopsThePanePageThenClosesTheDetailThenLeaves) {
   EXPECT_FALSE(handler->blocksLeaving()) << "an inactive pane never keeps the screen";
   delete handler;
   EXPECT_FALSE(veto());
+}
+
+// A page opened over a detail, made as its opener makes it (apart from the window): the kit's top bar with
+// Back, then two fields.
+QWidget* pushedPage(const QString& prefix) {
+  auto* page = new QWidget;
+  page->setObjectName(prefix);
+  auto* column = new QVBoxLayout(page);
+  auto* bar = new HalvorenAppBar(page);
+  bar->topBar()->setTitle(prefix);
+  bar->topBar()->setOnBack([] {});
+  column->addWidget(bar);
+  for (const QString& name : {prefix + u"-name"_s, prefix + u"-note"_s}) {
+    auto* field = new QLineEdit(page);
+    field->setObjectName(name);
+    column->addWidget(field);
+  }
+  return page;
+}
+
+// The window as a member walks it: the list, a detail beside it (its own field) and a control after the pane,
+// all made before any page is pushed.
+TEST_F(PaneTest, APushedPageIsWalkedByTabBetweenTheListAndWhatFollowsThePane) {
+  auto* row = new QHBoxLayout(&window);
+  auto* list = new QPushButton(u"List"_s, &window);
+  list->setObjectName(u"the-list"_s);
+  row->addWidget(list);
+  auto* detail = named(u"detail"_s);
+  auto* detailField = new QLineEdit(detail);
+  detailField->setObjectName(u"detail-field"_s);
+  row->addWidget(makeHost(detail), 1);
+  auto* after = new QPushButton(u"After"_s, &window);
+  after->setObjectName(u"after-the-pane"_s);
+  row->addWidget(after);
+  after->show();
+  QApplication::setActiveWindow(&window);
+  settle();
+  ASSERT_EQ(foundation::testing::tabWalk(list), (QStringList{u"detail-field"_s, u"after-the-pane"_s}));
+
+  struct Case {
+    const char* what;
+    bool elevate;
+    QString prefix;
+  };
+  const QList<Case> cases{{"on an elevated surface", true, u"info"_s}, {"on its own", false, u"members"_s}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto task = controller->push(pushedPage(c.prefix), c.elevate);
+    settle();
+    const QStringList walked = foundation::testing::tabWalk(list);
+    EXPECT_EQ(walked, (QStringList{u"top-bar-back"_s, c.prefix + u"-name"_s, c.prefix + u"-note"_s,
+                                   u"after-the-pane"_s}))
+        << walked.join(u", "_s).toStdString();
+    QStringList back = foundation::testing::tabWalk(list, false);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+    EXPECT_TRUE(controller->maybePop());
+    settle();
+    EXPECT_EQ(foundation::testing::tabWalk(list), (QStringList{u"detail-field"_s, u"after-the-pane"_s}))
+        << "the detail walked again once the page is gone";
+  }
 }
 
 TEST_F(PaneTest, AdaptivePushOpensPaneRoutesInThePaneAndEverythingElseOnTheRouter) {

@@ -9,6 +9,7 @@
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -200,6 +201,10 @@ void FormFillScreen::showFill(const FormFill& fill) {
     draftLink_->attach(body_);
   }
   page.layout->addStretch(1);
+  // Built again after the screen joined its window (a reload that changed the form), the page would come
+  // after the window's last control in the Tab chain, and with it Submit, which no field's own placing
+  // moves.
+  takeTabChainPlace(page.page);
   pages_->setCurrentWidget(contentArea_);
 }
 

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace halvoren {
 namespace {
@@ -271,6 +272,53 @@ TEST_F(FormsPaneTest, TabWalksTheListThenTheFormsFieldsInOrderThenSubmit) {
     QStringList back = foundation::testing::tabWalk(later, false, paneStopKey);
     std::reverse(back.begin(), back.end());
     EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+  }
+}
+
+// A form open beside the list whose reload brings another list of fields (the form was edited meanwhile): the
+// page built again is walked as the first was, the new fields in order and then Submit, both ways.
+TEST_F(FormsPaneTest, AReloadThatChangesTheFieldsKeepsSubmitAfterTheFieldsInTab) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> reloaded;
+  };
+  const QList<Case> cases{
+      {"a field added", {"name", "phone", "email", "note"}},
+      {"a field taken away", {"name", "note"}},
+      {"the fields in another order", {"note", "name", "phone"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openPane(QSize(1280, 800));
+    serveFill(3, fillJson(3, {.title = "Camp",
+                              .fields = {formField("name", "text"), formField("phone", "text"),
+                                         formField("note", "textarea")}}));
+    auto* later = new QPushButton(u"Later"_s, window_.get());
+    later->setObjectName(u"made-after-the-pane"_s);
+    later->show();
+    QApplication::setActiveWindow(window_.get());
+    clickFormsRow(u"available-form-3"_s);
+    ASSERT_TRUE(shown(u"form-field-phone"_s));
+
+    std::vector<foundation::Json> fields;
+    QStringList readingOrder = {u"forms-list"_s, u"top-bar-back"_s};
+    for (const char* key : c.reloaded) {
+      fields.push_back(formField(key, std::string_view(key) == "note" ? "textarea" : "text"));
+      readingOrder << u"form-field-"_s + QString::fromLatin1(key);
+    }
+    readingOrder << u"form-fill-submit"_s;
+    serveFill(3, fillJson(3, {.title = "Camp", .fields = std::move(fields)}));
+    container_->invalidate(formFillViewProvider(3));
+    settle();
+    ASSERT_EQ(shown(u"form-field-email"_s), c.reloaded.size() == 4) << "the reload is on screen";
+
+    const QStringList walked = foundation::testing::tabWalk(later, true, paneStopKey);
+    EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
+        << walked.join(u", "_s).toStdString();
+    QStringList back = foundation::testing::tabWalk(later, false, paneStopKey);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+    delete later;
   }
 }
 

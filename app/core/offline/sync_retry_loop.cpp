@@ -89,7 +89,8 @@ void SyncRetryLoop::spawnPass(const std::shared_ptr<State>& state) {
   foundation::spawn(pass(state), QStringLiteral("[SyncRetryLoop]"));
 }
 
-void SyncRetryLoop::report(State& state, const SyncStatus& status) {
+void SyncRetryLoop::report(State& state, SyncStatus status) {
+  status.synced = state.hasSucceeded;
   if (state.onStatus) state.onStatus(status);
 }
 

@@ -72,7 +72,8 @@ class SyncRetryLoop {
   struct State;
   static QCoro::Task<> pass(std::shared_ptr<State> state);
   static void spawnPass(const std::shared_ptr<State>& state);
-  static void report(State& state, const SyncStatus& status);
+  // Hands `status` on with whether a pass has succeeded yet.
+  static void report(State& state, SyncStatus status);
   static void scheduleNetworkRetry(const std::shared_ptr<State>& state);
   static void scheduleNonNetworkRetry(const std::shared_ptr<State>& state);
   static void armRetry(const std::shared_ptr<State>& state, foundation::Duration delay);

@@ -65,10 +65,15 @@ class SyncRetryLoopTest : public ::testing::Test {
   FakeClock clock;
   std::shared_ptr<Script> script = std::make_shared<Script>();
   QList<SyncPhase> phases;
+  QList<bool> synced;  // each status's word on whether a pass has succeeded
   int errors = 0;
   std::unique_ptr<SyncRetryLoop> loop = std::make_unique<SyncRetryLoop>(
       clock, [s = script] { return scriptedPass(s); },
-      [this](const SyncStatus& s) { phases.append(s.phase); }, [this](std::exception_ptr) { ++errors; });
+      [this](const SyncStatus& s) {
+        phases.append(s.phase);
+        synced.append(s.synced);
+      },
+      [this](std::exception_ptr) { ++errors; });
 
   void release() {
     ASSERT_TRUE(script->gate);
@@ -168,6 +173,22 @@ TEST_F(SyncRetryLoopTest, PokesDuringAPassGiveOneSilentRepetition) {
   phases.clear();
   loop->pokeNow();
   EXPECT_EQ(phases, (QList<SyncPhase>{SyncPhase::idle})) << "after the first success passes refresh silently";
+}
+
+// The statuses say that the list holds the server's rows from the first pass that succeeds on, whatever fails
+// after it, and not before, whatever failed: what a list showed until then came from the device.
+TEST_F(SyncRetryLoopTest, TheStatusesSaySyncedFromTheFirstSuccessOn) {
+  script->outcomes = {Outcome::network, Outcome::refused, Outcome::ok, Outcome::network, Outcome::refused};
+  loop->start();
+  clock.flushMicrotasks();
+  for (int poke = 0; poke < 4; ++poke) {
+    loop->pokeNow();
+    clock.flushMicrotasks();
+  }
+  EXPECT_EQ(phases,
+            (QList<SyncPhase>{SyncPhase::syncing, SyncPhase::offline, SyncPhase::syncing, SyncPhase::idle,
+                              SyncPhase::syncing, SyncPhase::idle, SyncPhase::offline, SyncPhase::idle}));
+  EXPECT_EQ(synced, (QList<bool>{false, false, false, false, false, true, true, true}));
 }
 
 TEST_F(SyncRetryLoopTest, RunAwaitsItsPassAndReturnsAtOnceWhileAnotherRuns) {

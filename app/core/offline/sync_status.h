@@ -3,9 +3,10 @@
 //   if (status.phase == SyncPhase::offline) showRetrying(status.lastError);
 //   listStatus->set(SyncStatus::syncingStatus());
 //
-// `lastError` is set only with `offline`. Two statuses are equal when their phases are equal and they carry
-// the same failure object, so every new network failure is a change. Immutable value; UI thread only for the
-// failure it carries.
+// `lastError` is set only with `offline`. `synced` says that a pass of the list's loop has succeeded: the list
+// holds the server's rows, not only the stored ones (a count taken from it before then is still coming in).
+// Two statuses are equal when their phases and `synced` are equal and they carry the same failure object, so
+// every new network failure is a change. Immutable value; UI thread only for the failure it carries.
 #pragma once
 
 #include <exception>
@@ -20,11 +21,12 @@ enum class SyncPhase { idle, syncing, offline };
 struct SyncStatus {
   SyncPhase phase = SyncPhase::idle;
   std::exception_ptr lastError;
+  bool synced = false;
 
   static SyncStatus idleStatus() { return {}; }
-  static SyncStatus syncingStatus() { return {SyncPhase::syncing, nullptr}; }
+  static SyncStatus syncingStatus() { return {SyncPhase::syncing, nullptr, false}; }
   static SyncStatus offlineStatus(std::exception_ptr failure) {
-    return {SyncPhase::offline, std::move(failure)};
+    return {SyncPhase::offline, std::move(failure), false};
   }
 
   bool operator==(const SyncStatus&) const = default;

@@ -6,6 +6,7 @@
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/notifications/notification_sources.h"
+#include "app/core/offline/list_sync_status.h"
 #include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/presentation/app_search_actions.h"
@@ -143,10 +144,14 @@ std::vector<foundation::Override> appShellOverrides() {
     return [navigator](const QString& location) { navigator->openOnStack(location); };
   }));
   overrides.push_back(notificationWindowRaiserProvider.overrideWithValue(WindowRaiser(&raiseClientWindow)));
-  // The home tile counts the tasks that want attention; 0 until the count is read.
+  // The home tile counts the tasks that want attention; 0 until the count is read. Its first load is the
+  // stored count, then the first sync's while one is under way: the tasks sync starts only with a task
+  // screen, and until then a rise (a task falling due) is news.
   overrides.push_back(homeTasksAttentionCountProvider.overrideWith([](foundation::Ref& ref) {
     const foundation::AsyncValue<int> count = ref.watch(tasksAttentionCountProvider);
-    return count.hasValue() ? *count.value() : 0;
+    if (!count.hasValue()) return HomeBadgeCount{};
+    const SyncStatus sync = ref.watch(listSyncStatusProvider(QStringLiteral("tasks")));
+    return HomeBadgeCount{*count.value(), sync.synced || sync.phase == SyncPhase::idle};
   }));
   // The panes of the home shell's tabs that their features supply.
   overrides.push_back(homePaneRegistryProvider.overrideWith([](foundation::Ref&) {

@@ -6,6 +6,7 @@
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/notification_sources.h"
+#include "app/core/offline/list_sync_status.h"
 #include "app/features/chat/application/list/chat_list_controller.h"
 #include "app/features/chat/application/list/chat_list_rows_complete.h"
 #include "app/features/chat/application/read_watermarks.h"
@@ -131,8 +132,12 @@ std::vector<foundation::Override> chatListOverrides() {
     const ChatRows& rows = *list->valueOrNull();
     return std::any_of(rows.cbegin(), rows.cend(), [](const ChatListItem& row) { return !row.savedSelf(); });
   }));
-  overrides.push_back(homeChatsBadgeProvider.overrideWith(
-      [](foundation::Ref& ref) { return ref.watch(chatsTabUnreadCountProvider); }));
+  // The badge's first load ends with the chat list's first sync: until then its number is the stored rows'
+  // coming in, then the server's, neither of them news.
+  overrides.push_back(homeChatsBadgeProvider.overrideWith([](foundation::Ref& ref) {
+    return HomeBadgeCount{ref.watch(chatsTabUnreadCountProvider),
+                          ref.watch(listSyncStatusProvider(QStringLiteral("chats"))).synced};
+  }));
   overrides.push_back(homeChatListErrorProvider.overrideWith([](foundation::Ref& ref) {
     const std::optional<ChatListValue> list = ref.watch(signedInChatListProvider);
     return list ? shellErrorOf(list->error()) : std::exception_ptr();

@@ -117,7 +117,7 @@ TEST_F(ChatListWiringBackendTest, AGroupCreatedByAnotherUserShowsLiveAndReadingI
   listWatch_ = container->listen(
       chatListControllerProvider, [](const auto&, const auto&) {}, true);
   badgeWatch_ = container->listen(
-      homeChatsBadgeProvider, [](const auto&, qint64) {}, true);
+      homeChatsBadgeProvider, [](const auto&, const HomeBadgeCount&) {}, true);
   ASSERT_TRUE(spinUntil(
       [container] { return listedRow(container, TestBackend::demoPersonalChatId).has_value(); }, 10s))
       << "the first page did not arrive";
@@ -125,7 +125,9 @@ TEST_F(ChatListWiringBackendTest, AGroupCreatedByAnotherUserShowsLiveAndReadingI
   ASSERT_TRUE(spinUntil(
       [channel] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s))
       << "the user channel was not subscribed";
-  const qint64 badgeBefore = container->read(homeChatsBadgeProvider);
+  ASSERT_TRUE(spinUntil([container] { return container->read(homeChatsBadgeProvider).firstLoadDone; }, 5s))
+      << "the badge never said that its first load was done, so no rise of it would be told";
+  const qint64 badgeBefore = container->read(homeChatsBadgeProvider).count;
 
   std::shared_ptr<ChatRepository> borisRepo = repositoryOf(boris);
   const QList<qint64> members{ann.userId};
@@ -148,7 +150,8 @@ TEST_F(ChatListWiringBackendTest, AGroupCreatedByAnotherUserShowsLiveAndReadingI
   EXPECT_EQ(listRequests(), listed) << "the activity patched the row without asking for the list again";
   EXPECT_EQ(listedRow(container, groupId)->lastMessageText, u"Rehearsal at 7"_s);
   EXPECT_TRUE(spinUntil(
-      [container, badgeBefore] { return container->read(homeChatsBadgeProvider) == badgeBefore + 1; }, 5s))
+      [container, badgeBefore] { return container->read(homeChatsBadgeProvider).count == badgeBefore + 1; },
+      5s))
       << "the badge did not count the new message";
 
   std::shared_ptr<ChatRepository> annRepo = repositoryOf(ann);
@@ -161,7 +164,7 @@ TEST_F(ChatListWiringBackendTest, AGroupCreatedByAnotherUserShowsLiveAndReadingI
       10s))
       << "the read did not clear the row";
   EXPECT_TRUE(spinUntil(
-      [container, badgeBefore] { return container->read(homeChatsBadgeProvider) == badgeBefore; }, 5s))
+      [container, badgeBefore] { return container->read(homeChatsBadgeProvider).count == badgeBefore; }, 5s))
       << "the badge still counts the read message";
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/core/offline/list_sync_status.h"
 #include "app/features/groups/application/directory/groups_badge_count.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/presentation/attendance/groups_attendance_screens.h"
@@ -46,8 +47,11 @@ std::vector<foundation::Override> groupsOverrides() {
     appendGroupsMeetingsPaneRoutes(contributed, container);
     return orderGroupsPaneRoutes(contributed);
   }));
-  overrides.push_back(homeGroupsBadgeCountProvider.overrideWith(
-      [](foundation::Ref& ref) { return ref.watch(groupsBadgeCountProvider); }));
+  // The count's first load ends with the groups list's first sync.
+  overrides.push_back(homeGroupsBadgeCountProvider.overrideWith([](foundation::Ref& ref) {
+    return HomeBadgeCount{ref.watch(groupsBadgeCountProvider),
+                          ref.watch(listSyncStatusProvider(QStringLiteral("groups"))).synced};
+  }));
   return overrides;
 }
 

@@ -47,7 +47,7 @@ class IncomingMessageBannerHomeTest : public testing::ChatsTabTestBase {
         searchScopeFactsProvider.overrideWithValue(SearchScopeFacts{}),
         searchSourcesProvider.overrideWithValue(SearchSourceList{}),
         homePaneRegistryProvider.overrideWithValue(std::shared_ptr<const HomePaneRegistry>(registry_)),
-        homeChatsBadgeProvider.overrideWithValue(qint64(2)),
+        homeChatsBadgeProvider.overrideWithValue(HomeBadgeCount{2, true}),
         systemLocaleProvider.overrideWithValue(QLocale(QLocale::English, QLocale::UnitedStates)),
         rootLayerFactoriesProvider.overrideWithValue(std::make_shared<const std::vector<RootLayerFactory>>()),
     };

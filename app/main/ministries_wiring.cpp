@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/core/offline/list_sync_status.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
 #include "app/features/ministries/presentation/chats/ministries_chats_screens.h"
@@ -29,8 +30,11 @@ std::vector<foundation::Override> ministriesOverrides() {
     appendMinistriesChatsPaneRoutes(contributed, container);
     return orderMinistriesPaneRoutes(contributed);
   }));
-  overrides.push_back(homeMinistriesBadgeCountProvider.overrideWith(
-      [](foundation::Ref& ref) { return ref.watch(ministriesBadgeCountProvider); }));
+  // The count's first load ends with the ministries list's first sync.
+  overrides.push_back(homeMinistriesBadgeCountProvider.overrideWith([](foundation::Ref& ref) {
+    return HomeBadgeCount{ref.watch(ministriesBadgeCountProvider),
+                          ref.watch(listSyncStatusProvider(QString::fromUtf16(kMinistriesListKey))).synced};
+  }));
   return overrides;
 }
 

@@ -5,8 +5,9 @@ namespace halvoren {
 const foundation::Provider<bool> homeChatListHasPeerChatsProvider = foundation::Provider<bool>::keepAlive(
     QStringLiteral("homeChatListHasPeerChatsProvider"), [](foundation::Ref&) { return false; });
 
-const foundation::Provider<qint64> homeChatsBadgeProvider = foundation::Provider<qint64>::keepAlive(
-    QStringLiteral("homeChatsBadgeProvider"), [](foundation::Ref&) { return qint64(0); });
+const foundation::Provider<HomeBadgeCount> homeChatsBadgeProvider =
+    foundation::Provider<HomeBadgeCount>::keepAlive(QStringLiteral("homeChatsBadgeProvider"),
+                                                    [](foundation::Ref&) { return HomeBadgeCount{}; });
 
 const foundation::Provider<std::exception_ptr> homeChatListErrorProvider =
     foundation::Provider<std::exception_ptr>::keepAlive(QStringLiteral("homeChatListErrorProvider"),
@@ -18,13 +19,16 @@ const foundation::Provider<std::exception_ptr> homeContactsListErrorProvider =
                                                         [](foundation::Ref&) { return std::exception_ptr(); })
         .alwaysNotify();
 
-const foundation::Provider<int> homeGroupsBadgeCountProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("homeGroupsBadgeCountProvider"), [](foundation::Ref&) { return 0; });
+const foundation::Provider<HomeBadgeCount> homeGroupsBadgeCountProvider =
+    foundation::Provider<HomeBadgeCount>::keepAlive(QStringLiteral("homeGroupsBadgeCountProvider"),
+                                                    [](foundation::Ref&) { return HomeBadgeCount{}; });
 
-const foundation::Provider<int> homeMinistriesBadgeCountProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("homeMinistriesBadgeCountProvider"), [](foundation::Ref&) { return 0; });
+const foundation::Provider<HomeBadgeCount> homeMinistriesBadgeCountProvider =
+    foundation::Provider<HomeBadgeCount>::keepAlive(QStringLiteral("homeMinistriesBadgeCountProvider"),
+                                                    [](foundation::Ref&) { return HomeBadgeCount{}; });
 
-const foundation::Provider<int> homeTasksAttentionCountProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("homeTasksAttentionCountProvider"), [](foundation::Ref&) { return 0; });
+const foundation::Provider<HomeBadgeCount> homeTasksAttentionCountProvider =
+    foundation::Provider<HomeBadgeCount>::keepAlive(QStringLiteral("homeTasksAttentionCountProvider"),
+                                                    [](foundation::Ref&) { return HomeBadgeCount{}; });
 
 }  // namespace halvoren

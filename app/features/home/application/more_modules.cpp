@@ -66,11 +66,14 @@ QList<MoreModuleEntry> watchMoreModulesGrid(foundation::Ref& ref) {
   QList<MoreModuleEntry> entries;
   const ModuleFacts facts = ref.watch(moduleFactsProvider);
   for (const HomeModule& module : ref.watch(visibleMoreModulesProvider)) {
-    int count = module.count;
+    HomeBadgeCount count{module.count, true};
     if (module.id == ModuleId::smallGroups) count = ref.watch(homeGroupsBadgeCountProvider);
     if (module.id == ModuleId::ministries) count = ref.watch(homeMinistriesBadgeCountProvider);
     if (module.id == ModuleId::tasks) count = ref.watch(homeTasksAttentionCountProvider);
-    entries.append(resolveModuleEntry(module, moduleStage(facts, module.id), count));
+    MoreModuleEntry entry =
+        resolveModuleEntry(module, moduleStage(facts, module.id), static_cast<int>(count.count));
+    entry.countLoaded = count.firstLoadDone;
+    entries.append(entry);
   }
   return entries;
 }

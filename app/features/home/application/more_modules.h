@@ -22,6 +22,8 @@ struct MoreModuleEntry {
   ModuleStage stage = ModuleStage::ga;
   ModuleTileBadge badge = ModuleTileBadge::none;
   int count = 0;
+  // Whether the live number's first load is done (a module without a live number has nothing to load).
+  bool countLoaded = true;
   ModuleTileStatus status = ModuleTileStatus::available;
 
   bool operator==(const MoreModuleEntry&) const = default;

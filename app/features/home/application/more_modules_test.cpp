@@ -70,7 +70,7 @@ TEST(MoreModulesTest, AComingSoonModuleIsListedDimmedWithTheSoonTagEvenWhenDisab
   m.moduleStage = {{u"TASKS"_s, u"COMING_SOON"_s}};
   foundation::ProviderContainer container({
       myWorkspaceMembershipProvider.overrideWithValue(m),
-      homeTasksAttentionCountProvider.overrideWithValue(4),
+      homeTasksAttentionCountProvider.overrideWithValue(HomeBadgeCount{4, true}),
   });
   auto sub = container.listen(moreModulesGridProvider, [](auto, auto) {});
   foundation::drainMicrotasks();

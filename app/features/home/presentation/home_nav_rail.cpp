@@ -1,6 +1,5 @@
 #include "app/features/home/presentation/home_nav_rail.h"
 
-#include "app/core/motion/widget_clock.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -9,8 +8,6 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/home/presentation/home_module_visuals.h"
 #include "app/l10n/home_strings.h"
-
-#include "foundation/async/clock.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
@@ -33,29 +30,6 @@ namespace halvoren {
 
 namespace {
 
-// How long after the rail first shows its counts are still those of the start, unless the member acts
-// before: the stored counts, then the first sync's, each a moment behind the screen.
-constexpr foundation::Duration kFirstLoad = std::chrono::milliseconds(2000);
-
-// Tells, once, of the member's first key or press anywhere in the client.
-class FirstInputWatch : public QObject {
- public:
-  FirstInputWatch(QObject* parent, std::function<void()> onInput)
-      : QObject(parent), onInput_(std::move(onInput)) {
-    qApp->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (onInput_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
-      qApp->removeEventFilter(this);
-      std::exchange(onInput_, nullptr)();
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> onInput_;
-};
 constexpr double kIconSize = 26;
 constexpr double kItemWidth = 76;
 constexpr double kItemTopPad = 6;
@@ -565,13 +539,7 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
   HomeNavRailDestination* target = newSelection ? selected : badged;
   selectedKey_ = selectedKey;
   counts_ = std::move(counts);
-  // The counts of the first load (the stored ones, then the first sync's) are taken silently: before the rail
-  // shows, and for a moment after until the member acts, a count that comes from nothing is not one that rose.
-  const bool firstLoad =
-      !firstShown_ || (!memberActed_ && clockOf(this).elapsed() - *firstShown_ < kFirstLoad);
-  if (!toldCounts_ || firstLoad) {
-    toldCounts_ = counts_;
-  } else if (!tellQueued_) {
+  if (!tellQueued_) {
     tellQueued_ = true;
     QMetaObject::invokeMethod(
         this,
@@ -602,24 +570,22 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
       Qt::QueuedConnection);
 }
 
-void HomeNavRail::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (firstShown_) return;
-  firstShown_ = clockOf(this).elapsed();
-  // What comes after the member's first key or press is news, however soon.
-  new FirstInputWatch(this, [this] { memberActed_ = true; });
-}
-
 void HomeNavRail::tellRisenCounts() {
   QStringList said;
+  QHash<QString, int> told;
   for (HomeNavRailDestination* destination : std::as_const(items_)) {
     const HomeNavRailItem& shown = destination->item();
-    // An item new to the rail (a module that came in) did not rise; the focused one is heard by its name.
-    if (!toldCounts_->contains(shown.key) || shown.count <= toldCounts_->value(shown.key)) continue;
+    // A count still loading is not compared: what it ends with is its start, not a rise.
+    if (!shown.countLoaded) continue;
+    told.insert(shown.key, shown.count);
+    // An item whose first load has just ended (however late), or new to the rail (a module that came in), did
+    // not rise; the focused one is heard by its name.
+    const auto before = toldCounts_.constFind(shown.key);
+    if (before == toldCounts_.cend() || shown.count <= *before) continue;
     if (destination->hasFocus() || !destination->isVisible()) continue;
     said << destination->accessibleText();
   }
-  toldCounts_ = counts_;
+  toldCounts_ = std::move(told);
   if (!said.isEmpty()) announceAccessibly(this, said.join(QStringLiteral(". ")));
 }
 

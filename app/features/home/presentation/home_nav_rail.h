@@ -13,9 +13,10 @@
 //
 // A count that rises is said once, politely, as the item reads ("Chats, 3 unread"), without moving the
 // keyboard: a reader speaks a name changed away from the focus not at all, and the focused item's own new
-// name is spoken already. A burst of counts in one turn is said once, with its last counts. The counts the
-// rail takes in its first moments on screen, until the member first acts (from nothing to the stored counts,
-// then the first sync's), are its first load, not news, and are not said.
+// name is spoken already. A burst of counts in one turn is said once, with its last counts. An item's count
+// while its source is still loading (from nothing to the stored count, then the first sync's) and the count
+// its first load ends with, however late, are not news and are not said; a rise after it is, whatever the
+// other items' sources are still doing.
 //
 // The list scrolls by the wheel, by dragging it or its bar, and by itself to bring a newly selected item, or
 // else an item that has just got a count, into view. A soft fade marks an edge where items are cut off; the
@@ -26,8 +27,6 @@
 
 #include "app/core/ui/badges/module_tag_badge.h"
 #include "app/core/ui/common/tap_target.h"
-
-#include "foundation/async/duration.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -59,6 +58,9 @@ struct HomeNavRailItem {
   QString label;
   bool selected = false;
   int count = 0;
+  // Whether the count's first load is done (the stored count, then the first sync's): until then it changes
+  // as its list comes in, and no change of it is said.
+  bool countLoaded = true;
   std::optional<QColor> countColor;
   ModuleTileBadge tag = ModuleTileBadge::none;
   bool enabled = true;
@@ -131,7 +133,6 @@ class HomeNavRail : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -164,13 +165,10 @@ class HomeNavRail : public QWidget {
   // What the last sections showed: the selected item's key and each item's count.
   std::optional<QString> selectedKey_;
   QHash<QString, int> counts_;
-  // The counts as last told to screen readers (none before the first sections: the rail as it opens), and
-  // whether a telling waits for the current burst to end.
-  std::optional<QHash<QString, int>> toldCounts_;
+  // The counts as last told to screen readers, of the items whose first load was done then, and whether a
+  // telling waits for the current burst to end.
+  QHash<QString, int> toldCounts_;
   bool tellQueued_ = false;
-  // When the rail first showed, on its clock's monotonic time: the counts of its first load come after it.
-  std::optional<foundation::Duration> firstShown_;
-  bool memberActed_ = false;  // a key or press since then
   // A press on the list that may become a drag.
   struct Drag {
     QPointF origin;  // on the screen

@@ -10,6 +10,7 @@
 #include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
@@ -36,6 +37,7 @@ const QStringList kModules{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"mini
 struct RailState {
   QString selected = u"chats"_s;
   QHash<QString, int> counts;
+  QSet<QString> loading;  // the items whose count's first load is not done yet
 };
 
 class HomeNavRailTest : public ::testing::Test {
@@ -63,6 +65,7 @@ class HomeNavRailTest : public ::testing::Test {
       item.label = name;
       item.selected = state.selected == name;
       item.count = state.counts.value(name);
+      item.countLoaded = !state.loading.contains(name);
       item.onTap = [this, name] { taps_ << name; };
       return item;
     };
@@ -364,11 +367,8 @@ TEST_F(HomeNavRailTest, AnItemIsReadWithItsCountAndWhetherItIsSelected) {
 // with its last; a count that falls or stays, the rail as it opens, and the item the keyboard is on (heard by
 // its own new name) say nothing.
 TEST_F(HomeNavRailTest, ARisingCountIsSaidOnceWithoutMovingTheKeyboard) {
-  foundation::FakeClock clock;
-  setWidgetClock(rail_.get(), &clock);
   render({u"church"_s, {{u"chats"_s, 2}}});
   show(720);
-  clock.advance(std::chrono::seconds(3));  // past the rail's first load
   struct Step {
     const char* what;
     QList<QHash<QString, int>> burst;  // the counts set in one turn, in order
@@ -408,49 +408,64 @@ TEST_F(HomeNavRailTest, ARisingCountIsSaidOnceWithoutMovingTheKeyboard) {
   }
 }
 
-// The rail's first load is not news: from nothing to the stored counts, then the first sync's, in its first
-// moments on screen, says nothing; a count that rises after it is said.
-TEST_F(HomeNavRailTest, TheCountsOfTheFirstLoadAreNotSaid) {
+// Each item's count is its first load, not news, until its source says that load is done (from nothing to the
+// stored count, then the first sync's), however late that lands and whatever the member did meanwhile; a rise
+// after it is said once, even while another item's source is still loading. Time on screen changes nothing.
+TEST_F(HomeNavRailTest, ACountIsSaidOnlyAfterItsOwnFirstLoad) {
   foundation::FakeClock clock;
   setWidgetClock(rail_.get(), &clock);
+  using std::chrono::milliseconds;
+  const QSet<QString> both{u"chats"_s, u"tasks"_s};
+  const QSet<QString> tasks{u"tasks"_s};
   struct Step {
     const char* what;
-    std::chrono::milliseconds after;  // since the step before
+    milliseconds after;  // since the step before
     QHash<QString, int> counts;
+    QSet<QString> loading;
     QStringList said;
+    bool keyFirst = false;  // the member presses a key before the counts come
   };
   const QList<Step> steps{
-      {"the stored counts, as the rail shows", std::chrono::milliseconds(150), {{u"chats"_s, 4}}, {}},
-      {"the first sync's", std::chrono::milliseconds(1200), {{u"chats"_s, 4}, {u"tasks"_s, 2}}, {}},
-      {"a message after the first load",
-       std::chrono::milliseconds(2000),
-       {{u"chats"_s, 5}, {u"tasks"_s, 2}},
-       {u"chats, 5 unread"_s}},
+      {"the stored counts, as the rail shows",
+       milliseconds(150),
+       {{u"chats"_s, 4}, {u"tasks"_s, 1}},
+       both,
+       {}},
+      {"a key, then more stored rows", milliseconds(300), {{u"chats"_s, 5}, {u"tasks"_s, 1}}, both, {}, true},
+      {"the chats' first sync, landing late",
+       milliseconds(1650),
+       {{u"chats"_s, 6}, {u"tasks"_s, 1}},
+       tasks,
+       {}},
+      {"a message after it",
+       milliseconds(500),
+       {{u"chats"_s, 7}, {u"tasks"_s, 1}},
+       tasks,
+       {u"chats, 7 unread"_s}},
+      {"the same counts again", milliseconds(100), {{u"chats"_s, 7}, {u"tasks"_s, 1}}, tasks, {}},
+      {"the tasks still loading", milliseconds(100), {{u"chats"_s, 7}, {u"tasks"_s, 3}}, tasks, {}},
+      {"a message while the tasks still load",
+       milliseconds(100),
+       {{u"chats"_s, 8}, {u"tasks"_s, 3}},
+       tasks,
+       {u"chats, 8 unread"_s}},
+      {"the tasks' first sync, ten seconds on",
+       milliseconds(10000),
+       {{u"chats"_s, 8}, {u"tasks"_s, 5}},
+       {},
+       {}},
+      {"a task after it", milliseconds(100), {{u"chats"_s, 8}, {u"tasks"_s, 6}}, {}, {u"tasks, 6 unread"_s}},
   };
-  render({u"church"_s, {}});  // the shell's first sections: nothing counted yet
+  render({u"church"_s, {}, both});  // the shell's first sections: nothing counted yet
   show(720);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     clock.advance(step.after);
+    if (step.keyFirst) QTest::keyClick(rail_.get(), Qt::Key_Tab);
     testing::AccessibleEventRecorder heard;
-    render({u"church"_s, step.counts});
+    render({u"church"_s, step.counts, step.loading});
     EXPECT_EQ(heard.names(QAccessible::Alert), step.said);
   }
-}
-
-// The member's first key ends the first load at once: a message that comes right after it is news.
-TEST_F(HomeNavRailTest, AFirstKeyEndsTheFirstLoad) {
-  foundation::FakeClock clock;
-  setWidgetClock(rail_.get(), &clock);
-  render({u"church"_s, {}});
-  show(720);
-  clock.advance(std::chrono::milliseconds(150));
-  render({u"church"_s, {{u"chats"_s, 4}}});  // the stored counts
-  QTest::keyClick(rail_.get(), Qt::Key_Tab);
-  clock.advance(std::chrono::milliseconds(300));
-  testing::AccessibleEventRecorder heard;
-  render({u"church"_s, {{u"chats"_s, 5}}});
-  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"chats, 5 unread"_s});
 }
 
 // Counts the paint events of the rail's items by name.

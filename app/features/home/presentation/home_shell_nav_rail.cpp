@@ -73,7 +73,8 @@ void HomeShellNavRail::render() {
   chats.icon = chats.selectedIcon = HomeGlyphs::chats;
   chats.label = l10n.homeRailChats();
   chats.selected = inputs_.displayedSlot == static_cast<int>(HomeSlot::chats);
-  chats.count = static_cast<int>(inputs_.chatsHidden ? 0 : inputs_.chatsBadge);
+  chats.count = static_cast<int>(inputs_.chatsHidden ? 0 : inputs_.chatsBadge.count);
+  chats.countLoaded = inputs_.chatsBadge.firstLoadDone;
   chats.enabled = !inputs_.chatsHidden;
   chats.dimmed = inputs_.chatsHidden;
   chats.onTap = select(static_cast<int>(HomeSlot::chats));
@@ -90,6 +91,7 @@ void HomeShellNavRail::render() {
     item.selected = inputs_.displayedSlot == static_cast<int>(HomeSlot::module) &&
                     inputs_.currentModule == entry.module.id;
     item.count = entry.badge == ModuleTileBadge::counter ? entry.count : 0;
+    item.countLoaded = entry.countLoaded;
     item.countColor = colors(this).accent;
     item.tag = entry.badge == ModuleTileBadge::counter ? ModuleTileBadge::none : entry.badge;
     item.dimmed = entry.status != ModuleTileStatus::available;

@@ -3,13 +3,14 @@
 // the module entries in the container.
 //
 //   auto* rail = new HomeShellNavRail(container, callbacks, this);
-//   rail->setInputs({.displayedSlot = 2, .chatsBadge = 3});
+//   rail->setInputs({.displayedSlot = 2, .chatsBadge = {.count = 3, .firstLoadDone = true}});
 //
 // Item keys: "home-rail-church", "home-rail-contacts", "home-rail-chats", "home-rail-module-<moduleId>", and
 // "home-rail-search" for the search button. The workspace's look (label, glyphs, logo) comes from
 // homeWorkspaceLookProvider; without one the item reads "Church" with the church glyph. UI thread only.
 #pragma once
 
+#include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/application/more_modules.h"
 #include "app/features/home/presentation/home_nav_rail.h"
 #include "foundation/di/consumer_scope.h"
@@ -36,7 +37,7 @@ extern const foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>> home
 struct HomeShellNavRailInputs {
   int displayedSlot = 2;
   std::optional<ModuleId> currentModule;
-  qint64 chatsBadge = 0;
+  HomeBadgeCount chatsBadge;
   bool contactsHidden = false;
   bool chatsHidden = false;
 

@@ -191,7 +191,7 @@ void HomeShellScreen::watchSources() {
     facts_.chatsTabAvailable = available;
     render();
   });
-  scope_.watch(homeChatsBadgeProvider, [this](qint64 badge) {
+  scope_.watch(homeChatsBadgeProvider, [this](const HomeBadgeCount& badge) {
     chatsBadge_ = badge;
     render();
   });
@@ -312,7 +312,8 @@ void HomeShellScreen::render() {
   HomeShellNavRailInputs railInputs;
   railInputs.displayedSlot = layout_.displayedSlot;
   if (state_.currentModule) railInputs.currentModule = state_.currentModule->id;
-  railInputs.chatsBadge = layout_.chatsHidden ? 0 : chatsBadge_;
+  railInputs.chatsBadge = chatsBadge_;
+  if (layout_.chatsHidden) railInputs.chatsBadge.count = 0;
   railInputs.contactsHidden = layout_.contactsHidden;
   railInputs.chatsHidden = layout_.chatsHidden;
   rail_->setInputs(railInputs);

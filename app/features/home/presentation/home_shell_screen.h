@@ -19,6 +19,7 @@
 #include "app/features/home/application/home_shell_controller.h"
 #include "app/features/home/application/home_shell_intents.h"
 #include "app/features/home/application/home_shell_layout.h"
+#include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/application/more_modules.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/async/timer.h"
@@ -103,7 +104,7 @@ class HomeShellScreen : public QWidget {
   HomeShellState state_;
   HomeShellFacts facts_;
   HomeShellLayout layout_;
-  qint64 chatsBadge_ = 0;
+  HomeBadgeCount chatsBadge_;
   bool twoPane_ = false;
   bool dropQueued_ = false;
   bool otherSlotsDue_ = false;

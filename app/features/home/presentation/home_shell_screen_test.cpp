@@ -101,7 +101,7 @@ class HomeShellScreenTest : public ::testing::Test {
         searchScopeFactsProvider.overrideWithValue(SearchScopeFacts{}),
         searchSourcesProvider.overrideWithValue(SearchSourceList{}),
         homePaneRegistryProvider.overrideWithValue(std::shared_ptr<const HomePaneRegistry>(registry_)),
-        homeChatsBadgeProvider.overrideWithValue(qint64(3)),
+        homeChatsBadgeProvider.overrideWithValue(HomeBadgeCount{3, true}),
         homeChatListErrorProvider.overrideWith([this](foundation::Ref&) { return chatListError_; }),
     };
     if (membership) overrides.push_back(myWorkspaceMembershipProvider.overrideWithValue(*membership));

@@ -63,6 +63,8 @@ void PaneNavigatorHost::placeRoot() {
     layout->addWidget(shown);
     shown->show();
     root_->show();
+    // A root given later (a newer copy of the open item) is made apart from the window too.
+    takeTabChainPlace(shown);
   }
 }
 

@@ -152,6 +152,23 @@ class PaneTest : public ::testing::Test {
     host->show();
     return host;
   }
+  // The window as a member walks it: a list, then the pane's host around `root` beside it, then a control
+  // after the pane, all made before the pane changes. Returns the list.
+  QWidget* layOutBetweenListAndAfter(QWidget* root, PaneNavigatorHost** host) {
+    auto* row = new QHBoxLayout(&window);
+    auto* list = new QPushButton(u"List"_s, &window);
+    list->setObjectName(u"the-list"_s);
+    row->addWidget(list);
+    *host = makeHost(root);
+    row->addWidget(*host, 1);
+    auto* after = new QPushButton(u"After"_s, &window);
+    after->setObjectName(u"after-the-pane"_s);
+    row->addWidget(after);
+    after->show();
+    QApplication::setActiveWindow(&window);
+    settle();
+    return list;
+  }
   void settle() {
     clock.advance(1s);
     clock.flushMicrotasks();
@@ -298,23 +315,19 @@ QWidget* pushedPage(const QString& prefix) {
   return page;
 }
 
-// The window as a member walks it: the list, a detail beside it (its own field) and a control after the pane,
-// all made before any page is pushed.
-TEST_F(PaneTest, APushedPageIsWalkedByTabBetweenTheListAndWhatFollowsThePane) {
-  auto* row = new QHBoxLayout(&window);
-  auto* list = new QPushButton(u"List"_s, &window);
-  list->setObjectName(u"the-list"_s);
-  row->addWidget(list);
+// A screen beside a list, made apart from the window as a detail's root is: one field keyed `field`.
+QWidget* detailWithField(const QString& field) {
   auto* detail = named(u"detail"_s);
-  auto* detailField = new QLineEdit(detail);
-  detailField->setObjectName(u"detail-field"_s);
-  row->addWidget(makeHost(detail), 1);
-  auto* after = new QPushButton(u"After"_s, &window);
-  after->setObjectName(u"after-the-pane"_s);
-  row->addWidget(after);
-  after->show();
-  QApplication::setActiveWindow(&window);
-  settle();
+  auto* input = new QLineEdit(detail);
+  input->setObjectName(field);
+  auto* column = new QVBoxLayout(detail);
+  column->addWidget(input);
+  return detail;
+}
+
+TEST_F(PaneTest, APushedPageIsWalkedByTabBetweenTheListAndWhatFollowsThePane) {
+  PaneNavigatorHost* host = nullptr;
+  QWidget* list = layOutBetweenListAndAfter(detailWithField(u"detail-field"_s), &host);
   ASSERT_EQ(foundation::testing::tabWalk(list), (QStringList{u"detail-field"_s, u"after-the-pane"_s}));
 
   struct Case {
@@ -339,6 +352,27 @@ TEST_F(PaneTest, APushedPageIsWalkedByTabBetweenTheListAndWhatFollowsThePane) {
     EXPECT_EQ(foundation::testing::tabWalk(list), (QStringList{u"detail-field"_s, u"after-the-pane"_s}))
         << "the detail walked again once the page is gone";
   }
+}
+
+// A newer copy of the open item replaces the detail's root, made apart from the window as the first was: it is
+// walked where the old one was, on its surface or on its own, and so is the page pushed over it.
+TEST_F(PaneTest, ANewRootIsWalkedByTabWhereTheOldOneWas) {
+  PaneNavigatorHost* host = nullptr;
+  QWidget* list = layOutBetweenListAndAfter(detailWithField(u"old-field"_s), &host);
+  host->setRoot(detailWithField(u"newer-field"_s));
+  settle();
+  EXPECT_EQ(foundation::testing::tabWalk(list), (QStringList{u"newer-field"_s, u"after-the-pane"_s}));
+  host->setElevateRoot(false);
+  settle();
+  EXPECT_EQ(foundation::testing::tabWalk(list), (QStringList{u"newer-field"_s, u"after-the-pane"_s}))
+      << "the root off its surface";
+  auto task = controller->push(pushedPage(u"info"_s));
+  settle();
+  host->setRoot(detailWithField(u"newest-field"_s));
+  EXPECT_TRUE(controller->maybePop());
+  settle();
+  EXPECT_EQ(foundation::testing::tabWalk(list), (QStringList{u"newest-field"_s, u"after-the-pane"_s}))
+      << "a root replaced under a pushed page";
 }
 
 TEST_F(PaneTest, AdaptivePushOpensPaneRoutesInThePaneAndEverythingElseOnTheRouter) {

@@ -71,8 +71,18 @@ class HomeShellScreen::SlotHost : public QWidget {
   QWidget* content() const { return content_; }
   void setContent(QWidget* content) {
     if (content_) {
-      content_->hide();
-      content_->deleteLater();
+      if (keepsLeaving_ && content_->isAncestorOf(QApplication::focusWidget())) {
+        // Hidden, it would hand the keyboard on to the window's next control, which a reader would announce:
+        // it keeps the keyboard, out of sight, until its successor's control of the same name takes it.
+        dropLeaving();
+        layout()->removeWidget(content_);
+        content_->lower();
+        content_->move(-content_->width() - 1, 0);
+        leaving_ = content_;
+      } else {
+        content_->hide();
+        content_->deleteLater();
+      }
     }
     content_ = content;
     if (!content_) return;
@@ -80,9 +90,21 @@ class HomeShellScreen::SlotHost : public QWidget {
     // Shown now rather than when the layout next runs, so that a control in it can take the keyboard at once.
     if (isVisible()) content_->show();
   }
+  // While set, content replaced with the keyboard in it stays until dropLeaving().
+  void keepLeaving(bool keep) { keepsLeaving_ = keep; }
+  // The content that kept the keyboard, if any.
+  QWidget* leaving() const { return leaving_; }
+  void dropLeaving() {
+    if (!leaving_) return;
+    leaving_->hide();
+    leaving_->deleteLater();
+    leaving_ = nullptr;
+  }
 
  private:
   QPointer<QWidget> content_;
+  QPointer<QWidget> leaving_;
+  bool keepsLeaving_ = false;
 };
 
 // Reports a pane's collapsed master list to the shell, and lets the first shown pane hold the other slots back.
@@ -481,20 +503,35 @@ void HomeShellScreen::paintEvent(QPaintEvent*) {
 void HomeShellScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
-    // Every pane is built again in the new language, the control that switched it among them: the keyboard
-    // is parked on the window meanwhile (a pane hidden with the keyboard in it would throw it to the rail's
-    // first control, which a reader would announce), then goes to the control of the same name.
+    // Every pane is built again in the new language, the control that switched it among them. The old pane
+    // keeps the keyboard, out of sight, until the new one's control of the same name takes it straight from
+    // there: a reader hears no window and no nameless stop on the way, only where the keyboard lands.
     const QString key = focusKeyWithin(QApplication::focusWidget(), this);
-    if (!key.isEmpty()) window()->setFocus(Qt::OtherFocusReason);
+    for (SlotHost* slot : slots_) slot->keepLeaving(!key.isEmpty());
     builtFor_ = {};
     render();
-    if (!key.isEmpty()) giveFocusBack(key, true);
+    // The rail and the search are not built again here: a keyboard on them stays where it is.
+    bool kept = false;
+    for (SlotHost* slot : slots_) {
+      slot->keepLeaving(false);
+      kept = kept || slot->leaving();
+    }
+    if (kept) giveFocusBack(key, true);
   }
 }
 
 void HomeShellScreen::giveFocusBack(const QString& key, bool again) {
-  if (QWidget* same = focusTargetNamed(this, key)) {
+  const auto handedOver = [this] {
+    for (SlotHost* slot : slots_) slot->dropLeaving();
+  };
+  // The control of the same name on a new pane, never one on the pane that is leaving.
+  QWidget* same = nullptr;
+  for (SlotHost* slot : slots_) {
+    if (!same && slot->content()) same = focusTargetNamed(slot->content(), key);
+  }
+  if (same) {
     same->setFocus(Qt::OtherFocusReason);
+    handedOver();
     return;
   }
   // A pane that opens its detail once it is shown has it a frame later.
@@ -506,8 +543,14 @@ void HomeShellScreen::giveFocusBack(const QString& key, bool again) {
     return;
   }
   QWidget* focused = QApplication::focusWidget();
-  if (focused && focused != window()) return;  // the member moved on meanwhile
-  if (QWidget* first = initialFocusOf(slots_[layout_.displayedSlot])) first->setFocus(Qt::OtherFocusReason);
+  QWidget* leaving = slots_[layout_.displayedSlot]->leaving();
+  const bool stillThere = !focused || focused == window() || (leaving && leaving->isAncestorOf(focused));
+  // Unless the member moved on meanwhile, the new pane's first control.
+  if (stillThere) {
+    if (QWidget* first = initialFocusOf(slots_[layout_.displayedSlot]->content()))
+      first->setFocus(Qt::OtherFocusReason);
+  }
+  handedOver();
 }
 
 }  // namespace halvoren

@@ -10,8 +10,12 @@
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/events/application/key_event/active_key_event.h"
+#include "app/features/home/application/home_shell_controller.h"
+#include "app/features/home/application/home_shell_intents.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/router/router.h"
+#include "foundation/router/router_location.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QKeySequence>
@@ -58,6 +62,22 @@ class WindowRefreshKey : public QObject {
  private:
   QWidget* window_;
 };
+
+// The home screen's section `module`. With the home screen alone in front it opens there, as its rail opens it,
+// and the pane the keyboard was in hands the keyboard to the section's page; a new home screen built for the
+// location would give it to its first control, the rail's Search.
+void openHomeSection(foundation::ProviderContainer& c, const QString& module) {
+  const QString location = AppRoutes::homeWithModule(module);
+  const std::shared_ptr<foundation::Router> router = c.read(appRouterProvider);
+  const auto& pages = router->pages();
+  if (pages.size() == 1 &&
+      foundation::RouterLocation::parse(pages.last().state.location).path == u"/home"_s) {
+    c.read(homeShellControllerProvider.notifier())
+        ->consumeModuleIntent(HomeShellIntents::fromRoute(location, {}));
+    return;
+  }
+  router->go(location);
+}
 
 QShortcut* windowShortcut(QWidget* root, const QKeySequence& keys, const QString& name) {
   auto* shortcut = new QShortcut(keys, root);
@@ -113,7 +133,7 @@ void installStandardShortcuts(foundation::ProviderContainer& container, QWidget*
                      if (c->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated)
                        return;
                      if (ModalRoute* modal = topModal(root->window())) modal->close();
-                     c->read(appRouterProvider)->go(AppRoutes::homeWithModule(u"settings"_s));
+                     openHomeSection(*c, u"settings"_s);
                    });
   // The search of the screen in front; the app's search where the screen has none.
   QObject::connect(windowShortcut(root, QKeySequence(Qt::CTRL | Qt::Key_F), u"shortcut-find"_s),

@@ -1,7 +1,7 @@
 // The client's standard desktop shortcuts, for the whole window wherever the focus is:
 //   Ctrl+Q   quits (closes the window, which ends the client by its usual path)
 //   Ctrl+W   closes the sheet or dialog on top; without one, steps back from the open detail
-//   Ctrl+,   opens Settings (signed in)
+//   Ctrl+,   opens Settings (signed in), the keyboard on its page when it was in a pane of the home screen
 //   Ctrl+F   opens the search of the screen in front (screen_find.h), else the app's search
 //   F5       refreshes the screen in front when the focus is outside every screen's own refresh scope
 // The screens add their own: Ctrl+Enter sends as Enter does in the

@@ -18,15 +18,20 @@
 #include "app/core/preferences/language_providers.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/search/availability/search_scope_availability.h"
+#include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/sources/search_sources_provider.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/home/application/current_user_profile.h"
 #include "app/features/home/application/home_pane_registry.h"
+#include "app/features/home/application/home_shell_controller.h"
 #include "app/features/home/application/home_shell_sources.h"
+#include "app/features/home/domain/home_slots.h"
+#include "app/features/home/domain/module_id.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/home/presentation/home_shell_screen.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
@@ -40,9 +45,11 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -90,7 +97,6 @@ class HeardFocus {
   const QStringList& heard() const { return heard_; }
   void clear() { heard_.clear(); }
 
- private:
   static QString read(QAccessibleInterface* node) {
     if (!node || !node->isValid()) return u"(gone)"_s;
     QString name = node->text(QAccessible::Name).trimmed();
@@ -118,9 +124,29 @@ class HeardFocus {
     return role + u' ' + name + (node->state().checked ? u" (checked)"_s : QString());
   }
 
+ private:
   QWidget* window_;
   QMetaObject::Connection connection_;
   QStringList heard_;
+};
+
+// A section's pane with a list and the item open beside it, each a named control, as the songs pane shows a
+// song beside the list.
+class ListAndDetailPane : public QWidget, public HomePane {
+ public:
+  ListAndDetailPane() {
+    setObjectName(u"stand-in-pane"_s);
+    int x = 0;
+    for (const QString& name : {u"stand-in-list"_s, u"stand-in-detail"_s}) {
+      auto* control = new TapTarget(this);
+      control->setObjectName(name);
+      control->setAccessibleName(name);
+      control->setOnTap([] {});
+      control->setGeometry(x, 0, 200, 40);
+      x += 220;
+    }
+  }
+  void applyInputs(const HomePaneInputs&) override {}
 };
 
 class HomeShellKeyboardTest : public ::testing::Test {
@@ -130,6 +156,11 @@ class HomeShellKeyboardTest : public ::testing::Test {
     setWidgetClock(&window_, clock_.get());
     window_.setLocale(QLocale(u"en"_s));
     registerSettingsHomePane(*registry_);
+    for (const HomePaneKey& key : {HomePaneKey::ofModule(ModuleId::worship), HomePaneKey::chats()}) {
+      registry_->add(key, [](foundation::ProviderContainer&, HomePaneHost&) -> QWidget* {
+        return new ListAndDetailPane;
+      });
+    }
     router_ = std::make_shared<foundation::Router>(foundation::Router::Options{
         .routes = {foundation::Route::screen(u"/home"_s,
                                              [this](const foundation::RouteState& state) {
@@ -180,6 +211,7 @@ class HomeShellKeyboardTest : public ::testing::Test {
     router_->go(location);
     app_ = std::make_unique<HalvorApp>(*container_, &window_);
     installStandardShortcuts(*container_, app_.get());
+    installSearchShortcut(*container_, app_.get());
     window_.resize(1280, 800);
     app_->resize(window_.size());
     app_->show();
@@ -255,6 +287,53 @@ TEST_F(HomeShellKeyboardTest, TheLanguageSwitchedOnItsRowIsHeardOnThatRowAlone) 
     EXPECT_TRUE(focused->isVisible());
     EXPECT_TRUE(window_.rect().contains(QRect(focused->mapTo(&window_, QPoint()), focused->size())))
         << "the keyboard is on a row out of sight";
+  }
+}
+
+// A window shortcut pressed while the keyboard is inside a section's pane (a song open beside the list, a
+// chat): the keyboard goes to the first stop of what the shortcut opens (the settings page's, as Tab from the
+// rail reaches it; the search's field), and that stop is what a reader hears: not a nameless stop, not the
+// rail's Search on the way.
+TEST_F(HomeShellKeyboardTest, AShortcutFromInsideAPaneIsHeardOnTheFirstStopOfWhatItOpens) {
+  const auto settingsPage = [this] { return initialFocusOf(find(u"settings-pane"_s)); };
+  // The app's search field, which Ctrl+K and Ctrl+F open, as a text field in the window.
+  const auto searchField = [this]() -> QWidget* {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return field && window_.isAncestorOf(field) && field->isVisible() && readsAsNamedControl(field) ? field
+                                                                                                    : nullptr;
+  };
+  const struct {
+    const char* what;
+    QString location;
+    Qt::Key key;
+    std::function<QWidget*()> lands;
+  } cases[] = {
+      {"Ctrl+, from a module's pane, the module slot's", u"/home?module=worship"_s, Qt::Key_Comma,
+       settingsPage},
+      {"Ctrl+, from the chats pane, another slot's", u"/home"_s, Qt::Key_Comma, settingsPage},
+      {"Ctrl+K from a module's pane", u"/home?module=worship"_s, Qt::Key_K, searchField},
+      {"Ctrl+F from the chats pane", u"/home"_s, Qt::Key_F, searchField},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The shell's state outlives its widgets: a case before may have left the settings open.
+    container_->read(homeShellControllerProvider.notifier())->selectSlot(static_cast<int>(HomeSlot::chats));
+    open(c.location);
+    QWidget* detail = find(u"stand-in-detail"_s);
+    ASSERT_NE(detail, nullptr);
+    detail->setFocus(Qt::TabFocusReason);
+    HeardFocus heard(&window_);
+    QTest::keyClick(detail, c.key, Qt::ControlModifier);
+    settle();
+    QWidget* first = c.lands();
+    ASSERT_NE(first, nullptr) << "the keyboard is on " << focusedKey().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the keyboard is on " << focusedKey().toStdString();
+    const QString stop = HeardFocus::read(QAccessible::queryAccessibleInterface(first));
+    EXPECT_EQ(heard.heard().filter(stop).size(), heard.heard().size())
+        << "heard: " << heard.heard().join(u" | "_s).toStdString();
+    EXPECT_FALSE(heard.heard().isEmpty());
+    app_.reset();
+    settle();
   }
 }
 

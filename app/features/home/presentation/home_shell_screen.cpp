@@ -71,10 +71,12 @@ class HomeShellScreen::SlotHost : public QWidget {
   QWidget* content() const { return content_; }
   void setContent(QWidget* content) {
     if (content_) {
-      if (keepsLeaving_ && content_->isAncestorOf(QApplication::focusWidget())) {
+      QWidget* focused = QApplication::focusWidget();
+      if (content_->isAncestorOf(focused)) {
         // Hidden, it would hand the keyboard on to the window's next control, which a reader would announce:
-        // it keeps the keyboard, out of sight, until its successor's control of the same name takes it.
+        // it keeps the keyboard, out of sight, until the shell hands it to the new content.
         dropLeaving();
+        leavingKey_ = focusKeyWithin(focused, content_);
         layout()->removeWidget(content_);
         content_->lower();
         content_->move(-content_->width() - 1, 0);
@@ -90,10 +92,10 @@ class HomeShellScreen::SlotHost : public QWidget {
     // Shown now rather than when the layout next runs, so that a control in it can take the keyboard at once.
     if (isVisible()) content_->show();
   }
-  // While set, content replaced with the keyboard in it stays until dropLeaving().
-  void keepLeaving(bool keep) { keepsLeaving_ = keep; }
-  // The content that kept the keyboard, if any.
+  // The content replaced while it had the keyboard, kept until dropLeaving(), and the name of its control
+  // that had it.
   QWidget* leaving() const { return leaving_; }
+  const QString& leavingKey() const { return leavingKey_; }
   void dropLeaving() {
     if (!leaving_) return;
     leaving_->hide();
@@ -104,7 +106,7 @@ class HomeShellScreen::SlotHost : public QWidget {
  private:
   QPointer<QWidget> content_;
   QPointer<QWidget> leaving_;
-  bool keepsLeaving_ = false;
+  QString leavingKey_;
 };
 
 // Reports a pane's collapsed master list to the shell, and lets the first shown pane hold the other slots back.
@@ -341,8 +343,10 @@ void HomeShellScreen::render() {
   rail_->setInputs(railInputs);
 
   for (int slot = 0; slot < kHomeSlotCount; ++slot) buildSlot(slot);
-  stack_->setCurrentIndex(layout_.displayedSlot);
+  showSlot(layout_.displayedSlot);
   applyPaneInputs();
+  // A pane replaced with the keyboard in it (built again in another language, another module in its slot).
+  if (!handOverDue_) handOverKeyboard(true);
 
   const auto module = state_.currentModule ? std::optional<ModuleId>(state_.currentModule->id) : std::nullopt;
   search_->publishSection(homeSectionLocation(static_cast<HomeSlot>(layout_.displayedSlot), module));
@@ -350,6 +354,19 @@ void HomeShellScreen::render() {
   const bool pinnableSlot = displayed == kContactsSlot || displayed == kChatsSlot ||
                             (displayed == kModuleSlot && module && isPinnableModule(*module));
   search_->placeChrome(twoPane_ && pinnableSlot && !state_.isCollapsed(displayed));
+}
+
+void HomeShellScreen::showSlot(int slot) {
+  QWidget* shown = stack_->currentWidget();
+  QWidget* next = slots_[slot];
+  QWidget* focused = QApplication::focusWidget();
+  if (shown && shown != next && shown->isAncestorOf(focused) && isVisible()) {
+    // Hidden with the keyboard in it, the slot shown would hand it to the window's next control (the rail's
+    // Search) or to the new slot's first Tab stop, named or not: the new slot's first control takes it first.
+    next->show();
+    if (QWidget* first = initialFocusOf(slots_[slot]->content())) first->setFocus(Qt::OtherFocusReason);
+  }
+  stack_->setCurrentIndex(slot);
 }
 
 void HomeShellScreen::buildOtherSlots() {
@@ -503,54 +520,40 @@ void HomeShellScreen::paintEvent(QPaintEvent*) {
 void HomeShellScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
-    // Every pane is built again in the new language, the control that switched it among them. The old pane
-    // keeps the keyboard, out of sight, until the new one's control of the same name takes it straight from
-    // there: a reader hears no window and no nameless stop on the way, only where the keyboard lands.
-    const QString key = focusKeyWithin(QApplication::focusWidget(), this);
-    for (SlotHost* slot : slots_) slot->keepLeaving(!key.isEmpty());
+    // Every pane is built again in the new language, the control that switched it among them.
     builtFor_ = {};
     render();
-    // The rail and the search are not built again here: a keyboard on them stays where it is.
-    bool kept = false;
-    for (SlotHost* slot : slots_) {
-      slot->keepLeaving(false);
-      kept = kept || slot->leaving();
-    }
-    if (kept) giveFocusBack(key, true);
   }
 }
 
-void HomeShellScreen::giveFocusBack(const QString& key, bool again) {
-  const auto handedOver = [this] {
-    for (SlotHost* slot : slots_) slot->dropLeaving();
-  };
-  // The control of the same name on a new pane, never one on the pane that is leaving.
-  QWidget* same = nullptr;
+// To the new pane's control of the same name, else to its first control: a reader hears no window and no
+// nameless stop on the way, only where the keyboard lands.
+void HomeShellScreen::handOverKeyboard(bool again) {
+  SlotHost* from = nullptr;
   for (SlotHost* slot : slots_) {
-    if (!same && slot->content()) same = focusTargetNamed(slot->content(), key);
+    if (slot->leaving()) from = slot;
   }
-  if (same) {
-    same->setFocus(Qt::OtherFocusReason);
-    handedOver();
+  if (!from) return;
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && !from->leaving()->isAncestorOf(focused)) {
+    from->dropLeaving();  // the member moved on meanwhile
     return;
   }
+  QWidget* target = from->content() ? focusTargetNamed(from->content(), from->leavingKey()) : nullptr;
   // A pane that opens its detail once it is shown has it a frame later.
-  if (again) {
+  if (!target && again) {
+    handOverDue_ = true;
     QPointer<HomeShellScreen> self(this);
-    frameTimers_.push_back(afterNextFrame(*clock_, [self, key] {
-      if (self) self->giveFocusBack(key, false);
+    frameTimers_.push_back(afterNextFrame(*clock_, [self] {
+      if (!self) return;
+      self->handOverDue_ = false;
+      self->handOverKeyboard(false);
     }));
     return;
   }
-  QWidget* focused = QApplication::focusWidget();
-  QWidget* leaving = slots_[layout_.displayedSlot]->leaving();
-  const bool stillThere = !focused || focused == window() || (leaving && leaving->isAncestorOf(focused));
-  // Unless the member moved on meanwhile, the new pane's first control.
-  if (stillThere) {
-    if (QWidget* first = initialFocusOf(slots_[layout_.displayedSlot]->content()))
-      first->setFocus(Qt::OtherFocusReason);
-  }
-  handedOver();
+  if (!target && from->content()) target = initialFocusOf(from->content());
+  if (target) target->setFocus(Qt::OtherFocusReason);
+  from->dropLeaving();
 }
 
 }  // namespace halvoren

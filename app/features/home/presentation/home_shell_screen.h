@@ -5,7 +5,10 @@
 // (at most once per 5 s), hosts the shell search at the bottom of the page and runs the arrival prompts once.
 // The slot shown first is built alone; the others (and the reads of their caches) follow once it has had its
 // frame, or the content it waits for (HomePaneHost::holdOtherSlots), at the latest 3 s after the shell; the
-// rail builds a slot it selects at once.
+// rail builds a slot it selects at once. A pane replaced while it has the keyboard (the window's texts built
+// again in another language, another module opened in its slot) keeps it, out of sight, until the new pane's
+// control of the same name, else its first control, takes it; a slot brought to the front over one with the
+// keyboard gives it to its first control.
 //
 //   auto* shell = new HomeShellScreen(container, HomeShellIntents::fromRoute(state.location, state.extra));
 //
@@ -79,8 +82,11 @@ class HomeShellScreen : public QWidget {
   void consumeIntents(const HomeShellIntents& intents, bool chatChanged, bool moduleChanged);
   void returnToBareHomeAfterFrame(QStringList keys);
   void render();
-  // Gives the keyboard to the control named `key` once the panes are built again; `again`: one frame more.
-  void giveFocusBack(const QString& key, bool again);
+  // Brings slot `slot` to the front; a keyboard in the slot it covers goes to the new one's first control.
+  void showSlot(int slot);
+  // Gives the keyboard kept by a pane that was replaced to the new pane in its slot; `again`: one frame more
+  // for a pane that opens its detail once it is shown.
+  void handOverKeyboard(bool again);
   void buildSlot(int slot);
   // The slots other than the one shown first, once it has had its frame or the content it waits for.
   void buildOtherSlots();
@@ -109,6 +115,7 @@ class HomeShellScreen : public QWidget {
   bool dropQueued_ = false;
   bool otherSlotsDue_ = false;
   bool otherSlotsHeld_ = false;
+  bool handOverDue_ = false;
 
   HomeShellNavRail* rail_ = nullptr;
   QWidget* page_ = nullptr;

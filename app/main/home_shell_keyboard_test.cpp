@@ -277,10 +277,8 @@ TEST_F(HomeShellKeyboardTest, TheLanguageSwitchedOnItsRowIsHeardOnThatRowAlone) 
     heard.clear();
     QTest::keyClick(row, Qt::Key_Return);
     settle();
-    ASSERT_FALSE(heard.heard().isEmpty()) << "the keyboard was never heard after the switch";
-    EXPECT_EQ(heard.heard().first(), c.heard) << heard.heard().join(u" | "_s).toStdString();
-    EXPECT_EQ(heard.heard().filter(c.heard).size(), heard.heard().size())
-        << "heard on the way: " << heard.heard().join(u" | "_s).toStdString();
+    // Once: the keyboard moves from the row pressed straight to the same row of the pane built again.
+    EXPECT_EQ(heard.heard(), QStringList{c.heard}) << heard.heard().join(u" | "_s).toStdString();
     EXPECT_EQ(focusedKey(), key);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);

@@ -1039,9 +1039,9 @@ TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalett
     mark = heardCount();
     ASSERT_TRUE(press(QStringLiteral("Return")));
     // The row that had the keyboard goes as the window's texts are built again: the reader hears the
-    // keyboard leave it, then where it went.
+    // keyboard land on the same row of the new page.
     ASSERT_TRUE(hearFocus(mark, QStringLiteral("The keyboard after the switch"),
-                          [](const HeardEvent& e) { return e.role != QLatin1String("radio button"); }));
+                          [](const HeardEvent& e) { return e.role == QLatin1String("radio button"); }));
     EXPECT_TRUE(keyboardStays(QStringLiteral("switching the language to ") + code, mark, row));
     steps_.keep(client, QStringLiteral("3-language-") + code);
   }

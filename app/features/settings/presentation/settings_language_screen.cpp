@@ -59,6 +59,12 @@ class CheckMark : public QWidget {
   }
 };
 
+CheckMark* checkMark() {
+  auto* check = new CheckMark;
+  check->setObjectName(u"settings-language-check"_s);
+  return check;
+}
+
 QString errorText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
@@ -114,6 +120,21 @@ void SettingsLanguageScreen::back() {
 void SettingsLanguageScreen::render() {
   const SettingsShellStrings s = SettingsShellStrings::of(this);
   const QString current = scope_.read(screenLanguageCodeProvider);
+  if (!rows_.isEmpty()) {
+    // The rows stay: rows built again would take the keyboard from the row the member pressed, and a reader
+    // would hear it move (or a row already gone) before it lands.
+    for (const auto& [code, row] : rows_) {
+      const bool chosen = current.startsWith(code);
+      if (!row || chosen == (code == checked_)) continue;
+      row->setChoice(chosen);
+      row->setValueWidget(chosen ? checkMark() : nullptr);
+      if (chosen) checked_ = code;
+    }
+    for (const QPointer<HalvorenFormRow>& row : soon_) {
+      if (row) row->setValue(s.settingsLanguageSoon());
+    }
+    return;
+  }
   const ScrollPage page = body_->begin(false);
   QPointer<SettingsLanguageScreen> self(this);
   QList<QWidget*> selectable;
@@ -123,14 +144,14 @@ void SettingsLanguageScreen::render() {
     row->setObjectName(u"settings-language-"_s + code);
     row->setChoice(current.startsWith(code));
     if (current.startsWith(code)) {
-      auto* check = new CheckMark;
-      check->setObjectName(u"settings-language-check"_s);
-      row->setValueWidget(check);
+      row->setValueWidget(checkMark());
+      checked_ = code;
     }
     row->setOnTap([self, code] {
       if (self) self->choose(code);
     });
     selectable.append(row);
+    rows_.append({code, row});
   }
   page.layout->addWidget(new HalvorenFormCard(selectable, page.column));
   page.layout->addSpacing(24);
@@ -143,6 +164,7 @@ void SettingsLanguageScreen::render() {
     row->setValue(s.settingsLanguageSoon());
     row->setObjectName(u"settings-language-soon-"_s + QString::fromUtf16(language.code));
     soon.append(row);
+    soon_.append(row);
   }
   page.layout->addWidget(new HalvorenFormCard(soon, page.column));
   body_->end();

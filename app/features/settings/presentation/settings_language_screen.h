@@ -16,10 +16,12 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace halvoren {
 
 class AppOverlay;
+class HalvorenFormRow;
 class RebuiltScrollPage;
 
 class SettingsLanguageScreen : public QWidget {
@@ -44,6 +46,11 @@ class SettingsLanguageScreen : public QWidget {
   foundation::ConsumerScope scope_;
   std::function<void()> onClose_;
   RebuiltScrollPage* body_ = nullptr;
+  // The rows once built, by language code, and the coming-soon rows: a switch updates them in place.
+  QList<std::pair<QString, QPointer<HalvorenFormRow>>> rows_;
+  QList<QPointer<HalvorenFormRow>> soon_;
+  // The code of the row that shows the check mark.
+  QString checked_;
 };
 
 }  // namespace halvoren

@@ -31,6 +31,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -332,6 +333,34 @@ class ScreenReaderFocusE2ETest : public ScreenReaderSignedInStartE2ETest {
 class ScreenReaderFocusBackE2ETest : public ScreenReaderFocusE2ETest {
  protected:
   ScreenReaderFocusBackE2ETest() : ScreenReaderFocusE2ETest(QStringLiteral("screen-reader-focus-back")) {}
+};
+
+// The whole window built again under the keyboard (a language switch) and a window shortcut pressed inside a
+// pane; a ctest case of its own.
+class ScreenReaderShellE2ETest : public ScreenReaderFocusE2ETest {
+ protected:
+  ScreenReaderShellE2ETest() : ScreenReaderFocusE2ETest(QStringLiteral("screen-reader-shell")) {}
+
+  // Every focus heard after the first `from` events is on the control the keyboard landed on, by its name
+  // (`name`, when given): no window, no nameless stop, no other control on the way.
+  ::testing::AssertionResult heardOnlyWhereItLanded(qsizetype from, const QString& what,
+                                                    const QString& name = {}) const {
+    const QList<HeardEvent> heard = readHeard(client_->heardFile());
+    QList<HeardEvent> focus;
+    for (qsizetype i = from; i < heard.size(); ++i) {
+      if (heard[i].event == QLatin1String("focus") || heard[i].event == QLatin1String("window"))
+        focus.append(heard[i]);
+    }
+    const QString landed = name.isEmpty() && !focus.isEmpty() ? focus.last().name : name;
+    const bool well = !focus.isEmpty() && !landed.trimmed().isEmpty() &&
+                      std::all_of(focus.cbegin(), focus.cend(), [&](const HeardEvent& e) {
+                        return e.event == QLatin1String("focus") && e.name == landed;
+                      });
+    if (well) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "after " << what.toStdString() << " the reader heard, not only \""
+                                         << landed.toStdString() << "\":\n"
+                                         << transcript(heard, from);
+  }
 };
 
 class ScreenReaderPanesE2ETest : public ScreenReaderSignedInStartE2ETest {
@@ -1191,6 +1220,50 @@ TEST_P(ScreenReaderOtherChatE2ETest, AMessageInAnotherChatIsHeardByItsBannerAndT
   EXPECT_EQ(client.focused(), keyboard)
       << "the keyboard went to \"" << client.focused().toStdString() << "\"";
   EXPECT_TRUE(heardWell(heard));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// The language switched on its row, to Russian and back: the window's texts are built again, and the reader
+// hears the keyboard only on the chosen row, by its name. Ctrl+, with a song open beside the songs list:
+// the keyboard goes to the settings page, heard first on its first stop, not on the rail's Search.
+TEST_F(ScreenReaderShellE2ETest, TheLanguageSwitchAndCtrlCommaAreHeardWhereTheKeyboardLands) {
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("settings-row-language"), QStringLiteral("Tab"), 120));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  const std::pair<QString, QString> languages[] = {{QStringLiteral("ru"), QStringLiteral("Русский")},
+                                                   {QStringLiteral("en"), QStringLiteral("English")}};
+  for (const auto& [code, name] : languages) {
+    const QString row = QStringLiteral("settings-language-") + code;
+    ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
+    ASSERT_TRUE(moveTo(row));
+    const qsizetype mark = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    ASSERT_TRUE(hearFocus(mark, QStringLiteral("The row after the switch to ") + code,
+                          [&](const HeardEvent& e) { return e.name == name; }));
+    EXPECT_TRUE(keyboardStays(QStringLiteral("switching the language to ") + code, mark, row));
+    EXPECT_TRUE(heardOnlyWhereItLanded(mark, QStringLiteral("switching the language to ") + code, name));
+    steps_.keep(client, QStringLiteral("1-language-") + code);
+  }
+
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-worship")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("songs-list"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("songs-list")));
+  QString song;
+  ASSERT_TRUE(pressAndHearRow(QStringLiteral("Down"), &song));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("song-detail*"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("2-song"));
+  const qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("ctrl+comma")));
+  EXPECT_TRUE(keyboardStays(QStringLiteral("Ctrl+, from the songs pane"), mark, QStringLiteral("settings-")));
+  EXPECT_TRUE(heardOnlyWhereItLanded(mark, QStringLiteral("Ctrl+, from the songs pane")));
+  steps_.keep(client, QStringLiteral("3-settings"));
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));
 }
 

@@ -12,6 +12,8 @@ QString HeardEvent::line() const {
     if (!dialogDescription.isEmpty()) text += QStringLiteral(" — ") + dialogDescription;
     text += QLatin1Char(')');
   }
+  if (!childRole.isEmpty())
+    text += QStringLiteral(" [") + childRole + QStringLiteral(": ") + childName + u']';
   return text;
 }
 
@@ -25,11 +27,15 @@ QList<HeardEvent> readHeard(const QString& file) {
   for (const QString& line : std::as_const(lines)) {
     const QStringList fields = line.split(QLatin1Char('\t'));
     if (fields.size() < 5) continue;
-    HeardEvent event{fields[0], fields[1], fields[2], fields[3], fields[4], {}, {}, {}};
+    HeardEvent event{fields[0], fields[1], fields[2], fields[3], fields[4], {}, {}, {}, {}, {}};
     if (fields.size() >= 8) {
       event.dialogRole = fields[5];
       event.dialogName = fields[6];
       event.dialogDescription = fields[7];
+    }
+    if (fields.size() >= 10) {
+      event.childRole = fields[8];
+      event.childName = fields[9];
     }
     heard.append(event);
   }

@@ -15,7 +15,8 @@
 struct HeardEvent {
   // "focus", "active-descendant", "window", "value", "caret"; "showing" when an alert or a notification shows
   // (a banner, a toast, a chat's new message said), "announcement" when a live region's text changes,
-  // "checked" or "unchecked" when a switch flips, "selected" or "unselected" when a tab is chosen or left.
+  // "checked" or "unchecked" when a switch flips, "selected" or "unselected" when a tab is chosen or left,
+  // "child-added" or "child-removed" when a list's rows come or go (the source is the list).
   QString event;
   QString role;  // as the bridge names it: "push button", "list item", "dialog", "alert message"
   QString name;
@@ -27,6 +28,9 @@ struct HeardEvent {
   QString dialogRole;
   QString dialogName;
   QString dialogDescription;
+  // Of a child-added: the child's role and name (empty for a child removed).
+  QString childRole;
+  QString childName;
 
   // "focus list item: Anna Petrova … (in dialog: Log out? — …)"
   QString line() const;

@@ -9,7 +9,8 @@
 // repeats its name. A start signed in: the window's first Tab is heard on the rail's section shown; a message
 // another member sends into the open chat is said by its sender and text, and the church page's connection
 // banner is heard as an alert when the server goes; a message into a chat not open is heard by its banner and
-// by the rail's Chats count, in English and in Russian. The keyboard stays where the member acted: on a form's
+// by the rail's Chats count, in English and in Russian, and one into the open chat is heard as a row added to
+// its messages list. The keyboard stays where the member acted: on a form's
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
 // after each switch, back in the chat where it was after OK on an announcement that came meanwhile and in
 // its composer after a file is sent from its preview sheet, and Ctrl+K's person and song hits open what they
@@ -361,6 +362,11 @@ class ScreenReaderShellE2ETest : public ScreenReaderFocusE2ETest {
                                          << landed.toStdString() << "\":\n"
                                          << transcript(heard, from);
   }
+};
+
+class ScreenReaderRowsE2ETest : public ScreenReaderSignedInStartE2ETest {
+ protected:
+  ScreenReaderRowsE2ETest() : ScreenReaderSignedInStartE2ETest(QStringLiteral("screen-reader-rows")) {}
 };
 
 class ScreenReaderPanesE2ETest : public ScreenReaderSignedInStartE2ETest {
@@ -960,6 +966,51 @@ TEST_F(ScreenReaderChangesE2ETest, ANewMessageAndTheConnectionBannerAreSpokenWhe
   steps_.keep(client, QStringLiteral("2-banner-said"));
   ASSERT_TRUE(backend_.setReachable(true));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// A message another member sends into the open chat is heard as a row added to the chat's messages, the list
+// a reader names, by its sender and text: a reader that counts the list's items counts it, and one walking the
+// list finds it.
+TEST_F(ScreenReaderRowsE2ETest, ANewMessageIsHeardAsARowAddedToTheMessagesList) {
+  constexpr qint64 kPersonalChatId = 1;
+  constexpr qint64 kMariaId = 102;  // the demo user's partner in the personal chat
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  // The list a reader names as the messages: the one the keyboard reaches by Shift+Tab from the composer.
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(moveTo(QStringLiteral("message-list-view"), QStringLiteral("shift+Tab")));
+  HeardEvent messages;
+  ASSERT_TRUE(hearFocus(
+      mark, QStringLiteral("The messages list"),
+      [](const HeardEvent& e) { return e.role == QLatin1String("list") && !e.name.isEmpty(); }, &messages));
+  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+
+  mark = heardCount();
+  const QString text = QStringLiteral("The hall is open from five");
+  ASSERT_TRUE(backend_.sendChatMessage(kPersonalChatId, kMariaId, text)) << backend_.output().constData();
+  HeardEvent added;
+  EXPECT_TRUE(hear(
+      QStringLiteral("child-added"), mark, QStringLiteral("The new message as a row added to the messages"),
+      [&](const HeardEvent& e) {
+        return e.role == messages.role && e.name == messages.name &&
+               e.childRole == QLatin1String("list item") && e.childName.contains(text) &&
+               !e.childName.startsWith(text);
+      },
+      &added));
+  steps_.keep(client, QStringLiteral("1-row-added"));
+  const QList<HeardEvent> heard = readHeard(client.heardFile());
+  int rows = 0;
+  for (qsizetype i = mark; i < heard.size(); ++i)
+    rows += heard[i].event == QLatin1String("child-added") && heard[i].name == messages.name &&
+            heard[i].childName.contains(text);
+  EXPECT_EQ(rows, 1) << "one message, one row heard added:\n" << transcript(heard, mark);
+  EXPECT_TRUE(client.focused().contains(QStringLiteral("composer-field")))
+      << "the keyboard went to \"" << client.focused().toStdString() << "\"";
+  EXPECT_TRUE(heardWell(heard));
   ASSERT_TRUE(steps_.quit(client));
 }
 

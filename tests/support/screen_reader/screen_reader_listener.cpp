@@ -85,11 +85,11 @@ bool ScreenReaderListener::start(QString* error) {
     return false;
   }
   // Applications send only the events some listener registered for; no application named: from all of them.
-  for (const char* event :
-       {"object:state-changed:focused", "object:active-descendant-changed", "window:activate",
-        "object:property-change:accessible-value", "object:text-changed", "object:text-caret-moved",
-        "object:text-selection-changed", "object:state-changed:showing",
-        "object:property-change:accessible-name", "object:state-changed:checked"}) {
+  for (const char* event : {"object:state-changed:focused", "object:active-descendant-changed",
+                            "window:activate", "object:property-change:accessible-value",
+                            "object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
+                            "object:state-changed:showing", "object:property-change:accessible-name",
+                            "object:state-changed:checked", "object:children-changed"}) {
     QDBusMessage registration =
         QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry, QStringLiteral("RegisterEvent"));
     registration << QString::fromLatin1(event) << QStringList() << QString();
@@ -143,6 +143,14 @@ void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) {
     // A reader speaks the new value of a spin box (a wheel) as it turns; typing into a field is not that.
     const Node source = node(message.service(), message.path());
     if (source.role == QLatin1String("spin box")) record(QStringLiteral("value"), message);
+  } else if (member == QLatin1String("ChildrenChanged")) {
+    // A list's rows that come or go: how a reader knows a list grew (a message arrived) without walking it.
+    // The detail may carry a suffix ("add/system").
+    const QString change = arguments[0].toString();
+    if (change.startsWith(QLatin1String("add")))
+      recordChild(QStringLiteral("child-added"), message);
+    else if (change.startsWith(QLatin1String("remove")))
+      recordChild(QStringLiteral("child-removed"), message);
   } else if (member == QLatin1String("TextCaretMoved") || member == QLatin1String("TextSelectionChanged")) {
     // What a reader says of a field's caret or selection ("Text unselected."): heard before the field's focus,
     // it makes the reader take that focus silently.
@@ -218,6 +226,35 @@ std::optional<ScreenReaderListener::Node> ScreenReaderListener::dialogAbove(cons
     return above;
   }
   return std::nullopt;
+}
+
+void ScreenReaderListener::recordChild(const QString& event, const QDBusMessage& message) {
+  Node list = node(message.service(), message.path());
+  // Qt reads a list's rows as the children of its viewport, a nameless list inside the named one: the list a
+  // reader names is the one around it.
+  if (list.name.isEmpty()) {
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(message.service(), message.path(), kProperties, QStringLiteral("Get"));
+    get << kAccessible << QStringLiteral("Parent");
+    const QDBusReply<QDBusVariant> reply = bus_->call(get, QDBus::Block, kAnswerMs);
+    if (const auto parent = reply.isValid() ? objectReference(reply.value().variant()) : std::nullopt;
+        parent && parent->first == message.service()) {
+      const Node around = node(parent->first, parent->second);
+      if (around.role == list.role) list = around;
+    }
+  }
+  // The child that was added, by its role and name; one that left is gone before it could be asked.
+  Node child;
+  if (event == QLatin1String("child-added") && message.arguments().size() > 3) {
+    const QVariant reference = message.arguments()[3].value<QDBusVariant>().variant();
+    if (const auto at = objectReference(reference); at && at->first == message.service())
+      child = node(at->first, at->second);
+  }
+  QStringList fields{event,     list.role, list.name, list.description, list.value,
+                     QString(), QString(), QString(), child.role,       child.name};
+  for (QString& field : fields) field = oneLine(field);
+  file_.write((fields.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+  file_.flush();
 }
 
 void ScreenReaderListener::record(const QString& event, const QDBusMessage& message, bool withDialog) {

@@ -7,11 +7,14 @@
 //
 // the event (focus, active-descendant, window, value when a spin box's value changes, caret when a
 // field's caret or selection moves, showing when an alert or a notification shows, announcement when a live
-// region's name changes, checked or unchecked when a switch flips, selected or unselected when a tab is chosen or left), the role (as
+// region's name changes, checked or unchecked when a switch flips, selected or unselected when a tab is chosen or left,
+// child-added or child-removed when a list's rows come or go), the role (as
 // the application's bridge names it), name, description and value of its source (the value as a reader
 // says it: its text where it has one, else its number), then those of the nearest dialog or alert the source
 // lies in (by its AT-SPI role, "dialog" or "alert"; empty when none), each with tabs and line breaks made
-// spaces. The source is asked at once, while the event is fresh. One thread, with an event loop.
+// spaces; a child-added or child-removed line leaves the dialog's three fields empty and ends with the role and
+// name of the child added (empty for one removed). The source is asked at once, while the event is fresh. One
+// thread, with an event loop.
 #pragma once
 
 #include <QtCore/QFile>
@@ -54,6 +57,9 @@ class ScreenReaderListener : public QObject {
   // `withDialog`: whether to look for the dialog or alert the source lies in (not for the flood of caret
   // moves).
   void record(const QString& event, const QDBusMessage& message, bool withDialog = true);
+  // A children-changed event: the list (its named one where Qt's viewport stands between), no dialog, then
+  // the child's role and name.
+  void recordChild(const QString& event, const QDBusMessage& message);
 
   QString heardFile_;
   QFile file_;

@@ -84,8 +84,26 @@ QFont iconFont(double size, IconStyle style) {
 
 QString iconText(char32_t codePoint) { return QString::fromUcs4(&codePoint, 1); }
 
-void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
-               IconStyle style) {
+bool isStateMark(char32_t codePoint) {
+  switch (codePoint) {
+    case Icons::bellSlash:
+    case Icons::pushPin:
+    case Icons::sealCheck:
+    case Icons::star:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+ShownTextSink* shownTextSinkOf(QPainter& painter) {
+  return dynamic_cast<ShownTextSink*>(painter.paintEngine());
+}
+
+void paintGlyph(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
+                IconStyle style) {
   // One glyph by its code point, drawn where centred text would put it (a text line's height is whole pixels;
   // centred text is clipped to its box when it spills over). As a glyph run rather than a text: laying out text
   // shapes it, and shaping loads the icon fonts' large ligature tables again for every size.
@@ -107,11 +125,24 @@ void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double 
   painter.restore();
 }
 
+}  // namespace
+
+void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
+               IconStyle style) {
+  paintIcon(painter, box, codePoint, size, color, style, QString());
+}
+
 void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
                IconStyle style, const QString& said) {
-  paintIcon(painter, box, codePoint, size, color, style);
-  if (auto* sink = dynamic_cast<ShownTextSink*>(painter.paintEngine()); sink && !said.isEmpty())
+  paintGlyph(painter, box, codePoint, size, color, style);
+  if (said.isEmpty() && !isStateMark(codePoint)) return;
+  ShownTextSink* sink = shownTextSinkOf(painter);
+  if (!sink) return;
+  if (!said.isEmpty()) {
     sink->shownAsWords(said);
+  } else if (isStateMark(codePoint)) {
+    sink->shownMarkUnsaid(codePoint);
+  }
 }
 
 }  // namespace halvoren

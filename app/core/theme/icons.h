@@ -35,7 +35,18 @@ inline constexpr char32_t wifiSlash = 0xE4F2;
 inline constexpr char32_t x = 0xE4F6;
 inline constexpr char32_t xCircle = 0xE4F8;
 inline constexpr char32_t wrench = 0xE5D4;
+// Marks that tell a state of what they stand beside (isStateMark).
+inline constexpr char32_t bellSlash = 0xE0D4;
+inline constexpr char32_t pushPin = 0xE3E2;
+inline constexpr char32_t sealCheck = 0xE606;
+inline constexpr char32_t star = 0xE46A;
 }  // namespace Icons
+
+// Whether the glyph tells a state of what it is painted beside, in place of words, wherever it stands: a star
+// (a favourite), a bell struck through (muted), a push pin (pinned), a seal with a check (verified). Such a
+// glyph is painted with the words it tells (the overload with `said`); painted without them, a ShownTextSink
+// hears of a mark a reader is never told.
+bool isStateMark(char32_t codePoint);
 
 // The family name of a bundled icon face ("Phosphor", "Phosphor-Fill", "Phosphor-Bold").
 QString iconFamily(IconStyle style);
@@ -51,12 +62,14 @@ void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double 
 void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
                IconStyle style, const QString& said);
 
-// A paint engine that keeps what a painting shows as words: the texts it draws, and the words of the glyphs
-// painted with what they tell.
+// A paint engine that keeps what a painting shows as words: the texts it draws, the words of the glyphs
+// painted with what they tell, and the state marks painted without them.
 class ShownTextSink {
  public:
   virtual ~ShownTextSink() = default;
   virtual void shownAsWords(const QString& words) = 0;
+  // A state mark (isStateMark) painted without the words it tells.
+  virtual void shownMarkUnsaid(char32_t codePoint) = 0;
 };
 
 }  // namespace halvoren

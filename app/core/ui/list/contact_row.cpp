@@ -65,7 +65,7 @@ void ContactRow::paint(QPainter& p, const QRectF& box, const ContactRowFace& fac
   if (face.favourite) {
     const double x = left + nameMetrics.horizontalAdvance(name) + 6;
     paintIcon(p, QRectF(x, top + (nameMetrics.height() - kMarkSize) / 2, kMarkSize, kMarkSize), kStarGlyph,
-              kMarkSize, k.yellow, IconStyle::fill);
+              kMarkSize, k.yellow, IconStyle::fill, *face.favourite);
   }
   if (face.detail) {
     drawText(p, QRectF(left, top + nameMetrics.height() + kLineGap, right - left, detailMetrics.height()),

@@ -30,7 +30,8 @@ struct ContactRowFace {
   qint64 seed = 0;
   std::optional<QString> detail;
   std::optional<QString> avatarUrl;
-  bool favourite = false;
+  // The favourite mark after the name, with what it tells a reader ("Favorite"); none: no mark.
+  std::optional<QString> favourite;
   bool online = false;
 };
 

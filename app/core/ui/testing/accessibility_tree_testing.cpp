@@ -87,6 +87,8 @@ class ShownWords final : public QPaintDevice {
 
   QPaintEngine* paintEngine() const override { return &engine_; }
   const QStringList& words() const { return engine_.words; }
+  // The state marks painted without the words they tell, in paint order.
+  const QList<char32_t>& unsaidMarks() const { return engine_.unsaidMarks; }
   // All of them as one text, as the lines of a label show it: the runs of one line joined as they stand,
   // with a space where a gap parts them.
   QString wholeText() const { return engine_.whole.simplified(); }
@@ -129,8 +131,10 @@ class ShownWords final : public QPaintDevice {
       words.append(shown);
       whole += u' ' + shown + u' ';
     }
+    void shownMarkUnsaid(char32_t codePoint) override { unsaidMarks.append(codePoint); }
 
     QStringList words;
+    QList<char32_t> unsaidMarks;
     QString whole;
     double lineY = 0;
     double lineEnd = 0;
@@ -297,16 +301,20 @@ QStringList unsaidRows(VirtualListView* list) {
       model->paint(*index, painter, ListRowPaint{QRectF(QPointF(0, 0), box->size()), list, std::nullopt});
     }
     const QString said = model->accessibleText(*index, width, list);
+    const QAccessible::Role role =
+        model->isAccessibleHeading(*index) ? QAccessible::StaticText : QAccessible::ListItem;
+    const QString row = QStringLiteral("%1/%2 (%3)")
+                            .arg(list->objectName(), QString::number(*index), QString::number(int(role)));
+    for (const char32_t mark : device.unsaidMarks()) {
+      found.append(QStringLiteral("%1 paints a mark (U+%2) without the words it tells, which it shows \"%3\"")
+                       .arg(row, QString::number(quint32(mark), 16).toUpper(), said));
+    }
     // A row's texts are told apart by what each says: its glyphs' words, its title, its status.
     QList<Shown> shown;
     for (const QString& text : device.words()) shown.append({{text}, text.trimmed()});
     const QString unsaid = firstUnsaid(shown, said);
     if (unsaid.isEmpty()) continue;
-    const QAccessible::Role role =
-        model->isAccessibleHeading(*index) ? QAccessible::StaticText : QAccessible::ListItem;
-    found.append(
-        QStringLiteral("%1/%2 (%3) does not say \"%4\", which it shows \"%5\"")
-            .arg(list->objectName(), QString::number(*index), QString::number(int(role)), unsaid, said));
+    found.append(QStringLiteral("%1 does not say \"%2\", which it shows \"%3\"").arg(row, unsaid, said));
   }
   return found;
 }

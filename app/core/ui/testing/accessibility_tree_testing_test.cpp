@@ -53,11 +53,12 @@ class Rows : public ListRowModel {
   QStringList names_;
 };
 
-// Task rows of 40 px that paint their title and their status as a glyph said as `status`, and are read as
-// `read`.
+// Task rows of 40 px that paint their title and their status as a glyph said as `status` (painted without
+// words when empty), and are read as `read`.
 class StatusRows : public ListRowModel {
  public:
-  StatusRows(QString status, QString read) : status_(std::move(status)), read_(std::move(read)) {}
+  StatusRows(QString status, QString read, char32_t glyph = Icons::checkCircle)
+      : status_(std::move(status)), read_(std::move(read)), glyph_(glyph) {}
   int rowCount() const override { return 1; }
   QString rowKey(int) const override { return u"task"_s; }
   std::optional<int> indexOfKey(const QString& key) const override {
@@ -66,8 +67,12 @@ class StatusRows : public ListRowModel {
   std::optional<double> uniformRowHeight() const override { return 40; }
   double measure(int, double, const QWidget*) const override { return 40; }
   void paint(int, QPainter& p, const ListRowPaint& row) const override {
-    paintIcon(p, QRectF(row.rect.topLeft(), QSizeF(22, 22)), Icons::checkCircle, 22, Qt::black,
-              IconStyle::regular, status_);
+    const QRectF box(row.rect.topLeft(), QSizeF(22, 22));
+    if (status_.isEmpty()) {
+      paintIcon(p, box, glyph_, 22, Qt::black, IconStyle::fill);
+    } else {
+      paintIcon(p, box, glyph_, 22, Qt::black, IconStyle::fill, status_);
+    }
     p.drawText(row.rect.adjusted(30, 0, 0, 0), Qt::AlignVCenter, u"Book the bus"_s);
   }
   QString accessibleText(int, double, const QWidget*) const override { return read_; }
@@ -75,6 +80,7 @@ class StatusRows : public ListRowModel {
  private:
   QString status_;
   QString read_;
+  char32_t glyph_;
 };
 
 // A chip painted by hand, as a plain widget: its words reach a reader only through the control it lies in.
@@ -284,6 +290,18 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
        u"names/0 \\(34\\) does not say \"In progress\", which it shows \"Book the bus\""_s},
       {"a list row that says the status of its glyph",
        [] { return listOfModel(new StatusRows(u"In progress"_s, u"Book the bus, In progress"_s)); },
+       {}},
+      {"a list row painting a state mark without the words it tells",
+       [] { return listOfModel(new StatusRows(QString(), u"Book the bus"_s, Icons::star)); },
+       u"names/0 \\(34\\) paints a mark \\(U\\+E46A\\) without the words it tells, which it shows \"Book the bus\""_s},
+      {"a list row whose mark tells a state its name leaves out",
+       [] { return listOfModel(new StatusRows(u"Muted"_s, u"Book the bus"_s, Icons::bellSlash)); },
+       u"names/0 \\(34\\) does not say \"Muted\""_s},
+      {"a list row that says what its mark tells",
+       [] { return listOfModel(new StatusRows(u"Muted"_s, u"Book the bus, muted"_s, Icons::bellSlash)); },
+       {}},
+      {"a list row painting a glyph that marks no state",
+       [] { return listOfModel(new StatusRows(QString(), u"Book the bus"_s, Icons::caretRight)); },
        {}},
       {"a list whose rows have names",
        [] {

@@ -149,7 +149,8 @@ QString ContactListRows::accessibleText(int index, double, const QWidget* view) 
       break;
   }
   const Contact& contact = contacts_[rows_[index].contact];
-  return spokenRow({contact.shownName(), detailOf(contact).value_or(QString())});
+  return spokenRow({contact.shownName(), contact.isFavorite ? s.contactsRowFavorite() : QString(),
+                    detailOf(contact).value_or(QString())});
 }
 
 void ContactListRows::paint(int index, QPainter& p, const ListRowPaint& row) const {
@@ -201,7 +202,9 @@ void ContactListRows::paintContact(QPainter& p, const QRectF& box, int index, co
                             .seed = contact.accent(),
                             .detail = contactDetailLine(contact),
                             .avatarUrl = contact.avatarUrl,
-                            .favourite = contact.isFavorite,
+                            .favourite = contact.isFavorite
+                                             ? std::optional(ContactsStrings::of(view).contactsRowFavorite())
+                                             : std::nullopt,
                             .online = contact.userId && online_.contains(*contact.userId)};
   ContactRow::paint(p, box, face, {.separator = index > 0}, pictures_, view);
 }

@@ -66,7 +66,7 @@ struct RowLines {
 
 // The first line: [megaphone] title [seal] … [muted] time.
 void paintTitleLine(QPainter& p, const ChatRowContent& content, const RowLines& lines, const KitPalette& k,
-                    const QColor& accent) {
+                    const QColor& accent, const ChatListRowsStrings& s) {
   double lineEnd = lines.right;
   if (content.time) {
     const double w = lines.previewMetrics.horizontalAdvance(*content.time);
@@ -77,7 +77,7 @@ void paintTitleLine(QPainter& p, const ChatRowContent& content, const RowLines& 
   if (content.mutedMark) {
     paintIcon(
         p, QRectF(lineEnd - kRowsMarkSize, lines.titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
-        ChatRowGlyphs::bellSlash, kRowsMarkSize, k.labelTertiary);
+        ChatRowGlyphs::bellSlash, kRowsMarkSize, k.labelTertiary, IconStyle::regular, s.chatRowMutedSpoken());
     lineEnd -= kRowsMarkSize + kRowsMarkGap;
   }
   double x = lines.left;
@@ -91,7 +91,7 @@ void paintTitleLine(QPainter& p, const ChatRowContent& content, const RowLines& 
                  k.labelPrimary);
   if (content.sealed) {
     paintIcon(p, QRectF(x + kRowsMarkGap, lines.titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
-              ChatRowGlyphs::sealCheck, kRowsMarkSize, accent, IconStyle::fill);
+              ChatRowGlyphs::sealCheck, kRowsMarkSize, accent, IconStyle::fill, s.chatRowVerifiedSpoken());
   }
 }
 
@@ -113,7 +113,8 @@ void paintPreviewLine(QPainter& p, const ChatRowContent& content, const RowLines
     paintIcon(p,
               QRectF(lines.right - kRowsMarkSize, lines.previewMid - kRowsMarkSize / 2, kRowsMarkSize,
                      kRowsMarkSize),
-              ChatRowGlyphs::pushPin, kRowsMarkSize, k.labelTertiary);
+              ChatRowGlyphs::pushPin, kRowsMarkSize, k.labelTertiary, IconStyle::regular,
+              ChatListRowsStrings::of(view).chatRowPinnedSpoken());
     lineEnd = lines.right - kRowsMarkSize - kRowsTimeGap;
   }
   const ChatRowPreview& preview = content.preview;
@@ -231,13 +232,18 @@ ChatRowContent ChatListRows::contentOf(int index, const QWidget* view) const {
 
 QString ChatListRows::accessibleText(int index, double, const QWidget* view) const {
   const ChatRowContent row = contentOf(index, view);
+  const ChatListRowsStrings s = ChatListRowsStrings::of(view);
+  // The marks painted beside the title and the preview, in the order a sighted member meets them.
   QStringList parts{row.title};
+  if (row.sealed) parts.append(s.chatRowVerifiedSpoken());
+  if (row.mutedMark) parts.append(s.chatRowMutedSpoken());
   if (!row.preview.text.isEmpty()) {
     parts.append(row.preview.prefix.isEmpty() ? row.preview.text
                                               : row.preview.prefix + QStringLiteral(": ") + row.preview.text);
   }
   if (row.time) parts.append(*row.time);
-  if (row.badge > 0) parts.append(ChatListRowsStrings::of(view).chatRowUnreadSpoken(int(row.badge)));
+  if (row.badge > 0) parts.append(s.chatRowUnreadSpoken(int(row.badge)));
+  if (row.pinMark) parts.append(s.chatRowPinnedSpoken());
   return spokenRow(parts);
 }
 
@@ -339,7 +345,7 @@ void ChatListRows::paint(int index, QPainter& p, const ListRowPaint& row) const 
                        .previewBaseline = previewBaseline,
                        .previewMid = previewMid};
 
-  paintTitleLine(p, content, lines, k, c.accent);
+  paintTitleLine(p, content, lines, k, c.accent, ChatListRowsStrings::of(view));
   paintPreviewLine(p, content, lines, view, k, c);
   p.restore();
 }

@@ -18,6 +18,7 @@
 #include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_footer.h"
 
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/row_menu_keys_testing.h"
 #include "app/features/chat/domain/chat_message_people.h"
 #include "app/features/presence/application/presence_providers.h"
@@ -208,6 +209,23 @@ TEST_F(ChatListRowsViewsTest, RowsShowTheSavedDraftOnceItHasLoaded) {
             (ChatRowPreview{ChatRowPreview::Kind::draft, u"Draft"_s, u"see you"_s}));
   EXPECT_EQ(view->rows()->contentOf(1, view).preview.kind, ChatRowPreview::Kind::message);
   EXPECT_FALSE(view->listView()->grab().isNull());
+}
+
+// The marks a row paints beside its title and preview (the seal of the church's own chat, the bell of a muted
+// one, the pin of a pinned one with nothing unread) are said with the row, as a sighted member sees them.
+TEST_F(ChatListRowsViewsTest, RowsSayTheMarksTheyPaint) {
+  ChatListItem pinned = chatRow(3, u"Youth"_s);
+  pinned.editAbout().pinned = true;
+  ChatListItem service = chatRow(4, QString());
+  service.editAbout().serviceChat = true;
+  auto* view = rowsView({chatRow(1, u"Anna"_s), chatRow(2, u"Choir"_s, 0, true), pinned, service});
+  EXPECT_EQ(testing::unsaidShownWords(&window), QStringList());
+  const QStringList rows = testing::childNamesOf(&window, view->listView()->objectName());
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_FALSE(rows[0].contains(u"Muted"_s) || rows[0].contains(u"Pinned"_s)) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].contains(u"Muted"_s)) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].endsWith(u"Pinned"_s)) << rows[2].toStdString();
+  EXPECT_TRUE(rows[3].contains(u"Verified"_s)) << rows[3].toStdString();
 }
 
 // New rows for the same chats in the same order, on the same day, repaint the rows that show something new

@@ -169,7 +169,8 @@ void paintTrailing(QPainter& p, const QRectF& column, const QRectF& row, const T
                                         countTop + (countHeight - kMarkSize) / 2, kMarkSize, kMarkSize)
                                : QRectF(column.right() - kMarkSize, row.bottom() - kPinBottom - kMarkSize,
                                         kMarkSize, kMarkSize);
-    paintIcon(p, pin, GroupsListGlyphs::pin, kMarkSize, k.labelSecondary, IconStyle::regular);
+    paintIcon(p, pin, GroupsListGlyphs::pin, kMarkSize, k.labelSecondary, IconStyle::regular,
+              GroupsListStrings::of(view).groupsListPinned());
   }
 }
 

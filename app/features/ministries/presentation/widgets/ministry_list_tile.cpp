@@ -72,7 +72,8 @@ void paintTrailing(QPainter& p, const QRectF& column, const Ministry& ministry,
     paintIcon(p,
               QRectF(column.right() - kMarkSize, column.bottom() - kTrailingInset - kMarkSize, kMarkSize,
                      kMarkSize),
-              MinistriesGlyphs::pin, kMarkSize, k.labelSecondary, IconStyle::regular);
+              MinistriesGlyphs::pin, kMarkSize, k.labelSecondary, IconStyle::regular,
+              MinistriesWidgetsStrings::of(view).ministriesWidgetsPinned());
   }
 }
 

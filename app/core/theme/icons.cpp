@@ -145,4 +145,12 @@ void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double 
   }
 }
 
+PictureOfAName::PictureOfAName(QPainter& painter) : sink_(shownTextSinkOf(painter)) {
+  if (sink_) sink_->pictureOfNameBegins();
+}
+
+PictureOfAName::~PictureOfAName() {
+  if (sink_) sink_->pictureOfNameEnds();
+}
+
 }  // namespace halvoren

@@ -63,13 +63,29 @@ void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double 
                IconStyle style, const QString& said);
 
 // A paint engine that keeps what a painting shows as words: the texts it draws, the words of the glyphs
-// painted with what they tell, and the state marks painted without them.
+// painted with what they tell, the state marks painted without them, and which texts are a picture of a name.
 class ShownTextSink {
  public:
   virtual ~ShownTextSink() = default;
   virtual void shownAsWords(const QString& words) = 0;
   // A state mark (isStateMark) painted without the words it tells.
   virtual void shownMarkUnsaid(char32_t codePoint) = 0;
+  // Between the two, the texts painted are a picture of a name (an avatar's initials), not words of their own.
+  virtual void pictureOfNameBegins() = 0;
+  virtual void pictureOfNameEnds() = 0;
+};
+
+// While it lives, what `painter` paints is a picture of a name, as an avatar paints its initials in place of a
+// photo: a ShownTextSink takes none of it for words that a reader must hear.
+class PictureOfAName {
+ public:
+  explicit PictureOfAName(QPainter& painter);
+  ~PictureOfAName();
+  PictureOfAName(const PictureOfAName&) = delete;
+  PictureOfAName& operator=(const PictureOfAName&) = delete;
+
+ private:
+  ShownTextSink* sink_;
 };
 
 }  // namespace halvoren

@@ -1,6 +1,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 
 #include "app/core/motion/hero_flight.h"
+#include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
@@ -272,6 +273,7 @@ void HalvorenAvatar::paintEvent(QPaintEvent*) {
                    p.drawImage(pictureTarget(QSizeF(lowRes_.size()), box, PictureFit::cover), lowRes_);
                  } else {
                    p.fillPath(shape, backgroundColor());
+                   const PictureOfAName picture(p);
                    drawText(p, box, shownInitials(), kitFont(this, avatarInitialsStyle(size_)),
                             kitColors(this).onColor,
                             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});

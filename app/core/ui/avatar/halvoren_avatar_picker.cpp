@@ -1,5 +1,6 @@
 #include "app/core/ui/avatar/halvoren_avatar_picker.h"
 
+#include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/media/picture_painting.h"
@@ -77,6 +78,7 @@ void HalvorenAvatarPicker::paintEvent(QPaintEvent*) {
   circle.addEllipse(box);
   if (!paintPicture(p, PictureFrame{.box = box, .clip = circle}, image_ ? &*image_ : nullptr)) {
     p.fillPath(circle, c.accent);
+    const PictureOfAName picture(p);
     drawText(p, box, initials_, kitFont(this, kInitialsStyle), c.onAccent,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   }

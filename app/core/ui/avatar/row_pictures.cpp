@@ -1,6 +1,7 @@
 #include "app/core/ui/avatar/row_pictures.h"
 
 #include "app/core/auth/media_urls.h"
+#include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
@@ -95,6 +96,7 @@ bool RowPictures::paintAvatar(QPainter& p, const QPainterPath& shape, const QRec
                               const RowAvatar& avatar, const QWidget* view) const {
   const auto initials = [&] {
     p.fillPath(shape, halvorenAccentColor(view, avatar.seed));
+    const PictureOfAName picture(p);
     drawText(p, box, avatar.initials, kitFont(view, avatarInitialsStyle(box.width())),
              kitColors(view).onColor, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   };

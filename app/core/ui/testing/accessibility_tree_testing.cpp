@@ -76,8 +76,8 @@ QString toggleFault(const AccessibleNode& node) {
   return {};
 }
 
-// A paint device that draws nothing and keeps what is painted on it as words: the texts, and the words of the
-// glyphs painted with what they tell (ShownTextSink).
+// A paint device that draws nothing and keeps what is painted on it as words: the texts but those of a picture
+// of a name (an avatar's initials), and the words of the glyphs painted with what they tell (ShownTextSink).
 class ShownWords final : public QPaintDevice {
  public:
   explicit ShownWords(QSize size) : size_(size.expandedTo(QSize(1, 1))) {}
@@ -117,7 +117,7 @@ class ShownWords final : public QPaintDevice {
     // A glyph run (an icon) carries no characters: only its said words count.
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
       const QString text = item.text();
-      if (text.isEmpty()) return;
+      if (text.isEmpty() || pictures > 0) return;
       const QPointF start = state ? state->transform().map(at) : at;
       const bool sameLine = !whole.isEmpty() && qAbs(start.y() - lineY) < 1;
       if (!whole.isEmpty() && (!sameLine || start.x() - lineEnd > 1)) whole += u' ';
@@ -132,9 +132,13 @@ class ShownWords final : public QPaintDevice {
       whole += u' ' + shown + u' ';
     }
     void shownMarkUnsaid(char32_t codePoint) override { unsaidMarks.append(codePoint); }
+    void pictureOfNameBegins() override { ++pictures; }
+    void pictureOfNameEnds() override { --pictures; }
 
     QStringList words;
     QList<char32_t> unsaidMarks;
+    // How deep the painting is in pictures of a name (PictureOfAName), whose texts are no words.
+    int pictures = 0;
     QString whole;
     double lineY = 0;
     double lineEnd = 0;
@@ -173,44 +177,6 @@ QString wordsToSay(const QString& shown) {
   return {};
 }
 
-// The first letters of the words of `heard`, in order.
-QString initialsOf(const QString& heard) {
-  QString initials;
-  bool atStart = true;
-  for (const QChar c : heard) {
-    if (!c.isLetterOrNumber()) {
-      atStart = true;
-      continue;
-    }
-    if (atStart) initials += c;
-    atStart = false;
-  }
-  return initials;
-}
-
-// An avatar's initials ("JC" on John Carter's picture, "MQ" on Martha James Quinn's) are a picture of a
-// name, not words of their own: a monogram of at most three capitals, or the first letters of words heard.
-bool isInitialsOf(const QString& shown, const QString& heard) {
-  constexpr qsizetype kMostInitials = 3;
-  const QString words = shown.trimmed();
-  if (words.isEmpty() || words.size() > kMostInitials) return false;
-  bool capitals = true;
-  for (const QChar c : words) {
-    if (!c.isLetter()) return false;
-    capitals = capitals && c.isUpper();
-  }
-  if (capitals) return true;
-  const QString initials = initialsOf(foldedWords(heard));
-  const QString folded = words.toCaseFolded();
-  qsizetype at = 0;
-  for (const QChar c : folded) {
-    at = initials.indexOf(c, at);
-    if (at < 0) return false;
-    ++at;
-  }
-  return true;
-}
-
 // What one widget or row paints: each text as drawn (a line, a run of one script), and all of it.
 struct Shown {
   QStringList texts;
@@ -223,7 +189,7 @@ QString firstUnsaid(const QList<Shown>& shown, const QString& said) {
   for (const Shown& painted : shown) {
     for (const QString& text : painted.texts) {
       const QString words = wordsToSay(text);
-      if (!words.isEmpty() && !heard.contains(words) && !isInitialsOf(text, said)) return painted.whole;
+      if (!words.isEmpty() && !heard.contains(words)) return painted.whole;
     }
   }
   return {};

@@ -8,6 +8,8 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
@@ -20,6 +22,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
@@ -53,19 +56,30 @@ class Rows : public ListRowModel {
   QStringList names_;
 };
 
-// Task rows of 40 px that paint their title and their status as a glyph said as `status` (painted without
-// words when empty), and are read as `read`.
-class StatusRows : public ListRowModel {
+// One row of 40 px keyed `key`, read as `read`; what it paints is the subclass's.
+class OneRow : public ListRowModel {
  public:
-  StatusRows(QString status, QString read, char32_t glyph = Icons::checkCircle)
-      : status_(std::move(status)), read_(std::move(read)), glyph_(glyph) {}
+  OneRow(QString key, QString read) : key_(std::move(key)), read_(std::move(read)) {}
   int rowCount() const override { return 1; }
-  QString rowKey(int) const override { return u"task"_s; }
+  QString rowKey(int) const override { return key_; }
   std::optional<int> indexOfKey(const QString& key) const override {
-    return key == u"task"_s ? std::optional<int>(0) : std::nullopt;
+    return key == key_ ? std::optional<int>(0) : std::nullopt;
   }
   std::optional<double> uniformRowHeight() const override { return 40; }
   double measure(int, double, const QWidget*) const override { return 40; }
+  QString accessibleText(int, double, const QWidget*) const override { return read_; }
+
+ private:
+  QString key_;
+  QString read_;
+};
+
+// A task row that paints its title and its status as a glyph said as `status` (painted without words when
+// empty), read as `read`.
+class StatusRows : public OneRow {
+ public:
+  StatusRows(QString status, QString read, char32_t glyph = Icons::checkCircle)
+      : OneRow(u"task"_s, std::move(read)), status_(std::move(status)), glyph_(glyph) {}
   void paint(int, QPainter& p, const ListRowPaint& row) const override {
     const QRectF box(row.rect.topLeft(), QSizeF(22, 22));
     if (status_.isEmpty()) {
@@ -75,12 +89,28 @@ class StatusRows : public ListRowModel {
     }
     p.drawText(row.rect.adjusted(30, 0, 0, 0), Qt::AlignVCenter, u"Book the bus"_s);
   }
-  QString accessibleText(int, double, const QWidget*) const override { return read_; }
 
  private:
   QString status_;
-  QString read_;
   char32_t glyph_;
+};
+
+// A row that paints the kit's avatar of John Carter (its initials, having no picture) and `tag` beside it,
+// read as `read`.
+class AvatarRows : public OneRow {
+ public:
+  AvatarRows(QString tag, QString read) : OneRow(u"person"_s, std::move(read)), tag_(std::move(tag)) {}
+  void paint(int, QPainter& p, const ListRowPaint& row) const override {
+    const QRectF box(row.rect.topLeft(), QSizeF(32, 32));
+    QPainterPath circle;
+    circle.addEllipse(box);
+    pictures_.paintAvatar(p, circle, box, {u"JC"_s, 7, std::nullopt}, row.view);
+    if (!tag_.isEmpty()) p.drawText(row.rect.adjusted(40, 0, 0, 0), Qt::AlignVCenter, tag_);
+  }
+
+ private:
+  QString tag_;
+  RowPictures pictures_{64, [] {}};
 };
 
 // A chip painted by hand, as a plain widget: its words reach a reader only through the control it lies in.
@@ -272,9 +302,21 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
                            new PaintedChip(u"You're signed up"_s));
        },
        {}},
-      {"a row with an avatar's initials",
-       [] { return rowShowing(u"Visit date with John Carter"_s, QString(), new PaintedChip(u"JC"_s)); },
+      {"a row with the kit's avatar and its initials",
+       [] {
+         return rowShowing(u"Visit date with John Carter"_s, QString(),
+                           new HalvorenAvatar(u"John Carter"_s, 7, 24));
+       },
        {}},
+      {"a row with a short tag in capitals it does not say",
+       [] { return rowShowing(u"Visit date"_s, QString(), new PaintedChip(u"NEW"_s)); },
+       u"does not say \"NEW\", which it shows"_s},
+      {"a list row whose avatar shows initials",
+       [] { return listOfModel(new AvatarRows(QString(), u"John Carter"_s)); },
+       {}},
+      {"a list row with a tag in capitals beside the avatar it does not say",
+       [] { return listOfModel(new AvatarRows(u"PDF"_s, u"John Carter"_s)); },
+       u"names/0 \\(34\\) does not say \"PDF\", which it shows \"John Carter\""_s},
       {"a row beside a switch of its own, each saying its words",
        [] {
          QWidget* row = rowShowing(u"Visit date"_s, QString());

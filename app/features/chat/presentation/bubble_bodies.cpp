@@ -419,6 +419,7 @@ void BubbleAvatar::paint(QPainter& painter, const QRectF& box, const QString& na
   painter.setPen(Qt::NoPen);
   painter.setBrush(ink.kit.seededHue(seed));
   painter.drawEllipse(box);
+  const PictureOfAName picture(painter);
   text_.draw(painter, box, initials_, ink.font(avatarInitialsStyle(box.width())), ink.kit.onColor,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   painter.restore();

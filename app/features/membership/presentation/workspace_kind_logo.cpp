@@ -2,6 +2,7 @@
 
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/workspace_logo_mirror.h"
+#include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
@@ -51,6 +52,7 @@ void paintWorkspaceKindLogo(QPainter& painter, const QRectF& box, double size,
     font.setPixelSize(std::max(1, int(inner.width() * 0.4)));
     painter.setFont(font);
     painter.setPen(Qt::white);
+    const PictureOfAName picture(painter);
     painter.drawText(inner, Qt::AlignCenter, halvorenInitials(face.name));
   }
   if (selected) paintRing(painter, square, ringColor);

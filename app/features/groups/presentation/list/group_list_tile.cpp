@@ -95,8 +95,12 @@ void paintAvatar(QPainter& p, const QRectF& avatar, const GroupTileData& data, c
                  const QWidget* view) {
   const auto k = kitColors(view);
   p.fillPath(roundedRect(avatar, GroupListTile::kAvatarRadius), halvorenAccentColor(view, data.id));
-  drawText(p, avatar, halvorenInitials(data.name), fonts.initials, k.onColor,
-           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  {
+    // The group's avatar: its initials are a picture of its name, which the row says whole.
+    const PictureOfAName picture(p);
+    drawText(p, avatar, halvorenInitials(data.name), fonts.initials, k.onColor,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  }
   if (!data.hasPendingAttendance) return;
   const QRectF dot(avatar.right() + kDotOutside - kDotSize, avatar.top() - kDotOutside, kDotSize, kDotSize);
   QPainterPath ring;

@@ -1,5 +1,6 @@
 #include "app/features/ministries/presentation/widgets/ministry_tile_frame.h"
 
+#include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
@@ -40,8 +41,12 @@ QRectF paintFrame(QPainter& p, const QRectF& tile, const QRectF& row, qint64 see
                       tile.top() + (tile.height() - MinistryListTile::kAvatarSize) / 2,
                       MinistryListTile::kAvatarSize, MinistryListTile::kAvatarSize);
   p.fillPath(roundedRect(avatar, MinistryListTile::kAvatarRadius), halvorenAccentColor(view, seed));
-  drawText(p, avatar, halvorenInitials(name), fonts.initials, colors(view).onAccent,
-           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  {
+    // The ministry's avatar: its initials are a picture of its name, which the row says whole.
+    const PictureOfAName picture(p);
+    drawText(p, avatar, halvorenInitials(name), fonts.initials, colors(view).onAccent,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  }
   const double left = avatar.right() + MinistryListTile::kAvatarGap;
   const double right = tile.right() - trailingPad;
   if (showDivider && right > left) p.fillRect(QRectF(left, tile.top(), right - left, 1), k.separator);

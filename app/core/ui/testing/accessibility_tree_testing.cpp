@@ -181,6 +181,7 @@ QString wordsToSay(const QString& shown) {
 struct Shown {
   QStringList texts;
   QString whole;
+  QList<char32_t> unsaidMarks;
 };
 
 // The whole of the first of `shown` with a text that `said` does not hold, or nothing.
@@ -231,7 +232,8 @@ bool isStopOfItsOwn(QWidget* widget) {
 void collectShownWords(QWidget* widget, QList<Shown>& out) {
   ShownWords device(widget->size());
   widget->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
-  if (!device.words().isEmpty()) out.append({device.words(), device.wholeText()});
+  if (!device.words().isEmpty() || !device.unsaidMarks().isEmpty())
+    out.append({device.words(), device.wholeText(), device.unsaidMarks()});
   for (QObject* child : widget->children()) {
     auto* part = qobject_cast<QWidget*>(child);
     if (!part || part->isWindow() || !part->isVisible() || isStopOfItsOwn(part)) continue;
@@ -245,6 +247,11 @@ QString unsaidFault(const AccessibleNode& node) {
   collectShownWords(node.widget, shown);
   QAccessibleInterface* read = QAccessible::queryAccessibleInterface(node.widget);
   const QString said = node.name + u' ' + (read ? read->text(QAccessible::Description) : QString());
+  for (const Shown& painted : std::as_const(shown)) {
+    if (!painted.unsaidMarks.isEmpty())
+      return QStringLiteral("paints a mark (U+%1) without the words it tells, which it shows")
+          .arg(QString::number(quint32(painted.unsaidMarks.first()), 16).toUpper());
+  }
   const QString unsaid = firstUnsaid(shown, said);
   if (unsaid.isEmpty()) return {};
   return QStringLiteral("does not say \"%1\", which it shows").arg(unsaid);
@@ -277,7 +284,7 @@ QStringList unsaidRows(VirtualListView* list) {
     }
     // A row's texts are told apart by what each says: its glyphs' words, its title, its status.
     QList<Shown> shown;
-    for (const QString& text : device.words()) shown.append({{text}, text.trimmed()});
+    for (const QString& text : device.words()) shown.append({{text}, text.trimmed(), {}});
     const QString unsaid = firstUnsaid(shown, said);
     if (unsaid.isEmpty()) continue;
     found.append(QStringLiteral("%1 does not say \"%2\", which it shows \"%3\"").arg(row, unsaid, said));

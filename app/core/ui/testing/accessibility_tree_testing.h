@@ -60,8 +60,9 @@ QStringList badlyReadControls(QWidget* root);
 // list in view whose name and description leave out words it shows: a value, a status chip, the words of a
 // glyph painted with what it tells (paintIcon's `said`), the part before an ellipsis. An avatar's initials,
 // painted as a picture of a name (PictureOfAName, as the kit's avatars paint them), are not words; any other
-// text is, a short one in capitals ("NEW", "PDF") too. A painted row that paints a state mark (isStateMark: a favourite's star, a muted
-// bell) without the words it tells is reported as well: "key/index (role) paints a mark (U+E46A) …".
+// text is, a short one in capitals ("NEW", "PDF") too. Such a control or row that paints a state mark
+// (isStateMark: a favourite's star, a muted bell) without the words it tells is reported as well: "… paints a
+// mark (U+E46A) without the words it tells …".
 QStringList unsaidShownWords(QWidget* root);
 // The same for one widget: what is wrong with how it is read as a control, or nothing.
 QString badlyReadControl(QWidget* widget);

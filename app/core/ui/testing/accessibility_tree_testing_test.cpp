@@ -128,6 +128,25 @@ class PaintedChip : public QWidget {
   QString text_;
 };
 
+// A star painted by hand beside a card's words, said as `said` (painted without words when empty).
+class PaintedStar : public QWidget {
+ public:
+  explicit PaintedStar(QString said) : said_(std::move(said)) { setFixedSize(24, 24); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (said_.isEmpty()) {
+      paintIcon(p, QRectF(rect()), Icons::star, 16, Qt::black, IconStyle::fill);
+    } else {
+      paintIcon(p, QRectF(rect()), Icons::star, 16, Qt::black, IconStyle::fill, said_);
+    }
+  }
+
+ private:
+  QString said_;
+};
+
 // A row of the kit named `name` that shows "Visit date" and the value `value` beside it, and `chip`.
 QWidget* rowShowing(const QString& name, const QString& value, QWidget* chip = nullptr) {
   auto* row = new TapTarget;
@@ -301,6 +320,12 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
          return rowShowing(u"Visit date, Jan 2, 2027, you're signed up"_s, u"Jan 2, 2027"_s,
                            new PaintedChip(u"You're signed up"_s));
        },
+       {}},
+      {"a card painting a state mark without the words it tells",
+       [] { return rowShowing(u"Visit date"_s, QString(), new PaintedStar(QString())); },
+       u"row \\(43, halvoren::TapTarget\\) paints a mark \\(U\\+E46A\\) without the words it tells"_s},
+      {"a card that says what its mark tells",
+       [] { return rowShowing(u"Visit date, favorite"_s, QString(), new PaintedStar(u"Favorite"_s)); },
        {}},
       {"a row with the kit's avatar and its initials",
        [] {

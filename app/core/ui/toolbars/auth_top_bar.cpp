@@ -2,12 +2,15 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/top_bar_back_button.h"
 
 #include <QtGui/QPainter>
+
+#include <utility>
 
 namespace halvoren {
 
@@ -30,16 +33,18 @@ AuthTopBar::AuthTopBar(QWidget* parent) : QWidget(parent) {
 }
 
 void AuthTopBar::adopt(QWidget*& slot, QWidget* widget) {
-  if (slot) slot->deleteLater();
+  if (widget == slot) return;
+  // A page gives its bar a new button as what it shows changes (Share in place of Edit): the keyboard on the
+  // old one stays in the slot, and no lookup or Tab walk meets the old one in the turn before it goes.
+  RebuiltPart rebuilt({slot});
   slot = widget;
-  if (slot) {
-    slot->setParent(this);
-    slot->show();
-  }
+  if (slot) slot->setParent(this);
   relayout();
   // Given after the screen joined its window (an Edit once the member may manage what the page shows), the
   // button would be the window's last Tab stop.
-  if (slot) takeTabChainPlace(slot);
+  rebuilt.place(slot);
+  rebuilt.handBack(slot);
+  rebuilt.drop();
 }
 
 void AuthTopBar::setTitle(std::optional<QString> title) {
@@ -55,8 +60,7 @@ void AuthTopBar::setSubtitle(std::optional<QString> subtitle) {
 
 void AuthTopBar::setOnBack(std::function<void()> onBack) {
   if (!onBack) {
-    if (back_) back_->deleteLater();
-    back_ = nullptr;
+    RebuiltPart gone({std::exchange(back_, nullptr)});
     return;
   }
   const bool made = !back_;

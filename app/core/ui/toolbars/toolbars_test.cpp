@@ -230,6 +230,62 @@ TEST_F(ToolbarsTest, ControlsGivenToABarAfterItsWindowWasShownTakeTheirPlaceBefo
   }
 }
 
+// A screen that builds its bar again (a language switch, a sync landing, the member's rights learnt) gives a
+// slot a new view while the keyboard may be on the old one: the keyboard goes to the new view, not to
+// whatever comes next in the window, and in that same turn neither Tab nor a reader meets the old view.
+TEST_F(ToolbarsTest, AViewReplacedUnderTheKeyboardHandsItToItsSuccessorAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> makeBar;
+    std::function<void(QWidget* bar, QWidget* view)> give;
+    QString focusedAfter;
+  };
+  const auto topBar = [] { return new HalvorenTopBar(QStringLiteral("Events")); };
+  const auto authBar = [] { return new AuthTopBar; };
+  const auto trailingOf = [](QWidget* bar, QWidget* view) {
+    static_cast<HalvorenTopBar*>(bar)->setTrailing(view);
+  };
+  const Case cases[] = {
+      {"top bar, its end button", topBar, trailingOf, QStringLiteral("bar-new")},
+      {"top bar, the switch under its row", topBar,
+       [](QWidget* bar, QWidget* view) { static_cast<HalvorenTopBar*>(bar)->setBottom(view); },
+       QStringLiteral("bar-new-1")},
+      {"page bar, its end view", authBar,
+       [](QWidget* bar, QWidget* view) { static_cast<AuthTopBar*>(bar)->setTrailing(view); },
+       QStringLiteral("bar-new")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    window.resize(375, 600);
+    auto* column = new QVBoxLayout(&window);
+    QPushButton* rail = namedButton(QStringLiteral("rail"), &window);
+    column->addWidget(rail);
+    QWidget* bar = c.makeBar();
+    column->addWidget(bar);
+    column->addWidget(namedButton(QStringLiteral("list"), &window));
+    const bool row = c.focusedAfter.endsWith(QStringLiteral("-1"));
+    c.give(bar, row ? twoControls(QStringLiteral("bar-old")) : namedButton(QStringLiteral("bar-old")));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    foundation::testing::settleUi(clock_);
+    auto* old = bar->findChild<QPushButton*>(row ? QStringLiteral("bar-old-2") : QStringLiteral("bar-old"));
+    ASSERT_NE(old, nullptr);
+    old->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(old->hasFocus());
+
+    c.give(bar, row ? twoControls(QStringLiteral("bar-new")) : namedButton(QStringLiteral("bar-new")));
+    // Nothing is let run: a reader or a Tab walk in the same turn.
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused ? focused->objectName() : QString(), c.focusedAfter)
+        << "the keyboard was on the view the bar let go of";
+    const QStringList walked = foundation::testing::tabWalk(rail);
+    EXPECT_TRUE(walked.filter(QStringLiteral("bar-old")).isEmpty())
+        << "Tab still meets the old view: " << walked.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(old->isVisible()) << "a reader still sees the old view";
+  }
+}
+
 // An icon-only button shows its accessible name as its tooltip, in the language it speaks now.
 TEST_F(ToolbarsTest, IconButtonsShowTheirNameAsTheirTooltip) {
   auto* icon = new AuthTopBarIconButton(0xE1CA, QStringLiteral("Copy"), &window_);

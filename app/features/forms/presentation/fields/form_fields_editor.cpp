@@ -8,6 +8,7 @@
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -268,24 +269,17 @@ void FormFieldsEditor::refreshSlot(int index) {
     return;
   }
   if (field.type != u"file"_s) {
-    // The keyboard stays on the field whose view is rebuilt (a choice just made on its sheet, given back to
-    // the view it opened from), rather than falling to the next field.
-    QWidget* focused = QApplication::focusWidget();
-    const bool hadFocus = focused && slot.view && (focused == slot.view || slot.view->isAncestorOf(focused));
-    // Let go first: hiding the old view while it holds the keyboard hands it to the next field on the way.
-    if (hadFocus) focused->clearFocus();
-    editorRetire(slot.view);
+    // The keyboard stays on the same control of the field (the pill just toggled, the row chosen on its
+    // sheet, given back to the view it opened from), never passing through the next field or the window.
+    const int at = slot.view ? slot.layout->indexOf(slot.view) : -1;
+    RebuiltPart rebuilt({slot.view});
     slot.view = buildView(field);
-    slot.layout->addWidget(slot.view);
+    slot.layout->insertWidget(at, slot.view);
     // Taken in now, the view would be the window's last Tab stop: Tab from the row just chosen on its sheet
     // would leave the form.
-    takeTabChainPlace(slot.view);
-    if (hadFocus) {
-      slot.view->show();  // a child added to a shown layout shows only on a later turn
-      QWidget* next = initialFocusOf(slot.view);
-      if (!next && slot.view->focusPolicy() & Qt::TabFocus) next = slot.view;
-      if (next) next->setFocus(Qt::OtherFocusReason);
-    }
+    rebuilt.place(slot.view);
+    rebuilt.handBack(slot.view);
+    rebuilt.drop();
   }
   editorRetire(slot.below);
   slot.below = buildBelow(field);

@@ -14,6 +14,7 @@
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/locale_resolution.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -509,6 +510,35 @@ TEST_F(FormFieldsEditorTest, ARefusedSubmitPutsTheKeyboardOnTheFirstFieldWithAnE
     EXPECT_TRUE(focused && (focused == shown || shown->isAncestorOf(focused)))
         << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing")
         << ", not on form-field-" << c.firstError.toStdString();
+  }
+}
+
+// Space on a pill of a multiple choice builds the field's view again with the pill chosen: the keyboard stays
+// on that pill (a reader hears it, now chosen), not on the field's first pill, and goes nowhere on the way.
+TEST_F(FormFieldsEditorTest, APillToggledByKeyboardKeepsTheKeyboard) {
+  open({field(u"meals"_s, u"choice_multi"_s, false, {u"Breakfast"_s, u"Lunch"_s, u"Dinner"_s}),
+        field(u"note"_s, u"text"_s, false)});
+  QApplication::setActiveWindow(window_.get());
+  const auto pills = [this] { return qobject_cast<HalvorenChoicePills*>(find(u"form-field-meals-pills"_s)); };
+  ASSERT_NE(pills(), nullptr);
+  for (const QString& option : {u"Lunch"_s, u"Lunch"_s, u"Dinner"_s}) {
+    SCOPED_TRACE(option.toStdString());
+    QWidget* pill = pills()->pill(option);
+    pill->setFocus(Qt::TabFocusReason);
+    const bool wasChosen = pills()->isSelected(option);
+    QStringList focusedOnTheWay;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged,
+        [&](QWidget*, QWidget* now) { focusedOnTheWay << (now ? now->objectName() : u"(nothing)"_s); });
+    QTest::keyClick(pill, Qt::Key_Space);
+    settle();
+    QObject::disconnect(watch);
+    EXPECT_NE(pills()->isSelected(option), wasChosen) << "Space did not toggle the pill";
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, pills()->pill(option))
+        << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
+    EXPECT_EQ(focusedOnTheWay, QStringList{pills()->pill(option)->objectName()})
+        << "the keyboard went " << focusedOnTheWay.join(u" → "_s).toStdString();
   }
 }
 

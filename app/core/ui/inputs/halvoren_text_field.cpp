@@ -162,6 +162,7 @@ void HalvorenTextField::buildInput() {
   applyInputLook();
   applyHints();
   input_->setAccessibleLabel(label_);
+  input_->setAccessibleError(errorText_);
   input_->show();
   layoutChildren();
 }
@@ -438,6 +439,7 @@ QString HalvorenTextField::counterText() const {
 void HalvorenTextField::syncBelow() {
   const bool hasError = errorText_.has_value();
   error_->setText(errorText_.value_or(QString()));
+  if (input_) input_->setAccessibleError(errorText_);
   helper_->setText(helperText_.value_or(QString()));
   counter_->setText(counterText());
   error_->setVisible(hasError);

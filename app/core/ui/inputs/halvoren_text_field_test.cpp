@@ -76,6 +76,24 @@ TEST_F(TextFieldTest, TheEditorIsReadAsATextFieldNamedByTheLabel) {
   EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("First name"));
 }
 
+// A field in error says why as the keyboard lands on it (the error as the editor's description, in place of
+// its hint), and its hint again once the error is gone; an editor built anew (a password shown) keeps it.
+TEST_F(TextFieldTest, AFieldInErrorIsDescribedByItsError) {
+  TextEditingController controller;
+  HalvorenTextField* field = makeField(&controller);
+  field->setHint(QStringLiteral("As in your passport"));
+  const auto description = [field] {
+    return QAccessible::queryAccessibleInterface(field->input()->editor())->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(), QStringLiteral("As in your passport"));
+  field->setErrorText(QStringLiteral("Required field"));
+  EXPECT_EQ(description(), QStringLiteral("Required field"));
+  field->setMaxLines(3);  // the editor is made again for several lines
+  EXPECT_EQ(description(), QStringLiteral("Required field")) << "the new editor forgot the error";
+  field->setErrorText(std::nullopt);
+  EXPECT_EQ(description(), QStringLiteral("As in your passport"));
+}
+
 TEST_F(TextFieldTest, CounterCountsAMultiCodePointEmojiAsOne) {
   TextEditingController text;
   auto* field = makeField(&text);

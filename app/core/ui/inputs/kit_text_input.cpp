@@ -142,6 +142,11 @@ void KitTextInput::setAccessiblePrefix(QString prefix) {
   syncSpokenName();
 }
 
+void KitTextInput::setAccessibleError(std::optional<QString> error) {
+  accessibleError_ = std::move(error);
+  syncSpokenName();
+}
+
 void KitTextInput::syncSpokenName() {
   QWidget* e = editor();
   QString label = accessibleLabel_;
@@ -152,7 +157,7 @@ void KitTextInput::syncSpokenName() {
   QString name = label.isEmpty() ? hint_ : label;
   if (!accessiblePrefix_.isEmpty())
     name = name.isEmpty() ? accessiblePrefix_ : name + QStringLiteral(", ") + accessiblePrefix_;
-  const QString description = label.isEmpty() ? QString() : hint_;
+  const QString description = accessibleError_ ? *accessibleError_ : label.isEmpty() ? QString() : hint_;
   if (e->accessibleName() != name) e->setAccessibleName(name);
   if (e->accessibleDescription() != description) e->setAccessibleDescription(description);
 }

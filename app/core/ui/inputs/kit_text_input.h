@@ -22,6 +22,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -59,6 +60,9 @@ class KitTextInput : public QWidget {
   void setAccessibleLabel(QString label);
   void setLabelledBy(KitLabel* label);
   void setAccessiblePrefix(QString prefix);
+  // The error the field shows under it: read as the editor's description in place of the hint, so the member
+  // hears why when the keyboard lands on a field in error.
+  void setAccessibleError(std::optional<QString> error);
   void setHintVisible(bool visible);
   // Characters drawn as "•" while obscured.
   void setObscured(bool obscured);
@@ -115,6 +119,7 @@ class KitTextInput : public QWidget {
   ColorOf color_;
   QString hint_;
   QString accessibleLabel_;
+  std::optional<QString> accessibleError_;
   QPointer<KitLabel> labelledBy_;
   QMetaObject::Connection labelConnection_;
   QString accessiblePrefix_;

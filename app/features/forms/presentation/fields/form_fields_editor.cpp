@@ -5,6 +5,7 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_error.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
@@ -281,6 +282,7 @@ void FormFieldsEditor::refreshSlot(int index) {
     rebuilt.handBack(slot.view);
     rebuilt.drop();
   }
+  describeAccessibleError(slot.view, error);
   editorRetire(slot.below);
   slot.below = buildBelow(field);
   if (slot.below) slot.layout->addWidget(slot.below);

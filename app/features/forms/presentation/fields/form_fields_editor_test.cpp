@@ -510,6 +510,11 @@ TEST_F(FormFieldsEditorTest, ARefusedSubmitPutsTheKeyboardOnTheFirstFieldWithAnE
     EXPECT_TRUE(focused && (focused == shown || shown->isAncestorOf(focused)))
         << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing")
         << ", not on form-field-" << c.firstError.toStdString();
+    QAccessibleInterface* heard = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Description), editor_->errorOf(c.firstError).value_or(u"(no error)"_s))
+        << "a reader hears " << heard->text(QAccessible::Name).toStdString()
+        << " with no word of why the form was refused";
   }
 }
 

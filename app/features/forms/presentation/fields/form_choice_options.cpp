@@ -124,6 +124,8 @@ class OptionTagsWrap : public QWidget {
 class OptionDetailsLink : public TapTarget {
  public:
   OptionDetailsLink(QString text, QWidget* parent = nullptr) : TapTarget(parent), text_(std::move(text)) {
+    // It paints its own word, which a reader cannot find among the kit's labels.
+    setAccessibleName(text_);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   }

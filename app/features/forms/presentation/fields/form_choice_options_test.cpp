@@ -5,6 +5,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/media/avatar_images.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/forms/presentation/fields/form_compact_radio.h"
 #include "app/features/forms/presentation/fields/form_fields_test_support.h"
 #include "app/features/forms/presentation/fields/form_option_details_sheet.h"
@@ -109,6 +110,7 @@ TEST_F(FormContextOptionRowTest, AnUnavailableOptionCannotBeChosenButOpensItsDet
   EXPECT_EQ(selected, 0);
   click(u"form-option-details-s1"_s);
   EXPECT_EQ(details, 1);
+  EXPECT_EQ(testing::badlyReadControls(row), QStringList()) << "the option's controls as a reader finds them";
   auto* status = qobject_cast<KitLabel*>(find(u"form-option-status"_s));
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->text(), u"No seats left"_s);

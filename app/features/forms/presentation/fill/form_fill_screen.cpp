@@ -60,7 +60,8 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
   QPointer<FormFillScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   topBar_ = bar->topBar();
-  topBar_->setTitle(FormsFillStrings::of(parent ? parent : this).formFillDefaultTitle());
+  topBar_->setTitle(
+      args_.title.value_or(FormsFillStrings::of(parent ? parent : this).formFillDefaultTitle()));
   topBar_->setOnBack([self] {
     if (self) self->guard_->requestLeave();
   });
@@ -100,7 +101,7 @@ void FormFillScreen::discardDraft() { draftLink_->drop(); }
 void FormFillScreen::render() {
   const FormsFillStrings t = FormsFillStrings::of(this);
   const FormFill* fill = value_.valueOrNull();
-  topBar_->setTitle(fill ? fill->title : t.formFillDefaultTitle());
+  topBar_->setTitle(fill ? fill->title : args_.title.value_or(t.formFillDefaultTitle()));
   // A reload keeps what is on screen (the form, or the failure) until it ends.
   if (fill && !(value_.hasError() && !value_.isLoading())) return showFill(*fill);
   if (value_.hasError() && !value_.isLoading() && shownMode_ == Mode::form && body_) {

@@ -47,6 +47,9 @@ class RebuiltScrollPage;
 struct FormFillScreenArgs {
   qint64 formId = 0;
   std::function<void()> onClose;
+  // The form's title as the list that opens it shows it: the bar (and a reader told of the page opening
+  // beside the list) says it until the form itself is in, rather than the section's name.
+  std::optional<QString> title;
 };
 
 class FormFillScreen : public QWidget {

@@ -172,7 +172,8 @@ QWidget* FormsMasterDetailPane::buildRoot() {
                                      .onClose =
                                          [self] {
                                            if (self) self->clear();
-                                         }},
+                                         },
+                                     .title = selected_->title},
                                     pages_.frame().detail());
   screen->setObjectName(u"form-fill-"_s + QString::number(selected_->id));
   fill_ = screen;

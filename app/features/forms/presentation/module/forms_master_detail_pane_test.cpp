@@ -9,6 +9,7 @@
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/form_card_rows.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/presentation/fields/form_fields_editor.h"
 #include "app/features/forms/presentation/fill/form_fill_body.h"
@@ -102,6 +103,23 @@ TEST_F(FormsPaneTest, EachChosenFormGetsAFreshScreenAndOnlyItsRowIsMarked) {
   EXPECT_TRUE(rowSelected(4));
   EXPECT_FALSE(rowSelected(3));
   EXPECT_EQ(topLocation(), u"/home"_s);
+}
+
+// A form opened beside the list, with the keyboard left in the list, is said by its title while the form
+// itself is still on its way (the bar shows the list's title for it meanwhile), not by the section's name.
+TEST_F(FormsPaneTest, AFormOpenedBesideTheListIsSaidByItsTitleWhileItLoads) {
+  FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
+  ASSERT_TRUE(pane->showsPanes());
+  server_.delay = std::chrono::milliseconds(1000);
+  testing::AccessibleEventRecorder heard;
+  clickFormsRow(u"available-form-4"_s);
+  settle();
+  ASSERT_TRUE(shown(u"form-fill-4"_s));
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Feedback"_s});
+  clock_.advance(std::chrono::milliseconds(1000));
+  settle();
+  EXPECT_NE(find(u"form-field-note"_s), nullptr) << "the form came in";
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Feedback"_s}) << "said once";
 }
 
 // Typed answers make another form's row ask first: keeping them leaves the open form as it was.

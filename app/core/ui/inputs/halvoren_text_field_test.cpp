@@ -78,6 +78,7 @@ TEST_F(TextFieldTest, TheEditorIsReadAsATextFieldNamedByTheLabel) {
 
 // A field in error says why as the keyboard lands on it (the error as the editor's description, in place of
 // its hint), and its hint again once the error is gone; an editor built anew (a password shown) keeps it.
+// A hint that only repeats the label is no description: a reader would say it twice.
 TEST_F(TextFieldTest, AFieldInErrorIsDescribedByItsError) {
   TextEditingController controller;
   HalvorenTextField* field = makeField(&controller);
@@ -92,6 +93,8 @@ TEST_F(TextFieldTest, AFieldInErrorIsDescribedByItsError) {
   EXPECT_EQ(description(), QStringLiteral("Required field")) << "the new editor forgot the error";
   field->setErrorText(std::nullopt);
   EXPECT_EQ(description(), QStringLiteral("As in your passport"));
+  field->setHint(QStringLiteral("name"));
+  EXPECT_EQ(description(), QString()) << "a hint that repeats the label is said once, as the name";
 }
 
 TEST_F(TextFieldTest, CounterCountsAMultiCodePointEmojiAsOne) {

@@ -157,7 +157,9 @@ void KitTextInput::syncSpokenName() {
   QString name = label.isEmpty() ? hint_ : label;
   if (!accessiblePrefix_.isEmpty())
     name = name.isEmpty() ? accessiblePrefix_ : name + QStringLiteral(", ") + accessiblePrefix_;
-  const QString description = accessibleError_ ? *accessibleError_ : label.isEmpty() ? QString() : hint_;
+  QString description = accessibleError_ ? *accessibleError_ : label.isEmpty() ? QString() : hint_;
+  // A hint that only repeats the label would be said twice.
+  if (description.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) description.clear();
   if (e->accessibleName() != name) e->setAccessibleName(name);
   if (e->accessibleDescription() != description) e->setAccessibleDescription(description);
 }

@@ -8,7 +8,9 @@
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/l10n/kit_strings.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -63,7 +65,14 @@ void HalvorenSearchField::setHint(const QString& hint) {
 
 void HalvorenSearchField::textChanged() {
   clear_->setVisible(controller_ && !controller_->text().isEmpty());
+  // An icon: a reader would find a nameless button after the field.
+  clear_->setAccessibleName(KitStrings::of(this).kitSearchClear());
   layoutChildren();
+}
+
+void HalvorenSearchField::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) textChanged();
 }
 
 QSize HalvorenSearchField::sizeHint() const {

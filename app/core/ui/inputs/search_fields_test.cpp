@@ -61,6 +61,11 @@ TEST_F(SearchFieldsTest, SearchFieldShowsTheClearGlyphOnlyWithTextAndClearsTheCa
 
   query.setText(QStringLiteral("from the screen"));
   EXPECT_EQ(field->input()->lineEdit()->text(), QStringLiteral("from the screen"));
+  // The glyph is a button a reader meets after the field, named in the window's language.
+  EXPECT_EQ(clear->accessibleName(), QStringLiteral("Clear"));
+  window_.setLocale(QLocale(QStringLiteral("ru")));
+  EXPECT_EQ(clear->accessibleName(), QStringLiteral("Очистить"));
+  window_.setLocale(QLocale(QStringLiteral("en")));
 }
 
 TEST_F(SearchFieldsTest, SearchFieldAutofocusTakesTheCallersFocusNode) {

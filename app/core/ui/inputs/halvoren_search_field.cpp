@@ -40,7 +40,11 @@ HalvorenSearchField::HalvorenSearchField(TextEditingController* controller, QWid
   clear_->setObjectName(QStringLiteral("halvoren-search-field-clear"));
   clear_->setColor([](const QWidget* w) { return kitColors(w).labelTertiary; });
   clear_->setOnTap([this] {
+    // The glyph hides with the text it cleared: the keyboard that was on it goes back to the field rather
+    // than on to whatever comes next.
+    const bool hadKeyboard = clear_->hasFocus();
     if (controller_) controller_->clear();
+    if (hadKeyboard) input_->editor()->setFocus(Qt::OtherFocusReason);
   });
   connect(controller_, &TextEditingController::changed, this, &HalvorenSearchField::textChanged);
   setKitShadow(this, KitShadow{QColor(0, 0, 0, 10), {0, 2}, 4});

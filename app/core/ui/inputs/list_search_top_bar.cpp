@@ -66,7 +66,12 @@ ListSearchTopBar::ListSearchTopBar(ListSearchController* controller, QString hin
   input_->setHint(std::move(hint), [](const QWidget* w) { return kitColors(w).labelSecondary; });
   clear_->setObjectName(QStringLiteral("list-search-clear"));
   clear_->setColor([](const QWidget* w) { return kitColors(w).labelTertiary; });
-  clear_->setOnTap([this] { controller_->textController().clear(); });
+  clear_->setOnTap([this] {
+    // The glyph hides with the text it cleared: the keyboard that was on it goes back to the field.
+    const bool hadKeyboard = clear_->hasFocus();
+    controller_->textController().clear();
+    if (hadKeyboard) input_->editor()->setFocus(Qt::OtherFocusReason);
+  });
   cancel_->setObjectName(QStringLiteral("list-search-cancel"));
   cancel_->setText(cancelLabel);
   cancel_->setStyle(kCancelStyle, [](const QWidget* w) { return colors(w).accent; });

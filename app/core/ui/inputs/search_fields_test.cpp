@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace halvoren {
 namespace {
 
@@ -66,6 +68,60 @@ TEST_F(SearchFieldsTest, SearchFieldShowsTheClearGlyphOnlyWithTextAndClearsTheCa
   window_.setLocale(QLocale(QStringLiteral("ru")));
   EXPECT_EQ(clear->accessibleName(), QStringLiteral("Очистить"));
   window_.setLocale(QLocale(QStringLiteral("en")));
+}
+
+// Return on a search's clear glyph by keyboard clears the text and hides the glyph: the keyboard goes back to
+// the field, where the member types again, not on to the next control of the window.
+TEST_F(SearchFieldsTest, ClearingByKeyboardGivesTheKeyboardBackToTheField) {
+  struct Case {
+    const char* what;
+    std::function<QWidget*(QWidget*)> make;  // the search, made under the window with its text typed
+    QString clearKey;
+    std::function<QWidget*(QWidget*)> editor;
+  };
+  TextEditingController query;
+  ListSearchController search;
+  const Case cases[] = {
+      {"a search field",
+       [&](QWidget* parent) {
+         query.setText(QStringLiteral("anna"));
+         return new HalvorenSearchField(&query, parent);
+       },
+       QStringLiteral("halvoren-search-field-clear"),
+       [](QWidget* w) { return static_cast<HalvorenSearchField*>(w)->input()->editor(); }},
+      {"a list's search bar",
+       [&](QWidget* parent) {
+         auto* bar = new ListSearchTopBar(&search, QStringLiteral("Search"), QStringLiteral("Cancel"),
+                                          nullptr, parent);
+         search.activate();
+         search.textController().setText(QStringLiteral("youth"));
+         return bar;
+       },
+       QStringLiteral("list-search-clear"),
+       [](QWidget* w) { return static_cast<ListSearchTopBar*>(w)->input()->editor(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* searchWidget = c.make(&window_);
+    searchWidget->setGeometry(0, 0, 360, 60);
+    auto* next = new KitTextButton(&window_);
+    next->setText(QStringLiteral("Next"));
+    next->setOnTap([] {});
+    searchWidget->show();
+    next->show();
+    foundation::testing::settleUi();
+    auto* clear = searchWidget->findChild<InputGlyphButton*>(c.clearKey);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(clear->isVisible());
+    clear->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(clear, Qt::Key_Return);
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), c.editor(searchWidget))
+        << "the keyboard is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    delete next;
+    delete searchWidget;
+  }
 }
 
 TEST_F(SearchFieldsTest, SearchFieldAutofocusTakesTheCallersFocusNode) {

@@ -36,6 +36,8 @@ DateWheelPicker::DateWheelPicker(Mode mode, foundation::DateTime initial,
                                  std::optional<foundation::DateTime> maximum, QWidget* parent)
     : QWidget(parent), mode_(mode), value_(initial), minimum_(minimum), maximum_(maximum) {
   setObjectName(QStringLiteral("halvoren-date-wheels"));
+  yearsFrom_ = minimum_ ? minimum_->toLocal().year() : value_.toLocal().year() - kYearsAround;
+  yearsTo_ = maximum_ ? maximum_->toLocal().year() : value_.toLocal().year() + kYearsAround;
   use24Hour_ = !localeUsesDayPeriod(locale());
   const DatePickerStrings s = DatePickerStrings::of(this);
   auto* row = new QHBoxLayout(this);
@@ -79,13 +81,9 @@ WheelColumn* DateWheelPicker::column(const QString& name) const {
   return findChild<WheelColumn*>(QStringLiteral("halvoren-date-wheel-") + name);
 }
 
-int DateWheelPicker::firstYear() const {
-  return minimum_ ? minimum_->toLocal().year() : value_.toLocal().year() - kYearsAround;
-}
+int DateWheelPicker::firstYear() const { return yearsFrom_; }
 
-int DateWheelPicker::lastYear() const {
-  return maximum_ ? maximum_->toLocal().year() : value_.toLocal().year() + kYearsAround;
-}
+int DateWheelPicker::lastYear() const { return yearsTo_; }
 
 void DateWheelPicker::syncColumns() {
   const foundation::DateTime local = value_.toLocal();

@@ -65,6 +65,10 @@ class DateWheelPicker : public QWidget {
   foundation::DateTime value_;
   std::optional<foundation::DateTime> minimum_;
   std::optional<foundation::DateTime> maximum_;
+  // The years the wheel of years spans, fixed when the picker is made: drawn from the value, they would move
+  // with each turn of the years, and the wheel would show the year before the one picked.
+  int yearsFrom_ = 0;
+  int yearsTo_ = 0;
   bool use24Hour_ = true;
   std::function<void(const foundation::DateTime&)> onChanged_;
   WheelColumn* day_ = nullptr;

@@ -120,6 +120,30 @@ TEST_P(DateWheelPickerTest, EachWheelIsReadByItsNameWithItsLabelAsItsValue) {
   }
 }
 
+// Each turn picks the date the wheels show: the wheel of years stays on the year picked, turn after turn (it
+// went back a row with each turn, showing 2027 while 2028 was picked).
+TEST_P(DateWheelPickerTest, TheWheelsShowTheDateTheirTurnsPick) {
+  struct Turn {
+    const char* key;
+    int rows;
+    int year, month, day;
+  };
+  const Turn turns[] = {
+      {"year", 1, 2028, 1, 1},  {"year", 1, 2029, 1, 1}, {"month", 1, 2029, 2, 1},
+      {"year", -3, 2026, 2, 1}, {"day", 4, 2026, 2, 5},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(std::string(turn.key) + " by " + std::to_string(turn.rows));
+    wheels_->column(QString::fromLatin1(turn.key))->turnBy(turn.rows);
+    const foundation::DateTime picked = wheels_->value().toLocal();
+    EXPECT_EQ(QList<int>({picked.year(), picked.month(), picked.day()}),
+              QList<int>({turn.year, turn.month, turn.day}));
+    EXPECT_EQ(currentLabel(wheels_->column(u"year"_s)), QString::number(turn.year));
+    EXPECT_EQ(wheels_->column(u"month"_s)->currentIndex(), turn.month - 1);
+    EXPECT_EQ(currentLabel(wheels_->column(u"day"_s)), QString::number(turn.day));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DateWheelPickerTest, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<Language>& info) {
                            return std::string(info.param.what);

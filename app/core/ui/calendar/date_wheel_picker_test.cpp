@@ -7,6 +7,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/calendar/wheel_column.h"
+#include "app/core/ui/common/accessible_control.h"
 #include "app/l10n/skeleton_date_format.h"
 
 #include <QtCore/QLocale>
@@ -142,6 +143,41 @@ TEST_P(DateWheelPickerTest, TheWheelsShowTheDateTheirTurnsPick) {
     EXPECT_EQ(wheels_->column(u"month"_s)->currentIndex(), turn.month - 1);
     EXPECT_EQ(currentLabel(wheels_->column(u"day"_s)), QString::number(turn.day));
   }
+}
+
+// A turn of one wheel is told once, and of that wheel only: the picker then sets the other wheels to the rows
+// they already stand on, which is no news (a reader was told the day twice, then the month and the year,
+// on each turn of the day).
+TEST_P(DateWheelPickerTest, ATurnIsToldOnceAndOnlyOfTheWheelTurned) {
+  window_.show();
+  struct Told {
+    QAccessible::Event type;
+    QObject* about;
+  };
+  QList<Told> told;
+  setAccessibleEventListener([&](QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ValueChanged || event->type() == QAccessible::TextUpdated)
+      told.append({event->type(), event->object()});
+  });
+  for (const QString& key : {u"day"_s, u"month"_s, u"year"_s}) {
+    SCOPED_TRACE(key.toStdString());
+    WheelColumn* column = wheels_->column(key);
+    ASSERT_NE(column, nullptr);
+    told.clear();
+    column->turnBy(1);
+    QStringList about;
+    int texts = 0;
+    for (const Told& t : told) {
+      about << t.about->objectName();
+      if (t.type == QAccessible::TextUpdated) ++texts;
+    }
+    EXPECT_EQ(texts, 1) << "told: " << about.join(u", "_s).toStdString();
+    for (const Told& t : told) {
+      EXPECT_EQ(t.about, column) << "told of " << t.about->objectName().toStdString();
+    }
+    EXPECT_LE(told.size(), 2) << "told: " << about.join(u", "_s).toStdString();
+  }
+  setAccessibleEventListener(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DateWheelPickerTest, ::testing::ValuesIn(kLanguages),

@@ -63,6 +63,13 @@ void WheelColumn::setItems(QStringList items) {
 void WheelColumn::setCurrentIndex(int index) {
   current_ = std::clamp(index, 0, std::max(0, static_cast<int>(items_.size()) - 1));
   update();
+  tellTurned();
+}
+
+void WheelColumn::tellTurned() {
+  const QString shown = items_.value(current_);
+  if (shown == toldLabel_) return;
+  toldLabel_ = shown;
   notifyAccessibleState(this);
 }
 
@@ -76,7 +83,7 @@ void WheelColumn::select(int index) {
   if (clamped == current_) return;
   current_ = clamped;
   update();
-  notifyAccessibleState(this);
+  tellTurned();
   if (onChanged_) {
     auto callback = onChanged_;  // the callback may replace the items and the callback
     callback(current_);

@@ -56,10 +56,14 @@ class WheelColumn : public QWidget, public AccessibleControl {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void tellTurned();
   void select(int index);
 
   QStringList items_;
   int current_ = 0;
+  // The label a screen reader was last told, or would read now: a wheel set again to the label it shows (the
+  // picker sets every wheel after a turn of one, the years anew) tells nothing.
+  QString toldLabel_;
   Qt::Alignment alignment_ = Qt::AlignHCenter;
   std::function<void(int)> onChanged_;
   // A drag in progress: where it started, the index it started on, and the offset since in pixels.

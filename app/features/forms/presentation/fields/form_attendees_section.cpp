@@ -5,6 +5,7 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/family/application/my_family_controller.h"
 #include "app/features/forms/presentation/fields/form_check_row.h"
@@ -96,11 +97,11 @@ std::optional<JoinDocument> FormAttendeesSection::consentDocument() const {
 }
 
 void FormAttendeesSection::render() {
-  if (body_) {
-    body_->hide();
-    body_->deleteLater();
-    body_ = nullptr;
-  }
+  // Built again when the family loads and with each tick: the rows take the section's place in the form's
+  // Tab order (made late, they would come after Submit and the window's last control), and the keyboard stays
+  // on the row just ticked rather than falling out of the form.
+  RebuiltPart rebuilt({body_});
+  body_ = nullptr;
   if (!family_) return;
   const FormsFieldsStrings s = FormsFieldsStrings::of(this);
   body_ = new QWidget(this);
@@ -129,7 +130,9 @@ void FormAttendeesSection::render() {
   addChildren(column);
   if (!childIds_.isEmpty()) addConsent(column);
   layout_->addWidget(body_);
-  body_->show();
+  rebuilt.place(body_);
+  rebuilt.handBack(body_);
+  rebuilt.drop();
 }
 
 // A row per child who may come (ticking stops at the most allowed), or the line that there is none.

@@ -16,6 +16,12 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/ports/fake_url_launcher.h"
+#include "foundation/testing/tab_walk.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <vector>
 
@@ -48,7 +54,8 @@ class FormAttendeesSectionTest : public testing::FormFieldsTest {
   FormAttendeesSectionTest() { attendeesDocuments = &documents_; }
   ~FormAttendeesSectionTest() override { attendeesDocuments = nullptr; }
 
-  FormAttendeesSection* open(Json members, const QString& language = u"en"_s) {
+  // The section under test; `between` sets it as a form does, after a control above it and before Submit.
+  FormAttendeesSection* open(Json members, const QString& language = u"en"_s, bool between = false) {
     transport_->enqueue(FakeReply::json(200, {{"success", true},
                                               {"data", {{"selfPersonId", 1}, {"members", members}}},
                                               {"error", nullptr},
@@ -61,12 +68,32 @@ class FormAttendeesSectionTest : public testing::FormFieldsTest {
     overrides_.push_back(joinDocumentsPreviewProvider.overrideWith(attendeesPreviewDocuments));
     overrides_.push_back(deepLinkExternalLinksProvider.overrideWithValue(
         std::make_shared<ExternalLinks>(launcher_, QUrl(u"https://halvoren.test"_s))));
-    return show(
-        [this](foundation::ProviderContainer& c, QWidget* parent) {
-          return new FormAttendeesSection(
-              c, u"grace"_s, [this](const AttendeesSelection& s) { reports_.append(s); }, parent);
+    FormAttendeesSection* section = nullptr;
+    QWidget* shown = show(
+        [&](foundation::ProviderContainer& c, QWidget* parent) -> QWidget* {
+          const auto make = [&] {
+            section = new FormAttendeesSection(
+                c, u"grace"_s, [this](const AttendeesSelection& s) { reports_.append(s); }, parent);
+            return section;
+          };
+          if (!between) return make();
+          auto* column = new QVBoxLayout(parent);
+          QWidget* above = nullptr;
+          for (const QString& key : {u"form-above"_s, u""_s, u"form-submit"_s}) {
+            if (key.isEmpty()) {
+              column->addWidget(make());
+              continue;
+            }
+            auto* button = new QPushButton(key, parent);
+            button->setObjectName(key);
+            column->addWidget(button);
+            if (!above) above = button;
+          }
+          return above;
         },
         language);
+    Q_UNUSED(shown);
+    return section;
   }
   FormCheckRow* row(const QString& key) { return qobject_cast<FormCheckRow*>(find(key)); }
 
@@ -108,6 +135,32 @@ TEST_F(FormAttendeesSectionTest, OnlyEditableOtherMembersCanBeTickedAndTheConsen
   EXPECT_FALSE(reports_.last().consentGiven) << "unticking the last one resets the consent";
   click(u"form-attendee-child-7"_s);
   EXPECT_FALSE(row(u"form-attendees-consent"_s)->isChecked()) << "ticking again needs the consent again";
+}
+
+// The rows come after the family loads, and anew with each tick: they stand in the form's Tab order where they
+// show, between what is above the section and Submit under it (they came after the window's last control),
+// and Space on a child keeps the keyboard on that child, now ticked, rather than throwing it out of the form.
+TEST_F(FormAttendeesSectionTest, TheRowsStandInTheTabOrderAndATickKeepsTheKeyboard) {
+  open(Json::array({attendeesMember(1, "Maria", "Ivanova", true, true),
+                    attendeesMember(7, "Ann", "Ivanova", false, true),
+                    attendeesMember(8, "Tim", "Ivanov", false, true)}),
+       u"en"_s, true);
+  QApplication::setActiveWindow(window_.get());
+  ASSERT_NE(row(u"form-attendee-child-7"_s), nullptr);
+  const QStringList before = {u"form-attendee-child-7"_s, u"form-attendee-child-8"_s, u"form-submit"_s};
+  EXPECT_EQ(foundation::testing::tabWalk(find(u"form-above"_s)), before);
+
+  row(u"form-attendee-child-8"_s)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  settle();
+  ASSERT_TRUE(row(u"form-attendee-child-8"_s)->isChecked()) << "Space did not tick the child";
+  const QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused, row(u"form-attendee-child-8"_s))
+      << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
+  EXPECT_EQ(foundation::testing::tabWalk(find(u"form-above"_s)),
+            (QStringList{u"form-attendee-child-7"_s, u"form-attendee-child-8"_s, u"form-attendees-consent"_s,
+                         u"form-attendees-consent-link"_s, u"form-submit"_s}))
+      << "the consent the tick brought stands under the children, before Submit";
 }
 
 TEST_F(FormAttendeesSectionTest, RefreshedDocumentsReportTheNewConsentVersion) {

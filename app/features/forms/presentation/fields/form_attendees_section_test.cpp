@@ -6,6 +6,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/family/application/my_family_controller.h"
 #include "app/features/forms/presentation/fields/family_submission.h"
@@ -161,6 +162,7 @@ TEST_F(FormAttendeesSectionTest, TheRowsStandInTheTabOrderAndATickKeepsTheKeyboa
             (QStringList{u"form-attendee-child-7"_s, u"form-attendee-child-8"_s, u"form-attendees-consent"_s,
                          u"form-attendees-consent-link"_s, u"form-submit"_s}))
       << "the consent the tick brought stands under the children, before Submit";
+  EXPECT_EQ(testing::badlyReadControls(find(u"form-attendees-section"_s)), QStringList());
 }
 
 TEST_F(FormAttendeesSectionTest, RefreshedDocumentsReportTheNewConsentVersion) {

@@ -20,6 +20,9 @@ class FormLinkText : public TapTarget {
   QString text() const { return text_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+  // It paints its own words, which a reader cannot find among the kit's labels: read as a link by them.
+  QAccessible::Role accessibleRole() const override { return QAccessible::Link; }
+  QString accessibleText() const override { return text_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

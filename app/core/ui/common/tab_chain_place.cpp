@@ -53,6 +53,12 @@ struct Neighbours {
   bool passed = false;
 };
 
+// A widget hidden by a call (a page kept in a stack while another shows, the old part of one built again), as
+// against one not shown yet (a child its layout shows on a later turn).
+bool hiddenOnPurpose(const QWidget* w) {
+  return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 void walkAround(const QWidget* root, const QWidget* target, Neighbours& found) {
   for (QObject* child : root->children()) {
     auto* w = qobject_cast<QWidget*>(child);
@@ -61,6 +67,9 @@ void walkAround(const QWidget* root, const QWidget* target, Neighbours& found) {
       found.passed = true;
       continue;
     }
+    // Its stops may stand anywhere in the chain (made after the rest of the window): no place to go by. The
+    // target itself may lie inside one (a page built while hidden), and is still found there.
+    if (hiddenOnPurpose(w) && !w->isAncestorOf(target)) continue;
     if (isTabStop(w)) {
       if (!found.passed) {
         found.before = w;

@@ -164,6 +164,41 @@ TEST(TabChainPlaceTest, APageBuiltAgainIsWalkedAsThePageBeforeIt) {
   }
 }
 
+// A page kept hidden beside the form (a form's loading or failure page, in a stack with the form), whose button
+// was made after the form's Submit and so stands past it in the Tab chain: a field of the form built again
+// takes its place among the form's controls, not after that hidden button (it was walked after Submit, and
+// Shift+Tab from the first field went to Submit).
+TEST(TabChainPlaceTest, AStopHiddenOnPurposeIsNoNeighbourOfAPartBuiltAgain) {
+  QWidget window;
+  window.resize(400, 500);
+  auto* outer = new QVBoxLayout(&window);
+  outer->addWidget(button(u"top"_s, &window));
+  auto* failure = new QWidget(&window);
+  outer->addWidget(failure);
+  auto* form = new QWidget(&window);
+  auto* fields = new QVBoxLayout(form);
+  fields->addWidget(button(u"field-1"_s, form));
+  fields->addWidget(button(u"submit"_s, form));
+  outer->addWidget(form);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  foundation::testing::settleUi();
+  (new QVBoxLayout(failure))->addWidget(button(u"retry"_s, failure));
+  failure->hide();
+  foundation::testing::settleUi();
+
+  QWidget* old = window.findChild<QWidget*>(u"field-1"_s);
+  QWidget* again = button(u"field-2"_s, form);
+  fields->insertWidget(fields->indexOf(old), again);
+  takeTabChainPlace(again);
+  delete old;
+  foundation::testing::settleUi();
+
+  QWidget* top = window.findChild<QWidget*>(u"top"_s);
+  EXPECT_EQ(walk(top, 3), (QStringList{u"field-2"_s, u"submit"_s, u"top"_s}));
+  EXPECT_EQ(walk(again, 1, false), QStringList{u"top"_s}) << "Shift+Tab from the field built again";
+}
+
 // A screen built before it is shown in the client's window, whose first controls (a bar's Back) are made
 // after the rest of it, as a screen gives its bar a button on its first render: once the screen joins the
 // window, Tab walks those controls first, before the screen's other controls, not after them.

@@ -149,7 +149,10 @@ QString ContactListRows::accessibleText(int index, double, const QWidget* view) 
       break;
   }
   const Contact& contact = contacts_[rows_[index].contact];
-  return spokenRow({contact.shownName(), contact.isFavorite ? s.contactsRowFavorite() : QString(),
+  // The dot on the picture is painted, never read: the row says it.
+  const bool online = contact.userId && online_.contains(*contact.userId);
+  return spokenRow({contact.shownName(), online ? s.contactsRowOnline() : QString(),
+                    contact.isFavorite ? s.contactsRowFavorite() : QString(),
                     detailOf(contact).value_or(QString())});
 }
 

@@ -162,7 +162,8 @@ TEST_F(ContactsScreenTest, ListsContactsAndFiltersAsTheUserTypes) {
 }
 
 // A screen reader hears the list as "Contacts" and every row by what it shows: an action row by its label, the
-// hidden-scope row by its count and its action, a contact by the name and the detail line.
+// hidden-scope row by its count and its action, a contact by the name, "online" when its picture shows the
+// dot, and the detail line.
 TEST_F(ContactsScreenTest, AScreenReaderHearsTheListByNameAndEveryRowByWhatItShows) {
   open();
   Contact pastor = person(1, u"Anna"_s, u"Lee"_s);
@@ -183,9 +184,10 @@ TEST_F(ContactsScreenTest, AScreenReaderHearsTheListByNameAndEveryRowByWhatItSho
   view.hiddenCount = 3;
   ContactListRows rows;
   rows.setView(view);
+  rows.setOnlineUsers({101});  // the online dot on Anna's picture, which a reader cannot see
   QStringList spoken;
   for (int i = 0; i < rows.rowCount(); ++i) spoken.append(rows.accessibleText(i, 400, screen_.get()));
-  EXPECT_EQ(spoken, (QStringList{u"Other spaces"_s, u"Anna Lee, Pastor"_s,
+  EXPECT_EQ(spoken, (QStringList{u"Other spaces"_s, u"Anna Lee, online, Pastor"_s,
                                  u"Contacts from other spaces are hidden · 3, Show all contacts"_s}));
 }
 

@@ -87,6 +87,7 @@ QString iconText(char32_t codePoint) { return QString::fromUcs4(&codePoint, 1); 
 bool isStateMark(char32_t codePoint) {
   switch (codePoint) {
     case Icons::bellSlash:
+    case Icons::megaphone:
     case Icons::pushPin:
     case Icons::sealCheck:
     case Icons::star:

@@ -37,6 +37,7 @@ inline constexpr char32_t xCircle = 0xE4F8;
 inline constexpr char32_t wrench = 0xE5D4;
 // Marks that tell a state of what they stand beside (isStateMark).
 inline constexpr char32_t bellSlash = 0xE0D4;
+inline constexpr char32_t megaphone = 0xE324;
 inline constexpr char32_t pushPin = 0xE3E2;
 inline constexpr char32_t sealCheck = 0xE606;
 inline constexpr char32_t star = 0xE46A;

@@ -83,7 +83,8 @@ void paintTitleLine(QPainter& p, const ChatRowContent& content, const RowLines& 
   double x = lines.left;
   if (content.channelMark) {
     paintIcon(p, QRectF(x, lines.titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
-              ChatRowGlyphs::megaphone, kRowsMarkSize, k.labelSecondary);
+              ChatRowGlyphs::megaphone, kRowsMarkSize, k.labelSecondary, IconStyle::regular,
+              s.chatRowChannelSpoken());
     x += kRowsMarkSize + kRowsMarkGap;
   }
   const double sealRoom = content.sealed ? kRowsMarkGap + kRowsMarkSize : 0;
@@ -235,6 +236,7 @@ QString ChatListRows::accessibleText(int index, double, const QWidget* view) con
   const ChatListRowsStrings s = ChatListRowsStrings::of(view);
   // The marks painted beside the title and the preview, in the order a sighted member meets them.
   QStringList parts{row.title};
+  if (row.channelMark) parts.append(s.chatRowChannelSpoken());
   if (row.sealed) parts.append(s.chatRowVerifiedSpoken());
   if (row.mutedMark) parts.append(s.chatRowMutedSpoken());
   if (!row.preview.text.isEmpty()) {

@@ -218,10 +218,14 @@ TEST_F(ChatListRowsViewsTest, RowsSayTheMarksTheyPaint) {
   pinned.editAbout().pinned = true;
   ChatListItem service = chatRow(4, QString());
   service.editAbout().serviceChat = true;
-  auto* view = rowsView({chatRow(1, u"Anna"_s), chatRow(2, u"Choir"_s, 0, true), pinned, service});
+  ChatListItem channel = chatRow(5, u"News"_s);
+  channel.editAbout().type = ChatType::CHANNEL;
+  auto* view = rowsView({chatRow(1, u"Anna"_s), chatRow(2, u"Choir"_s, 0, true), pinned, service, channel});
   EXPECT_EQ(testing::unsaidShownWords(&window), QStringList());
   const QStringList rows = testing::childNamesOf(&window, view->listView()->objectName());
-  ASSERT_EQ(rows.size(), 4);
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_TRUE(rows[4].startsWith(u"News, Channel"_s)) << rows[4].toStdString();
+  EXPECT_FALSE(rows[0].contains(u"Channel"_s)) << rows[0].toStdString();
   EXPECT_FALSE(rows[0].contains(u"Muted"_s) || rows[0].contains(u"Pinned"_s)) << rows[0].toStdString();
   EXPECT_TRUE(rows[1].contains(u"Muted"_s)) << rows[1].toStdString();
   EXPECT_TRUE(rows[2].endsWith(u"Pinned"_s)) << rows[2].toStdString();

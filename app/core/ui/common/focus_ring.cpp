@@ -142,22 +142,26 @@ QString focusKeyWithin(const QWidget* focused, const QWidget* root) {
   return {};
 }
 
+bool hiddenOnPurpose(const QWidget* widget) {
+  return widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 QWidget* focusTargetNamed(const QWidget* root, const QString& key) {
   if (!root || key.isEmpty()) return nullptr;
-  // Hidden by a call (the old content), as against not shown yet (a child its layout shows on a later turn).
-  const auto hiddenOnPurpose = [root](const QWidget* named) {
+  // Passed over when it or a parent below `root` is hidden on purpose (the old content).
+  const auto hiddenWithin = [root](const QWidget* named) {
     for (const QWidget* w = named; w && w != root; w = w->parentWidget()) {
-      if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)) return true;
+      if (hiddenOnPurpose(w)) return true;
     }
     return false;
   };
   const auto takes = [](QWidget* w) { return w->focusPolicy() != Qt::NoFocus && w->isEnabled(); };
   for (QWidget* named : root->findChildren<QWidget*>(key)) {
-    if (hiddenOnPurpose(named)) continue;
+    if (hiddenWithin(named)) continue;
     if (QWidget* proxy = named->focusProxy(); proxy && takes(proxy)) return proxy;
     if (takes(named)) return named;
     for (QWidget* child : named->findChildren<QWidget*>()) {
-      if (takes(child) && !hiddenOnPurpose(child)) return child;
+      if (takes(child) && !hiddenWithin(child)) return child;
     }
   }
   return nullptr;

@@ -46,6 +46,9 @@ bool showsFocusRing(const QWidget* widget);
 // that the ring stands out on a control filled with the accent too.
 void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& bounds, double radius);
 
+// Whether `widget` was hidden by a call (a page kept in a stack while another shows, the old part of one built
+// again), as against one not shown yet (a child its layout shows on a later turn).
+bool hiddenOnPurpose(const QWidget* widget);
 // The controls inside `area` (not `area` itself) that Tab reaches, in the window's Tab order: shown, enabled
 // and taking Tab.
 QList<QWidget*> tabStopsIn(const QWidget* area);

@@ -1,5 +1,7 @@
 #include "app/core/ui/common/tab_chain_place.h"
 
+#include "app/core/ui/common/focus_ring.h"
+
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
 
@@ -52,12 +54,6 @@ struct Neighbours {
   QWidget* after = nullptr;
   bool passed = false;
 };
-
-// A widget hidden by a call (a page kept in a stack while another shows, the old part of one built again), as
-// against one not shown yet (a child its layout shows on a later turn).
-bool hiddenOnPurpose(const QWidget* w) {
-  return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
 
 void walkAround(const QWidget* root, const QWidget* target, Neighbours& found) {
   for (QObject* child : root->children()) {

@@ -28,7 +28,6 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>

@@ -138,6 +138,18 @@ QWidget* twoControls(const QString& prefix) {
   return row;
 }
 
+// A window as a list screen stands in one: a control before the screen (the rail), the screen's `bar` and the
+// list under it; returns the rail's control.
+QPushButton* windowAroundBar(QWidget& window, QWidget* bar) {
+  window.resize(375, 600);
+  auto* column = new QVBoxLayout(&window);
+  QPushButton* rail = namedButton(QStringLiteral("rail"), &window);
+  column->addWidget(rail);
+  column->addWidget(bar);
+  column->addWidget(namedButton(QStringLiteral("list"), &window));
+  return rail;
+}
+
 // A list screen's bar whose buttons arrive after the screen joined its window (a filter once the list's data
 // is in, Create once the member's permissions are, an Upcoming / Past switch once there is a past, an Edit on
 // a page the member may manage), between a control before the screen (the rail) and one made after it (a
@@ -200,17 +212,12 @@ TEST_F(ToolbarsTest, ControlsGivenToABarAfterItsWindowWasShownTakeTheirPlaceBefo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QWidget window;
-    window.resize(375, 600);
-    auto* column = new QVBoxLayout(&window);
-    QPushButton* rail = namedButton(QStringLiteral("rail"), &window);
-    column->addWidget(rail);
     QWidget* bar = c.makeBar();
-    column->addWidget(bar);
-    column->addWidget(namedButton(QStringLiteral("list"), &window));
+    QPushButton* rail = windowAroundBar(window, bar);
     window.show();
     QApplication::setActiveWindow(&window);
     foundation::testing::settleUi(clock_);
-    column->addWidget(namedButton(QStringLiteral("made-after-the-screen"), &window));
+    window.layout()->addWidget(namedButton(QStringLiteral("made-after-the-screen"), &window));
     foundation::testing::settleUi(clock_);
 
     c.giveLate(bar);
@@ -257,13 +264,8 @@ TEST_F(ToolbarsTest, AViewReplacedUnderTheKeyboardHandsItToItsSuccessorAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QWidget window;
-    window.resize(375, 600);
-    auto* column = new QVBoxLayout(&window);
-    QPushButton* rail = namedButton(QStringLiteral("rail"), &window);
-    column->addWidget(rail);
     QWidget* bar = c.makeBar();
-    column->addWidget(bar);
-    column->addWidget(namedButton(QStringLiteral("list"), &window));
+    QPushButton* rail = windowAroundBar(window, bar);
     const bool row = c.focusedAfter.endsWith(QStringLiteral("-1"));
     c.give(bar, row ? twoControls(QStringLiteral("bar-old")) : namedButton(QStringLiteral("bar-old")));
     window.show();

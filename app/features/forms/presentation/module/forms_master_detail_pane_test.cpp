@@ -78,6 +78,14 @@ class FormsPaneTest : public testing::FormsScreenFixture {
     pane->resize(size);
     settle();
   }
+  // A control of the window made after the pane (the toast area), from which Tab walks.
+  QPushButton* madeAfterThePane() {
+    auto* later = new QPushButton(u"Later"_s, window_.get());
+    later->setObjectName(u"made-after-the-pane"_s);
+    later->show();
+    QApplication::setActiveWindow(window_.get());
+    return later;
+  }
   QList<bool> reported_;
 };
 
@@ -261,6 +269,16 @@ QString paneStopKey(const QWidget* w) {
   return foundation::testing::tabStopKey(w);
 }
 
+// Tab from `from` meets the controls of `readingOrder` in that order, and Shift+Tab walks the same stops back.
+void expectWalkedInReadingOrder(QWidget* from, const QStringList& readingOrder) {
+  const QStringList walked = foundation::testing::tabWalk(from, true, paneStopKey);
+  EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
+      << walked.join(u", "_s).toStdString();
+  QStringList back = foundation::testing::tabWalk(from, false, paneStopKey);
+  std::reverse(back.begin(), back.end());
+  EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+}
+
 // A form opened beside the list, walked by keyboard from a control of the window made after the pane (the
 // toast area): the list, the form's Back, its fields in order and then Submit, as they are read, both ways;
 // the next form chosen is walked the same way.
@@ -273,10 +291,7 @@ TEST_F(FormsPaneTest, TabWalksTheListThenTheFormsFieldsInOrderThenSubmit) {
   };
   serveFill(3, threeFields(3, "Camp"));
   serveFill(4, threeFields(4, "Feedback"));
-  auto* later = new QPushButton(u"Later"_s, window_.get());
-  later->setObjectName(u"made-after-the-pane"_s);
-  later->show();
-  QApplication::setActiveWindow(window_.get());
+  QPushButton* later = madeAfterThePane();
   settle();
 
   const QStringList readingOrder = {u"forms-list"_s,       u"top-bar-back"_s,    u"form-field-name"_s,
@@ -284,12 +299,7 @@ TEST_F(FormsPaneTest, TabWalksTheListThenTheFormsFieldsInOrderThenSubmit) {
   for (const QString& row : {u"available-form-3"_s, u"available-form-4"_s}) {
     SCOPED_TRACE(row.toStdString());
     clickFormsRow(row);
-    const QStringList walked = foundation::testing::tabWalk(later, true, paneStopKey);
-    EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
-        << walked.join(u", "_s).toStdString();
-    QStringList back = foundation::testing::tabWalk(later, false, paneStopKey);
-    std::reverse(back.begin(), back.end());
-    EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+    expectWalkedInReadingOrder(later, readingOrder);
   }
 }
 
@@ -311,10 +321,7 @@ TEST_F(FormsPaneTest, AReloadThatChangesTheFieldsKeepsSubmitAfterTheFieldsInTab)
     serveFill(3, fillJson(3, {.title = "Camp",
                               .fields = {formField("name", "text"), formField("phone", "text"),
                                          formField("note", "textarea")}}));
-    auto* later = new QPushButton(u"Later"_s, window_.get());
-    later->setObjectName(u"made-after-the-pane"_s);
-    later->show();
-    QApplication::setActiveWindow(window_.get());
+    QPushButton* later = madeAfterThePane();
     clickFormsRow(u"available-form-3"_s);
     ASSERT_TRUE(shown(u"form-field-phone"_s));
 
@@ -330,12 +337,7 @@ TEST_F(FormsPaneTest, AReloadThatChangesTheFieldsKeepsSubmitAfterTheFieldsInTab)
     settle();
     ASSERT_EQ(shown(u"form-field-email"_s), c.reloaded.size() == 4) << "the reload is on screen";
 
-    const QStringList walked = foundation::testing::tabWalk(later, true, paneStopKey);
-    EXPECT_EQ(foundation::testing::walkedAmong(walked, readingOrder), readingOrder)
-        << walked.join(u", "_s).toStdString();
-    QStringList back = foundation::testing::tabWalk(later, false, paneStopKey);
-    std::reverse(back.begin(), back.end());
-    EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+    expectWalkedInReadingOrder(later, readingOrder);
     delete later;
   }
 }

@@ -529,5 +529,38 @@ TEST_F(ScheduleDayViewTest, TheProgrammesRowsCardsAndBarsAreReadByWhatTheyShow) 
   EXPECT_EQ(testing::unsaidShownWords(window_.get()), QStringList());
 }
 
+// A row's pills paint their own words: "Now" on the running session, "Team" on one for the team, "Overlaps" on
+// a sign-up that clashes with another. Each is read in the row's name, after its time, before its title.
+TEST_F(ScheduleDayViewTest, ARowSaysThePillsItPaints) {
+  open();
+  QList<EventSession> sessions = fiveSingles();
+  sessions[3].audience = u"TEAM"_s;
+  EventMySchedule mine = testing::mySchedule(sessions, {registration(5)});
+  show(sessions, u"11:15"_s, true, mine);
+  input_.conflictIds = {5};
+  view_->setInput(input_);
+  settle();
+  const struct {
+    qint64 id;
+    QStringList heard;  // in this order within the name
+  } cases[] = {
+      {3, {u"11:00"_s, u"Now"_s, u"Session 3"_s}},
+      {4, {u"12:00"_s, u"Team"_s, u"Session 4"_s}},
+      {5, {u"13:00"_s, u"Overlaps"_s, u"Session 5"_s}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(row(c.id), nullptr) << c.id;
+    const QString name = QAccessible::queryAccessibleInterface(row(c.id))->text(QAccessible::Name);
+    qsizetype from = 0;
+    for (const QString& part : c.heard) {
+      const qsizetype at = name.indexOf(part, from);
+      EXPECT_GE(at, 0) << "row " << c.id << " is read \"" << name.toStdString() << "\", without \""
+                       << part.toStdString() << "\" where it shows it";
+      if (at >= 0) from = at + part.size();
+    }
+  }
+  EXPECT_EQ(testing::unsaidShownWords(window_.get()), QStringList());
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/avatar/leader_facepile.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/shown_label_texts.h"
 #include "app/features/events/domain/schedule/schedule_texts.h"
 #include "app/features/events/domain/schedule/session_types.h"
 #include "app/features/events/presentation/day_view/schedule_glyphs.h"
@@ -224,10 +225,19 @@ void ScheduleSessionRow::rebuildMeta() {
 }
 
 QString ScheduleSessionRow::accessibleText() const {
-  const QString shown = HalvorenFormRow::accessibleText();
-  if (!state_.registered) return shown;
-  const QString signedUp = EventsScheduleStrings::of(this).eventScheduleSlotChosen();
-  return shown.isEmpty() ? signedUp : shown + QStringLiteral(", ") + signedUp;
+  // Read as shown, in the order the row's parts were made: its labels and the pills that paint their own
+  // words ("Now", "Team", "Overlaps" after the time; "Different address" after the place).
+  QStringList parts;
+  for (const QWidget* part : content_->findChildren<const QWidget*>()) {
+    if (!part->isVisibleTo(this)) continue;
+    if (const auto* pill = qobject_cast<const SchedulePill*>(part)) {
+      if (!pill->label().trimmed().isEmpty()) parts.append(pill->label());
+    } else if (qobject_cast<const KitLabel*>(part)) {
+      parts.append(shownLabelTexts(part, this));
+    }
+  }
+  if (state_.registered) parts.append(EventsScheduleStrings::of(this).eventScheduleSlotChosen());
+  return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace halvoren

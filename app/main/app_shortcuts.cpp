@@ -63,17 +63,21 @@ class WindowRefreshKey : public QObject {
   QWidget* window_;
 };
 
-// The home screen's section `module`. With the home screen alone in front it opens there, as its rail opens it,
-// and the pane the keyboard was in hands the keyboard to the section's page; a new home screen built for the
-// location would give it to its first control, the rail's Search.
+// The home screen's section `module`. With the home screen at the bottom of the stack it opens there, as its
+// rail opens it, and the pages over it close: the pane the keyboard was in hands the keyboard to the section's
+// page, as does the home screen coming back from under a page. A new home screen built for the location would
+// give it to its first control, the rail's Search. Where home leads elsewhere now (a gate to answer, the key
+// event's page), the location is gone to.
 void openHomeSection(foundation::ProviderContainer& c, const QString& module) {
   const QString location = AppRoutes::homeWithModule(module);
   const std::shared_ptr<foundation::Router> router = c.read(appRouterProvider);
   const auto& pages = router->pages();
-  if (pages.size() == 1 &&
-      foundation::RouterLocation::parse(pages.last().state.location).path == u"/home"_s) {
+  if (!pages.isEmpty() &&
+      foundation::RouterLocation::parse(pages.first().state.location).path == u"/home"_s &&
+      router->resolve(location).redirects.isEmpty()) {
     c.read(homeShellControllerProvider.notifier())
         ->consumeModuleIntent(HomeShellIntents::fromRoute(location, {}));
+    router->popToFirst();
     return;
   }
   router->go(location);

@@ -192,6 +192,8 @@ TEST_F(AppShortcutsTest, CtrlWStepsBackAndCtrlCommaOpensTheSettingsWhenSignedIn)
       {"Ctrl+W on the only page", true, Start::onePage, Qt::Key_W, u"/home"_s, 1},
       {"Ctrl+, under a sheet", true, Start::onePageUnderASheet, Qt::Key_Comma, settings, 1},
       {"Ctrl+, on a page", true, Start::onePage, Qt::Key_Comma, settings, 1},
+      // The home screen below opens its settings in place (the shell's own section) and the page over it goes.
+      {"Ctrl+, over a pushed page", true, Start::pagePushedOverHome, Qt::Key_Comma, u"/home"_s, 1},
       {"Ctrl+W signed out", false, Start::pagePushedOverHome, Qt::Key_W, u"/groups/5"_s, 2},
       {"Ctrl+, signed out", false, Start::onePage, Qt::Key_Comma, u"/groups/5"_s, 1},
   };
@@ -247,6 +249,21 @@ TEST_F(AppShortcutsTest, CtrlWOnTheKeyEventsPageGoesHome) {
   QTest::keyClick(field_, Qt::Key_W, Qt::ControlModifier);
   foundation::testing::settleUi();
   EXPECT_EQ(router_->location(), u"/home"_s) << "home, not the key event's page again";
+  EXPECT_EQ(router_->pages().size(), 1);
+}
+
+// Where home now leads elsewhere (here the key event's page that began under a pushed page; a gate to answer
+// alike), Ctrl+, goes there rather than uncovering the home screen below.
+TEST_F(AppShortcutsTest, CtrlCommaGoesWhereHomeLeadsWhenItLeadsElsewhere) {
+  container_.read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(u"7"_s));
+  router_->go(u"/home"_s);
+  std::optional<QCoro::Task<std::any>> pushed(router_->push(u"/groups/5"_s));
+  keyEvent_ = 42;
+  foundation::testing::settleUi();
+  field_->setFocus();
+  QTest::keyClick(field_, Qt::Key_Comma, Qt::ControlModifier);
+  foundation::testing::settleUi();
+  EXPECT_EQ(router_->location(), u"/events/42"_s);
   EXPECT_EQ(router_->pages().size(), 1);
 }
 

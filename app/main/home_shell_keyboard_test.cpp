@@ -38,6 +38,7 @@
 #include "app/features/settings/presentation/settings_pane.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/router/router.h"
@@ -168,6 +169,17 @@ class HomeShellKeyboardTest : public ::testing::Test {
                                                    *container_,
                                                    HomeShellIntents::fromRoute(state.location, state.extra),
                                                    state.pageKey);
+                                             }),
+                   // A page opened over the home screen, as an event's or a person's page is.
+                   foundation::Route::screen(u"/over"_s,
+                                             [](const foundation::RouteState&) -> QWidget* {
+                                               auto* page = new QWidget;
+                                               auto* control = new TapTarget(page);
+                                               control->setObjectName(u"over-control"_s);
+                                               control->setAccessibleName(u"over-control"_s);
+                                               control->setOnTap([] {});
+                                               control->setGeometry(0, 0, 200, 40);
+                                               return page;
                                              })},
         .initialLocation = u"/home"_s});
     api::WorkspaceListItemResponse workspace;
@@ -305,10 +317,14 @@ TEST_F(HomeShellKeyboardTest, AShortcutFromInsideAPaneIsHeardOnTheFirstStopOfWha
     QString location;
     Qt::Key key;
     std::function<QWidget*()> lands;
+    bool over = false;  // from a page opened over the home screen
   } cases[] = {
       {"Ctrl+, from a module's pane, the module slot's", u"/home?module=worship"_s, Qt::Key_Comma,
        settingsPage},
       {"Ctrl+, from the chats pane, another slot's", u"/home"_s, Qt::Key_Comma, settingsPage},
+      {"Ctrl+, from a page over a module's pane", u"/home?module=worship"_s, Qt::Key_Comma, settingsPage,
+       true},
+      {"Ctrl+, from a page over the chats pane", u"/home"_s, Qt::Key_Comma, settingsPage, true},
       {"Ctrl+K from a module's pane", u"/home?module=worship"_s, Qt::Key_K, searchField},
       {"Ctrl+F from the chats pane", u"/home"_s, Qt::Key_F, searchField},
   };
@@ -317,11 +333,18 @@ TEST_F(HomeShellKeyboardTest, AShortcutFromInsideAPaneIsHeardOnTheFirstStopOfWha
     // The shell's state outlives its widgets: a case before may have left the settings open.
     container_->read(homeShellControllerProvider.notifier())->selectSlot(static_cast<int>(HomeSlot::chats));
     open(c.location);
-    QWidget* detail = find(u"stand-in-detail"_s);
-    ASSERT_NE(detail, nullptr);
-    detail->setFocus(Qt::TabFocusReason);
+    QWidget* from = find(u"stand-in-detail"_s);
+    ASSERT_NE(from, nullptr);
+    from->setFocus(Qt::TabFocusReason);
+    if (c.over) {
+      foundation::spawn(router_->push(u"/over"_s), u"[Test]"_s);
+      settle();
+      from = find(u"over-control"_s);
+      ASSERT_NE(from, nullptr);
+      from->setFocus(Qt::TabFocusReason);
+    }
     HeardFocus heard(&window_);
-    QTest::keyClick(detail, c.key, Qt::ControlModifier);
+    QTest::keyClick(from, c.key, Qt::ControlModifier);
     settle();
     QWidget* first = c.lands();
     ASSERT_NE(first, nullptr) << "the keyboard is on " << focusedKey().toStdString();

@@ -123,6 +123,20 @@ bool Router::pop(std::any result) {
   return true;
 }
 
+bool Router::popToFirst() {
+  if (!canPop()) return false;
+  const QString previous = location();
+  std::vector<Entry> above(std::make_move_iterator(entries_.begin() + 1),
+                           std::make_move_iterator(entries_.end()));
+  entries_.erase(entries_.begin() + 1, entries_.end());
+  pages_.erase(pages_.begin() + 1, pages_.end());
+  changed(previous);
+  for (Entry& entry : above) {
+    if (entry.result) entry.result->tryComplete(std::any());
+  }
+  return true;
+}
+
 bool Router::maybePop(std::any result) {
   if (!canPop()) return false;
   if (const auto& veto = entries_.back().veto; veto && veto()) return false;

@@ -80,6 +80,9 @@ class Router {
   void replace(const QString& location, std::any extra = {});
   // Removes the top page and completes its push with `result`; false (nothing done) on the last page.
   bool pop(std::any result = {});
+  // Removes every page above the first in one change, each push completing with nothing; false (nothing
+  // done) on the last page.
+  bool popToFirst();
   bool canPop() const { return pages_.size() > 1; }
   // pop() unless the top page's veto refuses; returns whether the page was popped.
   bool maybePop(std::any result = {});

@@ -88,6 +88,31 @@ TEST_F(RouterTest, PagesLeavingWithoutPopCompleteEmptyAndReplaceHandsTheResultOn
   EXPECT_FALSE(dropped.result().has_value());
 }
 
+// Back to the first page in one change: the view shows no page between, the first page stays the same page
+// (not built again), and every push above it ends with nothing.
+TEST_F(RouterTest, PopToFirstLeavesTheFirstPageInOneChange) {
+  auto router = make();
+  router->go(u"/home"_s);
+  const QString homeKey = router->pages().first().key;
+  SharedFuture<std::any> under(router->push(u"/pick"_s));
+  SharedFuture<std::any> top(router->push(u"/viewer"_s));
+  int changes = 0;
+  Subscription watching = router->stackChanged().listen([&changes](int) { ++changes; });
+  EXPECT_TRUE(router->popToFirst());
+  drainMicrotasks();
+  EXPECT_EQ(locations(*router), QStringList{u"/home"_s});
+  EXPECT_EQ(router->pages().first().key, homeKey);
+  EXPECT_EQ(changes, 1);
+  ASSERT_TRUE(under.isReady());
+  ASSERT_TRUE(top.isReady());
+  EXPECT_FALSE(under.result().has_value());
+  EXPECT_FALSE(top.result().has_value());
+  EXPECT_FALSE(router->popToFirst()) << "nothing is above the first page";
+  drainMicrotasks();
+  EXPECT_EQ(changes, 1);
+  watching.cancel();
+}
+
 TEST_F(RouterTest, GoShowsTheParentPagesOfANestedRoute) {
   auto router = make();
   router->go(u"/c/abc/questions"_s);

@@ -140,9 +140,12 @@ void PageStackView::focusTop() {
   const auto usable = [top](const QWidget* w) {
     return w && w->isVisible() && w->isEnabled() && top->isAncestorOf(w);
   };
+  const bool returning = coveredFocusKey_.contains(top->key());
   QWidget* first = coveredFocus_.take(top->key());
   const QString key = coveredFocusKey_.take(top->key());
   if (!usable(first)) first = focusTargetNamed(top, key);
+  if (const auto* back = dynamic_cast<const FocusOnReturn*>(screen); !usable(first) && returning && back)
+    first = back->focusOnReturn();
   if (!usable(first)) first = screen->focusProxy() ? nullptr : initialFocusOf(screen);
   (first ? first : screen)->setFocus(Qt::TabFocusReason);
   for (auto it = coveredFocus_.begin(); it != coveredFocus_.end();)

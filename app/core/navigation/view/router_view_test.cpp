@@ -50,6 +50,21 @@ TapTarget* namedControl(QWidget* parent, const QString& key, const QString& name
   return control;
 }
 
+// A screen of sections, as the home screen is: its first control (a search), a section's control and another
+// section's; it gives the keyboard back to the section in front when what had it is gone.
+class SectionsScreen : public QWidget, public FocusOnReturn {
+ public:
+  explicit SectionsScreen(const QString& path) {
+    setObjectName(path);
+    int x = 10;
+    for (const QString& name : {u"Search"_s, u"Front"_s, u"Other"_s}) {
+      namedControl(this, u"sections-"_s + name.toLower(), name, QRect(x, 10, 80, 40));
+      x += 90;
+    }
+  }
+  QWidget* focusOnReturn() const override { return findChild<QWidget*>(u"sections-front"_s); }
+};
+
 const QColor kHomeColour(200, 0, 0);
 const QColor kPageColour(0, 0, 200);
 
@@ -112,6 +127,8 @@ class RouterViewTest : public ::testing::Test {
       namedControl(root, u"framed-save"_s, u"Save"_s, QRect(10, 10, 80, 40));
       return screen;
     }));
+    routes.push_back(Route::screen(
+        u"/sections"_s, [](const RouteState& s) -> QWidget* { return new SectionsScreen(s.path); }));
     // A chat of two controls, and a gate that every page waits behind while `gated`: its one button in a
     // column that goes as the gate is answered, as the announcement's does.
     routes.push_back(Route::screen(u"/chat"_s, [](const RouteState& s) -> QWidget* {
@@ -372,6 +389,20 @@ TEST_F(RouterViewTest, TheKeyboardLandsOnTheTopPagesFirstControlOrWhereItWasOnIt
          EXPECT_TRUE(router->pop());
        },
        "controls-share"},
+      // The page below took away the control that had the keyboard while covered (its section replaced): it
+      // names where the keyboard goes; as a new page it lands on its first control as any page does.
+      {"a page over it taken away after the page below lost what had the keyboard",
+       [this] {
+         push(u"/sections"_s);
+         settle();
+         view->stack()->findChild<QWidget*>(u"sections-other"_s)->setFocus(Qt::TabFocusReason);
+         push(u"/b"_s);
+         settle();
+         delete view->stack()->findChild<QWidget*>(u"sections-other"_s);
+         EXPECT_TRUE(router->pop());
+       },
+       "sections-front"},
+      {"a page that names where to return, pushed", [this] { push(u"/sections"_s); }, "sections-search"},
       {"the stack replaced", [this] { router->go(u"/controls"_s); }, "controls-save"},
       {"a page whose nameless root takes Tab", [this] { push(u"/framed"_s); }, "framed-save"},
       {"the stack replaced by it", [this] { router->go(u"/framed"_s); }, "framed-save"},

@@ -54,6 +54,15 @@ bool hiddenOnPurpose(const QWidget* widget);
 QList<QWidget*> tabStopsIn(const QWidget* area);
 // Marks `control` as the one the keyboard lands on when the screen or sheet it lies in comes to the front.
 void markInitialFocus(QWidget* control);
+// A screen that says where the keyboard goes when a page over it closes and the control that had the keyboard
+// there is gone: the home screen gives it to the section in front, not to its first control (the rail's).
+class FocusOnReturn {
+ public:
+  virtual QWidget* focusOnReturn() const = 0;
+
+ protected:
+  ~FocusOnReturn() = default;
+};
 // Whether a reader hears `widget` as a control with a name: not nameless, not a panel or group around
 // controls.
 bool readsAsNamedControl(const QWidget* widget);

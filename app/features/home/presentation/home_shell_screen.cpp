@@ -369,6 +369,11 @@ void HomeShellScreen::showSlot(int slot) {
   stack_->setCurrentIndex(slot);
 }
 
+QWidget* HomeShellScreen::focusOnReturn() const {
+  const auto* shown = static_cast<const SlotHost*>(stack_->currentWidget());
+  return shown ? initialFocusOf(shown->content()) : nullptr;
+}
+
 void HomeShellScreen::buildOtherSlots() {
   if (otherSlotsDue_) return;
   otherSlotsDue_ = true;

@@ -18,6 +18,7 @@
 // "home-shell", "home-page-stack", "home-slot-<n>", the rail's items (HomeShellNavRail). UI thread only.
 #pragma once
 
+#include "app/core/ui/common/focus_ring.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_controller.h"
 #include "app/features/home/application/home_shell_intents.h"
@@ -46,7 +47,7 @@ namespace halvoren {
 class HomeShellNavRail;
 class HomeShellSearch;
 
-class HomeShellScreen : public QWidget {
+class HomeShellScreen : public QWidget, public FocusOnReturn {
   Q_OBJECT
 
  public:
@@ -65,6 +66,9 @@ class HomeShellScreen : public QWidget {
   QWidget* slotContent(int slot) const;
   HomeShellNavRail* navRail() const { return rail_; }
   HomeShellSearch* search() const { return search_; }
+  // Back from a page over the shell, the keyboard that had left a control now gone (its section replaced
+  // meanwhile, as Ctrl+, does) goes to the first control of the section in front.
+  QWidget* focusOnReturn() const override;
 
   // The rail's callbacks.
   void onTabSelected(int index);

@@ -44,9 +44,11 @@ void GlassIconButton::setDot(bool dot) {
   dotMarker_->setVisible(dot);
   dotMarker_->setGeometry(static_cast<int>(buttonSize_ - kDotInset - kDot), static_cast<int>(kDotInset),
                           static_cast<int>(kDot), static_cast<int>(kDot));
-  // Announced as selected while the dot is shown.
-  setAccessibleDescription(dot ? QStringLiteral("selected") : QString());
-  if (changed) update();
+  // Read as selected while the dot is shown: a state the reader says in its own language, not a word of ours.
+  if (changed) {
+    notifyAccessibleState(this);
+    update();
+  }
 }
 
 void GlassIconButton::setIconStyle(IconStyle style) {

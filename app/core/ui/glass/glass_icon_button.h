@@ -33,6 +33,7 @@ class GlassIconButton : public TapTarget {
 
   QSize sizeHint() const override { return QSize(buttonSize_, buttonSize_); }
   Pressable& pressable() { return press_; }
+  bool accessibleSelected() const override { return dot_; }
 
  protected:
   // An icon says nothing to a pointer: its accessible name is its tooltip.

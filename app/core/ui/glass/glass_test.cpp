@@ -9,6 +9,7 @@
 
 #include "foundation/async/fake_clock.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -49,15 +50,23 @@ TEST_F(GlassTest, IconButtonWithoutCallbackNeitherGrowsNorReacts) {
   EXPECT_EQ(taps, 1);
 }
 
-TEST_F(GlassTest, DotIsShownKeyedAndAnnouncedAsSelected) {
+// The dot is read as the button's selected state, which a reader says in its own language (the window may be
+// in Russian); no English word rides along as a description.
+TEST_F(GlassTest, DotIsShownKeyedAndReadAsSelected) {
   auto* button = new GlassIconButton(Icons::info, QStringLiteral("News"), &window_);
   auto* dot = button->findChild<QWidget*>(QStringLiteral("glass-icon-button-dot"));
   ASSERT_NE(dot, nullptr);
   EXPECT_FALSE(dot->isVisibleTo(button));
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->state().selected);
   button->setDot(true);
   EXPECT_TRUE(dot->isVisibleTo(button));
   EXPECT_EQ(dot->geometry(), QRect(31, 5, 8, 8));
-  EXPECT_EQ(button->accessibleDescription(), QStringLiteral("selected"));
+  EXPECT_TRUE(read->state().selected) << "a reader does not hear the dot";
+  EXPECT_EQ(read->text(QAccessible::Description), QString());
+  button->setDot(false);
+  EXPECT_FALSE(read->state().selected);
 }
 
 TEST_F(GlassTest, GroupOfThreeHasTwoHairlinesAndKeysItsButtons) {

@@ -42,6 +42,15 @@ constexpr double kCompactBadge = 16;
 constexpr double kDot = 7;
 constexpr TextStyle kLabelStyle{13, QFont::Medium, -0.08};
 
+// What a tab shows, as a reader hears it: its label, its count and what its dot tells.
+QString saidContent(const HalvorenSegment& s, bool compact) {
+  QStringList parts;
+  if (s.label && !s.label->isEmpty()) parts.append(*s.label);
+  if (s.badgeCount > 0) parts.append(QString::number(s.badgeCount));
+  if (s.showDot && !compact && s.dotSaid && !s.dotSaid->isEmpty()) parts.append(*s.dotSaid);
+  return parts.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 // One tab: paints its glyph, label and dot (its plate is painted by the row behind it, so the raised plate's
@@ -57,7 +66,7 @@ class SegmentTab : public ToggleTarget {
         dot_(new QWidget(this)) {
     const HalvorenSegment& s = segment();
     setObjectName(s.key.value_or(QStringLiteral("segmented-bar-tab-%1").arg(index)));
-    setAccessibleName(s.semanticLabel.value_or(s.label.value_or(QString())));
+    setAccessibleName(s.semanticLabel.value_or(saidContent(s, bar_->compact_)));
     setChecked(bar_->selectedIndex_ == index_);
     badge_->setCount(s.badgeCount);
     badge_->setStyle(bar_->compact_ ? kCompactBadge : kBadge, std::nullopt, TextStyles::caption2Semibold);

@@ -33,8 +33,10 @@ struct HalvorenSegment {
   std::optional<char32_t> selectedIcon;  // `icon` when absent
   bool showDot = false;
   std::optional<QString> dotKey;
+  // What the dot tells ("Needs your attention"), read after the label while the dot shows.
+  std::optional<QString> dotSaid;
   int badgeCount = 0;
-  // When given, screen readers read this instead of the tab's content.
+  // When given, screen readers read this instead of the tab's content (the label, the count, the dot's words).
   std::optional<QString> semanticLabel;
   std::optional<QString> key;
 

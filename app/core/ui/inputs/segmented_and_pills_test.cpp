@@ -108,6 +108,41 @@ TEST_F(SegmentedTest, BadgeAndDotShowIndependently) {
   EXPECT_EQ(dot->size(), QSize(7, 7));
 }
 
+// A tab is read as it shows: its label, its count and what its dot tells; a label of the caller's own stands
+// for all of them, and a compact bar, which shows no dot, does not say it.
+TEST_F(SegmentedTest, ATabIsReadWithItsCountAndWhatItsDotTells) {
+  const struct {
+    const char* what;
+    HalvorenSegment segment;
+    bool compact;
+    QString heard;
+  } cases[] = {
+      {"a label", {.label = QStringLiteral("Day")}, false, QStringLiteral("Day")},
+      {"a count", {.label = QStringLiteral("Doing"), .badgeCount = 3}, false, QStringLiteral("Doing, 3")},
+      {"a dot",
+       {.label = QStringLiteral("Mine"), .showDot = true, .dotSaid = QStringLiteral("Needs your attention")},
+       false,
+       QStringLiteral("Mine, Needs your attention")},
+      {"a dot in a compact bar",
+       {.label = QStringLiteral("Mine"), .showDot = true, .dotSaid = QStringLiteral("Needs your attention")},
+       true,
+       QStringLiteral("Mine")},
+      {"the caller's own label",
+       {.label = QStringLiteral("Work"), .badgeCount = 2, .semanticLabel = QStringLiteral("Work, 2 unread")},
+       false,
+       QStringLiteral("Work, 2 unread")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HalvorenSegmentedBar bar(
+        {c.segment}, 0, [](int) {}, &window_);
+    bar.setCompact(c.compact);
+    bar.setGeometry(0, 0, 400, 41);
+    bar.show();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar.tab(0))->text(QAccessible::Name), c.heard);
+  }
+}
+
 TEST_F(SegmentedTest, RightClickCallsLongPressOnlyWhenGiven) {
   QList<int> longPresses;
   HalvorenSegmentedBar bar(

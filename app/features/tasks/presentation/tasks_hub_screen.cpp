@@ -226,6 +226,7 @@ void TasksHubScreen::renderSegments() {
   HalvorenSegment mine = segment(s.tasksSegmentMine(), u"tasks-segment-my"_s);
   mine.showDot = attentionCount_ > 0;
   mine.dotKey = u"tasks-my-attention-dot"_s;
+  mine.dotSaid = s.tasksSegmentMineAttention();
   segments_->setSegments({segment(s.tasksSegmentDay(), u"tasks-segment-day"_s), mine,
                           segment(s.tasksSegmentAll(), u"tasks-segment-all"_s),
                           segment(s.tasksSegmentDue(), u"tasks-segment-deadlines"_s)});

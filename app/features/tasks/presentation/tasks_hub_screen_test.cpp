@@ -262,6 +262,23 @@ TEST_F(TasksHubScreenTest, EachListIsNamedByTheScreenAndItsSegment) {
   }
 }
 
+// The attention dot on Mine is heard with the tab, in the window's language.
+TEST_F(TasksHubScreenTest, TheAttentionDotIsHeardOnTheMineTab) {
+  for (const auto& [language, heard] : {std::pair{"en", u"Mine, Needs your attention"_s},
+                                        std::pair{"ru", u"Мои, Требует вашего внимания"_s}}) {
+    SCOPED_TRACE(language);
+    hub_.reset();
+    container_.reset();
+    open(TasksPreviewData::sample(now_), language);
+    QWidget* dot = screen_->findChild<QWidget*>(u"tasks-my-attention-dot"_s);
+    ASSERT_NE(dot, nullptr);
+    ASSERT_TRUE(dot->isVisible()) << "the sample has tasks that need attention";
+    QWidget* tab = screen_->findChild<QWidget*>(u"tasks-segment-my"_s);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tab)->text(QAccessible::Name), heard);
+  }
+}
+
 // The painted marks of a row are found by their keys (hit tests) and read out by screen readers.
 TEST_F(TasksHubScreenTest, RowMarksHaveKeysAndAccessibleNames) {
   open(TasksPreviewData::sample(now_));

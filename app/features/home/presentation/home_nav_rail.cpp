@@ -422,7 +422,8 @@ bool paintsAlike(const HomeNavRailItem& a, const HomeNavRailItem& b) {
 
 void HomeNavRailDestination::setItem(HomeNavRailItem item) {
   const bool resized = item.label != item_.label || item.selected != item_.selected;
-  const bool renamed = item.label != item_.label || item.count != item_.count;
+  const bool renamed =
+      item.label != item_.label || item.count != item_.count || item.countIsUnread != item_.countIsUnread;
   // The rail is set anew whenever any of its inputs changes (a badge count at each message): an item that
   // looks the same is not painted again.
   const bool repaint = !paintsAlike(item, item_);
@@ -442,7 +443,9 @@ void HomeNavRailDestination::setItem(HomeNavRailItem item) {
 
 QString HomeNavRailDestination::accessibleText() const {
   if (item_.count < 1) return item_.label;
-  return item_.label + QStringLiteral(", ") + HomeStrings::of(this).homeNavRailUnreadCount(item_.count);
+  return item_.label + QStringLiteral(", ") +
+         (item_.countIsUnread ? HomeStrings::of(this).homeNavRailUnreadCount(item_.count)
+                              : QString::number(item_.count));
 }
 
 void HomeNavRailDestination::keyPressEvent(QKeyEvent* event) {

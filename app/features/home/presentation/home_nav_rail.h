@@ -58,6 +58,9 @@ struct HomeNavRailItem {
   QString label;
   bool selected = false;
   int count = 0;
+  // Whether the count is of unread messages ("Chats, 3 unread"); another count (a module's groups, its tasks
+  // that need attention) is read as the number alone ("Small groups, 40").
+  bool countIsUnread = false;
   // Whether the count's first load is done (the stored count, then the first sync's): until then it changes
   // as its list comes in, and no change of it is said.
   bool countLoaded = true;
@@ -91,7 +94,7 @@ class HomeNavRailDestination : public TapTarget {
   // A destination is a tab of the window's sections; the one shown is selected.
   QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
   bool accessibleSelected() const override { return item_.selected; }
-  // Its label and, when its badge shows a count, the count ("Chats, 3 unread").
+  // Its label and, when its badge shows a count, the count ("Chats, 3 unread", "Small groups, 40").
   QString accessibleText() const override;
 
  protected:

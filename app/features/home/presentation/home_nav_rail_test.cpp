@@ -65,6 +65,7 @@ class HomeNavRailTest : public ::testing::Test {
       item.label = name;
       item.selected = state.selected == name;
       item.count = state.counts.value(name);
+      item.countIsUnread = name == u"chats"_s;  // the others count what their module lists
       item.countLoaded = !state.loading.contains(name);
       item.onTap = [this, name] { taps_ << name; };
       return item;
@@ -347,7 +348,7 @@ TEST_F(HomeNavRailTest, AnItemIsReadWithItsCountAndWhetherItIsSelected) {
   } cases[] = {{u"church"_s, u"church"_s, false},
                {u"contacts"_s, u"contacts"_s, true},
                {u"chats"_s, u"chats, 3 unread"_s, false},
-               {u"tasks"_s, u"tasks, 1 unread"_s, false}};
+               {u"tasks"_s, u"tasks, 1"_s, false}};
   for (const auto& c : cases) {
     QAccessibleInterface* item =
         QAccessible::queryAccessibleInterface(rail_->destination(u"home-rail-"_s + c.item));
@@ -386,7 +387,7 @@ TEST_F(HomeNavRailTest, ARisingCountIsSaidOnceWithoutMovingTheKeyboard) {
       {"two items rising together",
        {{{u"chats"_s, 2}, {u"tasks"_s, 1}}},
        false,
-       {u"chats, 2 unread. tasks, 1 unread"_s}},
+       {u"chats, 2 unread. tasks, 1"_s}},
       {"the item the keyboard is on", {{{u"chats"_s, 3}, {u"tasks"_s, 1}}}, true, {}},
   };
   QWidget* chats = rail_->destination(u"home-rail-chats"_s);
@@ -454,7 +455,7 @@ TEST_F(HomeNavRailTest, ACountIsSaidOnlyAfterItsOwnFirstLoad) {
        {{u"chats"_s, 8}, {u"tasks"_s, 5}},
        {},
        {}},
-      {"a task after it", milliseconds(100), {{u"chats"_s, 8}, {u"tasks"_s, 6}}, {}, {u"tasks, 6 unread"_s}},
+      {"a task after it", milliseconds(100), {{u"chats"_s, 8}, {u"tasks"_s, 6}}, {}, {u"tasks, 6"_s}},
   };
   render({u"church"_s, {}, both});  // the shell's first sections: nothing counted yet
   show(720);

@@ -74,6 +74,7 @@ void HomeShellNavRail::render() {
   chats.label = l10n.homeRailChats();
   chats.selected = inputs_.displayedSlot == static_cast<int>(HomeSlot::chats);
   chats.count = static_cast<int>(inputs_.chatsHidden ? 0 : inputs_.chatsBadge.count);
+  chats.countIsUnread = true;
   chats.countLoaded = inputs_.chatsBadge.firstLoadDone;
   chats.enabled = !inputs_.chatsHidden;
   chats.dimmed = inputs_.chatsHidden;

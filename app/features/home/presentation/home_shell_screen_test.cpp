@@ -179,6 +179,9 @@ TEST_F(HomeShellScreenTest, AScreenReaderReadsEveryControlOfTheHomeScreenByRoleA
   }
   EXPECT_GE(named, 4) << "the rail's destinations are tabs with their labels";
   EXPECT_TRUE(testing::hasNode(tree, QAccessible::PageTab, u"Chats"_s)) << "the rail's chats tab";
+  // Its count is of unread messages; a module's count (its groups, its tasks) is read as the number alone.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(item(u"home-rail-chats"_s))->text(QAccessible::Name),
+            u"Chats, 3 unread"_s);
 }
 
 TEST_F(HomeShellScreenTest, ChatAndModuleIntentsAreConsumedAndTheLocationReturnsToHome) {

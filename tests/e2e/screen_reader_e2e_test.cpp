@@ -607,7 +607,9 @@ class ScreenReaderRailWalkE2ETest : public ScreenReaderFocusE2ETest,
                                       QStringLiteral("task-list-rows"));
                !r)
              return r;
-           if (auto r = moveTo(QStringLiteral("tasks-segment-all"), QStringLiteral("Tab"), 10); !r) return r;
+           // The segments stand above the search field and the list, as they show.
+           if (auto r = moveTo(QStringLiteral("tasks-segment-all"), QStringLiteral("shift+Tab"), 10); !r)
+             return r;
            const qsizetype mark = heardCount();
            if (auto r = press(QStringLiteral("Return")); !r) return r;
            if (auto r = keyboardStays(QStringLiteral("Return on \"All\""), mark,

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/glass/glass_surface.h"
 #include "app/core/ui/inputs/segmented_tab_style.h"
@@ -289,13 +290,11 @@ void HalvorenSegmentedBar::longPressed(int index) {
 }
 
 void HalvorenSegmentedBar::rebuildTabs() {
-  qDeleteAll(tabs_);
+  // New tabs (a count or a dot changed) stand where the old ones stood in the Tab order, not after the
+  // window's last control, and the tab that had the keyboard hands it to its successor. The strip owns the
+  // row of a strip.
+  RebuiltPart rebuilt({strip_ ? static_cast<QWidget*>(strip_) : row_});
   tabs_.clear();
-  if (strip_) {
-    delete strip_;  // owns the row of a strip
-  } else {
-    delete row_;
-  }
   strip_ = nullptr;
   row_ = nullptr;
   if (scrollable_) {
@@ -327,6 +326,9 @@ void HalvorenSegmentedBar::rebuildTabs() {
   if (strip_) strip_->show();
   row_->show();
   for (SegmentTab* t : tabs_) t->show();
+  rebuilt.place(strip_ ? static_cast<QWidget*>(strip_) : row_);
+  rebuilt.handBack(this);
+  rebuilt.drop();
 }
 
 QSize HalvorenSegmentedBar::sizeHint() const {

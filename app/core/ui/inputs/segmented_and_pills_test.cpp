@@ -12,6 +12,8 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/settle_ui.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
@@ -19,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,52 @@ TEST_F(SegmentedTest, ATabIsReadWithItsCountAndWhatItsDotTells) {
     bar.setGeometry(0, 0, 400, 41);
     bar.show();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(bar.tab(0))->text(QAccessible::Name), c.heard);
+  }
+}
+
+// The tabs are made again when a count or a dot changes (a new attention count, a folder's unread): they stand
+// where the old ones stood in the Tab order, between the controls before and after the bar, not after the
+// window's last control, and the tab that had the keyboard hands it to its successor, in both kinds of bar.
+TEST_F(SegmentedTest, TabsMadeAgainKeepTheirPlaceInTheTabOrderAndTheKeyboard) {
+  for (const bool scrollable : {false, true}) {
+    SCOPED_TRACE(scrollable ? "a strip" : "equal tabs");
+    QWidget page(&window_);
+    page.setGeometry(0, 0, 400, 300);
+    auto* column = new QVBoxLayout(&page);
+    const auto control = [&page, column](const QString& key) {
+      auto* c = new TapTarget(&page);
+      c->setObjectName(key);
+      c->setAccessibleName(key);
+      c->setOnTap([] {});
+      c->setFixedHeight(30);
+      column->addWidget(c);
+      return c;
+    };
+    TapTarget* before = control(QStringLiteral("before"));
+    const auto segments = [](int count) {
+      return QList<HalvorenSegment>{
+          {.label = QStringLiteral("Day"), .key = QStringLiteral("tab-day")},
+          {.label = QStringLiteral("Mine"), .badgeCount = count, .key = QStringLiteral("tab-mine")}};
+    };
+    auto* bar = new HalvorenSegmentedBar(
+        segments(1), 0, [](int) {}, &page);
+    bar->setScrollable(scrollable);
+    column->addWidget(bar);
+    control(QStringLiteral("after"));
+    page.show();
+    QApplication::setActiveWindow(&window_);
+    foundation::testing::settleUi();
+    const QStringList walked = foundation::testing::tabWalk(before);
+    ASSERT_EQ(walked.mid(0, 3),
+              (QStringList{QStringLiteral("tab-day"), QStringLiteral("tab-mine"), QStringLiteral("after")}));
+
+    bar->findChild<QWidget*>(QStringLiteral("tab-mine"))->setFocus(Qt::TabFocusReason);
+    bar->setSegments(segments(2));
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(foundation::testing::tabStopKey(focused), QStringLiteral("tab-mine"));
+    EXPECT_TRUE(focused && focused->isVisible()) << "the keyboard is on a tab one can see";
+    foundation::testing::settleUi();
+    EXPECT_EQ(foundation::testing::tabWalk(before), walked) << "Tab walks the bar where it stands";
   }
 }
 

@@ -121,6 +121,9 @@ CalendarModuleScreen::CalendarModuleScreen(foundation::ProviderContainer& contai
 CalendarModuleScreen::~CalendarModuleScreen() = default;
 
 void CalendarModuleScreen::buildTopBar() {
+  // Built again in a new language while the keyboard may be on its toggle: the new bar takes the old one's
+  // place in the Tab order and the keyboard goes to its control of the same name.
+  RebuiltPart rebuilt({topBar_});
   const CalendarModuleStrings s = CalendarModuleStrings::of(this);
   auto* bar = new HalvorenTopBar(s.calendarModuleTitle(), this);
   toggle_ = new HalvorenSegmentedBar(
@@ -138,14 +141,13 @@ void CalendarModuleScreen::buildTopBar() {
   toggleLayout->setContentsMargins(16, 0, 16, 4);
   toggleLayout->addWidget(toggle_);
   bar->setBottom(toggleRow);
-  if (topBar_) {
-    topBar_->hide();
-    topBar_->setObjectName(QString());
-    for (QWidget* w : topBar_->findChildren<QWidget*>()) w->setObjectName(QString());
-    topBar_->deleteLater();
-  }
+  const bool again = topBar_ != nullptr;
   topBar_ = bar;
   layout_->insertWidget(0, bar);
+  if (!again) return;
+  rebuilt.place(bar);
+  rebuilt.handBack(bar);
+  rebuilt.drop();
 }
 
 void CalendarModuleScreen::changeEvent(QEvent* event) {

@@ -20,6 +20,7 @@
 
 #include "foundation/async/spawn.h"
 #include "foundation/testing/settle_ui.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -422,6 +423,32 @@ TEST_F(CalendarModuleScreenTest, AScreenMadeBeforeItJoinsItsWindowSpeaksTheWindo
   ASSERT_TRUE(toggle);
   EXPECT_EQ(toggle->segments().value(0).label, std::optional<QString>(u"Месяц"_s));
   EXPECT_EQ(toggle->segments().value(1).label, std::optional<QString>(u"Список"_s));
+}
+
+// The window's language changes with the keyboard on the view toggle: the bar is built again in the new
+// language, and the keyboard stays on the same tab of it, where Tab walks it as before.
+TEST_F(CalendarModuleScreenTest, ALanguageChangeKeepsTheKeyboardOnTheViewToggle) {
+  serveCalendars({{.id = 1}});
+  serveOccurrences({});
+  open();
+  QApplication::setActiveWindow(window_.get());
+  QWidget* tab = find(u"calendar-view-list"_s);
+  ASSERT_TRUE(tab);
+  tab->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(tab, Qt::Key_Backtab);
+  const QString before = foundation::testing::tabStopKey(QApplication::focusWidget());
+  tab->setFocus(Qt::TabFocusReason);
+  window_->setLocale(QLocale(u"ru"_s));
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(foundation::testing::tabStopKey(focused), u"calendar-view-list"_s);
+  ASSERT_TRUE(focused);
+  EXPECT_TRUE(focused->isVisible()) << "the keyboard is on a tab one can see";
+  auto* toggle = find<HalvorenSegmentedBar>(u"calendar-view-toggle"_s);
+  ASSERT_TRUE(toggle);
+  EXPECT_EQ(toggle->segments().value(1).label, std::optional<QString>(u"Список"_s));
+  QTest::keyClick(focused, Qt::Key_Backtab);
+  EXPECT_EQ(foundation::testing::tabStopKey(QApplication::focusWidget()), before)
+      << "Shift+Tab from the toggle goes where it went before the change";
 }
 
 }  // namespace

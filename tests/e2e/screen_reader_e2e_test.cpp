@@ -228,6 +228,15 @@ class ScreenReaderSignedInStartE2ETest : public ScreenReaderE2ETest {
     return press(QStringLiteral("Return"));
   }
 
+  // Clicks the chat's row in the chat list and, once the chat shows, Tabs to its composer.
+  ::testing::AssertionResult openChatAtItsComposer(qint64 chatId) {
+    if (auto r = steps_.clickOn(*client_, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(chatId)); !r)
+      return r;
+    if (!client_->waitForWidget(QStringLiteral("composer-field")))
+      return ::testing::AssertionFailure() << E2ESteps::describe(*client_);
+    return moveTo(QStringLiteral("composer-field"));
+  }
+
   // Added to the environment of the client started with the reader (its language).
   QList<std::pair<QString, QString>> readerEnvironment_;
 };
@@ -933,9 +942,7 @@ TEST_F(ScreenReaderChangesE2ETest, ANewMessageAndTheConnectionBannerAreSpokenWhe
   constexpr qint64 kMariaId = 102;  // the demo user's partner in the personal chat
   ASSERT_TRUE(startSignedInWithReader());
   ClientRun& client = *client_;
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  ASSERT_TRUE(openChatAtItsComposer(kPersonalChatId));
 
   qsizetype mark = heardCount();
   const QString text = QStringLiteral("See you at six");
@@ -979,9 +986,7 @@ TEST_F(ScreenReaderRowsE2ETest, ANewMessageIsHeardAsARowAddedToTheMessagesList) 
   constexpr qint64 kMariaId = 102;  // the demo user's partner in the personal chat
   ASSERT_TRUE(startSignedInWithReader());
   ClientRun& client = *client_;
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  ASSERT_TRUE(openChatAtItsComposer(kPersonalChatId));
   // The list a reader names as the messages: the one the keyboard reaches by Shift+Tab from the composer.
   qsizetype mark = heardCount();
   ASSERT_TRUE(moveTo(QStringLiteral("message-list-view"), QStringLiteral("shift+Tab")));
@@ -1092,9 +1097,7 @@ TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalett
 
   // The photo Maria sent, opened from the chat and closed with Escape.
   ASSERT_TRUE(openSection(QStringLiteral("home-rail-chats")));
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  ASSERT_TRUE(openChatAtItsComposer(kPersonalChatId));
   ASSERT_TRUE(moveTo(QStringLiteral("message-list-view"), QStringLiteral("shift+Tab")));
   // The photo opens on a click, with the keyboard on the messages; an incoming bubble stands at the row's
   // leading edge.
@@ -1161,9 +1164,7 @@ TEST_F(ScreenReaderFocusBackE2ETest, AfterAnAnnouncementOrAFilesPreviewTheKeyboa
   }
   ASSERT_TRUE(startSignedInWithReader());
   ClientRun& client = *client_;
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId)));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(moveTo(QStringLiteral("composer-field")));
+  ASSERT_TRUE(openChatAtItsComposer(kPersonalChatId));
 
   struct Place {
     const char* what;

@@ -15,6 +15,13 @@ namespace halvoren::foundation {
 
 namespace {
 
+// The most of a reply's body that waits in Qt for the exchange to take it. Qt reads off the wire on a
+// network thread of its own; unbounded, it reads a body that arrives faster than the UI thread takes it
+// (writes it to the sink, keeps it) into memory as fast as it comes: a release streamed at loopback speed
+// held over a gigabyte while the writer was busy. Bounded, Qt stops reading until the exchange has taken what
+// waits, and TCP holds the sender back.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
 // Qt turns error statuses into error codes too; those replies are still complete responses.
 bool isHttpStatusError(QNetworkReply::NetworkError error) {
   const int code = static_cast<int>(error);
@@ -63,6 +70,7 @@ class QtExchange : public std::enable_shared_from_this<QtExchange> {
     reply_ = request_.hasBody() ? manager.sendCustomRequest(qrequest, request_.method, *request_.body)
                                 : manager.sendCustomRequest(qrequest, request_.method);
     QNetworkReply* reply = reply_;
+    reply->setReadBufferSize(kReadBufferBytes);
     // Each handler holds the exchange; the reply's deletion ends them, and with them the exchange.
     auto self = shared_from_this();
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [self] { self->onRequestSent(); });
@@ -115,22 +123,24 @@ class QtExchange : public std::enable_shared_from_this<QtExchange> {
     if (done_) return;
     watchdog_->responseProgress();
     if (!statusCode_) onMetaData();
-    if (done_) return;
-    const QByteArray chunk = reply_->readAll();
-    if (chunk.isEmpty()) return;
-    if (request_.exceedsBodyLimit(received_ + chunk.size())) {
-      abort(bodyTooLarge(request_));
-      return;
+    // Each piece is taken before the next is read: the reply refills from the wire only as it empties.
+    while (!done_ && reply_->bytesAvailable() > 0) {
+      const QByteArray chunk = reply_->read(kReadBufferBytes);
+      if (chunk.isEmpty()) return;
+      if (request_.exceedsBodyLimit(received_ + chunk.size())) {
+        abort(bodyTooLarge(request_));
+        return;
+      }
+      if (!streaming_) {
+        body_.append(chunk);
+      } else if (!request_.sink->write(chunk)) {
+        abort(TransportError(HttpErrorKind::unknown, request_.sink->errorString()));
+        return;
+      }
+      // Counted here rather than from downloadProgress, which Qt emits at most every 100 ms.
+      received_ += chunk.size();
+      if (request_.onReceiveProgress) request_.onReceiveProgress(received_, expectedSize_);
     }
-    if (!streaming_) {
-      body_.append(chunk);
-    } else if (!request_.sink->write(chunk)) {
-      abort(TransportError(HttpErrorKind::unknown, request_.sink->errorString()));
-      return;
-    }
-    // Counted here rather than from downloadProgress, which Qt emits at most every 100 ms.
-    received_ += chunk.size();
-    if (request_.onReceiveProgress) request_.onReceiveProgress(received_, expectedSize_);
   }
 
   void onFinished() {

@@ -7,6 +7,9 @@
 //   uploadProgress   — body progress; sent == total ends the request (Qt always emits the first and last);
 //   metaDataChanged, readyRead — response progress.
 // Receive progress is counted from readyRead, since Qt throttles downloadProgress to one per 100 ms.
+// At most a mebibyte of a reply's body waits in Qt for the exchange (every download and fetch alike): Qt
+// reads on from the wire only as the exchange writes what waits to the sink or keeps it, so that a body that
+// arrives faster than its writer takes it is held back by TCP, not in memory.
 // A URL that is not http or https, or whose path has a "." or ".." segment, is refused at once
 // (refusedTransportUrl) with kind unknown, before Qt sees it. A certificate error ends the exchange as
 // badCertificate; network-level failures (refused, reset, host not

@@ -60,15 +60,15 @@ bool readsAsTwoLetters(char32_t c) {
          c == 0x02AA || c == 0x02AB || c == 0x0238 || c == 0x0239;
 }
 
-// A dot above (U+0307) after a letter whose own dot hides it: "i", "j" and the other soft-dotted letters,
-// with marks drawn elsewhere (below, through) between them.
+// A dot above (U+0307, or U+0358 and U+1DF8 beside it) after a letter whose own dot hides it: "i", "j" and
+// the other soft-dotted letters, with marks drawn elsewhere (below, through) between them.
 bool holdsHiddenDot(const QList<uint>& points) {
   for (qsizetype i = 0; i < points.size(); ++i) {
-    if (points[i] != 0x0307) continue;
+    if (points[i] != 0x0307 && points[i] != 0x0358 && points[i] != 0x1DF8) continue;
     qsizetype before = i - 1;
     while (before >= 0) {
       const int combining = u_getCombiningClass(UChar32(points[before]));
-      if (combining == 0 || combining == 230) break;
+      if (combining == 0 || combining == 214 || (combining >= 228 && combining <= 234)) break;
       --before;
     }
     if (before >= 0 && u_hasBinaryProperty(UChar32(points[before]), UCHAR_SOFT_DOTTED)) return true;

@@ -4,11 +4,11 @@
 // Cyrillic; "αρριε", all Greek), or a Latin one with a letter that passes for a plain one ("gooɡle", with
 // U+0261), is shown in its ASCII form, which names the address honestly. So is a label with anything but
 // letters, marks, decimal digits and "-" ("paypal.com∕signin", with U+2215 for the slash), a sign that passes
-// for a colon, a slash or a dot, a dot above that "i" or "j" hides ("wiki" U+0307 "pedia"), a small capital
-// ("ᴀᴘᴘʟᴇ") or a letter that passes for two ("ꜳ"). Accented letters read as themselves ("bücher.de",
-// "façade.fr"), and a label in the script of its top-level domain reads as itself ("хор.рф"). Direction
-// controls, which would turn what follows them around, are replaced wherever they may stand (an IPv6 zone id,
-// the path, the query).
+// for a colon, a slash or a dot, a dot above that "i" or "j" hides ("wiki" U+0307 "pedia", "i" U+0358
+// "nstagram"), a small capital ("ᴀᴘᴘʟᴇ") or a letter that passes for two ("ꜳ"). Accented letters read as
+// themselves ("bücher.de", "façade.fr"), and a label in the script of its top-level domain reads as itself
+// ("хор.рф"). Direction controls, which would turn what follows them around, are replaced wherever they may
+// stand (an IPv6 zone id, the path, the query).
 //
 //   shownHostOf(QUrl(u"https://xn--80ak6aa92e.com/"_s));   // "xn--80ak6aa92e.com", not "аррӏе.com"
 //   shownHostOf(QUrl(u"https://bücher.de/"_s));            // "bücher.de"

@@ -119,6 +119,9 @@ TEST(ShownHostTest, AHostWithALetterThatImitatesOthersShowsInAscii) {
       {u"gi\u0307thub.com"_s, false},
       {u"xn--wikipedia-8jf.org"_s, false},
       {u"j\u0307ava.com"_s, false},
+      // a dot above right (U+0358) reads as the dot of "i" or "j" in the fallback fonts of the desktop
+      {u"i\u0358nstagram.com"_s, false},
+      {u"j\u0358ava.com"_s, false},
       // small capitals, alone or beside plain letters
       {u"ᴀᴘᴘʟᴇ.com"_s, false},
       {u"ɢoogle.com"_s, false},

@@ -1,7 +1,8 @@
 // Fuzz target of the shown host: whatever follows "https://", the host and the whole address the client
-// shows hold no direction control, and a host shown decoded (not in its ASCII form) holds in each label
-// beyond ASCII only letters, combining marks, decimal digits and "-", no dot above that the dot of "i" or "j"
-// hides, no small capital and no letter that passes for two plain ones.
+// shows hold no direction control and nothing that draws nothing or ends the line, and a host shown decoded
+// (not in its ASCII form) holds in each label beyond ASCII only letters, combining marks, decimal digits and
+// "-", no dot above that the dot of "i" or "j" hides, no small capital and no letter that passes for two
+// plain ones.
 //
 // The input is the text after the scheme: UTF-8 when its first byte is even, UTF-16 code units (little
 // endian) after that byte when it is odd, so that every character of the Basic Multilingual Plane is as near
@@ -83,6 +84,16 @@ bool holdsDirectionControl(const QString& text) {
   return false;
 }
 
+bool holdsUnseenOrLineBreak(const QString& text) {
+  for (const uint c : text.toUcs4()) {
+    if (u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+    const auto category = u_charType(UChar32(c));
+    if (category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR || category == U_CONTROL_CHAR)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -92,6 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString address = halvoren::shownAddressOf(url);
   if (holdsDirectionControl(shown)) broken("a direction control in the host", url, shown);
   if (holdsDirectionControl(address)) broken("a direction control in the address", url, address);
+  if (holdsUnseenOrLineBreak(shown)) broken("an unseen character or a line break in the host", url, shown);
+  if (holdsUnseenOrLineBreak(address))
+    broken("an unseen character or a line break in the address", url, address);
   if (shown == url.host(QUrl::FullyEncoded) || shown.contains(u':')) return 0;
   for (const QString& label : shown.split(u'.')) {
     const QList<uint> points = label.toUcs4();

@@ -241,6 +241,38 @@ bool mayMislead(USpoofChecker* checker, const QString& label, UScriptCode topScr
   return imitatesLatin(checker, label);
 }
 
+// Whether `c` draws nothing where it stands (U+200B, U+2060, a soft hyphen, a variation selector) or ends the
+// line (U+2028, U+2029, a control): inside an address the first would make it read as a shorter one, the
+// second would go on on a line of its own that reads as the client's.
+bool isUnseenOrBreaksTheLine(char32_t c) {
+  return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         (U_GET_GC_MASK(UChar32(c)) & (U_GC_ZL_MASK | U_GC_ZP_MASK | U_GC_CC_MASK)) != 0;
+}
+
+// `text` with its direction controls replaced and what would not show as itself left in its encoded form
+// ("%E2%80%8B"), which names it and keeps the address as it is.
+QString shownAsWritten(const QString& text) {
+  const QString replaced = withDirectionControlsReplaced(text);
+  QString shown;
+  shown.reserve(replaced.size());
+  for (qsizetype i = 0; i < replaced.size();) {
+    const qsizetype length =
+        replaced.at(i).isHighSurrogate() && i + 1 < replaced.size() && replaced.at(i + 1).isLowSurrogate()
+            ? 2
+            : 1;
+    const QStringView character = QStringView(replaced).mid(i, length);
+    const char32_t c =
+        length == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+    if (isUnseenOrBreaksTheLine(c)) {
+      shown += QString::fromLatin1(QUrl::toPercentEncoding(character.toString()));
+    } else {
+      shown += character;
+    }
+    i += length;
+  }
+  return shown;
+}
+
 }  // namespace
 
 QString shownHostOf(const QUrl& url) {
@@ -249,10 +281,11 @@ QString shownHostOf(const QUrl& url) {
   // "façade.fr" is what its registry allows): the checks below judge each label on its own letters.
   const QString decoded = QUrl::fromAce(ascii.toLatin1(), QUrl::IgnoreIDNWhitelist);
   const QString shown = decoded.isEmpty() ? url.host(QUrl::FullyDecoded) : decoded;
-  if (isAscii(shown)) return shown;
   // An IPv6 host has no labels to judge; its zone id is any text, where a direction control would turn the
-  // rest around: "fe80::1%" U+202E "moc.elgoog" reads as "fe80::1%google.com".
-  if (shown.contains(u':')) return withDirectionControlsReplaced(shown);
+  // rest around ("fe80::1%" U+202E "moc.elgoog" reads as "fe80::1%google.com"). Controls, even of ASCII,
+  // reach a host too (a zone id, the "[v1.…]" of a future address): each host is shown as written.
+  if (shown.contains(u':')) return shownAsWritten(shown);
+  if (isAscii(shown)) return shownAsWritten(shown);
   const SpoofChecker checker = openChecker();
   if (!checker) return ascii;
   const QStringList labels = shown.split(u'.', Qt::SkipEmptyParts);
@@ -262,21 +295,23 @@ QString shownHostOf(const QUrl& url) {
   for (const QString& label : labels) {
     if (!isAscii(label) && mayMislead(checker.get(), label, topScript)) return ascii;
   }
-  return shown;
+  return shownAsWritten(shown);
 }
 
 QString shownAddressOf(const QUrl& url) {
-  if (url.host().isEmpty()) return withDirectionControlsReplaced(url.toDisplayString());
+  if (url.host().isEmpty()) return shownAsWritten(url.toDisplayString());
   QString shown = url.scheme().isEmpty() ? QString() : url.scheme() + QStringLiteral("://");
   const QString host = shownHostOf(url);
-  // An IPv6 host keeps its brackets, without which its last group would read as the port.
-  shown += host.contains(u':') ? u'[' + host + u']' : host;
+  // An IPv6 host keeps its brackets, without which its last group would read as the port, and so does a
+  // future address ("[v1.paypal.com]"), which would read as a name.
+  const QString authority = url.authority(QUrl::FullyEncoded);
+  const bool bracketed = authority.mid(authority.lastIndexOf(u'@') + 1).startsWith(u'[');
+  shown += bracketed || host.contains(u':') ? u'[' + host + u']' : host;
   if (url.port() != -1) shown += u':' + QString::number(url.port());
   // The user info is left out: "https://bank.example@other.example/" would read as the bank's address.
   // A direction control in the path, the query or the fragment would turn what follows it around:
   // "/%E2%80%AEfdp.exe" reads as "/exe.pdf".
-  return shown +
-         withDirectionControlsReplaced(url.toDisplayString(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+  return shown + shownAsWritten(url.toDisplayString(QUrl::RemoveScheme | QUrl::RemoveAuthority));
 }
 
 }  // namespace halvoren

@@ -8,7 +8,8 @@
 // "nstagram"), a small capital ("ᴀᴘᴘʟᴇ") or a letter that passes for two ("ꜳ"). Accented letters read as
 // themselves ("bücher.de", "façade.fr"), and a label in the script of its top-level domain reads as itself
 // ("хор.рф"). Direction controls, which would turn what follows them around, are replaced wherever they may
-// stand (an IPv6 zone id, the path, the query).
+// stand (an IPv6 zone id, the path, the query); what draws nothing (U+200B) or ends the line (U+2028, a
+// control) stays in its encoded form there and in the host ("%E2%80%8B").
 //
 //   shownHostOf(QUrl(u"https://xn--80ak6aa92e.com/"_s));   // "xn--80ak6aa92e.com", not "аррӏе.com"
 //   shownHostOf(QUrl(u"https://bücher.de/"_s));            // "bücher.de"
@@ -16,6 +17,7 @@
 //   shownAddressOf(QUrl(u"https://аррӏе.com/login"_s));    // "https://xn--80ak6aa92e.com/login"
 //   shownAddressOf(QUrl(u"https://[::1]:8080/"_s));        // "https://[::1]:8080/"
 //   shownAddressOf(QUrl(u"https://example.com/%E2%80%AEfdp.exe"_s));  // "https://example.com/_fdp.exe"
+//   shownAddressOf(QUrl(u"https://example.com/a%E2%80%A8b"_s));       // "https://example.com/a%E2%80%A8b"
 //
 // Decodes the labels of every top-level domain (Qt's own list of registries leaves out some, ".fr" among
 // them) and asks ICU's spoof checker of each decoded label. tools/fuzz/shown_host_fuzzer.cpp holds both
@@ -30,8 +32,9 @@ namespace halvoren {
 // Empty for a URL without a host.
 QString shownHostOf(const QUrl& url);
 
-// The whole address as the client shows it: its host as shownHostOf shows it (an IPv6 one in brackets),
-// without the user info, the rest as Qt shows it with its direction controls replaced.
+// The whole address as the client shows it: its host as shownHostOf shows it (an IPv6 or a future address
+// in brackets), without the user info, the rest as Qt shows it with its direction controls replaced and what
+// would not show as itself encoded.
 QString shownAddressOf(const QUrl& url);
 
 }  // namespace halvoren

@@ -156,6 +156,18 @@ TEST(ShownHostTest, AWholeAddressShowsItsHostByTheSameRule) {
       {u"https://example.com/get?file=%E2%81%A7gpj.exe%E2%81%A9#%E2%80%ADx"_s,
        u"https://example.com/get?file=_gpj.exe_#_x"_s},
       {u"https://[fe80::1%25\u202Emoc.elgoog]/"_s, u"https://[fe80::1%_moc.elgoog]/"_s},
+      // what draws nothing (U+200B, U+2060, U+00AD) or breaks the line (U+2028, U+2029) stays encoded: the
+      // address does not read as a shorter one, nor go on on a second line that reads as the client's
+      {u"https://example.com/pay%E2%80%8Bpal"_s, u"https://example.com/pay%E2%80%8Bpal"_s},
+      {u"https://example.com/a?b=%E2%81%A0c#d%C2%ADe"_s, u"https://example.com/a?b=%E2%81%A0c#d%C2%ADe"_s},
+      {u"https://example.com/x%E2%80%A8paypal.com/login"_s,
+       u"https://example.com/x%E2%80%A8paypal.com/login"_s},
+      {u"https://example.com/x%E2%80%A9y"_s, u"https://example.com/x%E2%80%A9y"_s},
+      {u"https://[fe80::1%25\u2028x]/"_s, u"https://[fe80::1%%E2%80%A8x]/"_s},
+      {u"https://[fe80::1%25a%0Ab]/"_s, u"https://[fe80::1%a%0Ab]/"_s},
+      // a control within the brackets of a future address, which Qt lets through
+      {u"https://[v1.paypal.com\0]/x"_s, u"https://[v1.paypal.com%00]/x"_s},
+      {u"https://[v1.paypal.com]/x"_s, u"https://[v1.paypal.com]/x"_s},
   };
   for (const auto& [url, shown] : cases) EXPECT_EQ(shownAddressOf(QUrl(url)), shown) << url.toStdString();
   EXPECT_EQ(shownHostOf(QUrl(u"https://[fe80::1%25\u202Emoc.elgoog]/"_s)), u"fe80::1%_moc.elgoog"_s);

@@ -12,6 +12,11 @@ namespace halvoren {
 namespace {
 
 constexpr int kStallTimeoutMs = 60'000;
+// The answer to an upload is its status, with at most a short error document from storage. Left unread, its
+// body would be kept whole by Qt, as fast as it comes, until the reply ends: it is held to a small read buffer
+// and dropped as it arrives, and an answer longer than storage ever sends ends the upload as failed.
+constexpr qint64 kAnswerBufferBytes = 64 * 1024;
+constexpr qint64 kAnswerMaxBytes = 1024 * 1024;
 
 TransferOutcome outcomeOf(QNetworkReply& reply) {
   const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -75,6 +80,19 @@ QCoro::Task<TransferOutcome> QtBackgroundTransfer::upload(TransferTask task,
   foundation::Completer<TransferOutcome> done;
   QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [progress](qint64 sent, qint64 total) {
     if (progress && total > 0) progress(double(sent) / double(total));
+  });
+  reply->setReadBufferSize(kAnswerBufferBytes);
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, done, answered = qint64(0)]() mutable {
+    while (reply->bytesAvailable() > 0) answered += reply->read(kAnswerBufferBytes).size();
+    if (answered <= kAnswerMaxBytes) return;
+    TransferOutcome outcome{
+        .status = TransferStatus::failed,
+        .description =
+            QStringLiteral("The answer to the upload is longer than %1 bytes").arg(kAnswerMaxBytes)};
+    if (const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); status.isValid())
+      outcome.httpStatus = status.toInt();
+    done.tryComplete(std::move(outcome));
+    reply->abort();
   });
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done]() mutable {
     done.tryComplete(outcomeOf(*reply));

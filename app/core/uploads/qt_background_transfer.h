@@ -2,6 +2,8 @@
 // service on the desktop. The request streams the file from disk; Qt moves the bytes on its own network
 // thread, so the UI thread only sees progress and the end. Redirects are not followed (the bytes go only to
 // the URL the server presigned), and a transfer that stalls for a minute ends as a failure without status.
+// The answer's body is dropped as it arrives, a small read buffer at a time; one longer than a mebibyte ends
+// the upload as a failure.
 //
 //   auto transfer = std::make_shared<QtBackgroundTransfer>();
 //   BackgroundS3Uploader uploader(transfer, [] { return QDir::tempPath(); });

@@ -91,6 +91,12 @@ The rules:
    Folders of one sub-layer may include each other, but never around a loop of folders (ui -> responsive ->
    ui), even where the modules form none: a loop is reported with one include for each arrow. A new folder
    of app/core is refused until it has its row.
+
+12. The network through the transport. Only QtHttpTransport (foundation/http/qt_http_transport.cpp) includes
+   Qt's network access (QNetworkAccessManager, QNetworkReply, the whole QtNetwork): every exchange passes its
+   rules (the URLs it refuses, the time-outs, the body limit, the bounded read buffer). Tests, tools and
+   benchmarks are left out; the files that still talk to Qt's network access themselves are listed in
+   NETWORK_ALLOWED with the reason.
 """
 
 import argparse
@@ -163,6 +169,14 @@ CONTENT_ALLOWED = {
     "app/features/chat/presentation/message_menus/answer_question_services_provider.h":
         "the services are the answer sheet's own: AnswerQuestionServices, declared beside the sheet in "
         "answer_question_view.h, takes the sheet's widget as the context of its picker; the app fills them",
+}
+NETWORK_INCLUDE_RE = re.compile(r"(?:^|/)(?:QNetworkAccessManager|QNetworkReply|QtNetwork)(?:\.h)?$")
+NETWORK_OWNERS = ("foundation/http/qt_http_transport.cpp",)
+NETWORK_ALLOWED = {
+    # path: why it still reaches Qt's network access itself (rule 12); remove a line once it no longer does.
+    "app/core/uploads/qt_background_transfer.cpp":
+        "an upload streams its file from disk in one PUT on Qt's network thread, which the transport, whose "
+        "request bodies are held in memory, does not; it bounds its answer's read buffer and drops the body",
 }
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 SKIPPED_FOLDERS = {"node_modules", "__pycache__"}
@@ -594,6 +608,7 @@ def check(root):
     core_edges = defaultdict(dict)  # folder of app/core -> {included folder: (path, line, included path)}
     allowed_widgets = set()  # the files of WIDGETS_ALLOWED that still need their line
     allowed_content = set()  # the files of CONTENT_ALLOWED that still need their line
+    allowed_network = set()  # the files of NETWORK_ALLOWED that still need their line
     allowed_cache = {}
 
     for path in source_files(root):
@@ -610,7 +625,16 @@ def check(root):
                 allowed_content.add(path)
             else:
                 faults.extend(misplaced)
+        network_bound = not is_test and not path.startswith(FREE_PREFIXES) and path not in NETWORK_OWNERS
         for line, target, angled in includes:
+            if network_bound and NETWORK_INCLUDE_RE.search(target):
+                if path in NETWORK_ALLOWED:
+                    allowed_network.add(path)
+                else:
+                    faults.append(Fault(path, line, "network",
+                                        f'includes "{target}": exchanges go through HttpClient and its '
+                                        f'transport (foundation/http/qt_http_transport.cpp), whose limits '
+                                        f'hold for every one'))
             if widget_free and target.startswith(WIDGET_INCLUDE_PREFIXES):
                 if path in WIDGETS_ALLOWED:
                     allowed_widgets.add(path)
@@ -691,6 +715,12 @@ def check(root):
             faults.append(Fault(path, 1, "widgets",
                                 "includes no widget and nothing of the kit any more: remove it from "
                                 "WIDGETS_ALLOWED"))
+
+    for path in sorted(NETWORK_ALLOWED):
+        if path not in allowed_network and os.path.isfile(os.path.join(root, path)):
+            faults.append(Fault(path, 1, "network",
+                                "includes nothing of Qt's network access any more: remove it from "
+                                "NETWORK_ALLOWED"))
 
     for path in sorted(CONTENT_ALLOWED):
         if path not in allowed_content and os.path.isfile(os.path.join(root, path)):

@@ -362,6 +362,42 @@ class CheckLayersTest(unittest.TestCase):
         self.write("app/features/chat/domain/message_kind.h", "#include <QtGui/QColor>\n")
         self.assertOneFault("app/features/chat/domain/message_kind.h:1: widgets:", "WIDGETS_ALLOWED")
 
+    def test_only_the_transport_reaches_qts_network_access(self):
+        self.write("foundation/http/CMakeLists.txt", "halvoren_module(foundation_http DEPS Qt6::Network)\n")
+        self.write("foundation/http/qt_http_transport.cpp", "#include <QtNetwork/QNetworkReply>\n")
+        self.write("app/core/storage/tile_fetcher.cpp", "#pragma once\n")
+        cases = [
+            # (file, include line, fault expected)
+            ("app/core/storage/tile_fetcher.cpp", "#include <QtNetwork/QNetworkAccessManager>", True),
+            ("app/core/storage/tile_fetcher.cpp", "#include <QNetworkReply>", True),
+            ("app/core/storage/tile_fetcher.cpp", "#include <QtNetwork>", True),
+            ("app/features/chat/data/chat_files.cpp", "#include <QtNetwork/QNetworkReply>", True),
+            ("foundation/http/http_client.cpp", "#include <QtNetwork/QNetworkAccessManager>", True),
+            ("app/core/storage/tile_fetcher.cpp", "#include <QtNetwork/QTcpSocket>", False),
+            ("app/core/storage/tile_fetcher.cpp", "#include <QtNetwork/QNetworkRequest>", False),
+            ("app/core/storage/tile_fetcher.cpp", "// #include <QtNetwork/QNetworkReply>", False),
+            ("app/core/storage/tile_fetcher_test.cpp", "#include <QtNetwork/QNetworkReply>", False),
+            ("tests/support/host.cpp", "#include <QtNetwork/QNetworkAccessManager>", False),
+            ("bench/http_bench.cpp", "#include <QtNetwork/QNetworkReply>", False),
+        ]
+        for path, include, expected in cases:
+            with self.subTest(path=path, include=include):
+                self.write(path, include + "\n")
+                faults = self.faults()
+                network_faults = [f for f in faults if f.startswith(f"{path}:1: network:")]
+                self.assertEqual(bool(network_faults), expected, faults)
+                self.assertEqual(len(faults), len(network_faults), faults)
+                os.remove(os.path.join(self.root, path))
+        self.write("app/core/storage/tile_fetcher.cpp", "#pragma once\n#include <QtNetwork/QNetworkReply>\n")
+        self.assertOneFault("app/core/storage/tile_fetcher.cpp:2: network:", '"QtNetwork/QNetworkReply"',
+                            "qt_http_transport.cpp")
+        # A file of the allow-list is let through, and only that file; a line no longer needed is refused.
+        self.addCleanup(setattr, layers, "NETWORK_ALLOWED", layers.NETWORK_ALLOWED)
+        layers.NETWORK_ALLOWED = {"app/core/storage/tile_fetcher.cpp": "why"}
+        self.assertEqual(self.faults(), [])
+        self.write("app/core/storage/tile_fetcher.cpp", "#pragma once\n")
+        self.assertOneFault("app/core/storage/tile_fetcher.cpp:1: network:", "NETWORK_ALLOWED")
+
     def test_a_module_holds_what_its_layer_names(self):
         self.write("app/features/chat/data/CMakeLists.txt",
                    "halvoren_module(app_features_chat_data DEPS app_features_chat_domain)\n")

@@ -3,11 +3,17 @@
 
 A provider is a seam when the recipe it is defined with gives an empty value: nothing (a no-op), null, none,
 an empty set or list, zero or false, a default-made value of a class (`SomeCallback()`, `SomeFacts{}`), a
-callable that does nothing (`Opener([](QWidget*) {})`) or an object that stands in for a missing service
-(`std::make_shared<NoopShareIntentSource>()`, the Inert/Noop/Null/Unavailable/Silent/Logging/Passthrough/
-Unauthenticated/Empty classes). The recipe is the lambda given to `Provider<T>::autoDispose/keepAlive(name,
-recipe)` or to a `ProviderFamily<T, Arg>` (`Family<Provider<T>, Arg>`) the same way, or a function of the same file named there whose
-body is one `return` of such a value. Sources of tests are not read.
+callable that does nothing or gives an empty value (`[] {}`, `[](QWidget*) -> QWidget* { return nullptr; }`),
+a value made of such a callable (`Opener([](QWidget*) {})`, `ArchiveListRefresh([] {})`), an empty container
+or registry (`std::make_shared<const std::vector<PaneRoute>>()`, `std::make_shared<HomePaneRegistry>()`), or
+an object that stands in for a missing service (`std::make_shared<NoopShareIntentSource>()`, the Inert/Noop/
+Null/Unavailable/Silent/Logging/Passthrough/Unauthenticated/Empty/InMemory classes); or when the recipe only
+throws (a FutureProvider whose default says it is not wired). The recipe is the lambda given to
+`Provider<T>::autoDispose/keepAlive(name, recipe)`, to a `FutureProvider<T>` or to a `ProviderFamily<T, Arg>`
+(`Family<Provider<T>, Arg>`) the same way, or a function of the same file named there whose body is one
+`return` of such a value (or one `throw`). A provider made by a helper of the same file that is handed its
+name (`emptyBannerSlot(u"churchInviteBannerBuilderProvider"_s)`, the helper returning
+`Provider<T>::keepAlive(name, recipe)`) is judged by the helper's recipe. Sources of tests are not read.
 
     python3 tools/seam_finder.py --root .                  # prints "name<TAB>file:line<TAB>default"
     python3 tools/seam_finder.py --root . --emit seams.inc # the same as C++ initialisers, for a test
@@ -28,22 +34,36 @@ SOURCE_FOLDERS = ("app", "foundation")
 
 # The start of a definition: a plain provider, or a family of plain providers, with its name.
 DEFINITION = re.compile(
-    r"(?<![A-Za-z_])(?:foundation::)?(?P<kind>ProviderFamily|Provider|Family)\s*<"
+    r"(?<![A-Za-z_])(?:foundation::)?(?P<kind>ProviderFamily|Provider|Family|FutureProvider|FutureFamily)\s*<"
 )
-NAME = re.compile(r'\s*(?:QStringLiteral\(\s*"(?P<a>\w+)"\s*\)|u"(?P<b>\w+)"_s)\s*,')
+NAME_FORM = r'\s*(?:QStringLiteral\(\s*"(?P<a>\w+)"\s*\)|u"(?P<b>\w+)"_s)\s*'
+NAME = re.compile(NAME_FORM + ",")
 LAMBDA = re.compile(
     r"^\[[^\]]*\]\s*\((?P<params>[^)]*)\)\s*(?:mutable\s*)?(?:->\s*[^{]+)?\{(?P<body>.*)\}$", re.S
 )
 RETURN = re.compile(r"^\s*(?:return\s+(?P<value>.*?)\s*;)?\s*$", re.S)
+# A body that does nothing but throw (a coroutine's unreachable co_return after it aside).
+THROW_ONLY = re.compile(r"^\s*throw\b.*?;\s*(?:co_return\b[^;]*;)?\s*$", re.S)
+# A provider made by a helper that is handed its name: `Provider<T> helper(const QString& name) {`.
+NAMED_HELPER = re.compile(
+    r"(?:foundation::)?Provider\s*<[^;{]*>\s+(?P<fn>[A-Za-z_]\w*)\s*\(\s*const\s+QString\s*&\s*(?P<param>\w+)\s*\)\s*\{"
+)
+# An empty container or registry made const: nothing can fill it later, so it stays empty until overridden (a
+# registry made to be filled, `std::make_shared<ScrollToTopRegistry>()`, is no seam).
+EMPTY_CONTAINER = re.compile(
+    r"^std::make_shared<const\s+(?:(?:std::(?:vector|map|unordered_map|set|unordered_set|deque|list)|"
+    r"QList|QVector|QHash|QMap|QSet|QMultiHash)\s*<.*>|QStringList|(?:[\w:]*::)?\w*Registry)>\(\)$",
+    re.S,
+)
 STAND_IN = re.compile(
     r"^std::make_shared<(?:[\w:]*::)?(?:Inert|Noop|Null|Unavailable|Silent|Logging|Passthrough|"
-    r"Unauthenticated|Empty)\w*>\(\)$"
+    r"Unauthenticated|Empty|InMemory)\w*>\(\)$"
 )
 EMPTY_WORDS = {"{}", "std::nullopt", "nullptr", "0", "false", "QString()", "QStringList()"}
 EMPTY_STD = {"std::optional", "std::shared_ptr", "std::unique_ptr", "std::function", "std::exception_ptr"}
-# A value made with nothing: `T()` / `T{}`, or with one lambda that does nothing: `T([](int) {})`.
+# A value made with nothing: `T()` / `T{}`, or with one callable: `T([](int) {})` (judged by is_empty_callable).
 MADE_EMPTY = re.compile(r"^(?P<type>[\w:]+)(?:<.*>)?\s*(?:\(\s*\)|\{\s*\})$", re.S)
-MADE_NO_OP = re.compile(r"^(?P<type>[\w:]+)(?:<.*>)?\s*\(\s*\[[^\]]*\]\s*\([^)]*\)\s*\{\s*\}\s*\)$", re.S)
+MADE_OF_ONE = re.compile(r"^(?P<type>[\w:]+)(?:<.*>)?\s*\((?P<argument>\s*\[.*)\)$", re.S)
 
 
 @dataclass(frozen=True)
@@ -101,15 +121,49 @@ def _argument_end(text: str, start: int) -> int:
     return len(text)
 
 
+def _callable_body(value: str) -> str | None:
+    """The body of a lambda `[captures](params) mutable -> R { body }` that is the whole of `value`."""
+    value = value.strip()
+    if not value.startswith("["):
+        return None
+    i = _closing(value, 1, "[", "]") + 1
+    while i < len(value) and value[i].isspace():
+        i += 1
+    if i < len(value) and value[i] == "(":
+        i = _closing(value, i + 1, "(", ")") + 1
+    brace = value.find("{", i)
+    if brace < 0 or not re.fullmatch(r"\s*(?:mutable\s*)?(?:->[^{]*)?", value[i:brace]):
+        return None
+    end = _closing(value, brace + 1, "{", "}")
+    if value[end + 1 :].strip():
+        return None
+    return value[brace + 1 : end]
+
+
+def is_empty_callable(value: str) -> bool:
+    """A lambda that does nothing, or only gives an empty value."""
+    body = _callable_body(value)
+    if body is None:
+        return False
+    returned = RETURN.match(body)
+    if not returned:
+        return False
+    return returned.group("value") is None or is_empty_value(returned.group("value"))
+
+
 def is_empty_value(value: str) -> bool:
     value = " ".join(value.split())
-    if value in EMPTY_WORDS or STAND_IN.match(value):
+    if value in EMPTY_WORDS or STAND_IN.match(value) or EMPTY_CONTAINER.match(value):
         return True
     if value.startswith("std::make_shared"):
         return False
-    match = MADE_EMPTY.match(value) or MADE_NO_OP.match(value)
+    if is_empty_callable(value):
+        return True
+    match = MADE_EMPTY.match(value)
     if not match:
-        return False
+        match = MADE_OF_ONE.match(value)
+        if not match or not is_empty_callable(match.group("argument")):
+            return False
     head = match.group("type")
     if head in EMPTY_STD:
         return True
@@ -117,39 +171,67 @@ def is_empty_value(value: str) -> bool:
     return last[:1].isupper()
 
 
-def _lambda_default(recipe: str) -> str | None:
-    """The empty value a lambda recipe gives ('{no-op}' for an empty body), none when it gives another."""
-    match = LAMBDA.match(recipe)
-    if not match or "Ref" not in match.group("params"):
+def _body_default(body: str, future: bool) -> str | None:
+    """The empty default a recipe's body gives: '{no-op}', the empty value, or none. A future's value is what it
+    completes with, so its only empty default is one that throws ('{throws}'); a plain provider that throws is
+    one that a screen overrides in its own scope, no seam of the container."""
+    if future:
+        return "{throws}" if THROW_ONLY.match(body) else None
+    returned = RETURN.match(body)
+    if not returned:
         return None
-    body = RETURN.match(match.group("body"))
-    if not body:
-        return None
-    value = body.group("value")
+    value = returned.group("value")
     if value is None:
         return "{no-op}"
     return " ".join(value.split()) if is_empty_value(value) else None
 
 
-def _function_default(recipe: str, text: str) -> str | None:
-    """The empty value of a function recipe (`&watchX` or `watchX`) defined in the same file."""
+def _lambda_default(recipe: str, future: bool = False) -> str | None:
+    """The empty default a lambda recipe gives, none when it gives another."""
+    match = LAMBDA.match(recipe)
+    if not match or not re.search(r"\bRef\b", match.group("params")):
+        return None
+    return _body_default(match.group("body"), future)
+
+
+def _function_default(recipe: str, text: str, future: bool = False) -> str | None:
+    """The empty default of a function recipe (`&watchX` or `watchX`) defined in the same file."""
     match = re.fullmatch(r"&?\s*(?P<fn>[A-Za-z_]\w*)", recipe)
     if not match:
         return None
     definition = re.search(
-        r"\b" + re.escape(match.group("fn")) + r"\s*\((?P<params>[^)]*Ref\s*&[^)]*)\)\s*(?:->\s*[^{;]+)?\{",
+        r"\b" + re.escape(match.group("fn")) + r"\s*\((?P<params>[^)]*\bRef\b[^)]*)\)\s*(?:->\s*[^{;]+)?\{",
         text,
     )
     if not definition:
         return None
     end = _closing(text, definition.end(), "{", "}")
-    body = RETURN.match(text[definition.end() : end])
-    if not body:
-        return None
-    value = body.group("value")
-    if value is None:
-        return "{no-op}"
-    return " ".join(value.split()) if is_empty_value(value) else None
+    return _body_default(text[definition.end() : end], future)
+
+
+def _helper_seams(text: str, path: str) -> list[Seam]:
+    """The providers made by a helper of the file that is handed their name, when its recipe is empty."""
+    found: list[Seam] = []
+    for helper in NAMED_HELPER.finditer(text):
+        end = _closing(text, helper.end(), "{", "}")
+        made = re.match(
+            r"\s*return\s+(?:foundation::)?(?:Provider|FutureProvider)\s*<.*?>\s*::\s*(?:autoDispose|keepAlive)\s*\(\s*"
+            + re.escape(helper.group("param"))
+            + r"\s*,",
+            text[helper.end() : end],
+            re.S,
+        )
+        if not made:
+            continue
+        start = helper.end() + made.end()
+        recipe = text[start : _argument_end(text, start)].strip()
+        default = _lambda_default(recipe) or _function_default(recipe, text)
+        if default is None:
+            continue
+        for call in re.finditer(r"\b" + re.escape(helper.group("fn")) + r"\s*\(" + NAME_FORM + r"\)", text):
+            name = call.group("a") or call.group("b")
+            found.append(Seam(name, path, text.count("\n", 0, call.start()) + 1, default))
+    return found
 
 
 def seams_of_text(text: str, path: str) -> list[Seam]:
@@ -168,12 +250,14 @@ def seams_of_text(text: str, path: str) -> list[Seam]:
         start = named.end()
         end = _argument_end(text, start)
         recipe = text[start:end].strip()
-        default = _lambda_default(recipe) or _function_default(recipe, text)
+        future = definition.group("kind").startswith("Future")
+        default = _lambda_default(recipe, future) or _function_default(recipe, text, future)
         if default is None:
             continue
         name = named.group("a") or named.group("b")
         found.append(Seam(name, path, text.count("\n", 0, named.start()) + 1, default))
-    return found
+    found.extend(_helper_seams(text, path))
+    return sorted(found, key=lambda seam: seam.line)
 
 
 def find_seams(root: pathlib.Path) -> list[Seam]:

@@ -30,6 +30,22 @@ class SeamFinderTest(unittest.TestCase):
             ("[](foundation::Ref&) { return std::make_shared<foundation::InertQrScanner>(); }",
              "std::make_shared<foundation::InertQrScanner>()"),
             ("[](foundation::Ref& ref) -> std::shared_ptr<X> { return {}; }", "{}"),
+            # A value made of a capture-less no-op, or of a callable that gives nothing.
+            ("[](foundation::Ref&) { return ArchiveListRefresh([] {}); }", "ArchiveListRefresh([] {})"),
+            ("[](foundation::Ref&) { return ChatListLoadedRows([] { return std::optional<ChatRows>(); }); }",
+             "ChatListLoadedRows([] { return std::optional<ChatRows>(); })"),
+            # An empty container or registry made const, which nothing can fill afterwards.
+            ("[](foundation::Ref&) { return std::make_shared<const std::vector<PaneRoute>>(); }",
+             "std::make_shared<const std::vector<PaneRoute>>()"),
+            ("[](foundation::Ref&) { return std::make_shared<const HomePaneRegistry>(); }",
+             "std::make_shared<const HomePaneRegistry>()"),
+            # A builder whose callable builds nothing.
+            ("[](foundation::Ref&) -> Builder {\n  return [](foundation::ProviderContainer&, std::function<void()>, "
+             "QWidget*) -> QWidget* {\n    return nullptr;\n  };\n}",
+             "[](foundation::ProviderContainer&, std::function<void()>, QWidget*) -> QWidget* { return nullptr; }"),
+            # A store that keeps what it is given in memory only, in place of the database's.
+            ("[](foundation::Ref&) -> std::shared_ptr<SongPrefsStore> { return std::make_shared<InMemorySongPrefsStore>(); }",
+             "std::make_shared<InMemorySongPrefsStore>()"),
         ]
         for recipe, default in cases:
             with self.subTest(recipe=recipe):
@@ -43,6 +59,13 @@ class SeamFinderTest(unittest.TestCase):
             "[](foundation::Ref& ref) { return ref.watch(otherProvider); }",
             "[](foundation::Ref& ref) {\n  if (x) return 0;\n  return 1;\n}",
             "[](foundation::Ref&) { return 1; }",
+            # A registry made to be filled by its users, and a callable that does something.
+            "[](foundation::Ref&) { return std::make_shared<ScrollToTopRegistry>(); }",
+            "[](foundation::Ref&) { return std::make_shared<std::vector<PaneRoute>>(); }",
+            "[](foundation::Ref&) { return ArchiveListRefresh([] { reload(); }); }",
+            "[](foundation::Ref&) -> Builder { return [](QWidget* p) -> QWidget* { return new QLabel(p); }; }",
+            # A plain provider that throws is overridden by the screen that provides it, in its own scope.
+            "[](foundation::Ref&) -> Filters { throw foundation::ProviderNotImplementedError(u\"x\"_s, u\"y\"_s); }",
         ]:
             with self.subTest(recipe=recipe):
                 self.assertEqual(self.found(definition(recipe)), [])
@@ -58,6 +81,31 @@ class SeamFinderTest(unittest.TestCase):
                                                kind="foundation::FutureProvider<int>")), [])
         literal = 'const foundation::Provider<int> yProvider =\n    foundation::Provider<int>::keepAlive(u"yProvider"_s, [](foundation::Ref&) { return 0; });\n'
         self.assertEqual(self.found(literal), [("yProvider", "0")])
+
+    def test_a_future_whose_default_only_throws_is_a_seam(self):
+        future = "foundation::FutureProvider<Membership>"
+        named = ("QCoro::Task<Membership> notWired(foundation::Ref) {\n  throw Unavailable(QStringLiteral(\"none\"));\n"
+                 "  co_return Membership{};\n}\n" + definition("notWired", kind=future))
+        self.assertEqual(self.found(named), [("xProvider", "{throws}")])
+        lambda_recipe = definition("[](foundation::Ref) -> QCoro::Task<Membership> { throw Unavailable(); }", kind=future)
+        self.assertEqual(self.found(lambda_recipe), [("xProvider", "{throws}")])
+        reads = ("QCoro::Task<Membership> load(foundation::Ref ref) {\n  if (!ref.read(a)) throw Unavailable();\n"
+                 "  co_return co_await fetch();\n}\n" + definition("load", kind=future))
+        self.assertEqual(self.found(reads), [])
+
+    def test_providers_made_by_a_helper_handed_their_name_are_judged_by_its_recipe(self):
+        helper = ("foundation::Provider<Slot> emptySlot(const QString& name) {\n"
+                  "  return foundation::Provider<Slot>::keepAlive(\n"
+                  "      name, [](foundation::Ref&) -> Slot {\n"
+                  "        return [](foundation::ProviderContainer&, QWidget*) -> QWidget* { return nullptr; };\n"
+                  "      });\n}\n")
+        text = (helper + 'const foundation::Provider<Slot> aProvider = emptySlot(u"aProvider"_s);\n'
+                'const foundation::Provider<Slot> bProvider =\n    emptySlot(QStringLiteral("bProvider"));\n')
+        found = seam_finder.seams_of_text(text, "a.cpp")
+        self.assertEqual([(s.name, s.line) for s in found], [("aProvider", 7), ("bProvider", 9)])
+        making = helper.replace("return nullptr;", "return new QLabel;").replace("emptySlot", "labelSlot")
+        self.assertEqual(self.found(making + 'const foundation::Provider<Slot> aProvider = labelSlot(u"aProvider"_s);\n'),
+                         [])
 
     def test_sources_of_tests_are_not_read_and_lines_are_kept(self):
         with tempfile.TemporaryDirectory() as root:

@@ -99,13 +99,19 @@ TEST(ClientSeamsTest, TheListOfSeamsLeftEmptyNamesOnlySeamsTheClientLeavesEmpty)
 
 TEST(ClientSeamsTest, TheFinderSeesTheSeamsOfEveryKind) {
   // One of each form the sources use: none, an empty set, false, zero, a default-made callable, a no-op
-  // callable, a stand-in object and a family; a finder that lost one would let that kind slip past.
+  // callable, a stand-in object, a family, a value made of a capture-less no-op or of a callable that gives
+  // nothing, an empty const table or registry, a builder that builds nothing, one made by a helper handed its
+  // name, an in-memory stand-in store and a future that only throws; a finder that lost one would let that
+  // kind slip past.
   QSet<QString> found;
   for (const FoundSeam& seam : kFoundSeams) found.insert(QLatin1String(seam.name));
-  for (const char* name : {"chatsOtherWorkspacesUnreadProvider", "chatListBlockedUserIdsProvider",
-                           "pushPermissionPlatformProvider", "chatsTabIntroRequestsCountProvider",
-                           "registrationOutcomeExtraProvider", "chatsWorkspaceSwitcherProvider",
-                           "shareIntentSourceProvider", "eventCheckInAllowedProvider"}) {
+  for (const char* name :
+       {"chatsOtherWorkspacesUnreadProvider", "chatListBlockedUserIdsProvider",
+        "pushPermissionPlatformProvider", "chatsTabIntroRequestsCountProvider",
+        "registrationOutcomeExtraProvider", "chatsWorkspaceSwitcherProvider", "shareIntentSourceProvider",
+        "eventCheckInAllowedProvider", "archiveListRefreshProvider", "chatListLoadedRowsProvider",
+        "settingsPaneRoutesProvider", "homePaneRegistryProvider", "churchCovenantSectionBuilderProvider",
+        "churchInviteBannerBuilderProvider", "songPrefsStoreProvider", "myWorkspaceMembershipProvider"}) {
     EXPECT_TRUE(found.contains(QLatin1String(name))) << name;
   }
 }

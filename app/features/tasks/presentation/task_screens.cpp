@@ -6,6 +6,7 @@
 #include "app/features/tasks/presentation/task_card_screen.h"
 #include "app/features/tasks/presentation/task_participants_screen.h"
 #include "app/features/tasks/presentation/tasks_calendar_screen.h"
+#include "app/features/tasks/presentation/tasks_hub_screen.h"
 
 namespace halvoren {
 
@@ -48,6 +49,11 @@ void registerTaskScreens(AppScreenRegistry& registry) {
           return id ? make(container, *id) : nullptr;
         });
   }
+  // The member's own tasks: the hub alone, outside the home shell, started on Mine.
+  registry.add(u"/tasks/my"_s,
+               [](foundation::ProviderContainer& container, const foundation::RouteState&) -> QWidget* {
+                 return new TasksHubScreen(container, TasksSegment::my);
+               });
   registry.add(u"/tasks/calendar"_s,
                [](foundation::ProviderContainer& container, const foundation::RouteState&) -> QWidget* {
                  return new TasksCalendarScreen(container);

@@ -1,6 +1,7 @@
-// Where the task screens are reachable: registerTaskScreens gives the app's route table the calendar
-// ("/tasks/calendar"), a task's subtasks tree, participants and history ("/tasks/:taskId/subtasks",
-// ".../participants", ".../activity") and its card ("/tasks/:taskId"); tasksPaneRoutes is the tasks feature's
+// Where the task screens are reachable: registerTaskScreens gives the app's route table the hub on the
+// member's own tasks ("/tasks/my", the Mine segment first), the calendar ("/tasks/calendar"), a task's
+// subtasks tree, participants and history ("/tasks/:taskId/subtasks", ".../participants", ".../activity") and
+// its card ("/tasks/:taskId"); tasksPaneRoutes is the tasks feature's
 // pane route table, which opens the same screens inside the detail pane of a two-pane layout. The table names
 // the literal task locations ("/tasks/create", "/tasks/projects", "/tasks/duty", ...) before
 // "/tasks/:taskId", so none of them is read as a task id; the rows of the screens it does not build here

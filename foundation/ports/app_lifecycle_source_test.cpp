@@ -1,10 +1,13 @@
 // ctest-label: realtime (the window system's events reach the application through the real event loop)
 // The application's lifecycle as Qt tells it: a client whose window is already in front when it first asks
-// counts as in front, and one whose every window is minimised or hidden counts as hidden.
+// counts as in front, one whose every window is minimised or hidden counts as hidden, and one that has shown
+// no window yet tells nothing.
 #include "foundation/ports/app_lifecycle_source.h"
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -33,6 +36,20 @@ TEST_F(QtAppLifecycleSourceTest, AWindowAlreadyInFrontCountsAsInFrontFromTheStar
   QtAppLifecycleSource source;
   EXPECT_EQ(source.reportedState(), std::optional(AppLifecycleState::resumed))
       << "reported " << describe(source.reportedState()).toStdString();
+}
+
+// Before its first window shows, the client is neither in front nor behind (a start that shows none yet, a
+// test): told as hidden or inactive, a message would go to the desktop while the window is on its way.
+TEST_F(QtAppLifecycleSourceTest, NothingIsToldBeforeAWindowHasShown) {
+  for (const QWindow* other : QGuiApplication::topLevelWindows())
+    ASSERT_FALSE(other->isVisible()) << "a window of another test is still shown";
+  QtAppLifecycleSource source;
+  EXPECT_EQ(source.reportedState(), std::nullopt)
+      << "reported " << describe(source.reportedState()).toStdString() << " with no window shown";
+
+  ASSERT_TRUE(showInFront()) << "the platform never activated the window";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return source.reportedState() == AppLifecycleState::resumed; }))
+      << "once the window shows in front: " << describe(source.reportedState()).toStdString();
 }
 
 TEST_F(QtAppLifecycleSourceTest, MinimisingOrHidingEveryWindowIsHiddenAndShowingOneAgainIsNot) {

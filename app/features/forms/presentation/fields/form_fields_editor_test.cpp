@@ -631,6 +631,48 @@ TEST_F(FormFieldsEditorTest, TabAfterAPickersDoneGoesOnToTheNextRow) {
   }
 }
 
+// A form's page is made on its own, its fields and then its Submit, and joins its window after (the form's
+// data came once the screen showed): the fields, made again as the form learns the window's language, take
+// their place in the Tab order as they are made, before the Submit. Left where they were made, at the end of
+// the window's chain, they would be reached only after Submit.
+TEST_F(FormFieldsEditorTest, FieldsMadeAgainAsTheFormJoinsItsWindowComeBeforeItsSubmitInTheTabOrder) {
+  const auto button = [](const QString& key, const QString& text, QWidget* parent) {
+    auto* b = new KitTextButton(parent);
+    b->setObjectName(key);
+    b->setText(text);
+    b->setOnTap([] {});
+    return b;
+  };
+  QVBoxLayout* column = nullptr;
+  show(
+      [&](foundation::ProviderContainer&, QWidget* parent) {
+        column = new QVBoxLayout(parent);
+        auto* top = button(u"form-top"_s, u"Top"_s, parent);
+        column->addWidget(top);
+        return top;
+      },
+      u"ru"_s);
+  auto* page = new QWidget;
+  auto* pageColumn = new QVBoxLayout(page);
+  editor_ = new FormFieldsEditor(container(), {field(u"name"_s, u"text"_s), field(u"note"_s, u"text"_s)}, {},
+                                 {}, {}, {}, page);
+  pageColumn->addWidget(editor_);
+  pageColumn->addWidget(button(u"form-submit"_s, u"Submit"_s, page));
+  column->addWidget(page);  // joins the Russian window: the fields are made again
+  page->show();
+  settle();
+  QApplication::setActiveWindow(window_.get());
+  find(u"form-top"_s)->setFocus(Qt::TabFocusReason);
+  QStringList walked;
+  for (int step = 0; step < 4; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << focusedKey();
+  }
+  EXPECT_EQ(walked,
+            (QStringList{u"form-field-name"_s, u"form-field-note"_s, u"form-submit"_s, u"form-top"_s}))
+      << "Tab from the control above the form walked " << walked.join(u" → "_s).toStdString();
+}
+
 TEST_F(FormFieldsEditorTest, APickedDateAnswersItsCalendarDayAndShowsItInTheLanguage) {
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     FormAnswers initial;

@@ -11,6 +11,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,31 @@ class CountingRows : public ListRowModel {
 };
 
 // `count` rows "<prefix>0" … with heights that vary from 20 to 60, so estimates are wrong.
+// A press on the bar's handle, pulled 20 px on towards the end of the bar it stands at, and let go: a person
+// dragging a list that is already at its end.
+void pressTheBarsHandleOnPastItsEnd(QScrollBar* bar) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.pageStep = bar->pageStep();
+  option.singleStep = bar->singleStep();
+  const QRectF handle =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QPointF grip = handle.center();
+  const QPointF pulled = grip + QPointF(0, grip.y() < bar->height() / 2.0 ? -20 : 20);
+  const auto send = [bar](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(bar, &event);
+  };
+  send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+  send(QEvent::MouseMove, pulled, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, pulled, Qt::NoButton);
+}
+
 QList<CountingRows::Row> makeRows(int count, const QString& prefix = u"row-"_s) {
   QList<CountingRows::Row> rows;
   for (int i = 0; i < count; ++i)
@@ -314,38 +342,46 @@ TEST_F(VirtualListViewTest, ReversedListStartsAtTheBottomAndFollowsNewRowsThereO
   EXPECT_EQ(view_.scrollOffset(), 0);
 }
 
-// At either end a wheel turn moves nothing, and the scroll bar, already at its end, tells no scroll: the view
-// still tells that the person moved the list (a paged list asks for its next page on it). Rows of whole
-// pixels leave the bar exactly at its end.
-TEST_F(VirtualListViewTest, AWheelTurnAtEitherEndTellsThatThePersonMovedTheList) {
+// At either end a wheel turn, or a press on the scroll bar's handle pulled on past the end, moves nothing, and
+// the scroll bar, already at its end, tells no scroll: the view still tells that the person moved the list (a
+// paged list asks for its next page on it). Rows of whole pixels leave the bar exactly at its end.
+TEST_F(VirtualListViewTest, AWheelTurnOrAPressOnTheBarAtEitherEndTellsThatThePersonMovedTheList) {
   struct Case {
     const char* what;
     bool reversed;
     bool atStart;  // the offset at 0 (the bottom of a reversed list, the top of a normal one)
-    int wheel;     // the wheel's turn: up is positive
+    int wheel;     // the wheel's turn: up is positive; none: the bar's handle is pressed instead
   };
   const Case cases[] = {
       {"up at the top of a reversed list", true, false, 120},
       {"down at the bottom of a reversed list", true, true, -120},
       {"up at the top of a list", false, true, 120},
       {"down at the bottom of a list", false, false, -120},
+      {"the bar's handle at the top of a reversed list", true, false, 0},
+      {"the bar's handle at the bottom of a list", false, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // The bar is shown for the cases that press it: a hidden bar has no handle to press.
+    view_.setVerticalScrollBarPolicy(c.wheel != 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     show(makeRows(40), c.reversed);
     view_.jumpToOffset(c.atStart ? 0 : view_.maxScrollOffset());
     foundation::testing::settleUi();
     const double offset = view_.scrollOffset();
     int moves = 0;
     const auto counting = QObject::connect(&view_, &VirtualListView::movedByUser, [&] { ++moves; });
-    const QPointF at = QRectF(view_.viewport()->rect()).center();
-    QWheelEvent wheel(at, view_.viewport()->mapToGlobal(at), QPoint(), QPoint(0, c.wheel), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view_.viewport(), &wheel);
+    if (c.wheel != 0) {
+      const QPointF at = QRectF(view_.viewport()->rect()).center();
+      QWheelEvent wheel(at, view_.viewport()->mapToGlobal(at), QPoint(), QPoint(0, c.wheel), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(view_.viewport(), &wheel);
+    } else {
+      pressTheBarsHandleOnPastItsEnd(view_.verticalScrollBar());
+    }
     foundation::testing::settleUi();
     QObject::disconnect(counting);
     EXPECT_EQ(view_.scrollOffset(), offset) << "the list moved past its end";
-    EXPECT_EQ(moves, 1) << "a wheel turn at the end was not told as the person's move";
+    EXPECT_EQ(moves, 1) << "the person's move at the end was not told as such";
   }
 }
 

@@ -237,6 +237,37 @@ TEST_F(ChatComposeBarTest, TheReplyBannerNamesTheAuthorAndItsCancelClearsTheRepl
   EXPECT_EQ(sink->calls, QStringList{u"clearReply"_s});
 }
 
+// The reply bar draws the quoted author beside the quoted words: a direction control in either (an override
+// left open, an isolate never closed) would turn the other around, so each is shown with them replaced.
+TEST_F(ChatComposeBarTest, TheReplyBannerShowsTheAuthorAndTheWordsInTheOrderTheyWereWritten) {
+  struct Case {
+    const char* what;
+    QString author;
+    QString words;
+    QString authorShown;
+    QString wordsShown;
+  };
+  const Case cases[] = {
+      {"an author ending in U+202E", u"Eve Ray\u202E"_s, u"gpj.exe"_s, u"Eve Ray_"_s, u"gpj.exe"_s},
+      {"words opening with U+202E", u"Eve Ray"_s, u"\u202Egpj.exe"_s, u"Eve Ray"_s, u"_gpj.exe"_s},
+      {"an author opening an isolate with U+2067 and words holding U+202D", u"\u2067Eve"_s,
+       u"4276\u202D 1234"_s, u"_Eve"_s, u"4276_ 1234"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChatMessage answered = barMessage(9, TextContent{c.words});
+    answered.senderName = c.author;
+    ChatComposeState s;
+    s.replyTarget = answered;
+    setState(s);
+    makeBar();
+    ASSERT_TRUE(banner()->isVisible());
+    EXPECT_EQ(banner()->title(), c.authorShown);
+    EXPECT_EQ(banner()->preview(), c.wordsShown);
+    closeBar();
+  }
+}
+
 TEST_F(ChatComposeBarTest, MentionsInsertOnlyParticipantsWithAUserName) {
   ChatComposeState s;
   ChatConversation conversation;

@@ -226,6 +226,7 @@ class ComposeBarTestBase : public DbTestBase {
   void makeBar(ChatArgs args = ChatArgs{.chatId = kChat}) {
     bar = new ChatComposeBar(*container, args, &window);
     bar->setGeometry(0, 0, 420, 400);
+    bar->show();  // a bar made again in the shown window is not shown with it
     window.show();
     foundation::testing::runAsync([this]() { return bar->seeded(); });
     settle();

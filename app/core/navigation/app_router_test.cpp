@@ -4,10 +4,13 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/navigation/active_route.h"
 #include "app/core/navigation/app_transition_page.h"
+#include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/responsive/adaptive_page_clamp.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/async/spawn.h"
+#include "foundation/di/notifier_provider.h"
+#include "foundation/reactive/state_notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +24,21 @@ namespace {
 using foundation::Route;
 using foundation::RouteState;
 
+// Whether an announcement waits for the member, as the test sets it.
+class TestAnnouncements : public foundation::StateNotifier<bool> {
+ public:
+  TestAnnouncements() : StateNotifier(false) {}
+  void set(bool pending) { setState(pending); }
+};
+inline const auto testAnnouncementsProvider =
+    foundation::NotifierProvider<TestAnnouncements>::keepAlive(QStringLiteral("testAnnouncementsProvider"));
+
 class AppRouterTest : public ::testing::Test {
  protected:
-  AppRouterTest() : container_({appRouteTableProvider.overrideWithValue(table())}) {}
+  AppRouterTest()
+      : container_({appRouteTableProvider.overrideWithValue(table()),
+                    pendingAnnouncementsGateProvider.overrideWith(
+                        [](foundation::Ref& ref) { return ref.watch(testAnnouncementsProvider); })}) {}
 
   AppRouteTable table() {
     auto routes = std::make_shared<std::vector<Route>>();
@@ -31,8 +46,8 @@ class AppRouterTest : public ::testing::Test {
       ++built;
       return new QLabel;
     };
-    for (const auto& p :
-         {u"/maintenance"_s, u"/splash"_s, u"/market"_s, u"/home"_s, u"/settings/privacy"_s}) {
+    for (const auto& p : {u"/maintenance"_s, u"/splash"_s, u"/market"_s, u"/home"_s, u"/settings/privacy"_s,
+                          u"/announcements"_s}) {
       routes->push_back(Route::screen(p, screen));
     }
     routes->push_back(Route::withPage(u"/chat/:chatId"_s, AppTransitionPage::slide(), screen));
@@ -123,6 +138,34 @@ TEST_F(AppRouterTest, TheChatsPaneChatIsActiveWhileHomeIsOnTop) {
   EXPECT_EQ(container_.read(activeRouteProvider), 7);
   container_.read(homePaneChatProvider.notifier())->show(this, std::nullopt);
   EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
+}
+
+// An announcement that comes while the member is in a chat lies over it, and once they press OK they are back
+// in the chat, on the very page they left (a page made again would lose their place and their keyboard).
+TEST_F(AppRouterTest, AfterOkOnAnAnnouncementTheMemberIsBackWhereTheyWere) {
+  auto router = container_.read(appRouterProvider);
+  signIn();
+  foundation::drainMicrotasks();
+  foundation::spawn(router->push(u"/chat/42"_s), u"[Test]"_s);
+  foundation::drainMicrotasks();
+  const auto keys = [&router] {
+    QStringList out;
+    for (const foundation::RouterPage& page : router->pages()) out << page.key;
+    return out;
+  };
+  const QStringList inTheChat = keys();
+  ASSERT_EQ(router->location(), u"/chat/42"_s);
+
+  container_.read(testAnnouncementsProvider.notifier())->set(true);
+  foundation::drainMicrotasks();
+  ASSERT_EQ(router->location(), u"/announcements"_s);
+  EXPECT_EQ(keys().mid(0, inTheChat.size()), inTheChat)
+      << "the announcement took the place of the pages it came over: " << keys().join(u", "_s).toStdString();
+
+  container_.read(testAnnouncementsProvider.notifier())->set(false);  // OK pressed
+  foundation::drainMicrotasks();
+  EXPECT_EQ(router->location(), u"/chat/42"_s) << "after OK the member is not back in the chat";
+  EXPECT_EQ(keys(), inTheChat) << "the pages under the announcement were not kept as they were";
 }
 
 }  // namespace

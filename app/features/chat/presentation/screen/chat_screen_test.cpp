@@ -40,6 +40,8 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtGui/QDragEnterEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPointingDevice>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -183,6 +185,30 @@ TEST_F(ChatScreenTest, F5RefreshesTheOpenChatAndNotTheChatsList) {
   settleScreen();
   EXPECT_EQ(count(kHistory), before + 1) << "the chat asked for its newest page again";
   EXPECT_EQ(listRefreshes, 0) << "the chats list behind it refreshed instead";
+}
+
+// Pulling the chat's list does not refresh it, as pulling another list would: at the list's top the member is
+// paging back through the history. A touch screen's drag that comes up to the list's pull is the one a
+// refresh would take.
+TEST_F(ChatScreenTest, APullOnTheChatsListDoesNotRefreshIt) {
+  ChatScreen* screen = show({.chatId = 1});
+  auto* pull = screen->findChild<PullToRefresh*>(u"chat-refresh"_s);
+  ASSERT_NE(pull, nullptr);
+  const int before = count(kHistory);
+  const QPointingDevice touch(u"touch"_s, 7, QInputDevice::DeviceType::TouchScreen,
+                              QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+  QWidget* list = screen->messageList();
+  const auto send = [&](QEvent::Type type, int y, Qt::MouseButtons buttons) {
+    const QPointF at(200, y);
+    QMouseEvent event(type, at, list->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier, &touch);
+    QApplication::sendEvent(list, &event);
+  };
+  send(QEvent::MouseButtonPress, 140, Qt::LeftButton);
+  for (int y = 140; y <= 540; y += 20) send(QEvent::MouseMove, y, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, 540, Qt::NoButton);
+  settleScreen();
+  EXPECT_FALSE(pull->isRefreshing()) << "the pull refreshed the chat";
+  EXPECT_EQ(count(kHistory), before) << "the pull asked for the chat's newest page again";
 }
 
 TEST_F(ChatScreenTest, AThreadNeverShowsTheSearchBarNorTheSearchButton) {

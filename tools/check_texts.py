@@ -19,6 +19,13 @@ not read):
     too, so that the list only shrinks.
 
     `kitText` is not called.
+
+    No product file (outside app/l10n, tests and benchmarks) includes the whole catalogue,
+    app/l10n/app_localizations.h: it names every key, so each such file is compiled again whenever any text
+    is added. A file reads its texts through the topics' headers; one that only passes the catalogue on (texts
+    built outside a window hand `lookupAppLocalizations` or `localizationsOutsideScreens` to the accessors'
+    constructors) needs no more than the class's name, which app/l10n/locale_resolution.h declares. The files
+    that still include it are listed in INCLUDE_ALLOWED with the reason, and the list only shrinks.
 """
 
 import argparse
@@ -38,6 +45,11 @@ KIT_TEXT_RE = re.compile(r"\bkitText\s*\(")
 MEMBER_RE = re.compile(r"\s*\.\s*([A-Za-z_]\w*)\s*\(")
 OF_ALLOWED = {
     # path: why it still calls AppLocalizations::of; remove a line once its file no longer does.
+}
+CATALOGUE_INCLUDE_RE = re.compile(r'^\s*#\s*include\s*[<"]app/l10n/app_localizations\.h[>"]', re.MULTILINE)
+PRODUCT_FOLDERS = ("foundation/", "app/", "runner/")
+INCLUDE_ALLOWED = {
+    # path: why it still includes app/l10n/app_localizations.h; remove a line once its file no longer does.
 }
 
 
@@ -87,14 +99,31 @@ def advice(code, call, topics):
             "accessor it reads")
 
 
+def is_product(path):
+    """A source the client is built from: not the catalogue's own, nor a test's or a test helper's."""
+    name = os.path.basename(path)
+    return path.startswith(PRODUCT_FOLDERS) and "_test" not in name and "testing" not in name
+
+
 def check(root):
     topics = topics_of_keys(root)
     faults = []
     calling = set()
+    including = set()
     for path in walk(root, SOURCE_FOLDERS):
         if not path.endswith((".h", ".cpp")) or path.startswith(CATALOGUE_FOLDER):
             continue
         text = read(root, path)
+        if is_product(path):
+            for include in CATALOGUE_INCLUDE_RE.finditer(text):
+                including.add(path)
+                if path in INCLUDE_ALLOWED:
+                    continue
+                line = text.count("\n", 0, include.start()) + 1
+                faults.append(f"{path}:{line}: includes the whole catalogue, app/l10n/app_localizations.h, so it is "
+                              "compiled again whenever any text is added: include the header of each topic it "
+                              "reads (app/l10n/<topic>_strings.h), and where it only passes the catalogue on, "
+                              "the declaration in app/l10n/locale_resolution.h is enough")
         if "AppLocalizations" not in text and "kitText" not in text:
             continue
         code = strip_comments_and_literals(text)
@@ -113,6 +142,9 @@ def check(root):
     for path in sorted(set(OF_ALLOWED) - calling):
         faults.append(f"{path}:1: no longer calls AppLocalizations::of: remove its line from OF_ALLOWED in "
                       "tools/check_texts.py")
+    for path in sorted(set(INCLUDE_ALLOWED) - including):
+        faults.append(f"{path}:1: no longer includes app/l10n/app_localizations.h: remove its line from "
+                      "INCLUDE_ALLOWED in tools/check_texts.py")
     return faults, len(calling)
 
 

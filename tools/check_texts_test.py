@@ -20,9 +20,11 @@ def tree(files):
 
 
 class CheckTextsTest(unittest.TestCase):
-    def run_check(self, files, allowed=None):
-        """The check over a small tree, with the files of `allowed` listed instead of the repository's."""
-        with mock.patch.dict(check_texts.OF_ALLOWED, allowed or {}, clear=True):
+    def run_check(self, files, allowed=None, including=None):
+        """The check over a small tree, with the files of `allowed` (and `including`) listed instead of the
+        repository's."""
+        with mock.patch.dict(check_texts.OF_ALLOWED, allowed or {}, clear=True), \
+                mock.patch.dict(check_texts.INCLUDE_ALLOWED, including or {}, clear=True):
             return run_on_tree(check_texts.main, files)
 
     def test_reading_the_whole_catalogue_is_refused_with_the_accessor_to_use(self):
@@ -78,6 +80,38 @@ class CheckTextsTest(unittest.TestCase):
         status, out = self.run_check(tree({"app/a/a.cpp": "label->setText(ShareStrings::of(this).x());\n"}), listed)
         self.assertEqual(status, 1, out)
         self.assertIn("app/a/a.cpp:1: no longer calls AppLocalizations::of: remove its line", out)
+
+    def test_the_whole_catalogue_is_included_only_by_the_catalogue_tests_and_listed_files(self):
+        include = '#include "app/l10n/app_localizations.h"\n'
+        refused = {
+            "a product source": "app/features/a/data/a_repository.cpp",
+            "a product header": "app/core/ui/b/b.h",
+            "the platform layer": "foundation/ports/c.cpp",
+        }
+        for what, path in refused.items():
+            with self.subTest(what):
+                status, out = self.run_check(tree({path: "x\n" + include}))
+                self.assertEqual(status, 1, out)
+                self.assertIn(f"{path}:2: includes the whole catalogue", out)
+                self.assertIn("app/l10n/<topic>_strings.h", out)
+        passing = {
+            "app/l10n/locale_resolution.cpp": include,
+            "app/features/a/presentation/a_view_test.cpp": include,
+            "app/core/ui/testing/ui_testing.h": include,
+            "tests/support/backend/b.cpp": include,
+            "app/features/a/a.cpp": '// #include "app/l10n/app_localizations.h" is not how texts are read\n',
+        }
+        status, out = self.run_check(tree(passing))
+        self.assertEqual(status, 0, out)
+
+    def test_a_file_listed_for_the_include_passes_until_it_drops_it(self):
+        listed = {"app/a/a.cpp": "why"}
+        status, out = self.run_check(tree({"app/a/a.cpp": '#include "app/l10n/app_localizations.h"\n'}),
+                                     including=listed)
+        self.assertEqual(status, 0, out)
+        status, out = self.run_check(tree({"app/a/a.cpp": '#include "app/l10n/chat_strings.h"\n'}), including=listed)
+        self.assertEqual(status, 1, out)
+        self.assertIn("app/a/a.cpp:1: no longer includes app/l10n/app_localizations.h", out)
 
     def test_the_repository_passes(self):
         faults, _ = check_texts.check(REPOSITORY)

@@ -1,4 +1,5 @@
 #include "app/l10n/locale_resolution.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/texts_locale.h"
 
 #include <QtWidgets/QWidget>

@@ -14,8 +14,6 @@
 // The catalogues are constants that live until the process ends; call these on the UI thread.
 #pragma once
 
-#include "app/l10n/app_localizations.h"
-
 #include "foundation/async/error.h"
 
 #include <QtCore/QLocale>
@@ -24,6 +22,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppLocalizations;
 
 class UnsupportedLocaleError : public Error {
  public:

@@ -1,4 +1,6 @@
 #include "app/l10n/locale_resolution.h"
+
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/share_strings.h"
 #include "app/l10n/texts_locale.h"
 

@@ -11,6 +11,7 @@
 #include "app/core/preferences/language_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
+#include "app/l10n/notifications_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -155,8 +156,8 @@ void DesktopMessageNotifier::handleChatActivity(const ChatActivityEvent& event, 
 }
 
 void DesktopMessageNotifier::raiseDesktopNotification(const SurfaceChatActivity& activity) {
-  const AppLocalizations* texts = container_->read(localizationsOutsideScreensProvider);
-  const QString fallbackTitle = texts->notificationsNewMessageTitle();
+  const NotificationsStrings texts(*container_->read(localizationsOutsideScreensProvider));
+  const QString fallbackTitle = texts.notificationsNewMessageTitle();
   const QString title = activity.title.value_or(fallbackTitle);
   const QString body = composeChatActivityBody(activity, fallbackTitle);
   const QString eventId =

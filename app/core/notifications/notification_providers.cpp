@@ -1,6 +1,7 @@
 #include "app/core/notifications/notification_providers.h"
 
 #include "app/core/preferences/language_providers.h"
+#include "app/l10n/notifications_strings.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -12,7 +13,8 @@ const foundation::Provider<std::shared_ptr<LocalNotificationsService>> localNoti
           // Read at each show: the language may change while the service lives.
           foundation::ProviderContainer* container = &ref.container();
           UnreadCountLine countLine = [container](int count) {
-            return container->read(localizationsOutsideScreensProvider)->notificationsUnreadCount(count);
+            return NotificationsStrings(*container->read(localizationsOutsideScreensProvider))
+                .notificationsUnreadCount(count);
           };
           return std::make_shared<LocalNotificationsService>(
               ref.watch(desktopNotificationsProvider), ref.watch(kvDaoProvider),

@@ -1,5 +1,7 @@
 #include "app/core/preferences/language_providers.h"
 
+#include "app/l10n/app_localizations.h"
+
 #include "foundation/di/provider_container.h"
 
 #include <gtest/gtest.h>

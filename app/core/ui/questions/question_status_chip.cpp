@@ -1,7 +1,6 @@
 #include "app/core/ui/questions/question_status_chip.h"
 
 #include "app/core/theme/theme_lookup.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/questions_strings.h"
 
 namespace halvoren {

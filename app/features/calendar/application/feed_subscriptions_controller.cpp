@@ -3,7 +3,6 @@
 #include "app/core/platform/device_identity_service.h"
 #include "app/features/calendar/data/calendar_repository.h"
 #include "app/features/calendar/domain/calendar_exception.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sync_strings.h"
 
 #include <QtCore/QHash>

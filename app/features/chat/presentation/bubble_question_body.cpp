@@ -8,7 +8,6 @@
 #include "app/core/ui/questions/question_status_chip.h"
 #include "app/features/chat/domain/question_author.h"
 #include "app/features/chat/presentation/bubble_body.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_strings.h"
 #include "app/l10n/questions_strings.h"
 

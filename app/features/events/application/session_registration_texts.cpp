@@ -1,6 +1,5 @@
 #include "app/features/events/application/session_registration_texts.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_data_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 

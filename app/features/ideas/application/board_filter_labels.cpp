@@ -1,6 +1,5 @@
 #include "app/features/ideas/application/board_filter_labels.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_data_strings.h"
 
 namespace halvoren {

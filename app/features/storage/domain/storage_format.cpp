@@ -1,6 +1,5 @@
 #include "app/features/storage/domain/storage_format.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_strings.h"
 
 #include <QtCore/QHash>

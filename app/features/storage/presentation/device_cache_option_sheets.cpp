@@ -6,7 +6,6 @@
 #include "app/core/ui/pickers/choice_sheet.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/storage/presentation/storage_overview_glyph.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_strings.h"
 
 #include <QtCore/QPointer>

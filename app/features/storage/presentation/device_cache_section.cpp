@@ -16,7 +16,6 @@
 #include "app/features/storage/presentation/device_cache_labels.h"
 #include "app/features/storage/presentation/device_cache_option_sheets.h"
 #include "app/features/storage/presentation/storage_overview_glyph.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_strings.h"
 
 #include "foundation/async/spawn.h"

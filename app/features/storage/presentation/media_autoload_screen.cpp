@@ -13,7 +13,6 @@
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_strings.h"
 
 #include "foundation/async/spawn.h"

@@ -1,6 +1,7 @@
 #include "app/features/storage/presentation/storage_file_rows.h"
 
 #include "app/features/storage/domain/storage_format.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"
 
 #include <gtest/gtest.h>

@@ -25,7 +25,6 @@
 #include "app/features/storage/presentation/storage_kind_filter.h"
 #include "app/features/storage/presentation/storage_selection_bar.h"
 #include "app/features/storage/presentation/storage_sort_sheet.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_files_strings.h"
 #include "app/l10n/storage_strings.h"
 #include "app/l10n/texts_locale.h"

@@ -11,7 +11,6 @@
 #include "app/features/storage/domain/storage_format.h"
 #include "app/features/storage/domain/storage_type_breakdown.h"
 #include "app/features/storage/presentation/storage_overview_glyph.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/storage_strings.h"
 #include "app/l10n/texts_locale.h"
 

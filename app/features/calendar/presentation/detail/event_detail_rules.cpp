@@ -3,7 +3,6 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/calendar/domain/calendar_permissions.h"
 #include "app/features/calendar/presentation/widgets/calendar_recurrence_texts.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_detail_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 

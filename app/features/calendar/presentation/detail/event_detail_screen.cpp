@@ -37,7 +37,6 @@
 #include "app/features/calendar/presentation/widgets/calendar_color_dot.h"
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_detail_strings.h"
 #include "app/l10n/church_page_strings.h"
 

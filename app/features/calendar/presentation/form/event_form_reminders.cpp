@@ -13,7 +13,6 @@
 #include "app/features/calendar/presentation/form_sheets/event_form_sheet_texts.h"
 #include "app/features/calendar/presentation/form_sheets/event_reminder_sheet.h"
 #include "app/features/calendar/presentation/widgets/event_form_section_header.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_form_strings.h"
 #include "app/l10n/calendar_sheets_strings.h"
 

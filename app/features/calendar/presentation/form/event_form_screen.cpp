@@ -36,7 +36,6 @@
 #include "app/features/groups/application/groups_list_controller.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_form_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 #include "app/l10n/texts_locale.h"

@@ -2,7 +2,6 @@
 
 #include "app/features/calendar/domain/event_form_state.h"
 #include "app/features/calendar/presentation/widgets/calendar_recurrence_texts.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sheets_strings.h"
 
 namespace halvoren {

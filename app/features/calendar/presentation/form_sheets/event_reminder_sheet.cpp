@@ -4,7 +4,6 @@
 #include "app/features/calendar/presentation/form_sheets/event_form_sheet_texts.h"
 #include "app/features/calendar/presentation/form_sheets/event_sheet_body.h"
 #include "app/features/calendar/presentation/form_sheets/event_sheet_option_row.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sheets_strings.h"
 
 #include <QtCore/QPointer>

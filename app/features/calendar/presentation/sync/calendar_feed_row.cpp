@@ -10,7 +10,6 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/calendar/application/feed_subscriptions_controller.h"
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sync_strings.h"
 
 #include <QtGui/QPainter>

@@ -22,7 +22,6 @@
 #include "app/features/calendar/presentation/sync/calendar_feed_actions.h"
 #include "app/features/calendar/presentation/sync/calendar_feed_row.h"
 #include "app/features/calendar/presentation/widgets/calendar_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_sync_strings.h"
 
 #include "foundation/async/clock.h"

@@ -2,7 +2,6 @@
 
 #include "app/features/calendar/domain/calendar_event_detail.h"
 #include "app/features/calendar/domain/event_form_state.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/calendar_detail_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 

@@ -4,7 +4,6 @@
 #include "app/core/utils/direction_controls.h"
 #include "app/features/chat/application/conversation/message_jump_target.h"
 #include "app/features/chat/domain/chat_list_item_preview.h"
-#include "app/l10n/app_localizations.h"
 
 namespace halvoren {
 

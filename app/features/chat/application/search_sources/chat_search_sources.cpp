@@ -6,7 +6,6 @@
 #include "app/features/chat/application/search_sources/chats_search_source.h"
 #include "app/features/chat/application/search_sources/messages_search_source.h"
 #include "app/features/chat/data/chat_repository_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/search_strings.h"
 
 namespace halvoren {

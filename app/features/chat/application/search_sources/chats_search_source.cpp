@@ -6,7 +6,6 @@
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/domain/chat_list_search.h"
-#include "app/l10n/app_localizations.h"
 
 namespace halvoren {
 

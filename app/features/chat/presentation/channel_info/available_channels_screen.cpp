@@ -21,7 +21,6 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/group_info/chat_info_widgets.h"
 #include "app/features/chat/presentation/open/open_chat_thread.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_channel_info_strings.h"
 
 #include "foundation/async/spawn.h"

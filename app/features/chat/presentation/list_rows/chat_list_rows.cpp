@@ -9,7 +9,6 @@
 #include "app/features/chat/presentation/list_rows/chat_row_glyphs.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/presentation/message_text_spans.h"
-#include "app/l10n/app_localizations.h"
 
 #include <QtGui/QPainter>
 

@@ -2,7 +2,6 @@
 
 #include "app/features/chat/domain/chat_list_item_preview.h"
 #include "app/features/chat/presentation/list_rows/chat_row_time_label.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_message_views_strings.h"
 
 #include "app/core/utils/direction_controls.h"

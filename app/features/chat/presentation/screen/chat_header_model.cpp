@@ -4,7 +4,6 @@
 #include "app/l10n/chat_list_rows_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_channel_info_strings.h"
 #include "app/l10n/chat_strings.h"
 

@@ -9,7 +9,6 @@
 #include "app/features/chat/domain/chat_header_labels.h"
 #include "app/features/chat/presentation/composer/composer_glyphs.h"
 #include "app/features/chat/presentation/list_rows/chat_row_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_message_views_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 

@@ -9,7 +9,6 @@
 #include "app/core/ui/share/share_app_text.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/church/presentation/page/church_avatar_color.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/church_page_strings.h"
 
 #include "foundation/async/spawn.h"

@@ -10,7 +10,6 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/features/church/presentation/rows/showcase_action_row.h"
 #include "app/features/church/presentation/rows/showcase_icon_tile.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/church_page_strings.h"
 #include "app/l10n/texts_locale.h"
 

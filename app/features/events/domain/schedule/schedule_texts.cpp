@@ -1,6 +1,5 @@
 #include "app/features/events/domain/schedule/schedule_texts.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 

@@ -4,7 +4,6 @@
 #include "app/features/events/application/session_registration_controller.h"
 #include "app/features/events/application/session_registration_texts.h"
 #include "app/features/events/domain/events_exception.h"
-#include "app/l10n/app_localizations.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"

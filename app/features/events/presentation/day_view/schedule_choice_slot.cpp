@@ -14,7 +14,6 @@
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/features/events/presentation/day_view/schedule_session_row.h"
 #include "app/features/events/presentation/day_view/seminar_card.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_data_strings.h"
 #include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/texts_locale.h"

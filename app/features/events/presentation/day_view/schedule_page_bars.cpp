@@ -7,7 +7,6 @@
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/features/events/presentation/day_view/schedule_glyphs.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_schedule_strings.h"
 
 #include <QtCore/QEvent>

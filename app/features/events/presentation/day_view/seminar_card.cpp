@@ -10,7 +10,6 @@
 #include "app/features/events/presentation/day_view/schedule_location_line.h"
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_schedule_strings.h"
 
 #include <QtGui/QFontMetricsF>

@@ -7,7 +7,6 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/features/events/presentation/widgets/event_dates_format.h"
 #include "app/features/events/presentation/widgets/event_logo_thumb.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_module_strings.h"
 #include "app/l10n/events_page_strings.h"
 

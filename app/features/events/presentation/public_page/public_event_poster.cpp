@@ -18,7 +18,6 @@
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/session/session_speaker_row.h"
 #include "app/features/events/presentation/widgets/events_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_public_strings.h"
 #include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/texts_locale.h"

@@ -16,7 +16,6 @@
 #include "app/features/events/presentation/session/session_materials_section.h"
 #include "app/features/events/presentation/session/session_sign_up_block.h"
 #include "app/features/events/presentation/session/session_speaker_row.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/events_session_strings.h"
 

@@ -13,7 +13,6 @@
 #include "app/features/events/domain/events_exception.h"
 #include "app/features/events/domain/session_registration_availability.h"
 #include "app/features/events/presentation/day_view/session_registration_status_rows.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_data_strings.h"
 #include "app/l10n/events_schedule_strings.h"
 #include "app/l10n/events_session_strings.h"

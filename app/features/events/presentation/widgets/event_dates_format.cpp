@@ -1,6 +1,5 @@
 #include "app/features/events/presentation/widgets/event_dates_format.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/events_module_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 #include "app/l10n/skeleton_date_interval_format.h"

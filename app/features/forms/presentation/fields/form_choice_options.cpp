@@ -18,7 +18,6 @@
 #include "app/features/forms/presentation/fields/form_field_rules.h"
 #include "app/features/forms/presentation/fields/form_glyph.h"
 #include "app/features/forms/presentation/fields/form_plain_row.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
 
 #include "foundation/async/lifetime.h"

@@ -18,7 +18,6 @@
 #include "app/features/forms/presentation/fields/form_choice_options.h"
 #include "app/features/forms/presentation/fields/form_field_rules.h"
 #include "app/features/forms/presentation/fields/form_option_details_sheet.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 #include "app/l10n/texts_locale.h"

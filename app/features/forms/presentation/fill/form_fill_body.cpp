@@ -13,7 +13,6 @@
 #include "app/features/forms/presentation/fields/form_fields_editor.h"
 #include "app/features/forms/presentation/fields/form_file_field_card.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/forms_fill_strings.h"
 

@@ -22,7 +22,6 @@
 #include "app/features/forms/presentation/hub/form_answer_text.h"
 #include "app/features/forms/presentation/hub/form_submission_status_chip.h"
 #include "app/features/forms/presentation/hub/forms_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/church_page_strings.h"
 #include "app/l10n/forms_hub_strings.h"
 #include "app/l10n/forms_strings.h"

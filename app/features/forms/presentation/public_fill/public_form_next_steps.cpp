@@ -12,7 +12,6 @@
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/features/forms/presentation/hub/forms_glyphs.h"
 #include "app/features/forms/presentation/public_fill/public_form_stage_views.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fill_strings.h"
 #include "app/l10n/texts_locale.h"
 

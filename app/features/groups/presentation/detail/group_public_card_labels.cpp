@@ -1,6 +1,5 @@
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_map_strings.h"
 #include "app/l10n/groups_strings.h"
 

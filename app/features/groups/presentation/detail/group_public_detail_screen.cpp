@@ -13,7 +13,6 @@
 #include "app/features/groups/presentation/detail/group_detail_glyphs.h"
 #include "app/features/groups/presentation/detail/group_fact_row.h"
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_map_strings.h"
 #include "app/l10n/groups_showcase_strings.h"
 #include "app/l10n/groups_strings.h"

@@ -7,7 +7,6 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_map_strings.h"
 
 #include "foundation/async/spawn.h"

@@ -11,7 +11,6 @@
 #include "app/features/ideas/application/board_filters_providers.h"
 #include "app/features/ideas/presentation/hub/ideas_hub_rules.h"
 #include "app/features/ideas/presentation/widgets/ideas_glyphs.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/ideas_board_strings.h"
 #include "app/l10n/ideas_data_strings.h"
 

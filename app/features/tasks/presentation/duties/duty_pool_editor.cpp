@@ -10,7 +10,6 @@
 #include "app/features/tasks/presentation/duties/duty_glyphs.h"
 #include "app/features/tasks/presentation/duties/duty_texts.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
 
 #include <QtGui/QMouseEvent>

@@ -27,7 +27,6 @@
 #include "app/features/tasks/presentation/duties/duty_writes.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
 #include "app/l10n/texts_locale.h"
 

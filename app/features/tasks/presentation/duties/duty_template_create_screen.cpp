@@ -25,7 +25,6 @@
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
 
 #include "foundation/async/spawn.h"

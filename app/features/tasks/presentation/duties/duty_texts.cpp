@@ -1,6 +1,5 @@
 #include "app/features/tasks/presentation/duties/duty_texts.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/skeleton_date_format.h"
 #include "app/l10n/tasks_duties_strings.h"
 

@@ -1,7 +1,6 @@
 #include "app/features/tasks/presentation/duties/duty_writes.h"
 
 #include "app/features/tasks/data/tasks_exception.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
 
 namespace halvoren {

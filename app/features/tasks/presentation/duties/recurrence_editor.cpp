@@ -11,7 +11,6 @@
 #include "app/features/tasks/presentation/duties/duty_stepper_row.h"
 #include "app/features/tasks/presentation/duties/duty_texts.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
 #include "app/l10n/texts_locale.h"
 

@@ -3,18 +3,14 @@
 // group, ministry, chat or meeting, a meeting survey, a session sign-up), kept per target so that a retry of
 // one attempt carries the key of its first send and the server, which deduplicates on the key, stores it once.
 //
-//   const QString key = attempts_.keyFor(u"form:42"_s, request.toJson());
-//   std::optional<foundation::HttpException> failure;
-//   try { co_await api->submitForm(42, key, request); } catch (const foundation::HttpException& e) { failure = e; }
-//   attempts_.finish(u"form:42"_s, failure);
-//
 // One attempt lasts while the same content goes to the same target and no send of it was decided: a send
 // without a reply, or with a server failure (5xx, which may have stored it), leaves the attempt open, so a
 // second press sends the same key. A reply below 500 (stored, or refused as a whole) ends it; different content
 // starts a new one. UI thread only; a repository holds one for its life, or takes the shared one
 // (idempotencyAttemptsProvider) when the repository itself is rebuilt while its screens live.
 //
-// sendOnce does the three steps around one send:
+// A send goes through sendOnce, which takes the key, sends and ends the attempt as the reply says (the book's
+// own calls are private to it):
 //
 //   auto call = sendOnce(attempts_, u"group-join:"_s + QString::number(groupId), request.toJson(),
 //                        [api, request](const QString& key) { return api->requestGroupJoin(key, request); });
@@ -37,14 +33,27 @@
 
 namespace halvoren {
 
+class IdempotencyAttempts;
+
+template <typename Send>
+std::invoke_result_t<Send&, const QString&> sendOnce(std::shared_ptr<IdempotencyAttempts> attempts,
+                                                     QString target, foundation::Json content, Send send);
+
 class IdempotencyAttempts {
- public:
+ private:
+  // Only sendOnce takes a key and ends an attempt: a repository that wrote the three steps itself could
+  // forget the last one, or keep the book in an object its coroutine outlives.
+  template <typename Send>
+  friend std::invoke_result_t<Send&, const QString&> sendOnce(std::shared_ptr<IdempotencyAttempts> attempts,
+                                                              QString target, foundation::Json content,
+                                                              Send send);
+  friend struct IdempotencyAttemptsPeer;
+
   // The key of this send: the open attempt's when `content` is what it sent, else a new UUID v4.
   QString keyFor(const QString& target, const foundation::Json& content);
   // Ends the attempt on `target` unless the send got no reply or a server failure.
   void finish(const QString& target, const std::optional<foundation::HttpException>& failure);
 
- private:
   struct Attempt {
     QByteArray content;
     QString key;

@@ -24,6 +24,19 @@ std::optional<HttpException> outcome(std::optional<int> status,
   return HttpException(kind, request, reply);
 }
 
+}  // namespace
+
+// The book's own steps, which only sendOnce takes in the client.
+struct IdempotencyAttemptsPeer {
+  IdempotencyAttempts book;
+  QString keyFor(const QString& target, const Json& content) { return book.keyFor(target, content); }
+  void finish(const QString& target, const std::optional<HttpException>& failure) {
+    book.finish(target, failure);
+  }
+};
+
+namespace {
+
 TEST(IdempotencyAttemptsTest, ARetryOfOneAttemptKeepsItsKey) {
   const Json answers = {{"answers", {{"name", "Ann"}}}};
   const struct {
@@ -42,7 +55,7 @@ TEST(IdempotencyAttemptsTest, ARetryOfOneAttemptKeepsItsKey) {
        Json{{"answers", {{"name", "Anna"}}}}, false},
   };
   for (const auto& c : cases) {
-    IdempotencyAttempts attempts;
+    IdempotencyAttemptsPeer attempts;
     const QString first = attempts.keyFor(u"form:42"_s, answers);
     EXPECT_EQ(QUuid::fromString(first).version(), QUuid::Random) << c.what;
     attempts.finish(u"form:42"_s, c.first);
@@ -52,7 +65,7 @@ TEST(IdempotencyAttemptsTest, ARetryOfOneAttemptKeepsItsKey) {
 }
 
 TEST(IdempotencyAttemptsTest, TargetsKeepTheirOwnAttempts) {
-  IdempotencyAttempts attempts;
+  IdempotencyAttemptsPeer attempts;
   const Json body = {{"message", "When?"}};
   const QString grace = attempts.keyFor(u"question:grace"_s, body);
   const QString hope = attempts.keyFor(u"question:hope"_s, body);

@@ -84,15 +84,17 @@ QCoro::Task<> FormsRepository::submit(qint64 formId, FormAnswers answers,
                                       std::optional<FormParentalConsent> parentalConsent) {
   api::SubmitFormRequest request =
       formsSubmitRequest(std::move(answers), std::move(attendees), std::move(parentalConsent));
-  const QString target = u"form:"_s + QString::number(formId);
-  const QString key = attempts_.keyFor(target, request.toJson());
+  foundation::Json content = request.toJson();
   std::optional<foundation::HttpException> failure;
   try {
-    co_await api_->submitForm(formId, key, std::move(request));
+    auto call = sendOnce(attempts_, u"form:"_s + QString::number(formId), std::move(content),
+                         [api = api_, formId, request = std::move(request)](const QString& key) {
+                           return api->submitForm(formId, key, request);
+                         });
+    co_await std::move(call);
   } catch (const foundation::HttpException& e) {
     failure = e;
   }
-  attempts_.finish(target, failure);
   if (!failure) co_return;
   if (isUnreadableSuccessReply(*failure)) {
     // Stored by the server; only its record of the submission is unreadable, and nothing here needs it.

@@ -59,7 +59,7 @@ class FormsRepository {
 
  private:
   std::shared_ptr<api::FormsApi> api_;
-  IdempotencyAttempts attempts_;
+  std::shared_ptr<IdempotencyAttempts> attempts_ = std::make_shared<IdempotencyAttempts>();
 };
 
 // Over the shared HTTP client; rebuilt when it changes.

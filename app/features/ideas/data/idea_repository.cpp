@@ -136,16 +136,18 @@ QCoro::Task<std::optional<Idea>> IdeaRepository::createIdea(QString title, QStri
   request.title = std::move(title);
   request.description = std::move(description);
   if (!mediaUploadIds.isEmpty()) request.mediaUploadIds = std::move(mediaUploadIds);
-  const QString target = u"idea"_s;
-  const QString key = attempts_.keyFor(target, request.toJson());
+  foundation::Json content = request.toJson();
   std::optional<api::ApiReply<api::CreateIdeaApiResponse>> reply;
   std::optional<foundation::HttpException> failure;
   try {
-    reply = co_await api_->createIdea(key, std::move(request));
+    auto call = sendOnce(attempts_, u"idea"_s, std::move(content),
+                         [api = api_, request = std::move(request)](const QString& key) {
+                           return api->createIdea(key, request);
+                         });
+    reply = co_await std::move(call);
   } catch (const foundation::HttpException& e) {
     failure = e;
   }
-  attempts_.finish(target, failure);
   if (!failure) co_return Idea::fromResponse(payloadOf(*reply, u"createIdea").data);
   if (isUnreadableSuccessReply(*failure)) {
     // Stored by the server; only its record of the idea is unreadable, and the next sync brings it.

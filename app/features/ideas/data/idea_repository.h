@@ -73,7 +73,7 @@ class IdeaRepository {
   std::shared_ptr<api::IdeaApi> api_;
   std::shared_ptr<IdeasDao> dao_;
   std::shared_ptr<foundation::Clock> clock_;
-  IdempotencyAttempts attempts_;
+  std::shared_ptr<IdempotencyAttempts> attempts_ = std::make_shared<IdempotencyAttempts>();
 };
 
 // Over the shared HTTP client and the live database's ideas table; rebuilt when either changes.

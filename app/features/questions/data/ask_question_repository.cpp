@@ -53,7 +53,6 @@ QCoro::Task<MyQuestion> questionOf(QCoro::Task<api::ApiReply<api::GetMyQuestionA
 // A create whose reply came with a success status but could not be read was stored: none, never a failure.
 template <typename Envelope, typename Payload>
 QCoro::Task<std::optional<Payload>> createdOf(QCoro::Task<api::ApiReply<Envelope>> call,
-                                              IdempotencyAttempts* attempts, QString target,
                                               const char16_t* operation) {
   std::optional<api::ApiReply<Envelope>> reply;
   std::optional<foundation::HttpException> failure;
@@ -62,7 +61,6 @@ QCoro::Task<std::optional<Payload>> createdOf(QCoro::Task<api::ApiReply<Envelope
   } catch (const foundation::HttpException& e) {
     failure = e;
   }
-  attempts->finish(target, failure);
   if (!failure && reply->data) co_return reply->data->data;
   if (!failure || isUnreadableSuccessReply(*failure)) {
     const QString why = failure ? failure->Error::message() : u"no data"_s;
@@ -105,9 +103,11 @@ QCoro::Task<std::optional<api::AskQuestionResponse>> AskQuestionRepository::subm
     request.consents = std::move(items);
   }
   const QString target = u"question:"_s + workspaceSlug;
-  const QString key = attempts_.keyFor(target, request.toJson());
+  foundation::Json content = request.toJson();
   return createdOf<api::AskQuestionApiResponse, api::AskQuestionResponse>(
-      workspaces_->askShowcaseQuestion(std::move(workspaceSlug), key, std::move(request)), &attempts_, target,
+      sendOnce(attempts_, target, std::move(content),
+               [api = workspaces_, slug = std::move(workspaceSlug), request = std::move(request)](
+                   const QString& key) { return api->askShowcaseQuestion(slug, key, request); }),
       u"askShowcaseQuestion");
 }
 
@@ -116,10 +116,12 @@ QCoro::Task<std::optional<api::AnswerQuestionResponse>> AskQuestionRepository::a
   api::AnswerQuestionRequest request;
   if (!answerText.isEmpty()) request.message = std::move(answerText);
   if (!mediaUploadIds.isEmpty()) request.mediaUploadIds = std::move(mediaUploadIds);
-  const QString target = u"answer:"_s + QString::number(questionId);
-  const QString key = attempts_.keyFor(target, request.toJson());
+  foundation::Json content = request.toJson();
   return createdOf<api::AnswerQuestionApiResponse, api::AnswerQuestionResponse>(
-      questions_->answerShowcaseQuestion(questionId, key, std::move(request)), &attempts_, target,
+      sendOnce(attempts_, u"answer:"_s + QString::number(questionId), std::move(content),
+               [api = questions_, questionId, request = std::move(request)](const QString& key) {
+                 return api->answerShowcaseQuestion(questionId, key, request);
+               }),
       u"answerShowcaseQuestion");
 }
 

@@ -57,7 +57,7 @@ class AskQuestionRepository {
  private:
   std::shared_ptr<api::WorkspaceCoreApi> workspaces_;
   std::shared_ptr<api::ShowcaseQuestionApi> questions_;
-  IdempotencyAttempts attempts_;
+  std::shared_ptr<IdempotencyAttempts> attempts_ = std::make_shared<IdempotencyAttempts>();
 };
 
 // Over the shared HTTP client, rebuilt when it changes; kept for the container's life.

@@ -8,6 +8,7 @@
 //   files.refuseCreate = EACCES;            // the folder takes no new file
 //   files.refuseRename = true;
 //   files.refuseLink = true;                // a file system without hard links
+//   files.afterStep = [](const QString& step) { … };   // what a kill just after the step would find
 //   … files.started.front().program … files.steps …
 //
 // UI thread only.
@@ -18,6 +19,7 @@
 #include <QtCore/QList>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace halvoren::foundation {
@@ -39,6 +41,8 @@ class FakeInstallFiles final : public InstallFiles {
   bool startResult = true;
   QList<Start> started;
   QStringList steps;
+  // Called after each step that changed the disk, with its line in `steps`.
+  std::function<void(const QString&)> afterStep;
   // Every mode given to setPermissions, with its path.
   QList<std::pair<QString, unsigned>> modesSet;
 
@@ -77,16 +81,26 @@ class FakeInstallFiles final : public InstallFiles {
     std::error_code error;
     std::filesystem::create_hard_link(existing.toStdString(), path.toStdString(), error);
     if (error) throw InstallFilesError(QString::fromStdString(error.message()));
-    steps.append(QStringLiteral("link ") + nameOf(existing) + QLatin1Char(' ') + nameOf(path));
+    note(QStringLiteral("link ") + nameOf(existing) + QLatin1Char(' ') + nameOf(path));
+  }
+  void copyAs(const QString& existing, const QString& path) override {
+    std::error_code error;
+    std::filesystem::copy_file(existing.toStdString(), path.toStdString(), error);
+    if (!error) {
+      std::filesystem::permissions(path.toStdString(),
+                                   std::filesystem::status(existing.toStdString()).permissions(), error);
+    }
+    if (error) throw InstallFilesError(QString::fromStdString(error.message()));
+    note(QStringLiteral("copy ") + nameOf(existing) + QLatin1Char(' ') + nameOf(path));
   }
   void renameOver(const QString& from, const QString& to) override {
     if (refuseRename) throw InstallFilesError(QStringLiteral("rename refused by the test"));
     std::error_code error;
     std::filesystem::rename(from.toStdString(), to.toStdString(), error);
     if (error) throw InstallFilesError(QString::fromStdString(error.message()));
-    steps.append(QStringLiteral("rename ") + nameOf(from) + QLatin1Char(' ') + nameOf(to));
+    note(QStringLiteral("rename ") + nameOf(from) + QLatin1Char(' ') + nameOf(to));
   }
-  void syncToDisk(const QString& path) override { steps.append(QStringLiteral("sync ") + nameOf(path)); }
+  void syncToDisk(const QString& path) override { note(QStringLiteral("sync ") + nameOf(path)); }
   bool startDetached(const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& environment, const QString& workingDirectory) override {
     started.append({program, arguments, environment, workingDirectory});
@@ -94,6 +108,10 @@ class FakeInstallFiles final : public InstallFiles {
   }
 
  private:
+  void note(const QString& step) {
+    steps.append(step);
+    if (afterStep) afterStep(step);
+  }
   static QString nameOf(const QString& path) {
     return QString::fromStdString(std::filesystem::path(path.toStdString()).filename().string());
   }

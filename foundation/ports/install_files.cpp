@@ -65,6 +65,47 @@ void PosixInstallFiles::linkAs(const QString& existing, const QString& path) {
     refuse(QStringLiteral("link ") + existing + QStringLiteral(" as"), path, errno);
 }
 
+void PosixInstallFiles::copyAs(const QString& existing, const QString& path) {
+  const int from = ::open(QFile::encodeName(existing).constData(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) refuse(QStringLiteral("open"), existing, errno);
+  struct stat info {};
+  if (::fstat(from, &info) != 0) {
+    const int code = errno;
+    ::close(from);
+    refuse(QStringLiteral("stat"), existing, code);
+  }
+  const int to =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (to < 0) {
+    const int code = errno;
+    ::close(from);
+    refuse(QStringLiteral("create"), path, code);
+  }
+  const auto fail = [&](const QString& step, const QString& which, int code) {
+    ::close(from);
+    ::close(to);
+    refuse(step, which, code);
+  };
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail(QStringLiteral("read"), existing, errno);
+    if (got == 0) break;
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      // A write that takes nothing of what is left has no error to tell but a full disk.
+      if (put <= 0) fail(QStringLiteral("write"), path, put < 0 ? errno : ENOSPC);
+      done += put;
+    }
+  }
+  if (::fchmod(to, info.st_mode & 07777) != 0) fail(QStringLiteral("chmod"), path, errno);
+  if (::fsync(to) != 0) fail(QStringLiteral("fsync"), path, errno);
+  ::close(from);
+  if (::close(to) != 0) refuse(QStringLiteral("close"), path, errno);
+}
+
 void PosixInstallFiles::renameOver(const QString& from, const QString& to) {
   if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
     refuse(QStringLiteral("rename ") + from + QStringLiteral(" to"), to, errno);

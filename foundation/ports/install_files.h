@@ -1,6 +1,6 @@
 // InstallFiles: what putting a new program file in place of the running one needs from the system: a private
 // staging file, the permission bits of a file, a second name for a file, a rename over an existing file, a
-// write through to the disk and the start of a detached process. PosixInstallFiles is the Linux one; FakeInstallFiles (fake_install_files.h) lets tests refuse any
+// whole copy of a file, a write through to the disk and the start of a detached process. PosixInstallFiles is the Linux one; FakeInstallFiles (fake_install_files.h) lets tests refuse any
 // step or record the processes it would have started.
 //
 //   PosixInstallFiles files;
@@ -9,6 +9,7 @@
 //   files.setPermissions(path, 0755);                            // throws InstallFilesError
 //   files.syncToDisk(stagingPath);                              // before the rename: its bytes are on disk
 //   files.linkAs(targetPath, keptPath);                          // the old file stays reachable
+//   files.copyAs(targetPath, keptPath);                          // … where the file system has no links
 //   files.renameOver(stagingPath, targetPath);
 //   files.syncToDisk(folder);                                    // after it: the new name is on disk
 //   files.startDetached(program, {targetPath}, environment, workingDirectory);
@@ -51,6 +52,9 @@ class InstallFiles {
   // Gives the file at `existing` the second name `path` (a hard link; both in one folder); throws when the
   // file system has no such links or `path` exists.
   virtual void linkAs(const QString& existing, const QString& path) = 0;
+  // Makes `path` (which must not exist) a copy of the file at `existing`, its bytes and permission bits, written
+  // through to the disk; throws when any step fails (a partial copy is left for the caller to remove).
+  virtual void copyAs(const QString& existing, const QString& path) = 0;
   // Replaces `to` with `from` in one step (both in one folder).
   virtual void renameOver(const QString& from, const QString& to) = 0;
   // Waits until what was written to the file or folder at `path` is on the disk (fsync), so that a power cut
@@ -69,6 +73,7 @@ class PosixInstallFiles : public InstallFiles {
   std::optional<unsigned> permissions(const QString& path) override;
   void setPermissions(const QString& path, unsigned mode) override;
   void linkAs(const QString& existing, const QString& path) override;
+  void copyAs(const QString& existing, const QString& path) override;
   void renameOver(const QString& from, const QString& to) override;
   void syncToDisk(const QString& path) override;
   bool startDetached(const QString& program, const QStringList& arguments,

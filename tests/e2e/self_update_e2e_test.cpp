@@ -4,7 +4,8 @@
 // that folder), whose manifest announces a newer release. The client takes itself for that AppImage only
 // because those variables describe it. The user opens Settings → Updates and presses "Update": the client
 // downloads the AppImage-shaped release the backend serves, checks its digest and puts it in the AppImage's
-// place, the old file kept beside it; "Restart" ends the client and the new file starts. A release published
+// place, the old file kept beside it; "Restart" ends the client and the new file starts and says it came up
+// (it removes the kept file, as the client's first screen does), so the AppImage stays the release. A release published
 // as a script (with its own digest) is refused first, and the client goes on running as it was.
 //
 // Screenshots are kept in the build folder (e2e-self-update-<step>.png).
@@ -69,6 +70,8 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
   ClientRun client(home_.path(), QStringLiteral("appimage"), backend_, display_, ClientRun::Keyring::none);
   client.setProgram(appImage);
   client.setEnvironment(QStringLiteral("HALVOREN_RELEASE_MARK"), mark);
+  // The stand-in release that comes up stays only a moment after it has said so.
+  client.setEnvironment(QStringLiteral("HALVOREN_STAND_IN_UP_SECONDS"), QStringLiteral("2"));
   // The client's second name in the mount lies outside the build folder, where a sanitized build's runner
   // (whose dlopen the sanitizer makes, without the run path) would not look for the application library.
   client.setEnvironment(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(HALVOREN_APP_LIBRARY_DIR));
@@ -124,9 +127,11 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
   ASSERT_TRUE(client.waitForExit(60000)) << "the client did not end for the restart\n"
                                          << E2ESteps::describe(client);
   EXPECT_EQ(client.exitCode(), 0) << client.console().toStdString();
-  ASSERT_TRUE(eventually([&] { return contentOf(mark).contains("started " + kRelease.toUtf8()); }, 60000))
-      << "the new AppImage was not started after the client ended";
+  ASSERT_TRUE(eventually([&] { return contentOf(mark).contains("up " + kRelease.toUtf8()); }, 60000))
+      << "the new AppImage was not started after the client ended, or did not come up: "
+      << contentOf(mark).toStdString();
   EXPECT_EQ(contentOf(appImage), installed) << "the started release did not stay in place";
+  EXPECT_FALSE(QFileInfo::exists(kept)) << "the old file is still kept after the new one came up";
 }
 
 }  // namespace

@@ -134,14 +134,15 @@ TEST_F(ReleaseManifestBackendTest, AnAppImageUpdatesToTheServedReleaseOnlyWhenIt
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend_.releases().setWrongDigest(c.wrongDigest);
-    backend_.releases().setServesScript(c.script);
+    backend_.releases().setShape(c.script ? ReleaseManifestRoutes::Shape::script
+                                          : ReleaseManifestRoutes::Shape::comesUp);
     foundation::ProviderContainer container(clientOverrides(running));
     EXPECT_EQ(runTask(container.read(appUpdaterProvider)->update()), c.outcome);
     const SelfUpdateState end = container.read(selfUpdateControllerProvider);
     if (c.outcome == AppUpdateOutcome::selfUpdateFailed) {
       ASSERT_TRUE(end.failure);
       EXPECT_EQ(end.failure->kind,
-                c.script ? SelfUpdateFailureKind::installFailed : SelfUpdateFailureKind::checksumMismatch);
+                c.script ? SelfUpdateFailureKind::notAnAppImage : SelfUpdateFailureKind::checksumMismatch);
     } else {
       EXPECT_EQ(end, c.end);
     }

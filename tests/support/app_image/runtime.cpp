@@ -3,8 +3,14 @@
 //   run <folder>       as the AppImage runtime does once it has mounted the file's contents on <folder>:
 //                      APPIMAGE (this file, links resolved), APPDIR, OWD and ARGV0 set, <folder>/AppRun started
 //                      with the arguments in its place
-//   release <version>  a published release: appends "started <version>" to $HALVOREN_RELEASE_MARK when set,
-//                      prints the trailer's other lines and ends
+//   release <version>  a published release that ends at once: appends "started <version> <pid>" to
+//                      $HALVOREN_RELEASE_MARK when set, prints the trailer's other lines and ends
+//   client <version>   a release that comes up as the client does: notes its start, says it came up as the
+//                      client's first screen does (it removes the old file an update kept beside it,
+//                      ".halvoren-update.*.old"), notes "up <version> <pid>" and stays until ended (at most
+//                      $HALVOREN_STAND_IN_UP_SECONDS, 20 by default)
+//   crash <version>    notes its start and crashes before anything shows (SIGSEGV)
+//   hang <version>     notes its start and stays, never saying it came up, until ended (the same bound)
 // Started bare (the built program, no trailer): `--make <file> <command…>` writes a marked copy of itself
 // carrying the command, executable by its owner and readable by everyone.
 #include "tests/support/app_image/app_image_stand_in.h"
@@ -18,6 +24,9 @@
 #include <iterator>
 #include <string>
 
+#include <csignal>
+
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,16 +79,57 @@ int run(const std::string& folder, int argc, char** argv) {
   return fail("cannot start " + appRun);
 }
 
-int release(const std::string& trailer) {
+// The second word of the trailer's first line.
+std::string versionIn(const std::string& trailer) {
   const std::size_t lineEnd = trailer.find('\n');
-  const std::string version =
-      trailer.substr(8, lineEnd == std::string::npos ? std::string::npos : lineEnd - 8);
+  const std::string first = trailer.substr(0, lineEnd);
+  const std::size_t space = first.find(' ');
+  return space == std::string::npos ? std::string() : first.substr(space + 1);
+}
+
+void note(const std::string& what, const std::string& version) {
   if (const char* mark = std::getenv("HALVOREN_RELEASE_MARK"); mark != nullptr && *mark != '\0') {
     std::ofstream out(mark, std::ios::app);
-    out << "started " << version << "\n";
+    out << what << ' ' << version << ' ' << ::getpid() << "\n";
   }
+}
+
+int release(const std::string& trailer) {
+  note("started", versionIn(trailer));
+  const std::size_t lineEnd = trailer.find('\n');
   if (lineEnd != std::string::npos) std::printf("%s\n", trailer.substr(lineEnd + 1).c_str());
   return 0;
+}
+
+// Stays until ended, or for the bound in $HALVOREN_STAND_IN_UP_SECONDS (20 s when unset), so that a test
+// that fails never leaves it behind for long.
+int stay() {
+  const char* bound = std::getenv("HALVOREN_STAND_IN_UP_SECONDS");
+  int seconds = bound != nullptr && *bound != '\0' ? std::atoi(bound) : 20;
+  while (seconds-- > 0) ::sleep(1);
+  return 0;
+}
+
+int client(const std::string& trailer) {
+  const std::string version = versionIn(trailer);
+  note("started", version);
+  char self[PATH_MAX];
+  if (::realpath("/proc/self/exe", self) == nullptr) return fail("cannot resolve this file");
+  const std::string here(self);
+  const std::string folder = here.substr(0, here.rfind('/'));
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    const std::string prefix = ".halvoren-update.";
+    const std::string suffix = ".old";
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+          name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        ::unlink((folder + '/' + name).c_str());
+    }
+    ::closedir(dir);
+  }
+  note("up", version);
+  return stay();
 }
 
 }  // namespace
@@ -94,6 +144,17 @@ int main(int argc, char** argv) {
   }
   if (trailer.rfind("run ", 0) == 0) return run(trailer.substr(4, trailer.find('\n') - 4), argc, argv);
   if (trailer.rfind("release ", 0) == 0) return release(trailer);
+  if (trailer.rfind("client ", 0) == 0) return client(trailer);
+  if (trailer.rfind("crash ", 0) == 0) {
+    note("started", versionIn(trailer));
+    std::fflush(nullptr);
+    ::raise(SIGSEGV);
+    return 1;
+  }
+  if (trailer.rfind("hang ", 0) == 0) {
+    note("started", versionIn(trailer));
+    return stay();
+  }
   std::fprintf(stderr, "app-image stand-in: unknown command \"%s\"\n", trailer.c_str());
   return 2;
 }

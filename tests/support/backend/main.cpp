@@ -117,8 +117,12 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     backend.releases().setWrongDigest(command.endsWith(QStringLiteral("wrong")));
     answer("ok release-digest");
   } else if (command == QStringLiteral("release-file script") ||
-             command == QStringLiteral("release-file appimage")) {
-    backend.releases().setServesScript(command.endsWith(QStringLiteral("script")));
+             command == QStringLiteral("release-file appimage") ||
+             command == QStringLiteral("release-file exits")) {
+    using Shape = halvoren::testing::ReleaseManifestRoutes::Shape;
+    backend.releases().setShape(command.endsWith(QStringLiteral("script"))  ? Shape::script
+                                : command.endsWith(QStringLiteral("exits")) ? Shape::endsAtOnce
+                                                                            : Shape::comesUp);
     answer("ok release-file");
   } else if (command.startsWith(QStringLiteral("form-field "))) {
     const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
@@ -184,7 +188,7 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
-        "release-digest wrong|right | release-file script|appimage | "
+        "release-digest wrong|right | release-file script|exits|appimage | "
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
         "form-note <id> <text> | chat-file <chat> <sender> <type> <name> | chat-message <chat> <sender> "
         "<text> | "

@@ -30,20 +30,22 @@ QString ReleaseManifestRoutes::fileName(const QString& version) {
   return QStringLiteral("halvoren-%1-x86_64.AppImage").arg(version);
 }
 
-QByteArray ReleaseManifestRoutes::releaseFile(const QString& version) {
+QByteArray ReleaseManifestRoutes::releaseFile(const QString& version, Shape shape) {
   // The stand-in runtime, read once: the backend's releases are copies of it marked as AppImages.
   static const QByteArray runtime = [] {
     QFile file(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
-  const std::string command = QStringLiteral("release %1\nHalvoren %1, as the local test backend serves it")
-                                  .arg(version)
-                                  .toStdString();
+  const std::string command =
+      (shape == Shape::endsAtOnce ? QStringLiteral("release %1") : QStringLiteral("client %1"))
+          .arg(version)
+          .append(QStringLiteral("\nHalvoren %1, as the local test backend serves it").arg(version))
+          .toStdString();
   return QByteArray::fromStdString(appImageStandIn(runtime.toStdString(), command));
 }
 
 QByteArray ReleaseManifestRoutes::served(const QString& version) const {
-  if (!servesScript_) return releaseFile(version);
+  if (shape_ != Shape::script) return releaseFile(version, shape_);
   return QStringLiteral("#!/bin/sh\n# Halvoren %1, published as a script by mistake\nexit 0\n")
       .arg(version)
       .toUtf8();

@@ -38,15 +38,17 @@ class ReleaseManifestRoutes {
   void withdraw();
   // The manifest gives a digest that does not match the file (true), or the file's own again (false).
   void setWrongDigest(bool wrong) { wrongDigest_ = wrong; }
-  // The release served (with its own digest) is a shell script, as a release published by mistake would be
-  // (true), or the AppImage-shaped file again (false).
-  void setServesScript(bool script) { servesScript_ = script; }
+  // What the release served (with its own digest) is: an AppImage-shaped program that comes up as the client
+  // does (the default), one that ends at once (a broken release), or a shell script, as a release published
+  // by mistake would be.
+  enum class Shape { comesUp, endsAtOnce, script };
+  void setShape(Shape shape) { shape_ = shape; }
   // "halvoren-3.5.0-x86_64.AppImage", under /downloads/.
   static QString fileName(const QString& version);
   // The bytes served as the release of `version`: the stand-in runtime marked as an AppImage, which appends
-  // "started <version>" to the file named by HALVOREN_RELEASE_MARK when started; empty when that program was
-  // not built.
-  static QByteArray releaseFile(const QString& version);
+  // "started <version> <pid>" to the file named by HALVOREN_RELEASE_MARK when started (and, coming up, "up
+  // <version> <pid>" once it has said so); empty when that program was not built.
+  static QByteArray releaseFile(const QString& version, Shape shape = Shape::comesUp);
   // The version announced, none when withdrawn.
   const std::optional<QString>& announced() const { return version_; }
 
@@ -54,7 +56,7 @@ class ReleaseManifestRoutes {
   BackendState& core_;
   std::optional<QString> version_ = builtVersion();
   bool wrongDigest_ = false;
-  bool servesScript_ = false;
+  Shape shape_ = Shape::comesUp;
 
   QByteArray served(const QString& version) const;
 };

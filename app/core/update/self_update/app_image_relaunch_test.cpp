@@ -2,15 +2,28 @@
 #ifndef _WIN32
 
 #include "app/core/update/self_update/linux_app_image_installer.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/worker_pool.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
+#include "foundation/ports/fake_install_files.h"
 #include "foundation/testing/run_async.h"
+#include "tests/support/app_image/app_image_stand_in.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <algorithm>
+#include <csignal>
+
+#include <signal.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -58,6 +71,196 @@ TEST(AppImageRelaunchTest, TheNewFileStartsOnceTheOldProcessHasEnded) {
   EXPECT_FALSE(QFile::exists(dir.filePath(u"injected"_s))) << "the path was run as shell text";
   qunsetenv("HALVOREN_RELAUNCH_TEST_MARK");
   qunsetenv("HALVOREN_RELAUNCH_TEST_OLD");
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the process runs (a process that ended and was not reaped yet does not).
+bool runs(qint64 pid) {
+  const QByteArray stat = bytesOf(u"/proc/%1/stat"_s.arg(pid));
+  const qsizetype close = stat.lastIndexOf(')');
+  return close > 0 && stat.size() > close + 2 && stat[close + 2] != 'Z';
+}
+
+// The stand-in processes' notes ("started <version> <pid>", "up <version> <pid>"), in order.
+QList<QList<QByteArray>> notesIn(const QString& mark) {
+  QList<QList<QByteArray>> notes;
+  for (const QByteArray& line : bytesOf(mark).split('\n')) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() == 3) notes.append(words);
+  }
+  return notes;
+}
+
+// Every shape a release can fail to start in, through the real starter script and the real shell: the
+// AppImage's name ends as the release only when it came up (said so as the client's first screen does), and
+// after every row a client runs, the old one started again by itself when the release did not come up.
+TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpKeepsTheAppImageAndAClientRunsAfterEvery) {
+  const QByteArray runtime = bytesOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
+  ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
+  const auto standIn = [&](const char* trailer) {
+    return QByteArray::fromStdString(testing::appImageStandIn(runtime.toStdString(), trailer));
+  };
+  // A relocatable object's type in the header: the kernel refuses it ("Exec format error"), though it reads as
+  // an AppImage for this processor.
+  QByteArray refused = standIn("client 2.0.0");
+  refused[16] = 1;
+  refused[17] = 0;
+  const QByteArray oldFile = standIn("client 1.0.0");
+  const struct {
+    const char* name;
+    QByteArray release;
+    bool starts;  // whether its process is noted at all
+    bool keeps;
+  } rows[] = {
+      {"a release that ends at once", standIn("release 2.0.0"), true, false},
+      {"a release the kernel refuses to run", refused, false, false},
+      {"a release that crashes before its first screen", standIn("crash 2.0.0"), true, false},
+      {"a release that never says it came up", standIn("hang 2.0.0"), true, false},
+      {"a release that comes up", standIn("client 2.0.0"), true, true},
+  };
+  // The client that installed the update has ended by the time the starter looks.
+  QProcess installing;
+  installing.start(u"true"_s, {});
+  ASSERT_TRUE(installing.waitForStarted());
+  const qint64 installingPid = installing.processId();
+  ASSERT_TRUE(installing.waitForFinished());
+
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir dir;
+    const QString appImage = dir.filePath(u"Halvoren.AppImage"_s);
+    {
+      QFile file(appImage);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(oldFile);
+    }
+    ASSERT_TRUE(QFile::setPermissions(
+        appImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString mark = dir.filePath(u"notes"_s);
+    qputenv("HALVOREN_RELEASE_MARK", mark.toUtf8());
+    qputenv("HALVOREN_STAND_IN_UP_SECONDS", "30");
+
+    foundation::FakeClock clock;
+    auto transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+    transport->enqueue(foundation::FakeReply::bytes(200, row.release));
+    foundation::BaseOptions base;
+    base.baseUrl = u"https://cdn.example"_s;
+    auto cdn = std::make_shared<foundation::HttpClient>(base, transport);
+    int exits = 0;
+    LinuxAppImageInstaller installer(
+        std::make_shared<ReleaseFileFetcher>(cdn),
+        RunningAppImage{appImage, dir.filePath(u"mount"_s), dir.path()},
+        std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; }, installingPid, nullptr, 2s);
+    const ReleaseChannelEntry release{
+        u"2.0.0"_s,
+        QUrl(u"https://cdn.example/halvoren-2.0.0.AppImage"_s),
+        QString::fromLatin1(QCryptographicHash::hash(row.release, QCryptographicHash::Sha256).toHex()),
+        {},
+        {},
+        {}};
+    const InstallResult installed = foundation::testing::runAsync(clock, [&]() -> QCoro::Task<InstallResult> {
+      co_return co_await installer.install(release, {}, {});
+    });
+    ASSERT_EQ(installed.kind, InstallResultKind::succeeded) << installed.error.toStdString();
+    ASSERT_TRUE(installer.relaunch());
+    EXPECT_EQ(exits, 1);
+
+    const auto up = [&]() -> std::optional<QList<QByteArray>> {
+      for (const QList<QByteArray>& note : notesIn(mark))
+        if (note[0] == "up") return note;
+      return std::nullopt;
+    };
+    ASSERT_TRUE(foundation::testing::spinUntil([&] { return up().has_value(); }, 30s))
+        << "no client came up after the release; notes: " << bytesOf(mark).toStdString();
+    const QList<QByteArray> client = *up();
+    const qint64 clientPid = client[2].toLongLong();
+    EXPECT_EQ(client[1], row.keeps ? "2.0.0" : "1.0.0")
+        << (row.keeps ? "the release came up, yet the old client was started"
+                      : "the release did not come up, and the old client did not come back");
+    EXPECT_TRUE(runs(clientPid)) << "the client that came up does not run";
+    EXPECT_EQ(bytesOf(appImage), row.keeps ? row.release : oldFile)
+        << (row.keeps ? "the release that came up lost the AppImage's name"
+                      : "the AppImage's name still holds the release that did not come up");
+    EXPECT_TRUE(QFileInfo(appImage).isExecutable());
+    EXPECT_TRUE(foundation::testing::spinUntil(
+        [&] {
+          return QDir(dir.path())
+              .entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden | QDir::System)
+              .isEmpty();
+        },
+        10s))
+        << "the old file stays kept beside the AppImage";
+    const QList<QList<QByteArray>> notes = notesIn(mark);
+    const bool releaseTried = std::any_of(notes.begin(), notes.end(), [](const QList<QByteArray>& note) {
+      return note[0] == "started" && note[1] == "2.0.0";
+    });
+    EXPECT_EQ(releaseTried, row.starts) << bytesOf(mark).toStdString();
+    for (const QList<QByteArray>& note : notes) {
+      if (note[1] == "2.0.0" && !row.keeps) {
+        EXPECT_FALSE(runs(note[2].toLongLong())) << "the release that did not come up was left running";
+      }
+    }
+    ::kill(static_cast<pid_t>(clientPid), SIGTERM);
+  }
+  qunsetenv("HALVOREN_RELEASE_MARK");
+  qunsetenv("HALVOREN_STAND_IN_UP_SECONDS");
+}
+
+// The syncs of a 40 MiB release take a while on a slow disk: they (and the rest of the swap) run on the disk
+// worker, never on the UI thread, and the result still comes back to the UI thread.
+TEST(AppImageRelaunchTest, TheSwapsSyncsRunOffTheUiThreadAndTheResultComesBack) {
+  const QByteArray runtime = bytesOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
+  ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
+  const QByteArray newFile =
+      QByteArray::fromStdString(testing::appImageStandIn(runtime.toStdString(), "client 2.0.0"));
+  QTemporaryDir dir;
+  const QString appImage = dir.filePath(u"Halvoren.AppImage"_s);
+  {
+    QFile file(appImage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the running client");
+  }
+  auto files = std::make_shared<foundation::FakeInstallFiles>();
+  QList<QThread*> syncedOn;
+  files->afterStep = [&](const QString& step) {
+    if (step.startsWith(u"sync "_s)) syncedOn.append(QThread::currentThread());
+  };
+  foundation::FakeClock clock;
+  auto transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+  transport->enqueue(foundation::FakeReply::bytes(200, newFile));
+  foundation::BaseOptions base;
+  base.baseUrl = u"https://cdn.example"_s;
+  LinuxAppImageInstaller installer(
+      std::make_shared<ReleaseFileFetcher>(std::make_shared<foundation::HttpClient>(base, transport)),
+      RunningAppImage{appImage, dir.filePath(u"mount"_s), dir.path()}, files, [] {}, 4242,
+      std::make_shared<foundation::WorkerPool>(1));
+  const ReleaseChannelEntry release{
+      u"2.0.0"_s,
+      QUrl(u"https://cdn.example/halvoren-2.0.0.AppImage"_s),
+      QString::fromLatin1(QCryptographicHash::hash(newFile, QCryptographicHash::Sha256).toHex()),
+      {},
+      {},
+      {}};
+  foundation::SharedFuture<InstallResult> run(installer.install(release, {}, {}));
+  // The download runs on the test's clock, the syncs in real time on the worker.
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] {
+        clock.advance(10ms);
+        return run.isReady();
+      },
+      20s))
+      << "the install's result never came back from the disk worker";
+  files->afterStep = nullptr;
+  EXPECT_EQ(run.result().kind, InstallResultKind::succeeded) << run.result().error.toStdString();
+  ASSERT_EQ(syncedOn.size(), 2) << files->steps.join(u", "_s).toStdString();
+  for (QThread* thread : syncedOn) {
+    EXPECT_NE(thread, QThread::currentThread()) << "a sync ran on the UI thread";
+  }
+  EXPECT_EQ(bytesOf(appImage), newFile);
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ enum class InstallResultKind {
   checksumMismatch,  // expected, actual (lower-case hex)
   downloadFailed,    // error
   cancelled,
-  failed,  // error; the stage is always the install (the swap)
+  notAnAppImage,   // error: the verified release is no AppImage
+  otherProcessor,  // error: an AppImage for another kind of processor
+  diskFull,        // error: its disk took only part of the download
+  failed,          // error; the stage is always the install (the swap)
 };
 
 struct InstallResult {

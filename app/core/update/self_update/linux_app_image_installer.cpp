@@ -2,13 +2,16 @@
 
 #include "app/core/config/app_image_path.h"
 #include "foundation/async/error.h"
+#include "foundation/async/worker_pool.h"
 #include "foundation/http/http_exception.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcessEnvironment>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 
 namespace halvoren {
 
@@ -19,14 +22,26 @@ const QString kStagingSuffix = QStringLiteral(".tmp");
 const QString kKeptSuffix = QStringLiteral(".old");
 // The variables the AppImage runtime sets for the process it starts; the new file's runtime sets its own.
 const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0"};
-// Started as `sh -c <this> <new file> <this process's id> <the old file kept beside it>`: the new file starts
-// once this process has ended (at most 30 s later), so that it finds the single-instance claim free instead of
-// handing itself over to the client that is quitting. A new file that cannot be started gives its place back
-// to the old one, which starts instead. The paths are the script's arguments, never part of its text.
+// Started as `sh -c <this> <new file> <this process's id> <the old file kept beside it> <time limit in tenths
+// of a second>`: the new file starts once this process has ended (at most 30 s later), so that it finds the
+// single-instance claim free instead of handing itself over to the client that is quitting. It starts as a
+// child, never through `exec`, which ends a non-interactive shell when the kernel refuses the file. The new
+// process says it came up by removing the kept file (its start sweeps what an update left once its first
+// screen has shown); a release that ends first (at once, refused, crashed) or has not said so within the time
+// limit (then it is ended) gives the AppImage's name back to the old file, which starts instead, so that the
+// member always keeps a client. The paths are the script's arguments, never part of its text.
 const QString kStartAfterExit = QStringLiteral(
     "i=0; while kill -0 \"$1\" 2>/dev/null && [ \"$i\" -lt 300 ]; do sleep 0.1; i=$((i+1)); done; "
-    "if [ -f \"$0\" ] && [ -x \"$0\" ]; then exec \"$0\"; fi; "
-    "[ -f \"$2\" ] && mv -f -- \"$2\" \"$0\" && exec \"$0\"");
+    "{ [ -n \"$2\" ] && [ -f \"$2\" ]; } || exec \"$0\"; "
+    "\"$0\" & c=$!; "
+    "i=0; while [ -f \"$2\" ] && kill -0 \"$c\" 2>/dev/null && [ \"$i\" -lt \"$3\" ]; do sleep 0.1; "
+    "i=$((i+1)); "
+    "done; "
+    "[ -f \"$2\" ] || exit 0; "
+    "kill \"$c\" 2>/dev/null; "
+    "i=0; while kill -0 \"$c\" 2>/dev/null && [ \"$i\" -lt 50 ]; do sleep 0.1; i=$((i+1)); done; "
+    "kill -9 \"$c\" 2>/dev/null; "
+    "[ -f \"$2\" ] && mv -f -- \"$2\" \"$0\"; exec \"$0\"");
 
 bool refusesWriting(int systemError) {
   return systemError == 0 || systemError == EPERM || systemError == EACCES || systemError == EROFS;
@@ -73,12 +88,20 @@ QByteArray headOf(const QString& path) {
 
 // Why the file at `path` cannot take the running AppImage's place (an HTML page published with its digest, a
 // script, a program for another processor); none when it can.
-std::optional<QString> refusalOfRelease(const QString& path) {
+std::optional<InstallResult> refusalOfRelease(const QString& path) {
   const QByteArray head = headOf(path);
-  if (!hasAppImageMark(head)) return QStringLiteral("the release file is not an AppImage");
+  InstallResult refused;
+  if (!hasAppImageMark(head)) {
+    refused = InstallResult::of(InstallResultKind::notAnAppImage);
+    refused.error = QStringLiteral("the release file is not an AppImage");
+    return refused;
+  }
   static const QByteArray own = elfKind(headOf(QStringLiteral("/proc/self/exe")));
-  if (!own.isEmpty() && elfKind(head) != own)
-    return QStringLiteral("the release file is an AppImage for another kind of processor");
+  if (!own.isEmpty() && elfKind(head) != own) {
+    refused = InstallResult::of(InstallResultKind::otherProcessor);
+    refused.error = QStringLiteral("the release file is an AppImage for another kind of processor");
+    return refused;
+  }
   return std::nullopt;
 }
 
@@ -100,6 +123,8 @@ struct LinuxAppImageInstaller::Shared {
   std::shared_ptr<foundation::InstallFiles> files;
   ExitApplication exitApplication;
   qint64 processId = 0;
+  std::shared_ptr<foundation::WorkerPool> disk;
+  std::chrono::milliseconds startLimit{0};
   std::optional<foundation::SharedFuture<InstallResult>> inFlight;
   // The replaced file under a second name beside the new one, until the new one has started.
   std::optional<QString> kept;
@@ -109,15 +134,18 @@ struct LinuxAppImageInstaller::Shared {
   std::optional<Target> resolveTarget() const;
   // Removes what earlier attempts and processes left in `directory`, except `spared`.
   void sweep(const QString& directory, const QStringList& spared) const;
-  void replace(const Target& target, const QString& staging);
   void putBack(const Target& target);
 };
 
 LinuxAppImageInstaller::LinuxAppImageInstaller(std::shared_ptr<ReleaseFileFetcher> fetcher,
                                                std::optional<RunningAppImage> appImage,
                                                std::shared_ptr<foundation::InstallFiles> files,
-                                               ExitApplication exitApplication, qint64 processId)
+                                               ExitApplication exitApplication, qint64 processId,
+                                               std::shared_ptr<foundation::WorkerPool> disk,
+                                               std::chrono::milliseconds startLimit)
     : shared_(std::make_shared<Shared>()) {
+  shared_->disk = std::move(disk);
+  shared_->startLimit = startLimit;
   shared_->fetcher = std::move(fetcher);
   shared_->appImage = std::move(appImage);
   shared_->files = std::move(files);
@@ -153,33 +181,66 @@ void LinuxAppImageInstaller::Shared::sweep(const QString& directory, const QStri
   }
 }
 
-// The old file keeps a second name before the new one takes its place, so that the AppImage's name never
-// stands empty and the old file can come back; both reach the disk before the swap counts as done.
-void LinuxAppImageInstaller::Shared::replace(const Target& target, const QString& staging) {
-  const QString keptPath = QDir(target.directory).filePath(keptName());
+namespace {
+
+// What makes a verified download ready to take the AppImage's place: a release of this processor with the
+// AppImage's mode and executable, its bytes on the disk. Why it cannot be, none when it is.
+std::optional<InstallResult> prepareRelease(foundation::InstallFiles& files, const QString& staging,
+                                            const QString& appImage) {
+  if (std::optional<InstallResult> refusal = refusalOfRelease(staging)) return refusal;
+  const std::optional<unsigned> mode = files.permissions(appImage);
+  if (!mode) throw foundation::InstallFilesError(QStringLiteral("cannot read the mode of ") + appImage);
+  files.setPermissions(staging, (*mode & 0777u) | 0111u);
+  files.syncToDisk(staging);
+  return std::nullopt;
+}
+
+// The old file keeps a second name before the new one takes its place, so that the old file can come back;
+// where the file system has no hard links (a FAT or exFAT stick) that name is a whole copy, never the file
+// moved aside, so that the AppImage's name holds a whole program at every moment a kill may come. Both reach
+// the disk before the swap counts as done.
+void swapIn(foundation::InstallFiles& files, const QString& staging, const QString& appImage,
+            const QString& directory, const QString& keptPath) {
   QFile::remove(keptPath);
-  files->syncToDisk(staging);
-  bool linked = true;
   try {
-    files->linkAs(target.file, keptPath);
+    files.linkAs(appImage, keptPath);
   } catch (const foundation::InstallFilesError&) {
-    linked = false;  // a file system without hard links (a FAT stick): the old file moves aside instead
-  }
-  if (!linked) files->renameOver(target.file, keptPath);
-  kept = keptPath;
-  try {
-    files->renameOver(staging, target.file);
-  } catch (...) {
-    if (linked) {
+    try {
+      files.copyAs(appImage, keptPath);
+    } catch (...) {
       QFile::remove(keptPath);
-      kept.reset();
-    } else {
-      putBack(target);
+      throw;
     }
+  }
+  try {
+    files.renameOver(staging, appImage);
+  } catch (...) {
+    QFile::remove(keptPath);
     throw;
   }
-  files->syncToDisk(target.directory);
+  files.syncToDisk(directory);
 }
+
+using DiskStep = std::function<std::optional<InstallResult>()>;
+
+// Runs `step` on the disk worker (on this thread when there is none) and resumes here with how it failed
+// (a step that throws failed the install), none when it did not.
+QCoro::Task<std::optional<InstallResult>> onDisk(std::shared_ptr<foundation::WorkerPool> disk,
+                                                 DiskStep step) {
+  DiskStep guarded = [step = std::move(step)]() -> std::optional<InstallResult> {
+    try {
+      return step();
+    } catch (...) {
+      InstallResult failed = InstallResult::of(InstallResultKind::failed);
+      failed.error = foundation::describeException(std::current_exception());
+      return failed;
+    }
+  };
+  if (!disk) co_return guarded();
+  co_return co_await disk->run<std::optional<InstallResult>>(guarded);
+}
+
+}  // namespace
 
 void LinuxAppImageInstaller::Shared::putBack(const Target& target) {
   if (!kept) return;
@@ -255,6 +316,9 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
     if (refusesWriting(created.systemError)) {
       refused = InstallResult::of(InstallResultKind::notWritable);
       refused.path = target->directory;
+    } else if (created.systemError == ENOSPC || created.systemError == EDQUOT) {
+      refused = InstallResult::of(InstallResultKind::diskFull);
+      refused.error = created.error;
     } else {
       refused = InstallResult::of(InstallResultKind::downloadFailed);
       refused.error = created.error;
@@ -280,10 +344,7 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
     failed.error = foundation::describeException(failure);
     co_return failed;
   }
-  if (cancel.isCancelled()) {
-    QFile::remove(staging);
-    co_return InstallResult::of(InstallResultKind::cancelled);
-  }
+  // The fetcher ends with the cancellation when it comes before its last byte; none can come in between.
   const QString expected = release.sha256.toLower();
   if (fetched->sha256 != expected) {
     QFile::remove(staging);
@@ -294,19 +355,32 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
   }
 
   // Verified: only now may the file become executable and take the AppImage's place, and only if it is one.
-  try {
-    if (const std::optional<QString> refusal = refusalOfRelease(staging))
-      throw foundation::InstallFilesError(*refusal);
-    const std::optional<unsigned> mode = shared->files->permissions(target->file);
-    if (!mode) throw foundation::InstallFilesError(QStringLiteral("cannot read the mode of ") + target->file);
-    shared->files->setPermissions(staging, (*mode & 0777u) | 0111u);
-    shared->replace(*target, staging);
-  } catch (...) {
+  // Its header, its mode and the sync of its bytes (a second or more for a large release on a slow disk) run
+  // on the disk worker; a cancel that comes while they run still leaves the AppImage as it was.
+  auto files = shared->files;
+  const QString appImage = target->file;
+  const QString directory = target->directory;
+  const QString keptPath = QDir(directory).filePath(shared->keptName());
+  auto disk = shared->disk;
+  // Named before they are awaited: g++ 12 destroys a temporary made in a co_await expression twice.
+  const DiskStep prepare = [files, staging, appImage] { return prepareRelease(*files, staging, appImage); };
+  const DiskStep swap = [files, staging, appImage, directory, keptPath]() -> std::optional<InstallResult> {
+    swapIn(*files, staging, appImage, directory, keptPath);
+    return std::nullopt;
+  };
+  std::optional<InstallResult> refused = co_await onDisk(disk, prepare);
+  if (!refused && cancel.isCancelled()) {
     QFile::remove(staging);
-    InstallResult failed = InstallResult::of(InstallResultKind::failed);
-    failed.error = foundation::describeException(std::current_exception());
-    co_return failed;
+    co_return InstallResult::of(InstallResultKind::cancelled);
   }
+  if (!refused) {
+    refused = co_await onDisk(disk, swap);
+  }
+  if (refused) {
+    QFile::remove(staging);
+    co_return *refused;
+  }
+  shared->kept = keptPath;
   InstallResult done = InstallResult::of(InstallResultKind::succeeded);
   done.path = target->file;
   done.version = release.version;
@@ -322,11 +396,19 @@ bool LinuxAppImageInstaller::relaunch() {
   const QString owd = image.originalWorkingDirectory;
   const QString workingDirectory =
       !owd.isEmpty() && QFileInfo(owd).isDir() ? owd : QFileInfo(image.file).absolutePath();
-  const QStringList arguments{QStringLiteral("-c"), kStartAfterExit, image.file,
-                              QString::number(shared_->processId), shared_->kept.value_or(QString())};
+  // The resolved file, so that a kept file given back replaces the AppImage and not a link to it.
+  const std::optional<Target> target = shared_->resolveTarget();
+  const QString file = target ? target->file : image.file;
+  const QString kept = target ? shared_->kept.value_or(QString()) : QString();
+  const QStringList arguments{QStringLiteral("-c"),
+                              kStartAfterExit,
+                              file,
+                              QString::number(shared_->processId),
+                              kept,
+                              QString::number(std::max<qint64>(1, shared_->startLimit.count() / 100))};
   if (!shared_->files->startDetached(QStringLiteral("/bin/sh"), arguments, environment, workingDirectory)) {
     // This process goes on running; the file it started from takes its name back for its next start.
-    if (const std::optional<Target> target = shared_->resolveTarget()) {
+    if (target) {
       try {
         shared_->putBack(*target);
       } catch (...) {

@@ -18,8 +18,12 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -177,7 +181,7 @@ TEST_F(AppImageInstallerTest, EachOutcomeEndsInItsStateAndLeavesNoStagingFile) {
        ENOSPC,
        false,
        SelfUpdateStateKind::failed,
-       SelfUpdateFailureKind::downloadFailed,
+       SelfUpdateFailureKind::diskFull,
        {}},
       {"a lost connection",
        FakeReply::fail(foundation::HttpErrorKind::connectionError, u"reset"_s),
@@ -248,6 +252,35 @@ TEST_F(AppImageInstallerTest, EachOutcomeEndsInItsStateAndLeavesNoStagingFile) {
   EXPECT_EQ(transport->queuedReplies(), 0);
   EXPECT_EQ(exits, 0);
   EXPECT_TRUE(files->started.isEmpty()) << "nothing downloaded is ever started by an install";
+}
+
+// A disk that fills in the middle of the download takes part of a chunk and tells no error: that is a full
+// disk, said as one, and nothing of the download stays. The AppImage lies on a real file system of 64 KiB
+// (a tmpfs mounted in a mount namespace of this process's own, which needs root: CI runs as root).
+TEST_F(AppImageInstallerTest, ADiskThatFillsPartWayIsSaidToBeFull) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+  ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+  const QString small = dir.filePath(u"small"_s);
+  ASSERT_TRUE(QDir().mkpath(small));
+  ASSERT_EQ(::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=64k"), 0)
+      << std::strerror(errno);
+  const QString onSmall = QDir(small).filePath(u"Halvoren.AppImage"_s);
+  writeFile(onSmall, kOldFile, 0755);
+  // Chunks larger than a file's buffer go to the disk as they come: the one that crosses the end is cut.
+  const QByteArray big = appImageOf(QByteArray(200 * 1024, 'x'));
+  transport->enqueue(FakeReply::bytes(200, big).withChunks(4, 100ms));
+  const SelfUpdateState end = update(release(digestOf(big)), onSmall);
+  const QStringList left =
+      QDir(small).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden | QDir::System);
+  const QByteArray kept = contentOf(onSmall);
+  ASSERT_EQ(::umount2(QFile::encodeName(small).constData(), MNT_DETACH), 0) << std::strerror(errno);
+  ASSERT_TRUE(end.failure);
+  EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::diskFull)
+      << "a disk that filled part-way reads as another failure: "
+      << end.failure->error.value_or(QString()).toStdString();
+  EXPECT_TRUE(left.isEmpty()) << left.join(u", "_s).toStdString();
+  EXPECT_EQ(kept, kOldFile);
 }
 
 // While it downloads, the file beside the AppImage is the owner's alone and not executable; a cancel removes
@@ -349,7 +382,7 @@ TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTh
   ASSERT_EQ(files->started.size(), 1);
   const auto& start = files->started.front();
   EXPECT_EQ(start.program, u"/bin/sh"_s);
-  ASSERT_EQ(start.arguments.size(), 5);
+  ASSERT_EQ(start.arguments.size(), 6);
   EXPECT_EQ(start.arguments[2], appImage) << "the path goes as an argument, never into the script's text";
   EXPECT_EQ(start.arguments[3], QString::number(kPid));
   EXPECT_EQ(start.arguments[4], QString()) << "nothing was replaced, so nothing is kept";
@@ -383,11 +416,13 @@ TEST_F(AppImageInstallerTest, OnlyAnAppImageForThisProcessorIsInstalled) {
     const char* name;
     QByteArray bytes;
     std::optional<QString> refusal;
+    SelfUpdateFailureKind kind = SelfUpdateFailureKind::notAnAppImage;
   } cases[] = {
       {"a shell script", "#!/bin/sh\necho 'Halvoren 2.0.0'\n", u"not an AppImage"_s},
       {"an HTML page", "<!doctype html><title>Downloads</title>", u"not an AppImage"_s},
       {"an ELF program without the mark", plainElf, u"not an AppImage"_s},
-      {"an AppImage for another processor", otherMachine, u"another kind of processor"_s},
+      {"an AppImage for another processor", otherMachine, u"another kind of processor"_s,
+       SelfUpdateFailureKind::otherProcessor},
       {"an AppImage for this processor", kNewFile, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -398,7 +433,7 @@ TEST_F(AppImageInstallerTest, OnlyAnAppImageForThisProcessorIsInstalled) {
     const SelfUpdateState end = update(release(digestOf(c.bytes)), appImage);
     if (c.refusal) {
       ASSERT_TRUE(end.failure);
-      EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::installFailed);
+      EXPECT_EQ(end.failure->kind, c.kind) << "a refused release is not said as such";
       EXPECT_TRUE(end.failure->error.value_or(QString()).contains(*c.refusal))
           << end.failure->error.value_or(u"(none)"_s).toStdString();
       EXPECT_EQ(contentOf(appImage), kOldFile);
@@ -419,6 +454,49 @@ TEST_F(AppImageInstallerTest, TheNewFileIsOnDiskBeforeItsRenameAndTheFolderAfter
   EXPECT_EQ(files->steps, (QStringList{u"sync "_s + staging, u"link Halvoren.AppImage "_s + kKept,
                                        u"rename "_s + staging + u" Halvoren.AppImage"_s,
                                        u"sync "_s + QFileInfo(dir.path()).fileName()}));
+}
+
+// A kill may come between any two steps of the swap: after each, the AppImage's name holds a whole program,
+// the old one or the new one, with or without hard links (where there are none, the old file is copied).
+TEST_F(AppImageInstallerTest, TheAppImagesNameHoldsAWholeProgramAfterEveryStep) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "hard links" : "no hard links (a FAT or exFAT stick)");
+    writeFile(appImage, kOldFile, 0755);
+    QFile::remove(dir.filePath(kKept));
+    files->refuseLink = !hardLinks;
+    files->steps.clear();
+    QStringList broken;
+    files->afterStep = [&](const QString& step) {
+      const QByteArray now = contentOf(appImage);
+      if (now != kOldFile && now != kNewFile)
+        broken.append(step + (QFileInfo::exists(appImage) ? u": a partial file"_s : u": no file at all"_s));
+    };
+    transport->enqueue(FakeReply::bytes(200, kNewFile));
+    ASSERT_EQ(update(release(digestOf(kNewFile)), appImage), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+    files->afterStep = nullptr;
+    EXPECT_TRUE(broken.isEmpty()) << "a kill after these steps leaves the AppImage's name without a program: "
+                                  << broken.join(u"; "_s).toStdString();
+    EXPECT_EQ(files->steps.value(1),
+              (hardLinks ? u"link Halvoren.AppImage "_s : u"copy Halvoren.AppImage "_s) + kKept);
+    EXPECT_EQ(contentOf(dir.filePath(kKept)), kOldFile) << "the old file is not kept whole";
+    EXPECT_EQ(contentOf(appImage), kNewFile);
+  }
+}
+
+// A cancel that comes while the verified release is written through to the disk (the download has ended)
+// still leaves the AppImage as it was and nothing beside it.
+TEST_F(AppImageInstallerTest, ACancelDuringTheReleasesSyncReplacesNothing) {
+  foundation::CancelToken cancel;
+  files->afterStep = [&](const QString& step) {
+    if (step == u"sync .halvoren-update.4242.tmp"_s) cancel.cancel(u"the user cancelled"_s);
+  };
+  transport->enqueue(FakeReply::bytes(200, kNewFile));
+  const SelfUpdateState end = update(release(digestOf(kNewFile)), appImage, cancel);
+  files->afterStep = nullptr;
+  EXPECT_EQ(end, SelfUpdateState::idle()) << "the cancel after the download was not honoured";
+  EXPECT_EQ(contentOf(appImage), kOldFile);
+  EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
+  EXPECT_FALSE(files->steps.join(u" "_s).contains(u"rename"_s)) << files->steps.join(u", "_s).toStdString();
 }
 
 // The replaced file stays beside the new one until the new one has started; a start that fails gives it its

@@ -7,8 +7,8 @@ namespace halvoren {
 
 namespace {
 
-// The installer passes a failed write on as the file's error text, which Qt (and the file steps, through
-// the system's own text) spell for a full disk as the system error ENOSPC reads.
+// A file step that failed for want of room passes the system's text for ENOSPC on (the write of the
+// download itself is told apart by the installer).
 bool saysDiskIsFull(const QString& error) {
   return error.contains(qt_error_string(ENOSPC), Qt::CaseInsensitive) ||
          error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive);
@@ -28,11 +28,19 @@ SelfUpdateState LinuxSelfUpdateDriver::stateOf(const InstallResult& result,
     case InstallResultKind::cancelled:
       return SelfUpdateState::idle();
     case InstallResultKind::failed:
+      if (saysDiskIsFull(result.error))
+        return failed(SelfUpdateFailureKind::diskFull, std::nullopt, result.error);
       return failed(SelfUpdateFailureKind::installFailed, QStringLiteral("install"), result.error);
     case InstallResultKind::downloadFailed:
       if (saysDiskIsFull(result.error))
         return failed(SelfUpdateFailureKind::diskFull, std::nullopt, result.error);
       return failed(SelfUpdateFailureKind::downloadFailed, std::nullopt, result.error);
+    case InstallResultKind::diskFull:
+      return failed(SelfUpdateFailureKind::diskFull, std::nullopt, result.error);
+    case InstallResultKind::notAnAppImage:
+      return failed(SelfUpdateFailureKind::notAnAppImage, std::nullopt, result.error);
+    case InstallResultKind::otherProcessor:
+      return failed(SelfUpdateFailureKind::otherProcessor, std::nullopt, result.error);
     case InstallResultKind::checksumMismatch:
       return failed(SelfUpdateFailureKind::checksumMismatch);
     case InstallResultKind::notWritable:

@@ -5,6 +5,8 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QIODevice>
 
+#include <cerrno>
+
 namespace halvoren {
 
 namespace {
@@ -21,6 +23,8 @@ class HashingWriter final : public QIODevice {
 
   bool isSequential() const override { return true; }
   qint64 written() const { return written_; }
+  // Whether the file refused a chunk (not the cancellation).
+  bool writeFailed() const { return writeFailed_; }
   QString digest() const { return QString::fromLatin1(hash_.result().toHex()); }
 
  protected:
@@ -30,8 +34,13 @@ class HashingWriter final : public QIODevice {
       setErrorString(QStringLiteral("cancelled"));
       return -1;
     }
-    if (file_->write(data, size) != size) {
-      setErrorString(file_->errorString());
+    // A regular file takes fewer bytes than it is given, and tells no error, when its disk (or the owner's
+    // quota) fills in the middle of a write; what it took of this chunk is no use without the rest.
+    const qint64 put = file_->write(data, size);
+    if (put != size) {
+      writeFailed_ = true;
+      setErrorString(put >= 0 || file_->error() == QFileDevice::NoError ? qt_error_string(ENOSPC)
+                                                                        : file_->errorString());
       return -1;
     }
     hash_.addData(QByteArrayView(data, size));
@@ -44,6 +53,7 @@ class HashingWriter final : public QIODevice {
   foundation::CancelToken cancel_;
   QCryptographicHash hash_;
   qint64 written_ = 0;
+  bool writeFailed_ = false;
 };
 
 qint64 declaredLength(const foundation::HttpResponse& response) {
@@ -78,6 +88,11 @@ QCoro::Task<FetchedRelease> ReleaseFileFetcher::fetch(QUrl url, QFile* out, foun
   if (cancel.isCancelled())
     throw foundation::HttpException(foundation::HttpErrorKind::cancel, options, response, failure,
                                     cancel.reason().value_or(QStringLiteral("cancelled")));
+  // The exchange fails with its own words when a chunk is refused: the file's reason is the one to tell.
+  if (writer.writeFailed())
+    throw foundation::HttpException(
+        foundation::HttpErrorKind::unknown, options, response, failure,
+        QStringLiteral("release file could not be written: ") + writer.errorString());
   if (failure) std::rethrow_exception(failure);
   if (!out->flush())
     throw foundation::HttpException(

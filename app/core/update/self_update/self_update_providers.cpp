@@ -5,6 +5,7 @@
 #include "app/core/update/self_update/linux_self_update_driver.h"
 #include "app/core/update/self_update/release_file_fetcher.h"
 
+#include "foundation/async/worker_pool.h"
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QCoreApplication>
@@ -34,6 +35,11 @@ const foundation::Provider<std::optional<RunningAppImage>> runningAppImageProvid
         QStringLiteral("runningAppImageProvider"),
         [](foundation::Ref&) -> std::optional<RunningAppImage> { return runningAppImage(); });
 
+const foundation::Provider<std::shared_ptr<foundation::WorkerPool>> installDiskWorkerProvider =
+    foundation::Provider<std::shared_ptr<foundation::WorkerPool>>::keepAlive(
+        QStringLiteral("installDiskWorkerProvider"),
+        [](foundation::Ref&) { return std::make_shared<foundation::WorkerPool>(1); });
+
 const foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>> linuxAppImageInstallerProvider =
     foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>>::keepAlive(
         QStringLiteral("linuxAppImageInstallerProvider"),
@@ -44,7 +50,7 @@ const foundation::Provider<std::shared_ptr<LinuxAppImageInstaller>> linuxAppImag
           return std::make_shared<LinuxAppImageInstaller>(
               std::make_shared<ReleaseFileFetcher>(ref.watch(cdnClientProvider)),
               ref.watch(runningAppImageProvider), std::move(files), ref.watch(applicationExitProvider),
-              QCoreApplication::applicationPid());
+              QCoreApplication::applicationPid(), ref.watch(installDiskWorkerProvider));
         });
 
 const foundation::Provider<std::shared_ptr<SelfUpdateDriver>> selfUpdateDriverProvider =

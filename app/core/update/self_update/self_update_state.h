@@ -28,6 +28,10 @@ enum class SelfUpdateFailureKind {
   permissionDenied,
   // The download stopped because the AppImage's disk has no room left for it.
   diskFull,
+  // The release file, its digest right, cannot take the AppImage's place: it is no AppImage, or one for
+  // another kind of processor. The same file would be refused again: the download page is the way on.
+  notAnAppImage,
+  otherProcessor,
 };
 
 struct SelfUpdateFailure {

@@ -183,6 +183,8 @@ QWidget* SelfUpdateStatusView::failedPiece() {
                                               actions_.onDownloadManually, piece));
       break;
     case SelfUpdateFailureKind::notWritable:
+    case SelfUpdateFailureKind::notAnAppImage:
+    case SelfUpdateFailureKind::otherProcessor:
       layout->addWidget(action<PrimaryButton>(manualKey, l10n.selfUpdateOpenDownloadPage(),
                                               actions_.onDownloadManually, piece));
       break;

@@ -135,6 +135,19 @@ TEST_F(StatusViewTest, EachFailureKindShowsItsMessageAndActions) {
       {{SelfUpdateFailureKind::installFailed, u"install"_s, u"rename refused"_s},
        u"Could not install the update."_s,
        {retry, manualSecond}},
+      {{SelfUpdateFailureKind::diskFull},
+       u"There is no room left on the disk for the update. Free some space and try again."_s,
+       {retry, manualSecond}},
+      // The same file would be refused again: no "Try again", the download page instead.
+      {{SelfUpdateFailureKind::notAnAppImage},
+       u"The published update file is not an AppImage, so it cannot replace this one. Download the new "
+       u"version "
+       u"from the download page."_s,
+       {manual}},
+      {{SelfUpdateFailureKind::otherProcessor},
+       u"The published update is for another kind of processor and would not run on this computer. Download "
+       u"the new version from the download page."_s,
+       {manual}},
       {{SelfUpdateFailureKind::signatureMismatch},
        u"This copy was installed from Google Play — update it there."_s,
        {u"primary:self-update-open-store"_s}},

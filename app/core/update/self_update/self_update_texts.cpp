@@ -34,6 +34,10 @@ QString selfUpdateFailureText(const UpdatesStrings& l10n, const SelfUpdateFailur
       return l10n.selfUpdateFailedPermission();
     case SelfUpdateFailureKind::diskFull:
       return l10n.selfUpdateFailedDiskFull();
+    case SelfUpdateFailureKind::notAnAppImage:
+      return l10n.selfUpdateFailedNotAppImage();
+    case SelfUpdateFailureKind::otherProcessor:
+      return l10n.selfUpdateFailedOtherProcessor();
   }
   return l10n.selfUpdateFailedInstall();
 }

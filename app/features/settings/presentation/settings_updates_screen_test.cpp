@@ -53,6 +53,7 @@ class FullDiskFiles final : public foundation::InstallFiles {
   std::optional<unsigned> permissions(const QString& path) override { return files_.permissions(path); }
   void setPermissions(const QString& path, unsigned mode) override { files_.setPermissions(path, mode); }
   void linkAs(const QString& existing, const QString& path) override { files_.linkAs(existing, path); }
+  void copyAs(const QString& existing, const QString& path) override { files_.copyAs(existing, path); }
   void renameOver(const QString& from, const QString& to) override { files_.renameOver(from, to); }
   void syncToDisk(const QString& path) override { files_.syncToDisk(path); }
   bool startDetached(const QString& program, const QStringList& arguments,
@@ -84,6 +85,8 @@ class SettingsUpdatesScreenTest : public testing::ScreenFixture {
     std::vector<foundation::Override> o;
     if (driver) o.push_back(selfUpdateDriverProvider.overrideWithValue(std::move(driver)));
     o.push_back(installFilesProvider.overrideWithValue(files_));
+    // The file steps after the download run on the test's thread, on its clock.
+    o.push_back(installDiskWorkerProvider.overrideWithValue(std::shared_ptr<foundation::WorkerPool>()));
     // The AppImage the test's process stands for (a process that is one learns it from its runtime).
     o.push_back(runningAppImageProvider.overrideWithValue(std::optional<RunningAppImage>(RunningAppImage{
         .file = appImage_, .appDir = folder_.filePath(u"mount"_s), .originalWorkingDirectory = {}})));

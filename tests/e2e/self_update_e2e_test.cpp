@@ -6,7 +6,8 @@
 // downloads the AppImage-shaped release the backend serves, checks its digest and puts it in the AppImage's
 // place, the old file kept beside it; "Restart" ends the client and the new file starts and says it came up
 // (it removes the kept file, as the client's first screen does), so the AppImage stays the release. A release published
-// as a script (with its own digest) is refused first, and the client goes on running as it was.
+// as a script (with its own digest) is refused first, with no "Try again" of the same file, and the client goes on
+// running as it was until the manifest names the AppImage.
 //
 // Screenshots are kept in the build folder (e2e-self-update-<step>.png).
 #include "tests/e2e/backend_process.h"
@@ -100,10 +101,17 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
   EXPECT_EQ(contentOf(appImage), launcherBytes) << "a script took the AppImage's place";
   EXPECT_EQ(applications.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(appImage).fileName()})
       << "the refused download was left beside the AppImage";
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-retry"))) << E2ESteps::describe(client);
+  // The same file would be refused again: no "Try again", the download page instead.
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-download-manually")))
+      << E2ESteps::describe(client);
+  EXPECT_FALSE(client.widget(QStringLiteral("self-update-retry")).has_value()) << E2ESteps::describe(client);
 
+  // The publisher puts the AppImage up: the manifest names another file, and "Update" is offered again.
   ASSERT_TRUE(backend_.serveScriptRelease(false));
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("self-update-retry")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-updates-check")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-updates-update"), 60000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-updates-update")));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-restart"), 60000))
       << "the update did not end ready to restart\n"
       << E2ESteps::describe(client);

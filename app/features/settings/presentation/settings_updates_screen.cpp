@@ -8,6 +8,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -143,10 +144,15 @@ void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout)
   innerLayout->addWidget(line);
 
   QPointer<SettingsUpdatesScreen> self(this);
+  // A failure stands for the file it was met with: a manifest that names another one offers "Update" again.
+  const bool failedOnAnother =
+      selfUpdate_.kind == SelfUpdateStateKind::failed && result && result->release &&
+      (!selfUpdate_.release || selfUpdate_.release->url != result->release->url ||
+       selfUpdate_.release->sha256.compare(result->release->sha256, Qt::CaseInsensitive) != 0);
   const bool offered = !check_.checking && result && result->kind == UpdateCheckKind::available &&
-                       result->release && selfUpdate_.kind == SelfUpdateStateKind::idle;
+                       result->release && (selfUpdate_.kind == SelfUpdateStateKind::idle || failedOnAnother);
   // What the folder already tells stands in for an "Update" that could only fail after the member asked.
-  SelfUpdateState shownState = selfUpdate_;
+  SelfUpdateState shownState = failedOnAnother ? SelfUpdateState::idle() : selfUpdate_;
   if (offered && preflight_) shownState = LinuxSelfUpdateDriver::stateOf(*preflight_, *result->release);
   // While an update runs, is ready or has failed, its status and actions stand in for the button.
   if (offered && shownState.kind == SelfUpdateStateKind::idle) {
@@ -169,7 +175,12 @@ void SettingsUpdatesScreen::buildCheckCard(QWidget* column, QVBoxLayout* layout)
       c->read(selfUpdateControllerProvider.notifier())->reset();
       foundation::spawn(self->runUpdate(), kArea);
     };
-    actions.onCancel = [c] { c->read(selfUpdateControllerProvider.notifier())->cancel(); };
+    // The offer comes back once the download has stopped: the keyboard goes to its "Update", not on to the
+    // next control of the page (the download page), where the next Space would open the browser.
+    actions.onCancel = [self, c] {
+      if (self) awaitKeyboard(self, u"settings-updates-update"_s);
+      c->read(selfUpdateControllerProvider.notifier())->cancel();
+    };
     actions.onRelaunch = [c] {
       foundation::spawn(runRelaunch(c->read(selfUpdateControllerProvider.notifier())), kArea);
     };
@@ -229,6 +240,7 @@ void SettingsUpdatesScreen::render() {
       channel_ ? s.settingsUpdatesAlsoByHandCaption(host) : s.settingsUpdatesManualCaption(host),
       TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, inner);
   caption->setObjectName(u"settings-updates-caption"_s);
+  caption->setMaxLines(0);
   innerLayout->addWidget(caption);
   // The update's own status already offers the page: a second button to it would stand right below.
   if (!offersDownloadPage_) {

@@ -18,6 +18,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/ports/fake_install_files.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -272,6 +273,48 @@ TEST_F(SettingsUpdatesScreenTest, WhatTheFolderAndTheDiskAllowShowsWithOneWayToT
   EXPECT_EQ(transport_->queuedReplies(), 0) << "the full disk's download ran";
 }
 
+// The store card's caption says where else new versions come from: on a narrow window it wraps, whole.
+TEST_F(SettingsUpdatesScreenTest, TheStoreCardsCaptionShowsWhole) {
+  source_->body = testing::manifestWith(u"linux-appimage"_s, testing::appImageEntry(u"3.5.0"_s));
+  open(UpdateChannel::linuxAppImage);
+  auto* label = find<KitLabel>(u"settings-updates-caption"_s);
+  ASSERT_NE(label, nullptr);
+  ASSERT_GT(label->naturalWidth(), label->width())
+      << "the caption fits one line here: the test proves nothing";
+  const int oneLine = label->heightForWidth(label->naturalWidth() + 1);
+  EXPECT_GE(label->height(), 2 * oneLine) << "the caption is cut to one line";
+}
+
+// A release refused for what it is (no AppImage, another processor) would be refused again: the status says
+// why and leads to the download page, with no "Try again"; a manifest that names another file offers
+// "Update" again.
+TEST_F(SettingsUpdatesScreenTest, ARefusedReleaseSaysWhyAndOffersNoRetryOfTheSameFile) {
+  const QByteArray script = "#!/bin/sh\necho 'Halvoren 3.5.0'\n";
+  const auto entry = [](const QByteArray& bytes) {
+    return u"{\"version\":\"3.5.0\",\"url\":\"https://cdn.example/h.AppImage\",\"sha256\":\""_s +
+           QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) +
+           u"\"}"_s;
+  };
+  source_->body = testing::manifestWith(u"linux-appimage"_s, entry(script));
+  transport_->enqueue(foundation::FakeReply::bytes(200, script));
+  open(UpdateChannel::linuxAppImage);
+  click(u"settings-updates-update"_s);
+  pass(1s);
+  ASSERT_EQ(selfUpdate().kind, SelfUpdateStateKind::failed);
+  EXPECT_EQ(statusText(),
+            u"The published update file is not an AppImage, so it cannot replace this one. "
+            u"Download the new version from the download page."_s);
+  EXPECT_FALSE(shown(u"self-update-retry"_s)) << "\"Try again\" would download the same refused file";
+  EXPECT_TRUE(shown(u"self-update-download-manually"_s));
+  EXPECT_FALSE(shown(u"settings-updates-update"_s));
+
+  source_->body = testing::manifestWith(u"linux-appimage"_s, entry("another file"));
+  click(u"settings-updates-check"_s);
+  pass(100ms);
+  EXPECT_TRUE(shown(u"settings-updates-update"_s)) << "a manifest naming another file offers no update";
+  EXPECT_FALSE(shown(u"self-update-failed"_s));
+}
+
 // Ends every run ready to restart into the release.
 class ReadyDriver final : public SelfUpdateDriver {
  public:
@@ -378,6 +421,14 @@ TEST_F(SettingsUpdatesDownloadTest, TabReachesCancelWhileTheProgressMovesAndSpac
   ASSERT_EQ(selfUpdate().kind, SelfUpdateStateKind::downloading) << "the download ended before Cancel";
   QTest::keyClick(reached, Qt::Key_Space);
   expectCancelled();
+  // The next Space must not open the browser: the keyboard is back on the offer's "Update".
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus ? focus->objectName() : QString(), u"settings-updates-update"_s)
+      << "after Cancel the keyboard is not on \"Update\"";
+  transport_->enqueue(foundation::FakeReply::bytes(200, QByteArray(1024, 'x')));
+  if (focus) QTest::keyClick(focus, Qt::Key_Space);
+  pass(100ms);
+  EXPECT_TRUE(opened_.isEmpty()) << "Space after Cancel opened the browser";
 }
 
 }  // namespace

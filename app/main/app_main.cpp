@@ -26,6 +26,7 @@
 #include "foundation/async/error.h"
 #include "foundation/async/microtask_queue.h"
 #include "foundation/async/spawn.h"
+#include "foundation/ports/desktop_open.h"
 #include "foundation/ports/local_socket_link_intake.h"
 #include "foundation/ports/system_quit_requests.h"
 #include "foundation/reactive/subscription.h"
@@ -346,7 +347,12 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QtArguments arguments(argc, argv);
   // Before any thread of the client's own reads the environment: the AppImage runtime's variables are judged
   // and taken out of it, so that no program the client starts inherits them.
-  runningAppImage();
+  // What its AppRun pointed into the mount (LD_LIBRARY_PATH and the like) is for the client alone: the
+  // browser, the file manager and a file's own program start without it.
+  if (const std::optional<RunningAppImage>& image = runningAppImage()) {
+    foundation::setChildProcessEnvironment(
+        withoutMountValues(QProcessEnvironment::systemEnvironment(), image->appDir));
+  }
 
   // Before anything asks for the application's data directory (the database, the caches); none of these
   // needs the application to exist.

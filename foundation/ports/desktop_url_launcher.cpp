@@ -1,9 +1,9 @@
 #include "foundation/ports/desktop_url_launcher.h"
 
-#include <QtGui/QDesktopServices>
+#include "foundation/ports/desktop_open.h"
 
 namespace halvoren::foundation {
 
-bool DesktopUrlLauncher::openAllowed(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool DesktopUrlLauncher::openAllowed(const QUrl& url) { return openOnDesktop(url); }
 
 }  // namespace halvoren::foundation

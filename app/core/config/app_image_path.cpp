@@ -1,5 +1,6 @@
 #include "app/core/config/app_image_path.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QtGlobal>
@@ -13,7 +14,52 @@ QString resolved(const QString& path) {
   return QFileInfo(path).canonicalFilePath();
 }
 
+// Whether `path` names `folder` or something inside it, as written or with its links resolved.
+bool liesUnder(const QString& path, const QString& folder) {
+  const auto inside = [&folder](const QString& clean) {
+    return clean == folder || clean.startsWith(folder + QLatin1Char('/'));
+  };
+  if (inside(QDir::cleanPath(path))) return true;
+  if (!QFileInfo(path).isAbsolute()) return false;
+  // A folder the AppRun named that does not exist (yet) still lies where its existing part leads.
+  QString head = QDir::cleanPath(path);
+  QString tail;
+  while (head.size() > 1) {
+    const QString real = QFileInfo(head).canonicalFilePath();
+    if (!real.isEmpty()) return inside(real + tail);
+    const qsizetype slash = head.lastIndexOf(QLatin1Char('/'));
+    tail.prepend(head.mid(slash));
+    head = head.left(slash);
+  }
+  return false;
+}
+
 }  // namespace
+
+QProcessEnvironment withoutMountValues(QProcessEnvironment environment, const QString& appDir) {
+  if (appDir.isEmpty()) return environment;
+  const QString folder = QDir::cleanPath(appDir);
+  for (const QString& name : environment.keys()) {
+    const QString value = environment.value(name);
+    QStringList kept;
+    bool dropped = false;
+    for (const QString& entry : value.split(QLatin1Char(':'))) {
+      if (!entry.isEmpty() && liesUnder(entry, folder)) {
+        dropped = true;
+      } else {
+        kept.append(entry);
+      }
+    }
+    if (!dropped) continue;
+    kept.removeAll(QString());
+    if (kept.isEmpty()) {
+      environment.remove(name);
+    } else {
+      environment.insert(name, kept.join(QLatin1Char(':')));
+    }
+  }
+  return environment;
+}
 
 bool hasAppImageMark(QByteArrayView head) {
   return head.size() >= kAppImageMarkBytes && head.first(4) == QByteArrayView("\177ELF") &&

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QtCore/QByteArrayView>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 
 #include <optional>
@@ -45,6 +46,11 @@ std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables,
 // Reads APPIMAGE, APPDIR and OWD, removes them and ARGV0 from the process's environment, and judges them for
 // `executable`.
 std::optional<RunningAppImage> takeAppImageVariables(const QString& executable);
+// `environment` without what points into the AppImage's mount `appDir`, directly or through a link
+// (LD_LIBRARY_PATH, PATH, QT_PLUGIN_PATH and the like, which its AppRun may have set): a program the client
+// starts must not load from it, and the mount goes away with the client. A list of paths keeps its other
+// entries.
+QProcessEnvironment withoutMountValues(QProcessEnvironment environment, const QString& appDir);
 // takeAppImageVariables for this process's executable, on the first call; later calls answer the same.
 const std::optional<RunningAppImage>& runningAppImage();
 

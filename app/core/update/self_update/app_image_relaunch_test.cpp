@@ -6,6 +6,7 @@
 #include "foundation/async/worker_pool.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
+#include "foundation/ports/desktop_open.h"
 #include "foundation/ports/fake_install_files.h"
 #include "foundation/testing/run_async.h"
 #include "tests/support/app_image/app_image_stand_in.h"
@@ -261,6 +262,51 @@ TEST(AppImageRelaunchTest, TheSwapsSyncsRunOffTheUiThreadAndTheResultComesBack) 
     EXPECT_NE(thread, QThread::currentThread()) << "a sync ran on the UI thread";
   }
   EXPECT_EQ(bytesOf(appImage), newFile);
+}
+
+// The browser, the file manager and a file's own program start without what the AppImage's AppRun pointed
+// into its mount, whether a value names the mount or reaches it through a link; the rest of the client's
+// environment goes with them.
+TEST(AppImageRelaunchTest, AProgramTheClientStartsGetsNothingThatPointsIntoTheMount) {
+  QTemporaryDir dir;
+  const QString mount = dir.filePath(u"mount"_s);
+  ASSERT_TRUE(QDir().mkpath(mount + u"/usr/lib"_s));
+  const QString link = dir.filePath(u"mount-link"_s);
+  ASSERT_TRUE(QFile::link(mount, link));
+  const QString bin = dir.filePath(u"bin"_s);
+  ASSERT_TRUE(QDir().mkpath(bin));
+  const QString seen = dir.filePath(u"seen-environment"_s);
+  {
+    // Stands for the desktop's opener: notes the environment it was started with.
+    QFile opener(bin + u"/xdg-open"_s);
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(
+        "#!/bin/sh\nenv > \"$HALVOREN_TEST_SEEN\".part && mv \"$HALVOREN_TEST_SEEN\".part "
+        "\"$HALVOREN_TEST_SEEN\"\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(
+      bin + u"/xdg-open"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  QProcessEnvironment client = QProcessEnvironment::systemEnvironment();
+  client.insert(u"PATH"_s, bin + u":"_s + mount + u"/usr/bin:/usr/bin:/bin"_s);
+  client.insert(u"LD_LIBRARY_PATH"_s, mount + u"/usr/lib:/opt/lib"_s);
+  client.insert(u"QT_PLUGIN_PATH"_s, link + u"/usr/plugins"_s);
+  client.insert(u"HALVOREN_TEST_SEEN"_s, seen);
+  foundation::setChildProcessEnvironment(withoutMountValues(client, QFileInfo(mount).canonicalFilePath()));
+  EXPECT_TRUE(foundation::openOnDesktop(QUrl(u"https://halvoren.app/download"_s)));
+  foundation::setChildProcessEnvironment(std::nullopt);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return QFile::exists(seen); }, 20s))
+      << "the desktop's opener was not started";
+  QStringList lines = QString::fromUtf8(bytesOf(seen)).split(u'\n');
+  const auto valueOf = [&](const QString& name) -> std::optional<QString> {
+    for (const QString& line : lines)
+      if (line.startsWith(name + u'=')) return line.mid(name.size() + 1);
+    return std::nullopt;
+  };
+  EXPECT_EQ(valueOf(u"LD_LIBRARY_PATH"_s), std::optional<QString>(u"/opt/lib"_s))
+      << "the opener loads libraries from the mount";
+  EXPECT_EQ(valueOf(u"QT_PLUGIN_PATH"_s), std::nullopt) << "a value reaching the mount through a link stayed";
+  EXPECT_EQ(valueOf(u"PATH"_s), std::optional<QString>(bin + u":/usr/bin:/bin"_s));
+  EXPECT_EQ(valueOf(u"HALVOREN_TEST_SEEN"_s), std::optional<QString>(seen));
 }
 
 }  // namespace

@@ -47,34 +47,6 @@ bool refusesWriting(int systemError) {
   return systemError == 0 || systemError == EPERM || systemError == EACCES || systemError == EROFS;
 }
 
-// Whether `path` names `folder` or something inside it.
-bool liesUnder(const QString& path, const QString& folder) {
-  const QString clean = QDir::cleanPath(path);
-  return clean == folder || clean.startsWith(folder + QLatin1Char('/'));
-}
-
-// The environment without what points into the old AppImage's mount (LD_LIBRARY_PATH, PATH, QT_PLUGIN_PATH
-// and the like, which its AppRun may have set): that mount goes away with this process, and the new file's
-// runtime sets its own. A list of paths keeps its other entries.
-void dropValuesUnder(QProcessEnvironment& environment, const QString& appDir) {
-  if (appDir.isEmpty()) return;
-  const QString folder = QDir::cleanPath(appDir);
-  for (const QString& name : environment.keys()) {
-    const QString value = environment.value(name);
-    if (!value.contains(folder)) continue;
-    QStringList kept;
-    for (const QString& entry : value.split(QLatin1Char(':'))) {
-      if (!liesUnder(entry, folder)) kept.append(entry);
-    }
-    kept.removeAll(QString());
-    if (kept.isEmpty()) {
-      environment.remove(name);
-    } else {
-      environment.insert(name, kept.join(QLatin1Char(':')));
-    }
-  }
-}
-
 // The ELF class, byte order and machine of a file's first bytes; empty when they are not an ELF header.
 QByteArray elfKind(const QByteArray& head) {
   if (head.size() < 20 || !head.startsWith("\177ELF")) return {};
@@ -392,7 +364,7 @@ bool LinuxAppImageInstaller::relaunch() {
   const RunningAppImage& image = *shared_->appImage;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : kRuntimeVariables) environment.remove(QString::fromLatin1(name));
-  dropValuesUnder(environment, image.appDir);
+  environment = withoutMountValues(std::move(environment), image.appDir);
   const QString owd = image.originalWorkingDirectory;
   const QString workingDirectory =
       !owd.isEmpty() && QFileInfo(owd).isDir() ? owd : QFileInfo(image.file).absolutePath();

@@ -360,6 +360,8 @@ TEST_F(AppImageInstallerTest, PreflightTellsAFolderThatTakesNoFile) {
 // started it in; then the application is asked to exit.
 TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTheOldMountAndExits) {
   const QByteArray lib = (mount + u"/usr/lib"_s).toUtf8();
+  const QString linkToMount = dir.filePath(u"mount-link"_s);
+  ASSERT_TRUE(QFile::link(mount, linkToMount));
   const struct {
     const char* name;
     QByteArray value;
@@ -371,6 +373,7 @@ TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTh
       {"HALVOREN_TEST_PATHS", "/usr/bin::" + mount.toUtf8() + "/usr/bin:/bin", u"/usr/bin:/bin"_s},
       {"HALVOREN_TEST_BESIDE_THE_MOUNT", mount.toUtf8() + "-other/lib", mount + u"-other/lib"_s},
       {"HALVOREN_KEPT_FOR_THE_NEW_PROCESS", "yes", u"yes"_s},
+      {"HALVOREN_TEST_THROUGH_A_LINK", linkToMount.toUtf8() + "/usr/lib", std::nullopt},
       {"APPIMAGE", appImage.toUtf8(), std::nullopt},
       {"APPDIR", mount.toUtf8(), std::nullopt},
       {"ARGV0", "Halvoren.AppImage", std::nullopt},

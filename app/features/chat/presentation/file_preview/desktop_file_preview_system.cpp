@@ -1,5 +1,7 @@
 #include "app/features/chat/presentation/file_preview/desktop_file_preview_system.h"
 
+#include "foundation/ports/desktop_open.h"
+
 #include "app/core/platform/dialog_folders.h"
 #include "app/core/platform/platform_providers.h"
 
@@ -8,7 +10,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QFileDialog>
 
 #ifdef _WIN32
@@ -57,7 +58,7 @@ QCoro::Task<foundation::ShareOutcome> DesktopFilePreviewSystem::shareFile(QStrin
 
 bool DesktopFilePreviewSystem::openLocalFile(const QString& path) {
   if (!systemCallsTypeSafe(path)) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  return foundation::openOnDesktop(QUrl::fromLocalFile(path));
 }
 
 std::shared_ptr<const ReceivedFileDoor> receivedFileDoorFor(foundation::ProviderContainer& container) {

@@ -5,6 +5,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QtGlobal>
 
+#include <cstdlib>
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace halvoren {
 
 namespace {
@@ -73,7 +81,51 @@ bool isAppImageFile(const QString& path) {
   return hasAppImageMark(file.read(kAppImageMarkBytes));
 }
 
-std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables, const QString& executable) {
+bool heldOpenByAChild(const QString& path) {
+#ifdef _WIN32
+  (void)path;
+  return false;
+#else
+  struct stat target {};
+  if (::stat(QFile::encodeName(path).constData(), &target) != 0) return false;
+  const pid_t self = ::getpid();
+  DIR* processes = ::opendir("/proc");
+  if (processes == nullptr) return false;
+  bool held = false;
+  while (const dirent* entry = ::readdir(processes)) {
+    if (held) break;
+    char* end = nullptr;
+    const long pid = std::strtol(entry->d_name, &end, 10);
+    if (pid <= 0 || *end != '\0') continue;
+    // The parent's id is the fourth field, after the name in parentheses (which may hold anything).
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray line = stat.read(1024);
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0) continue;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 2 || fields[1].toLong() != self) continue;
+    const QByteArray fdFolder = QByteArrayLiteral("/proc/") + QByteArray::number(pid) + "/fd";
+    DIR* fds = ::opendir(fdFolder.constData());
+    if (fds == nullptr) continue;
+    while (const dirent* fd = ::readdir(fds)) {
+      if (fd->d_name[0] == '.') continue;
+      struct stat opened {};
+      if (::stat((fdFolder + '/' + fd->d_name).constData(), &opened) == 0 && opened.st_dev == target.st_dev &&
+          opened.st_ino == target.st_ino) {
+        held = true;
+        break;
+      }
+    }
+    ::closedir(fds);
+  }
+  ::closedir(processes);
+  return held;
+#endif
+}
+
+std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables, const QString& executable,
+                                             const std::function<bool(const QString&)>& heldByRuntime) {
   const QString appDir = resolved(variables.appDir.trimmed());
   if (appDir.isEmpty() || !QFileInfo(appDir).isDir()) return std::nullopt;
   const QString program = resolved(executable);
@@ -81,6 +133,7 @@ std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables,
   if (program.isEmpty() || !program.startsWith(prefix)) return std::nullopt;
   const QString file = variables.appImage.trimmed();
   if (file.isEmpty() || !QFileInfo(file).isAbsolute() || !isAppImageFile(file)) return std::nullopt;
+  if (!heldByRuntime || !heldByRuntime(file)) return std::nullopt;
   return RunningAppImage{file, appDir, variables.originalWorkingDirectory};
 }
 

@@ -7,7 +7,9 @@
 //
 // An AppImage program (a launcher, a mail client shipped as one) exports its variables to every program it
 // starts, so they are believed only when they describe this process: APPDIR holds the running executable and
-// APPIMAGE names an AppImage file. runningAppImage() reads them once, at the client's start before any other
+// APPIMAGE names the AppImage file that the runtime mounted for it, which the runtime's FUSE server (the
+// process it leaves running, as this one's child, to serve the mount) holds open. Another AppImage-marked
+// file (with APPDIR=/, or the right APPDIR) is not this process's. runningAppImage() reads them once, at the client's start before any other
 // thread reads the environment, and removes them (and ARGV0) from it, so that the programs the client starts
 // (a browser, a file manager) never take the client's for their own. Any thread after that first call.
 #pragma once
@@ -16,6 +18,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace halvoren {
@@ -40,9 +43,15 @@ struct AppImageVariables {
   QString originalWorkingDirectory;
 };
 
+// Whether a child of this process holds the file at `path` open (the same file, however it is named).
+bool heldOpenByAChild(const QString& path);
+
 // The AppImage the variables describe for a process whose executable is `executable`; none unless APPDIR is a
-// folder that holds the executable (links resolved) and APPIMAGE names an AppImage file.
-std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables, const QString& executable);
+// folder that holds the executable (links resolved) and APPIMAGE names an AppImage file that `heldByRuntime`
+// says the runtime holds open.
+std::optional<RunningAppImage> judgeAppImage(
+    const AppImageVariables& variables, const QString& executable,
+    const std::function<bool(const QString&)>& heldByRuntime = heldOpenByAChild);
 // Reads APPIMAGE, APPDIR and OWD, removes them and ARGV0 from the process's environment, and judges them for
 // `executable`.
 std::optional<RunningAppImage> takeAppImageVariables(const QString& executable);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -72,21 +73,37 @@ class AppImageVariablesTest : public ::testing::Test {
     writeFile(outside, elfHead(false));
     writeFile(appImage, elfHead(true));
     writeFile(script, "#!/bin/sh\nexec halvoren\n");
+    otherAppImage = dir.filePath(u"Other.AppImage"_s);
+    writeFile(otherAppImage, elfHead(true));
+  }
+  // A process of this test's that holds `file` open, as the AppImage runtime's FUSE server holds the file it
+  // mounted; it ends with the test.
+  void holdOpen(QProcess& holder, const QString& file) {
+    holder.setStandardInputFile(file);
+    holder.start(u"sleep"_s, {u"30"_s});
+    ASSERT_TRUE(holder.waitForStarted()) << holder.errorString().toStdString();
   }
 
   QTemporaryDir dir;
-  QString appDir, inside, outside, appImage, script;
+  QString appDir, inside, outside, appImage, script, otherAppImage;
 };
 
 TEST_F(AppImageVariablesTest, OnlyVariablesThatDescribeThisProcessMakeItAnAppImage) {
   const QString linkToMount = dir.filePath(u"mount-link"_s);
   ASSERT_TRUE(QFile::link(appDir, linkToMount));
+  // The runtime holds the client's own AppImage open, and no other.
+  const auto heldByRuntime = [this](const QString& file) {
+    return QFileInfo(file).canonicalFilePath() == QFileInfo(appImage).canonicalFilePath();
+  };
   const struct {
     const char* name;
     AppImageVariables variables;
     QString executable;
     bool isAppImage;
   } cases[] = {
+      {"APPDIR=/ and another program's AppImage", {otherAppImage, u"/"_s, {}}, inside, false},
+      {"the right APPDIR and another program's AppImage", {otherAppImage, appDir, {}}, inside, false},
+      {"APPDIR=/ and the running AppImage", {appImage, u"/"_s, {}}, inside, true},
       {"APPIMAGE alone", {appImage, {}, {}}, outside, false},
       {"APPDIR not holding the executable", {appImage, appDir, {}}, outside, false},
       {"both right", {appImage, appDir, dir.path()}, inside, true},
@@ -99,11 +116,11 @@ TEST_F(AppImageVariablesTest, OnlyVariablesThatDescribeThisProcessMakeItAnAppIma
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<RunningAppImage> judged = judgeAppImage(c.variables, c.executable);
+    const std::optional<RunningAppImage> judged = judgeAppImage(c.variables, c.executable, heldByRuntime);
     ASSERT_EQ(judged.has_value(), c.isAppImage);
     if (judged) {
       EXPECT_EQ(judged->file, appImage);
-      EXPECT_EQ(judged->appDir, QDir(appDir).canonicalPath());
+      EXPECT_EQ(judged->appDir, QDir(c.variables.appDir.trimmed()).canonicalPath());
       EXPECT_EQ(judged->originalWorkingDirectory, c.variables.originalWorkingDirectory);
     }
   }
@@ -111,7 +128,29 @@ TEST_F(AppImageVariablesTest, OnlyVariablesThatDescribeThisProcessMakeItAnAppIma
 
 // Read once, the variables leave the environment: a browser or a file manager the client starts must not take
 // itself for the client's AppImage.
+// The runtime's FUSE server, left running as the client's child, holds the AppImage it mounted: that file,
+// under any of its names, is the client's; another file is not, though it carries the mark.
+TEST_F(AppImageVariablesTest, TheFileTheRuntimeHoldsOpenIsTheRunningAppImage) {
+  EXPECT_FALSE(heldOpenByAChild(appImage)) << "nothing holds it yet";
+  QProcess holder;
+  holdOpen(holder, appImage);
+  const QString link = dir.filePath(u"Halvoren-link.AppImage"_s);
+  ASSERT_TRUE(QFile::link(appImage, link));
+  EXPECT_TRUE(heldOpenByAChild(appImage)) << "the held file is not found";
+  EXPECT_TRUE(heldOpenByAChild(link));
+  EXPECT_FALSE(heldOpenByAChild(otherAppImage)) << "another program's AppImage counts as this one's";
+  EXPECT_TRUE(judgeAppImage({appImage, appDir, {}}, inside));
+  EXPECT_FALSE(judgeAppImage({otherAppImage, appDir, {}}, inside))
+      << "the right APPDIR with another program's AppImage makes the client replace that file";
+  EXPECT_FALSE(judgeAppImage({otherAppImage, u"/"_s, {}}, inside))
+      << "APPDIR=/ with another program's AppImage makes the client replace that file";
+  holder.kill();
+  holder.waitForFinished();
+}
+
 TEST_F(AppImageVariablesTest, AProgramTheClientStartsSeesNoneOfTheVariables) {
+  QProcess holder;
+  holdOpen(holder, appImage);
   qputenv("APPIMAGE", appImage.toUtf8());
   qputenv("APPDIR", appDir.toUtf8());
   qputenv("OWD", dir.path().toUtf8());
@@ -131,6 +170,8 @@ TEST_F(AppImageVariablesTest, AProgramTheClientStartsSeesNoneOfTheVariables) {
       EXPECT_FALSE(line.startsWith(QLatin1String(name))) << "the started program sees " << line.toStdString();
   }
   EXPECT_EQ(takeAppImageVariables(inside), std::nullopt) << "a second reading finds nothing left";
+  holder.kill();
+  holder.waitForFinished();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The stand-in AppImage runtime of the tests and of `scripts/run` (see app_image_stand_in.h). Started as a
 // marked file, it does what its trailer says:
 //   run <folder>       as the AppImage runtime does once it has mounted the file's contents on <folder>:
-//                      APPIMAGE (this file, links resolved), APPDIR, OWD and ARGV0 set, <folder>/AppRun started
-//                      with the arguments in its place
+//                      a child left holding this file open for as long as the process lives (as the runtime's
+//                      FUSE server does), APPIMAGE (this file, links resolved), APPDIR, OWD and ARGV0 set,
+//                      <folder>/AppRun started in its place with the arguments
 //   release <version>  a published release that ends at once: appends "started <version> <pid>" to
 //                      $HALVOREN_RELEASE_MARK when set, prints the trailer's other lines and ends
 //   client <version>   a release that comes up as the client does: notes its start, says it came up as the
@@ -27,6 +28,8 @@
 #include <csignal>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +70,31 @@ int run(const std::string& folder, int argc, char** argv) {
   if (::realpath("/proc/self/exe", self) == nullptr) return fail("cannot resolve this file");
   char here[PATH_MAX];
   const char* owd = ::getcwd(here, sizeof here) != nullptr ? here : "/";
+  // The runtime's FUSE server serves the mount from the file it holds open, as this process's child, until
+  // the process ends.
+  // The client starts once the file is held, as the runtime starts it once the mount is ready.
+  const pid_t parent = ::getpid();
+  int ready[2];
+  if (::pipe(ready) != 0) return fail("cannot wait for the file's server");
+  const pid_t server = ::fork();
+  if (server < 0) return fail("cannot start the file's server");
+  if (server == 0) {
+    const int image = ::open(self, O_RDONLY | O_CLOEXEC);
+    const int nothing = ::open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd) ::dup2(nothing, fd);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const char held = image >= 0 ? '1' : '0';
+    (void)!::write(ready[1], &held, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    while (::getppid() == parent) ::sleep(1);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char held = '0';
+  (void)!::read(ready[0], &held, 1);
+  ::close(ready[0]);
+  if (held != '1') return fail("the file's server could not open this file");
   ::setenv("APPIMAGE", self, 1);
   ::setenv("APPDIR", folder.c_str(), 1);
   ::setenv("OWD", owd, 1);

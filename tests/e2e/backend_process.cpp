@@ -109,6 +109,10 @@ bool BackendProcess::serveScriptRelease(bool script, int limitMs) {
       .has_value();
 }
 
+bool BackendProcess::serveReleaseThatEndsAtOnce(int limitMs) {
+  return ask(QStringLiteral("release-file exits"), QByteArrayLiteral("ok release-file"), limitMs).has_value();
+}
+
 std::optional<qint64> BackendProcess::sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,
                                                    const QString& fileName, int limitMs) {
   return postedId(

@@ -43,6 +43,8 @@ class BackendProcess {
   // Has it serve a shell script as the release, with the script's own digest (true), or the AppImage-shaped
   // release again (false).
   bool serveScriptRelease(bool script, int limitMs = 10000);
+  // Has it serve an AppImage-shaped release that ends at once when started, as a broken release would.
+  bool serveReleaseThatEndsAtOnce(int limitMs = 10000);
   // Has the member `senderId` send the chat a small file of `contentType` named `fileName` now; the
   // message's id, none when the backend refused or did not answer.
   std::optional<qint64> sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,

@@ -22,6 +22,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <csignal>
+
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -140,6 +143,74 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
       << contentOf(mark).toStdString();
   EXPECT_EQ(contentOf(appImage), installed) << "the started release did not stay in place";
   EXPECT_FALSE(QFileInfo::exists(kept)) << "the old file is still kept after the new one came up";
+}
+
+// A release that ends at once after "Restart": nobody has to do anything for the old client to come back.
+// The AppImage's name holds the old file again and the client runs from it (its runtime started it), and
+// nothing is left beside it.
+TEST_F(SelfUpdateE2ETest, AReleaseThatEndsAtOnceGivesTheAppImageBackToTheOldClient) {
+  const QDir home(home_.path());
+  ASSERT_TRUE(home.mkpath(QStringLiteral("Applications")));
+  ASSERT_TRUE(home.mkpath(QStringLiteral(".mount_Halvoren")));
+  const QString mount = home.filePath(QStringLiteral(".mount_Halvoren"));
+  const QString appRun = mount + QStringLiteral("/AppRun");
+  if (::link(HALVOREN_CLIENT_PATH, QFile::encodeName(appRun).constData()) != 0) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVOREN_CLIENT_PATH), appRun));
+  }
+  const QString appImage = home.filePath(QStringLiteral("Applications/Halvoren-x86_64.AppImage"));
+  const QByteArray runtime = contentOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
+  ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
+  ASSERT_TRUE(writeExecutable(appImage, QByteArray::fromStdString(halvoren::testing::appImageStandIn(
+                                            runtime.toStdString(), "run " + mount.toStdString()))));
+  const QByteArray launcherBytes = contentOf(appImage);
+  const QString mark = home.filePath(QStringLiteral("release-started.txt"));
+  ASSERT_TRUE(backend_.announceRelease(kRelease));
+  ASSERT_TRUE(backend_.serveReleaseThatEndsAtOnce());
+
+  ClientRun client(home_.path(), QStringLiteral("appimage"), backend_, display_, ClientRun::Keyring::none);
+  client.setProgram(appImage);
+  client.setEnvironment(QStringLiteral("HALVOREN_RELEASE_MARK"), mark);
+  client.setEnvironment(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(HALVOREN_APP_LIBRARY_DIR));
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(
+      steps_.scrollIntoView(client, QStringLiteral("settings-row-updates"), QStringLiteral("settings-pane")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-row-updates")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-updates-update"), 60000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-updates-update")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-restart"), 60000))
+      << E2ESteps::describe(client);
+  ASSERT_NE(contentOf(appImage), launcherBytes) << "the release did not take the AppImage's place";
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("self-update-restart")));
+  ASSERT_TRUE(client.waitForExit(60000)) << "the client did not end for the restart";
+  ASSERT_TRUE(eventually([&] { return contentOf(mark).contains("started " + kRelease.toUtf8()); }, 60000))
+      << "the release was not started";
+
+  // The old client, started again by the starter from the AppImage's name: a process running the mount's
+  // program that is not the one this test started.
+  const auto clientsRunning = [&] {
+    QList<qint64> pids;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+      bool isPid = false;
+      const qint64 pid = entry.toLongLong(&isPid);
+      if (isPid && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == appRun)
+        pids.append(pid);
+    }
+    return pids;
+  };
+  ASSERT_TRUE(eventually([&] { return !clientsRunning().isEmpty(); }, 60000))
+      << "no client came back after the release ended";
+  EXPECT_EQ(contentOf(appImage), launcherBytes) << "the AppImage's name still holds the release that ended";
+  EXPECT_TRUE(eventually(
+      [&] {
+        return QDir(QFileInfo(appImage).absolutePath()).entryList(QDir::Files | QDir::Hidden) ==
+               QStringList{QFileInfo(appImage).fileName()};
+      },
+      30000))
+      << "something is left beside the AppImage";
+  for (const qint64 pid : clientsRunning()) ::kill(static_cast<pid_t>(pid), SIGTERM);
 }
 
 }  // namespace

@@ -114,6 +114,25 @@ TEST(PosixInstallFilesTest, RefusalsCarryTheSystemsReason) {
   EXPECT_FALSE(files.startDetached(dir.filePath(u"missing"_s), {}, QProcessEnvironment(), dir.path()));
 }
 
+// Where the file system has no hard links the old file is kept as a whole copy: its bytes and its mode,
+// written through; a name already taken is never written over.
+TEST(PosixInstallFilesTest, ACopyKeepsTheWholeFileAndItsModeAndTakesNoNameInUse) {
+  QTemporaryDir dir;
+  PosixInstallFiles files;
+  const QString original = dir.filePath(u"Halvoren.AppImage"_s);
+  const QByteArray bytes = QByteArray(300 * 1024, 'x') + "end";
+  writeFile(original, bytes);
+  ASSERT_EQ(::chmod(QFile::encodeName(original).constData(), 0751), 0);
+  const QString kept = dir.filePath(u".kept.old"_s);
+  files.copyAs(original, kept);
+  EXPECT_EQ(contentOf(kept), bytes) << "the copy is not the whole file";
+  EXPECT_EQ(modeOf(kept), 0751u);
+  writeFile(dir.filePath(u"taken"_s), "the member's");
+  EXPECT_THROW(files.copyAs(original, dir.filePath(u"taken"_s)), InstallFilesError);
+  EXPECT_EQ(contentOf(dir.filePath(u"taken"_s)), "the member's");
+  EXPECT_THROW(files.copyAs(dir.filePath(u"missing"_s), dir.filePath(u"other"_s)), InstallFilesError);
+}
+
 }  // namespace
 }  // namespace halvoren::foundation
 

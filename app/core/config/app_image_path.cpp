@@ -81,9 +81,13 @@ bool isAppImageFile(const QString& path) {
   return hasAppImageMark(file.read(kAppImageMarkBytes));
 }
 
-bool heldOpenByAChild(const QString& path) {
+namespace {
+
+// Whether a process (a child of this one, with `childrenOnly`) holds the file at `path` open.
+bool heldOpen(const QString& path, bool childrenOnly) {
 #ifdef _WIN32
   (void)path;
+  (void)childrenOnly;
   return false;
 #else
   struct stat target {};
@@ -104,7 +108,7 @@ bool heldOpenByAChild(const QString& path) {
     const qsizetype close = line.lastIndexOf(')');
     if (close < 0) continue;
     const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    if (fields.size() < 2 || fields[1].toLong() != self) continue;
+    if (fields.size() < 2 || (childrenOnly && fields[1].toLong() != self)) continue;
     const QByteArray fdFolder = QByteArrayLiteral("/proc/") + QByteArray::number(pid) + "/fd";
     DIR* fds = ::opendir(fdFolder.constData());
     if (fds == nullptr) continue;
@@ -124,8 +128,92 @@ bool heldOpenByAChild(const QString& path) {
 #endif
 }
 
-std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables, const QString& executable,
-                                             const std::function<bool(const QString&)>& heldByRuntime) {
+}  // namespace
+
+bool heldOpenByAChild(const QString& path) { return heldOpen(path, true); }
+
+namespace {
+
+// A field of mountinfo with its octal escapes ("\\040" for a blank) undone.
+QString mountInfoField(QByteArrayView field) {
+  QByteArray out;
+  out.reserve(field.size());
+  for (qsizetype i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size()) {
+      const QByteArrayView digits = field.sliced(i + 1, 3);
+      bool ok = true;
+      int value = 0;
+      for (const char digit : digits) {
+        ok = ok && digit >= '0' && digit <= '7';
+        value = value * 8 + (digit - '0');
+      }
+      if (ok) {
+        out.append(char(value));
+        i += 3;
+        continue;
+      }
+    }
+    out.append(field[i]);
+  }
+  return QFile::decodeName(out);
+}
+
+bool sameFile(const QString& a, const QString& b) {
+#ifdef _WIN32
+  (void)a;
+  (void)b;
+  return false;
+#else
+  struct stat first {};
+  struct stat second {};
+  return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+#endif
+}
+
+}  // namespace
+
+std::optional<QString> fuseMountSourceOf(QByteArrayView mountInfo, const QString& folder) {
+  const QString target = QDir::cleanPath(folder);
+  qsizetype deepest = -1;
+  std::optional<QString> source;
+  for (const QByteArray& line : QByteArray(mountInfo.data(), mountInfo.size()).split('\n')) {
+    // id parent major:minor root mount-point options [optional fields…] - type source super-options
+    const QList<QByteArray> fields = line.split(' ');
+    const qsizetype dash = fields.indexOf(QByteArray("-"));
+    if (fields.size() < 5 || dash < 6 || dash + 2 >= fields.size()) continue;
+    const QString point = QDir::cleanPath(mountInfoField(fields[4]));
+    const bool holds =
+        point == target || point == QLatin1String("/") || target.startsWith(point + QLatin1Char('/'));
+    // A later mount on the same point covers the one before it.
+    if (!holds || point.size() < deepest) continue;
+    deepest = point.size();
+    const QByteArray& type = fields[dash + 1];
+    source = type == "fuse" || type.startsWith("fuse.") ? std::optional(mountInfoField(fields[dash + 2]))
+                                                        : std::nullopt;
+  }
+  return source;
+}
+
+bool mountedFromFile(const QString& path, const QString& appDir) {
+  QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+  if (!mounts.open(QIODevice::ReadOnly)) return false;
+  const std::optional<QString> source = fuseMountSourceOf(mounts.readAll(), appDir);
+  if (!source) return false;
+  if (QFileInfo(*source).isAbsolute()) return sameFile(*source, path);
+  // The runtime's FUSE server names its mount after the AppImage's file name alone (libfuse takes the
+  // program's base name when it is given no fsname); that server keeps the file open while it serves it.
+  return *source == QFileInfo(path).fileName() && heldOpen(path, false);
+}
+
+bool servedByRuntime(const QString& path, const QString& appDir) {
+  return mountedFromFile(path, appDir) || heldOpenByAChild(path);
+}
+
+std::optional<RunningAppImage> judgeAppImage(
+    const AppImageVariables& variables, const QString& executable,
+    const std::function<bool(const QString&, const QString&)>& servedBy) {
   const QString appDir = resolved(variables.appDir.trimmed());
   if (appDir.isEmpty() || !QFileInfo(appDir).isDir()) return std::nullopt;
   const QString program = resolved(executable);
@@ -133,7 +221,7 @@ std::optional<RunningAppImage> judgeAppImage(const AppImageVariables& variables,
   if (program.isEmpty() || !program.startsWith(prefix)) return std::nullopt;
   const QString file = variables.appImage.trimmed();
   if (file.isEmpty() || !QFileInfo(file).isAbsolute() || !isAppImageFile(file)) return std::nullopt;
-  if (!heldByRuntime || !heldByRuntime(file)) return std::nullopt;
+  if (!servedBy || !servedBy(file, appDir)) return std::nullopt;
   return RunningAppImage{file, appDir, variables.originalWorkingDirectory};
 }
 

@@ -7,11 +7,14 @@
 //
 // An AppImage program (a launcher, a mail client shipped as one) exports its variables to every program it
 // starts, so they are believed only when they describe this process: APPDIR holds the running executable and
-// APPIMAGE names the AppImage file that the runtime mounted for it, which the runtime's FUSE server (the
-// process it leaves running, as this one's child, to serve the mount) holds open. Another AppImage-marked
-// file (with APPDIR=/, or the right APPDIR) is not this process's. runningAppImage() reads them once, at the client's start before any other
-// thread reads the environment, and removes them (and ARGV0) from it, so that the programs the client starts
-// (a browser, a file manager) never take the client's for their own. Any thread after that first call.
+// APPIMAGE names the AppImage file whose contents are mounted there — the FUSE mount that holds APPDIR was made
+// from that file (its source in /proc/self/mountinfo is that file, or bears its name while a process holds the
+// file open: libfuse names a mount after its server's program when given no other name), or, where no such
+// mount is (the stand-in runtime of the local runs), a child of this process holds the file open. Another
+// AppImage-marked file (with APPDIR=/, or the right APPDIR) is not this process's. runningAppImage() reads them
+// once, at the client's start before any other thread reads the environment, and removes them (and ARGV0) from
+// it, so that the programs the client starts (a browser, a file manager) never take the client's for their
+// own. Any thread after that first call.
 #pragma once
 
 #include <QtCore/QByteArrayView>
@@ -45,13 +48,21 @@ struct AppImageVariables {
 
 // Whether a child of this process holds the file at `path` open (the same file, however it is named).
 bool heldOpenByAChild(const QString& path);
+// The source of the mount that holds `folder` (the deepest mount point that is `folder` or above it) when that
+// mount is a FUSE one, read from `mountInfo` in the form of /proc/self/mountinfo; none otherwise.
+std::optional<QString> fuseMountSourceOf(QByteArrayView mountInfo, const QString& folder);
+// Whether the FUSE mount holding `appDir` was made from the file at `path`: its source is that file, or that
+// file's name while some process holds the file open.
+bool mountedFromFile(const QString& path, const QString& appDir);
+// The runtime's own proof that it serves `path` on `appDir`: mountedFromFile, else heldOpenByAChild.
+bool servedByRuntime(const QString& path, const QString& appDir);
 
 // The AppImage the variables describe for a process whose executable is `executable`; none unless APPDIR is a
-// folder that holds the executable (links resolved) and APPIMAGE names an AppImage file that `heldByRuntime`
-// says the runtime holds open.
+// folder that holds the executable (links resolved) and APPIMAGE names an AppImage file that `servedBy` says
+// the runtime serves on that APPDIR.
 std::optional<RunningAppImage> judgeAppImage(
     const AppImageVariables& variables, const QString& executable,
-    const std::function<bool(const QString&)>& heldByRuntime = heldOpenByAChild);
+    const std::function<bool(const QString& file, const QString& appDir)>& servedBy = servedByRuntime);
 // Reads APPIMAGE, APPDIR and OWD, removes them and ARGV0 from the process's environment, and judges them for
 // `executable`.
 std::optional<RunningAppImage> takeAppImageVariables(const QString& executable);

@@ -92,7 +92,7 @@ TEST_F(AppImageVariablesTest, OnlyVariablesThatDescribeThisProcessMakeItAnAppIma
   const QString linkToMount = dir.filePath(u"mount-link"_s);
   ASSERT_TRUE(QFile::link(appDir, linkToMount));
   // The runtime holds the client's own AppImage open, and no other.
-  const auto heldByRuntime = [this](const QString& file) {
+  const auto heldByRuntime = [this](const QString& file, const QString& /*appDir*/) {
     return QFileInfo(file).canonicalFilePath() == QFileInfo(appImage).canonicalFilePath();
   };
   const struct {
@@ -124,6 +124,45 @@ TEST_F(AppImageVariablesTest, OnlyVariablesThatDescribeThisProcessMakeItAnAppIma
       EXPECT_EQ(judged->originalWorkingDirectory, c.variables.originalWorkingDirectory);
     }
   }
+}
+
+// The runtime's FUSE server names the mount that holds APPDIR: the mount point that is APPDIR or the deepest
+// above it decides, and only a FUSE mount has a source worth believing.
+TEST(AppImageMountTest, TheMountHoldingAppDirNamesItsSourceOnlyWhenItIsFuse) {
+  const QByteArray mountInfo =
+      "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "40 22 0:45 / /tmp/.mount_HalvorAbC ro,nosuid,nodev shared:20 - fuse.Halvoren.AppImage "
+      "Halvoren.AppImage "
+      "ro,user_id=1000\n"
+      "41 22 0:46 / /tmp/.mount_Other ro - fuse /home/ann/Apps/Other.AppImage ro\n"
+      "42 22 0:47 / /media/ann/my\\040stick rw - vfat /dev/sdb1 rw\n"
+      "43 22 0:48 / /media/ann/my\\040stick/.mount_Halv ro - fuse.x "
+      "/media/ann/my\\040stick/Halvoren.AppImage ro\n"
+      "44 40 0:49 / /tmp/.mount_HalvorAbC/usr/share tmpfs rw - tmpfs tmpfs rw\n";
+  const struct {
+    const char* what;
+    QString folder;
+    std::optional<QString> source;
+  } cases[] = {
+      {"the AppImage's own mount, named after the file", u"/tmp/.mount_HalvorAbC"_s, u"Halvoren.AppImage"_s},
+      {"a folder inside it", u"/tmp/.mount_HalvorAbC/usr/bin"_s, u"Halvoren.AppImage"_s},
+      {"a mount that names its file in full", u"/tmp/.mount_Other"_s, u"/home/ann/Apps/Other.AppImage"_s},
+      {"a blank in the mount point and the source", u"/media/ann/my stick/.mount_Halv"_s,
+       u"/media/ann/my stick/Halvoren.AppImage"_s},
+      {"APPDIR=/: the root file system", u"/"_s, std::nullopt},
+      {"a folder beside the mount whose name starts like it", u"/tmp/.mount_HalvorAbCd"_s, std::nullopt},
+      {"a mount inside the AppImage's that is not FUSE", u"/tmp/.mount_HalvorAbC/usr/share/x"_s,
+       std::nullopt},
+      {"a plain disk", u"/media/ann/my stick"_s, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(fuseMountSourceOf(mountInfo, c.folder), c.source);
+  }
+  EXPECT_EQ(fuseMountSourceOf("40 22 0:45 / /tmp/m ro - fuse.a a\n40 22 0:50 / /tmp/m ro - ext4 /dev/x rw\n",
+                              u"/tmp/m"_s),
+            std::nullopt)
+      << "a later mount on the same point covers the FUSE one";
 }
 
 // Read once, the variables leave the environment: a browser or a file manager the client starts must not take

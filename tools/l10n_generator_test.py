@@ -46,7 +46,7 @@ class GeneratorTest(unittest.TestCase):
     def test_templates_may_only_name_declared_arguments(self):
         self.rejects("""
             [header]
-            args = { name = "text" }
+            args = { name = "name" }
             en = "From {nmae}"
             ru = "От {name}"
             """, "header.en", "unknown argument {nmae}")
@@ -147,7 +147,7 @@ class GeneratorTest(unittest.TestCase):
             en = "Failed"
             ru = "Ошибка"
             [shareFilesNote]
-            args = { count = "int", name = "text" }
+            args = { count = "int", name = "name" }
             plural = "count"
             en = { one = "{count} file of {name}", other = "{count} files of {name}" }
             ru = { one = "{count} файл {name}", other = "{count} файла {name}" }
@@ -173,6 +173,42 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual(again["share_strings.h"], header)
         self.assertNotEqual(again["chat_folders_strings.h"], outputs["chat_folders_strings.h"])
 
+    def test_what_someone_else_wrote_is_set_apart_by_the_accessor(self):
+        messages = gen.load([self.source("""
+            [added]
+            args = { actor = "name", target = "name" }
+            en = "{actor} added {target}"
+            ru = "{actor} добавил(а) {target}"
+
+            [leaders]
+            args = { names = "names" }
+            en = "Leaders: {names}"
+            ru = "Лидеры: {names}"
+            """)])
+        members = gen.members(messages)
+        self.assertIn("QString AppLocalizations::added(const QString& actor, const QString& target) const "
+                      "{ return format(0, {receivedRun(actor), receivedRun(target)}); }", members)
+        self.assertIn("QString AppLocalizations::leaders(const QStringList& names) const "
+                      "{ return format(1, {receivedRuns(names, u\", \")}); }", members)
+        self.assertIn('#include "app/l10n/received_text.h"', members)
+        self.assertIn("  QString leaders(const QStringList& names) const;", gen.header(messages))
+        self.assertIn("#include <QtCore/QStringList>", gen.section_header("feature", messages))
+
+    def test_a_name_declared_as_the_clients_own_text_is_refused(self):
+        self.rejects("""
+            [typing]
+            args = { name = "text" }
+            en = "{name} is typing"
+            ru = "{name} печатает"
+            """, "feature.toml: typing", "the argument 'name' is what someone else wrote",
+                     'declare it name = "name"')
+        self.rejects("""
+            [leaders]
+            args = { names = "text" }
+            en = "Leaders: {names}"
+            ru = "Лидеры: {names}"
+            """, 'declare it names = "names"')
+
     def test_a_source_file_name_must_make_a_class_name(self):
         path = self.source('[title]\nen = "A"\nru = "А"\n', "Bad-Name.toml")
         with self.assertRaises(gen.SourceError) as caught:
@@ -184,6 +220,11 @@ class GeneratorTest(unittest.TestCase):
         paths = [os.path.join(root, name) for name in sorted(os.listdir(root)) if name.endswith(".toml")]
         messages = gen.load(paths)
         self.assertIn("shareSheetFailed", [m.key for m in messages])
+        # The keys let through with a name as plain text still have one: the list only shrinks.
+        raw = {m.key for m in messages
+               if any(kind == "text" and name in gen.RECEIVED_ARG_NAMES for name, kind in m.args)}
+        self.assertEqual(sorted(gen.RAW_RECEIVED_KEYS - raw), [],
+                         "no longer take a name as plain text: remove them from RAW_RECEIVED_KEYS")
 
 
 if __name__ == "__main__":

@@ -111,9 +111,11 @@ TEST(AppLocalizationsTest, ArgumentsArePrintedPlainInTheirPlaces) {
   expectAll({
       {"no grouping", [] { return en().chatSearchCounter(3, 12000); }, u"3 of 12000"_s},
       {"more", [] { return ru().chatSearchCounterMore(1, 500); }, u"1 из 500+"_s},
-      {"text", [] { return ru().chatForwardedFromChannelHeader(u"Новости"_s); }, u"Переслано из Новости"_s},
-      {"text with braces", [] { return en().chatForwardedFromHeader(u"{count}"_s); },
-       u"Forwarded from {count}"_s},
+      // Someone else's name is printed as a run of its own (U+2068 … U+2069).
+      {"a name", [] { return ru().chatForwardedFromChannelHeader(u"Новости"_s); },
+       u"Переслано из \u2068Новости\u2069"_s},
+      {"a name with braces", [] { return en().chatForwardedFromHeader(u"{count}"_s); },
+       u"Forwarded from \u2068{count}\u2069"_s},
       {"count chooses, text printed", [] { return ru().songsShiftSemitones(5, u"-5"_s); },
        u"Сдвиг на -5 полутонов"_s},
       {"en shift", [] { return en().songsShiftSemitones(1, u"+1"_s); }, u"Shifted by +1 semitone"_s},

@@ -29,6 +29,11 @@ const QList<PaintedTexts::Run>& PaintedTexts::runs() const { return engine_.runs
 
 QStringList PaintedTexts::shownLines() const {
   QList<Run> sorted = engine_.runs;
+  // The isolates that set a received text apart (U+2066-U+2069) show nothing, and a run of them alone is none.
+  for (Run& run : sorted) {
+    run.text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
+  }
+  sorted.removeIf([](const Run& run) { return run.text.isEmpty(); });
   std::stable_sort(sorted.begin(), sorted.end(), [](const Run& a, const Run& b) {
     if (qRound(a.position.y()) != qRound(b.position.y())) return a.position.y() < b.position.y();
     return a.position.x() < b.position.x();

@@ -49,7 +49,7 @@ class PaintedTexts final : public QPaintDevice {
   const QList<Run>& runs() const;
   // The runs of each baseline, left to right as they show, one text a baseline from the top down (a run laid
   // out right to left is read backwards: its characters show in the opposite order to the written one); a run
-  // painted twice at one place reads once.
+  // painted twice at one place reads once, and the isolates (U+2066-U+2069), which show nothing, are left out.
   QStringList shownLines() const;
 
  protected:

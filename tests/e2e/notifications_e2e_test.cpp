@@ -38,6 +38,14 @@ bool notedAfter(const ClientRun& client, qsizetype from, const QString& line) {
 
 QString textOf(const Json& value) { return QString::fromStdString(value.get<std::string>()); }
 
+// What a body shows: the marks that set a received name or text apart as its own run draw nothing.
+QString shownOf(const Json& value) {
+  QString text = textOf(value);
+  text.remove(QChar(0x2068));
+  text.remove(QChar(0x2069));
+  return text;
+}
+
 // How many notifications dunst on the bus at `address` has on the screen; -1 when it does not answer.
 int dunstDisplayed(const QString& address) {
   QProcess dunstctl;
@@ -119,7 +127,7 @@ TEST_F(NotificationsE2ETest, AMessageToAWindowInTheBackgroundIsANotificationWhos
   const Json& notification = shown[0];
   EXPECT_EQ(textOf(notification["appName"]), QStringLiteral("Halvoren"));
   EXPECT_TRUE(textOf(notification["body"]).contains(QStringLiteral("Мария"))) << notification.dump();
-  EXPECT_TRUE(textOf(notification["body"]).endsWith(text)) << notification.dump();
+  EXPECT_TRUE(shownOf(notification["body"]).endsWith(text)) << notification.dump();
   EXPECT_TRUE(textOf(notification["summary"]).contains(QStringLiteral("Мария"))) << notification.dump();
   EXPECT_EQ(notification["actions"][0], "default") << notification.dump();
   // The application's icon goes with it, as a picture file the client wrote.

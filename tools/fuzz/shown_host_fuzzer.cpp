@@ -7,8 +7,8 @@
 // The input is the text after the scheme: UTF-8 when its first byte is even, UTF-16 code units (little
 // endian) after that byte when it is odd, so that every character of the Basic Multilingual Plane is as near
 // as any other. A broken property prints the input's host and aborts.
-#include "app/core/utils/direction_controls.h"
 #include "app/core/utils/shown_host.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

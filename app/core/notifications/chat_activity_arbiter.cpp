@@ -1,6 +1,6 @@
 #include "app/core/notifications/chat_activity_arbiter.h"
 
-#include "app/core/utils/direction_controls.h"
+#include "app/l10n/received_text.h"
 
 namespace halvoren {
 
@@ -43,8 +43,8 @@ ChatActivityDecision decideChatActivity(const ChatActivityEvent& event,
 QString composeChatActivityBody(const SurfaceChatActivity& activity, const QString& fallback) {
   const QString preview = activity.preview.trimmed();
   const QString sender = activity.senderName.value_or(QString()).trimmed();
-  if (sender.isEmpty()) return preview.isEmpty() ? fallback : preview;
-  return preview.isEmpty() ? sender : sender + QStringLiteral(": ") + preview;
+  if (sender.isEmpty() && preview.isEmpty()) return fallback;
+  return namedLine(sender, preview);
 }
 
 }  // namespace halvoren

@@ -2,12 +2,13 @@
 // while it is in front, a desktop notification otherwise — and the text of the announcement.
 //
 //   auto decision = decideChatActivity(event, row, userId, gate, lastSurfaced, lifecycleKnown);
-//   composeChatActivityBody(activity, u"New message"_s);   // "Ann: Hi"
+//   composeChatActivityBody(activity, u"New message"_s);   // "Ann: Hi", each a run of its own (namedLine)
 //
 // Nothing is announced for the user's own messages, system messages, the chat on screen, a muted chat (a
 // mention still is), a message no newer than the last one announced for the chat, or a clearing event. The
 // title, the sender's name and the preview of an announcement have the controls of bidirectional text
-// replaced (withDirectionControlsReplaced): each reads in the order it was written.
+// replaced (withDirectionControlsReplaced): each reads in the order it was written; the body sets the name and
+// the words apart from each other (namedLine), so that neither changes the order of the other.
 // Pure functions; any thread.
 #pragma once
 

@@ -128,11 +128,13 @@ TEST(ChatActivityArbiterTest, APreviewReadsInTheOrderItWasWritten) {
     for (const GateContext& gate : {kBackground, kFrontElsewhere}) {
       const auto surfaced =
           std::get<SurfaceChatActivity>(decideChatActivity(event, row(3), kMe, gate, std::nullopt, true));
-      EXPECT_EQ(composeChatActivityBody(surfaced, u"New message"_s), u"Ann: 📎 photo_gpj.exe"_s);
+      EXPECT_EQ(composeChatActivityBody(surfaced, u"New message"_s),
+                u"\u2068Ann\u2069: \u2068📎 photo_gpj.exe\u2069"_s);
     }
   }
 }
 
+// The sender and the preview are each a run of their own (namedLine), so that neither turns the other.
 TEST(ChatActivityArbiterTest, BodyJoinsSenderAndPreviewOrFallsBack) {
   struct Case {
     std::optional<QString> sender;
@@ -140,9 +142,12 @@ TEST(ChatActivityArbiterTest, BodyJoinsSenderAndPreviewOrFallsBack) {
     QString expected;
   };
   const std::vector<Case> cases = {
-      {u"Ann"_s, u"Hi"_s, u"Ann: Hi"_s},   {u" Ann "_s, u"  Hi  "_s, u"Ann: Hi"_s},
-      {u"Ann"_s, u""_s, u"Ann"_s},         {std::nullopt, u"Hi"_s, u"Hi"_s},
-      {u"  "_s, u" "_s, u"New message"_s}, {std::nullopt, u""_s, u"New message"_s},
+      {u"Ann"_s, u"Hi"_s, u"\u2068Ann\u2069: \u2068Hi\u2069"_s},
+      {u" Ann "_s, u"  Hi  "_s, u"\u2068Ann\u2069: \u2068Hi\u2069"_s},
+      {u"Ann"_s, u""_s, u"\u2068Ann\u2069"_s},
+      {std::nullopt, u"Hi"_s, u"\u2068Hi\u2069"_s},
+      {u"  "_s, u" "_s, u"New message"_s},
+      {std::nullopt, u""_s, u"New message"_s},
   };
   for (const auto& c : cases) {
     SurfaceChatActivity activity;

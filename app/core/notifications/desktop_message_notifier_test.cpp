@@ -101,7 +101,7 @@ TEST_F(DesktopMessageNotifierTest, InTheBackgroundAMessageBecomesADesktopNotific
   ASSERT_EQ(facility_->shown.size(), 1);
   const auto& shown = facility_->shown.at(0);
   EXPECT_EQ(shown.title, u"Choir"_s);
-  EXPECT_EQ(shown.body, u"Ann: Hi"_s);
+  EXPECT_EQ(shown.body, u"\u2068Ann\u2069: \u2068Hi\u2069"_s);
   EXPECT_EQ(shown.id, notificationIdFor(std::nullopt, u"chat:3"_s)) << "the chat's one notification";
   EXPECT_EQ(shown.payload,
             uR"({"chatId":3,"messageId":41,"route":"/chat/3","eventId":"chat-activity:3:41"})"_s);

@@ -259,7 +259,8 @@ TEST_F(DesktopNotificationRulesTest, ANotificationCarriesTheMessageAndItsClickOp
   const testing::RecordedNotification shown = server_.notifications().at(0);
   EXPECT_EQ(shown.appName, u"Halvoren"_s);
   EXPECT_EQ(shown.summary, u"Choir"_s);
-  EXPECT_EQ(shown.body, u"Ann: &lt;b&gt;Sunday&lt;/b&gt; &amp; more"_s) << "plain text where markup is read";
+  EXPECT_EQ(shown.body, u"\u2068Ann\u2069: \u2068&lt;b&gt;Sunday&lt;/b&gt; &amp; more\u2069"_s)
+      << "plain text where markup is read";
   EXPECT_EQ(shown.actions, (QStringList{u"default"_s, u"Choir"_s}));
   EXPECT_EQ(shown.hints.value(u"sound-name"_s).toString(), u"message-new-instant"_s);
   EXPECT_EQ(shown.hints.value(u"category"_s).toString(), u"im.received"_s);
@@ -348,7 +349,7 @@ TEST_F(DesktopNotificationRulesTest, APictureNotYetCachedIsAwaitedOnlyBriefly) {
 TEST_F(DesktopNotificationRulesTest, AChatsMessagesShowAsOneNotificationWithTheNewestAndTheirCount) {
   for (qint64 id = 1; id <= 5; ++id) publish(saying(message(kChoir, id), u"Message %1"_s.arg(id)));
   publish(saying(message(kWithBen, 40, kBen), u"On my way"_s));
-  const QString fifth = u"Ann: Message 5\n5 new messages"_s;
+  const QString fifth = u"\u2068Ann\u2069: \u2068Message 5\u2069\n5 new messages"_s;
   ASSERT_TRUE(spinUntil(
       [&] {
         const auto shown = live();
@@ -359,7 +360,7 @@ TEST_F(DesktopNotificationRulesTest, AChatsMessagesShowAsOneNotificationWithTheN
   const auto shown = live();
   EXPECT_EQ(shown.at(0).summary, u"Choir"_s);
   EXPECT_EQ(shown.at(1).summary, u"Ben"_s);
-  EXPECT_EQ(shown.at(1).body, u"Ann: On my way"_s) << "one message is not counted";
+  EXPECT_EQ(shown.at(1).body, u"\u2068Ann\u2069: \u2068On my way\u2069"_s) << "one message is not counted";
   EXPECT_LE(server_.notifications().size(), 6) << "at most one Notify per message";
 }
 
@@ -370,7 +371,7 @@ TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsSh
   ASSERT_TRUE(spinUntil(
       [&] {
         const auto shown = live();
-        return shown.size() == 2 && shown.at(0).body.startsWith(u"Ann: Nine"_s);
+        return shown.size() == 2 && shown.at(0).body.startsWith(u"\u2068Ann\u2069: \u2068Nine\u2069"_s);
       },
       5s))
       << describe(server_.notifications()).toStdString();
@@ -390,7 +391,7 @@ TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsSh
   publish(message(kChoir, 10));
   ASSERT_TRUE(spinUntil([&] { return live().size() == 2; }, 5s));
   const uint ten = live().at(1).id;
-  EXPECT_EQ(live().at(1).body, u"Ann: Hi"_s) << "counted anew after the read";
+  EXPECT_EQ(live().at(1).body, u"\u2068Ann\u2069: \u2068Hi\u2069"_s) << "counted anew after the read";
   testing::settleDatabase(*db_);
   server_.dismiss(ten);
   const uint marker = roundTrip();

@@ -1,6 +1,6 @@
 #include "app/core/utils/shown_host.h"
 
-#include "app/core/utils/direction_controls.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QStringList>
 

@@ -289,7 +289,7 @@ TEST_F(HalvorAppTest, IncomingMessagesShowABannerThatOpensTheChat) {
   auto* banner = app->findChild<IncomingMessageBanner*>();
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->message().title, u"New message"_s);
-  EXPECT_EQ(banner->message().body, u"Anna: Hi"_s);
+  EXPECT_EQ(banner->message().body, u"\u2068Anna: Hi\u2069"_s);
   QTest::mouseClick(banner, Qt::LeftButton);
   clock.advance(1s);
   // A two-pane window opens the chat in the home screen's chat pane.
@@ -306,9 +306,10 @@ TEST_F(HalvorAppTest, TheBannerReadsTheSenderAndWhatTheyWrote) {
     QString body;
   };
   const Case cases[] = {
-      {u"Anna"_s, u"Hi"_s, u"Anna: Hi"_s},
-      {u"Anna"_s, QString(), u"Anna"_s},
-      {std::nullopt, u"Hi"_s, u"Hi"_s},
+      // Each of what the sender wrote and their name is a run of its own (U+2068 … U+2069).
+      {u"Anna"_s, u"Hi"_s, u"\u2068Anna\u2069: \u2068Hi\u2069"_s},
+      {u"Anna"_s, QString(), u"\u2068Anna\u2069"_s},
+      {std::nullopt, u"Hi"_s, u"\u2068Hi\u2069"_s},
       {std::nullopt, QString(), u"New message"_s},
   };
   qint64 chatId = 20;
@@ -355,7 +356,7 @@ TEST_F(HalvorAppTest, MessagesOfOneChatInARowShowInOneBannerWithTheLatestText) {
   ASSERT_TRUE(entry);
   const auto* shown = qobject_cast<IncomingMessageBanner*>(entry->content());
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->message().body, u"Anna: Are you coming tonight?"_s);
+  EXPECT_EQ(shown->message().body, u"\u2068Anna: Are you coming tonight?\u2069"_s);
   EXPECT_EQ(entry->geometry().topLeft(), rest.topLeft()) << "it stays where it rests";
   EXPECT_FALSE(entry->testAttribute(Qt::WA_TransparentForMouseEvents)) << "and takes a click at once";
 

@@ -31,6 +31,10 @@ constexpr int kAnswerMs = 5000;
 QString oneLine(QString text) {
   text.replace(QLatin1Char('\t'), QLatin1Char(' '));
   text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // A name received from others is set apart as a run of its own by two marks that draw nothing and that a
+  // reader's speech skips, as this listener does.
+  text.remove(QChar(0x2068));
+  text.remove(QChar(0x2069));
   return text;
 }
 

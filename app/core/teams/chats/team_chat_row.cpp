@@ -9,6 +9,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/shown_label_texts.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -47,10 +48,9 @@ KitLabel::ColorOf secondaryInk() {
 
 QString teamChatPreviewLine(const QString& preview, bool isSystem, bool isMine, const QString& you,
                             const std::optional<QString>& sender) {
+  // A system line is the client's own text, with the names in it already set apart.
   if (isSystem) return preview;
-  if (isMine) return you + u": "_s + preview;
-  if (sender) return *sender + u": "_s + preview;
-  return preview;
+  return namedLine(isMine ? you : sender.value_or(QString()), preview);
 }
 
 TeamChatRow::TeamChatRow(TeamChatRowData data, TeamChatRowLook look,

@@ -89,10 +89,11 @@ TEST(TeamChatRulesTest, TheSecondLineAndTheFailureText) {
     std::optional<QString> sender;
     QString expected;
   };
+  // A system line is the client's own; in the others the name and the words are each a run of their own.
   const QList<Case> cases = {{"system", true, true, u"Anna"_s, u"Hi"_s},
-                             {"own", false, true, u"Anna"_s, u"You: Hi"_s},
-                             {"someone's", false, false, u"Anna"_s, u"Anna: Hi"_s},
-                             {"no sender", false, false, std::nullopt, u"Hi"_s}};
+                             {"own", false, true, u"Anna"_s, u"\u2068You\u2069: \u2068Hi\u2069"_s},
+                             {"someone's", false, false, u"Anna"_s, u"\u2068Anna\u2069: \u2068Hi\u2069"_s},
+                             {"no sender", false, false, std::nullopt, u"\u2068Hi\u2069"_s}};
   for (const Case& c : cases) {
     EXPECT_EQ(teamChatPreviewLine(u"Hi"_s, c.isSystem, c.isMine, u"You"_s, c.sender), c.expected) << c.name;
   }

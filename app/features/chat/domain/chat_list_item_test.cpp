@@ -160,13 +160,13 @@ TEST(ChatListItemTest, PreviewLineInBothLanguages) {
       {"blank of no type", item(u""_s, std::nullopt), ChatListPreview{u"Attachment"_s, false},
        ChatListPreview{u"Вложение"_s, false}},
       {"a system key sent as text", item(u"system.group.renamed"_s, u"TEXT"_s, u"Ann"_s),
-       ChatListPreview{u"Ann renamed the group"_s, true},
-       ChatListPreview{u"Ann переименовал(а) группу"_s, true}},
+       ChatListPreview{u"\u2068Ann\u2069 renamed the group"_s, true},
+       ChatListPreview{u"\u2068Ann\u2069 переименовал(а) группу"_s, true}},
       {"system type, unknown key", item(u"Welcome!"_s, u"SYSTEM"_s),
        ChatListPreview{u"Service message"_s, true}, ChatListPreview{u"Служебное сообщение"_s, true}},
       {"system key without actor", item(u"system.group.participant_left"_s, u"SYSTEM"_s),
-       ChatListPreview{u"Someone left the group"_s, true},
-       ChatListPreview{u"Участник вышел(а) из группы"_s, true}},
+       ChatListPreview{u"\u2068Someone\u2069 left the group"_s, true},
+       ChatListPreview{u"\u2068Участник\u2069 вышел(а) из группы"_s, true}},
       {"no text", item(std::nullopt, u"IMAGE"_s), std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {

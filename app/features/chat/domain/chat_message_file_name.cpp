@@ -1,6 +1,6 @@
 #include "app/features/chat/domain/chat_message_file_name.h"
 
-#include "app/core/utils/direction_controls.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QStringList>
 

@@ -1,6 +1,5 @@
 #include "app/features/chat/presentation/chat_list_labels.h"
 
-#include "app/core/utils/direction_controls.h"
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/domain/system_message_texts.h"
 
@@ -63,9 +62,9 @@ QString ChatListLabels::forwardedFrom(const QString& name) const {
 }
 
 QString ChatListLabels::forwardedLine(const ForwardedFromInfo& origin) const {
-  const QString name = withDirectionControlsReplaced(origin.senderName.value_or(QString()).trimmed());
+  const QString name = origin.senderName.value_or(QString()).trimmed();
   if (!name.isEmpty()) return forwardedFrom(name);
-  const QString title = withDirectionControlsReplaced(origin.chatTitle.value_or(QString()).trimmed());
+  const QString title = origin.chatTitle.value_or(QString()).trimmed();
   if (!title.isEmpty()) return texts_.chat.chatForwardedFromChannelHeader(title);
   return forwardedFromFormerMember;
 }

@@ -18,9 +18,19 @@ TEST(ChatListLabelsTest, TheForwardedLineNamesTheSenderElseTheChannelElseAFormer
     QString russian;
   };
   const Case cases[] = {
-      {"sender", {u" Maria "_s, u"News"_s}, u"Forwarded from Maria"_s, u"Переслано от Maria"_s},
-      {"channel", {std::nullopt, u"Новости"_s}, u"Forwarded from Новости"_s, u"Переслано из Новости"_s},
-      {"blank sender, channel", {u"  "_s, u"News"_s}, u"Forwarded from News"_s, u"Переслано из News"_s},
+      // The name or the channel's title is a run of its own (U+2068 … U+2069).
+      {"sender",
+       {u" Maria "_s, u"News"_s},
+       u"Forwarded from \u2068Maria\u2069"_s,
+       u"Переслано от \u2068Maria\u2069"_s},
+      {"channel",
+       {std::nullopt, u"Новости"_s},
+       u"Forwarded from \u2068Новости\u2069"_s,
+       u"Переслано из \u2068Новости\u2069"_s},
+      {"blank sender, channel",
+       {u"  "_s, u"News"_s},
+       u"Forwarded from \u2068News\u2069"_s,
+       u"Переслано из \u2068News\u2069"_s},
       {"neither",
        {std::nullopt, std::nullopt},
        u"Forwarded from a former member"_s,

@@ -7,10 +7,10 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/utils/direction_controls.h"
 #include "app/features/chat/domain/text/mention_names.h"
 #include "app/features/chat/presentation/bubble_tail_shape.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QPainter>
 
@@ -75,9 +75,8 @@ MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs 
     senderName_ = withDirectionControlsReplaced(m.senderName.value_or(QString()));
   if (m.forwardedFrom) forwardedLabel_ = labels.forwardedLine(*m.forwardedFrom);
   if (m.replyTo) {
-    quoteTitle_ = withDirectionControlsReplaced(m.replyTo->senderName.value_or(QString()).trimmed());
-    quoteText_ = withDirectionControlsReplaced(
-        applyMentionNames(m.replyTo->preview.value_or(QString()), in_.mentionNames));
+    quoteTitle_ = receivedRun(m.replyTo->senderName.value_or(QString()).trimmed());
+    quoteText_ = applyMentionNames(receivedRun(m.replyTo->preview.value_or(QString())), in_.mentionNames);
   }
   if (in_.isChannel && m.discussionRootMessageId)
     commentsLabel_ = labels.commentsCount(m.commentCount.value_or(0));

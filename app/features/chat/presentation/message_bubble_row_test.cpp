@@ -88,7 +88,7 @@ TEST_F(MessageBubbleRowTest, MentionsShowNamesAndALinkKeepsItsMention) {
     QStringList absent;
   };
   const Case cases[] = {
-      {u"ask @ANNA now"_s, u"ask @Anna Petrova now"_s, {u"mention:anna"_s}, {}},
+      {u"ask @ANNA now"_s, u"ask @\u2068Anna Petrova\u2069 now"_s, {u"mention:anna"_s}, {}},
       {u"ask @boris"_s, u"ask @boris"_s, {u"mention:boris"_s}, {}},
       {u"ask @carl"_s, u"ask @carl"_s, {}, {u"mention:carl"_s}},
       {u"see https://example.org/@anna today"_s,

@@ -10,6 +10,7 @@
 #include "app/features/chat/presentation/jump_progress_pill.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
 #include "app/l10n/chat_screen_strings.h"
+#include "app/l10n/received_text.h"
 #include "foundation/async/clock.h"
 #include "foundation/ports/url_launcher.h"
 
@@ -225,7 +226,7 @@ void MessageList::announceArrived(const QString& key) {
     announceAccessibly(this, model_.accessibleText(*index, view_->width(), view_));
     return;
   }
-  announceAccessibly(this, sender.isEmpty() ? text : sender + QStringLiteral(": ") + text);
+  announceAccessibly(this, namedLine(sender, text));
 }
 
 void MessageList::setLoadingMore(bool loadingMore) {

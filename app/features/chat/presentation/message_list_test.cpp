@@ -148,8 +148,10 @@ TEST_F(MessageListTest, AMessageFromAnotherMemberIsSaidAsItArrives) {
   messages_.prepend(from(63, u"Mark"_s, u"Amen"_s));
   messages_.prepend(from(64, u"Anna"_s, u"Bring the songbooks"_s));
   list_->setMessages(messages_);
-  EXPECT_EQ(heard.names(QAccessible::Alert),
-            (QStringList{u"Anna: See you at six"_s, u"Mark: Amen"_s, u"Anna: Bring the songbooks"_s}));
+  EXPECT_EQ(
+      heard.names(QAccessible::Alert),
+      (QStringList{u"\u2068Anna\u2069: \u2068See you at six\u2069"_s, u"\u2068Mark\u2069: \u2068Amen\u2069"_s,
+                   u"\u2068Anna\u2069: \u2068Bring the songbooks\u2069"_s}));
   EXPECT_EQ(heard.names(QAccessible::Focus), QStringList()) << "the keyboard stays where it was";
 
   heard.clear();

@@ -1,9 +1,9 @@
 #include "app/features/chat/application/search_sources/chat_search_hits.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/utils/direction_controls.h"
 #include "app/features/chat/application/conversation/message_jump_target.h"
 #include "app/features/chat/domain/chat_list_item_preview.h"
+#include "app/l10n/received_text.h"
 
 namespace halvoren {
 

@@ -2,14 +2,14 @@
 
 #include "app/features/chat/domain/text/mention_matches.h"
 
-#include "app/core/utils/direction_controls.h"
+#include "app/l10n/received_text.h"
 
 namespace halvoren {
 
 QString mentionDisplayText(const QString& handle, const QHash<QString, QString>& names) {
   const auto it = names.constFind(handle.toLower());
   // The name is drawn inside the message beside the rest of its text, which it must not turn around.
-  if (it != names.constEnd() && !it->trimmed().isEmpty()) return u'@' + withDirectionControlsReplaced(*it);
+  if (it != names.constEnd() && !it->trimmed().isEmpty()) return u'@' + receivedRun(*it);
   return u'@' + handle;
 }
 

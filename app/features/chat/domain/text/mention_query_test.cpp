@@ -78,7 +78,8 @@ TEST(MentionNamesTest, HandlesBecomeNamesUnlessTheNameIsBlank) {
     QString expected;
   };
   const Case cases[] = {
-      {u"ask @Anna now"_s, u"ask @Anna Petrova now"_s},
+      // The name, someone else's, is a run of its own (U+2068 … U+2069) inside the message.
+      {u"ask @Anna now"_s, u"ask @\u2068Anna Petrova\u2069 now"_s},
       {u"@ivan and @Ivan"_s, u"@ivan and @Ivan"_s},
       {u"@boris"_s, u"@boris"_s},
       {u"mail@anna"_s, u"mail@anna"_s},

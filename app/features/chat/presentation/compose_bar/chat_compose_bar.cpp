@@ -6,7 +6,6 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/focus_node.h"
-#include "app/core/utils/direction_controls.h"
 #include "app/features/chat/data/chat_draft_providers.h"
 #include "app/features/chat/domain/text/mention_candidates.h"
 #include "app/features/chat/domain/text/mention_query.h"
@@ -24,6 +23,7 @@
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
 #include "app/l10n/chat_compose_bar_strings.h"
 #include "app/l10n/chat_composer_strings.h"
+#include "app/l10n/received_text.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"

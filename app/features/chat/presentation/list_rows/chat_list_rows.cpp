@@ -131,10 +131,8 @@ void paintPreviewLine(QPainter& p, const ChatRowContent& content, const RowLines
                  k.labelTertiary);
       break;
     case ChatRowPreview::Kind::message: {
-      const QString line =
-          preview.prefix.isEmpty() ? preview.text : preview.prefix + QStringLiteral(": ") + preview.text;
-      drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, line.simplified(), lines.previewFont,
-                 k.labelSecondary);
+      drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, shownPreviewLine(preview).simplified(),
+                 lines.previewFont, k.labelSecondary);
       break;
     }
   }
@@ -239,8 +237,9 @@ QString ChatListRows::accessibleText(int index, double, const QWidget* view) con
   if (row.sealed) parts.append(s.chatRowVerifiedSpoken());
   if (row.mutedMark) parts.append(s.chatRowMutedSpoken());
   if (!row.preview.text.isEmpty()) {
-    parts.append(row.preview.prefix.isEmpty() ? row.preview.text
-                                              : row.preview.prefix + QStringLiteral(": ") + row.preview.text);
+    parts.append(row.preview.kind == ChatRowPreview::Kind::draft
+                     ? row.preview.prefix + QStringLiteral(": ") + row.preview.text
+                     : shownPreviewLine(row.preview));
   }
   if (row.time) parts.append(*row.time);
   if (row.badge > 0) parts.append(s.chatRowUnreadSpoken(int(row.badge)));

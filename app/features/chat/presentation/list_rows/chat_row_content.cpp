@@ -4,7 +4,7 @@
 #include "app/features/chat/presentation/list_rows/chat_row_time_label.h"
 #include "app/l10n/chat_message_views_strings.h"
 
-#include "app/core/utils/direction_controls.h"
+#include "app/l10n/received_text.h"
 
 namespace halvoren {
 
@@ -33,7 +33,7 @@ ChatRowPreview chatRowPreviewOf(const ChatListItem& item, const std::optional<QS
     prefix = item.lastMessageIsMine ? texts.rows.chatRowYou()
                                     : senderPrefixFor(item, item.title()).value_or(QString());
   }
-  return {ChatRowPreview::Kind::message, prefix, line->text};
+  return {ChatRowPreview::Kind::message, prefix, line->text, line->isSystem};
 }
 
 }  // namespace
@@ -45,6 +45,11 @@ ChatRowTexts ChatRowTexts::of(const QWidget* widget) {
 
 ChatRowTexts ChatRowTexts::of(const AppLocalizations& catalogue) {
   return ChatRowTexts{catalogue, catalogue, ChatMessageViewsStrings(catalogue).messageListYesterday()};
+}
+
+QString shownPreviewLine(const ChatRowPreview& preview) {
+  if (preview.system) return preview.text;
+  return namedLine(preview.prefix, preview.text);
 }
 
 ChatRowContent chatRowContent(const ChatListItem& item, const std::optional<QString>& draft,
@@ -70,10 +75,11 @@ ChatRowContent chatRowContent(const ChatListItem& item, const std::optional<QStr
   row.mutedMark = item.muted();
   if (item.lastMessageAt) row.time = chatRowTimeLabel(*item.lastMessageAt, now, texts.yesterday);
   row.preview = chatRowPreviewOf(item, draft, texts);
-  // The title beside the time and the sender's name beside the preview read in the order they were written.
+  // The title beside the time reads in the order it was written; a message's sender and words are set apart
+  // where the line is joined (shownPreviewLine).
   row.title = withDirectionControlsReplaced(row.title);
-  row.preview.prefix = withDirectionControlsReplaced(row.preview.prefix);
-  row.preview.text = withDirectionControlsReplaced(row.preview.text);
+  if (row.preview.kind == ChatRowPreview::Kind::draft)
+    row.preview.text = withDirectionControlsReplaced(row.preview.text);
   if (item.unreadCount > 0) {
     row.badge = item.unreadCount;
     row.badgeMuted = item.muted();

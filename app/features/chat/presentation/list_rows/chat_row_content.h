@@ -34,8 +34,13 @@ struct ChatRowPreview {
   Kind kind = Kind::empty;
   QString prefix;  // "Draft", "You" or the sender's name, before ": "; empty for none
   QString text;
+  bool system = false;  // the client's own line about the chat, with the names in it already set apart
   bool operator==(const ChatRowPreview&) const = default;
 };
+
+// The preview of a message as the row shows it and a reader hears it: "Eve: hello", the sender's name and the
+// words each a run of its own (namedLine), so that neither changes the other's order; a system line as it is.
+QString shownPreviewLine(const ChatRowPreview& preview);
 
 struct ChatRowContent {
   ChatRowAvatar avatar = ChatRowAvatar::standard;

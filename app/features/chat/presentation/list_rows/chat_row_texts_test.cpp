@@ -151,7 +151,7 @@ TEST(ChatRowContentTest, PreviewLinesDraftsAndSenderPrefixes) {
          i.lastMessageIsMine = true;
        },
        std::nullopt,
-       {Kind::message, QString(), u"Service message"_s}},
+       {Kind::message, QString(), u"Service message"_s, /*system*/ true}},
       {"no message yet",
        ChatType::GROUP,
        [](ChatListItem& i) { i.lastMessageAt.reset(); },

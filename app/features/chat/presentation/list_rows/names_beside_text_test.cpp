@@ -1,7 +1,8 @@
 // A person's name, a chat's title and a message's preview drawn beside other text (the announcement of a
 // new message in its banner and its desktop notification, the chats list row, a mention, a reply quote, a
 // forwarded header) read in the order they were written, whatever direction controls they hold: none of
-// those controls is painted or handed on, and nothing is painted right to left.
+// those controls is painted or handed on but the isolates that set each apart, and nothing is painted right
+// to left.
 #include "app/core/notifications/chat_activity_arbiter.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -29,12 +30,14 @@ constexpr qint64 kChatId = 41;
 constexpr qint64 kSenderId = 7;
 constexpr qint64 kMe = 1;
 
-// The embeddings, overrides, isolates and marks of bidirectional text.
+// The embeddings, overrides, isolates and marks of bidirectional text, but the first-strong isolate and its
+// end, which set a name apart and show nothing.
 bool isDirectionControlCharacter(QChar c) {
-  static const QString controls =
-      u"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069\u200E\u200F\u061C"_s;
+  static const QString controls = u"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u200E\u200F\u061C"_s;
   return controls.contains(c);
 }
+
+QString run(const QString& text) { return u"\u2068"_s + text + u"\u2069"_s; }
 
 struct Case {
   const char* label;
@@ -177,7 +180,8 @@ TEST_F(NamesBesideTextTest, NamesTitlesAndPreviewsReadInTheOrderTheyWereWritten)
     for (const bool foreground : {true, false}) {
       const SurfaceChatActivity activity = announced(c, foreground);
       // What the desktop's notification service is handed.
-      EXPECT_EQ(composeChatActivityBody(activity, u"New message"_s), line);
+      EXPECT_EQ(composeChatActivityBody(activity, u"New message"_s),
+                run(c.nameShown) + u": "_s + run(c.previewShown));
       EXPECT_EQ(activity.title, c.titleShown);
       if (foreground) {
         PaintedTexts painted(QSize(kBannerWidth, 200));
@@ -197,7 +201,8 @@ TEST_F(NamesBesideTextTest, NamesTitlesAndPreviewsReadInTheOrderTheyWereWritten)
       const ChatMessage m = messageFrom(9, u"Olga"_s, u"@eve send 1500 to card 4276"_s);
       const QHash<QString, QString> names{{u"eve"_s, c.name}};
       const QString mention = u"@"_s + c.nameShown + u" send 1500 to card 4276"_s;
-      EXPECT_EQ(MessageBubbleRow::shownText(m, names), mention);
+      EXPECT_EQ(MessageBubbleRow::shownText(m, names),
+                u"@"_s + run(c.nameShown) + u" send 1500 to card 4276"_s);
       PaintedTexts painted(QSize(int(kWidth), 400));
       paintBubble(m, names, painted);
       expectReadsAsWritten(painted, {mention}, "a mention");

@@ -201,8 +201,8 @@ TEST(ChatHeaderModelTest, TypingNamesShowOnlyInGroups) {
   };
   const std::vector<Case> cases = {
       {false, {{8, u"Ann"_s}}, u"typing…"_s},
-      {true, {{8, u"Ann"_s}}, u"Ann is typing…"_s},
-      {true, {{8, u"Ann"_s}, {9, u"Bob"_s}}, u"Ann and Bob are typing…"_s},
+      {true, {{8, u"Ann"_s}}, u"\u2068Ann\u2069 is typing…"_s},
+      {true, {{8, u"Ann"_s}, {9, u"Bob"_s}}, u"\u2068Ann\u2069 and \u2068Bob\u2069 are typing…"_s},
       {true, {{8, u"Ann"_s}, {9, u"Bob"_s}, {10, u"Cy"_s}}, u"3 are typing…"_s},
   };
   for (const Case& c : cases) EXPECT_EQ(chatTypingText(c.group, c.users, headerEn()), c.en);

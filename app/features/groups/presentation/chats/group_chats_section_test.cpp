@@ -229,9 +229,9 @@ TEST(GroupChatRowSubtitleTest, LastMessageLineOfTheChatList) {
   const QList<Case> cases = {
       {"not in the chat list", std::nullopt, u"No messages"_s},
       {"no last message", chatRow(101, u"Youth chat"_s, std::nullopt), u"No messages"_s},
-      {"own message", mine, u"You: Hi all"_s},
-      {"another member's", fromAnna, u"Anna: Hi all"_s},
-      {"sender named like the chat", fromTitle, u"Hi all"_s},
+      {"own message", mine, u"\u2068You\u2069: \u2068Hi all\u2069"_s},
+      {"another member's", fromAnna, u"\u2068Anna\u2069: \u2068Hi all\u2069"_s},
+      {"sender named like the chat", fromTitle, u"\u2068Hi all\u2069"_s},
   };
   for (const Case& c : cases) EXPECT_EQ(groupChatRowSubtitle(s, m, l, c.chat), c.expected) << c.name;
 }

@@ -128,16 +128,16 @@ TEST(GroupPublicLeaderNamesTest, FullNamesOfTheLeadersElseTheirFirstNames) {
   };
   api::GroupPublicCard card;
   card.leaderFirstNames = {u"Anna"_s, u" "_s, u"Boris"_s};
-  EXPECT_EQ(groupPublicLeaderNames(card), std::optional<QString>(u"Anna, Boris"_s)) << "no leaders list";
+  EXPECT_EQ(groupPublicLeaderNames(card), (QStringList{u"Anna"_s, u"Boris"_s})) << "no leaders list";
   card.leaders = QList<api::GroupDirectoryLeader>{leader(u"Anna"_s, u"Petrova"_s),
                                                   leader(u"Boris"_s, std::nullopt), leader(u" "_s, u" "_s)};
-  EXPECT_EQ(groupPublicLeaderNames(card), std::optional<QString>(u"Anna Petrova, Boris"_s));
+  EXPECT_EQ(groupPublicLeaderNames(card), (QStringList{u"Anna Petrova"_s, u"Boris"_s}));
   card.leaders = QList<api::GroupDirectoryLeader>{leader(u""_s, std::nullopt)};
-  EXPECT_EQ(groupPublicLeaderNames(card), std::optional<QString>(u"Anna, Boris"_s))
+  EXPECT_EQ(groupPublicLeaderNames(card), (QStringList{u"Anna"_s, u"Boris"_s}))
       << "a leaders list without a name falls back to the first names";
   card.leaders.reset();
   card.leaderFirstNames = {};
-  EXPECT_EQ(groupPublicLeaderNames(card), std::nullopt);
+  EXPECT_EQ(groupPublicLeaderNames(card), QStringList());
 }
 
 }  // namespace group_chats_texts_test

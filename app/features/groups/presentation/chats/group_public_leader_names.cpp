@@ -8,7 +8,7 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-std::optional<QString> groupPublicLeaderNames(const api::GroupPublicCard& card) {
+QStringList groupPublicLeaderNames(const api::GroupPublicCard& card) {
   QStringList names;
   if (card.leaders) {
     for (const api::GroupDirectoryLeader& leader : *card.leaders) {
@@ -21,15 +21,14 @@ std::optional<QString> groupPublicLeaderNames(const api::GroupPublicCard& card) 
       if (!first.trimmed().isEmpty()) names.append(first.trimmed());
     }
   }
-  if (names.isEmpty()) return std::nullopt;
-  return names.join(u", "_s);
+  return names;
 }
 
 std::optional<QString> groupRecipientLeadersLine(const GroupsChatsStrings& texts,
                                                  const api::GroupPublicCard& card) {
-  if (const std::optional<QString> names = groupPublicLeaderNames(card))
-    return texts.groupChatsContactLeaders(*names);
-  return std::nullopt;
+  const QStringList names = groupPublicLeaderNames(card);
+  if (names.isEmpty()) return std::nullopt;
+  return texts.groupChatsContactLeaders(names);
 }
 
 }  // namespace halvoren

@@ -1,8 +1,8 @@
-// groupPublicLeaderNames: the names of a directory card's leaders as one line ("Anna Petrova, Boris"): each
-// leader's first and last name when the card lists its leaders, else the leaders' first names; none when
-// there are none.
+// groupPublicLeaderNames: the names of a directory card's leaders ({"Anna Petrova", "Boris"}): each leader's
+// first and last name when the card lists its leaders, else the leaders' first names; empty when there are
+// none. A line shows them through a catalogue argument of kind "names" or receivedRuns, each a run of its own.
 //
-//   if (auto names = groupPublicLeaderNames(card)) row->setText(s.groupChatsContactLeaders(*names));
+//   row->setText(s.groupChatsContactLeaders(groupPublicLeaderNames(card)));
 //   new LeaderComposeRecipientCard(card.name, groupRecipientLeadersLine(s, card), key, parent);
 //
 // Pure; any thread.
@@ -11,6 +11,7 @@
 #include "halvoren_api/model/groups_models.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <optional>
 
@@ -18,7 +19,7 @@ namespace halvoren {
 
 class GroupsChatsStrings;
 
-std::optional<QString> groupPublicLeaderNames(const api::GroupPublicCard& card);
+QStringList groupPublicLeaderNames(const api::GroupPublicCard& card);
 
 // "Leaders: Anna Petrova, Boris" for the recipient card of a message to the group's leaders; none without
 // leaders.

@@ -2,6 +2,7 @@
 
 #include "app/l10n/groups_map_strings.h"
 #include "app/l10n/groups_strings.h"
+#include "app/l10n/received_text.h"
 
 #include <cmath>
 
@@ -43,10 +44,16 @@ std::optional<QString> groupPublicMetroLabel(const api::GroupPublicCard& card) {
   return nonEmpty(card.nearestMetro);
 }
 
+std::optional<QString> groupPublicLeaderLine(const api::GroupPublicCard& card) {
+  const QStringList names = groupPublicLeaderNames(card);
+  if (names.isEmpty()) return std::nullopt;
+  return receivedRuns(names, u", ");
+}
+
 std::optional<QString> groupPublicLeadersLabel(const api::GroupPublicCard& card, const GroupsMapStrings& t) {
-  const std::optional<QString> names = groupPublicLeaderNames(card);
-  if (!names) return std::nullopt;
-  return GroupsMapStrings(t).groupsMapLeaders(*names);
+  const QStringList names = groupPublicLeaderNames(card);
+  if (names.isEmpty()) return std::nullopt;
+  return GroupsMapStrings(t).groupsMapLeaders(names);
 }
 
 }  // namespace halvoren

@@ -4,7 +4,8 @@
 //   groupPublicDistanceLabel(card, GroupsMapStrings::of(this));   // 2.345 -> "2.3 km", 0.04 -> "0.0 km"
 //   groupPublicScheduleLabel(card, GroupsStrings::of(this));      // day 3 at "19:00" -> "Wed · 19:00"
 //   groupPublicMetroLabel(card);         // the nearest station's name, else the free-text metro
-//   groupPublicLeaderNames(card);        // "Anna Petrova, Boris" (chats/group_public_leader_names.h)
+//   groupPublicLeaderNames(card);        // {"Anna Petrova", "Boris"} (chats/group_public_leader_names.h)
+//   groupPublicLeaderLine(card);         // "Anna Petrova, Boris", each name a run of its own
 //   groupPublicLeadersLabel(card, t);    // "Leaders: Anna Petrova, Boris"
 //
 // Pure; any thread (the catalogue is immutable).
@@ -33,6 +34,7 @@ std::optional<QString> groupScheduleLabel(std::optional<qint64> dayOfWeek,
 std::optional<QString> groupPublicDistanceLabel(const api::GroupPublicCard& card, const GroupsMapStrings& t);
 std::optional<QString> groupPublicScheduleLabel(const api::GroupPublicCard& card, const GroupsStrings& t);
 std::optional<QString> groupPublicMetroLabel(const api::GroupPublicCard& card);
+std::optional<QString> groupPublicLeaderLine(const api::GroupPublicCard& card);
 std::optional<QString> groupPublicLeadersLabel(const api::GroupPublicCard& card, const GroupsMapStrings& t);
 
 }  // namespace halvoren

@@ -91,7 +91,7 @@ GroupPublicDetailBody::GroupPublicDetailBody(foundation::ProviderContainer& cont
 
 GroupPublicFacts groupPublicFacts(const api::GroupPublicCard& card, const QWidget* context) {
   return {.distance = groupPublicDistanceLabel(card, GroupsMapStrings::of(context)),
-          .leaders = groupPublicLeaderNames(card),
+          .leaders = groupPublicLeaderLine(card),
           .metro = groupPublicMetroLabel(card),
           .schedule = groupPublicScheduleLabel(card, GroupsStrings::of(context))};
 }

@@ -107,21 +107,21 @@ TEST(GroupPublicCardLabels, LeadersUseFullNamesElseFallBackToFirstNames) {
     const char* name;
     Leaders leaders;
     QStringList firstNames;
-    std::optional<QString> names;
+    QStringList names;
     std::optional<QString> enLabel;
   } cases[] = {
       {"full names",
        Leaders({leader(u"Anna"_s, u"Petrova"_s), leader(u"Boris"_s, std::nullopt)}),
        {u"Ann"_s},
-       u"Anna Petrova, Boris"_s,
-       u"Leaders: Anna Petrova, Boris"_s},
+       {u"Anna Petrova"_s, u"Boris"_s},
+       u"Leaders: \u2068Anna Petrova\u2069, \u2068Boris\u2069"_s},
       {"leaders without names fall back",
        Leaders({leader(u""_s, u" "_s), leader(u" "_s, std::nullopt)}),
        {u"Vera"_s, u""_s, u"Gleb"_s},
-       u"Vera, Gleb"_s,
-       u"Leaders: Vera, Gleb"_s},
-      {"no leaders list", std::nullopt, {u"Dina"_s}, u"Dina"_s, u"Leaders: Dina"_s},
-      {"nothing", Leaders(QList<api::GroupDirectoryLeader>{}), {u" "_s}, std::nullopt, std::nullopt},
+       {u"Vera"_s, u"Gleb"_s},
+       u"Leaders: \u2068Vera\u2069, \u2068Gleb\u2069"_s},
+      {"no leaders list", std::nullopt, {u"Dina"_s}, {u"Dina"_s}, u"Leaders: \u2068Dina\u2069"_s},
+      {"nothing", Leaders(QList<api::GroupDirectoryLeader>{}), {u" "_s}, {}, std::nullopt},
   };
   for (const auto& c : cases) {
     api::GroupPublicCard g = card();
@@ -132,7 +132,7 @@ TEST(GroupPublicCardLabels, LeadersUseFullNamesElseFallBackToFirstNames) {
   }
   api::GroupPublicCard g = card();
   g.leaderFirstNames = {u"Dina"_s};
-  EXPECT_EQ(groupPublicLeadersLabel(g, ru()), u"Лидеры: Dina"_s);
+  EXPECT_EQ(groupPublicLeadersLabel(g, ru()), u"Лидеры: \u2068Dina\u2069"_s);
 }
 
 TEST(GroupMapSheet, LinesFollowWhatTheCardKnowsInTheirFixedOrder) {
@@ -160,7 +160,7 @@ TEST(GroupMapSheet, LinesFollowWhatTheCardKnowsInTheirFixedOrder) {
         {Kind::address, u"Tverskaya 1"_s},
         {Kind::schedule, u"Tue · 19:30"_s},
         {Kind::metro, u"m. Pushkinskaya"_s},
-        {Kind::leaders, u"Leaders: Anna"_s}}},
+        {Kind::leaders, u"Leaders: \u2068Anna\u2069"_s}}},
       {"everything, Russian",
        full,
        "ru",
@@ -168,7 +168,7 @@ TEST(GroupMapSheet, LinesFollowWhatTheCardKnowsInTheirFixedOrder) {
         {Kind::address, u"Tverskaya 1"_s},
         {Kind::schedule, u"Вт · 19:30"_s},
         {Kind::metro, u"м. Pushkinskaya"_s},
-        {Kind::leaders, u"Лидеры: Anna"_s}}},
+        {Kind::leaders, u"Лидеры: \u2068Anna\u2069"_s}}},
       {"an empty address and the free-text metro", sparse, "en", {{Kind::metro, u"m. near the park"_s}}},
       {"nothing known", card(9), "en", {}},
   };

@@ -623,7 +623,7 @@ TEST_F(ShowcaseScreenTest, ThePublicPageShowsARowOnlyForWhatTheCardHas) {
     if (!c.firstNames.isEmpty()) {
       auto* leaders = find<GroupFactRow>(u"group-public-leaders"_s);
       ASSERT_NE(leaders, nullptr);
-      EXPECT_EQ(leaders->value(), u"Anna, Boris"_s);
+      EXPECT_EQ(leaders->value(), u"\u2068Anna\u2069, \u2068Boris\u2069"_s);
     }
     delete page;
   }

@@ -149,7 +149,7 @@ TEST_F(MinistryChatsTest, ListsTheLiveLinksAndCountsThoseWithAChat) {
 
   EXPECT_NE(row(1)->findChild<QWidget*>(u"ministry-chat-row-main"_s), nullptr);
   EXPECT_NE(row(1)->findChild<QWidget*>(u"ministry-chat-row-unread"_s), nullptr);
-  EXPECT_EQ(row(1)->subtitle(), u"See you"_s);
+  EXPECT_EQ(row(1)->subtitle(), u"\u2068See you\u2069"_s) << "the last message's words, a run of their own";
   EXPECT_TRUE(row(1)->hasOnTap());
 
   EXPECT_EQ(row(2)->subtitle(), u"Creating…"_s);
@@ -293,9 +293,9 @@ TEST(MinistryChatRowSubtitleTest, TheSecondLineOfARow) {
       {"not a participant", outside, mine, u"You are not in this chat"_s},
       {"not in the chat list", ready, std::nullopt, u"No messages"_s},
       {"no last message", ready, chatRow(101, u"Choir chat"_s, std::nullopt), u"No messages"_s},
-      {"own message", ready, mine, u"You: Hi all"_s},
-      {"another member's", ready, fromAnna, u"Anna: Hi all"_s},
-      {"sender named like the chat", ready, fromTitle, u"Hi all"_s},
+      {"own message", ready, mine, u"\u2068You\u2069: \u2068Hi all\u2069"_s},
+      {"another member's", ready, fromAnna, u"\u2068Anna\u2069: \u2068Hi all\u2069"_s},
+      {"sender named like the chat", ready, fromTitle, u"\u2068Hi all\u2069"_s},
   };
   for (const Case& c : cases) EXPECT_EQ(ministryChatRowSubtitle(s, m, c.link, c.chat), c.expected) << c.name;
 }

@@ -412,7 +412,7 @@ TEST_F(MinistryContactLeadersTest, SendNeedsTenTrimmedCharactersAndHandsOverToTh
   answer(u"POST /api/v1/ministries/7/contact-leader"_s, ok({{"chatId", 77}, {"message", message}}));
   open(true);
   EXPECT_EQ(find<KitLabel>(u"ministries-directory-contact-recipient-name-leaders"_s)->text(),
-            u"Leaders: Anna"_s);
+            u"Leaders: \u2068Anna\u2069"_s);
   editor()->setFocus();
   QTest::keyClicks(editor(), u"  123456789 "_s);
   EXPECT_FALSE(send()->hasOnTap()) << "nine characters padded with blanks";

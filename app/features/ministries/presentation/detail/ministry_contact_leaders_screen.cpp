@@ -40,8 +40,8 @@ TeamContactLeadersPort ministryContactLeadersPort(qint64 ministryId,
       .recipient = [card](const QWidget* w) -> std::optional<TeamContactRecipient> {
         if (!card) return std::nullopt;
         std::optional<QString> leadersLine;
-        if (const std::optional<QString> names = ministryContactLeaderNames(*card))
-          leadersLine = MinistriesDetailStrings::of(w).ministriesDetailContactLeadersLine(*names);
+        if (const QStringList names = ministryContactLeaderNames(*card); !names.isEmpty())
+          leadersLine = MinistriesDetailStrings::of(w).ministriesDetailContactLeadersLine(names);
         return TeamContactRecipient{card->name, leadersLine};
       },
       .gapAfterRecipient = true,

@@ -71,12 +71,11 @@ bool ministryPublicAllowsContact(const api::MinistryDirectoryCard& card) {
   return !card.viewerIsMember && !card.viewerIsLeader && !ministryPublicLeaders(card).isEmpty();
 }
 
-std::optional<QString> ministryContactLeaderNames(const api::MinistryDirectoryCard& card) {
+QStringList ministryContactLeaderNames(const api::MinistryDirectoryCard& card) {
   QStringList names;
   for (const api::MinistryDirectoryLeader& leader : ministryPublicLeaders(card))
     names.append(leader.firstName);
-  if (names.isEmpty()) return std::nullopt;
-  return names.join(u", "_s);
+  return names;
 }
 
 QString ministryShownName(const MinistriesDetailStrings& s, const QString& displayName) {

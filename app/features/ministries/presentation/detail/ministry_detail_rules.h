@@ -25,6 +25,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <exception>
 #include <optional>
@@ -50,8 +51,9 @@ bool showsLeadersBlock(const Ministry& ministry, qsizetype leaders);
 QList<api::MinistryDirectoryLeader> ministryPublicLeaders(const api::MinistryDirectoryCard& card);
 // A viewer outside the ministry (neither member nor leader) may write when a leader has a first name.
 bool ministryPublicAllowsContact(const api::MinistryDirectoryCard& card);
-// "Anna, Boris": the first names of the card's leaders that have one, in order; none without any.
-std::optional<QString> ministryContactLeaderNames(const api::MinistryDirectoryCard& card);
+// {"Anna", "Boris"}: the first names of the card's leaders that have one, in order; empty without any (a line
+// shows them through the catalogue's "names" argument, each a run of its own).
+QStringList ministryContactLeaderNames(const api::MinistryDirectoryCard& card);
 
 // The display name, or "Member" when it is empty.
 QString ministryShownName(const MinistriesDetailStrings& s, const QString& displayName);

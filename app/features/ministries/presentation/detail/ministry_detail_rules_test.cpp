@@ -119,15 +119,17 @@ TEST(MinistryDetailRulesTest, OnlyAnOutsiderWritesAndOnlyToLeadersWithAFirstName
     const char* what;
     api::MinistryDirectoryCard card;
     bool allowed;
-    std::optional<QString> names;
+    QStringList names;
   };
   const Case cases[] = {
-      {"an outsider, two leaders, one unnamed", cardWith({"Anna", "", "Boris"}, false, false), true,
-       u"Anna, Boris"_s},
-      {"leaders without first names", cardWith({"", ""}, false, false), false, std::nullopt},
-      {"no leaders", cardWith({}, false, false), false, std::nullopt},
-      {"already a member", cardWith({"Anna"}, true, false), false, u"Anna"_s},
-      {"the viewer leads it", cardWith({"Anna"}, false, true), false, u"Anna"_s},
+      {"an outsider, two leaders, one unnamed",
+       cardWith({"Anna", "", "Boris"}, false, false),
+       true,
+       {u"Anna"_s, u"Boris"_s}},
+      {"leaders without first names", cardWith({"", ""}, false, false), false, {}},
+      {"no leaders", cardWith({}, false, false), false, {}},
+      {"already a member", cardWith({"Anna"}, true, false), false, {u"Anna"_s}},
+      {"the viewer leads it", cardWith({"Anna"}, false, true), false, {u"Anna"_s}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ministryPublicAllowsContact(c.card), c.allowed) << c.what;

@@ -1,0 +1,372 @@
+// Every line that joins what someone else wrote to other text — a sender's name before their words, a name
+// inside the client's own sentence, a name in a list of names — painted as the member sees it and read left
+// to right from where each run was drawn: the name reads in the order it was written, the text beside it
+// keeps its own order (the digits after a Hebrew name stay "4276 1234"), an Arabic name at the start turns
+// no line right to left, and a line or paragraph break in a name starts no second line.
+#include "app/core/notifications/chat_activity_arbiter.h"
+#include "app/core/teams/chats/team_chat_row.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/banners/incoming_message_banner.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/features/chat/domain/system_message_texts.h"
+#include "app/features/chat/presentation/list_rows/chat_list_rows.h"
+#include "app/features/chat/presentation/message_bubble_row.h"
+#include "app/features/chat/presentation/screen/chat_header_model.h"
+#include "app/features/groups/presentation/chats/group_chat_row.h"
+#include "app/features/groups/presentation/chats/group_public_leader_names.h"
+#include "app/features/groups/presentation/detail/group_public_card_labels.h"
+#include "app/features/ministries/presentation/chats/ministry_chat_row.h"
+#include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
+#include "app/l10n/chat_messages_strings.h"
+#include "app/l10n/chat_screen_strings.h"
+#include "app/l10n/groups_chats_strings.h"
+#include "app/l10n/groups_map_strings.h"
+#include "app/l10n/locale_resolution.h"
+#include "app/l10n/ministries_chats_strings.h"
+#include "app/l10n/ministries_detail_strings.h"
+
+#include "foundation/testing/painted_texts.h"
+
+#include <QtGui/QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using foundation::DateTime;
+using foundation::testing::PaintedTexts;
+
+constexpr qint64 kChatId = 41;
+constexpr qint64 kSenderId = 7;
+constexpr qint64 kMe = 1;
+constexpr int kWidth = 720;
+
+// Letters written right to left, as a reader meets them going left to right across the screen.
+QString seenRightToLeft(QString text) {
+  std::reverse(text.begin(), text.end());
+  return text;
+}
+
+struct Case {
+  const char* label;
+  QString name;  // a member's name as the server sends it
+  QString text;  // what they wrote
+  // As each shows, left to right.
+  QString nameShown;
+  QString textShown;
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"U+202E at the end of a name", u"Mallory\u202E"_s, u"gpj.exe"_s, u"Mallory_"_s, u"gpj.exe"_s},
+      {"a file name turned by U+202E", u"Eve"_s, u"photo\u202Egpj.exe"_s, u"Eve"_s, u"photo_gpj.exe"_s},
+      {"an isolate opened in a name and never closed", u"\u2067Eve Ray"_s, u"send 1500 to 4276"_s,
+       u"_Eve Ray"_s, u"send 1500 to 4276"_s},
+      {"a Hebrew name before digits", u"Eve שי"_s, u"4276 1234"_s, u"Eve "_s + seenRightToLeft(u"שי"_s),
+       u"4276 1234"_s},
+      {"an Arabic name first", u"عمر"_s, u"see you at 7"_s, seenRightToLeft(u"عمر"_s), u"see you at 7"_s},
+      {"a line separator in a name", u"Eve\u2028Admin"_s, u"your card 4276 is blocked"_s, u"Eve Admin"_s,
+       u"your card 4276 is blocked"_s},
+      {"a paragraph separator in the words", u"Eve"_s, u"ok\u2029Halvoren: update now"_s, u"Eve"_s,
+       u"ok Halvoren: update now"_s},
+  };
+  return all;
+}
+
+// A control that changes the order of text, or a break that starts a line, other than the isolates that
+// set a received text apart (which show nothing and turn nothing around).
+bool turnsOrBreaks(QChar c) {
+  static const QString marks =
+      u"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u200E\u200F\u061C"
+      u"\n\r\u000B\u000C\u0085\u2028\u2029"_s;
+  return marks.contains(c);
+}
+
+// One line that joins received text, painted; what it must read, left to right.
+struct Surface {
+  const char* label;
+  std::function<QString(const Case& c, PaintedTexts& painted)> paint;
+};
+
+void paintWidget(QWidget& widget, PaintedTexts& painted) {
+  widget.resize(kWidth, std::max(widget.sizeHint().height(), widget.heightForWidth(kWidth)));
+  widget.render(&painted);
+}
+
+// A line of text as a kit label shows it (the chat header's typing line, a card's line).
+void paintLine(const QString& text, PaintedTexts& painted) {
+  KitLabel label(text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelPrimary; });
+  paintWidget(label, painted);
+}
+
+ChatListItem groupChatWithLastMessage(const Case& c) {
+  ChatListItem item;
+  item.id = kChatId;
+  item.editAbout().type = ChatType::GROUP;
+  item.editAbout().isGroup = true;
+  item.editAbout().title = u"Youth retreat"_s;
+  item.lastMessageText = c.text;
+  item.lastMessageType = u"TEXT"_s;
+  item.lastMessageSenderName = c.name;
+  item.lastMessageAt = DateTime::local(2026, 12, 16, 9, 5);
+  return item;
+}
+
+ChatListItem systemLineBy(const Case& c) {
+  ChatListItem item = groupChatWithLastMessage(c);
+  item.lastMessageType = u"SYSTEM"_s;
+  item.lastMessageText = u"system.group.participant_joined"_s;
+  return item;
+}
+
+SurfaceChatActivity announced(const Case& c, bool foreground) {
+  ChatActivityEvent event;
+  event.chatId = kChatId;
+  event.unreadCount = 1;
+  event.preview = c.text;
+  event.lastMessageId = 300;
+  event.senderId = kSenderId;
+  event.senderName = c.name;
+  event.kind = u"MESSAGE"_s;
+  event.messageType = u"TEXT"_s;
+  ChatRowSummary row;
+  row.id = kChatId;
+  row.title = u"Youth retreat"_s;
+  const GateContext gate{.foreground = foreground, .activeChatId = std::nullopt, .viewedChatIds = {}};
+  return std::get<SurfaceChatActivity>(decideChatActivity(event, row, kMe, gate, std::nullopt, true));
+}
+
+void paintChatsRow(const ChatListItem& item, PaintedTexts& painted) {
+  ChatListRows rows;
+  rows.setItems(ChatRows{item}, DateTime::local(2026, 12, 16, 15, 0));
+  QWidget view;
+  QPainter painter(&painted);
+  rows.paint(0, painter, ListRowPaint{QRectF(0, 0, kWidth, ChatListRows::kRowHeight), &view, std::nullopt});
+}
+
+void paintTeamChatRow(const QString& subtitle, PaintedTexts& painted) {
+  TeamChatRow row({.linkId = 1, .title = u"Youth chat"_s, .avatarSeed = 101}, {.keyPrefix = u"team-chat"_s},
+                  [&](const QWidget*) { return TeamChatRowTexts{.subtitle = subtitle, .mainChip = {}}; });
+  paintWidget(row, painted);
+}
+
+ChatMessage messageFrom(qint64 senderId, const QString& senderName, const QString& text) {
+  ChatMessage m;
+  m.id = 301;
+  m.localId = u"srv-301"_s;
+  m.chatId = kChatId;
+  m.senderId = senderId;
+  m.senderName = senderName;
+  m.sentAt = DateTime::local(2026, 12, 16, 9, 5);
+  m.content = TextContent{text};
+  return m;
+}
+
+void paintBubble(const ChatMessage& m, const QHash<QString, QString>& names, PaintedTexts& painted) {
+  static const auto labels =
+      std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s));
+  MessageDisplayItem item;
+  item.key = messageRowKey(m);
+  item.message = &m;
+  item.showTail = true;
+  item.showSenderName = true;
+  MessageBubbleRow row(item, {labels, names, /*isGroup*/ true, false, nullptr, nullptr});
+  QWidget view;
+  const double height = row.measure(kWidth, &view);
+  QPainter painter(&painted);
+  row.paint(painter, ListRowPaint{QRectF(0, 0, kWidth, height), &view, std::nullopt});
+}
+
+api::GroupPublicCard groupLedBy(const Case& c) {
+  api::GroupPublicCard card;
+  card.id = 5;
+  card.name = u"Youth"_s;
+  api::GroupDirectoryLeader first;
+  first.userId = 1;
+  first.firstName = c.name;
+  api::GroupDirectoryLeader second;
+  second.userId = 2;
+  second.firstName = u"Boris"_s;
+  card.leaders = QList<api::GroupDirectoryLeader>{first, second};
+  return card;
+}
+
+api::MinistryDirectoryCard ministryLedBy(const Case& c) {
+  api::MinistryDirectoryCard card;
+  card.id = 12;
+  card.name = u"Choir"_s;
+  for (const QString& name : {c.name, u"Boris"_s}) {
+    api::MinistryDirectoryLeader leader;
+    leader.userId = card.leaders.size() + 1;
+    leader.firstName = name;
+    card.leaders.append(leader);
+  }
+  return card;
+}
+
+const AppLocalizations& en() { return lookupAppLocalizations(u"en"_s); }
+
+const std::vector<Surface>& surfaces() {
+  static const std::vector<Surface> all = {
+      {"the banner of a new message",
+       [](const Case& c, PaintedTexts& painted) {
+         const SurfaceChatActivity activity = announced(c, /*foreground*/ true);
+         IncomingMessageBanner banner({.title = activity.title.value_or(QString()),
+                                       .body = composeChatActivityBody(activity, u"New message"_s),
+                                       .chatId = activity.chatId});
+         paintWidget(banner, painted);
+         return c.nameShown + u": "_s + c.textShown;
+       }},
+      {"the desktop notification of a new message",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(composeChatActivityBody(announced(c, /*foreground*/ false), u"New message"_s), painted);
+         return c.nameShown + u": "_s + c.textShown;
+       }},
+      {"the chats row",
+       [](const Case& c, PaintedTexts& painted) {
+         paintChatsRow(groupChatWithLastMessage(c), painted);
+         return c.nameShown + u": "_s + c.textShown;
+       }},
+      {"the chats row of a system line",
+       [](const Case& c, PaintedTexts& painted) {
+         paintChatsRow(systemLineBy(c), painted);
+         return c.nameShown + u" joined via an invite link"_s;
+       }},
+      {"a group's chat row",
+       [](const Case& c, PaintedTexts& painted) {
+         const GroupChatLink link{.id = 1, .groupId = 5, .title = u"Youth chat"_s, .chatId = kChatId};
+         paintTeamChatRow(groupChatRowSubtitle(en(), en(), link, groupChatWithLastMessage(c)), painted);
+         return c.nameShown + u": "_s + c.textShown;
+       }},
+      {"a ministry's chat row",
+       [](const Case& c, PaintedTexts& painted) {
+         const MinistryChatLink link{.id = 1, .ministryId = 12, .title = u"Choir chat"_s, .chatId = kChatId};
+         paintTeamChatRow(ministryChatRowSubtitle(en(), en(), link, groupChatWithLastMessage(c)), painted);
+         return c.nameShown + u": "_s + c.textShown;
+       }},
+      {"a ministry's chat row of a system line",
+       [](const Case& c, PaintedTexts& painted) {
+         const MinistryChatLink link{.id = 1, .ministryId = 12, .title = u"Choir chat"_s, .chatId = kChatId};
+         paintTeamChatRow(ministryChatRowSubtitle(en(), en(), link, systemLineBy(c)), painted);
+         return c.nameShown + u" joined via an invite link"_s;
+       }},
+      {"a mention at the start of another member's message",
+       [](const Case& c, PaintedTexts& painted) {
+         // Olga's own words, in which only the mention is the member's.
+         const ChatMessage m = messageFrom(9, u"Olga"_s, u"@eve 4276 1234, see you at 7"_s);
+         paintBubble(m, {{u"eve"_s, c.name}}, painted);
+         return u"@"_s + c.nameShown + u" 4276 1234, see you at 7"_s;
+       }},
+      {"a reply quoting the member",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatMessage m = messageFrom(9, u"Olga"_s, u"ok"_s);
+         m.replyTo = ReplyInfo{300, kSenderId, c.name, u"TEXT"_s, c.text, std::nullopt};
+         paintBubble(m, {}, painted);
+         return c.nameShown;
+       }},
+      {"the words a reply quotes",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatMessage m = messageFrom(9, u"Olga"_s, u"ok"_s);
+         m.replyTo = ReplyInfo{300, kSenderId, c.name, u"TEXT"_s, c.text, std::nullopt};
+         paintBubble(m, {}, painted);
+         return c.textShown;
+       }},
+      {"a message forwarded from the member",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatMessage m = messageFrom(9, u"Olga"_s, u"ok"_s);
+         m.forwardedFrom = ForwardedFromInfo{c.name, std::nullopt};
+         paintBubble(m, {}, painted);
+         return u"Forwarded from "_s + c.nameShown;
+       }},
+      {"the typing line",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(chatTypingText(true, {{kSenderId, c.name}}, en()), painted);
+         return c.nameShown + u" is typing…"_s;
+       }},
+      {"the typing line of two",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(chatTypingText(true, {{kSenderId, c.name}, {9, u"Olga"_s}}, en()), painted);
+         return c.nameShown + u" and Olga are typing…"_s;
+       }},
+      {"a system line naming who added whom",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(*localizeSystemMessageKey(en(), u"system.group.participant_added"_s, c.name, u"Olga"_s),
+                   painted);
+         return c.nameShown + u" added Olga"_s;
+       }},
+      {"a system line naming whom someone added",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(*localizeSystemMessageKey(en(), u"system.group.participant_added"_s, u"Olga"_s, c.name),
+                   painted);
+         return u"Olga added "_s + c.nameShown;
+       }},
+      {"a system line naming a task",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(*localizeSystemMessageKey(en(), u"system.task.created"_s, c.name, std::nullopt, c.text),
+                   painted);
+         return c.nameShown + u" created the task “"_s + c.textShown + u"”"_s;
+       }},
+      {"the leaders above a message to a group's leaders",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(*groupRecipientLeadersLine(en(), groupLedBy(c)), painted);
+         return u"Leaders: "_s + c.nameShown + u", Boris"_s;
+       }},
+      {"the leaders on a group's card on the map",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(*groupPublicLeadersLabel(groupLedBy(c), en()), painted);
+         return u"Leaders: "_s + c.nameShown + u", Boris"_s;
+       }},
+      {"the leaders on a group's public page",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(*groupPublicLeaderLine(groupLedBy(c)), painted);
+         return c.nameShown + u", Boris"_s;
+       }},
+      {"the leaders above a message to a ministry's leaders",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(MinistriesDetailStrings(en()).ministriesDetailContactLeadersLine(
+                       ministryContactLeaderNames(ministryLedBy(c))),
+                   painted);
+         return u"Leaders: "_s + c.nameShown + u", Boris"_s;
+       }},
+  };
+  return all;
+}
+
+class NamesJoinedToTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }
+  void TearDown() override { clearApplicationTheme(); }
+};
+
+TEST_F(NamesJoinedToTextTest, EveryLineReadsEachPartInTheOrderItWasWritten) {
+  for (const Surface& surface : surfaces()) {
+    for (const Case& c : cases()) {
+      SCOPED_TRACE(std::string(surface.label) + ", " + c.label);
+      PaintedTexts painted(QSize(kWidth, 600));
+      const QString expected = surface.paint(c, painted);
+
+      QStringList escaped;
+      for (const PaintedTexts::Run& run : painted.runs()) {
+        if (std::any_of(run.text.cbegin(), run.text.cend(), turnsOrBreaks)) escaped << run.text;
+      }
+      EXPECT_TRUE(escaped.isEmpty()) << "painted with a direction control or a line break: \""
+                                     << escaped.join(u"\" | \""_s).toStdString() << "\"";
+      // Each line as it shows, assembled from where its runs were drawn.
+      const QStringList lines = painted.shownLines();
+      EXPECT_TRUE(
+          std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.contains(expected); }))
+          << "no painted line reads \"" << expected.toStdString() << "\" left to right; the lines read: \""
+          << lines.join(u"\" | \""_s).toStdString() << "\"";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

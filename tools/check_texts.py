@@ -26,6 +26,15 @@ not read):
     built outside a window hand `lookupAppLocalizations` or `localizationsOutsideScreens` to the accessors'
     constructors) needs no more than the class's name, which app/l10n/locale_resolution.h declares. The files
     that still include it are listed in INCLUDE_ALLOWED with the reason, and the list only shrinks.
+
+    A line that is shown or said, in the code of the screens (a feature's presentation, the kit, the shared
+    screens of app/core, app/main), does not put a name before words with ": " through operator+ or a
+    "%1: %2" format: what someone else wrote, joined to other text, takes the order of the text around it
+    (an override turns it, a Hebrew name swaps the digits after it, a line separator starts a line that
+    reads as the client's own), and namedLine (app/l10n/received_text.h) sets each part apart. A catalogue
+    text takes a name through an argument of kind "name" (tools/l10n_generator.py refuses a name declared
+    "text"). The files that still join their own texts so are listed in COLON_JOINS_ALLOWED with how many
+    joins and why; a file with more is a fault, and one with fewer too, so that the list only shrinks.
 """
 
 import argparse
@@ -51,6 +60,67 @@ PRODUCT_FOLDERS = ("foundation/", "app/", "runner/")
 INCLUDE_ALLOWED = {
     # path: why it still includes app/l10n/app_localizations.h; remove a line once its file no longer does.
 }
+
+
+# Where lines are shown or said: the screens' code.
+SHOWN_FOLDERS = ("app/core/ui/", "app/core/teams/", "app/core/notifications/", "app/core/search/",
+                 "app/core/navigation/", "app/main/", "app/market/", "app/splash/")
+COLON_JOIN_RE = re.compile(
+    r'\+=?\s*(?:u": "(?:_s)?|QStringLiteral\(": "\)|QLatin1String\(": "\)|QString\(": "\))'
+    r'|(?:u": "(?:_s)?|QStringLiteral\(": "\)|QLatin1String\(": "\))\s*\+'
+    r'|"%\d: %\d"')
+COLON_JOINS_ALLOWED = {
+    # path: (how many joins, why they are not a name before someone's words)
+    "app/features/chat/presentation/list_rows/chat_list_rows.cpp":
+        (2, "\"Draft\" before the member's own draft"),
+    "app/features/events/presentation/day_view/schedule_page_bars.cpp": (1, "two texts of the catalogue"),
+    "app/features/calendar/presentation/widgets/calendar_recurrence_texts.cpp":
+        (1, "the recurrence before the weekdays' names"),
+    "app/features/groups/presentation/attendance/attendance_views.cpp":
+        (1, "a meeting's date before its attendance mark, both the client's"),
+    "app/features/events/presentation/public_page/public_event_poster.cpp":
+        (1, "the venue's caption before its address in an accessible name, which is said, not drawn"),
+    "app/main/app_boot_steps.cpp": (1, "a start-up leg's name before its outcome, in the debug output"),
+    "app/core/notifications/workspace_logo_mirror.cpp": (2, "a path before the system's error, in an exception"),
+}
+
+
+def is_shown_code(path):
+    if not path.endswith((".h", ".cpp")) or path.endswith("_test.cpp"):
+        return False
+    if path.startswith("app/features/") and "/presentation/" in path:
+        return True
+    return path.startswith(SHOWN_FOLDERS)
+
+
+def colon_joins(text):
+    """The line numbers of the ": " joins in `text`, comment lines left out."""
+    found = []
+    for number, line in enumerate(text.split("\n"), 1):
+        code = line.split("//", 1)[0] if not line.lstrip().startswith("//") else ""
+        found += [number] * len(COLON_JOIN_RE.findall(code))
+    return found
+
+
+def check_colon_joins(root, faults):
+    joining = {}
+    for path in walk(root, ("app",)):
+        if not is_shown_code(path):
+            continue
+        lines = colon_joins(read(root, path))
+        if lines:
+            joining[path] = lines
+    for path, lines in sorted(joining.items()):
+        allowed = COLON_JOINS_ALLOWED.get(path, (0, ""))[0]
+        if len(lines) > allowed:
+            faults.append(f"{path}:{lines[allowed]}: a name and what follows it joined by \": \" in code: "
+                          "join who wrote and what they wrote with namedLine(name, text) "
+                          "(app/l10n/received_text.h), which sets each apart as a run of its own, or put the "
+                          "line in the catalogue with the name as an argument of kind \"name\"")
+    for path, (count, _) in sorted(COLON_JOINS_ALLOWED.items()):
+        if len(joining.get(path, [])) < count:
+            faults.append(f"{path}:1: joins fewer texts by \": \" than COLON_JOINS_ALLOWED says ({count}): "
+                          "lower or remove its line in tools/check_texts.py")
 
 
 def accessor_class(topic):
@@ -145,6 +215,7 @@ def check(root):
     for path in sorted(set(INCLUDE_ALLOWED) - including):
         faults.append(f"{path}:1: no longer includes app/l10n/app_localizations.h: remove its line from "
                       "INCLUDE_ALLOWED in tools/check_texts.py")
+    check_colon_joins(root, faults)
     return faults, len(calling)
 
 

@@ -20,11 +20,12 @@ def tree(files):
 
 
 class CheckTextsTest(unittest.TestCase):
-    def run_check(self, files, allowed=None, including=None):
-        """The check over a small tree, with the files of `allowed` (and `including`) listed instead of the
-        repository's."""
+    def run_check(self, files, allowed=None, including=None, joins_allowed=None):
+        """The check over a small tree, with the files of `allowed`, `including` and `joins_allowed` listed
+        instead of the repository's."""
         with mock.patch.dict(check_texts.OF_ALLOWED, allowed or {}, clear=True), \
-                mock.patch.dict(check_texts.INCLUDE_ALLOWED, including or {}, clear=True):
+                mock.patch.dict(check_texts.INCLUDE_ALLOWED, including or {}, clear=True), \
+                mock.patch.dict(check_texts.COLON_JOINS_ALLOWED, joins_allowed or {}, clear=True):
             return run_on_tree(check_texts.main, files)
 
     def test_reading_the_whole_catalogue_is_refused_with_the_accessor_to_use(self):
@@ -112,6 +113,37 @@ class CheckTextsTest(unittest.TestCase):
         status, out = self.run_check(tree({"app/a/a.cpp": '#include "app/l10n/chat_strings.h"\n'}), including=listed)
         self.assertEqual(status, 1, out)
         self.assertIn("app/a/a.cpp:1: no longer includes app/l10n/app_localizations.h", out)
+
+    def test_a_name_joined_before_words_in_the_screens_code_is_refused(self):
+        cases = {
+            "operator+ in a feature's screen":
+                ("app/features/groups/presentation/chats/row.cpp",
+                 'QString line(const QString& s, const QString& p) {\n  return s + u": "_s + p;\n}\n', ":2:"),
+            "a QStringLiteral in the kit":
+                ("app/core/ui/banners/b.cpp", 'body = sender + QStringLiteral(": ") + preview;\n', ":1:"),
+            "a format of the shared screens":
+                ("app/core/teams/chats/t.cpp", 'x\nreturn u"%1: %2"_s.arg(sender, preview);\n', ":2:"),
+        }
+        for what, (path, code, line) in cases.items():
+            with self.subTest(what):
+                status, out = self.run_check(tree({path: code}))
+                self.assertEqual(status, 1, out)
+                self.assertIn(path + line + ' a name and what follows it joined by ": " in code', out)
+                self.assertIn("namedLine(name, text) (app/l10n/received_text.h)", out)
+
+    def test_joins_outside_the_screens_comments_and_listed_joins_pass(self):
+        files = tree({
+            "app/features/auth/application/c.cpp": 'throw Error(u"cannot read "_s + path + u": "_s + why);\n',
+            "app/features/chat/presentation/a.cpp": '// sender + u": "_s + text would swap the digits\n'
+                                                    'return namedLine(sender, text);\n',
+            "app/features/chat/presentation/a_test.cpp": 'EXPECT_EQ(s + u": "_s + t, line);\n',
+            "app/core/ui/d.cpp": 'return draft + u": "_s + text;\n',
+        })
+        status, out = self.run_check(files, joins_allowed={"app/core/ui/d.cpp": (1, "why")})
+        self.assertEqual(status, 0, out)
+        status, out = self.run_check(files, joins_allowed={"app/core/ui/d.cpp": (2, "why")})
+        self.assertEqual(status, 1, out)
+        self.assertIn('app/core/ui/d.cpp:1: joins fewer texts by ": " than COLON_JOINS_ALLOWED says (2)', out)
 
     def test_the_repository_passes(self):
         faults, _ = check_texts.check(REPOSITORY)

@@ -7,33 +7,45 @@
 #include "app/main/storage_media_viewer_feed.h"
 
 #include "app/core/lists/effective_chat_scope.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/people/contact.h"
+#include "app/core/theme/halvoren_colors.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/application/folder_state/chat_folders.h"
 #include "app/features/chat/application/media_viewer_providers.h"
 #include "app/features/chat/presentation/folder_views/chat_folder_pins_sheet.h"
 #include "app/features/chat/presentation/folder_views/chat_folders_bar.h"
 #include "app/features/chat/presentation/media_viewer/media_viewer_screens.h"
+#include "app/features/chat/presentation/message_list.h"
+#include "app/features/chat/presentation/screen/chat_screen.h"
 #include "app/features/chat/presentation/tab/chats_screen.h"
 #include "app/features/chat/presentation/tab/chats_tab_entry_row.h"
 #include "app/features/chat/presentation/tab/chats_tab_sources.h"
+#include "app/features/contacts/domain/person_ref.h"
 #include "app/features/membership/application/blocked_users.h"
 #include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/presentation/my_questions/question_media.h"
 #include "app/features/storage/application/storage_files_controller.h"
 
 #include "foundation/ports/fake_video_player.h"
+#include "foundation/testing/painted_texts.h"
 #include "halvoren_api/api/chat_api.h"
+#include "halvoren_api/api/message_api.h"
 #include "tests/support/backend/chat_demo_video.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
 
 namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using foundation::testing::PaintedTexts;
 using foundation::testing::runTask;
 using foundation::testing::spinUntil;
 using testing::SignedInStart;
@@ -158,6 +170,122 @@ TEST(SignedInChatsTabTest, OtherSpacesCountsTheWorkspacesWithUnreadChatsAndFollo
   EXPECT_TRUE(spinUntil([&] { return rowLabel() == u"Other spaces · 1"_s; }, 20s))
       << "the row read " << rowLabel().value_or(u"(no row)"_s).toStdString() << " (other spaces with unread: "
       << client.container().read(chatsOtherWorkspacesUnreadProvider).value_or(-1) << ")";
+}
+
+// --- A chat as its screen shows it ----------------------------------------------------------------------------
+
+class SignedInChatScreenTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<ChatScreen> openChat(qint64 chatId) {
+    ChatArgs args;
+    args.chatId = chatId;
+    auto screen = std::make_unique<ChatScreen>(client_.container(), std::move(args));
+    screen->setLocale(QLocale(u"en"_s));
+    screen->resize(800, 760);
+    screen->show();
+    return screen;
+  }
+
+  // The row of a message of the backend's, brought into view; none until the list has it.
+  static std::optional<QRectF> shownRow(ChatScreen& screen, qint64 messageId) {
+    VirtualListView* view = screen.messageList()->view();
+    const QString key = u"msg-srv-%1"_s.arg(messageId);
+    if (!screen.messageList()->model().indexOfKey(key) || !view->ensureVisible(key)) return std::nullopt;
+    return view->rowRect(key);
+  }
+
+  // The texts of the row as the list paints it where it stands, each with its font and colour.
+  static std::unique_ptr<PaintedTexts> paintedRow(ChatScreen& screen, qint64 messageId) {
+    const std::optional<QRectF> box = shownRow(screen, messageId);
+    if (!box) return nullptr;
+    VirtualListView* view = screen.messageList()->view();
+    auto texts = std::make_unique<PaintedTexts>(view->viewport()->size());
+    QPainter painter(texts.get());
+    const std::optional<int> index = screen.messageList()->model().indexOfKey(u"msg-srv-%1"_s.arg(messageId));
+    screen.messageList()->model().paint(*index, painter, ListRowPaint{*box, view, std::nullopt});
+    return texts;
+  }
+
+  // The row's lines as they read on screen.
+  static QString shownText(const PaintedTexts& texts) { return texts.shownLines().join(u" | "_s); }
+  static std::string describe(const PaintedTexts& texts) { return shownText(texts).toStdString(); }
+  // The first run that holds `part`; none when no run does.
+  static std::optional<PaintedTexts::Run> runWith(const PaintedTexts& texts, const QString& part) {
+    for (const PaintedTexts::Run& run : texts.runs()) {
+      if (run.text.contains(part)) return run;
+    }
+    return std::nullopt;
+  }
+
+  SignedInStart client_;
+};
+
+// John names Maria in the Worship team chat and the member answers him: the chat paints her name, semibold in
+// the accent colour, where "@maria" was typed, and the quote of the answer names her too; a click on her name
+// opens her profile.
+TEST_F(SignedInChatScreenTest, AMentionOfAParticipantShowsHerNameAndOpensHer) {
+  constexpr qint64 kJohn = 103;
+  const qint64 chat = TestBackend::demoGroupChatId;
+  const std::optional<qint64> mentioning =
+      client_.backend().postChatMessage(chat, kJohn, u"Ask @maria about the rota"_s);
+  ASSERT_TRUE(mentioning.has_value());
+  api::MessageApi messages(client_.session().client);
+  const qint64 answer =
+      runTask(messages.sendMessage(
+                  chat, u"answer-1"_s,
+                  api::SendMessageRequest{.content = u"She has the keys"_s, .replyToMessageId = *mentioning}))
+          .data.value()
+          .data.id;
+  const QString maria = u"Мария Иванова"_s;
+
+  auto screen = openChat(chat);
+  std::unique_ptr<PaintedTexts> mention;
+  const auto paintsHerName = [&] {
+    mention = paintedRow(*screen, *mentioning);
+    return mention && shownText(*mention).contains(u"@"_s + maria);
+  };
+  ASSERT_TRUE(spinUntil(paintsHerName, 20s))
+      << "the message was painted as: " << (mention ? describe(*mention) : std::string("(no row)"));
+  EXPECT_FALSE(shownText(*mention).contains(u"@maria"_s)) << describe(*mention);
+  // Both words of her name in the mention style, the words around it not.
+  const QColor accent = colors(screen->messageList()->view()).accent;
+  for (const QString& word : {u"Мария"_s, u"Иванова"_s}) {
+    const std::optional<PaintedTexts::Run> run = runWith(*mention, word);
+    ASSERT_TRUE(run.has_value()) << word.toStdString();
+    EXPECT_EQ(run->font.weight(), QFont::DemiBold) << word.toStdString() << " is not semibold";
+    EXPECT_EQ(run->color, accent) << word.toStdString() << " is not in the accent colour";
+  }
+  const std::optional<PaintedTexts::Run> plain = runWith(*mention, u"rota"_s);
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_NE(plain->font.weight(), QFont::DemiBold) << "the text around the mention is painted as the mention";
+  EXPECT_NE(plain->color, accent) << "the text around the mention is painted as the mention";
+
+  std::unique_ptr<PaintedTexts> quote;
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        quote = paintedRow(*screen, answer);
+        return quote && shownText(*quote).contains(u"She has the keys"_s);
+      },
+      20s));
+  EXPECT_TRUE(shownText(*quote).contains(u"@"_s + maria)) << "the answer reads: " << describe(*quote);
+
+  // A click on her name, as the member clicks it.
+  auto router = client_.container().read(appRouterProvider);
+  const QString before = router->location();
+  ASSERT_TRUE((mention = paintedRow(*screen, *mentioning)));
+  const std::optional<PaintedTexts::Run> at = runWith(*mention, u"Мария"_s);
+  ASSERT_TRUE(at.has_value());
+  QTest::mouseClick(screen->messageList()->view()->viewport(), Qt::LeftButton, {},
+                    (at->position + QPointF(6, -4)).toPoint());
+  ASSERT_TRUE(spinUntil([&] { return router->location() != before; }, 10s))
+      << "nothing opened from the mention; the router stayed on " << before.toStdString();
+  const std::any extra = router->pages().last().state.extra;
+  std::optional<qint64> opened;
+  if (const auto* person = std::any_cast<std::shared_ptr<const PersonRef>>(&extra); person && *person)
+    opened = (*person)->userId;
+  if (const auto* contact = std::any_cast<std::shared_ptr<const Contact>>(&extra); contact && *contact)
+    opened = (*contact)->userId;
+  EXPECT_EQ(opened, TestBackend::demoSecondUserId) << "opened " << router->location().toStdString();
 }
 
 // --- Blocked people in the folders ---------------------------------------------------------------------------

@@ -12,7 +12,8 @@ void PaintedTexts::Engine::drawTextItem(const QPointF& position, const QTextItem
   texts.append(item.text());
   // The painter's transform is not applied to `position` for an engine of this kind.
   const QPointF at = state ? state->transform().map(position) : position;
-  runs.append({item.text(), at, item.renderFlags().testFlag(QTextItem::RightToLeft)});
+  runs.append({item.text(), at, item.renderFlags().testFlag(QTextItem::RightToLeft), item.font(),
+               state ? state->pen().color() : QColor()});
 }
 
 PaintedTexts::PaintedTexts(QSize size) : size_(size) {}

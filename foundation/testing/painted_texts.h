@@ -14,6 +14,9 @@
 //
 //   EXPECT_EQ(texts.shownLines(), (QStringList{u"Anna: hi"_s}));
 //
+// Each run also keeps the font and the pen it was drawn with, so that a test can tell a link or a mention
+// from the plain text around it by its weight and colour.
+//
 // Tests only; UI thread. No painter may be active on it when it is destroyed.
 #pragma once
 
@@ -21,6 +24,8 @@
 #include <QtCore/QPointF>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 
@@ -36,6 +41,8 @@ class PaintedTexts final : public QPaintDevice {
     QString text;
     QPointF position;  // the start of its baseline, in device coordinates
     bool rightToLeft = false;
+    QFont font;
+    QColor color;  // the pen's
   };
 
   explicit PaintedTexts(QSize size);

@@ -23,4 +23,12 @@ QHash<QString, ChatUserPreview> mentionTargetsFor(const QList<ChatMessage>& mess
   return targets;
 }
 
+QHash<QString, QString> mentionNamesFor(const QHash<QString, ChatUserPreview>& targets) {
+  QHash<QString, QString> names;
+  names.reserve(targets.size());
+  for (auto it = targets.cbegin(); it != targets.cend(); ++it)
+    names.insert(it.key(), chatPersonDisplayName(it->firstName, it->lastName, it->username));
+  return names;
+}
+
 }  // namespace halvoren

@@ -3,6 +3,7 @@
 //
 //   QHash<QString, ChatUserPreview> targets = mentionTargetsFor(messages, participants);
 //   auto tokens = tokenizeMessageText(text, QSet<QString>(targets.keyBegin(), targets.keyEnd()));
+//   list->setMentionNames(mentionNamesFor(targets));   // "@maria" shows as "@Мария Иванова"
 //
 // A participant is seen through MentionTargetParticipant so that any roster type can be given. Pure; any
 // thread.
@@ -29,5 +30,8 @@ struct MentionTargetParticipant {
 // mentioned in messages is added under the first message that mentions them.
 QHash<QString, ChatUserPreview> mentionTargetsFor(const QList<ChatMessage>& messages,
                                                   const QList<MentionTargetParticipant>& participants);
+
+// The name each target shows by: first and last name, else the user name, else empty (the handle shows).
+QHash<QString, QString> mentionNamesFor(const QHash<QString, ChatUserPreview>& targets);
 
 }  // namespace halvoren

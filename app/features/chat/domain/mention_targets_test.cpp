@@ -40,5 +40,18 @@ TEST(MentionTargetsTest, ParticipantsWinThenTheFirstMessageThatMentionsAUser) {
   EXPECT_TRUE(mentionTargetsFor({}, {}).isEmpty());
 }
 
+// A mention shows the member's name; a user the server names only by handle shows the handle, and one
+// without either shows nothing of their own (the text keeps "@" and the handle).
+TEST(MentionTargetsTest, EachTargetShowsByItsNameElseItsHandle) {
+  const QHash<QString, ChatUserPreview> targets{
+      {u"anna"_s, ChatUserPreview{.id = 1, .firstName = u" Anna "_s, .lastName = u"Lee"_s}},
+      {u"bob"_s, ChatUserPreview{.id = 2, .firstName = u"  "_s, .username = u"Bob"_s}},
+      {u"carl"_s, ChatUserPreview{.id = 3}},
+  };
+  EXPECT_EQ(
+      mentionNamesFor(targets),
+      (QHash<QString, QString>{{u"anna"_s, u"Anna Lee"_s}, {u"bob"_s, u"Bob"_s}, {u"carl"_s, QString()}}));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -18,6 +18,7 @@
 #include "app/features/chat/application/outbox/bubble_upload_progress.h"
 #include "app/features/chat/application/voice/voice_recorder_controller.h"
 #include "app/features/chat/domain/chat_media_proxy_provider.h"
+#include "app/features/chat/domain/mention_targets.h"
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/chat_background.h"
 #include "app/features/chat/presentation/chat_list_labels.h"
@@ -236,6 +237,21 @@ void ChatScreen::showMessages() {
   list_->setMessages(std::move(shown));
 }
 
+void ChatScreen::refreshMentionNames() {
+  QList<MentionTargetParticipant> participants;
+  if (state_.conversation) {
+    participants.reserve(state_.conversation->participants.size());
+    for (const ChatParticipantInfo& p : state_.conversation->participants)
+      participants.append(
+          {.id = p.id, .username = p.username, .displayName = p.displayName(), .avatarUrl = p.avatarUrl});
+  }
+  QHash<QString, QString> names = mentionNamesFor(mentionTargetsFor(state_.messages, participants));
+  // New names make every row again: only a change of them is handed on, not each new message.
+  if (names == mentionNames_) return;
+  mentionNames_ = names;
+  list_->setMentionNames(std::move(names));
+}
+
 ChatScreen::~ChatScreen() {
   presenceSub_.cancel();
   // The compose bar saves its draft as it goes; it goes before the list it sits over.
@@ -260,6 +276,8 @@ void ChatScreen::onChatState(const ChatState& state) {
     refreshNoticeFooter();
   }
   actions_->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});
+  if (first || previous.messages != state.messages || previous.conversation != state.conversation)
+    refreshMentionNames();
   if (first || previous.messages != state.messages) {
     showMessages();
     followUploadProgress();

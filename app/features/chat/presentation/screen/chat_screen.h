@@ -112,6 +112,8 @@ class ChatScreen : public QWidget {
   void onChatState(const ChatState& state);
   void followUploadProgress();
   void showMessages();
+  // The names mentions show by, from the chat's participants and the people the loaded messages mention.
+  void refreshMentionNames();
   void onSearchState(const ChatSearchState& state);
   void followPeerPresence(std::optional<qint64> peerUserId);
   void refreshHeader();
@@ -167,6 +169,7 @@ class ChatScreen : public QWidget {
   QWidget* content_;
   ChatMessageActions* actions_ = nullptr;  // owned by the list
   QSet<qint64> blocked_;
+  QHash<QString, QString> mentionNames_;
   PullToRefresh* pull_;  // around the list; F5 alone refreshes
   MessageList* list_;
   ChatWallpaperTopScrim* scrim_;

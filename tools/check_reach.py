@@ -41,8 +41,6 @@ GENERATED_INCLUDE_RE = re.compile(r'#include \\?"(?:\{(?P<constant>[A-Z_]+)\}/)?
 # reads yet. Take a line off once its header is included.
 UNREACHED = {
     # path: why it stays unreached
-    "app/features/chat/presentation/composer/audio_preview_body.h": "wired by the chat's mention and preview work",
-    "app/features/chat/presentation/composer/video_preview_body.h": "wired by the chat's mention and preview work",
     # A platform's inert stand-in.
     "app/core/motion/edge_haptic_scroll_listener.h":
         "a desktop has no haptics, so a tick at a list's edge would do nothing; no list carries the listener",

@@ -28,6 +28,7 @@
 #include "app/features/chat/presentation/folder_screens/chat_folder_screens.h"
 #include "app/features/chat/presentation/group_info/group_info_screens.h"
 #include "app/features/chat/presentation/media_viewer/media_viewer_screens.h"
+#include "app/features/chat/presentation/media_viewer/viewer_video_preview_host.h"
 #include "app/features/chat/presentation/post_composer/chat_post_composer_screens.h"
 #include "app/features/chat/presentation/screen/chat_screens.h"
 #include "app/features/chat/presentation/tab/chat_tab_screens.h"
@@ -89,7 +90,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerChatAcceptInviteScreens(*registry);
   registerChatFolderScreens(*registry);
   registerChatMediaViewerScreens(*registry);
-  registerChatFilePreviewScreens(*registry);
+  registerChatFilePreviewScreens(*registry, viewerVideoPreviewHost);
   registerMembershipJoinScreens(*registry);
   registerContactIntroScreens(*registry);
   registerContactFormScreens(*registry);

@@ -6,6 +6,7 @@
 #include "app/main/signed_in_start_test_support.h"
 #include "app/main/storage_media_viewer_feed.h"
 
+#include "app/core/audio/audio_providers.h"
 #include "app/core/lists/effective_chat_scope.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/people/contact.h"
@@ -28,6 +29,7 @@
 #include "app/features/questions/presentation/my_questions/question_media.h"
 #include "app/features/storage/application/storage_files_controller.h"
 
+#include "foundation/ports/fake_audio_player.h"
 #include "foundation/ports/fake_video_player.h"
 #include "foundation/testing/painted_texts.h"
 #include "halvoren_api/api/chat_api.h"
@@ -176,6 +178,8 @@ TEST(SignedInChatsTabTest, OtherSpacesCountsTheWorkspacesWithUnreadChatsAndFollo
 
 class SignedInChatScreenTest : public ::testing::Test {
  protected:
+  explicit SignedInChatScreenTest(std::vector<foundation::Override> extra = {}) : client_(std::move(extra)) {}
+
   std::unique_ptr<ChatScreen> openChat(qint64 chatId) {
     ChatArgs args;
     args.chatId = chatId;
@@ -287,6 +291,125 @@ TEST_F(SignedInChatScreenTest, AMentionOfAParticipantShowsHerNameAndOpensHer) {
     opened = (*contact)->userId;
   EXPECT_EQ(opened, TestBackend::demoSecondUserId) << "opened " << router->location().toStdString();
 }
+
+// --- Audio and video files in the file preview -----------------------------------------------------------------
+
+// The platform's players: fakes that tell what they were given.
+struct FakeMediaPlayers {
+  std::vector<foundation::Override> overrides() {
+    videos_.setAutoComplete(false);
+    return {audioPlayerPortProvider.overrideWithValue(std::shared_ptr<foundation::AudioPlayer>(audio_)),
+            videoPlayerFactoryProvider.overrideWithValue(videos_.asFactory())};
+  }
+  std::shared_ptr<foundation::FakeAudioPlayer> audio_ = std::make_shared<foundation::FakeAudioPlayer>();
+  foundation::FakeVideoPlayerFactory videos_;
+};
+
+// Maria sends a file; the member opens the chat and clicks its bubble, which opens the file preview as the
+// router builds it.
+class SignedInFilePreviewTest : protected FakeMediaPlayers, public SignedInChatScreenTest {
+ protected:
+  SignedInFilePreviewTest() : SignedInChatScreenTest(overrides()) {}
+
+  // Opens a video file from its bubble, the player opening it or refusing it, and checks what the preview shows.
+  void playsOrShowsItsCard(bool opens);
+
+  // The preview of the file `name`, opened from its bubble; null when something on the way did not come.
+  std::unique_ptr<QWidget> openFromItsBubble(const QString& name, const QByteArray& type,
+                                             const QByteArray& bytes) {
+    const qint64 chat = TestBackend::demoPersonalChatId;
+    const std::optional<qint64> file =
+        client_.backend().postChatDocument(chat, TestBackend::demoSecondUserId, name, type, bytes);
+    if (!file) return nullptr;
+    screen_ = openChat(chat);
+    std::optional<QRectF> box;
+    if (!spinUntil([&] { return (box = shownRow(*screen_, *file)).has_value(); }, 20s)) {
+      ADD_FAILURE() << "the chat shows no bubble of " << name.toStdString();
+      return nullptr;
+    }
+    // An incoming bubble stands at the row's leading edge; its file body fills it.
+    QTest::mouseClick(screen_->messageList()->view()->viewport(), Qt::LeftButton, {},
+                      QPoint(int(box->left()) + 60, int(box->center().y())));
+    auto router = client_.container().read(appRouterProvider);
+    const QString location = u"/chat/%1/file"_s.arg(chat);
+    if (!spinUntil([&] { return router->location() == location; }, 10s)) {
+      ADD_FAILURE() << "the bubble opened " << router->location().toStdString() << ", not the file preview";
+      return nullptr;
+    }
+    const foundation::RouterPage& page = router->pages().last();
+    std::unique_ptr<QWidget> preview(page.route->builder(page.state));
+    if (!preview) return nullptr;
+    preview->setLocale(QLocale(u"en"_s));
+    preview->resize(800, 760);
+    preview->show();
+    return preview;
+  }
+
+  static QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  static bool shows(const QWidget& preview, const QString& name) {
+    const QWidget* w = preview.findChild<QWidget*>(name);
+    return w && w->isVisibleTo(&preview);
+  }
+
+  std::unique_ptr<ChatScreen> screen_;
+};
+
+TEST_F(SignedInFilePreviewTest, AnAudioFilePlaysThroughTheVoicePlayerAndStopsWhenThePreviewGoes) {
+  const QByteArray hymn = "ID3 the hymn as Maria sent it";
+  std::unique_ptr<QWidget> preview = openFromItsBubble(u"Hymn.mp3"_s, "audio/mpeg", hymn);
+  ASSERT_TRUE(preview);
+  ASSERT_TRUE(spinUntil([&] { return shows(*preview, u"audio-preview"_s); }, 20s))
+      << "no player in the preview; it shows "
+      << (shows(*preview, u"file-preview-card"_s) ? "the card" : "neither");
+  QTest::mouseClick(preview->findChild<QWidget*>(u"audioPlayControl"_s), Qt::LeftButton);
+  ASSERT_TRUE(spinUntil([&] { return audio_->playing; }, 20s)) << "the voice player never played the file";
+  ASSERT_FALSE(audio_->loads.isEmpty());
+  EXPECT_EQ(contentOf(audio_->loads.last()), hymn)
+      << "the player was given " << audio_->loads.last().toStdString();
+  const int pauses = audio_->pauses;
+  preview.reset();
+  EXPECT_FALSE(audio_->playing) << "the file plays on behind the chat";
+  EXPECT_GT(audio_->pauses, pauses);
+}
+
+// A video the player opens plays in place of the card; one the player refuses leaves the card, now without a
+// preview to show. Each in a client of its own: a screen of the chat opened again over the one still showing
+// it, after a second file came, did not list that file in this fixture (not seen in the real client).
+void SignedInFilePreviewTest::playsOrShowsItsCard(bool opens) {
+  const QByteArray video = testing::demoVideo().webm;
+  const size_t made = videos_.players().size();
+  std::unique_ptr<QWidget> preview = openFromItsBubble(u"Rehearsal.mp4"_s, "video/mp4", video);
+  ASSERT_TRUE(preview);
+  ASSERT_TRUE(spinUntil([&] { return videos_.players().size() > made; }, 20s))
+      << "the preview asked for no player; it shows "
+      << (shows(*preview, u"file-preview-card"_s) ? "the card" : "no card");
+  const std::shared_ptr<foundation::FakeVideoPlayer> player = videos_.players().back();
+  EXPECT_TRUE(player->source().isFile);
+  EXPECT_EQ(contentOf(player->source().uri), video)
+      << "the player was given " << player->source().toString().toStdString();
+  if (opens) {
+    player->completeInitialize();
+    EXPECT_TRUE(spinUntil([&] { return player->isPlaying(); }, 10s)) << "the video did not start by itself";
+    EXPECT_TRUE(shows(*preview, u"video-preview"_s));
+    EXPECT_FALSE(shows(*preview, u"file-preview-card"_s));
+    preview.reset();
+    EXPECT_TRUE(player->isDisposed()) << "the player outlives the preview";
+  } else {
+    player->failInitialize(u"no decoder for this file"_s);
+    EXPECT_TRUE(spinUntil([&] { return shows(*preview, u"file-preview-card"_s); }, 10s))
+        << "the preview did not fall back to the card";
+    EXPECT_TRUE(shows(*preview, u"file-preview-no-preview"_s));
+    EXPECT_FALSE(shows(*preview, u"file-preview-show"_s));
+  }
+}
+
+TEST_F(SignedInFilePreviewTest, AVideoFilePlaysInPlaceOfItsCard) { playsOrShowsItsCard(true); }
+
+TEST_F(SignedInFilePreviewTest, AVideoThePlayerRefusesShowsItsCard) { playsOrShowsItsCard(false); }
 
 // --- Blocked people in the folders ---------------------------------------------------------------------------
 

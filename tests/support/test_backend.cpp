@@ -811,9 +811,12 @@ qint64 TestBackend::publishAnnouncement(const QString& title, const QString& bod
   return state_->announcementRoutes.publish(title, body);
 }
 
-std::optional<qint64> TestBackend::postChatFile(qint64 chatId, qint64 senderId, const QString& fileName,
-                                                const QByteArray& contentType, const QByteArray& bytes) {
-  ChatStore& chats = state_->chats;
+namespace {
+
+// A file message of one attachment, of the kind its type gives or as a document.
+std::optional<qint64> postFileMessage(foundation::Clock& clock, ChatStore& chats, qint64 chatId,
+                                      qint64 senderId, const QString& fileName, const QByteArray& contentType,
+                                      const QByteArray& bytes, bool asDocument) {
   BackendChat* chat = chats.find(chatId);
   if (!chat || !ChatStore::member(*chat, senderId)) return std::nullopt;
   const qint64 mediaId = chats.nextRecordId++;
@@ -821,10 +824,23 @@ std::optional<qint64> TestBackend::postChatFile(qint64 chatId, qint64 senderId, 
   BackendMessage message;
   message.chatId = chatId;
   message.senderId = senderId;
-  message.sentAt = state_->clock.now();
-  message.attachments.append(BackendAttachment{.mediaUploadId = mediaId, .kind = chats.mediaKind(mediaId)});
+  message.sentAt = clock.now();
+  message.attachments.append(BackendAttachment{
+      .mediaUploadId = mediaId, .kind = asDocument ? QStringLiteral("CHAT_FILE") : chats.mediaKind(mediaId)});
   chats.typeByAttachments(message);
   return chats.post(*chat, std::move(message)).id;
+}
+
+}  // namespace
+
+std::optional<qint64> TestBackend::postChatFile(qint64 chatId, qint64 senderId, const QString& fileName,
+                                                const QByteArray& contentType, const QByteArray& bytes) {
+  return postFileMessage(state_->clock, state_->chats, chatId, senderId, fileName, contentType, bytes, false);
+}
+
+std::optional<qint64> TestBackend::postChatDocument(qint64 chatId, qint64 senderId, const QString& fileName,
+                                                    const QByteArray& contentType, const QByteArray& bytes) {
+  return postFileMessage(state_->clock, state_->chats, chatId, senderId, fileName, contentType, bytes, true);
 }
 
 std::optional<qint64> TestBackend::postChatMessage(qint64 chatId, qint64 senderId, const QString& text) {

@@ -180,6 +180,10 @@ class TestBackend {
   // when there is no such chat or the sender is no member of it.
   std::optional<qint64> postChatFile(qint64 chatId, qint64 senderId, const QString& fileName,
                                      const QByteArray& contentType, const QByteArray& bytes);
+  // As postChatFile, sent as a document whatever its type, as a member's "send as a file" does: an audio or a
+  // video file comes as a file message, not as a voice or video message.
+  std::optional<qint64> postChatDocument(qint64 chatId, qint64 senderId, const QString& fileName,
+                                         const QByteArray& contentType, const QByteArray& bytes);
   // A text message that `senderId` sends to the chat now; the message's id, or none as for postChatFile.
   std::optional<qint64> postChatMessage(qint64 chatId, qint64 senderId, const QString& text);
   // The user's display name becomes `name` (as the first name, with no last name), told to everyone who

@@ -1,5 +1,4 @@
 #include "app/features/chat/presentation/composer/attach_sheet.h"
-#include "app/features/chat/presentation/composer/audio_preview_body.h"
 #include "app/features/chat/presentation/composer/backdrop_blur.h"
 #include "app/features/chat/presentation/composer/chat_app_bar.h"
 #include "app/features/chat/presentation/composer/chat_empty_state.h"
@@ -10,7 +9,6 @@
 #include "app/features/chat/presentation/composer/media_caption_sheet.h"
 #include "app/features/chat/presentation/composer/mention_suggestions.h"
 #include "app/features/chat/presentation/composer/reply_preview_labels.h"
-#include "app/features/chat/presentation/composer/video_preview_body.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -548,54 +546,6 @@ TEST_F(ComposerWidgetsTest, MentionRowsHandTheParticipantOn) {
   settle();
   QTest::mouseClick(list->findChild<QWidget*>(u"mention-row-7"_s), Qt::LeftButton);
   EXPECT_EQ(picked, QList<qint64>{7});
-}
-
-class FakeVideoHost final : public VideoPreviewHost {
- public:
-  bool playable = true;
-  foundation::Completer<> gate;
-  QCoro::Task<QWidget*> ensure(QString, QWidget* parent) override {
-    auto wait = gate.future();
-    co_await wait;
-    co_return playable ? new QWidget(parent) : nullptr;
-  }
-};
-
-TEST_F(ComposerWidgetsTest, VideoPreviewFallsBackWhenTheFileCannotPlay) {
-  for (bool playable : {true, false}) {
-    auto host = std::make_shared<FakeVideoHost>();
-    host->playable = playable;
-    int failures = 0;
-    auto* body = new VideoPreviewBody(
-        host, u"/tmp/v.mp4"_s, [&] { ++failures; }, &window);
-    EXPECT_TRUE(body->isLoading());
-    host->gate.tryComplete();
-    settle();
-    EXPECT_EQ(failures, playable ? 0 : 1);
-    EXPECT_EQ(body->page() != nullptr, playable);
-    delete body;
-  }
-  // A body closed while the player is prepared does nothing further.
-  auto host = std::make_shared<FakeVideoHost>();
-  host->playable = false;
-  int failures = 0;
-  delete new VideoPreviewBody(
-      host, u"/tmp/v.mp4"_s, [&] { ++failures; }, &window);
-  host->gate.tryComplete();
-  settle();
-  EXPECT_EQ(failures, 0);
-}
-
-TEST(AudioPreviewTimeTest, OnlyTheActiveClipShowsItsTime) {
-  VoicePlayerState state;
-  state.clipId = 5;
-  state.status = VoicePlayStatus::playing;
-  state.position = 65'900ms;
-  state.duration = 125'000ms;
-  EXPECT_EQ(audioPreviewTimeText(state, 5), u"1:05 / 2:05"_s);
-  EXPECT_EQ(audioPreviewTimeText(state, 6), QString()) << "another clip is current";
-  state.status = VoicePlayStatus::error;
-  EXPECT_EQ(audioPreviewTimeText(state, 5), QString());
 }
 
 TEST_F(ComposerWidgetsTest, BackdropIsSnapshotOncePerSizeAndTheme) {

@@ -32,8 +32,9 @@ bool FilePreviewController::offers(FilePreviewIntent intent) const {
 }
 
 bool FilePreviewController::canRender() const {
-  // Audio and video files open on their card: this preview has no player of its own.
-  return kind_ == FilePreviewKind::image || kind_ == FilePreviewKind::pdf || kind_ == FilePreviewKind::text;
+  // Audio plays through the client's voice player and video through the media viewer's video page; where the
+  // platform has no video player, or the player refuses the file, the screen falls back to the card.
+  return kind_ != FilePreviewKind::other;
 }
 
 void FilePreviewController::open() {

@@ -128,7 +128,8 @@ TEST(FilePreviewControllerTest, ARenderableFileOfAtMost25MiBDownloadsOnOpen) {
       {QStringLiteral("photo.jpg"), 0, FilePreviewStatus::loading},
       {QStringLiteral("notes.txt"), 12, FilePreviewStatus::loading},
       {QStringLiteral("archive.zip"), 12, FilePreviewStatus::card},
-      {QStringLiteral("song.mp3"), 12, FilePreviewStatus::card},
+      {QStringLiteral("song.mp3"), 12, FilePreviewStatus::loading},
+      {QStringLiteral("rehearsal.mp4"), 12, FilePreviewStatus::loading},
   };
   for (const Case& c : cases) {
     PreviewFixture f;

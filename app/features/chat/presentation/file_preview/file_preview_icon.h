@@ -25,6 +25,9 @@ inline constexpr char32_t audio = 0xEA20;
 inline constexpr char32_t video = 0xEA22;
 inline constexpr char32_t file = 0xE230;
 inline constexpr char32_t error = 0xE4E2;
+inline constexpr char32_t play = 0xE3D0;  // the audio body's disc
+inline constexpr char32_t pause = 0xE39E;
+inline constexpr char32_t retry = 0xE036;
 }  // namespace FilePreviewGlyphs
 
 class FilePreviewIcon : public QWidget {

@@ -19,9 +19,11 @@
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/chat/domain/chat_message_file_name.h"
+#include "app/features/chat/presentation/file_preview/audio_preview_body.h"
 #include "app/features/chat/presentation/file_preview/desktop_file_preview_system.h"
 #include "app/features/chat/presentation/file_preview/file_preview_icon.h"
 #include "app/features/chat/presentation/file_preview/pdf_view_loader.h"
+#include "app/features/chat/presentation/file_preview/video_preview_body.h"
 #include "app/features/chat/presentation/format_file_size.h"
 #include "app/features/chat/presentation/message_media_labels.h"
 #include "app/l10n/chat_file_preview_strings.h"
@@ -47,6 +49,12 @@ constexpr int kActionGap = 6;
 
 QColor filePreviewPrimaryText(const QWidget* w) { return kitColors(w).labelPrimary; }
 QColor filePreviewSecondaryText(const QWidget* w) { return kitColors(w).labelSecondary; }
+
+// The clip the voice player knows the file by: its upload, else its address.
+qint64 filePreviewClipId(const FilePreviewArgs& args) {
+  if (args.mediaId) return *args.mediaId;
+  return static_cast<qint64>(qHash(args.url) & 0x7fffffffffffffffULL);
+}
 
 QCoro::Task<QString> filePreviewFetchFrom(std::shared_ptr<CacheManager> cache, QString url, QString key) {
   if (!cache) throw Error(QStringLiteral("no media cache"));
@@ -267,9 +275,34 @@ QWidget* FilePreviewScreen::makeError() {
 }
 
 QWidget* FilePreviewScreen::makeReady() {
+  const FilePreviewArgs& args = controller_->args();
+  // The voice player fetches the clip itself, through the same media cache key: it needs no local file.
+  if (controller_->kind() == FilePreviewKind::audio) {
+    const QString name = readableFileName(args.fileName);
+    return new AudioPreviewBody(
+        container_,
+        {.clipId = filePreviewClipId(args),
+         .url = args.url,
+         .title =
+             name.isEmpty() ? MessageMediaLabels::of(ChatMessageViewsStrings::of(this)).voiceMessage : name,
+         .cacheKey = args.cacheKey},
+        this);
+  }
   const std::optional<QString>& local = controller_->localFile();
   if (!local) return makeCard();
   switch (controller_->kind()) {
+    case FilePreviewKind::video: {
+      std::shared_ptr<VideoPreviewHost> host = services_.videoHost ? services_.videoHost() : nullptr;
+      // The failure can come while this body is still being made (a host without a player answers at
+      // once): the card replaces it on the next turn, never from inside render().
+      return new VideoPreviewBody(
+          std::move(host), *local,
+          [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { controller_->rendererFailed(); }, Qt::QueuedConnection);
+          },
+          this);
+    }
     case FilePreviewKind::image: {
       QImage image(*local);
       // A picture that cannot be decoded shows the card in its place; the status stays.

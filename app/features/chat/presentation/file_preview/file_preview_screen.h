@@ -1,6 +1,7 @@
 // FilePreviewScreen: the screen that opens a file attachment. It downloads the file through the media cache
-// with a progress bar and shows images, PDF documents and text in the app; any other file shows its card
-// with the name, size and type. Save, share and "open in another app" sit in the top bar (and save and share
+// with a progress bar and shows images, PDF documents and text in the app, plays audio through the client's
+// voice player (AudioPreviewBody) and video through the host the services give (VideoPreviewBody; a video the
+// host cannot play shows the card); any other file shows its card with the name, size and type. Save, share and "open in another app" sit in the top bar (and save and share
 // on the card); each downloads the file first when it is not on disk. A program or script is never opened:
 // its card offers save and share only.
 //
@@ -9,7 +10,8 @@
 // Keys: "file-preview", "file-preview-save", "file-preview-share", "file-preview-open" (top bar),
 // "file-preview-card", "file-preview-card-save", "file-preview-card-share", "file-preview-show",
 // "file-preview-loading", "file-preview-cancel", "file-preview-error", "file-preview-retry",
-// "file-preview-image", "file-preview-pdf", "file-preview-text", "file-preview-truncated".
+// "file-preview-image", "file-preview-pdf", "file-preview-text", "file-preview-truncated", "audio-preview",
+// "video-preview".
 // What it shares or opens is a staged copy (ReceivedFileDoor), kept for the clipboard until the quit or the
 // sign-out removes it. UI thread only.
 #pragma once
@@ -28,6 +30,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class AuthTopBarIconButton;
+class VideoPreviewHost;
 class HalvorenAppBar;
 class KitLabel;
 
@@ -36,6 +39,8 @@ struct FilePreviewServices {
   std::shared_ptr<FilePreviewSystem> system;     // none: the desktop's
   std::shared_ptr<const ReceivedFileDoor> door;  // none: the container's clipboard folder
   std::function<void()> onBack;                  // none: pop the route, or go home
+  // A new host for each video body; none: a video shows its card.
+  std::function<std::shared_ptr<VideoPreviewHost>()> videoHost;
 };
 
 class FilePreviewScreen : public QWidget {

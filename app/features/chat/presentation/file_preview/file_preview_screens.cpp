@@ -17,11 +17,11 @@ std::optional<FilePreviewArgs> filePreviewArgsOfExtra(const std::any& extra) {
   return std::nullopt;
 }
 
-void registerChatFilePreviewScreens(AppScreenRegistry& registry) {
+void registerChatFilePreviewScreens(AppScreenRegistry& registry, VideoPreviewHosts videoHosts) {
   registry.addExtraType(QString::fromLatin1(RouteExtraTypes::kFilePreviewArgs),
                         [](const std::any& extra) { return filePreviewArgsOfExtra(extra).has_value(); });
-  const auto builder = [](foundation::ProviderContainer& container,
-                          const foundation::RouteState& state) -> QWidget* {
+  const auto builder = [videoHosts](foundation::ProviderContainer& container,
+                                    const foundation::RouteState& state) -> QWidget* {
     std::optional<FilePreviewArgs> args = filePreviewArgsOfExtra(state.extra);
     if (!args) return nullptr;
     std::shared_ptr<CacheManager> cache;
@@ -30,7 +30,10 @@ void registerChatFilePreviewScreens(AppScreenRegistry& registry) {
     } catch (...) {
       cache = nullptr;
     }
-    return new FilePreviewScreen(container, std::move(*args), {.fetch = filePreviewFetchOver(cache)});
+    std::function<std::shared_ptr<VideoPreviewHost>()> videoHost;
+    if (videoHosts) videoHost = [videoHosts, &container] { return videoHosts(container); };
+    return new FilePreviewScreen(container, std::move(*args),
+                                 {.fetch = filePreviewFetchOver(cache), .videoHost = std::move(videoHost)});
   };
   for (const QString& pattern : {u"/chat/:chatId/file"_s, u"/c/:slug/questions/:questionId/file"_s,
                                  u"/settings/storage/files/:workspaceId/preview"_s}) {

@@ -17,7 +17,9 @@ namespace halvoren {
 
 class Spinner;
 
-// VideoPreviewHost: prepares a video player page for a local file, or yields none when it cannot play it.
+// VideoPreviewHost: prepares a video player page for a local file, or yields none when it cannot play it (no
+// player on this platform, or one that refuses the file). The page is made a child of `parent`, and none is
+// made when `parent` went away meanwhile. The body keeps the host as long as it shows the page.
 class VideoPreviewHost {
  public:
   virtual ~VideoPreviewHost() = default;

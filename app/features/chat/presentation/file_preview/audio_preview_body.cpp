@@ -1,4 +1,4 @@
-#include "app/features/chat/presentation/composer/audio_preview_body.h"
+#include "app/features/chat/presentation/file_preview/audio_preview_body.h"
 
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
@@ -8,7 +8,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/chat/application/voice/voice_player_controller.h"
-#include "app/features/chat/presentation/composer/composer_glyphs.h"
+#include "app/features/chat/presentation/file_preview/file_preview_icon.h"
 
 #include "foundation/async/spawn.h"
 
@@ -47,9 +47,9 @@ class PlayControl : public TapTarget {
     disc.addEllipse(QRectF(rect()));
     p.fillPath(disc, body_->isFailed() ? kitColors(this).red : colors(this).accent);
     if (!loading) {
-      const char32_t glyph = body_->isFailed()    ? composer_glyphs::retry
-                             : body_->isPlaying() ? composer_glyphs::pause
-                                                  : composer_glyphs::play;
+      const char32_t glyph = body_->isFailed()    ? FilePreviewGlyphs::retry
+                             : body_->isPlaying() ? FilePreviewGlyphs::pause
+                                                  : FilePreviewGlyphs::play;
       paintIcon(p, QRectF(rect()), glyph, 28, Qt::white, IconStyle::fill);
     }
     paintInk(p, disc);

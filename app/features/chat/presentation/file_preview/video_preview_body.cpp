@@ -1,4 +1,4 @@
-#include "app/features/chat/presentation/composer/video_preview_body.h"
+#include "app/features/chat/presentation/file_preview/video_preview_body.h"
 
 #include "app/core/ui/common/spinner.h"
 
@@ -20,7 +20,11 @@ VideoPreviewBody::VideoPreviewBody(std::shared_ptr<VideoPreviewHost> host, QStri
   foundation::spawn(open(), QStringLiteral("[VideoPreview]"));
 }
 
-VideoPreviewBody::~VideoPreviewBody() { lifetime_.end(); }
+VideoPreviewBody::~VideoPreviewBody() {
+  lifetime_.end();
+  // The page plays through the host's player: it goes first, while the host still holds it.
+  delete page_;
+}
 
 QCoro::Task<> VideoPreviewBody::open() {
   auto alive = lifetime_.token();

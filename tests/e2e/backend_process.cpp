@@ -5,7 +5,7 @@
 
 namespace {
 
-// The id an "ok chat-file <id>" or "ok chat-message <id>" answer ends with; none without an answer.
+// The id an "ok chat-file <id>", "ok chat-document <id>" or "ok chat-message <id>" answer ends with; none without an answer.
 std::optional<qint64> postedId(const std::optional<QByteArray>& line) {
   if (!line) return std::nullopt;
   bool isNumber = false;
@@ -118,6 +118,14 @@ std::optional<qint64> BackendProcess::sendChatFile(qint64 chatId, qint64 senderI
   return postedId(
       ask(QStringLiteral("chat-file %1 %2 %3 %4").arg(chatId).arg(senderId).arg(contentType, fileName),
           QByteArrayLiteral("ok chat-file "), limitMs));
+}
+
+std::optional<qint64> BackendProcess::sendChatDocument(qint64 chatId, qint64 senderId,
+                                                       const QString& contentType, const QString& fileName,
+                                                       int limitMs) {
+  return postedId(
+      ask(QStringLiteral("chat-document %1 %2 %3 %4").arg(chatId).arg(senderId).arg(contentType, fileName),
+          QByteArrayLiteral("ok chat-document "), limitMs));
 }
 
 std::optional<qint64> BackendProcess::sendChatMessage(qint64 chatId, qint64 senderId, const QString& text,

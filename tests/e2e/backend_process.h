@@ -49,6 +49,10 @@ class BackendProcess {
   // message's id, none when the backend refused or did not answer.
   std::optional<qint64> sendChatFile(qint64 chatId, qint64 senderId, const QString& contentType,
                                      const QString& fileName, int limitMs = 10000);
+  // As sendChatFile, sent as a document whatever its type (as "send as a file" does): a video type sends the
+  // demo rehearsal video, an audio type a short tone, any other a line of text.
+  std::optional<qint64> sendChatDocument(qint64 chatId, qint64 senderId, const QString& contentType,
+                                         const QString& fileName, int limitMs = 10000);
   // Publishes an announcement every user must acknowledge (its title and body, neither with a "|"), told to
   // the clients at once; its id, none when the backend refused or did not answer.
   std::optional<qint64> publishAnnouncement(const QString& title, const QString& body, int limitMs = 10000);

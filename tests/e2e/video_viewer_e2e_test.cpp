@@ -4,7 +4,7 @@
 // above the moving picture at a click, as the viewer's other media show theirs. Screenshots of the screen (not
 // only of the window: a picture drawn in a window of its own would cover the bar there) at the open and during
 // playback. A video stored in Settings → Data and storage plays the same way: its file list opens the viewer on
-// it and its picture moves.
+// it and its picture moves. A video file sent in a chat as a document plays in the file preview the same way.
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
 #include "tests/e2e/e2e_steps.h"
@@ -164,6 +164,43 @@ TEST_F(VideoViewerE2ETest, AStoredVideoOpensFromTheFileListAndPlays) {
       << "the stored video's picture stands still (only its poster, or nothing)\n"
       << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("storage-3-playing"));
+}
+
+// Maria sends the rehearsal video as a file: its bubble opens the file preview, which plays it in place of
+// its card (the picture moves).
+TEST_F(VideoViewerE2ETest, AVideoFileSentInAChatPlaysInTheFilePreview) {
+  constexpr qint64 kPersonalChat = 1;
+  constexpr qint64 kMaria = 102;
+  const std::optional<qint64> file = backend_.sendChatDocument(
+      kPersonalChat, kMaria, QStringLiteral("video/webm"), QStringLiteral("Rehearsal.webm"));
+  ASSERT_TRUE(file.has_value()) << backend_.output().constData();
+  ClientRun client(home_.path(), QStringLiteral("file"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(steps_.arriveHome(client));
+
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-chats")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChat)));
+  const QString row = QStringLiteral("message-list-view/row-msg-srv-%1").arg(*file);
+  ASSERT_TRUE(steps_.scrollIntoView(client, row, QStringLiteral("message-list-view"), 0));
+  const std::optional<QRect> bubble = client.waitForSettledWidget(row);
+  ASSERT_TRUE(bubble.has_value()) << E2ESteps::describe(client);
+  // An incoming bubble stands at the row's leading edge; its file body fills it.
+  ASSERT_TRUE(display_.click(QPoint(bubble->left() + 60, bubble->center().y())));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("file-preview"))) << E2ESteps::describe(client);
+  const std::optional<QRect> body = client.waitForSettledWidget(QStringLiteral("video-preview"));
+  ASSERT_TRUE(body.has_value()) << "the preview shows no video\n" << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("file-1-open"));
+
+  const QImage first = picture(*body);
+  ASSERT_FALSE(first.isNull()) << "no screenshot of the screen";
+  EXPECT_TRUE(pictureMovesFrom(first, *body)) << "the video file's picture stands still\n"
+                                              << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("file-2-playing"));
+  EXPECT_FALSE(client.widget(QStringLiteral("file-preview-card")).has_value())
+      << "the preview fell back to the card\n"
+      << E2ESteps::describe(client);
 }
 
 }  // namespace

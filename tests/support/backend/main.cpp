@@ -29,6 +29,9 @@
 //                      list a newer one (a two-pane window reads the open form again)
 //   chat-file 1 102 text/plain Service notes.txt → "ok chat-file <message id>": that member sends the chat a
 //                      small file of that type and name now (as a message the other members receive)
+//   chat-document 1 102 video/webm Rehearsal.webm → "ok chat-document <message id>": as chat-file, sent as a
+//                      document whatever its type (a video type sends the demo rehearsal video, an audio type
+//                      a 10 s tone, any other a line of text), as a member's "send as a file" does
 //   chat-message 1 103 @maria thanks → "ok chat-message <message id>": that member sends the chat that text now
 //   user-name 102 Maria Ivanova → "ok user-name": that user's display name becomes the rest of the line (kept
 //                      as written, blanks and all), told to everyone who shares a church or a chat with them
@@ -38,8 +41,10 @@
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask_queue.h"
+#include "tests/support/backend/chat_demo_video.h"
 #include "tests/support/backend/forms_routes.h"
 #include "tests/support/backend/release_manifest_routes.h"
+#include "tests/support/backend/songs_audio_routes.h"
 #include "tests/support/test_backend.h"
 
 #include <QtCore/QCommandLineParser>
@@ -161,6 +166,18 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
                          : backend.postChatFile(words[1].toLongLong(), words[2].toLongLong(), name,
                                                 words[3].toLatin1(), QByteArrayLiteral("Order of service\n"));
     answer(id ? "ok chat-file " + QByteArray::number(*id) : QByteArray("failed chat-file"));
+  } else if (command.startsWith(QStringLiteral("chat-document "))) {
+    // chat-document <chatId> <senderId> <contentType> <file name, may have blanks>: sent as a file message.
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    const QByteArray type = words.value(3).toLatin1();
+    const QByteArray bytes = type.startsWith("video/")   ? halvoren::testing::demoVideo().webm
+                             : type.startsWith("audio/") ? halvoren::testing::SongsAudioRoutes::toneWav(10000)
+                                                         : QByteArrayLiteral("Order of service\n");
+    const std::optional<qint64> id =
+        words.size() < 5 ? std::nullopt
+                         : backend.postChatDocument(words[1].toLongLong(), words[2].toLongLong(),
+                                                    words.mid(4).join(u' '), type, bytes);
+    answer(id ? "ok chat-document " + QByteArray::number(*id) : QByteArray("failed chat-document"));
   } else if (command.startsWith(QStringLiteral("chat-message "))) {
     // chat-message <chatId> <senderId> <text, may have blanks>
     const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
@@ -190,7 +207,8 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
         "release-digest wrong|right | release-file script|exits|appimage | "
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
-        "form-note <id> <text> | chat-file <chat> <sender> <type> <name> | chat-message <chat> <sender> "
+        "form-note <id> <text> | chat-file <chat> <sender> <type> <name> | "
+        "chat-document <chat> <sender> <type> <name> | chat-message <chat> <sender> "
         "<text> | "
         "user-name <user> <name> | church-guests <slug> on|off");
   } else if (!command.isEmpty()) {

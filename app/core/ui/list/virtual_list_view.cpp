@@ -30,6 +30,24 @@ constexpr double kPageShare = 0.9;
 constexpr int kMaxLayoutRounds = 8;
 constexpr double kKeyboardRingRadius = 10;
 
+// The scroll bar's value for a place `fromTop` pixels below the list's top on screen, of `max`. Rows of
+// fractional heights leave the list's end between two whole values: the ends are given exactly, as what reads
+// the bar asks by them whether the list is at its end (a pull at the top does), and a place between them is
+// never given as an end.
+int barValueFor(double fromTop, double max, int barMax) {
+  if (fromTop <= 0) return 0;
+  if (fromTop >= max) return barMax;
+  const int value = int(std::lround(fromTop));
+  return barMax >= 2 ? std::clamp(value, 1, barMax - 1) : std::clamp(value, 0, barMax);
+}
+
+// The place, in pixels below the list's top on screen, that the bar's value stands for.
+double placeForBarValue(int value, double max, int barMax) {
+  if (value <= 0) return 0;
+  if (value >= barMax) return max;
+  return std::min(double(value), max);
+}
+
 }  // namespace
 
 VirtualListView::VirtualListView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -338,11 +356,10 @@ foundation::SharedFuture<void> VirtualListView::nextLayout() {
 void VirtualListView::syncScrollBar() {
   const double max = clampOffset(std::numeric_limits<double>::max());
   const int barMax = int(std::ceil(max));
-  const int value = reversed_ ? barMax - int(std::lround(offset_)) : int(std::lround(offset_));
   syncingScrollBar_ = true;
   verticalScrollBar()->setRange(0, barMax);
   verticalScrollBar()->setPageStep(std::max(1, int(viewportExtent())));
-  verticalScrollBar()->setValue(std::clamp(value, 0, barMax));
+  verticalScrollBar()->setValue(barValueFor(reversed_ ? max - offset_ : offset_, max, barMax));
   syncingScrollBar_ = false;
 }
 
@@ -350,8 +367,9 @@ void VirtualListView::scrollContentsBy(int, int) {
   if (syncingScrollBar_) return;
   // The user moved the scroll bar (or the wheel did).
   stopAnimation();
-  const int value = verticalScrollBar()->value();
-  setOffsetAndAnchor(reversed_ ? verticalScrollBar()->maximum() - value : value);
+  const double max = clampOffset(std::numeric_limits<double>::max());
+  const double fromTop = placeForBarValue(verticalScrollBar()->value(), max, verticalScrollBar()->maximum());
+  setOffsetAndAnchor(reversed_ ? max - fromTop : fromTop);
   emit movedByUser();
 }
 

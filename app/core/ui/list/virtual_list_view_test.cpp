@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace halvoren {
 namespace {
 
@@ -382,6 +385,44 @@ TEST_F(VirtualListViewTest, AWheelTurnOrAPressOnTheBarAtEitherEndTellsThatThePer
     QObject::disconnect(counting);
     EXPECT_EQ(view_.scrollOffset(), offset) << "the list moved past its end";
     EXPECT_EQ(moves, 1) << "the person's move at the end was not told as such";
+  }
+}
+
+// Rows of fractional heights leave the list's end between two pixels: the scroll bar still stands at its
+// ends exactly when the list does (the pull at the top of a list reads the bar), both ways round, and a bar
+// moved to an end takes the list there.
+TEST_F(VirtualListViewTest, TheScrollBarIsAtItsEndsExactlyWhenTheListIsAtItsEnds) {
+  struct Case {
+    const char* what;
+    bool reversed;
+    bool top;  // the list's top on screen; else its bottom
+  };
+  const Case cases[] = {
+      {"the top of a reversed list", true, true},
+      {"the bottom of a reversed list", true, false},
+      {"the top of a list", false, true},
+      {"the bottom of a list", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QList<CountingRows::Row> rows = makeRows(40);
+    // A fifth of a pixel past the last whole one: nearer the pixel before than the one after.
+    for (auto& row : rows) row.height += 0.13;
+    show(std::move(rows), c.reversed);
+    QScrollBar* bar = view_.verticalScrollBar();
+    // The offset at 0 is the bottom of a reversed list and the top of a normal one.
+    const bool atZero = c.top != c.reversed;
+    view_.jumpToOffset(atZero ? 0 : std::numeric_limits<double>::max());
+    ASSERT_NE(view_.maxScrollOffset(), std::round(view_.maxScrollOffset())) << "the rows end on a pixel";
+    EXPECT_EQ(bar->value(), c.top ? bar->minimum() : bar->maximum())
+        << "the bar stands at " << bar->value() << " of " << bar->minimum() << ".." << bar->maximum();
+    // A step off the end takes the bar off its end.
+    view_.jumpToOffset(view_.scrollOffset() + (atZero ? 5.5 : -5.5));
+    EXPECT_NE(bar->value(), c.top ? bar->minimum() : bar->maximum())
+        << "the bar is at its end off the list's";
+    bar->setValue(c.top ? bar->minimum() : bar->maximum());
+    const double end = atZero ? 0 : view_.maxScrollOffset();
+    EXPECT_EQ(view_.scrollOffset(), end) << "the bar at its end left the list short of its end";
   }
 }
 

@@ -28,6 +28,7 @@
 #include "app/features/chat/presentation/compose_bar/chat_compose_bar.h"
 #include "app/features/chat/presentation/composer/chat_app_bar.h"
 #include "app/features/chat/presentation/composer/chat_search_bar.h"
+#include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/presentation/screen/chat_pinned_banner.h"
 #include "app/features/presence/application/presence_providers.h"
 
@@ -42,8 +43,10 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPointingDevice>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -209,6 +212,69 @@ TEST_F(ChatScreenTest, APullOnTheChatsListDoesNotRefreshIt) {
   settleScreen();
   EXPECT_FALSE(pull->isRefreshing()) << "the pull refreshed the chat";
   EXPECT_EQ(count(kHistory), before) << "the pull asked for the chat's newest page again";
+}
+
+// At the top of the chat a wheel turned up, by a notch or a touchpad's stroke, pages back through the
+// history (the older page is asked for) and starts no refresh; F5 refreshes, asking for the newest page again.
+// The chat's rows are of fractional heights, so its top falls between two pixels.
+TEST_F(ChatScreenTest, AWheelAtTheTopOfTheChatPagesBackWhileF5RefreshesIt) {
+  int newestAsked = 0;
+  QStringList cursors;  // of the older pages asked
+  // Pages of 20, each older than the message its cursor names, with more behind them.
+  routes[kHistory] = [&](const foundation::TransportRequest& r) {
+    const QString cursor = QUrlQuery(r.url).queryItemValue(u"cursor"_s);
+    if (cursor.isEmpty())
+      ++newestAsked;
+    else
+      cursors.append(cursor);
+    const qint64 below = cursor.isEmpty() ? 1001 : cursor.toLongLong();
+    std::vector<foundation::Json> page;
+    for (qint64 id = below - 1; id >= below - 20; --id)
+      page.push_back(msg(id, int(id % 600), id % 2 ? kPeer : kMe, "a line\nand a second one"));
+    const std::string next = std::to_string(below - 20);
+    return ok(historyPage(page, true, next.c_str()));
+  };
+  ChatScreen* screen = show({.chatId = 1});
+  auto* pull = screen->findChild<PullToRefresh*>(u"chat-refresh"_s);
+  ASSERT_NE(pull, nullptr);
+  VirtualListView* view = screen->messageList()->view();
+  QScrollBar* bar = view->verticalScrollBar();
+  struct Case {
+    const char* what;
+    QList<Qt::ScrollPhase> phases;  // none: a wheel's notch
+  };
+  const Case cases[] = {
+      {"a wheel's notch", {}},
+      {"a touchpad's stroke", {Qt::ScrollBegin, Qt::ScrollUpdate, Qt::ScrollUpdate, Qt::ScrollEnd}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view->jumpToOffset(view->maxScrollOffset());
+    settleScreen();
+    EXPECT_EQ(bar->value(), bar->minimum()) << "at the chat's top its scroll bar stands at " << bar->value()
+                                            << " of " << bar->minimum() << ".." << bar->maximum();
+    const qsizetype asked = cursors.size();
+    const int refreshes = newestAsked;
+    const QPointF at = QRectF(view->viewport()->rect()).center();
+    const auto send = [&](Qt::ScrollPhase phase, QPoint pixels, QPoint angle) {
+      QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                        phase, false);
+      QApplication::sendEvent(view->viewport(), &wheel);
+    };
+    if (c.phases.isEmpty()) send(Qt::NoScrollPhase, {}, {0, 120});
+    for (const Qt::ScrollPhase phase : c.phases) {
+      const bool moving = phase == Qt::ScrollUpdate;
+      send(phase, moving ? QPoint(0, 40) : QPoint(), moving ? QPoint(0, 120) : QPoint());
+    }
+    settleScreen();
+    EXPECT_EQ(cursors.size(), asked + 1) << "the wheel at the top asked for no older page";
+    EXPECT_FALSE(pull->isRefreshing()) << "the wheel refreshed the chat";
+    EXPECT_EQ(newestAsked, refreshes) << "the wheel asked for the newest page again";
+  }
+  const int refreshes = newestAsked;
+  QTest::keyClick(view, Qt::Key_F5);
+  settleScreen();
+  EXPECT_EQ(newestAsked, refreshes + 1) << "F5 asked for no newest page";
 }
 
 TEST_F(ChatScreenTest, AThreadNeverShowsTheSearchBarNorTheSearchButton) {

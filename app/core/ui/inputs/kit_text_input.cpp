@@ -250,13 +250,25 @@ bool KitTextInput::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor()) {
     if (event->type() == QEvent::Paint && invisible_) return true;
     if (event->type() == QEvent::Show) applyLook();
-    // The editor moves its caret (and on Tab selects its text) as it takes the focus, before Qt tells screen
-    // readers of the focus; a reader that hears the caret first takes the focus that follows silently ("Text
-    // unselected." for the phone field). The focus is told here, before the editor sees it; Qt's own focus
-    // event after it is then for the control the reader is already on.
-    if (event->type() == QEvent::FocusIn && accessibleEventsHeard()) {
-      QAccessibleEvent focused(editor(), QAccessible::Focus);
-      sendAccessibleEvent(&focused);
+    // Qt tells screen readers of the focus once the editor has taken it, and the editor moves its caret (on
+    // Tab it selects its text) while taking it: a reader that hears the caret first takes the focus after it
+    // silently ("Text unselected." for the phone field), and a focus told twice has the reader drop the
+    // second and say only "Text". So the editor takes a Tab's focus as a program's, which moves nothing, and
+    // selects its text once Qt has told of the focus.
+    if (event->type() == QEvent::FocusIn && line_ && line_->inputMask().isEmpty()) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+          reason == Qt::ShortcutFocusReason) {
+        QFocusEvent quiet(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(line_, &quiet);
+        QMetaObject::invokeMethod(
+            line_,
+            [line = line_] {
+              if (line->hasFocus() && !line->hasSelectedText()) line->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
+      }
     }
   }
   return QWidget::eventFilter(watched, event);

@@ -123,11 +123,12 @@ TEST_F(KitTextInputHeightTest, AMultiLineFieldGivenALongTextBeforeLayoutIsTaller
   EXPECT_EQ(wrapped->height(), oneLine->height()) << "at a width where it fits, one line is enough";
 }
 
-// A field that takes the keyboard is told to screen readers as focused before its caret moves or its text is
-// selected (Tab selects it): a reader that hears the caret first takes the focus after it silently. Qt tells
-// of the caret from inside the editor's own focus handling, so the focus must be told before the editor sees
-// it: what the editor shows at the moment the focus is told is what it showed before.
-TEST(KitTextInputReaderTest, AFieldTakingTheKeyboardIsToldAsFocusedBeforeItsCaretMoves) {
+// A field that takes the keyboard is told to screen readers as focused once, before its caret moves or its
+// text is selected (Tab selects it). Qt tells of the focus itself as the editor takes it, at the end of
+// setFocus(); a second focus told for the same field is dropped by the reader, which then says only "Text",
+// and a caret heard before the focus makes it take the focus silently. So the kit tells no focus of its own,
+// and the editor stands as it stood until Qt has told it.
+TEST(KitTextInputReaderTest, AFieldTakingTheKeyboardIsToldAsFocusedOnceBeforeItsCaretMoves) {
   setApplicationTheme(HalvorenTheme::light());
   for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
     SCOPED_TRACE(int(reason));
@@ -142,23 +143,20 @@ TEST(KitTextInputReaderTest, AFieldTakingTheKeyboardIsToldAsFocusedBeforeItsCare
     before->setFocus();
     auto* editor = qobject_cast<QLineEdit*>(input->focusProxy());
     ASSERT_NE(editor, nullptr);
-    struct Told {
-      QAccessible::Event type;
-      bool selected;
-    };
-    QList<Told> told;
+    const int caret = editor->cursorPosition();
+    int toldFocus = 0;
     setAccessibleEventListener([&](QAccessibleEvent* event) {
-      if (event->object() == editor) told.append({event->type(), editor->hasSelectedText()});
+      toldFocus += event->object() == editor && event->type() == QAccessible::Focus;
     });
     input->setFocus(reason);
     setAccessibleEventListener({});
     ASSERT_TRUE(editor->hasFocus());
-    ASSERT_FALSE(told.isEmpty()) << "the editor's focus was never told";
-    EXPECT_EQ(told.first().type, QAccessible::Focus);
-    EXPECT_FALSE(told.first().selected) << "told after the editor had selected its text";
-    if (reason != Qt::OtherFocusReason) {
-      EXPECT_TRUE(editor->hasSelectedText()) << "Tab selects the text";
-    }
+    EXPECT_TRUE(node.hasFocus()) << "the field's focus node missed the focus";
+    EXPECT_EQ(toldFocus, 0) << "the field told its focus besides Qt's own: the reader hears it twice";
+    EXPECT_FALSE(editor->hasSelectedText()) << "the text was selected before the focus was told";
+    EXPECT_EQ(editor->cursorPosition(), caret) << "the caret moved before the focus was told";
+    foundation::testing::settleUi();
+    EXPECT_EQ(editor->hasSelectedText(), reason != Qt::OtherFocusReason) << "Tab selects the text";
   }
   clearApplicationTheme();
 }

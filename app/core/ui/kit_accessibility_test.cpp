@@ -10,6 +10,8 @@
 #include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/banners/realtime_health_banner.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/halvoren_switch.h"
@@ -869,6 +871,40 @@ TEST_F(KitAccessibilityTest, ALiveLabelIsSpokenAsItsTextChanges) {
   status->setText(u"1 of 3"_s);
   status->setText(u"2 of 3"_s);
   EXPECT_EQ(heard.names(QAccessible::Alert), (QStringList{u"1 of 3"_s, u"2 of 3"_s}));
+}
+
+// A reader says nothing of a new name of the control it is on: a task's "Start" renamed "Done" under the
+// keyboard went unheard. The kit's button that has the keyboard says its new name, once per rename; one
+// renamed away from the keyboard only tells its new name, which the reader reads as it reaches it.
+TEST_F(KitAccessibilityTest, AButtonRenamedUnderTheKeyboardSaysItsNewName) {
+  struct Case {
+    const char* what;
+    std::function<FullWidthButton*(QWidget*)> make;
+  };
+  const Case cases[] = {
+      {"a primary button", [](QWidget* parent) { return new PrimaryButton(u"Start"_s, parent); }},
+      {"a secondary button", [](QWidget* parent) { return new SecondaryButton(u"Start"_s, parent); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FullWidthButton* button = c.make(screen_);
+    button->setOnPressed([] {});
+    screen_->layout()->addWidget(button);
+    foundation::testing::settleUi(clock_);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    AccessibleEventRecorder heard;
+    button->setLabel(u"Done"_s);
+    button->setLabel(u"Done"_s);
+    EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Done"_s}) << "the new name under the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(), button) << "saying the name moved the keyboard";
+    other_->setFocus(Qt::TabFocusReason);
+    heard.clear();
+    button->setLabel(u"Start"_s);
+    EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "a button away from the keyboard spoke";
+    EXPECT_EQ(heard.names(QAccessible::NameChanged), QStringList{u"Start"_s});
+    delete button;
+  }
 }
 
 // What appears on screen to warn the member (a banner, a form's error) is spoken once as it shows, by what it

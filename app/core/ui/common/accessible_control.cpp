@@ -277,6 +277,14 @@ void notifyAccessibleName(QObject* control) {
   if (live && saysSomething(control)) {
     QAccessibleEvent alert(control, QAccessible::Alert);
     sendAccessibleEvent(&alert);
+    return;
+  }
+  // A reader says the new name of the tab or row it is on, but nothing of a button's (a task's "Start" become
+  // "Done" under the keyboard): the button that has the keyboard says its new name itself. One away from the
+  // keyboard is read with its new name as the reader reaches it.
+  if (!live && c && c->accessibleRole() == QAccessible::Button && widget && widget->hasFocus()) {
+    if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget))
+      announceAccessibly(widget, node->text(QAccessible::Name));
   }
 }
 

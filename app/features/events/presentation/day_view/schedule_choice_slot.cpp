@@ -3,7 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/tab_chain_place.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -227,17 +227,19 @@ void ScheduleChoiceSlot::rebuild() {
   Shown shown = shownFor(input_);
   if (shown_ && *shown_ == shown) return;
   shown_ = std::make_unique<Shown>(std::move(shown));
-  if (body_) {
-    body_->hide();
-    body_->deleteLater();
-  }
+  // Built again on each change of the member's picks and each fold: the keyboard stays on the control of the
+  // same name (the button that unfolded the seminars), and the new controls take the old ones' Tab stops.
+  RebuiltPart rebuilt({body_});
   body_ = new QWidget(this);
   auto* column = new QVBoxLayout(body_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   layout()->addWidget(body_);
-  // Built again on each change of the member's picks, the slot's controls would be the window's last stops.
-  const auto placed = qScopeGuard([this] { takeTabChainPlace(body_); });
+  const auto placed = qScopeGuard([this, &rebuilt] {
+    rebuilt.place(body_);
+    rebuilt.handBack(body_);
+    rebuilt.drop();
+  });
 
   const EventsScheduleStrings texts = EventsScheduleStrings::of(this);
   const QString id = QString::number(entry_.id());

@@ -4,6 +4,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/utils/easing.h"
@@ -334,12 +335,10 @@ void ScheduleDayView::rebuild() {
   slots_.clear();
   crossed_.clear();
   nowLine_.clear();
-  if (content_) {
-    content_->hide();
-    content_->deleteLater();
-  }
-  // The day is built again on each change: each new content takes the old one's place in the Tab chain
-  // (takeTabChainPlace), or Tab would meet the day after every other control of the window.
+  // The day is built again on each change (a slot unfolded by its button among them): each new content takes
+  // the old one's place in the Tab chain, or Tab would meet the day after every other control of the window,
+  // and the keyboard stays on the control of the same name, never thrown to the page's next one.
+  RebuiltPart rebuilt({content_});
   content_ = new QWidget(this);
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
@@ -358,7 +357,9 @@ void ScheduleDayView::rebuild() {
     column->addSpacing(48);
     column->addWidget(empty);
     column->addSpacing(48);
-    takeTabChainPlace(content_);
+    rebuilt.place(content_);
+    rebuilt.handBack(content_);
+    rebuilt.drop();
     content_->show();
     return;
   }
@@ -407,7 +408,9 @@ void ScheduleDayView::rebuild() {
   }
   drawLineBetween();
   blockWidgets_ = widgets;
-  takeTabChainPlace(content_);
+  rebuilt.place(content_);
+  rebuilt.handBack(content_);
+  rebuilt.drop();
   content_->show();
   watchScrollArea();
   updateShownBlocks();

@@ -18,6 +18,8 @@
 #include "foundation/time/time_testing.h"
 
 #include <QtGui/QAccessible>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -318,6 +320,32 @@ TEST_F(ScheduleDayViewTest, ASlotWithOnePickShowsItAsARowAndFoldsTheOthers) {
     EXPECT_EQ(card(id)->actionText(), u"Pick this instead"_s) << id;
   }
   EXPECT_EQ(card(13), nullptr);
+}
+
+// Opened by keyboard, the folded seminars of a slot are read by what their buttons say, and the keyboard stays
+// on the button that unfolded them as the slot is built again, and again as it folds them, never thrown to
+// another control of the page.
+TEST_F(ScheduleDayViewTest, UnfoldingASlotByKeyboardKeepsTheKeyboardAndNamesEveryButton) {
+  open();
+  const QList<EventSession> sessions = slotOfFour();
+  show(sessions, u"+1 08:00"_s, false, testing::mySchedule(sessions, {registration(13)}));
+  const QString more = u"event-schedule-slot-more-11"_s;
+  ASSERT_NE(find(more), nullptr);
+  find(more)->setFocus(Qt::TabFocusReason);
+  for (const char* what : {"unfolded", "folded again"}) {
+    SCOPED_TRACE(what);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused ? focused->objectName() : QString(), more) << "the keyboard left the button it pressed";
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  settle();
+  ASSERT_NE(card(11), nullptr) << "the slot did not unfold";
+  QWidget* pick = find(u"event-seminar-card-cta-11"_s);
+  ASSERT_NE(pick, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(pick)->text(QAccessible::Name), u"Pick this instead"_s);
+  EXPECT_EQ(testing::badlyReadControls(view_), QStringList());
 }
 
 TEST_F(ScheduleDayViewTest, ASlotWithoutAPickOffersEveryOpenSeminar) {

@@ -39,6 +39,8 @@ class CardButton : public TapTarget {
     update();
   }
   const QString& label() const { return label_; }
+  // Read as the words it paints.
+  QString accessibleText() const override { return label_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -235,6 +235,9 @@ void TaskCardScreen::watchSources() {
                  } else {
                    state_ = State::loading;
                  }
+                 // The screen is read as the task it shows, not as the bar's "Task": a reader says the pane's
+                 // name as the keyboard enters it. Without a task it is read by its bar again.
+                 setAccessibleName(detail_ && state_ == State::task ? detail_->title : QString());
                  render();
                });
 }

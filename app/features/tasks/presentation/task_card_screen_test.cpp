@@ -490,6 +490,22 @@ TEST_F(TaskCardScreenTest, DiscussionOpensOnceWhenTheSyncBringsTheChat) {
 
 // The status button that has the keyboard is renamed by its own press once, however often the sync hands the
 // card the task again: a screen reader says the button's new name at every rename.
+// The card is read by the task it shows, as the keyboard enters it, not by its bar's "Task"; while the task
+// loads, and once it is gone, by the bar.
+TEST_F(TaskCardScreenTest, TheCardIsReadByTheTitleOfItsTask) {
+  auto detail = foundation::StreamController<std::optional<TaskDetail>>::single();
+  data_.detailStream = detail.stream();
+  open(data_);
+  const auto read = [this] { return QAccessible::queryAccessibleInterface(card_)->text(QAccessible::Name); };
+  EXPECT_EQ(read(), u"Task"_s) << "while it loads";
+  detail.add(data_.detail);
+  foundation::testing::settleUi();
+  EXPECT_EQ(read(), data_.detail->title) << "once loaded";
+  detail.add(std::nullopt);
+  foundation::testing::settleUi();
+  EXPECT_EQ(read(), u"Task"_s) << "once gone";
+}
+
 TEST_F(TaskCardScreenTest, TheStatusButtonIsRenamedOnceByItsOwnPress) {
   data_.detail->status = u"NEW"_s;
   auto detail = foundation::StreamController<std::optional<TaskDetail>>::single();
@@ -516,6 +532,7 @@ TEST_F(TaskCardScreenTest, TheStatusButtonIsRenamedOnceByItsOwnPress) {
   }
   EXPECT_EQ(button->label(), u"Done"_s);
   EXPECT_EQ(heard.names(QAccessible::NameChanged), QStringList{u"Done"_s}) << "one rename, said once";
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Done"_s}) << "the rename under the keyboard, said";
   EXPECT_EQ(QApplication::focusWidget(), button) << "the keyboard stays on the button";
 }
 

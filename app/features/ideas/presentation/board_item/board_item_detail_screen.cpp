@@ -297,6 +297,10 @@ void BoardItemDetailScreen::render() {
   const IdeasBoardStrings t = IdeasBoardStrings::of(this);
   const std::optional<BoardItem> card = shownCard();
   bar_->topBar()->setTitle(boardItemTitle(card ? &*card : nullptr, t));
+  // The page is read as the submission it shows, not as the bar's "Idea": a reader says the pane's name as
+  // the keyboard enters it. Without one it is read by its bar. Set only when it changes: naming the page makes
+  // its reader's interface at once, which for a page not yet placed would read it as a window.
+  if (const QString name = card ? card->title : QString(); name != accessibleName()) setAccessibleName(name);
   if (!card) {
     const ScrollPage page = body_->begin(/*centred=*/true);
     if (state_.hasError() && !state_.isLoading()) {

@@ -10,8 +10,11 @@
 #include "app/features/ideas/application/board_item_detail_controller.h"
 #include "app/features/ideas/application/board_vote_sync.h"
 #include "app/features/ideas/presentation/board_item/ideas_board_item_screens.h"
+#include "app/l10n/ideas_board_strings.h"
 
 #include "foundation/di/async_notifier_provider.h"
+
+#include <QtGui/QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,21 @@ TEST_F(BoardItemDetailScreenTest, WithoutAKnownCardItWaitsOrSaysItCouldNotRead) 
   EXPECT_EQ(text(u"board-detail-title"_s), u"Dark mode"_s);
   EXPECT_FALSE(shown(u"board-detail-stepper"_s));
   EXPECT_EQ(voteText(), u"3 votes"_s);
+}
+
+// The page is read by the submission's title as the keyboard enters it, not by its bar's "Idea" or "Bug";
+// while the submission loads, by its bar.
+TEST_F(BoardItemDetailScreenTest, ThePageIsReadByItsSubmissionsTitle) {
+  answer(u"GET /api/v1/ideas/board/9"_s, ok(cardJson(9, "OPEN", 3, false)));
+  server_.delay = 100ms;
+  open(std::nullopt, 9);
+  const auto read = [this] {
+    return QAccessible::queryAccessibleInterface(screen_)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(read(), IdeasBoardStrings::of(screen_).ideasBoardHubTitle()) << "while it loads";
+  clock_.advance(100ms);
+  settle();
+  EXPECT_EQ(read(), u"Dark mode"_s) << "once loaded";
 }
 
 TEST_F(BoardItemDetailScreenTest, TheReleaseBannerFollowsTheRunningVersion) {

@@ -168,5 +168,56 @@ TEST_F(BannerBurstTest, AClickOnTheTopBarWhileABannerSlidesInReachesTheTopBar) {
   EXPECT_EQ(backs_, 2);
 }
 
+// The member has the pointer on chat 5's banner to click it when a message of chat 6 comes. The banner under
+// the pointer stays, and the click opens chat 5; chat 6's banner waits until the pointer leaves, or until
+// chat 5's banner has had its time.
+TEST_F(BannerBurstTest, ABannerUnderThePointerStaysWhenAnotherChatsMessageComes) {
+  struct Case {
+    const char* what;
+    bool click;                   // the member clicks the banner under the pointer
+    bool leave;                   // then the pointer leaves it
+    foundation::Duration waited;  // what passes after that
+  };
+  const std::vector<Case> cases = {
+      {"clicked, then the pointer leaves", true, true, 240ms},
+      {"the pointer leaves without a click", false, true, 240ms},
+      {"the pointer stays until the banner's time is over", false, false, 4000ms},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    opened_.clear();
+    arrive(5, 0);
+    clock_.advance(240ms);
+    ASSERT_NE(banner(), nullptr);
+    const QPoint on = banner()->mapTo(&window_, banner()->rect().center());
+    // The pointer comes over 0.3 s and rests there.
+    const QPoint from(on.x() - 90, on.y() + 300);
+    for (int step = 1; step <= 6; ++step) {
+      QTest::mouseMove(window_.windowHandle(), from + (on - from) * step / 6);
+      clock_.advance(50ms);
+    }
+    arrive(6, 0);
+    ASSERT_NE(banner(), nullptr) << "no banner under the pointer";
+    EXPECT_EQ(banner()->message().chatId, 5) << "another chat's banner took the place of the one pointed at";
+    if (tc.click) {
+      QTest::mousePress(window_.windowHandle(), Qt::LeftButton, {}, on);
+      clock_.advance(150ms);
+      QTest::mouseRelease(window_.windowHandle(), Qt::LeftButton, {}, on);
+      EXPECT_EQ(opened_, QList<qint64>{5}) << "the click opened another chat than the one it was on";
+    }
+    if (tc.leave) QTest::mouseMove(window_.windowHandle(), QPoint(on.x(), window_.height() - 10));
+    clock_.advance(tc.waited);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(banner(), nullptr) << "the held banner never showed";
+    EXPECT_EQ(banner()->message().chatId, 6);
+    if (!tc.click) {
+      EXPECT_TRUE(opened_.isEmpty());
+    }
+    ToastEntry::current(&window_)->removeNow();
+    QTest::mouseMove(window_.windowHandle(), QPoint(on.x(), window_.height() - 10));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -107,8 +107,9 @@ void IncomingMessageBanner::paintEvent(QPaintEvent*) {
            {.maxLines = 2});
 }
 
-void showIncomingMessageBannerVia(AppOverlay* overlay, IncomingMessage message, std::function<void()> onTap) {
-  if (!overlay) return;
+namespace {
+
+void presentIncomingMessageBanner(AppOverlay* overlay, IncomingMessage message, std::function<void()> onTap) {
   auto* entry = qobject_cast<ToastEntry*>(overlay->toast());
   auto* shown =
       entry && !entry->isRemoved() ? qobject_cast<IncomingMessageBanner*>(entry->content()) : nullptr;
@@ -131,6 +132,24 @@ void showIncomingMessageBannerVia(AppOverlay* overlay, IncomingMessage message, 
                         });
                         return banner;
                       });
+}
+
+}  // namespace
+
+void showIncomingMessageBannerVia(AppOverlay* overlay, IncomingMessage message, std::function<void()> onTap) {
+  if (!overlay) return;
+  auto* entry = qobject_cast<ToastEntry*>(overlay->toast());
+  auto* shown =
+      entry && !entry->isRemoved() ? qobject_cast<IncomingMessageBanner*>(entry->content()) : nullptr;
+  // The banner under the pointer is the one the member is about to click: another chat's waits for it.
+  if (shown && entry->isUnderPointer() && shown->message().chatId != message.chatId) {
+    entry->holdNext([overlay = QPointer<AppOverlay>(overlay), message = std::move(message),
+                     onTap = std::move(onTap)]() mutable {
+      if (overlay) presentIncomingMessageBanner(overlay, std::move(message), std::move(onTap));
+    });
+    return;
+  }
+  presentIncomingMessageBanner(overlay, std::move(message), std::move(onTap));
 }
 
 }  // namespace halvoren

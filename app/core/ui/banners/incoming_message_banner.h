@@ -1,7 +1,9 @@
 // IncomingMessageBanner and showIncomingMessageBannerVia: the in-app banner for a new chat message, shown in
 // the toast slot (it replaces a toast on screen and is replaced by the next one; 4 s). A message of the chat
 // whose banner is on screen updates that banner in place and gives it its 4 s anew: a run of messages shows
-// as one banner that stays put. A banner takes no clicks while it slides in (toast_entry.h).
+// as one banner that stays put. A banner takes no clicks while it slides in (toast_entry.h). Another chat's
+// message waits while the pointer rests on the banner (the member is about to click it) and shows once the
+// pointer leaves or the banner's time is over; of several that wait, the newest shows.
 //
 //   showIncomingMessageBannerVia(overlay, {.title = chatTitle, .body = preview, .avatarSeed = chatId},
 //                                [router, chatId] { router->go(chatPath(chatId)); });

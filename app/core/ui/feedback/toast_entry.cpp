@@ -11,6 +11,7 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 
 #include <algorithm>
+#include <utility>
 
 namespace halvoren {
 
@@ -79,8 +80,10 @@ ToastEntry* ToastEntry::current(QWidget* context) {
 
 void ToastEntry::present() {
   // The slot belongs to the window: a new entry there removes the one on screen at once.
-  if (auto* previous = qobject_cast<ToastEntry*>(overlay_->toast()); previous && previous != this)
+  if (auto* previous = qobject_cast<ToastEntry*>(overlay_->toast()); previous && previous != this) {
+    previous->held_ = nullptr;  // this one is newer than what it held
     previous->removeNow();
+  }
   overlay_->setToast(this);
   animation_ = std::make_unique<ClockAnimation>(clockOf(overlay_->window()), kSlide);
   animation_->setCurves(easeOutCubic, easeInCubic);
@@ -139,7 +142,7 @@ void ToastEntry::place(QSize window) {
 void ToastEntry::onStatus(ClockAnimation::Status status) {
   if (status == ClockAnimation::Status::completed && !removed_) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    displayTimer_ = clockOf(overlay_->window()).singleShot(displayFor_, [this] { dismiss(); });
+    startDisplayTime();
   } else if (status == ClockAnimation::Status::dismissed && removed_) {
     detach();
   }
@@ -160,7 +163,33 @@ void ToastEntry::restartDisplay() {
   if (removed_) return;
   if (windowSize_.isValid()) place(windowSize_);
   if (!animation_ || animation_->status() != ClockAnimation::Status::completed) return;
-  displayTimer_ = clockOf(overlay_->window()).singleShot(displayFor_, [this] { dismiss(); });
+  startDisplayTime();
+}
+
+void ToastEntry::startDisplayTime() {
+  displayTimer_ = clockOf(overlay_->window()).singleShot(displayFor_, [this] {
+    // What waited for the pointer takes the slot at once when this entry's time is over.
+    if (held_) {
+      showHeld();
+    } else {
+      dismiss();
+    }
+  });
+}
+
+bool ToastEntry::isUnderPointer() const {
+  return !removed_ && underMouse() && !testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ToastEntry::holdNext(std::function<void()> show) { held_ = std::move(show); }
+
+void ToastEntry::showHeld() {
+  if (auto show = std::exchange(held_, nullptr)) show();
+}
+
+void ToastEntry::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  showHeld();
 }
 
 void ToastEntry::removeNow() {
@@ -182,6 +211,8 @@ void ToastEntry::detach() {
     hide();
     deleteLater();
   }
+  // Gone by a click or a swipe while something waited for the pointer: it shows now.
+  showHeld();
 }
 
 void ToastEntry::mousePressEvent(QMouseEvent* event) {

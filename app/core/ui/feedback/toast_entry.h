@@ -7,6 +7,9 @@
 // trailing column, narrowed to one side, and below every control kept uncovered (banner_clearance.h) that
 // shares its columns: it never lies over a list's search field or filter chips that the member reaches for.
 //
+// The entry under the pointer is what the member is about to click: an entry that would replace it can be held
+// (holdNext) until the pointer leaves or its time is over, so that the click opens what the member aimed at.
+//
 // Built by showAppToastVia / showAppTopBannerVia (show_app_toast.h); other code only finds it (object name
 // "app-toast") or dismisses it.
 //
@@ -58,6 +61,13 @@ class ToastEntry : public QWidget {
   // sliding in keeps sliding; its time starts when it is in). Nothing once it is being removed.
   void restartDisplay();
 
+  // The pointer rests on the entry while it takes clicks: what the member is about to click.
+  bool isUnderPointer() const;
+  // Holds `show` (what would replace the entry) while the pointer rests on it: it runs once the pointer
+  // leaves, the entry's time is over, or the entry goes by a click or a swipe. A later hold takes the place of
+  // an earlier one; another entry replacing this one drops it.
+  void holdNext(std::function<void()> show);
+
   bool isRemoved() const { return removed_; }
   foundation::Duration displayFor() const { return displayFor_; }
   QWidget* content() const { return content_; }
@@ -66,8 +76,11 @@ class ToastEntry : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
+  void startDisplayTime();
+  void showHeld();
   void place(QSize window);
   // The top of the resting place of a trailing entry `width` wide and `height` high in a window of `window`.
   int clearTop(QSize window, int left, int width, int height) const;
@@ -84,6 +97,7 @@ class ToastEntry : public QWidget {
   std::unique_ptr<ClockAnimation> animation_;
   foundation::Timer displayTimer_;
   bool removed_ = false;
+  std::function<void()> held_;
   QSize windowSize_;
   std::optional<double> dragStartY_;
   double dragOffset_ = 0;

@@ -10,6 +10,7 @@
 #include "foundation/di/provider_container.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace halvoren {
 
@@ -45,6 +46,7 @@ void ServerUnreadRemainder::sessionChanged(const AuthState& state) {
     case AuthState::Kind::AuthenticatedNoWorkspace: {
       window_.cancel();
       trailing_ = false;
+      again_ = false;
       setState(0);
       const auto sources = container_->read(chatUnreadSourcesProvider);
       if (sources.clearServerUnreadSnapshot) sources.clearServerUnreadSnapshot();
@@ -74,11 +76,18 @@ void ServerUnreadRemainder::windowEnded() {
   foundation::spawn(refresh(), QStringLiteral("[unread]"));
 }
 
+void ServerUnreadRemainder::readMarkAnswered() {
+  if (authenticated()) scheduleRefresh();
+}
+
 QCoro::Task<> ServerUnreadRemainder::refresh() { return refreshWith(this, lifetime().token()); }
 
 QCoro::Task<> ServerUnreadRemainder::refreshWith(ServerUnreadRemainder* self,
                                                  foundation::LifetimeToken alive) {
-  if (self->running_) co_return;
+  if (self->running_) {
+    self->again_ = true;
+    co_return;
+  }
   self->running_ = true;
   foundation::ProviderContainer* container = self->container_;
   const AuthState noted = container->read(authStateControllerProvider);
@@ -94,17 +103,23 @@ QCoro::Task<> ServerUnreadRemainder::refreshWith(ServerUnreadRemainder* self,
   }
   if (!alive) co_return;
   self->running_ = false;
-  if (!total || !sources.serverSideVisibleUnread) co_return;
-  if (!(container->read(authStateControllerProvider) == noted)) co_return;
+  self->applyTotal(total, noted, sources);
+  if (std::exchange(self->again_, false) && self->authenticated())
+    foundation::spawn(self->refresh(), QStringLiteral("[unread]"));
+}
 
+void ServerUnreadRemainder::applyTotal(std::optional<qint64> total, const AuthState& noted,
+                                       const ChatUnreadSources& sources) {
+  if (!total || !sources.serverSideVisibleUnread) return;
+  if (!(container_->read(authStateControllerProvider) == noted)) return;
   qint64 visible = 0;
   try {
-    if (const auto rows = container->read(chatListRowsProvider))
+    if (const auto rows = container_->read(chatListRowsProvider))
       visible = sources.serverSideVisibleUnread(*rows);
   } catch (...) {
-    co_return;
+    return;
   }
-  self->setState(std::max<qint64>(0, std::max<qint64>(0, *total) - visible));
+  setState(std::max<qint64>(0, std::max<qint64>(0, *total) - visible));
 }
 
 }  // namespace halvoren

@@ -8,7 +8,10 @@
 // While Authenticated, every value of the chat list and every change of the foreground flag asks for a
 // refresh, throttled to one request at once and at most one more when a 3 s window ends. Signed out (or
 // without a workspace) it is 0 and the server unread snapshot is cleared; while the session resolves it keeps
-// its value. A refresh runs at most once at a time; a missing total, a failure or a change of session state
+// its value. A read mark the server has answered asks for one too: the total counted before it reached the
+// server still holds the read messages, and neither the rows nor the foreground change again to correct it.
+// A refresh runs at most once at a time; one asked for meanwhile runs once it ends, since the answer on its
+// way may have been counted before what asked. A missing total, a failure or a change of session state
 // meanwhile leaves the value as it was. Lives for the process. UI thread only.
 #pragma once
 
@@ -24,12 +27,15 @@
 #include <QtCore/QList>
 
 #include <memory>
+#include <optional>
 
 namespace halvoren::foundation {
 class Clock;
 }  // namespace halvoren::foundation
 
 namespace halvoren {
+
+struct ChatUnreadSources;
 
 // The sum of the unread counts above 0 of the rows that are not muted.
 qint64 unreadTotalOf(const QList<ChatRowSummary>& rows);
@@ -42,9 +48,12 @@ class ServerUnreadRemainder : public foundation::StateNotifier<qint64> {
 
   // Recomputes the remainder from the server's total; never throws.
   QCoro::Task<> refresh();
+  // The server has answered a read mark: its total changed without a change of the rows.
+  void readMarkAnswered();
 
  private:
   static QCoro::Task<> refreshWith(ServerUnreadRemainder* self, foundation::LifetimeToken alive);
+  void applyTotal(std::optional<qint64> total, const AuthState& noted, const ChatUnreadSources& sources);
   void sessionChanged(const AuthState& state);
   void scheduleRefresh();
   void windowEnded();
@@ -55,6 +64,8 @@ class ServerUnreadRemainder : public foundation::StateNotifier<qint64> {
   foundation::Timer window_;
   bool trailing_ = false;
   bool running_ = false;
+  // A refresh was asked for while one ran: it runs again when that one ends.
+  bool again_ = false;
 };
 
 }  // namespace halvoren

@@ -31,10 +31,12 @@ struct ServerSide {
   foundation::Duration latency{0};
 };
 
+// The server counts as the request reaches it; the reply comes `latency` later.
 QCoro::Task<std::optional<qint64>> fetchTotal(std::shared_ptr<ServerSide> server) {
   ++server->requests;
+  const std::optional<qint64> counted = server->total;
   if (server->latency.count() > 0) co_await server->clock->delay(server->latency);
-  co_return std::optional<qint64>(server->total);
+  co_return counted;
 }
 
 ChatRowSummary chat(qint64 id, qint64 unread, bool muted = false) {
@@ -77,6 +79,7 @@ class ServerUnreadRemainderTest : public ::testing::Test {
     clock_->flushMicrotasks();
   }
   qint64 remainder() { return container_->read(serverUnreadRemainderProvider); }
+  qint64 badge() { return container_->read(chatsTabUnreadCountProvider); }
 
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle_ =
@@ -130,6 +133,29 @@ TEST_F(ServerUnreadRemainderTest, SigningOutSetsZeroAtOnceAndDropsARunningReques
   EXPECT_EQ(server_->snapshotClears, 1);
   clock_->advance(2s);
   EXPECT_EQ(remainder(), 0) << "the answer of a request started before the sign-out is discarded";
+}
+
+// The member reads a chat of 300 unread messages while the badge's request for the server's total is on its
+// way: the server counted them before the read mark reached it, and its reply comes after the mark's (and
+// after the throttle's window has ended). The badge ends at what the other chats hold, with the window in
+// front all along and nothing else changing.
+TEST_F(ServerUnreadRemainderTest, ReadingABusyChatWhileATotalIsOnItsWayEndsAtTheOtherChatsSum) {
+  server_->total = 304;
+  setRows({chat(1, 300), chat(2, 3), chat(3, 1)});
+  ASSERT_EQ(badge(), 304);
+  clock_->advance(5s);
+
+  server_->latency = 3500ms;
+  setRows({chat(1, 0), chat(2, 3), chat(3, 1)});  // read here: the row's count goes at once
+  const int asked = server_->requests;
+  clock_->advance(500ms);
+  server_->total = 4;  // the read mark reaches the server, and its answer comes back
+  container_->read(serverUnreadRemainderProvider.notifier())->readMarkAnswered();
+  clock_->advance(3s);
+  clock_->advance(20s);
+  EXPECT_EQ(badge(), 4) << "the badge still counts the read chat: the total " << remainder()
+                        << " beyond the rows came from before the read mark, after "
+                        << server_->requests - asked << " request(s) since the read";
 }
 
 TEST_F(ServerUnreadRemainderTest, UnreadTotalOfIgnoresMutedChatsAndNegativeCounts) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace halvoren {
 
@@ -23,12 +24,13 @@ namespace {
 // write and a row update here, and a receipt on every other client of the chat.
 constexpr foundation::Duration kMarkInterval = 1s;
 
-// Sends one read mark, retrying a failure after 2, 5 and 15 s unless a higher mark was started meanwhile.
-// Holds what it needs itself: the retries go on after the chat is closed.
+// Sends one read mark, retrying a failure after 2, 5 and 15 s unless a higher mark was started meanwhile, and
+// tells `answered` once the server has it. Holds what it needs itself: the retries go on after the chat is
+// closed.
 QCoro::Task<> markReadWithRetry(std::shared_ptr<ChatRepository> repo,
                                 std::shared_ptr<foundation::Clock> clock,
                                 std::shared_ptr<std::optional<qint64>> lastMarked, qint64 chatId,
-                                qint64 messageId) {
+                                qint64 messageId, std::function<void()> answered) {
   static constexpr std::array<foundation::Duration, 3> kRetryDelays{2s, 5s, 15s};
   if (!*lastMarked || **lastMarked < messageId) *lastMarked = messageId;
   for (std::size_t retries = 0;; ++retries) {
@@ -38,7 +40,11 @@ QCoro::Task<> markReadWithRetry(std::shared_ptr<ChatRepository> repo,
     } catch (...) {
       sent = false;
     }
-    if (sent || retries == kRetryDelays.size()) co_return;
+    if (sent) {
+      answered();
+      co_return;
+    }
+    if (retries == kRetryDelays.size()) co_return;
     co_await clock->delay(kRetryDelays[retries]);
     if (*lastMarked && **lastMarked > messageId) co_return;
   }
@@ -54,7 +60,8 @@ ChatReadMarker::ChatReadMarker(ChatViewHost& host, foundation::ProviderContainer
       repo_(std::move(repo)),
       clock_(std::move(clock)),
       watermarks_(std::move(watermarks)),
-      area_(std::move(area)) {
+      area_(std::move(area)),
+      containerAlive_(container_->lifetimeToken()) {
   gateSubscription_ = container_->listen(gateContextProvider, [this](const auto&, const GateContext&) {
     if (!advanceWaiting_ || !onScreen()) return;
     // Made on the next turn: the gate changes while the screens are still being rearranged.
@@ -88,8 +95,11 @@ void ChatReadMarker::rowsShown(qint64 messageId) {
 
 ChatReadMarker::~ChatReadMarker() {
   // The server's mark only: the container may be going too, and the server's receipt updates the rest.
-  if (heldMark_)
-    foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, heldChatId_, *heldMark_), area_);
+  if (heldMark_) {
+    foundation::spawn(
+        markReadWithRetry(repo_, clock_, lastMarked_, heldChatId_, *heldMark_, unreadTotalAfterMark()),
+        area_);
+  }
 }
 
 std::optional<qint64> ChatReadMarker::newestShown() const {
@@ -130,8 +140,19 @@ void ChatReadMarker::endInterval() {
   markInterval_ = clock_->singleShot(kMarkInterval, [this] { endInterval(); });
 }
 
+std::function<void()> ChatReadMarker::unreadTotalAfterMark() const {
+  // The badge's share of the server's unread total may have been counted before the server had the mark: it
+  // is asked again once the server has it (the rows, already read here, do not change again to ask for it).
+  // The mark may be answered after the view and the container are gone.
+  return [container = container_, alive = containerAlive_] {
+    if (!alive || container->isDisposed()) return;
+    container->read(serverUnreadRemainderProvider.notifier())->readMarkAnswered();
+  };
+}
+
 void ChatReadMarker::sendMark(qint64 chatId, qint64 messageId) {
-  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, messageId), area_);
+  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, messageId, unreadTotalAfterMark()),
+                    area_);
   withdrawChatNotifications(*container_, chatId, messageId, area_);
   foundation::spawn(repo_->patchCachedUnread(chatId), area_);
   markLocally(chatId, messageId);

@@ -20,11 +20,13 @@
 #include "app/features/chat/application/conversation/chat_view_host.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 
+#include "foundation/async/lifetime.h"
 #include "foundation/async/timer.h"
 #include "foundation/reactive/subscription.h"
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,6 +74,8 @@ class ChatReadMarker {
   // The read as this client shows it: the watermark and the chat list's row.
   void markLocally(qint64 chatId, qint64 messageId);
   void sendMark(qint64 chatId, qint64 messageId);
+  // Tells the unread badge, once a mark is answered, that the server's total changed.
+  std::function<void()> unreadTotalAfterMark() const;
   void endInterval();
 
   ChatViewHost& host_;
@@ -80,6 +84,8 @@ class ChatReadMarker {
   std::shared_ptr<foundation::Clock> clock_;
   std::shared_ptr<ChatReadWatermarks> watermarks_;
   QString area_;
+  // Taken while the container is sure to be there: a mark's answer may come after it has gone.
+  foundation::LifetimeToken containerAlive_;
   // Shared with mark-read sequences, which may outlive the view.
   std::shared_ptr<std::optional<qint64>> lastMarked_ = std::make_shared<std::optional<qint64>>();
   std::optional<qint64> peerReadUpTo_;

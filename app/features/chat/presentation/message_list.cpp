@@ -17,6 +17,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace halvoren {
@@ -31,6 +32,8 @@ constexpr foundation::Duration kToBottom{280};
 constexpr foundation::Duration kToMessage{250};
 constexpr double kMessageAlignment = 0.3;  // from the bottom edge of the view toward its top
 constexpr double kUnreadAlignment = 0.85;
+// The share of a row (or of the room between the bars, for a taller row) on screen that makes it seen.
+constexpr double kSeenShare = 0.5;
 // The flash of a row reached by a jump: the tint comes in over 200 ms, stays 1.2 s, goes over 600 ms, and the
 // row loses its box 650 ms after the tint began to go.
 constexpr foundation::Duration kHighlightIn{200};
@@ -272,23 +275,42 @@ void MessageList::onScrolled() {
   reportRowsShown();
 }
 
+void MessageList::showNewest() {
+  view_->jumpToOffset(0);
+  if (tracker_.onJumpToBottom()) showTrackerState();
+  onScrolled();
+}
+
 void MessageList::reportRowsShown() {
   // Until the list stands on the unread divider, the rows at the newest end are not what the member sees.
   if (unreadJumpPending_ || unreadJumpQueued_) return;
   const double top = topInset_;
   const double bottom = view_->viewport()->height() - bottomInset_;
+  const double band = bottom - top;
   std::optional<qint64> newest;
   for (const QString& key : view_->visibleKeys()) {
     const std::optional<int> index = model_.indexOfKey(key);
     if (!index) continue;
     const ChatMessage* message = model_.items()[*index].message;
     if (!message || !message->id || message->isMine || (newest && *newest >= *message->id)) continue;
-    // A row under the top bar or the composer is not seen.
+    // Seen once most of it has been between the top bar and the composer (a row taller than that room: once
+    // it has filled most of it). The edge of a row peeking out over the composer has not been read.
     const std::optional<QRectF> box = view_->rowRect(key);
-    if (box && box->bottom() > top && box->top() < bottom) newest = message->id;
+    if (!box) continue;
+    const double shown = std::min(box->bottom(), bottom) - std::max(box->top(), top);
+    if (shown > kSeenShare * std::min(box->height(), band)) newest = message->id;
   }
   if (!newest || (shownUpTo_ && *shownUpTo_ >= *newest)) return;
-  shownUpTo_ = newest;
+  const std::optional<qint64> previous = std::exchange(shownUpTo_, newest);
+  // The newest button counts what has not been shown yet: the messages of others just seen leave its count.
+  if (previous) {
+    int seen = 0;
+    for (const MessageDisplayItem& item : model_.items()) {
+      const ChatMessage* m = item.message;
+      if (m && m->id && !m->isMine && *m->id > *previous && *m->id <= *newest) ++seen;
+    }
+    if (tracker_.onSeen(seen)) showTrackerState();
+  }
   emit rowsShown(*newest);
 }
 

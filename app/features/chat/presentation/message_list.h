@@ -68,6 +68,9 @@ class MessageList : public QWidget {
 
   // Scrolls to the newest message (280 ms) and clears the count of unseen messages.
   void jumpToBottom();
+  // End from where the keyboard is outside the list (the composer): at once to the newest message, as End on
+  // the list goes.
+  void showNewest();
 
   // Pages the thread back until the message is loaded; true when it is. The screen passes the chat
   // controller's loadUntilMessage, which brings the new messages to setMessages before it completes.

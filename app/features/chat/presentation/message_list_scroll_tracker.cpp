@@ -1,5 +1,7 @@
 #include "app/features/chat/presentation/message_list_scroll_tracker.h"
 
+#include <algorithm>
+
 namespace halvoren {
 
 bool MessageListScrollTracker::onScroll(double offset) {
@@ -22,6 +24,12 @@ bool MessageListScrollTracker::onNewestMessageChanged(const std::optional<QStrin
 bool MessageListScrollTracker::onJumpToBottom() {
   if (unseenCount_ == 0) return false;
   unseenCount_ = 0;
+  return true;
+}
+
+bool MessageListScrollTracker::onSeen(int newlySeen) {
+  if (newlySeen <= 0 || unseenCount_ == 0) return false;
+  unseenCount_ = std::max(0, unseenCount_ - newlySeen);
   return true;
 }
 

@@ -8,7 +8,8 @@
 //
 // Thresholds: older messages within 320 pixels of the top; the button above 240 pixels from the bottom; at
 // most 40 from the bottom counts as at the bottom, which clears the count. Between 40 and 240 the button
-// hides and the count stays. Plain state; UI thread.
+// hides and the count stays; it falls by the messages the member has seen on the way down. Plain state; UI
+// thread.
 #pragma once
 
 #include <QtCore/QString>
@@ -34,6 +35,9 @@ class MessageListScrollTracker {
                               int arrivedFromOthers);
   // The button was pressed: the count clears at once.
   bool onJumpToBottom();
+  // `newlySeen` of the counted messages came into view (the member has seen them): the count falls by them.
+  // True when the count changed.
+  bool onSeen(int newlySeen);
   // The list was placed on the unread divider: away from the bottom, the button shows the unread count.
   bool onUnreadRevealed(double offset, int unreadCount);
 

@@ -10,6 +10,7 @@
 #include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -26,7 +27,9 @@
 #include "app/features/chat/presentation/compose_bar/chat_compose_bar.h"
 #include "app/features/chat/presentation/compose_bar/chat_drop_overlay.h"
 #include "app/features/chat/presentation/composer/chat_app_bar.h"
+#include "app/features/chat/presentation/composer/chat_composer.h"
 #include "app/features/chat/presentation/composer/chat_search_bar.h"
+#include "app/features/chat/presentation/composer/composer_field_island.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_footer.h"
 #include "app/features/chat/presentation/media_cache_bubble_images.h"
 #include "app/features/chat/presentation/media_viewer/chat_media_openers.h"
@@ -46,7 +49,9 @@
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPlainTextEdit>
 
 #include <cmath>
 
@@ -410,6 +415,8 @@ void ChatScreen::ensureBottomBar(bool notices) {
     noticeFooter_ = nullptr;
     composeBar_ = new ChatComposeBar(container_, args_, content_);
     composeBar_->installEventFilter(this);
+    composerEditor_ = composeBar_->composer()->field()->input()->textEdit();
+    composerEditor_->installEventFilter(this);
     composeBar_->show();
   } else {
     return;
@@ -464,7 +471,26 @@ void ChatScreen::syncBottomBarHeight() {
 
 void ChatScreen::resizeEvent(QResizeEvent*) { layOut(); }
 
+bool ChatScreen::endReachesNewest(const QKeyEvent* key) const {
+  if (key->key() != Qt::Key_End) return false;
+  const Qt::KeyboardModifiers held =
+      key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  // Ctrl+End from the composer is the list's End whatever the composer holds; plain End only while it is
+  // empty, where there is no line end for the caret to go to. Shift+End still selects.
+  return held == Qt::ControlModifier ||
+         (held == Qt::NoModifier &&
+          composeBar_->composer()->field()->input()->textEdit()->document()->isEmpty());
+}
+
 bool ChatScreen::eventFilter(QObject* watched, QEvent* event) {
+  // Compared as a widget: while the compose bar is destroyed its editor is a QPlainTextEdit no longer.
+  if (composerEditor_ && watched == composerEditor_.data() && event->type() == QEvent::KeyPress &&
+      endReachesNewest(static_cast<QKeyEvent*>(event))) {
+    // The keyboard stays in the composer while the member reads back with the wheel: End there goes to the
+    // newest message as End on the list does.
+    list_->showNewest();
+    return true;
+  }
   const bool bottom = watched == composeBar_ || watched == noticeFooter_;
   if (bottom && event->type() == QEvent::LayoutRequest) {
     QMetaObject::invokeMethod(

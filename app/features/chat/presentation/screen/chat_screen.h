@@ -27,6 +27,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/reactive/subscription.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <QtCore/QHash>
@@ -39,6 +40,8 @@
 namespace halvoren::foundation {
 class Clock;
 }  // namespace halvoren::foundation
+
+class QKeyEvent;
 
 namespace halvoren {
 
@@ -123,6 +126,8 @@ class ChatScreen : public QWidget {
   void refreshActions();
   void refreshPins();
   void ensureBottomBar(bool notices);
+  // Whether `key`, pressed in the composer, takes the list to its newest message.
+  bool endReachesNewest(const QKeyEvent* key) const;
   void refreshNoticeFooter();
   void layOut();
   void syncBottomBarHeight();
@@ -177,6 +182,8 @@ class ChatScreen : public QWidget {
   std::unique_ptr<TextEditingController> searchText_;
   ChatSearchBar* searchBar_;
   ChatPinnedBanner* banner_;
+  // The compose bar's text field, where End may take the list to its newest message; null without the bar.
+  QPointer<QWidget> composerEditor_;
   ChatComposeBar* composeBar_ = nullptr;
   WorkspaceNoticeFooter* noticeFooter_ = nullptr;
   ChatDropOverlay* dropOverlay_;

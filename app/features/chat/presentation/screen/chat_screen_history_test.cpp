@@ -1,9 +1,13 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/presentation/screen/chat_screen.h"
 
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/application/conversation/chat_realtime_applier.h"
 #include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/presentation/compose_bar/chat_compose_bar.h"
+#include "app/features/chat/presentation/composer/chat_composer.h"
+#include "app/features/chat/presentation/composer/composer_field_island.h"
 #include "app/features/chat/presentation/message_display_item.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/presentation/screen/chat_screen_test_support.h"
@@ -18,6 +22,7 @@
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionSlider>
@@ -113,6 +118,10 @@ class ChatScreenHistoryTest : public ChatScreenTestBase {
   }
 
   VirtualListView* view() const { return screen_->messageList()->view(); }
+  QPlainTextEdit* composerEditor() const {
+    ChatComposeBar* bar = screen_->composeBar();
+    return bar ? bar->composer()->field()->input()->textEdit() : nullptr;
+  }
   qsizetype loaded() { return stateOf({1, std::nullopt}).messages.size(); }
 
   // The message row nearest the top of the view, and where its lower edge stands.
@@ -299,6 +308,96 @@ TEST_F(ChatScreenHistoryTest, MessagesArrivingWhileScrolledUpAreReadOnlyOnceTheM
   advance(std::chrono::seconds(1));  // the second after End's mark
   EXPECT_EQ(count(kMarkRead), marks + 2) << "a message arriving at the newest is read";
   EXPECT_EQ(lastBody(kMarkRead), foundation::Json({{"messageId", 1004}}));
+}
+
+// The member reads back with the wheel while the keyboard stays in the composer, and messages arrive. The newest
+// button counts the messages not yet shown: a row whose edge alone shows above the composer is not counted
+// (nor read), one the member has seen most of is; End in the empty composer reaches the newest as End on the
+// list does, in one read mark.
+TEST_F(ChatScreenHistoryTest, TheNewestButtonCountsWhatWasNotShownAndEndInTheComposerReachesTheNewest) {
+  served->newest = 1000;
+  show({.chatId = 1});
+  advance(kPageTime);
+  ASSERT_EQ(loaded(), kPage);
+  QPlainTextEdit* composer = composerEditor();
+  ASSERT_NE(composer, nullptr);
+  for (int step = 0; step < 100 && view()->rowRect(u"msg-srv-1000"_s); ++step) wheelUp();
+  for (int step = 0; step < 3; ++step) wheelUp();
+  advance(std::chrono::seconds(2));
+  const int marks = count(kMarkRead);
+  for (qint64 id = 1001; id <= 1005; ++id) arrive(id);
+  advance(ChatRealtimeApplier::kSlicePace);
+  advance(std::chrono::seconds(2));
+  ScrollToBottomFab* button = screen_->messageList()->scrollToBottomButton();
+  ASSERT_TRUE(button->isShown());
+  ASSERT_EQ(button->count(), 5);
+
+  // The list comes down until the top 10 px of message 1001 show above the composer.
+  const double bottom = view()->viewport()->height() - screen_->listBottomInset();
+  for (int step = 0; step < 400 && !view()->rowRect(u"msg-srv-1001"_s); ++step) {
+    view()->jumpToOffset(std::max(0.0, view()->scrollOffset() - 20));
+    settleScreen();
+  }
+  std::optional<QRectF> row = view()->rowRect(u"msg-srv-1001"_s);
+  ASSERT_TRUE(row) << "message 1001 never came into view";
+  view()->jumpToOffset(view()->scrollOffset() - (row->top() - (bottom - 10)));
+  advance(std::chrono::seconds(2));
+  row = view()->rowRect(u"msg-srv-1001"_s);
+  ASSERT_TRUE(row);
+  ASSERT_NEAR(bottom - row->top(), 10, 1) << "the row stands elsewhere than 10 px into view";
+  ASSERT_GT(row->height(), 30);
+  EXPECT_EQ(button->count(), 5) << "a row 10 px into view counted as seen";
+  EXPECT_EQ(count(kMarkRead), marks) << "read to " << lastBody(kMarkRead).dump() << " with 10 px of it shown";
+
+  // Wholly in view: seen, and the count falls.
+  view()->jumpToOffset(view()->scrollOffset() - row->height());
+  advance(std::chrono::seconds(2));
+  ASSERT_TRUE(view()->rowRect(u"msg-srv-1001"_s));
+  EXPECT_EQ(button->count(), 4) << "the button still counts a message on screen";
+  EXPECT_LE(lastBody(kMarkRead).value("messageId", qint64(0)), 1001);
+  const int marksBeforeEnd = count(kMarkRead);
+
+  // End, held as a hand holds it, with the keyboard in the empty composer.
+  QTest::keyPress(composer, Qt::Key_End);
+  advance(std::chrono::milliseconds(150));
+  QTest::keyRelease(composer, Qt::Key_End);
+  settleScreen();
+  EXPECT_TRUE(view()->rowRect(u"msg-srv-1005"_s)) << "End in the composer did not reach the newest message";
+  EXPECT_EQ(view()->scrollOffset(), 0);
+  EXPECT_EQ(button->count(), 0);
+  advance(std::chrono::seconds(3));
+  EXPECT_EQ(count(kMarkRead), marksBeforeEnd + 1) << "End is one mark";
+  EXPECT_EQ(lastBody(kMarkRead), foundation::Json({{"messageId", 1005}}));
+}
+
+// With a text in the composer End moves its caret to the line's end; Ctrl+End reaches the newest message from
+// the composer whatever it holds, and the text stays.
+TEST_F(ChatScreenHistoryTest, CtrlEndInAComposerWithTextReachesTheNewestAndEndMovesTheCaret) {
+  served->newest = 1000;
+  show({.chatId = 1});
+  advance(kPageTime);
+  QPlainTextEdit* composer = composerEditor();
+  ASSERT_NE(composer, nullptr);
+  for (int step = 0; step < 100 && view()->rowRect(u"msg-srv-1000"_s); ++step) wheelUp();
+  composer->setPlainText(u"See you at six"_s);
+  QTextCursor caret = composer->textCursor();
+  caret.setPosition(3);
+  composer->setTextCursor(caret);
+  const double away = view()->scrollOffset();
+  ASSERT_GT(away, 0);
+
+  QTest::keyClick(composer, Qt::Key_End);
+  settleScreen();
+  EXPECT_EQ(composer->textCursor().position(), 14) << "End did not move the caret to the end of the text";
+  EXPECT_EQ(view()->scrollOffset(), away) << "End with a text moved the list";
+
+  QTest::keyPress(composer, Qt::Key_End, Qt::ControlModifier);
+  advance(std::chrono::milliseconds(150));
+  QTest::keyRelease(composer, Qt::Key_End, Qt::ControlModifier);
+  settleScreen();
+  EXPECT_TRUE(view()->rowRect(u"msg-srv-1000"_s)) << "Ctrl+End in the composer did not reach the newest";
+  EXPECT_EQ(view()->scrollOffset(), 0);
+  EXPECT_EQ(composer->toPlainText(), u"See you at six"_s);
 }
 
 // A chat opened on the first of its 300 unread messages reads the rows on screen there, not the newest page

@@ -4,6 +4,7 @@
 // own, which records every Notify and CloseNotification and clicks like a user. The avatar cache lives in a
 // temporary folder, and the wait for a picture runs on a fake clock.
 #include "app/core/notifications/notification_providers.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
@@ -226,6 +227,7 @@ TEST_F(DesktopNotificationRulesTest, OnlyWhatTheRulesAnnounceReachesTheDesktop) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     setForeground(c.foreground, c.openChat);
+    clock_->advance(LocalNotificationsService::replaceInterval);  // a case a while after the one before
     const qsizetype surfacedBefore = surfaced_.size();
     publish(c.event);
     const bool surfaced = surfaced_.size() > surfacedBefore;
@@ -298,6 +300,7 @@ TEST_F(DesktopNotificationRulesTest, ANotificationShowsTheSendersPictureOrTheApp
     ChatActivityEvent event = c.event;
     event.kind = u"MENTION"_s;  // passes in the muted chat too
     const qsizetype before = server_.notifications().size();
+    clock_->advance(LocalNotificationsService::replaceInterval);  // a while after the case before
     publish(event);
     ASSERT_TRUE(spinUntil([&] { return server_.notifications().size() == before + 1; }, 5s));
     const testing::RecordedNotification shown = server_.notifications().last();
@@ -349,6 +352,7 @@ TEST_F(DesktopNotificationRulesTest, APictureNotYetCachedIsAwaitedOnlyBriefly) {
 TEST_F(DesktopNotificationRulesTest, AChatsMessagesShowAsOneNotificationWithTheNewestAndTheirCount) {
   for (qint64 id = 1; id <= 5; ++id) publish(saying(message(kChoir, id), u"Message %1"_s.arg(id)));
   publish(saying(message(kWithBen, 40, kBen), u"On my way"_s));
+  clock_->advance(LocalNotificationsService::replaceInterval);  // the newest waits for the chat's second
   const QString fifth = u"\u2068Ann\u2069: \u2068Message 5\u2069\n5 new messages"_s;
   ASSERT_TRUE(spinUntil(
       [&] {
@@ -364,10 +368,52 @@ TEST_F(DesktopNotificationRulesTest, AChatsMessagesShowAsOneNotificationWithTheN
   EXPECT_LE(server_.notifications().size(), 6) << "at most one Notify per message";
 }
 
+// A busy chat behind the window: 20 messages in 4 s. The desktop is asked to replace the chat's notification
+// at most about once a second (a desktop may slide, sound or flash at each), and what it shows at the end is
+// the 20th message with the count of all of them.
+TEST_F(DesktopNotificationRulesTest, ABusyChatsNotificationIsReplacedAboutOnceASecond) {
+  const qsizetype before = server_.notifications().size();
+  std::shared_ptr<KvDao> kv = container_->read(kvDaoProvider);
+  // The newest message the service has taken in for the chat (shown, or waiting for its second).
+  const auto takenIn = [&] {
+    const auto stored =
+        foundation::testing::runTask(kv->getString(shownNotificationsKeyPrefix + QString::number(kChoir)));
+    const auto shown = parseShownNotification(stored);
+    return shown ? shown->messageId : 0;
+  };
+  for (qint64 id = 1; id <= 20; ++id) {
+    publish(saying(message(kChoir, id), u"Message %1"_s.arg(id)));
+    // Each message reaches the service before the next comes, as five a second do on a real desktop.
+    ASSERT_TRUE(spinUntil([&] { return takenIn() == id; }, 5s)) << "message " << id << " never reached it";
+    clock_->advance(std::chrono::milliseconds(200));
+  }
+  // Within a second of the last message the desktop shows it.
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  testing::settleDatabase(*db_);
+  const QString last = u"\u2068Ann\u2069: \u2068Message 20\u2069\n20 new messages"_s;
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const auto shown = live();
+        return shown.size() == 1 && shown.at(0).body == last;
+      },
+      5s))
+      << "the 20th never showed:\n"
+      << describe(server_.notifications().mid(before)).toStdString();
+  clock_->advance(2s);
+  const uint marker = roundTrip();  // nothing more on its way
+  QList<testing::RecordedNotification> calls;
+  for (const auto& record : server_.notifications().mid(before)) {
+    if (record.id != marker) calls.append(record);
+  }
+  EXPECT_LE(calls.size(), 5) << "replaced more often than once a second:\n" << describe(calls).toStdString();
+  EXPECT_EQ(calls.last().body, last);
+}
+
 TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsShown) {
   publish(saying(message(kChoir, 5), u"Five"_s));
   publish(saying(message(kChoir, 9), u"Nine"_s));
   publish(message(kOther, 20));
+  clock_->advance(LocalNotificationsService::replaceInterval);  // the newest waits for the chat's second
   ASSERT_TRUE(spinUntil(
       [&] {
         const auto shown = live();

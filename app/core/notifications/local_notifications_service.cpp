@@ -2,13 +2,16 @@
 
 #include "app/core/notifications/push_route.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
+#include "foundation/async/spawn.h"
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace halvoren {
 namespace {
@@ -65,9 +68,10 @@ QString encodeShownNotification(const ShownChatNotification& shown) {
 
 LocalNotificationsService::LocalNotificationsService(
     std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv,
-    QString appIconPath, UnreadCountLine countLine)
+    std::shared_ptr<foundation::Clock> clock, QString appIconPath, UnreadCountLine countLine)
     : facility_(std::move(facility)),
       kv_(std::move(kv)),
+      clock_(std::move(clock)),
       appIconPath_(std::move(appIconPath)),
       countLine_(std::move(countLine)) {}
 
@@ -129,9 +133,47 @@ QCoro::Task<> LocalNotificationsService::showWith(std::shared_ptr<LocalNotificat
       const QString body = request.body.value_or(QString());
       request.body = (body.isEmpty() ? QString() : body + QLatin1Char('\n')) + self->countLine_(next.count);
     }
-    if (!co_await self->present(request, next.notificationId)) co_return;
+    if (!self->holdForPace(chatId, request, next.notificationId)) {
+      // The second is counted from the send, not from the service's answer, which may come late.
+      self->pace_[chatId].shownAt = self->clock_->elapsed();
+      if (!co_await self->present(request, next.notificationId)) co_return;
+    }
   }
   co_await self->kv_->setString(key, encodeShownNotification(next));
+}
+
+bool LocalNotificationsService::holdForPace(qint64 chatId, const ShowRequest& request, int id) {
+  Pace& pace = pace_[chatId];
+  const foundation::Duration now = clock_->elapsed();
+  if (!pace.shownAt || now - *pace.shownAt >= replaceInterval) {
+    // Shown now, newer than anything still waiting for the second.
+    pace.held.reset();
+    pace.timer.cancel();
+    return false;
+  }
+  pace.held = request;
+  pace.heldId = id;
+  if (!pace.timer.isActive()) {
+    std::weak_ptr<LocalNotificationsService> weak = weak_from_this();
+    pace.timer = clock_->singleShot(*pace.shownAt + replaceInterval - now, [weak, chatId] {
+      if (auto self = weak.lock())
+        foundation::spawn(showHeld(self, chatId), QStringLiteral("[notifications]"));
+    });
+  }
+  return true;
+}
+
+QCoro::Task<> LocalNotificationsService::showHeld(std::shared_ptr<LocalNotificationsService> self,
+                                                  qint64 chatId) {
+  // Behind the chat's lock: a read that withdraws the notification meanwhile drops what was held.
+  auto lock = self->chatLock(chatId);
+  auto guard = co_await lock->lock();
+  Pace& pace = self->pace_[chatId];
+  std::optional<ShowRequest> held = std::exchange(pace.held, std::nullopt);
+  if (!held) co_return;
+  const int id = pace.heldId;
+  self->pace_[chatId].shownAt = self->clock_->elapsed();
+  co_await self->present(*held, id);
 }
 
 QCoro::Task<bool> LocalNotificationsService::present(const ShowRequest& request, int id) {
@@ -171,6 +213,12 @@ QCoro::Task<> LocalNotificationsService::cancelWith(std::shared_ptr<LocalNotific
       parseShownNotification(co_await self->kv_->getString(key));
   // A notification that shows a message not read yet stays, as what it tells is still news.
   if (!shown || (upTo && *upTo < shown->messageId)) co_return;
+  // What waited for the end of its second would bring the withdrawn notification back; the next message
+  // after the read is a notification of its own, shown at once.
+  if (auto pace = self->pace_.find(chatId); pace != self->pace_.end()) {
+    pace->second.timer.cancel();
+    self->pace_.erase(pace);
+  }
   std::exception_ptr failure;
   try {
     co_await self->facility_->cancel(shown->notificationId);

@@ -15,12 +15,19 @@
 // Failures of the notification facility are printed with "[notifications] " and never reach the caller;
 // failures of the key-value store do. The shown entry of a chat is changed by one operation at a time (shows
 // and cancels of one chat queue behind each other), so two shows that overlap cannot drop each other's count;
-// a show with a newer message of its chat queued behind it only counts, and leaves the showing to that one. UI thread only; running operations keep the service alive.
+// a show with a newer message of its chat queued behind it only counts, and leaves the showing to that one.
+// A chat's notification is replaced at most once a second (replaceInterval): a desktop that slides, sounds or
+// flashes on each replace would do so with every message of a busy chat. A message that comes sooner is
+// counted at once and shown, with the count, when the second is over; a read that withdraws the notification
+// drops it. UI thread only; running operations keep the service alive, a replace waiting for its second does
+// not.
 #pragma once
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/ports/desktop_notifications.h"
 
 #include "foundation/async/task.h"
@@ -30,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace halvoren {
 
@@ -60,16 +68,23 @@ QString encodeShownNotification(const ShownChatNotification& shown);
 // The line under the newest message that counts a chat's announced messages (more than one).
 using UnreadCountLine = std::function<QString(int count)>;
 
+namespace foundation {
+class Clock;
+}  // namespace foundation
+
 class LocalNotificationsService : public std::enable_shared_from_this<LocalNotificationsService> {
  public:
+  static constexpr foundation::Duration replaceInterval{1000};
+
   using RouteHandler = std::function<void(const QString& route)>;
   using WindowRaiser = std::function<void(const QString& activationToken)>;
 
   // `appIconPath`: see buildInitializationSettings. `countLine`: without it a chat's notification shows the
   // newest message alone.
+  // `clock` paces the replaces of a chat's notification.
   LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility,
-                            std::shared_ptr<KvDao> kv, QString appIconPath = {},
-                            UnreadCountLine countLine = {});
+                            std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
+                            QString appIconPath = {}, UnreadCountLine countLine = {});
 
   // Never fails. A click on a notification calls `raiseWindow` with the desktop's activation token (empty when
   // it gave none), then `onSelectRoute` with its allowed route.
@@ -103,13 +118,27 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
   // Shows `request` as notification `id`; false when the facility refused it. The caller keeps the service.
   QCoro::Task<bool> present(const ShowRequest& request, int id);
   std::shared_ptr<foundation::AsyncMutex> chatLock(qint64 chatId);
+  // Keeps `request` for the end of the chat's second when its notification was replaced less than a second
+  // ago; false when it may be shown now.
+  bool holdForPace(qint64 chatId, const ShowRequest& request, int id);
+  static QCoro::Task<> showHeld(std::shared_ptr<LocalNotificationsService> self, qint64 chatId);
+
+  // By chat: when its notification was last shown, and the newest message waiting for the end of that second.
+  struct Pace {
+    std::optional<foundation::Duration> shownAt;
+    std::optional<ShowRequest> held;
+    int heldId = 0;
+    foundation::Timer timer;
+  };
 
   std::shared_ptr<foundation::DesktopNotifications> facility_;
   std::shared_ptr<KvDao> kv_;
+  std::shared_ptr<foundation::Clock> clock_;
   QString appIconPath_;
   UnreadCountLine countLine_;
   QHash<qint64, std::shared_ptr<foundation::AsyncMutex>> chatLocks_;
   QHash<qint64, qint64> queuedNewest_;  // by chat: the newest message of the shows that wait for its lock
+  std::unordered_map<qint64, Pace> pace_;
 };
 
 }  // namespace halvoren

@@ -19,12 +19,15 @@ class LocalNotificationsServiceTest : public testing::DbTestBase {
  protected:
   void SetUp() override {
     db_ = openDatabase();
-    kv_ = std::make_shared<KvDao>(db_, std::make_shared<foundation::FakeClock>());
-    service_ = std::make_shared<LocalNotificationsService>(facility_, kv_, QString(),
+    kv_ = std::make_shared<KvDao>(db_, clock_);
+    service_ = std::make_shared<LocalNotificationsService>(facility_, kv_, clock_, QString(),
                                                            [](int count) { return u"%1 new"_s.arg(count); });
   }
 
+  // A message of the chat, a while after the one before (a chat's notification is replaced at most once in
+  // that while).
   void showMessage(qint64 chatId, qint64 messageId) {
+    clock_->advance(LocalNotificationsService::replaceInterval);
     runAsync([&]() {
       return service_->show(u"Ann: Hi"_s, chatId, u"chat-activity:%1:%2"_s.arg(chatId).arg(messageId),
                             messageId, u"/chat/%1"_s.arg(chatId), u"Choir"_s);
@@ -37,6 +40,7 @@ class LocalNotificationsServiceTest : public testing::DbTestBase {
     return runAsync([&]() { return kv_->getString(u"notif.shown.%1"_s.arg(chatId)); });
   }
 
+  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<FakeDesktopNotifications> facility_ = std::make_shared<FakeDesktopNotifications>();
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<KvDao> kv_;
@@ -96,6 +100,8 @@ TEST_F(LocalNotificationsServiceTest, OverlappingShowsOfOneChatCountEveryMessage
     co_await std::move(third);
     co_await std::move(late);
   });
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  testing::settleDatabase(*db_);
   QStringList bodies;
   for (const auto& shown : facility_->shown) bodies << shown.body;
   EXPECT_EQ(bodies, (QStringList{u"a"_s, u"c\n3 new"_s})) << "message 8 came after 9 and is not news";
@@ -106,6 +112,8 @@ TEST_F(LocalNotificationsServiceTest, OverlappingShowsOfOneChatCountEveryMessage
     co_await std::move(newer);
     co_await std::move(reading);
   });
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  testing::settleDatabase(*db_);
   EXPECT_EQ(facility_->shown.last().body, u"d\n4 new"_s);
   EXPECT_TRUE(facility_->cancelled.isEmpty()) << "the read stops short of the message shown";
 }

@@ -3,6 +3,7 @@
 #include "app/core/preferences/language_providers.h"
 #include "app/l10n/notifications_strings.h"
 
+#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {
@@ -18,7 +19,8 @@ const foundation::Provider<std::shared_ptr<LocalNotificationsService>> localNoti
           };
           return std::make_shared<LocalNotificationsService>(
               ref.watch(desktopNotificationsProvider), ref.watch(kvDaoProvider),
-              ref.watch(notificationAppIconFileProvider), std::move(countLine));
+              ref.watch(foundation::clockProvider), ref.watch(notificationAppIconFileProvider),
+              std::move(countLine));
         });
 
 const foundation::Provider<GateContext> gateContextProvider = foundation::Provider<GateContext>::keepAlive(

@@ -101,6 +101,10 @@ CentredMessage::CentredMessage(CentredMessageArgs args, QWidget* parent) : QWidg
     button->setObjectName(key);
     add(button, kAboveAction, text ? Qt::AlignHCenter : Qt::Alignment());
   }
+  if (args.control) {
+    args.control->setParent(host);
+    add(args.control, kAboveAction, Qt::AlignHCenter);
+  }
   if (args.fillsArea) column->addStretch(2);
 }
 

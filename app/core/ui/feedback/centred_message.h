@@ -1,6 +1,7 @@
 // CentredMessage: the kit's centred message, what a screen or a list shows in place of its content (nothing
 // here yet, it failed, not for you, wait): from the top, an optional large glyph or spinner, a title, a body
-// and an action (a primary, a secondary or a text button), each optional, centred.
+// and an action (a primary, a secondary or a text button) or a control of the caller's, each optional,
+// centred.
 //
 //   new CentredMessage({.key = u"song-set-link-sign-in"_s, .title = t, .body = b,
 //                       .action = MessageAction{.label = u"Sign in"_s, .look = MessageAction::Look::primary,
@@ -52,6 +53,10 @@ struct CentredMessageArgs {
   bool loading = false;
   TextStyle bodyStyle = TextStyles::body;
   bool fillsArea = false;
+  // A control of the caller's under the body, centred at its own width, for one that changes after the
+  // message is built (a load-more button that shows its progress, which an action cannot); the message
+  // takes it over. Keyed by the caller. Under the action when there is both.
+  QWidget* control = nullptr;
 };
 
 class CentredMessage : public QWidget {

@@ -90,6 +90,22 @@ TEST_F(CentredMessageTest, WithoutTitleTheBodyBearsTheKeyAndAnActionMayNameItsel
   EXPECT_EQ(retries, 1);
 }
 
+TEST_F(CentredMessageTest, ACallersControlStandsUnderTheBodyCentredAtItsOwnWidth) {
+  auto* more = new PrimaryButton(u"Show more"_s);
+  more->setObjectName(u"nothing-yet-more"_s);
+  more->setFixedWidth(240);
+  int presses = 0;
+  more->setOnPressed([&] { ++presses; });
+  CentredMessage* message =
+      place({.key = u"nothing-yet"_s, .body = u"Nothing through May"_s, .control = more});
+  EXPECT_TRUE(message->isAncestorOf(more)) << "the message owns it";
+  EXPECT_LT(geometryOf(u"nothing-yet"_s).bottom(), geometryOf(u"nothing-yet-more"_s).top());
+  EXPECT_NEAR(geometryOf(u"nothing-yet-more"_s).center().x(), window_.width() / 2, 1);
+  EXPECT_EQ(geometryOf(u"nothing-yet-more"_s).width(), 240);
+  clickKey(window_, u"nothing-yet-more"_s);
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(CentredMessageTest, ALoadingMessageShowsItsTurningSpinnerAbove) {
   place({.key = u"form"_s, .loading = true, .fillsArea = true});
   auto* spinner = findShownKey<Spinner>(window_, u"form-loading"_s);

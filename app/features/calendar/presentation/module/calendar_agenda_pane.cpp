@@ -9,6 +9,7 @@
 #include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/features/calendar/application/calendar_occurrence_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/application/event_form_controller.h"
@@ -169,12 +170,16 @@ QWidget* CalendarAgendaPane::buildBody() {
   const bool secondFailed = second_ && !second_->hasValue() && second_->hasError();
   if (firstFailed || secondFailed) {
     shown_ = Shown::error;
-    auto* retry = new SecondaryButton(s.calendarModuleRetry());
-    retry->setObjectName(u"calendar-agenda-retry"_s);
-    retry->setMaximumWidth(480);
-    retry->setMinimumWidth(240);
-    retry->setOnPressed([container] { container->invalidate(monthOccurrencesProvider); });
-    body = buildCalendarMessage(CalendarGlyphs::error, QString(), s.calendarModuleLoadFailed(), retry, this);
+    body = new CentredMessage(
+        {.key = u"calendar-agenda-pane-error"_s,
+         .body = s.calendarModuleLoadFailed(),
+         .action =
+             MessageAction{.key = u"calendar-agenda-retry"_s,
+                           .label = s.calendarModuleRetry(),
+                           .onPressed = [container] { container->invalidate(monthOccurrencesProvider); }},
+         .icon = CalendarGlyphs::error,
+         .fillsArea = true},
+        this);
   } else if (!first_.hasValue() || (second_ && !second_->hasValue())) {
     shown_ = Shown::loading;
     body = new QWidget(this);
@@ -189,8 +194,11 @@ QWidget* CalendarAgendaPane::buildBody() {
     const CalendarOccurrencesByDay days = calendarAgendaDays(merged, enabled_, start_);
     if (days.isEmpty()) {
       shown_ = Shown::empty;
-      body = buildCalendarMessage(CalendarGlyphs::calendar, QString(), s.calendarModuleNoUpcoming(), nullptr,
-                                  this);
+      body = new CentredMessage({.key = u"calendar-agenda-empty-text"_s,
+                                 .body = s.calendarModuleNoUpcoming(),
+                                 .icon = CalendarGlyphs::calendar,
+                                 .fillsArea = true},
+                                this);
       body->setObjectName(u"calendar-agenda-empty"_s);
     } else {
       shown_ = Shown::list;

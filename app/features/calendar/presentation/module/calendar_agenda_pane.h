@@ -7,7 +7,7 @@
 // The week is read from the month of its first day and, when it runs into the next month, from that month
 // too; an occurrence both months deliver is listed once. Keys: "calendar-pane-agenda", "calendar-agenda-create",
 // "calendar-agenda-list", "pane-agenda-event-<occurrenceId>[-on-<day>]", "calendar-agenda-loading",
-// "calendar-agenda-retry", "calendar-agenda-empty". UI thread only.
+// "calendar-agenda-pane-error", "calendar-agenda-retry", "calendar-agenda-empty". UI thread only.
 #pragma once
 
 #include "app/features/calendar/domain/calendar.h"

@@ -1,15 +1,12 @@
 #include "app/features/calendar/presentation/module/calendar_module_parts.h"
 
-#include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/features/calendar/presentation/module/agenda_event_tile.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
 
@@ -18,29 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRowHeight = 52;
-constexpr int kMessageMaxWidth = 420;
-
-class MessageIcon : public QWidget {
- public:
-  MessageIcon(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) { setFixedSize(48, 48); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    paintIcon(p, QRectF(rect()), glyph_, 48, kitColors(this).labelTertiary);
-  }
-
- private:
-  char32_t glyph_;
-};
-
-KitLabel* centredLabel(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
-  label->setAlignment(Qt::AlignHCenter);
-  label->setMaxLines(6);
-  return label;
-}
-
 }  // namespace
 
 foundation::DateTime calendarDayStart(QDate day) {
@@ -76,34 +50,6 @@ void CalendarTextRow::paintEvent(QPaintEvent*) {
   QPainterPath shape;
   shape.addRect(QRectF(rect()));
   paintInk(p, shape);
-}
-
-QWidget* buildCalendarMessage(char32_t icon, const QString& title, const QString& text, QWidget* below,
-                              QWidget* parent) {
-  auto* page = new QWidget(parent);
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(16, 24, 16, 24);
-  column->addStretch(1);
-  auto* box = new QWidget(page);
-  box->setMaximumWidth(kMessageMaxWidth);
-  auto* inner = new QVBoxLayout(box);
-  inner->setContentsMargins(0, 0, 0, 0);
-  inner->setSpacing(0);
-  inner->addWidget(new MessageIcon(icon, box), 0, Qt::AlignHCenter);
-  inner->addSpacing(16);
-  if (!title.isEmpty()) {
-    inner->addWidget(centredLabel(title, TextStyles::title, false, box));
-    inner->addSpacing(8);
-  }
-  inner->addWidget(centredLabel(text, TextStyles::body, true, box));
-  if (below) {
-    inner->addSpacing(16);
-    below->setParent(box);
-    inner->addWidget(below, 0, Qt::AlignHCenter);
-  }
-  column->addWidget(box, 0, Qt::AlignHCenter);
-  column->addStretch(1);
-  return page;
 }
 
 QString calendarTileKey(const QString& prefix, const CalendarOccurrence& occurrence, QDate day,

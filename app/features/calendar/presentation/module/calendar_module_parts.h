@@ -45,10 +45,6 @@ class CalendarTextRow : public TapTarget {
   std::optional<QString> trailing_;
 };
 
-// A 48 px muted icon, a title (may be empty), a text and an optional widget under them, centred.
-QWidget* buildCalendarMessage(char32_t icon, const QString& title, const QString& text, QWidget* below,
-                              QWidget* parent);
-
 // The key of an occurrence's tile under `day`, unique among the tiles of one list (`used`): a multi-day
 // occurrence's first tile takes `prefix` and its id, the others the day's as well.
 QString calendarTileKey(const QString& prefix, const CalendarOccurrence& occurrence, QDate day,

@@ -6,12 +6,14 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/calendar/month_grid_calendar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/glass/glass_icon_button_group.h"
@@ -327,19 +329,24 @@ void CalendarModuleScreen::render() {
   if (!calendars && calendars_.hasError()) {
     const CalendarFailure failure = describeCalendarFailure(calendars_.error());
     if (failure.moduleDisabled) {
-      setBody(Body::error, buildCentred(CalendarModuleGlyphs::moduleOff, s.calendarModuleDisabledTitle(),
-                                        s.calendarModuleDisabledBody(), nullptr, u"calendar-module-error"_s));
+      setBody(Body::error,
+              buildCentred(u"calendar-module-error"_s, {.title = s.calendarModuleDisabledTitle(),
+                                                        .body = s.calendarModuleDisabledBody(),
+                                                        .icon = CalendarModuleGlyphs::moduleOff}));
     } else {
       setBody(Body::error,
-              buildCentred(errorIcon(failure), s.calendarModuleLoadFailed(), errorBody(s, failure),
-                           retryButton(u"calendar-module-retry"_s, nullptr), u"calendar-module-error"_s));
+              buildCentred(u"calendar-module-error"_s, {.title = s.calendarModuleLoadFailed(),
+                                                        .body = errorBody(s, failure),
+                                                        .action = retryAction(u"calendar-module-retry"_s),
+                                                        .icon = errorIcon(failure)}));
     }
   } else if (!calendars) {
     setBody(Body::loading, spinnerPage(u"calendar-loading"_s));
   } else if (calendars->isEmpty()) {
     setBody(Body::noCalendars,
-            buildCentred(CalendarGlyphs::calendar, s.calendarModuleNoCalendarsTitle(),
-                         s.calendarModuleNoCalendarsBody(), nullptr, u"calendar-no-calendars"_s));
+            buildCentred(u"calendar-no-calendars"_s, {.title = s.calendarModuleNoCalendarsTitle(),
+                                                      .body = s.calendarModuleNoCalendarsBody(),
+                                                      .icon = CalendarGlyphs::calendar}));
   } else if (view_.segment == CalendarViewSegment::list) {
     setBody(Body::list, buildList());
   } else {
@@ -376,19 +383,18 @@ void CalendarModuleScreen::setBody(Body body, QWidget* content) {
   }
 }
 
-QWidget* CalendarModuleScreen::retryButton(const QString& key, QWidget* parent) {
-  auto* button = new KitTextButton(parent);
-  button->setObjectName(key);
-  button->setText(CalendarModuleStrings::of(this).calendarModuleRetry());
-  button->setStyle(TextStyles::bodyMedium, [](const QWidget* w) { return colors(w).accent; });
+MessageAction CalendarModuleScreen::retryAction(const QString& key) {
   foundation::ProviderContainer* container = &scope_.container();
-  button->setOnTap([container] { foundation::spawn(refresh(container), kModuleArea); });
-  return button;
+  return MessageAction{.key = key,
+                       .label = CalendarModuleStrings::of(this).calendarModuleRetry(),
+                       .look = MessageAction::Look::text,
+                       .onPressed = [container] { foundation::spawn(refresh(container), kModuleArea); }};
 }
 
-QWidget* CalendarModuleScreen::buildCentred(char32_t icon, const QString& title, const QString& text,
-                                            QWidget* button, const QString& key) {
-  QWidget* page = buildCalendarMessage(icon, title, text, button, nullptr);
+QWidget* CalendarModuleScreen::buildCentred(const QString& key, CentredMessageArgs args) {
+  args.key = key + u"-text"_s;
+  args.fillsArea = true;
+  auto* page = new CentredMessage(std::move(args));
   page->setObjectName(key);
   return page;
 }
@@ -541,8 +547,10 @@ QWidget* CalendarModuleScreen::buildList() {
   if (!value && !upcoming_.hasError()) return spinnerPage(u"calendar-list-loading"_s);
   if (!value) {
     const CalendarFailure failure = describeCalendarFailure(upcoming_.error());
-    return buildCentred(errorIcon(failure), s.calendarModuleLoadFailed(), errorBody(s, failure),
-                        retryButton(u"calendar-list-retry"_s, nullptr), u"calendar-list-error"_s);
+    return buildCentred(u"calendar-list-error"_s, {.title = s.calendarModuleLoadFailed(),
+                                                   .body = errorBody(s, failure),
+                                                   .action = retryAction(u"calendar-list-retry"_s),
+                                                   .icon = errorIcon(failure)});
   }
   QList<CalendarOccurrence> visible = visibleCalendarOccurrences(value->items, enabled_);
   if (!visible.isEmpty()) return showUpcoming(*value, std::move(visible));
@@ -562,8 +570,10 @@ QWidget* CalendarModuleScreen::buildList() {
         this);
     more->setMinimumWidth(240);
   }
-  return buildCentred(CalendarGlyphs::calendar, s.calendarModuleNoUpcoming(),
-                      s.calendarModuleNothingThrough(through), more, u"calendar-upcoming-empty"_s);
+  return buildCentred(u"calendar-upcoming-empty"_s, {.title = s.calendarModuleNoUpcoming(),
+                                                     .body = s.calendarModuleNothingThrough(through),
+                                                     .icon = CalendarGlyphs::calendar,
+                                                     .control = more});
 }
 
 QWidget* CalendarModuleScreen::showUpcoming(const UpcomingOccurrences& value,

@@ -48,6 +48,8 @@ class QVBoxLayout;
 namespace halvoren {
 
 class CalendarUpcomingList;
+struct CentredMessageArgs;
+struct MessageAction;
 class HalvorenSegmentedBar;
 class HalvorenTopBar;
 
@@ -95,9 +97,9 @@ class CalendarModuleScreen : public QWidget {
   QWidget* buildPreview(QWidget* parent);
   QWidget* buildAgendaCard(const QList<CalendarOccurrence>& occurrences, const QString& keyPrefix, QDate day,
                            QSet<QString>* usedKeys, QWidget* parent);
-  QWidget* buildCentred(char32_t icon, const QString& title, const QString& text, QWidget* button,
-                        const QString& key);
-  QWidget* retryButton(const QString& key, QWidget* parent);
+  // The kit's centred message filling the body, named `key` (its parts "<key>-text…").
+  QWidget* buildCentred(const QString& key, CentredMessageArgs args);
+  MessageAction retryAction(const QString& key);
   void openOccurrence(const CalendarOccurrence& occurrence);
   void openCreate(QDate day);
   QString localeName() const;

@@ -6,11 +6,7 @@
 #include "app/core/offline/offline_subtitle.h"
 #include "app/core/teams/panes/team_module_failure.h"
 #include "app/core/teams/panes/team_state_pages.h"
-#include "app/core/theme/icons.h"
-#include "app/core/theme/text_styles.h"
-#include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/kit_label.h"
-#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
@@ -21,9 +17,6 @@
 
 #include "foundation/async/spawn.h"
 
-#include <QtGui/QPainter>
-#include <QtWidgets/QVBoxLayout>
-
 #include <any>
 
 namespace halvoren {
@@ -33,28 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kArea = u"[Ministries]"_s;
-constexpr int kStateMaxWidth = 420;
-
-class StateIcon : public QWidget {
- public:
-  StateIcon(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) { setFixedSize(48, 48); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    paintIcon(p, QRectF(rect()), glyph_, 48, kitColors(this).labelTertiary);
-  }
-
- private:
-  char32_t glyph_;
-};
-
-KitLabel* centred(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
-  auto* label = new KitLabel(text, style, labelColor(secondary), parent);
-  label->setAlignment(Qt::AlignHCenter);
-  label->setMaxLines(6);
-  return label;
-}
 
 }  // namespace
 
@@ -132,39 +103,23 @@ void MinistriesModuleScreen::updateSubtitle() {
 QWidget* MinistriesModuleScreen::buildError(std::exception_ptr error) {
   const MinistriesListStrings s = MinistriesListStrings::of(this);
   const auto [moduleDisabled, message] = readTeamModuleFailure<MinistriesException>(error);
-  auto* page = new QWidget;
-  page->setObjectName(u"ministries-module-error"_s);
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(16, 0, 16, 0);
-  column->addStretch(1);
-  auto* box = new QWidget(page);
-  box->setMaximumWidth(kStateMaxWidth);
-  auto* inner = new QVBoxLayout(box);
-  inner->setContentsMargins(0, 0, 0, 0);
-  inner->setSpacing(0);
-  inner->addWidget(
-      new StateIcon(moduleDisabled ? MinistriesGlyphs::moduleOff : MinistriesGlyphs::warning, box), 0,
-      Qt::AlignHCenter);
-  inner->addSpacing(16);
-  inner->addWidget(
-      centred(moduleDisabled ? s.ministriesListModuleDisabledTitle() : s.ministriesListLoadFailedTitle(),
-              TextStyles::title, false, box));
-  inner->addSpacing(8);
-  inner->addWidget(centred(moduleDisabled ? s.ministriesListModuleDisabledBody()
-                                          : message.value_or(s.ministriesListCheckConnection()),
-                           TextStyles::body, true, box));
+  std::optional<MessageAction> action;
   if (!moduleDisabled) {
-    inner->addSpacing(12);
-    auto* retryButton = new KitTextButton(box);
-    retryButton->setObjectName(u"ministries-module-retry"_s);
-    retryButton->setText(s.ministriesListRetry());
-    retryButton->setStyle(TextStyles::bodyMedium, [](const QWidget* w) { return colors(w).accent; });
     foundation::ProviderContainer* container = &scope_.container();
-    retryButton->setOnTap([container] { foundation::spawn(retry(container), kArea); });
-    inner->addWidget(retryButton, 0, Qt::AlignHCenter);
+    action = MessageAction{.key = u"ministries-module-retry"_s,
+                           .label = s.ministriesListRetry(),
+                           .look = MessageAction::Look::text,
+                           .onPressed = [container] { foundation::spawn(retry(container), kArea); }};
   }
-  column->addWidget(box, 0, Qt::AlignHCenter);
-  column->addStretch(1);
+  auto* page = new CentredMessage(
+      {.key = u"ministries-module-error-text"_s,
+       .title = moduleDisabled ? s.ministriesListModuleDisabledTitle() : s.ministriesListLoadFailedTitle(),
+       .body = moduleDisabled ? s.ministriesListModuleDisabledBody()
+                              : message.value_or(s.ministriesListCheckConnection()),
+       .action = std::move(action),
+       .icon = moduleDisabled ? MinistriesGlyphs::moduleOff : MinistriesGlyphs::warning,
+       .fillsArea = true});
+  page->setObjectName(u"ministries-module-error"_s);
   return page;
 }
 

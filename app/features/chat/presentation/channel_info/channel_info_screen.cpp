@@ -24,6 +24,7 @@
 #include "app/features/chat/presentation/group_info/chat_info_sheets.h"
 #include "app/features/chat/presentation/group_info/chat_info_tab_openers.h"
 #include "app/features/chat/presentation/group_info/chat_info_widgets.h"
+#include "app/features/chat/presentation/group_info/chat_invite_sheet.h"
 #include "app/features/chat/presentation/group_info/invite_link_sheet.h"
 #include "app/features/chat/presentation/list_rows/chat_notifications_toggle_card.h"
 #include "app/l10n/chat_channel_info_strings.h"
@@ -47,58 +48,12 @@ namespace {
 const QString kChannelInfoArea = u"[ChannelInfo]"_s;
 constexpr char32_t kChannelMoreGlyph = 0xE1FE;  // dots-three
 
-QCoro::Task<bool> channelInviteCreate(std::shared_ptr<ChannelInfoController> controller, qint64 days,
-                                      std::optional<qint64> maxUses, bool unlimited) {
-  const ChannelActionOutcome outcome = co_await controller->createInvite(days, maxUses, unlimited);
-  co_return outcome == ChannelActionOutcome::success;
-}
-
-QCoro::Task<bool> channelInviteRevoke(std::shared_ptr<ChannelInfoController> controller, qint64 inviteId) {
-  const ChannelActionOutcome outcome = co_await controller->revokeInvite(inviteId);
-  co_return outcome == ChannelActionOutcome::success;
-}
-
-// The channel's sheet: follows ChannelInfoState of the chat.
-class ChannelInviteSheet : public InviteLinkSheetView {
- public:
-  ChannelInviteSheet(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent)
-      : InviteLinkSheetView(container, parent), scope_(container, this) {
-    setObjectName(u"channel-invite-sheet"_s);
-    foundation::ProviderContainer* c = &container;
-    scope_.watch(channelInfoControllerProvider(chatId), [this, c, chatId](const ChannelInfoState& s) {
-      InviteLinkSheetBody next;
-      next.kind = InviteSheetKind::channel;
-      next.invites = s.invites;
-      next.activeInvite = s.activeInvite;
-      next.busy = s.isInviteBusy;
-      next.onCreate = [c, chatId](qint64 days, std::optional<qint64> maxUses, bool unlimited) {
-        return channelInviteCreate(c->read(channelInfoControllerProvider(chatId).notifier()), days, maxUses,
-                                   unlimited);
-      };
-      next.onRevoke = [c, chatId](qint64 inviteId) {
-        return channelInviteRevoke(c->read(channelInfoControllerProvider(chatId).notifier()), inviteId);
-      };
-      setBody(std::move(next));
-    });
-  }
-
- private:
-  foundation::ConsumerScope scope_;
-};
-
 }  // namespace
 
 QCoro::Task<> showChannelInviteSheet(QWidget* context, foundation::ProviderContainer* container,
                                      qint64 chatId) {
-  if (!context) co_return;
-  const QString title = inviteSheetTitle(InviteSheetKind::channel, ChatGroupInfoStrings::of(context));
-  auto shown = showInviteLinkSheet(
-      context,
-      [container, chatId](QWidget* sheet) -> QWidget* {
-        return new ChannelInviteSheet(*container, chatId, sheet);
-      },
-      title);
-  co_await shown;
+  return showChatInviteSheet(context, container, &channelInfoControllerProvider, chatId,
+                             InviteSheetKind::channel);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "app/core/ui/share/share_app_text.h"
 #include "app/features/chat/application/manage/group_info_controller.h"
 #include "app/features/chat/presentation/group_info/chat_info_widgets.h"
+#include "app/features/chat/presentation/group_info/chat_invite_sheet.h"
 #include "app/l10n/chat_group_info_strings.h"
 #include "app/l10n/chat_strings.h"
 #include "app/l10n/skeleton_date_format.h"
@@ -101,45 +102,6 @@ HalvorenFormCard* inviteSheetCard(const QList<QWidget*>& rows, QWidget* parent) 
   card->setOnSheet(true);
   return card;
 }
-
-QCoro::Task<bool> groupInviteCreate(std::shared_ptr<GroupInfoController> controller, qint64 days,
-                                    std::optional<qint64> maxUses, bool unlimited) {
-  const GroupActionOutcome outcome = co_await controller->createInvite(days, maxUses, unlimited);
-  co_return outcome == GroupActionOutcome::success;
-}
-
-QCoro::Task<bool> groupInviteRevoke(std::shared_ptr<GroupInfoController> controller, qint64 inviteId) {
-  const GroupActionOutcome outcome = co_await controller->revokeInvite(inviteId);
-  co_return outcome == GroupActionOutcome::success;
-}
-
-// The group's sheet: follows GroupInfoState of the chat.
-class GroupInviteSheet : public InviteLinkSheetView {
- public:
-  GroupInviteSheet(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent)
-      : InviteLinkSheetView(container, parent), scope_(container, this) {
-    setObjectName(u"group-invite-sheet"_s);
-    foundation::ProviderContainer* c = &container;
-    scope_.watch(groupInfoControllerProvider(chatId), [this, c, chatId](const GroupInfoState& s) {
-      InviteLinkSheetBody next;
-      next.kind = InviteSheetKind::group;
-      next.invites = s.invites;
-      next.activeInvite = s.activeInvite;
-      next.busy = s.isInviteBusy;
-      next.onCreate = [c, chatId](qint64 days, std::optional<qint64> maxUses, bool unlimited) {
-        return groupInviteCreate(c->read(groupInfoControllerProvider(chatId).notifier()), days, maxUses,
-                                 unlimited);
-      };
-      next.onRevoke = [c, chatId](qint64 inviteId) {
-        return groupInviteRevoke(c->read(groupInfoControllerProvider(chatId).notifier()), inviteId);
-      };
-      setBody(std::move(next));
-    });
-  }
-
- private:
-  foundation::ConsumerScope scope_;
-};
 
 }  // namespace
 
@@ -414,15 +376,8 @@ QCoro::Task<> showInviteLinkSheet(QWidget* context, SheetContentBuilder content,
 
 QCoro::Task<> showGroupInviteSheet(QWidget* context, foundation::ProviderContainer* container,
                                    qint64 chatId) {
-  if (!context) co_return;
-  const QString title = inviteSheetTitle(InviteSheetKind::group, ChatGroupInfoStrings::of(context));
-  auto shown = showInviteLinkSheet(
-      context,
-      [container, chatId](QWidget* sheet) -> QWidget* {
-        return new GroupInviteSheet(*container, chatId, sheet);
-      },
-      title);
-  co_await shown;
+  return showChatInviteSheet(context, container, &groupInfoControllerProvider, chatId,
+                             InviteSheetKind::group);
 }
 
 }  // namespace halvoren

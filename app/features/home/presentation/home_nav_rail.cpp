@@ -3,20 +3,16 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/home/presentation/home_module_visuals.h"
-#include "app/l10n/home_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetricsF>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QTextLayout>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -30,47 +26,12 @@ namespace halvoren {
 
 namespace {
 
-constexpr double kIconSize = 26;
-constexpr double kItemWidth = 76;
-constexpr double kItemTopPad = 6;
-constexpr double kIconLabelGap = 4;
-constexpr double kItemBottomPad = 6;
-constexpr double kPlateRadius = 16;
-constexpr double kPlateAlpha = 0.16;
-constexpr double kBadgeHeight = 18;
-constexpr double kBadgeOffset = 6;
-constexpr double kTagOffsetX = 16;
-constexpr double kTagOffsetY = 6;
-constexpr int kLabelMaxLines = 3;
-constexpr TextStyle kLabelStyle{10, QFont::Medium};
-constexpr TextStyle kLabelSelectedStyle{10, QFont::Bold};
-constexpr TextStyle kBadgeStyle{11, QFont::DemiBold};
 constexpr TextStyle kCaptionStyle{11, QFont::DemiBold};
 constexpr double kSearchButtonSize = 44;
 // Tall enough to veil the top of an item's icon, so a cut-off item reads as "more below".
 constexpr int kFadeHeight = 28;
 constexpr int kBarWidth = 8;
 constexpr int kBarInset = 2;
-
-// Lines of `text` broken to `width`, at most `maxLines`, the last cut with an ellipsis.
-QStringList wrapLines(const QString& text, const QFont& font, double width, int maxLines) {
-  QStringList lines;
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  while (true) {
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) break;
-    line.setLineWidth(width);
-    if (lines.size() == maxLines - 1) {
-      const QString rest = text.mid(line.textStart());
-      lines << QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
-      break;
-    }
-    lines << text.mid(line.textStart(), line.textLength()).trimmed();
-  }
-  layout.endLayout();
-  return lines;
-}
 
 // A caption row: a thin divider, then the caption icon and text centred.
 class RailCaption : public QWidget {
@@ -158,93 +119,20 @@ class RailSearchButton : public TapTarget {
   }
 };
 
+// The captions and item keys of `sections` in order: what decides the column's widgets.
+QStringList railShapeOf(const QList<HomeNavRailSection>& sections) {
+  QStringList shape;
+  for (const HomeNavRailSection& section : sections) {
+    if (section.caption) {
+      shape << QStringLiteral("caption:") + *section.caption +
+                   QString::number(static_cast<uint>(section.captionIcon.value_or(0)));
+    }
+    for (const HomeNavRailItem& item : section.items) shape << QStringLiteral("item:") + item.key;
+  }
+  return shape;
+}
+
 }  // namespace
-
-HomeNavRailDestination::HomeNavRailDestination(HomeNavRailItem item, QWidget* parent)
-    : TapTarget(parent), item_(std::move(item)) {
-  setObjectName(item_.key);
-  setCursor(Qt::PointingHandCursor);
-  if (item_.enabled) setOnTap(item_.onTap ? item_.onTap : [] {});
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-QColor HomeNavRailDestination::contentColor() const {
-  if (item_.dimmed) return kitColors(this).labelTertiary;
-  if (item_.selected) return colors(this).accent;
-  return kitColors(this).labelSecondary;
-}
-
-double HomeNavRailDestination::labelBlockHeight() const {
-  const QFont font = kitFont(this, kLabelStyle);
-  return std::ceil(QFontMetricsF(font).height() * 2);
-}
-
-const QStringList& HomeNavRailDestination::labelLines(const QFont& font, double width) const {
-  if (!wrapped_ || wrapped_->label != item_.label || wrapped_->width != width || wrapped_->font != font)
-    wrapped_ = WrappedLabel{item_.label, font, width, wrapLines(item_.label, font, width, kLabelMaxLines)};
-  return wrapped_->lines;
-}
-
-QSize HomeNavRailDestination::sizeHint() const {
-  const QFont font = kitFont(this, item_.selected ? kLabelSelectedStyle : kLabelStyle);
-  const double lineHeight = QFontMetricsF(font).height();
-  const int lines = static_cast<int>(labelLines(font, kItemWidth - 8).size());
-  const double labelHeight = std::max(labelBlockHeight(), lineHeight * lines);
-  return QSize(
-      static_cast<int>(kItemWidth),
-      static_cast<int>(std::ceil(kItemTopPad + kIconSize + kIconLabelGap + labelHeight + kItemBottomPad)));
-}
-
-void HomeNavRailDestination::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF box(rect());
-  const QColor color = contentColor();
-  const QPainterPath plate = roundedRect(box.adjusted(2, 2, -2, -2), kPlateRadius);
-  if (item_.selected) {
-    QColor fill = colors(this).accent;
-    fill.setAlphaF(kPlateAlpha);
-    painter.fillPath(plate, fill);
-  }
-  const QRectF iconBox((box.width() - kIconSize) / 2, kItemTopPad, kIconSize, kIconSize);
-  if (item_.iconPainter) {
-    item_.iconPainter(painter, iconBox, kIconSize, color, item_.selected);
-  } else {
-    const char32_t glyph = item_.selected && item_.selectedIcon ? item_.selectedIcon : item_.icon;
-    paintIcon(painter, iconBox, glyph, kIconSize, color,
-              item_.selected ? IconStyle::fill : IconStyle::regular);
-  }
-
-  const QFont font = kitFont(this, item_.selected ? kLabelSelectedStyle : kLabelStyle);
-  const double lineHeight = QFontMetricsF(font).height();
-  painter.setFont(font);
-  painter.setPen(color);
-  double y = iconBox.bottom() + kIconLabelGap;
-  for (const QString& line : labelLines(font, box.width() - 8)) {
-    painter.drawText(QRectF(4, y, box.width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
-    y += lineHeight;
-  }
-
-  if (item_.tag != ModuleTileBadge::none) {
-    const QSizeF tag = moduleTagSize(this, item_.tag);
-    const double left = std::max(0.0, iconBox.left() - kTagOffsetX);
-    paintModuleTag(
-        painter, this, item_.tag,
-        QPointF(std::min(left, box.width() - tag.width()), std::max(0.0, iconBox.top() - kTagOffsetY)));
-  }
-  if (item_.count >= 1) {
-    const QFont badgeFont = kitFont(this, kBadgeStyle);
-    const QString text = countBadgeText(item_.count);
-    const double width = std::max(kBadgeHeight, QFontMetricsF(badgeFont).horizontalAdvance(text) + 10);
-    const QRectF badge(std::min(iconBox.right() + kBadgeOffset - width / 2, box.width() - width),
-                       std::max(0.0, iconBox.top() - kBadgeOffset), width, kBadgeHeight);
-    painter.fillPath(roundedRect(badge, kBadgeHeight / 2), item_.countColor.value_or(kitColors(this).red));
-    painter.setFont(badgeFont);
-    painter.setPen(colors(this).onAccent);
-    painter.drawText(badge, Qt::AlignCenter, text);
-  }
-  paintInk(painter, plate);
-}
 
 HomeNavRail::HomeNavRail(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("home-rail"));
@@ -395,86 +283,6 @@ bool HomeNavRail::handleDrag(QObject* watched, QEvent* event) {
   }
 }
 
-namespace {
-
-// The captions and item keys of `sections` in order: what decides the column's widgets.
-QStringList railShapeOf(const QList<HomeNavRailSection>& sections) {
-  QStringList shape;
-  for (const HomeNavRailSection& section : sections) {
-    if (section.caption) {
-      shape << QStringLiteral("caption:") + *section.caption +
-                   QString::number(static_cast<uint>(section.captionIcon.value_or(0)));
-    }
-    for (const HomeNavRailItem& item : section.items) shape << QStringLiteral("item:") + item.key;
-  }
-  return shape;
-}
-
-// Whether two items paint alike. A custom icon painter cannot be compared, so an item with one is taken as
-// changed.
-bool paintsAlike(const HomeNavRailItem& a, const HomeNavRailItem& b) {
-  return a.key == b.key && a.icon == b.icon && a.selectedIcon == b.selectedIcon && !a.iconPainter &&
-         !b.iconPainter && a.label == b.label && a.selected == b.selected && a.count == b.count &&
-         a.countColor == b.countColor && a.tag == b.tag && a.enabled == b.enabled && a.dimmed == b.dimmed;
-}
-
-}  // namespace
-
-void HomeNavRailDestination::setItem(HomeNavRailItem item) {
-  const bool resized = item.label != item_.label || item.selected != item_.selected;
-  const bool renamed =
-      item.label != item_.label || item.count != item_.count || item.countIsUnread != item_.countIsUnread;
-  // The rail is set anew whenever any of its inputs changes (a badge count at each message): an item that
-  // looks the same is not painted again.
-  const bool repaint = !paintsAlike(item, item_);
-  // Return on the item opens its section and leaves the keyboard on it: the reader hears which one opened.
-  const bool openedHere = item.selected && !item_.selected && hasFocus();
-  item_ = std::move(item);
-  setObjectName(item_.key);
-  setOnTap(item_.enabled ? (item_.onTap ? item_.onTap : [] {}) : std::function<void()>());
-  if (resized) updateGeometry();
-  if (repaint) {
-    update();
-    notifyAccessibleState(this);
-  }
-  if (renamed) notifyAccessibleName(this);
-  if (openedHere) announceAccessibly(this, item_.label);
-}
-
-QString HomeNavRailDestination::accessibleText() const {
-  if (item_.count < 1) return item_.label;
-  return item_.label + QStringLiteral(", ") +
-         (item_.countIsUnread ? HomeStrings::of(this).homeNavRailUnreadCount(item_.count)
-                              : QString::number(item_.count));
-}
-
-void HomeNavRailDestination::keyPressEvent(QKeyEvent* event) {
-  const bool down = event->key() == Qt::Key_Down;
-  if ((!down && event->key() != Qt::Key_Up) || event->modifiers() != Qt::NoModifier || !parentWidget())
-    return TapTarget::keyPressEvent(event);
-  // The items are made in the rail's order; hidden and disabled ones are passed over.
-  const QList<HomeNavRailDestination*> items =
-      parentWidget()->findChildren<HomeNavRailDestination*>(Qt::FindDirectChildrenOnly);
-  const qsizetype at = items.indexOf(this);
-  for (qsizetype i = at + (down ? 1 : -1); at >= 0 && i >= 0 && i < items.size(); i += down ? 1 : -1) {
-    HomeNavRailDestination* next = items[i];
-    if (next->isVisible() && next->item().enabled) {
-      // The item moved to becomes the rail's one Tab stop.
-      next->setFocusPolicy(Qt::TabFocus);
-      setFocusPolicy(Qt::NoFocus);
-      next->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
-        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-          scroll->ensureWidgetVisible(next, 0, 0);  // an item reached below the fold comes into view
-          break;
-        }
-      }
-      break;
-    }
-  }
-  event->accept();  // at either end the rail stays where it is rather than scrolling
-}
-
 void HomeNavRail::rebuildColumn(QList<HomeNavRailSection>& sections) {
   while (QLayoutItem* item = column_->takeAt(0)) {
     if (QWidget* w = item->widget()) {
@@ -574,21 +382,7 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
 }
 
 void HomeNavRail::tellRisenCounts() {
-  QStringList said;
-  QHash<QString, int> told;
-  for (HomeNavRailDestination* destination : std::as_const(items_)) {
-    const HomeNavRailItem& shown = destination->item();
-    // A count still loading is not compared: what it ends with is its start, not a rise.
-    if (!shown.countLoaded) continue;
-    told.insert(shown.key, shown.count);
-    // An item whose first load has just ended (however late), or new to the rail (a module that came in), did
-    // not rise; the focused one is heard by its name.
-    const auto before = toldCounts_.constFind(shown.key);
-    if (before == toldCounts_.cend() || shown.count <= *before) continue;
-    if (destination->hasFocus() || !destination->isVisible()) continue;
-    said << destination->accessibleText();
-  }
-  toldCounts_ = std::move(told);
+  const QStringList said = countNews_.risen(items_);
   if (!said.isEmpty()) announceAccessibly(this, said.join(QStringLiteral(". ")));
 }
 

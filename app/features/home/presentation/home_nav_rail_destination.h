@@ -1,0 +1,62 @@
+// HomeNavRailDestination: one item of the home shell's navigation rail, a tab of the window's sections: its
+// icon on the selection plate, its label wrapped to three lines, its count badge and release tag. It reads as
+// its label and count ("Chats, 3 unread"); Up and Down move the keyboard to the item above or below, across
+// sections. HomeNavRail makes and lays them out.
+//
+//   auto* chats = new HomeNavRailDestination(item, column);
+//   chats->setItem(next);   // a new count or selection: the same widget, so a press in progress still taps
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/ui/common/tap_target.h"
+#include "app/features/home/presentation/home_nav_rail_item.h"
+
+#include <QtCore/QStringList>
+#include <QtGui/QFont>
+
+#include <optional>
+
+namespace halvoren {
+
+// One item of the rail.
+class HomeNavRailDestination : public TapTarget {
+  Q_OBJECT
+
+ public:
+  explicit HomeNavRailDestination(HomeNavRailItem item, QWidget* parent = nullptr);
+
+  const HomeNavRailItem& item() const { return item_; }
+  // Shows `item` in place of the current one (same widget: a press in progress still taps).
+  void setItem(HomeNavRailItem item);
+  // The colour its icon and label are drawn in.
+  QColor contentColor() const;
+
+  QSize sizeHint() const override;
+  // A destination is a tab of the window's sections; the one shown is selected.
+  QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
+  bool accessibleSelected() const override { return item_.selected; }
+  // Its label and, when its badge shows a count, the count ("Chats, 3 unread", "Small groups, 40").
+  QString accessibleText() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // Up and Down move the focus to the item above or below (across sections), as in a list of tabs.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  double labelBlockHeight() const;
+  // The label's lines in `font` within `width`, wrapped once for the layouts' size questions and the paint.
+  const QStringList& labelLines(const QFont& font, double width) const;
+
+  HomeNavRailItem item_;
+  struct WrappedLabel {
+    QString label;
+    QFont font;
+    double width = 0;
+    QStringList lines;
+  };
+  mutable std::optional<WrappedLabel> wrapped_;
+};
+
+}  // namespace halvoren

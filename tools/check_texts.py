@@ -78,7 +78,7 @@ COLON_JOINS_ALLOWED = {
         (1, "the recurrence before the weekdays' names"),
     "app/features/groups/presentation/attendance/attendance_views.cpp":
         (1, "a meeting's date before its attendance mark, both the client's"),
-    "app/features/events/presentation/public_page/public_event_poster.cpp":
+    "app/features/events/presentation/public_page/public_event_header.cpp":
         (1, "the venue's caption before its address in an accessible name, which is said, not drawn"),
     "app/main/app_boot_steps.cpp": (1, "a start-up leg's name before its outcome, in the debug output"),
     "app/core/notifications/workspace_logo_mirror.cpp": (2, "a path before the system's error, in an exception"),

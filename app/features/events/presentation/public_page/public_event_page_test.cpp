@@ -2,9 +2,12 @@
 // day tabs' fill changing over 200 ms; the page's formats, media addresses and registration states; and which
 // failures offer a retry.
 #include "app/features/events/presentation/page/events_screen_testing.h"
-#include "app/features/events/presentation/public_page/public_event_poster.h"
+#include "app/features/events/presentation/public_page/public_event_header.h"
+#include "app/features/events/presentation/public_page/public_event_registration_block.h"
 #include "app/features/events/presentation/public_page/public_event_rules.h"
+#include "app/features/events/presentation/public_page/public_event_schedule.h"
 #include "app/features/events/presentation/public_page/public_event_screen.h"
+#include "app/features/events/presentation/public_page/public_event_speakers.h"
 
 #include "app/core/config/config_providers.h"
 #include "app/core/motion/widget_clock.h"

@@ -10,7 +10,10 @@
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/events/presentation/public_page/public_event_poster.h"
+#include "app/features/events/presentation/public_page/public_event_header.h"
+#include "app/features/events/presentation/public_page/public_event_registration_block.h"
+#include "app/features/events/presentation/public_page/public_event_schedule.h"
+#include "app/features/events/presentation/public_page/public_event_speakers.h"
 #include "app/l10n/events_public_strings.h"
 #include "app/l10n/texts_locale.h"
 

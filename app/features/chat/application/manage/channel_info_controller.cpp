@@ -31,13 +31,7 @@ QCoro::Task<ChannelActionOutcome> ChannelInfoController::updateDetails(QString n
 }
 
 QCoro::Task<ChannelActionOutcome> ChannelInfoController::leave() {
-  const std::optional<qint64> me = state().currentUserId;
-  if (!me) co_return ChannelActionOutcome::failure;
-  ChangeAction action = [repo = repository(), chatId = chatId(), userId = *me] {
-    return noReloadAfter(repo->removeParticipant(chatId, userId));
-  };
-  co_return co_await runChange(ChatChangeKind::details, u"leave"_s, std::move(action),
-                               ChannelActionOutcome::leftChannel);
+  return leaveChat(ChannelActionOutcome::leftChannel);
 }
 
 const foundation::NotifierFamily<ChannelInfoController, qint64> channelInfoControllerProvider =

@@ -255,6 +255,16 @@ QCoro::Task<O> ChatInfoCore<S, O>::runChange(ChatChangeKind kind, QString label,
 }
 
 template <typename S, typename O>
+QCoro::Task<O> ChatInfoCore<S, O>::leaveChat(O left) {
+  const std::optional<qint64> me = this->state().currentUserId;
+  if (!me) co_return O::failure;
+  ChangeAction action = [repo = repo_, chatId = chatId_, userId = *me] {
+    return noReloadAfter(repo->removeParticipant(chatId, userId));
+  };
+  co_return co_await runChange(ChatChangeKind::details, u"leave"_s, std::move(action), left);
+}
+
+template <typename S, typename O>
 QCoro::Task<> ChatInfoCore<S, O>::loadInvites() {
   if (!this->mounted() || this->state().isInvitesLoading) co_return;
   auto alive = this->lifetimeToken();

@@ -79,6 +79,9 @@ class ChatInfoCore : public foundation::StateNotifier<S> {
   // as "<area> <label> failed: " and answers failure.
   using ChangeAction = std::function<QCoro::Task<bool>()>;
   QCoro::Task<O> runChange(ChatChangeKind kind, QString label, ChangeAction action, O done);
+  // Takes the signed-in user out of the chat under the details flag; `left` once the server has let them
+  // go, failure before their id is known. Nothing is reloaded: the screen leaves the chat.
+  QCoro::Task<O> leaveChat(O left);
 
   std::shared_ptr<ChatRepository> repository() const { return repo_; }
   foundation::ProviderContainer& container() const { return *container_; }

@@ -66,13 +66,7 @@ QCoro::Task<GroupActionOutcome> GroupInfoController::deleteChat() {
 }
 
 QCoro::Task<GroupActionOutcome> GroupInfoController::leave() {
-  const std::optional<qint64> me = state().currentUserId;
-  if (!me) co_return GroupActionOutcome::failure;
-  ChangeAction action = [repo = repository(), chatId = chatId(), userId = *me] {
-    return noReloadAfter(repo->removeParticipant(chatId, userId));
-  };
-  co_return co_await runChange(ChatChangeKind::details, u"leave"_s, std::move(action),
-                               GroupActionOutcome::leftGroup);
+  return leaveChat(GroupActionOutcome::leftGroup);
 }
 
 const foundation::NotifierFamily<GroupInfoController, qint64> groupInfoControllerProvider =

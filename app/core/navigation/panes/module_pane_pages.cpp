@@ -57,6 +57,12 @@ void ModulePanePages::showDetail(ModulePaneDetail detail) {
                     detail.hasDetail);
   frame_.panes()->setCollapsible(detail.collapsible);
   frame_.panes()->setCollapsed(collapsed_);
+  placeDetailBottom();
+}
+
+void ModulePanePages::placeDetailBottom() {
+  if (collapsedBottom_)
+    frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? *collapsedBottom_ : 0);
 }
 
 QString ModulePanePages::itemKey(std::optional<qint64> id) const {
@@ -98,12 +104,14 @@ void ModulePanePages::handOverAcrossWidth(foundation::ProviderContainer& contain
 void ModulePanePages::toggleCollapsed() {
   collapsed_ = !collapsed_;
   frame_.panes()->setCollapsed(collapsed_);
+  placeDetailBottom();
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
 void ModulePanePages::expand() {
   collapsed_ = false;
   frame_.panes()->setCollapsed(false);
+  placeDetailBottom();
   if (onCollapsedChanged_) onCollapsedChanged_(false);
 }
 

@@ -103,6 +103,9 @@ class ModulePanePages {
   void setOnCollapsedChanged(std::function<void(bool)> onChanged) {
     onCollapsedChanged_ = std::move(onChanged);
   }
+  // Room kept under the detail while the list is folded away, for a bar the shell lays over the detail's
+  // bottom then (contacts, settings); none unless set.
+  void setCollapsedBottom(int bottom) { collapsedBottom_ = bottom; }
   // Folds the list away or back, and says so.
   void toggleCollapsed();
   // Brings the list back, and says so.
@@ -120,10 +123,13 @@ class ModulePanePages {
   QString keyPrefix_;
   QString placeholderName_ = QStringLiteral("empty");
   QString shownName_;
+
+  void placeDetailBottom();
   bool twoPane_ = false;
   bool active_ = true;
   PaneWidthHandover* handover_ = nullptr;
   bool collapsed_ = false;
+  std::optional<int> collapsedBottom_;
   std::function<void(bool)> onCollapsedChanged_;
 };
 

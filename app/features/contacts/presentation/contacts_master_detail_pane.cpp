@@ -33,9 +33,10 @@ const QString kContactDetailPath = u"/contacts/detail"_s;
 ContactsMasterDetailPane::ContactsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"contacts-pane"_s);
-  contacts_ = new ContactsScreen(container, this);
-  frame_.build(this, contacts_,
-               paneFrameOptions(this, u"contacts-pane"_s, kContactsPaneMasterWidth, active_));
+  contacts_ = new ContactsScreen(container, pages_.framePage());
+  pages_.setMaster(contacts_, paneFrameOptions(this, u"contacts-pane"_s, kContactsPaneMasterWidth, active_));
+  pages_.setCollapsedBottom(kContactsPaneCollapsedBottom);
+  pages_.showTwoPane(true);
   rebuildDetail();
   applyLayout();
   handover_ = new PaneWidthHandover(
@@ -69,7 +70,7 @@ QString ContactsMasterDetailPane::paneKey() const {
 void ContactsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
   handover_->setActive(active_);
-  frame_.back()->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   contacts_->setActive(inputs.active);
 }
 
@@ -81,17 +82,11 @@ void ContactsMasterDetailPane::select(const Contact& contact) {
 
 void ContactsMasterDetailPane::clear() {
   selected_.reset();
-  collapsed_ = false;
+  pages_.expand();
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
 }
 
-void ContactsMasterDetailPane::toggleCollapsed() {
-  collapsed_ = !collapsed_;
-  frame_.panes()->setCollapsed(collapsed_);
-  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
-}
+void ContactsMasterDetailPane::toggleCollapsed() { pages_.toggleCollapsed(); }
 
 void ContactsMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -124,7 +119,7 @@ QWidget* ContactsMasterDetailPane::buildRoot() {
                                   [self] {
                                     if (self) self->clear();
                                   },
-                                  frame_.detail())
+                                  pages_.frame().detail())
                             : nullptr;
     if (screen) {
       screen->setObjectName(u"contact-detail-"_s +
@@ -134,32 +129,28 @@ QWidget* ContactsMasterDetailPane::buildRoot() {
   }
   auto* empty =
       new EmptyDetailPane(ContactsGlyphs::addressBook, ContactsStrings::of(this).contactsSelectContact(),
-                          nullptr, frame_.detail());
+                          nullptr, pages_.frame().detail());
   empty->setObjectName(u"contact-pane-empty"_s);
   return empty;
 }
 
 void ContactsMasterDetailPane::rebuildDetail() {
   const QString key = paneKey();
-  if (frame_.host() && key == shownKey_) {
-    frame_.panes()->setCollapsed(collapsed_);
+  if (pages_.frame().host() && key == shownKey_) {
+    pages_.frame().panes()->setCollapsed(pages_.collapsed());
     return;
   }
   shownKey_ = key;
   const bool detail = selected_.has_value();
-  QWidget* root = buildRoot();
   QPointer<ContactsMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (detail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
-  frame_.showDetail(
-      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = false, .name = key + u"-host"_s}, detail);
-  frame_.panes()->setCollapsible(detail);
-  frame_.panes()->setCollapsed(collapsed_);
-  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
+  pages_.showDetail({.root = buildRoot(),
+                     .name = key + u"-host"_s,
+                     .elevateRoot = false,
+                     .hasDetail = detail,
+                     .collapsible = detail,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   if (twoPane_.value_or(false))
     contacts_->setSelectedId(selected_ ? contactSelectionId(*selected_) : std::nullopt);
 }

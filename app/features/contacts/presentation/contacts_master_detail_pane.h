@@ -12,7 +12,7 @@
 // window's row opens it, widening takes that page back into the detail. UI thread only.
 #pragma once
 
-#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/core/people/contact.h"
 #include "app/features/home/application/home_pane_registry.h"
 
@@ -41,7 +41,7 @@ class ContactsMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void select(const Contact& contact);
@@ -49,10 +49,10 @@ class ContactsMasterDetailPane : public QWidget, public HomePane {
   void toggleCollapsed();
 
   const std::optional<Contact>& selected() const { return selected_; }
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   ContactsScreen* contacts() const { return contacts_; }
-  PaneNavigatorController* paneNavigator() const { return frame_.pane(); }
-  PaneBackHandler* backHandler() const { return frame_.back(); }
+  PaneNavigatorController* paneNavigator() const { return pages_.frame().pane(); }
+  PaneBackHandler* backHandler() const { return pages_.frame().back(); }
   // "contact-pane-<id>" or "contact-pane-empty".
   QString paneKey() const;
 
@@ -68,14 +68,14 @@ class ContactsMasterDetailPane : public QWidget, public HomePane {
 
   foundation::ConsumerScope scope_;
   std::optional<Contact> selected_;
-  bool collapsed_ = false;
   bool active_ = false;
   std::optional<bool> twoPane_;
   QString shownKey_;
-  std::function<void(bool)> onCollapsedChanged_;
 
   ContactsScreen* contacts_ = nullptr;
-  OwnedMasterDetailFrame frame_;
+  // The list beside the detail; the frame shows the detail alone on a narrow window itself, so the
+  // pages stay on the two-pane one.
+  ModulePanePages pages_{this};
   PaneWidthHandover* handover_ = nullptr;
 };
 

@@ -49,8 +49,10 @@ SettingsMasterDetailPane::SettingsMasterDetailPane(foundation::ProviderContainer
   scope_.watch(settingsPaneSelectionProvider, [](const std::shared_ptr<Selection>&) {});
   selection_ = scope_.read(settingsPaneSelectionProvider);
   selected_ = selection_->section;
-  list_ = new SettingsScreen(container, this);
-  frame_.build(this, list_, paneFrameOptions(this, u"settings-pane"_s, kSettingsPaneMasterWidth, active_));
+  list_ = new SettingsScreen(container, pages_.framePage());
+  pages_.setMaster(list_, paneFrameOptions(this, u"settings-pane"_s, kSettingsPaneMasterWidth, active_));
+  pages_.setCollapsedBottom(kSettingsPaneCollapsedBottom);
+  pages_.showTwoPane(true);
   rebuildDetail();
   applyLayout();
 }
@@ -63,7 +65,7 @@ QString SettingsMasterDetailPane::paneKey() const {
 
 void SettingsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  frame_.back()->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   list_->setActive(inputs.active);
 }
 
@@ -76,17 +78,13 @@ void SettingsMasterDetailPane::select(SettingsSection section) {
 void SettingsMasterDetailPane::clear() {
   selected_.reset();
   selection_->section.reset();
-  collapsed_ = false;
+  pages_.expand();
   rebuildDetail();
-  if (onCollapsedChanged_) onCollapsedChanged_(false);
 }
 
 void SettingsMasterDetailPane::toggleCollapsed() {
   if (!selected_) return;
-  collapsed_ = !collapsed_;
-  frame_.panes()->setCollapsed(collapsed_);
-  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
-  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+  pages_.toggleCollapsed();
 }
 
 void SettingsMasterDetailPane::resizeEvent(QResizeEvent* event) {
@@ -123,36 +121,33 @@ QWidget* SettingsMasterDetailPane::buildRoot() {
                                    SettingsShellStrings::of(this).settingsPaneSectionPending());
     }
     screen->setObjectName(u"settings-section-"_s + settingsSectionName(*selected_));
-    screen->setParent(frame_.detail());
+    screen->setParent(pages_.frame().detail());
     return screen;
   }
   auto* empty =
       new EmptyDetailPane(SettingsGlyphs::gear, SettingsShellStrings::of(this).settingsPaneSelectSection(),
-                          nullptr, frame_.detail());
+                          nullptr, pages_.frame().detail());
   empty->setObjectName(u"settings-pane-empty-placeholder"_s);
   return empty;
 }
 
 void SettingsMasterDetailPane::rebuildDetail() {
   const QString key = paneKey();
-  if (frame_.host() && key == shownKey_) {
-    frame_.panes()->setCollapsed(collapsed_);
+  if (pages_.frame().host() && key == shownKey_) {
+    pages_.frame().panes()->setCollapsed(pages_.collapsed());
     return;
   }
   shownKey_ = key;
   const bool detail = selected_.has_value();
-  QWidget* root = buildRoot();
   QPointer<SettingsMasterDetailPane> self(this);
-  std::function<void()> onCloseRoot;
-  if (detail) {
-    onCloseRoot = [self] {
-      if (self) self->clear();
-    };
-  }
-  frame_.showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key}, detail);
-  frame_.panes()->setCollapsible(detail);
-  frame_.panes()->setCollapsed(collapsed_);
-  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
+  pages_.showDetail({.root = buildRoot(),
+                     .name = key,
+                     .elevateRoot = true,
+                     .hasDetail = detail,
+                     .collapsible = detail,
+                     .onClose = [self] {
+                       if (self) self->clear();
+                     }});
   if (twoPane_.value_or(false)) list_->setSelectedSection(selected_);
 }
 

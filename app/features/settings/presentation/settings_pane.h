@@ -13,7 +13,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/settings/domain/settings_section.h"
 
@@ -39,7 +39,7 @@ class SettingsMasterDetailPane : public QWidget, public HomePane {
 
   void applyInputs(const HomePaneInputs& inputs) override;
   void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
-    onCollapsedChanged_ = std::move(onCollapsedChanged);
+    pages_.setOnCollapsedChanged(std::move(onCollapsedChanged));
   }
 
   void select(SettingsSection section);
@@ -49,10 +49,10 @@ class SettingsMasterDetailPane : public QWidget, public HomePane {
   std::optional<SettingsSection> selected() const { return selected_; }
   // What the panes in the shell share of the selection.
   struct Selection;
-  bool collapsed() const { return collapsed_; }
+  bool collapsed() const { return pages_.collapsed(); }
   SettingsScreen* list() const { return list_; }
-  PaneNavigatorController* paneNavigator() const { return frame_.pane(); }
-  PaneBackHandler* backHandler() const { return frame_.back(); }
+  PaneNavigatorController* paneNavigator() const { return pages_.frame().pane(); }
+  PaneBackHandler* backHandler() const { return pages_.frame().back(); }
   // "settings-pane-<section>" or "settings-pane-empty".
   QString paneKey() const;
 
@@ -67,14 +67,14 @@ class SettingsMasterDetailPane : public QWidget, public HomePane {
   foundation::ConsumerScope scope_;
   std::shared_ptr<Selection> selection_;
   std::optional<SettingsSection> selected_;
-  bool collapsed_ = false;
   bool active_ = false;
   std::optional<bool> twoPane_;
   QString shownKey_;
-  std::function<void(bool)> onCollapsedChanged_;
 
   SettingsScreen* list_ = nullptr;
-  OwnedMasterDetailFrame frame_;
+  // The list beside the detail; the frame shows the detail alone on a narrow window itself, so the
+  // pages stay on the two-pane one.
+  ModulePanePages pages_{this};
 };
 
 void registerSettingsHomePane(HomePaneRegistry& registry);

@@ -11,6 +11,13 @@
 // run the same count. Target (bench/references/bench_chat_open.json): the chat's open at most 2x the
 // QListWidget's. The bundled fonts are registered first, as the app does at start.
 //
+// The chat open through a day: the same client, its backend answering the chat's history (by cursor, 50 a
+// page), metadata, members, pins and read marks, and the chat's realtime channel fed by the benchmark. The
+// chat opened from its row stands at its newest message while another member's messages come, 24 hours of
+// 180 after an hour untimed, each timed to the frame that paints it. Target: the processor time per message
+// in the last hour at most 1.2 times the first hour's, and the memory the day added after its first hour at
+// most 2 MB: what an open chat costs and keeps must not grow with what it has received.
+//
 // An open chat under live traffic is measured end to end by bench_chat_live (bench/chat_live_bench.cpp).
 //
 // A profile of the opens alone (openChatOnce stays out of line for it):
@@ -35,6 +42,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/application/conversation/chat_channel_feed.h"
 #include "app/features/chat/data/chat_conversation_cache.h"
 #include "app/features/chat/data/chat_message_cache.h"
 #include "app/features/chat/data/chat_row_cache.h"
@@ -44,6 +52,7 @@
 #include "app/features/chat/presentation/tab/chat_master_detail_pane.h"
 #include "app/features/chat/presentation/tab/chats_screen.h"
 #include "app/main/start_up_overrides.h"
+#include "bench/thread_cpu_time.h"
 #include "halvoren_api/model/chats_models.h"
 #include "halvoren_api/model/messages_models.h"
 
@@ -54,12 +63,15 @@
 #include "foundation/json/json.h"
 #include "foundation/ports/fake_link_intake.h"
 #include "foundation/ports/fake_secure_storage.h"
+#include "foundation/reactive/stream.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QUrlQuery>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -67,6 +79,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -244,6 +258,11 @@ void replaceOverride(std::vector<foundation::Override>& overrides, foundation::O
 }
 
 // The signed-in client over the seeded database, the chats tab's pane in its window.
+// A backend that never answers: an open that waits for it never paints.
+foundation::FakeReply neverAnswers(const foundation::TransportRequest&) {
+  return foundation::FakeReply::json(503, Json::object()).withResponseDelay(std::chrono::hours(1));
+}
+
 struct ChatsTab {
   QTemporaryDir dir{benchDirectoryTemplate()};
   std::shared_ptr<foundation::Clock> clock = std::make_shared<foundation::SystemClock>();
@@ -254,11 +273,11 @@ struct ChatsTab {
   QWidget window;
   ChatMasterDetailPane* pane = nullptr;
 
-  ChatsTab() {
-    // The backend never answers: an open that waits for it never paints.
-    transport->setResponder([](const foundation::TransportRequest&) {
-      return foundation::FakeReply::json(503, Json::object()).withResponseDelay(std::chrono::hours(1));
-    });
+  // `backend` answers the client's requests; `own` replaces the start-up overrides of the same providers.
+  explicit ChatsTab(
+      std::function<foundation::FakeReply(const foundation::TransportRequest&)> backend = neverAnswers,
+      std::vector<foundation::Override> own = {}) {
+    transport->setResponder(std::move(backend));
     db = AppDatabase::atFile({.supportDirectory = [path = dir.path()] { return path; }});
     seed();
 
@@ -286,6 +305,7 @@ struct ChatsTab {
                                                 networkInterfaceProbeProvider.overrideWithValue(probe)});
     // Signed in to workspace 1 already (the session check would go to the backend).
     replaceOverride(overrides, initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)));
+    for (foundation::Override& o : own) replaceOverride(overrides, std::move(o));
     container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
 
     // Animations and toasts run on the client's clock, as the root view sets it.
@@ -460,6 +480,206 @@ void BM_QListWidgetOpenFromClick50(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QListWidgetOpenFromClick50)->Iterations(kOpens)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// --- A day of arrivals ---------------------------------------------------------------------------------
+
+constexpr int kDayHours = 24;
+constexpr int kPerHour = 180;
+// Arrivals go in three to a slice of the chat's feed (it hands them over at most every 50 ms), as a busy
+// chat's do at some 60 a second; one at a time a day would take four minutes of waiting.
+constexpr int kPerSlice = 3;
+constexpr qint64 kNewestCached = 1000 + kMessages - 1;
+
+// A message of the opened chat's history as the server has it: the cached ones as they were cached, the
+// older ones and those of the day from the same few members, twenty seconds apart.
+Json dayMessageJson(qint64 id) {
+  if (id >= 1000 && id <= kNewestCached) return messageJson(int(id - 1000));
+  const QDateTime start(QDate(2026, 3, 2), QTime(0, 0), Qt::UTC);
+  Json m = {{"id", id},
+            {"chatId", kOpenedChat},
+            {"senderId", id % 7 == 0 ? kMe : 100 + id % 4},
+            {"senderName", id % 2 ? "Мария Иванова" : "John Carter"},
+            {"type", "TEXT"},
+            {"content", messageText(int(id % 1000)).toStdString()},
+            {"sentAt", start.addSecs((id - kNewestCached) * 20).toString(Qt::ISODateWithMs).toStdString()}};
+  if (id % 6 == 5) m["reactions"] = Json::array({{{"emoji", "🙏"}, {"count", 2}, {"reactedByMe", false}}});
+  return m;
+}
+
+Json okEnvelope(Json data) {
+  return {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}};
+}
+
+// The opened chat's server: its history (ids 1 to the newest, 50 a page, a page's cursor naming its oldest
+// id), its metadata, members and pins, and read marks taken; anything else is never answered.
+struct DayBackend {
+  std::shared_ptr<qint64> newest = std::make_shared<qint64>(kNewestCached);
+
+  std::function<foundation::FakeReply(const foundation::TransportRequest&)> responder() const {
+    return [newest = newest](const foundation::TransportRequest& request) {
+      const QString path = request.url.path();
+      const QString chat = u"/api/v1/chats/"_s + QString::number(kOpenedChat);
+      if (request.method == "GET" && path == chat + u"/messages"_s) {
+        const QString cursor = QUrlQuery(request.url).queryItemValue(u"cursor"_s);
+        const qint64 below = cursor.isEmpty() ? *newest + 1 : cursor.mid(1).toLongLong();
+        const qint64 oldest = std::max<qint64>(1, below - 50);
+        Json page = Json::array();
+        for (qint64 id = below - 1; id >= oldest; --id) page.push_back(dayMessageJson(id));
+        Json reply = okEnvelope(std::move(page));
+        reply["pagination"] = {{"hasMore", oldest > 1},
+                               {"cursor", (u"m"_s + QString::number(oldest)).toStdString()}};
+        return foundation::FakeReply::json(200, reply);
+      }
+      if (request.method == "GET" && path == chat)
+        return foundation::FakeReply::json(200, okEnvelope(chatJson()));
+      if (path == chat + u"/participants"_s)
+        return foundation::FakeReply::json(200, okEnvelope(participants()));
+      if (path == chat + u"/pins"_s) return foundation::FakeReply::json(200, okEnvelope(Json::array()));
+      if (request.method == "POST" && path == chat + u"/read"_s)
+        return foundation::FakeReply::json(200, okEnvelope(nullptr));
+      return neverAnswers(request);
+    };
+  }
+};
+
+// Turns the event loop until `done` holds, asleep while nothing is due (so that the processor time of the
+// process is the client's work, not the wait for the feed's pace); false after 30 s.
+bool sleepUntil(const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  QTimer wake;  // wakes the loop now and then to look at the time
+  wake.start(200);
+  while (!done()) {
+    if (waited.elapsed() > 30'000) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+// The bytes the allocator has handed out and not had back: unlike the resident size, neither what the
+// allocator keeps nor what it gives back to the system moves it.
+double heapInUseMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+// Counts the frames the watched viewport paints.
+class FrameCount : public QObject {
+ public:
+  int frames = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++frames;
+    return false;
+  }
+};
+
+// Empty when the list shows every message from its newest down, each once and in order; else the first
+// place where it does not.
+QString holesIn(const MessageListModel& model) {
+  std::optional<qint64> above;
+  for (const ChatMessage& m : model.messages()) {
+    if (!m.id) continue;
+    if (above && *m.id != *above - 1) return u"%1 below %2"_s.arg(*m.id).arg(*above);
+    above = m.id;
+  }
+  return {};
+}
+
+// The chat screen open at its newest message through a day of another member's messages: the client as
+// start-up wires it (its controller, the chat's realtime feed, the list's model and view, painted in a
+// 1280 × 800 window), the chat opened from its row, each message handed to the chat channel as the realtime
+// client hands it on and timed to the frame that paints it. Reported: the processor time of the whole
+// process per message in the first hour and in the last, their ratio (last_over_first; the cost of a
+// message must not grow with what the chat has received), and the memory in use that the day added after
+// its first hour (heap_growth_mb).
+void BM_ChatOpenThroughADay(benchmark::State& state) {
+  for (auto _ : state) {
+    DayBackend backend;
+    foundation::StreamController<foundation::CentrifugoPublication> channel;
+    auto stream = channel.stream();
+    ChatsTab tab(backend.responder(), {chatChannelPublicationsProvider.overrideWith(
+                                          [stream](foundation::Ref&, const qint64&) { return stream; })});
+    if (!runUntil([&] { return tab.rowCenter().has_value(); })) {
+      state.SkipWithError("the chats list did not show the cached chats");
+      return;
+    }
+    QTest::mouseClick(tab.rows()->viewport(), Qt::LeftButton, {}, *tab.rowCenter());
+    ChatScreen* screen = tab.openScreen();
+    if (!screen) {
+      state.SkipWithError("the chat did not open");
+      return;
+    }
+    MessageListModel& model = screen->messageList()->model();
+    const auto newestShown = [&model]() -> qint64 {
+      return model.messages().isEmpty() ? 0 : model.messages().constFirst().id.value_or(0);
+    };
+    // The newest page fetched as the chat opens replaces the cached copy; the read mark goes out.
+    if (!runUntil([&] { return newestShown() == kNewestCached && !model.items().isEmpty(); })) {
+      state.SkipWithError("the chat did not show its newest page");
+      return;
+    }
+    spinFor(300);
+    FrameCount paints;
+    QWidget* viewport = screen->messageList()->view()->viewport();
+    viewport->installEventFilter(&paints);
+
+    // One slice of arrivals, until a frame shows the newest of them; false when none did.
+    const auto arrive = [&] {
+      for (int i = 0; i < kPerSlice; ++i) {
+        const qint64 id = ++*backend.newest;
+        Json event = dayMessageJson(id);
+        event["event"] = "message.created";
+        channel.add(foundation::CentrifugoPublication::of(std::move(event)));
+      }
+      const int before = paints.frames;
+      return sleepUntil([&] { return newestShown() == *backend.newest && paints.frames > before; });
+    };
+    // An hour untimed first: the caches, the allocator and the list's rows around the newest warm up.
+    for (int i = 0; i < kPerHour / kPerSlice; ++i) {
+      if (!arrive()) {
+        state.SkipWithError("a message was never painted");
+        return;
+      }
+    }
+    double firstHourMs = 0;
+    double lastHourMs = 0;
+    double heapAfterFirstHour = 0;
+    qsizetype mostKept = 0;
+    for (int hour = 0; hour < kDayHours; ++hour) {
+      const double started = bench::processCpuMs();
+      for (int i = 0; i < kPerHour / kPerSlice; ++i) {
+        if (!arrive()) {
+          state.SkipWithError("a message was never painted");
+          return;
+        }
+        mostKept = std::max(mostKept, model.messages().size());
+      }
+      const double perMessage = (bench::processCpuMs() - started) / kPerHour;
+      if (hour == 0) {
+        firstHourMs = perMessage;
+        heapAfterFirstHour = heapInUseMb();
+      }
+      if (hour == kDayHours - 1) lastHourMs = perMessage;
+    }
+    if (const QString holes = holesIn(model); !holes.isEmpty()) {
+      static std::string why;
+      why = ("the list lost or doubled a message: " + holes).toStdString();
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    state.SetIterationTime(lastHourMs / 1e3);
+    state.counters["first_hour_ms"] = firstHourMs;
+    state.counters["last_hour_ms"] = lastHourMs;
+    state.counters["last_over_first"] = lastHourMs / firstHourMs;
+    state.counters["heap_growth_mb"] = heapInUseMb() - heapAfterFirstHour;
+    state.counters["most_kept"] = double(mostKept);
+    state.counters["messages"] = double(kDayHours * kPerHour);
+    viewport->removeEventFilter(&paints);
+    QPointer<ChatScreen> gone(screen);
+    screen->onBack();
+    runUntil([&] { return gone.isNull(); });
+  }
+}
+BENCHMARK(BM_ChatOpenThroughADay)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

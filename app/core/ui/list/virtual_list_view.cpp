@@ -187,6 +187,7 @@ void VirtualListView::onRowsRemoved(int first, int count) {
   notifyListRowsChanged(this, ListRowsChange::removed, first, count);
   heights_.erase(heights_.begin() + first, heights_.begin() + first + count);
   measured_.erase(measured_.begin() + first, measured_.begin() + first + count);
+  forgetGoneHeights();
   if (selection_ && (!spotOf(selection_->anchor) || !spotOf(selection_->focus))) selection_.reset();
   invalidateTops();
   scheduleLayout();
@@ -214,10 +215,20 @@ void VirtualListView::onModelReset() {
     heights_[i] = cached.value_or(model_->estimatedHeight(i));
     measured_[i] = cached.has_value();
   }
+  forgetGoneHeights();
   if (selection_ && (!spotOf(selection_->anchor) || !spotOf(selection_->focus))) selection_.reset();
   invalidateTops();
   scheduleLayout();
   notifyListRowsChanged(this, ListRowsChange::reset, 0, count);
+}
+
+void VirtualListView::forgetGoneHeights() {
+  // The heights of rows that went stay for rows that come back (a filter taken off); a list whose rows come
+  // and go all day (a busy chat that drops its older pages) keeps no more of them than a few times its rows.
+  if (heightCache_.size() <= 2 * qsizetype(heights_.size()) + kKeptGoneHeights) return;
+  for (auto it = heightCache_.begin(); it != heightCache_.end();) {
+    it = model_ && model_->indexOfKey(it.key()) ? std::next(it) : heightCache_.erase(it);
+  }
 }
 
 // --- layout ------------------------------------------------------------------------------------------------

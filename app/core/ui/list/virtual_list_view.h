@@ -155,6 +155,7 @@ class VirtualListView : public QAbstractScrollArea {
   void onRowsRemoved(int first, int count);
   void onRowsChanged(int first, int count);
   void onModelReset();
+  void forgetGoneHeights();
   void scheduleLayout();
   void repaintRow(const QString& key);
   // Takes the model's focus row when it reports another one than before.
@@ -206,6 +207,8 @@ class VirtualListView : public QAbstractScrollArea {
   RowOffsets offsets_;
   bool topsDirty_ = true;
   QHash<QString, CachedHeight> heightCache_;
+  // Heights of rows no longer in the model kept beyond twice the model's rows.
+  static constexpr qsizetype kKeptGoneHeights = 500;
   double layoutWidth_ = -1;
 
   double offset_ = 0;

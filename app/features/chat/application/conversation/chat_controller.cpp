@@ -74,7 +74,7 @@ ChatController::ChatController(foundation::Ref& ref, const ChatKey& key)
       repo_(ref.watch(chatRepositoryProvider)),
       clock_(ref.read(foundation::clockProvider)),
       readMarker_(*this, container_, repo_, clock_, ref.read(chatReadWatermarksProvider), kArea),
-      pager_(*this, repo_, readMarker_),
+      pager_(*this, repo_, readMarker_, bound_),
       sending_(*this, container_, repo_, clock_, readMarker_),
       realtime_(*this, *this, container_, clock_, readMarker_, kArea) {
   const auto ignoreErrors = [](std::exception_ptr) {};
@@ -134,7 +134,25 @@ void ChatController::write(ChatState next) {
     *merging = std::move(next);
     return;
   }
+  boundAtNewest(next);
   setState(std::move(next));
+}
+
+void ChatController::setFollowingNewest(bool following) {
+  if (following == followingNewest_) return;
+  followingNewest_ = following;
+  // Back at the newest after reading far back: what was paged in meanwhile goes now, not at the next arrival.
+  if (following && mounted()) write(state());
+}
+
+void ChatController::boundAtNewest(ChatState& next) {
+  // Not while the list moves through the history: a page on its way or a jump to a message wants what it
+  // brings to stay, and before the first newest page nothing has a cursor to page back with.
+  if (!followingNewest_ || !newestApplied_ || next.isLoadingInitial || next.isLoadingMore || pager_.jumping())
+    return;
+  if (bound_.apply(next) != ChatNewestBound::Outcome::needsNewestPage || newestForBoundAsked_) return;
+  newestForBoundAsked_ = true;
+  fetchNewest();
 }
 
 QCoro::Task<> ChatController::bootstrap() {
@@ -209,6 +227,7 @@ void ChatController::prefetchMedia(const QList<ChatMessage>& messages, int baseP
 
 void ChatController::applyNewest(NewestRun run) {
   run.messages = readMarker_.withReadTicks(stripRootQuotes(std::move(run.messages)));
+  bound_.notePage(run.messages, run.hasMore, run.cursor);
   ChatState next = state();
   // A refresh keeps the older pages the member scrolled back to (and so the rows on screen); a run that could
   // not be joined to them, or the first one after the cache, starts the list over.
@@ -216,6 +235,7 @@ void ChatController::applyNewest(NewestRun run) {
   if (newestApplied_) merged = mergeNewestHistory(next.messages, next.hasMore, next.cursor, run);
   if (!merged) merged = MergedHistory{std::move(run.messages), run.hasMore, std::move(run.cursor)};
   const bool refresh = std::exchange(newestApplied_, true);
+  newestForBoundAsked_ = false;
   const std::optional<qint64> shownNewest = next.newestServerId();
   next.messages = sending_.withOutboxBubbles(std::move(merged->messages));
   // A refresh that brings nothing newer has nothing new to mark read.
@@ -367,7 +387,12 @@ void ChatController::pokeLoops() {
 QCoro::Task<> ChatController::loadMore() { return pager_.loadMore(); }
 
 QCoro::Task<bool> ChatController::loadUntilMessage(qint64 messageId, foundation::DateTime sentAt) {
-  return pager_.loadUntilMessage(messageId, sentAt);
+  auto alive = lifetimeToken();
+  const bool found = co_await pager_.loadUntilMessage(messageId, sentAt);
+  // The list now goes to that message: what was paged in for it stays until the list says it stands at the
+  // newest again, even should a message arrive before the list has moved.
+  if (alive && found) followingNewest_ = false;
+  co_return found;
 }
 
 QCoro::Task<bool> ChatController::sendText(QString text) {

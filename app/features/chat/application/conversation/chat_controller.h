@@ -36,6 +36,7 @@
 
 #include "app/core/realtime/user_realtime_event.h"
 #include "app/features/chat/application/conversation/chat_key.h"
+#include "app/features/chat/application/conversation/chat_newest_bound.h"
 #include "app/features/chat/application/conversation/chat_outbox_bridge.h"
 #include "app/features/chat/application/conversation/chat_pager.h"
 #include "app/features/chat/application/conversation/chat_read_marker.h"
@@ -141,6 +142,11 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   QCoro::Task<> retry(QString localId);
   QCoro::Task<> discardLocal(QString localId);
 
+  // --- What stays loaded
+  // Whether the chat's list stands at its newest message. While it does, an open chat keeps only its newest
+  // pages (ChatNewestBound): older ones go and come back through loadMore.
+  void setFollowingNewest(bool following);
+
   // --- Reading
   // The list has had the rows up to message `messageId` (another member's, a server id) on screen: the chat
   // is read that far, and no further, once it is in front.
@@ -197,6 +203,9 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   // The newest page, and below it as many pages as reach down to what is loaded (at most a bound).
   QCoro::Task<NewestRun> fetchNewestRun();
   void applyNewest(NewestRun run);
+  // Drops older pages of `next` while the list stands at the newest; asks for the newest page when only it
+  // can give a place to cut.
+  void boundAtNewest(ChatState& next);
   void surfaceInitialError(std::exception_ptr error);
   void pokeLoops();
   void prefetchInitialPage();
@@ -236,6 +245,10 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   // Until the first newest page has been applied the list holds only the cache's copy, which it replaces;
   // afterwards a newest page merges into what the member has loaded.
   bool newestApplied_ = false;
+  bool followingNewest_ = false;
+  // A newest page was asked for to cut what live arrivals brought; until it lands it is not asked again.
+  bool newestForBoundAsked_ = false;
+  ChatNewestBound bound_;
 
   std::map<qint64, foundation::Timer> typerTimers_;
   foundation::Timer typingThrottle_;

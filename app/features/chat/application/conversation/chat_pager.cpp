@@ -1,5 +1,6 @@
 #include "app/features/chat/application/conversation/chat_pager.h"
 
+#include "app/features/chat/application/conversation/chat_newest_bound.h"
 #include "app/features/chat/application/conversation/chat_read_marker.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_types.h"
@@ -24,8 +25,8 @@ QSet<QString> shownKeys(const QList<ChatMessage>& messages) {
 }  // namespace
 
 ChatPager::ChatPager(ChatViewHost& host, std::shared_ptr<ChatRepository> repo,
-                     const ChatReadMarker& readMarker)
-    : host_(host), repo_(std::move(repo)), readMarker_(readMarker) {}
+                     const ChatReadMarker& readMarker, ChatNewestBound& bound)
+    : host_(host), repo_(std::move(repo)), readMarker_(readMarker), bound_(bound) {}
 
 QCoro::Task<> ChatPager::loadMore() {
   if (!inFlight_) {
@@ -76,6 +77,7 @@ QCoro::Task<> ChatPager::loadPage() {
     }
     next.hasMore = page->hasMore;
     next.cursor = page->nextCursor;
+    bound_.notePage(page->messages, page->hasMore, page->nextCursor);
   }
   next.isLoadingMore = false;
   host_.write(std::move(next));
@@ -84,6 +86,21 @@ QCoro::Task<> ChatPager::loadPage() {
 
 QCoro::Task<bool> ChatPager::loadUntilMessage(qint64 messageId, foundation::DateTime sentAt) {
   if (host_.hasMessage(messageId)) co_return true;
+  auto alive = host_.lifetimeToken();
+  ++jumps_;
+  std::exception_ptr failure;
+  bool found = false;
+  try {
+    found = co_await pageBackTo(messageId, sentAt);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive) --jumps_;
+  if (failure) std::rethrow_exception(failure);
+  co_return found;
+}
+
+QCoro::Task<bool> ChatPager::pageBackTo(qint64 messageId, foundation::DateTime sentAt) {
   auto alive = host_.lifetimeToken();
   for (int i = 0; i < kMaxJumpPages; ++i) {
     if (!alive) co_return false;

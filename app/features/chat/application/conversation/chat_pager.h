@@ -19,24 +19,31 @@
 
 namespace halvoren {
 
+class ChatNewestBound;
 class ChatReadMarker;
 class ChatRepository;
 
 class ChatPager {
  public:
-  ChatPager(ChatViewHost& host, std::shared_ptr<ChatRepository> repo, const ChatReadMarker& readMarker);
+  ChatPager(ChatViewHost& host, std::shared_ptr<ChatRepository> repo, const ChatReadMarker& readMarker,
+            ChatNewestBound& bound);
 
   // The next older page; completes at once when nothing is left (or before the start knows the user).
   QCoro::Task<> loadMore();
   // Whether the message is in the list at the end.
   QCoro::Task<bool> loadUntilMessage(qint64 messageId, foundation::DateTime sentAt);
+  // Whether a loadUntilMessage runs.
+  bool jumping() const { return jumps_ > 0; }
 
  private:
   QCoro::Task<> loadPage();
+  QCoro::Task<bool> pageBackTo(qint64 messageId, foundation::DateTime sentAt);
 
   ChatViewHost& host_;
   std::shared_ptr<ChatRepository> repo_;
   const ChatReadMarker& readMarker_;
+  ChatNewestBound& bound_;
+  int jumps_ = 0;
   std::shared_ptr<foundation::SharedFuture<>> inFlight_;
 };
 

@@ -145,6 +145,9 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   connect(list_, &MessageList::loadMoreRequested, this, [weak] {
     if (auto controller = weak.lock()) foundation::spawn(controller->loadMore(), kChatArea);
   });
+  controller_ = weak;
+  connect(list_->view(), &VirtualListView::scrolled, this, &ChatScreen::tellFollowingNewest);
+  connect(list_->view(), &VirtualListView::layoutDone, this, &ChatScreen::tellFollowingNewest);
   connect(list_, &MessageList::rowsShown, this, [weak](qint64 messageId) {
     if (auto controller = weak.lock()) controller->rowsShown(messageId);
   });
@@ -482,7 +485,20 @@ bool ChatScreen::endReachesNewest(const QKeyEvent* key) const {
           composeBar_->composer()->field()->input()->textEdit()->document()->isEmpty());
 }
 
+void ChatScreen::tellFollowingNewest() {
+  // While the list stands at its newest message the chat keeps only its newest pages. A list on its way
+  // somewhere (an animation to a message or to the newest) or out of sight (a viewer over it, whose pages
+  // must stay) stands nowhere yet.
+  const auto controller = controller_.lock();
+  if (!controller) return;
+  VirtualListView* view = list_->view();
+  controller->setFollowingNewest(list_->isVisible() && !view->isAnimating() &&
+                                 view->scrollOffset() <= MessageListScrollTracker::kAtBottomWithin);
+}
+
 bool ChatScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    tellFollowingNewest();
   // Compared as a widget: while the compose bar is destroyed its editor is a QPlainTextEdit no longer.
   if (composerEditor_ && watched == composerEditor_.data() && event->type() == QEvent::KeyPress &&
       endReachesNewest(static_cast<QKeyEvent*>(event))) {

@@ -48,6 +48,7 @@ namespace halvoren {
 class ChatAppBar;
 class ChatBackground;
 class ChatComposeBar;
+class ChatController;
 class ChatDropOverlay;
 class ChatListLabels;
 class ChatPinnedBanner;
@@ -114,6 +115,8 @@ class ChatScreen : public QWidget {
   void buildViews(const ChatScreenKind& kind);
   void onChatState(const ChatState& state);
   void followUploadProgress();
+  // Tells the chat's controller whether its list stands at the newest message.
+  void tellFollowingNewest();
   void showMessages();
   // The names mentions show by, from the chat's participants and the people the loaded messages mention.
   void refreshMentionNames();
@@ -146,6 +149,7 @@ class ChatScreen : public QWidget {
   foundation::ConsumerScope scope_;
   std::unique_ptr<ChatScreenIntents> intents_;
   std::shared_ptr<const ChatListLabels> labels_;
+  std::weak_ptr<ChatController> controller_;
 
   ChatState state_;
   bool hasState_ = false;

@@ -3,6 +3,7 @@
 
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/application/conversation/chat_newest_bound.h"
 #include "app/features/chat/application/conversation/chat_realtime_applier.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/presentation/compose_bar/chat_compose_bar.h"
@@ -209,6 +210,35 @@ TEST_F(ChatScreenHistoryTest, WheelingBackThroughALongChatKeepsTheRowsOnScreenAs
   // Each older page went on from the oldest message loaded.
   EXPECT_EQ(served->cursors.size(), kPages);
   EXPECT_EQ(served->cursors.last(), QString::number(12000 - kPage * kPages + 1));
+}
+
+// A busy chat left open at its newest message keeps only its newest pages, however many messages come; the
+// member wheeling back from there still reaches the first message, every message once and in order.
+TEST_F(ChatScreenHistoryTest, AChatLeftAtItsNewestKeepsItsNewestPagesAndPagesBackToItsStart) {
+  served->newest = 600;
+  show({.chatId = 1});
+  advance(kPageTime);
+  ASSERT_EQ(loaded(), kPage);
+
+  qsizetype most = 0;
+  for (qint64 id = 601; id <= 1200; ++id) {
+    arrive(id);
+    most = std::max(most, loaded());
+  }
+  advance(kPageTime);
+  // A newest page asked for a place to cut takes a second, and 30 more come meanwhile.
+  EXPECT_LE(most, ChatNewestBound::kKeepAtMost + 40) << "the chat kept every message that came";
+  EXPECT_TRUE(view()->rowRect(u"msg-srv-1200"_s)) << "the newest message is not on screen";
+
+  while (stateOf({1, std::nullopt}).hasMore) {
+    ASSERT_TRUE(wheelUntilAPageIsOut()) << "no older page asked after " << loaded() << " messages";
+    advance(kPageTime);
+  }
+  const QList<ChatMessage> all = stateOf({1, std::nullopt}).messages;
+  ASSERT_EQ(all.size(), 1200);
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    ASSERT_EQ(all[i].id, 1200 - i) << "row " << i << " of the history paged back";
+  }
 }
 
 // A busy chat opened on its unread messages: 30 messages a second from the peer for 45 s while the realtime

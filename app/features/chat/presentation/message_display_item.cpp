@@ -18,12 +18,12 @@ bool sameSender(const ChatMessage& a, const ChatMessage& b) {
 
 QDate localDay(const ChatMessage& message) { return message.sentAt.toLocal().date(); }
 
+}  // namespace
+
 bool isHiddenInChannel(const ChatMessage& message) {
   const auto* system = std::get_if<SystemContent>(&message.content);
   return system && isRosterSystemMessageKey(system->text);
 }
-
-}  // namespace
 
 bool MessageDisplayItem::operator==(const MessageDisplayItem& other) const {
   const bool sameMessage =

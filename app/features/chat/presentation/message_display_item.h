@@ -55,6 +55,8 @@ inline const QString kUnreadDividerKey = QStringLiteral("unread-divider");
 inline const QString kLoadingFooterKey = QStringLiteral("load-more-footer");
 
 bool isServiceMessage(const ChatMessage& message);
+// A roster service message (members added, joined, removed, left): a channel shows no row for it.
+bool isHiddenInChannel(const ChatMessage& message);
 
 // `newestFirst` as display items, newest first; message items point into `newestFirst`. In a channel the
 // roster service messages (members added, joined, removed, left) are left out. `dayLabel` names a local date;

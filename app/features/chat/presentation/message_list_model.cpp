@@ -33,6 +33,9 @@ void MessageListModel::setMessages(QList<ChatMessage> newestFirst) {
     unreadBoundary_ = unreadBoundaryKey(messages_, unreadCountAtOpen_);
   }
   ++messagesState_;
+  // A busy chat's usual change: a few messages in front of an unchanged thread. They go in on their own,
+  // so that its cost does not grow with the thread it joins.
+  if (insertArrivals(previous)) return;
   rebuild();
   // Keys seen for the first time play their entrance; on the first state with messages that is all of them.
   // A key is held once: the item's text where the message has a row.
@@ -41,6 +44,71 @@ void MessageListModel::setMessages(QList<ChatMessage> newestFirst) {
     if (const auto row = indexByKey_.constFind(key); row != indexByKey_.constEnd()) key = row.key();
     if (!firstSeenIn_.contains(key)) firstSeenIn_.insert(key, messagesState_);
   }
+  // Keys of rows that went (older pages dropped, messages deleted) are forgotten once they outnumber the
+  // rows, so that a chat open all day holds no more of them than it shows.
+  if (firstSeenIn_.size() > 2 * indexByKey_.size() + kKeptRows) {
+    for (auto it = firstSeenIn_.begin(); it != firstSeenIn_.end();) {
+      it = indexByKey_.contains(it.key()) ? std::next(it) : firstSeenIn_.erase(it);
+    }
+  }
+}
+
+bool MessageListModel::insertArrivals(const QList<ChatMessage>& previous) {
+  const qsizetype arrived = messages_.size() - previous.size();
+  if (!context_.labels || previous.isEmpty() || items_.isEmpty() || arrived <= 0 ||
+      arrived > kMaxArrivalsInFront || items_.constFirst().message != &previous.constFirst()) {
+    return false;
+  }
+  // The rest of the thread must be the previous one, unchanged: copies of the same messages compare by
+  // their shared texts, without reading them.
+  for (qsizetype i = 0; i < previous.size(); ++i) {
+    if (!(messages_.at(arrived + i) == previous.at(i))) return false;
+  }
+  // The arrivals' items, and again that of the previous newest (its tail and avatar follow its new
+  // neighbour), from the arrivals and the messages down to the one below the previous newest that has a row.
+  qsizetype end = arrived + 1;
+  while (end < messages_.size() && context_.isChannel && isHiddenInChannel(messages_.at(end))) ++end;
+  const QList<ChatMessage> front = messages_.mid(0, std::min(end + 1, messages_.size()));
+  const auto labels = context_.labels;
+  const QDate today = today_;
+  QList<MessageDisplayItem> fresh =
+      buildMessageDisplayItems(front, {context_.isGroup, context_.isChannel, unreadBoundary_},
+                               [&](QDate day) { return labels->dayLabel(day, today); });
+  const ChatMessage* previousNewest = &front.at(arrived);
+  qsizetype inserted = 0;
+  while (inserted < fresh.size() && fresh.at(inserted).message != previousNewest) ++inserted;
+  if (inserted == fresh.size()) return false;
+  for (qsizetype i = 0; i < inserted; ++i) {
+    if (indexByKey_.contains(fresh.at(i).key)) return false;
+  }
+
+  // Every item now points into the new list.
+  for (qsizetype i = 0; i <= inserted; ++i) {
+    if (fresh[i].message) fresh[i].message = &messages_.at(fresh[i].message - front.constData());
+  }
+  const bool changed = !(items_.constFirst() == fresh.at(inserted));
+  for (MessageDisplayItem& item : items_) {
+    if (item.message) item.message = &messages_.at(arrived + (item.message - previous.constData()));
+  }
+  items_.insert(0, inserted, MessageDisplayItem());
+  versions_.insert(0, inserted, 0);
+  const int rows = int(items_.size());
+  for (qsizetype i = 0; i < inserted; ++i) {
+    items_[i] = std::move(fresh[i]);
+    versions_[i] = nextVersion_++;
+    // Counted from the oldest row, the index of every row already there stays as it was.
+    indexByKey_.insert(items_.at(i).key, rows - 1 - int(i));
+    if (items_.at(i).kind == MessageDisplayItem::Kind::message && !firstSeenIn_.contains(items_.at(i).key))
+      firstSeenIn_.insert(items_.at(i).key, messagesState_);
+  }
+  if (changed) {
+    dropBuiltRow(items_.at(inserted).key);
+    items_[inserted] = std::move(fresh[inserted]);
+    versions_[inserted] = nextVersion_++;
+  }
+  if (inserted > 0) emit rowsInserted(0, int(inserted));
+  if (changed) emit rowsChanged(int(inserted), 1);
+  return true;
 }
 
 void MessageListModel::setContext(MessageRowContext context) {
@@ -163,13 +231,14 @@ void MessageListModel::applyItems(QList<MessageDisplayItem> next) {
 void MessageListModel::reindex() {
   indexByKey_.clear();
   indexByKey_.reserve(items_.size());
-  for (int i = 0; i < items_.size(); ++i) indexByKey_.insert(items_[i].key, i);
+  const int rows = int(items_.size());
+  for (int i = 0; i < rows; ++i) indexByKey_.insert(items_[i].key, rows - 1 - i);
 }
 
 std::optional<int> MessageListModel::indexOfKey(const QString& key) const {
   const auto it = indexByKey_.constFind(key);
   if (it == indexByKey_.constEnd()) return std::nullopt;
-  return *it;
+  return int(items_.size()) - 1 - *it;
 }
 
 quint64 MessageListModel::rowVersion(int index) const { return versions_[index]; }

@@ -74,6 +74,9 @@ class MessageListModel : public ListRowModel {
 
  private:
   void rebuild();
+  // Messages that arrived in front of the previous list, the rest unchanged, become new rows without the
+  // others being built, compared or indexed again; false (nothing done) for any other change.
+  bool insertArrivals(const QList<ChatMessage>& previous);
   // Moves items_ to `next` in steps the list can follow: removals, insertions, then changes.
   void applyItems(QList<MessageDisplayItem> next);
   void reindex();
@@ -94,6 +97,7 @@ class MessageListModel : public ListRowModel {
 
   QList<MessageDisplayItem> items_;  // message items point into messages_, which is only ever read
   QList<quint64> versions_;          // per item, in the order of items_
+  // Each row's index counted from the oldest row, which arrivals at the newest end leave as they are.
   QHash<QString, int> indexByKey_;
   quint64 nextVersion_ = 1;
   // Every message key seen, with the state (a count of setMessages) that first held it.
@@ -106,6 +110,8 @@ class MessageListModel : public ListRowModel {
     std::list<QString>::iterator use;
   };
   static constexpr qsizetype kKeptRows = 300;
+  // More messages in front at once than this are a new page, applied the general way.
+  static constexpr qsizetype kMaxArrivalsInFront = 64;
   mutable QHash<QString, BuiltRow> built_;
   mutable std::list<QString> useOrder_;
   mutable int buildCount_ = 0;

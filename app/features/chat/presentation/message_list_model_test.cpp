@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace halvoren {
 namespace {
 
@@ -201,6 +203,136 @@ TEST_F(MessageListModelTest, NewLabelsRebuildEveryRow) {
   foundation::testing::settleUi();
   EXPECT_EQ(builder_->built.size(), rows_.rowCount());
   EXPECT_TRUE(rows_.indexOfKey(u"day-Сегодня"_s).has_value());
+}
+
+// What a model tells its views, one line a signal: "inserted 0+1", "changed 1+1", "removed 40+2", "reset".
+struct SignalLog {
+  explicit SignalLog(ListRowModel& model) {
+    QObject::connect(&model, &ListRowModel::rowsInserted, [this](int first, int count) {
+      lines.append(u"inserted %1+%2"_s.arg(first).arg(count));
+    });
+    QObject::connect(&model, &ListRowModel::rowsRemoved, [this](int first, int count) {
+      lines.append(u"removed %1+%2"_s.arg(first).arg(count));
+    });
+    QObject::connect(&model, &ListRowModel::rowsChanged, [this](int first, int count) {
+      lines.append(u"changed %1+%2"_s.arg(first).arg(count));
+    });
+    QObject::connect(&model, &ListRowModel::modelReset, [this] { lines.append(u"reset"_s); });
+  }
+  QStringList lines;
+};
+
+// Every item of the model as one line: its key, the message it shows and how the row is drawn.
+QStringList describeItems(const MessageListModel& model) {
+  QStringList lines;
+  for (const MessageDisplayItem& item : model.items()) {
+    lines.append(u"%1 %2 tail=%3 gap=%4 name=%5 avatar=%6 %7"_s.arg(item.key)
+                     .arg(item.message ? QString::number(item.message->id.value_or(-1)) : u"-"_s)
+                     .arg(item.showTail)
+                     .arg(item.topGap)
+                     .arg(item.showSenderName)
+                     .arg(item.showAvatar)
+                     .arg(item.dayLabel));
+  }
+  return lines;
+}
+
+ChatMessage rosterNotice(qint64 id, int minute) {
+  ChatMessage m = listMessage(id, 3, minute);
+  m.content = SystemContent{u"system.group.participant_joined"_s};
+  return m;
+}
+
+// Messages arriving in front of a long thread: each goes in as rows of its own, the others are neither
+// rebuilt nor told as changed, and the rows are those a list built from scratch has.
+TEST_F(MessageListModelTest, AnArrivalInsertsItsRowsAndRebuildsNoOther) {
+  struct Case {
+    const char* name;
+    bool channel;
+    // Applied to the thread (newest first): the messages that arrive, and any other change with them.
+    std::function<void(QList<ChatMessage>&)> change;
+    QStringList signalsTold;
+  };
+  const auto sender = [](const QList<ChatMessage>& m) { return m.constFirst().senderId.value(); };
+  const QList<Case> cases = {
+      {"from the sender of the newest",
+       false,
+       [&](QList<ChatMessage>& m) { m.prepend(listMessage(401, sender(m), 59)); },
+       {u"inserted 0+1"_s, u"changed 1+1"_s}},  // the newest loses its tail and avatar
+      {"from another member",
+       false,
+       [](QList<ChatMessage>& m) { m.prepend(listMessage(401, 9, 59)); },
+       {u"inserted 0+1"_s}},
+      {"on the next day",
+       false,
+       [](QList<ChatMessage>& m) {
+         ChatMessage next = listMessage(401, 9, 0);
+         next.sentAt = DateTime::local(2024, 3, 6, 8, 0);
+         m.prepend(next);
+       },
+       {u"inserted 0+2"_s}},  // the message and its day
+      {"three at once",
+       false,
+       [](QList<ChatMessage>& m) {
+         m.prepend(listMessage(401, 9, 57));
+         m.prepend(listMessage(402, 9, 58));
+         m.prepend(listMessage(403, 4, 59));
+       },
+       {u"inserted 0+3"_s}},
+      {"with a roster notice in a channel",
+       true,
+       [](QList<ChatMessage>& m) {
+         m.prepend(rosterNotice(401, 58));
+         m.prepend(listMessage(402, 9, 59));
+       },
+       {u"inserted 0+1"_s}},
+      {"beside an edit further up",
+       false,
+       [](QList<ChatMessage>& m) {
+         m[30].content = TextContent{u"Edited"_s};
+         m.prepend(listMessage(401, 9, 59));
+       },
+       {u"inserted 0+1"_s, u"changed 31+1"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto labels = labels_;
+    MessageListModel model(builder_);
+    ListModelTester tester(&model);
+    model.setToday(QDate(2024, 3, 5));
+    model.setContext({labels, !c.channel, c.channel});
+    QList<ChatMessage> messages = thread(400);
+    messages.insert(2, rosterNotice(1000, 30));
+    model.setMessages(messages);
+    SignalLog told(model);
+    c.change(messages);
+    model.setMessages(messages);
+    EXPECT_EQ(told.lines, c.signalsTold);
+
+    MessageListModel fresh(std::make_shared<PlainMessageRowBuilder>());
+    fresh.setToday(QDate(2024, 3, 5));
+    fresh.setContext({labels, !c.channel, c.channel});
+    fresh.setMessages(messages);
+    EXPECT_EQ(describeItems(model), describeItems(fresh));
+    EXPECT_TRUE(tester.failures().isEmpty()) << tester.failures().join(u'\n').toStdString();
+  }
+}
+
+// Arrivals shown in a list: only the new rows and the row beside them are built, however long the thread.
+TEST_F(MessageListModelTest, ArrivalsBuildOnlyTheirOwnRowsInALongThread) {
+  auto messages = thread(2000);
+  rows_.setMessages(messages);
+  showList();
+  for (qint64 id = 2001; id <= 2020; ++id) {
+    builder_->built.clear();
+    // From two members in turn, so that no row beside an arrival changes its tail.
+    messages.prepend(listMessage(id, 9 + id % 2, int(id % 60)));
+    rows_.setMessages(messages);
+    foundation::testing::settleUi();
+    EXPECT_EQ(builder_->built, QStringList{u"msg-srv-"_s + QString::number(id)});
+  }
+  EXPECT_EQ(view_.visibleKeys().last(), u"msg-srv-2020"_s);
+  EXPECT_EQ(rows_.indexOfKey(u"msg-srv-1"_s), rows_.rowCount() - 2) << "below it is only its day's label";
 }
 
 }  // namespace

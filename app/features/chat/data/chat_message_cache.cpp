@@ -111,11 +111,11 @@ QCoro::Task<QList<ChatMessage>> ChatMessageCache::read(qint64 chatId, std::optio
   writeQueuedLive();
   QList<ChatMessage> messages;
   try {
-    const QList<ChatMessageEntity> rows = co_await dao_->getChat(chatId);
-    messages.reserve(rows.size());
-    for (const ChatMessageEntity& row : rows) {
-      const Json payload = foundation::parseJson(row.payload.toUtf8());
-      messages.append(ChatMessage::fromResponse(api::MessageResponse::fromJson(payload), currentUserId));
+    const QList<QByteArray> payloads = co_await dao_->getChatPayloads(chatId);
+    messages.reserve(payloads.size());
+    for (const QByteArray& payload : payloads) {
+      messages.append(ChatMessage::fromResponse(
+          api::MessageResponse::fromJson(foundation::parseJson(payload)), currentUserId));
     }
   } catch (...) {
     co_return QList<ChatMessage>();

@@ -172,6 +172,19 @@ QList<ChatMessageEntity> ChatMessagesDao::getChatSync(SqlConnection& c, qint64 c
   return c.selectRows(database_->appChatMessages(), ofChat(chatId), kNewestFirst);
 }
 
+QList<QByteArray> ChatMessagesDao::getChatPayloadsSync(SqlConnection& c, qint64 chatId) const {
+  // Read as the bytes stored: neither the other columns (the search text is as long as the message) nor a
+  // copy in UTF-16 that the JSON reader would only turn back into UTF-8.
+  const QList<foundation::SqlRow> rows =
+      c.select(u"SELECT CAST(\"payload\" AS BLOB) FROM \"chat_messages\" WHERE \"chat_id\" = ? ORDER BY "_s +
+                   kNewestFirst,
+               {SqlValue(chatId)});
+  QList<QByteArray> payloads;
+  payloads.reserve(rows.size());
+  for (const foundation::SqlRow& row : rows) payloads.append(row.at(0).toBlob());
+  return payloads;
+}
+
 std::optional<ChatMessageEntity> ChatMessagesDao::getMessageSync(SqlConnection& c, qint64 chatId,
                                                                  qint64 messageId) const {
   const auto rows = c.selectRows(database_->appChatMessages(), ofMessage(chatId, messageId), {}, 1);
@@ -241,6 +254,11 @@ QCoro::Task<> ChatMessagesDao::appendMessages(QList<AppChatMessagesCompanion> ro
 
 QCoro::Task<QList<ChatMessageEntity>> ChatMessagesDao::getChat(qint64 chatId) {
   auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getChatSync(c, chatId); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<QList<QByteArray>> ChatMessagesDao::getChatPayloads(qint64 chatId) {
+  auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getChatPayloadsSync(c, chatId); };
   co_return co_await database_->run(job);
 }
 

@@ -59,6 +59,8 @@ class ChatMessagesDao {
                           qint64 nowMs) const;
   // Newest first: `sent_at_ms` descending, then `message_id` descending.
   QList<ChatMessageEntity> getChatSync(foundation::SqlConnection& c, qint64 chatId) const;
+  // The payloads alone in the same order, as their UTF-8 bytes: what reading a chat back needs.
+  QList<QByteArray> getChatPayloadsSync(foundation::SqlConnection& c, qint64 chatId) const;
   std::optional<ChatMessageEntity> getMessageSync(foundation::SqlConnection& c, qint64 chatId,
                                                   qint64 messageId) const;
   // New payload and its search text; nothing happens when the row does not exist.
@@ -78,6 +80,7 @@ class ChatMessagesDao {
                               std::optional<qint64> requestedAtMs = std::nullopt);
   QCoro::Task<> appendMessages(QList<AppChatMessagesCompanion> rows, qint64 nowMs);
   QCoro::Task<QList<ChatMessageEntity>> getChat(qint64 chatId);
+  QCoro::Task<QList<QByteArray>> getChatPayloads(qint64 chatId);
   QCoro::Task<std::optional<ChatMessageEntity>> getMessage(qint64 chatId, qint64 messageId);
   QCoro::Task<> patchMessage(qint64 chatId, qint64 messageId, QString payload);
   QCoro::Task<qint64> removeMessage(qint64 chatId, qint64 messageId);

@@ -88,6 +88,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -588,7 +589,7 @@ QString holesIn(const MessageListModel& model) {
 // start-up wires it (its controller, the chat's realtime feed, the list's model and view, painted in a
 // 1280 × 800 window), the chat opened from its row, each message handed to the chat channel as the realtime
 // client hands it on and timed to the frame that paints it. Reported: the processor time of the whole
-// process per message in the first hour and in the last, their ratio (last_over_first; the cost of a
+// process per message (of an hour's median slice) in the first hour and in the last, their ratio (last_over_first; the cost of a
 // message must not grow with what the chat has received), and the memory in use that the day added after
 // its first hour (heap_growth_mb).
 void BM_ChatOpenThroughADay(benchmark::State& state) {
@@ -645,15 +646,20 @@ void BM_ChatOpenThroughADay(benchmark::State& state) {
     double heapAfterFirstHour = 0;
     qsizetype mostKept = 0;
     for (int hour = 0; hour < kDayHours; ++hour) {
-      const double started = bench::processCpuMs();
+      // An hour's cost is that of its median slice: a burst of load beside the benchmark (the kernel
+      // reclaiming memory, another process's build) moves a few slices, not the median.
+      std::vector<double> slices;
       for (int i = 0; i < kPerHour / kPerSlice; ++i) {
+        const double started = bench::processCpuMs();
         if (!arrive()) {
           state.SkipWithError("a message was never painted");
           return;
         }
+        slices.push_back(bench::processCpuMs() - started);
         mostKept = std::max(mostKept, model.messages().size());
       }
-      const double perMessage = (bench::processCpuMs() - started) / kPerHour;
+      std::nth_element(slices.begin(), slices.begin() + slices.size() / 2, slices.end());
+      const double perMessage = slices[slices.size() / 2] / kPerSlice;
       if (hour == 0) {
         firstHourMs = perMessage;
         heapAfterFirstHour = heapInUseMb();

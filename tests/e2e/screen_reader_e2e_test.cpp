@@ -14,7 +14,9 @@
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
 // after each switch, back in the chat where it was after OK on an announcement that came meanwhile and in
 // its composer after a file is sent from its preview sheet, and Ctrl+K's person and song hits open what they
-// name. Every section of the rail is walked by keyboard, its list heard row by row, one item opened and one
+// name. A photo opened from Settings → Data and storage by Return on its row: a full-screen viewer holds
+// the keyboard (Tab goes round its own controls only) until Escape gives it back to the row.
+// Every section of the rail is walked by keyboard, its list heard row by row, one item opened and one
 // action taken there, with the keyboard's place after it, in English and in Russian. What the reader heard is
 // kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
 
@@ -370,6 +372,22 @@ class ScreenReaderShellE2ETest : public ScreenReaderFocusE2ETest {
     return ::testing::AssertionFailure() << "after " << what.toStdString() << " the reader heard, not only \""
                                          << landed.toStdString() << "\":\n"
                                          << transcript(heard, from);
+  }
+};
+
+// A full-screen viewer over a section, by keyboard alone; a ctest case of its own.
+class ScreenReaderViewerE2ETest : public ScreenReaderFocusE2ETest {
+ protected:
+  ScreenReaderViewerE2ETest() : ScreenReaderFocusE2ETest(QStringLiteral("screen-reader-viewer")) {}
+
+  // The focus events heard after the first `from`, as "role: name".
+  QStringList focusesHeard(qsizetype from) const {
+    QStringList out;
+    const QList<HeardEvent> heard = readHeard(client_->heardFile());
+    for (qsizetype i = from; i < heard.size(); ++i)
+      if (heard[i].event == QLatin1String("focus"))
+        out << heard[i].role + QStringLiteral(": ") + heard[i].name;
+    return out;
   }
 };
 
@@ -1355,6 +1373,77 @@ TEST_P(ScreenReaderRailWalkE2ETest, EverySectionIsWalkedOpenedAndLeftByKeyboard)
     }
     steps_.keep(client, stop.section.section(QLatin1Char('-'), -1));
   }
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// A photo of Settings → Data and storage → Photos, opened by keyboard from its list: the viewer holds the
+// keyboard while it shows (Tab goes round its Close, Save and Share, never to the rail or the settings
+// behind it, and the reader hears only the viewer's controls), and Escape from its Save closes it with the
+// keyboard back on the list it was opened from.
+TEST_F(ScreenReaderViewerE2ETest, APhotoOpenedFromMyFilesHoldsTheKeyboardUntilEscapeGivesItBack) {
+  constexpr qint64 kGraceChurch = 1;
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("settings-row-storage"), QStringLiteral("Tab"), 120));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  const QString photos = QStringLiteral("storage-type-%1-IMAGE").arg(kGraceChurch);
+  ASSERT_TRUE(client.waitForWidget(photos)) << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(photos, QStringLiteral("Tab"), 120));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("storage-files-list/row-storage-file-*")))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(moveTo(QStringLiteral("storage-files-list"), QStringLiteral("Tab"), 30));
+  QString file;
+  ASSERT_TRUE(pressAndHearRow(QStringLiteral("Down"), &file));
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("1-viewer"));
+  EXPECT_TRUE(keyboardStays(QStringLiteral("Return on the photo \"") + file + QLatin1Char('"'), mark,
+                            QStringLiteral("media-viewer")));
+
+  // Round the viewer's controls, twice over.
+  mark = heardCount();
+  QStringList walked;
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(press(QStringLiteral("Tab")));
+    client.waitForNextListing(2000);
+    walked << client.focused().section(QLatin1Char('/'), -1);
+    ASSERT_TRUE(client.focused().contains(QStringLiteral("media-viewer")))
+        << "Tab " << i + 1 << " left the viewer for \"" << client.focused().toStdString() << "\" (walked "
+        << walked.join(QStringLiteral(", ")).toStdString() << "); the reader heard:\n"
+        << transcript(readHeard(client.heardFile()), mark);
+  }
+  for (const QString& control : {QStringLiteral("media-viewer-close"), QStringLiteral("media-viewer-save"),
+                                 QStringLiteral("media-viewer-share")})
+    EXPECT_TRUE(walked.contains(control)) << control.toStdString() << " is no Tab stop; Tab walked "
+                                          << walked.join(QStringLiteral(", ")).toStdString();
+  const QStringList names = {client.spokenName(QStringLiteral("media-viewer-close")).value_or(QString()),
+                             client.spokenName(QStringLiteral("media-viewer-save")).value_or(QString()),
+                             client.spokenName(QStringLiteral("media-viewer-share")).value_or(QString())};
+  for (const QString& heard : focusesHeard(mark))
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                            [&](const QString& name) { return !name.isEmpty() && heard.endsWith(name); }))
+        << "the reader heard \"" << heard.toStdString() << "\" outside the viewer:\n"
+        << transcript(readHeard(client.heardFile()), mark);
+
+  ASSERT_TRUE(moveTo(QStringLiteral("media-viewer-save"), QStringLiteral("Tab"), 8));
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Escape")));
+  EXPECT_TRUE(eventually(
+      [&] {
+        return !client.widget(QStringLiteral("media-viewer")) || (client.waitForNextListing(500), false);
+      },
+      20000))
+      << "Escape from the viewer's Save did not close it\n"
+      << E2ESteps::describe(client);
+  EXPECT_TRUE(
+      keyboardStays(QStringLiteral("Escape from the viewer"), mark, QStringLiteral("storage-files-list")));
+  steps_.keep(client, QStringLiteral("2-closed"));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));
 }

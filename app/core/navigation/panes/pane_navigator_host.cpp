@@ -29,6 +29,8 @@ PaneNavigatorHost::PaneNavigatorHost(PaneNavigatorController* controller, QWidge
       elevateRoot_(elevateRoot),
       observer_(controller) {
   setObjectName(QStringLiteral("pane-navigator"));
+  // Escape over a see-through page of the pane (a viewer opened in it) closes it, as a back would.
+  stack_->setOnLayerEscape([this] { maybePop(); });
   rootSlot_->setObjectName(QStringLiteral("pane-root-slot"));
   auto* layout = new QVBoxLayout(rootSlot_);
   layout->setContentsMargins(0, 0, 0, 0);

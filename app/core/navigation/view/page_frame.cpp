@@ -2,6 +2,7 @@
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/overlay/modal_layer.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -30,9 +31,15 @@ PageFrame::PageFrame(QString key, foundation::PageTransition transition, QWidget
   }
   animation_->setOnTick([this] { apply(); });
   animation_->setValue(1.0);
+  if (fade && !transition_.opaque) layer_ = new ModalLayer(this);
 }
 
 PageFrame::~PageFrame() = default;
+
+bool PageFrame::focusNextPrevChild(bool next) {
+  if (layer_ && layer_->isOpen()) return layer_->cycle(next);
+  return QWidget::focusNextPrevChild(next);
+}
 
 bool PageFrame::showsBelow() const {
   if (animation_->value() < 1.0 || animation_->isAnimating()) return true;

@@ -10,7 +10,9 @@
 // pages slide in from the trailing edge and out the same way. An opaque page fills itself with the page
 // background so that nothing below shows through it while it moves; a see-through page paints only its
 // barrier colour. Every frame takes the mouse events that reach it, so a page below is never clicked
-// through a see-through page.
+// through a see-through page. A see-through page lies over the whole window as a viewer does, and holds the
+// keyboard as every such layer does (modalLayer(); PageStackView opens it while the page is on top): the page
+// below is what shows through it, not what Tab or a reader reaches.
 //
 // UI thread only. Owns its screen; the animation runs on the widget clock (app/core/motion/widget_clock.h) of
 // the frame's parent at construction.
@@ -27,6 +29,8 @@
 class QGraphicsOpacityEffect;
 
 namespace halvoren {
+
+class ModalLayer;
 
 class PageFrame : public QWidget {
   Q_OBJECT
@@ -50,10 +54,13 @@ class PageFrame : public QWidget {
   double opacity() const;
   // Places the frame over `area`, shifted by where its slide stands.
   void layoutIn(const QRect& area);
+  // The keyboard's layer of a see-through page; null for the others.
+  ModalLayer* modalLayer() const { return layer_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void apply();
@@ -63,6 +70,7 @@ class PageFrame : public QWidget {
   QWidget* screen_;
   std::unique_ptr<ClockAnimation> animation_;
   QGraphicsOpacityEffect* opacityEffect_ = nullptr;
+  ModalLayer* layer_ = nullptr;
   QRect area_;
 };
 

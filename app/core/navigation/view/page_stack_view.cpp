@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/view/page_frame.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/overlay/modal_layer.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>
@@ -27,7 +28,9 @@ PageFrame* PageStackView::frameFor(const QString& key) const {
 
 void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
   PageFrame* oldTop = frames_.isEmpty() ? nullptr : frames_.last();
-  if (QWidget* focused = QApplication::focusWidget(); oldTop && focused && oldTop->isAncestorOf(focused)) {
+  // Taken before a new page's screen is built, which may take the keyboard as it is made.
+  QWidget* opener = QApplication::focusWidget();
+  if (QWidget* focused = opener; oldTop && focused && oldTop->isAncestorOf(focused)) {
     coveredFocus_.insert(oldTop->key(), focused);
     coveredFocusKey_.insert(oldTop->key(), focusKeyWithin(focused, oldTop));
   }
@@ -80,7 +83,16 @@ void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
 
   updateVisibility();
   if (newTop != oldTop) {
-    focusTop();
+    // A see-through page that is no longer on top (gone, or covered by another page) holds the keyboard no
+    // more; the one that left the top gives it back to what opened it.
+    PageFrame* leftLayer = nullptr;
+    for (PageFrame* frame : frames_ + removed) {
+      ModalLayer* layer = frame->modalLayer();
+      if (frame == newTop || !layer || !layer->isOpen()) continue;
+      if (frame == oldTop && !topIsNew && layer->holdsKeyboard()) leftLayer = frame;
+      layer->close();
+    }
+    focusTop(opener, leftLayer);
     emit topChanged(topKey());
   }
   if (onSettled_) onSettled_();
@@ -126,14 +138,17 @@ void PageStackView::updateVisibility() {
   }
 }
 
-void PageStackView::focusTop() {
+void PageStackView::focusTop(QWidget* opener, PageFrame* leftLayer) {
   if (frames_.isEmpty()) return;
+  if (leftLayer && leftLayer->modalLayer()->giveBack()) return;
   PageFrame* top = frames_.last();
+  ModalLayer* layer = top->modalLayer();
   QWidget* focused = QApplication::focusWidget();
-  if (focused && top->isAncestorOf(focused)) return;
+  if (focused && top->isAncestorOf(focused) && !layer) return;
   // Kept outside the stack on a control (a dialog's, the rail's), not on the window itself: a dialog whose
-  // action took its opener away leaves the keyboard with the window for the next page.
-  if (focused && !isAncestorOf(focused) && focused->isVisible() && !focused->isWindow()) return;
+  // action took its opener away leaves the keyboard with the window for the next page. A see-through page
+  // takes it wherever it is: the window behind is out of reach while the page shows.
+  if (focused && !isAncestorOf(focused) && focused->isVisible() && !focused->isWindow() && !layer) return;
   // On the screen's first control, which is named and shows the ring, not on the screen's nameless frame; a
   // screen with nothing to act on yet (still loading) holds the keyboard itself.
   QWidget* screen = top->screen();
@@ -147,7 +162,14 @@ void PageStackView::focusTop() {
   if (const auto* back = dynamic_cast<const FocusOnReturn*>(screen); !usable(first) && returning && back)
     first = back->focusOnReturn();
   if (!usable(first)) first = screen->focusProxy() ? nullptr : initialFocusOf(screen);
-  (first ? first : screen)->setFocus(Qt::TabFocusReason);
+  if (layer) {
+    if (focused && top->isAncestorOf(focused)) first = focused;
+    layer->setOnEscape(onLayerEscape_);
+    // A page back on top after one over it left keeps the opener it first had.
+    layer->open(first ? first : screen, layer->isClosed() ? nullptr : opener);
+  } else {
+    (first ? first : screen)->setFocus(Qt::TabFocusReason);
+  }
   for (auto it = coveredFocus_.begin(); it != coveredFocus_.end();)
     it = frameFor(it.key()) ? std::next(it) : coveredFocus_.erase(it);
   for (auto it = coveredFocusKey_.begin(); it != coveredFocusKey_.end();)

@@ -13,7 +13,10 @@
 // place are hidden; a see-through page leaves the pages below it painted (a QStackedWidget cannot).
 // Animations run on the widget clock, so tests drive them with FakeClock. The keyboard goes with the top
 // page: to the screen's first control (focus_ring.h's initialFocusOf) when it is new, back to what had it
-// when a page it was under leaves (or to the control of the same name, when the page built it again).
+// when a page it was under leaves (or to the control of the same name, when the page built it again). A
+// see-through page on top (a full-screen viewer) holds the keyboard as every layer over the window does
+// (ModalLayer): Tab goes round its controls only, Escape wherever the focus is runs the stack's escape
+// action (the router's view pops it), and as it leaves the keyboard goes back to the control that opened it.
 //
 // UI thread only. Owns the screens; a screen is deleted when its page leaves (after its exit animation).
 #pragma once
@@ -57,6 +60,8 @@ class PageStackView : public QWidget {
   bool isAnimating() const;
   // Called after each change of the pages shown (a page in place, a page gone); the top key may be unchanged.
   void setOnSettled(std::function<void()> onSettled) { onSettled_ = std::move(onSettled); }
+  // What Escape does while a see-through page on top holds the keyboard; none: nothing.
+  void setOnLayerEscape(std::function<void()> onEscape) { onLayerEscape_ = std::move(onEscape); }
 
  signals:
   void topChanged(const QString& key);
@@ -69,13 +74,16 @@ class PageStackView : public QWidget {
   void frameSettled(PageFrame* frame, ClockAnimation::Status status);
   void finishExit(PageFrame* frame);
   void updateVisibility();
-  void focusTop();
+  // `opener`: what had the keyboard before the pages changed; `leftLayer`: the see-through page that was on
+  // top and left it, whose opener takes the keyboard back first.
+  void focusTop(QWidget* opener, PageFrame* leftLayer);
 
   // Bottom to top; pages that are still in the stack.
   QList<PageFrame*> frames_;
   // Pages that left the stack and still animate out or wait under a page coming in.
   QList<QPointer<PageFrame>> leaving_;
   std::function<void()> onSettled_;
+  std::function<void()> onLayerEscape_;
   // What had the keyboard on a page when a page came over it, given back when it is on top again.
   QHash<QString, QPointer<QWidget>> coveredFocus_;
   // The name of that control, for when the page under built it again meanwhile (a change of language).

@@ -11,6 +11,8 @@ RouterView::RouterView(std::shared_ptr<foundation::Router> router, QWidget* pare
     : QWidget(parent), router_(std::move(router)), stack_(new PageStackView(this)) {
   setObjectName(QStringLiteral("router-view"));
   stack_->setObjectName(QStringLiteral("router-page-stack"));
+  // Escape over a full-screen viewer closes it wherever the keyboard is in it, as a back would.
+  stack_->setOnLayerEscape([this] { router_->maybePop(); });
   showPages(false);
   // The stack-changed stream is synchronous: the view follows every change before the caller goes on.
   stackChanged_ = router_->stackChanged().listen([this](int) { showPages(true); });

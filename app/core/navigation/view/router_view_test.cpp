@@ -9,6 +9,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 
@@ -94,6 +95,17 @@ class RouterViewTest : public ::testing::Test {
           box->setGeometry(0, 0, 20, 20);
           return viewer;
         }));
+    // A full-screen photo viewer: its own three controls over the page below, which shows through.
+    routes.push_back(Route::withPage(u"/photo"_s, AppTransitionPage::viewerFade(), [](const RouteState& s) {
+      auto* viewer = new QWidget;
+      viewer->setObjectName(s.path);
+      int x = 10;
+      for (const QString& name : {u"Close"_s, u"Save"_s, u"Share"_s}) {
+        namedControl(viewer, u"photo-"_s + name.toLower(), name, QRect(x, 200, 80, 40));
+        x += 90;
+      }
+      return viewer;
+    }));
     routes.push_back(Route::withPage(u"/contact"_s, AppTransitionPage::fade(), counted(kPageColour)));
     // A see-through page that dims what lies under it.
     routes.push_back(Route::withPage(u"/dimmed"_s, AppTransitionPage::fade(false, QColor(0, 0, 0, 128)),
@@ -483,6 +495,63 @@ TEST_F(RouterViewTest, AfterAGateIsAnsweredTheKeyboardIsBackWhereTheMemberWas) {
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.had)) << "the keyboard is back where it was";
     EXPECT_TRUE(showsFocusRing(focused)) << "with its ring";
+  }
+}
+
+// A full-screen viewer holds the keyboard while it shows: Tab and Shift+Tab go round its own controls and
+// never reach the page behind it, which a reader does not reach either; Escape closes it from any of its
+// controls, and the keyboard is back on the control that opened it, or on the control of that name when the
+// page behind built it again meanwhile.
+TEST_F(RouterViewTest, AFullScreenViewerHoldsTheKeyboardAndGivesItBackToItsOpener) {
+  QApplication::setActiveWindow(&window);
+  struct Case {
+    const char* what;
+    bool openerBuiltAgain;
+  };
+  for (const Case& c :
+       {Case{"the opener stays", false}, Case{"the page behind built its opener again", true}}) {
+    SCOPED_TRACE(c.what);
+    router->go(u"/sections"_s);
+    settle();
+    QTest::keyClick(&window, Qt::Key_Shift);  // the keyboard is what the person uses
+    view->stack()->findChild<QWidget*>(u"sections-other"_s)->setFocus(Qt::TabFocusReason);
+    push(u"/photo"_s);
+    settle();
+    ASSERT_EQ(top(), u"/photo"_s);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"photo-close"_s) << "the viewer's first control";
+
+    QStringList walked;
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+      for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"nothing"_s);
+      }
+    }
+    EXPECT_EQ(walked, (QStringList{u"photo-save"_s, u"photo-share"_s, u"photo-close"_s, u"photo-save"_s,
+                                   u"photo-close"_s, u"photo-share"_s, u"photo-save"_s, u"photo-close"_s}))
+        << "Tab went round the viewer's controls as " << walked.join(u", "_s).toStdString();
+    QStringList read;
+    for (const testing::AccessibleNode& node : testing::accessibleTree(&window))
+      if (!node.name.isEmpty()) read << node.name;
+    EXPECT_TRUE(read.contains(u"Share"_s)) << read.join(u", "_s).toStdString();
+    EXPECT_FALSE(read.contains(u"Other"_s) || read.contains(u"Search"_s))
+        << "a reader reaches the page behind the viewer: " << read.join(u", "_s).toStdString();
+
+    if (c.openerBuiltAgain) {
+      QWidget* old = view->stack()->findChild<QWidget*>(u"sections-other"_s);
+      namedControl(old->parentWidget(), u"sections-other"_s, u"Other"_s, old->geometry())->show();
+      delete old;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(top(), u"/sections"_s) << "Escape from the viewer's Save closed it";
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), u"sections-other"_s) << "the keyboard is back on what opened the viewer";
+    EXPECT_TRUE(focused->isVisible());
   }
 }
 

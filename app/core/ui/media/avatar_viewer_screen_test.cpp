@@ -239,5 +239,42 @@ TEST_F(AvatarViewerTest, TheViewerKeepsTheKeyboardInsideAndGivesItBackWhenItClos
   }
 }
 
+// The screen under the viewer built its content again while the photo showed (the profile page, once its
+// privacy settings came): the avatar that opened the viewer is gone, and the keyboard goes to the new avatar
+// of the same name, not to the window's first control.
+TEST_F(AvatarViewerTest, TheKeyboardGoesBackToTheOpenerBuiltAgainUnderTheViewer) {
+  auto* first = new TapTarget(&window_);
+  first->setObjectName(QStringLiteral("rail-search"));
+  first->setAccessibleName(QStringLiteral("Search"));
+  first->setOnTap([] {});
+  first->setGeometry(10, 10, 40, 40);
+  auto* page = new QWidget(&window_);
+  page->setGeometry(60, 0, 200, 200);
+  const auto avatarIn = [](QWidget* parent) {
+    auto* avatar = new TapTarget(parent);
+    avatar->setObjectName(QStringLiteral("my-profile-avatar"));
+    avatar->setAccessibleName(QStringLiteral("Anna"));
+    avatar->setOnTap([] {});
+    avatar->setGeometry(10, 10, 40, 40);
+    avatar->show();
+    return avatar;
+  };
+  QPointer<TapTarget> opener = avatarIn(page);
+  first->show();
+  page->show();
+  QApplication::setActiveWindow(&window_);
+  opener->setFocus(Qt::TabFocusReason);
+  QPointer<AvatarViewerScreen> screen = open(nullptr);
+  ASSERT_FALSE(screen.isNull());
+  TapTarget* again = avatarIn(page);
+  delete opener;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused, again) << "the keyboard is on "
+                            << (focused ? focused->objectName().toStdString() : "nothing")
+                            << ", not on the avatar built again";
+  EXPECT_TRUE(goneAfterFade(clock_, screen));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -6,6 +6,7 @@
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/modal_layer.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -22,8 +23,12 @@ ModalRoute::ModalRoute(QWidget* content, PlaceContent place, bool barrierDismiss
     : content_(content),
       place_(std::move(place)),
       barrierDismissible_(barrierDismissible),
-      escapeCloses_(barrierDismissible) {
+      escapeCloses_(barrierDismissible),
+      layer_(new ModalLayer(this)) {
   setObjectName(QStringLiteral("modal-route"));
+  layer_->setOnEscape([this] {
+    if (escapeCloses_) close();
+  });
   content_->setParent(this);
   // The route holds the keyboard itself only while its content has no control (open() gives it then, so
   // that its keys still come here); it is never a Tab or click stop, which a reader would hear as a
@@ -47,7 +52,6 @@ bool holdsOnlyMenu(const QWidget* content) {
 }  // namespace
 
 ModalRoute::~ModalRoute() {
-  qApp->removeEventFilter(this);
   // Gone with its window: the opener hears "closed without a result" on a later turn.
   if (!closed_) {
     closed_ = true;
@@ -90,16 +94,11 @@ void ModalRoute::open(AppOverlay* overlay) {
   QWidget* opener = QApplication::focusWidget();
   if (QWidget* window = overlay->window(); !opener || opener->window() != window)
     opener = window->focusWidget();
-  returnFocus_ = {opener};
-  if (ModalRoute* under = of(opener)) returnFocus_ += under->returnFocus_;
   overlay->insert(this, [](QWidget* entry, QSize window) { entry->setGeometry(QRect(QPoint(), window)); });
   // Read as a dialog under its title and message (a menu at the pointer is read as the menu it is), with
   // the window behind it out of the reader's view.
   if (!isAccessibleDialog(content_) && !holdsOnlyMenu(content_)) setAccessibleDialog(content_);
-  setAccessibleModalLayer(this, true);
   content_->show();
-  // Escape must reach the top route from any control, including one that keeps the key for itself.
-  qApp->installEventFilter(this);
   QWidget* first = initialFocus_.data();
   if (!first) first = markedInitialFocusOf(content_);
   // A field that took the focus as it was shown (autofocus) keeps it.
@@ -107,44 +106,12 @@ void ModalRoute::open(AppOverlay* overlay) {
     first = taken;
   if (!first) first = defaultButton_.data();
   if (!isUsable(first) && initialFocusArea_) first = initialFocusOf(initialFocusArea_);
-  if (!isUsable(first)) {
-    const QList<QWidget*> stops = tabStops();
-    first = stops.isEmpty() ? nullptr : stops.first();
-  }
-  if (first) {
-    first->setFocus(Qt::TabFocusReason);
-  } else {
-    setFocus(Qt::OtherFocusReason);
-  }
+  // The keyboard is held inside the route, Escape reaches it from any control and the window behind is out
+  // of the reader's view: the kit's one rule for what lies over the window.
+  layer_->open(first, opener);
 }
 
-QList<QWidget*> ModalRoute::tabStops() const { return tabStopsIn(this); }
-
-bool ModalRoute::focusNextPrevChild(bool next) {
-  const QList<QWidget*> stops = tabStops();
-  if (stops.isEmpty()) return true;
-  const int at = stops.indexOf(QApplication::focusWidget());
-  int to = 0;
-  if (at < 0) {
-    to = next ? 0 : stops.size() - 1;
-  } else {
-    to = (at + (next ? 1 : -1) + stops.size()) % stops.size();
-  }
-  stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  return true;
-}
-
-bool ModalRoute::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || closed_) return QWidget::eventFilter(watched, event);
-  auto* target = qobject_cast<QWidget*>(watched);
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && target &&
-      target->window() == window() && top(this) == this) {
-    if (escapeCloses_) close();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
+bool ModalRoute::focusNextPrevChild(bool next) { return layer_->cycle(next); }
 
 void ModalRoute::close(std::any result) {
   if (closed_) return;
@@ -152,25 +119,24 @@ void ModalRoute::close(std::any result) {
   closed_ = true;
   // The keyboard goes back where it was before the route opened, as a dialog gives it back, unless the close
   // moved it elsewhere on purpose; otherwise hiding the route hands it to the window's first control.
-  qApp->removeEventFilter(this);
-  const bool focusInside = holdsKeyboard();
+  const bool focusInside = layer_->holdsKeyboard();
+  layer_->close();
   leave();
-  if (focusInside) giveBackFocus();
+  if (focusInside) layer_->giveBack();
   completer_.complete(std::move(result));
 }
 
 void ModalRoute::closeForAction(std::any result) {
   if (closed_) return;
   closed_ = true;
-  qApp->removeEventFilter(this);
   // Out of the pointer's and the reader's way at once; still shown, holding the keyboard, until the opener
   // has handled the result (its waiters resume on the microtask queue, which drains before this timer).
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAccessibleModalLayer(this, false);
+  layer_->close();
   completer_.complete(std::move(result));
   QTimer::singleShot(0, this, [this] {
     // Parked on the window, not left on a control that hides with the route: the next screen places it.
-    if (holdsKeyboard() && !giveBackFocus()) window()->setFocus(Qt::OtherFocusReason);
+    if (layer_->holdsKeyboard() && !layer_->giveBack()) window()->setFocus(Qt::OtherFocusReason);
     leave();
   });
 }
@@ -194,23 +160,6 @@ void ModalRoute::leave() {
   } else {
     done();
   }
-}
-
-bool ModalRoute::holdsKeyboard() const {
-  QWidget* focused = QApplication::focusWidget();
-  return focused == nullptr || focused == this || isAncestorOf(focused);
-}
-
-bool ModalRoute::giveBackFocus() {
-  for (const QPointer<QWidget>& w : returnFocus_) {
-    // A control inside a route that has closed meanwhile is on its way out, though not hidden yet.
-    const ModalRoute* route = of(w);
-    if (isUsable(w) && !(route && route->closed_)) {
-      w->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-  }
-  return false;
 }
 
 void ModalRoute::relayoutContent() {

@@ -11,8 +11,10 @@
 // wherever the focus is (unless told otherwise), Return and Enter that no control takes press its
 // default button. On open the focus goes to the initial focus (else the control marked for it, a field that
 // took it as it was shown, the default button, the initial focus area's first control, the content's first
-// control); on close it goes back to what had it before, or to what that control's own route would
-// have given it back to when the control has gone with its route.
+// control); on close it goes back to what had it before, else to the control of the same name when the
+// screen under the route built that one again, else to what that control's own route would have given it
+// back to when the control has gone with its route (ModalLayer's rule, which the full-screen viewers on
+// pages of their own keep too).
 //
 //   route->setInitialFocus(searchField);                         // or, inside content: markInitialFocus(field)
 //   route->setDefaultButton(okButton);
@@ -35,6 +37,7 @@
 namespace halvoren {
 
 class AppOverlay;
+class ModalLayer;
 class TapTarget;
 
 class ModalRoute : public QWidget {
@@ -98,15 +101,8 @@ class ModalRoute : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The controls inside the route that Tab reaches, in the window's focus order.
-  QList<QWidget*> tabStops() const;
-  // Whether the keyboard is inside the route, or nowhere.
-  bool holdsKeyboard() const;
-  // Gives the keyboard back to what had it before the route opened; whether one took it.
-  bool giveBackFocus();
   void leave();
 
   QWidget* content_;
@@ -117,8 +113,8 @@ class ModalRoute : public QWidget {
   bool dimmed_ = true;
   bool escapeCloses_;
   AppOverlay* overlay_ = nullptr;
-  // What had the keyboard focus when the route opened, then what the route that held it would give it back to.
-  QList<QPointer<QWidget>> returnFocus_;
+  // Holds the keyboard while the route is open and gives it back to its opener.
+  ModalLayer* layer_;
   QPointer<QWidget> initialFocus_;
   QPointer<QWidget> initialFocusArea_;
   QPointer<TapTarget> defaultButton_;

@@ -14,8 +14,9 @@
 // first field in error after Submit, on the messages after Escape from the photo viewer, on the language row
 // after each switch, back in the chat where it was after OK on an announcement that came meanwhile and in
 // its composer after a file is sent from its preview sheet, and Ctrl+K's person and song hits open what they
-// name. A photo opened from Settings → Data and storage by Return on its row: a full-screen viewer holds
-// the keyboard (Tab goes round its own controls only) until Escape gives it back to the row.
+// name. A photo opens from its chat by Return, and one from Settings → Data and storage by Return on its
+// row: a full-screen viewer holds the keyboard (Tab goes round its own controls only) until Escape gives it
+// back to the row.
 // Every section of the rail is walked by keyboard, its list heard row by row, one item opened and one
 // action taken there, with the keyboard's place after it, in English and in Russian. What the reader heard is
 // kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
@@ -1113,18 +1114,29 @@ TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalett
                             }));
   steps_.keep(client, QStringLiteral("1-form-error"));
 
-  // The photo Maria sent, opened from the chat and closed with Escape.
+  // The photo Maria sent, the chat's newest message, opened by keyboard alone: Up onto it, Return opens it
+  // as a click on it does; the viewer holds the keyboard until Escape closes it.
   ASSERT_TRUE(openSection(QStringLiteral("home-rail-chats")));
   ASSERT_TRUE(openChatAtItsComposer(kPersonalChatId));
   ASSERT_TRUE(moveTo(QStringLiteral("message-list-view"), QStringLiteral("shift+Tab")));
-  // The photo opens on a click, with the keyboard on the messages; an incoming bubble stands at the row's
-  // leading edge.
-  const std::optional<QRect> photoRow =
-      client.waitForSettledWidget(QStringLiteral("message-list-view/row-msg-srv-%1").arg(*photo));
-  ASSERT_TRUE(photoRow) << E2ESteps::describe(client);
-  ASSERT_TRUE(display_.click(QPoint(photoRow->left() + 120, photoRow->center().y())));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForSettledWidget(QStringLiteral("message-list-view/row-msg-srv-%1").arg(*photo)))
+      << E2ESteps::describe(client);
+  QString photoRow;
+  ASSERT_TRUE(pressAndHearRow(QStringLiteral("Up"), &photoRow));
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  const bool viewerOpened = eventually(
+      [&] {
+        return client.widget(QStringLiteral("media-viewer")).has_value() ||
+               (client.waitForNextListing(500), false);
+      },
+      20000);
+  ASSERT_TRUE(viewerOpened) << "Return on the photo (heard as \"" << photoRow.toStdString()
+                            << "\") opened no viewer; the keyboard is on \"" << client.focused().toStdString()
+                            << "\" and the reader heard:\n"
+                            << transcript(readHeard(client.heardFile()), mark);
   steps_.keep(client, QStringLiteral("2-photo"));
+  EXPECT_TRUE(keyboardStays(QStringLiteral("Return on the photo"), mark, QStringLiteral("media-viewer")));
   mark = heardCount();
   ASSERT_TRUE(press(QStringLiteral("Escape")));
   EXPECT_TRUE(keyboardStays(QStringLiteral("Escape from the photo viewer"), mark,

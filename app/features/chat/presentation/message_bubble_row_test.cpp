@@ -3,6 +3,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/media/picture_notes_testing.h"
 #include "app/features/chat/domain/chat_media_proxy.h"
@@ -331,6 +332,94 @@ TEST(MetaMeasureTest, AChangeOfTheApplicationFontsEmptiesTheCache) {
   ASSERT_EQ(MetaMeasure::cacheSize(), 1);
   emit qApp->fontDatabaseChanged();
   EXPECT_EQ(MetaMeasure::cacheSize(), 0);
+}
+
+// By keyboard alone a picture opens as a click on it opens it: Return on a photo, an album or a video asks
+// for its first picture, while Return on a message without one, and the menu keys on any message, open the
+// message's menu.
+TEST_F(MessageBubbleRowTest, ReturnOnAPictureOpensItAndTheMenuKeysOpenTheMenu) {
+  const auto withPicture = [](qint64 id, MessageContent content, const char16_t* kind, bool deleted = false) {
+    ChatMessage m = bubbleMessage(id, std::move(content));
+    ChatAttachment a;
+    a.mediaUploadId = 40 + id;
+    a.kind = QString::fromUtf16(kind);
+    a.width = 400;
+    a.height = 300;
+    a.deleted = deleted;
+    m.attachments = {a};
+    return m;
+  };
+  struct Case {
+    const char* name;
+    ChatMessage message;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString opened;  // the part asked for; empty: the menu opens instead
+  };
+  const Case cases[] = {
+      {"Return on a photo",
+       withPicture(1, ImageContent{}, chat_media_kind::image),
+       Qt::Key_Return,
+       {},
+       u"media:0"_s},
+      {"Enter on an album",
+       withPicture(2, AlbumContent{}, chat_media_kind::image),
+       Qt::Key_Enter,
+       {},
+       u"media:0"_s},
+      {"Return on a video",
+       withPicture(3, VideoContent{}, chat_media_kind::video),
+       Qt::Key_Return,
+       {},
+       u"media:0"_s},
+      {"Return on a text", bubbleMessage(4, TextContent{u"hello"_s}), Qt::Key_Return, {}, {}},
+      {"Return on a photo deleted since",
+       withPicture(5, ImageContent{}, chat_media_kind::image, true),
+       Qt::Key_Return,
+       {},
+       {}},
+      {"the menu key on a photo",
+       withPicture(6, ImageContent{}, chat_media_kind::image),
+       Qt::Key_Menu,
+       {},
+       {}},
+      {"Shift+F10 on a photo",
+       withPicture(7, ImageContent{}, chat_media_kind::image),
+       Qt::Key_F10,
+       Qt::ShiftModifier,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList opened;
+    QStringList menus;
+    foundation::FakeClock clock;
+    QWidget window;
+    setWidgetClock(&window, &clock);
+    auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), &window);
+    list->setLabels(labels_, false, false);
+    QObject::connect(list, &MessageList::partTapped, list,
+                     [&opened](const QString& key, const QString& part) { opened << key + u' ' + part; });
+    QObject::connect(list, &MessageList::actionsRequested, list,
+                     [&menus](const QString& key, const QString&) { menus << key; });
+    list->setMessages({c.message});
+    window.resize(375, 500);
+    list->resize(375, 500);
+    window.show();
+    foundation::testing::settleUi();
+    const QString key = messageRowKey(c.message);
+    auto* view = list->view();
+    view->setFocus();
+    view->rowKeyboard()->setKey(key);
+    QTest::keyClick(view, c.key, c.modifiers);
+    if (c.opened.isEmpty()) {
+      EXPECT_TRUE(opened.isEmpty()) << opened.join(u", "_s).toStdString();
+      EXPECT_EQ(menus, QStringList{key}) << "the message's menu";
+    } else {
+      EXPECT_EQ(opened, QStringList{key + u' ' + c.opened}) << "what a click on its first picture opens";
+      EXPECT_TRUE(menus.isEmpty()) << "no menu over the viewer";
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace halvoren {
 
@@ -56,6 +57,21 @@ std::optional<RowOnScreen> messageAtTop(VirtualListView& view) {
   return std::nullopt;
 }
 
+// The part a click on the first picture of a photo, an album or a video answers.
+const QString kFirstPicturePart = QStringLiteral("media:0");
+
+// Whether the message shows a picture the viewer opens: one sent to the server and not deleted since.
+bool opensInViewer(const ChatMessage& message) {
+  if (!message.id) return false;
+  const bool pictures = std::holds_alternative<ImageContent>(message.content) ||
+                        std::holds_alternative<AlbumContent>(message.content) ||
+                        std::holds_alternative<VideoContent>(message.content);
+  return pictures &&
+         std::any_of(message.attachments.cbegin(), message.attachments.cend(), [](const ChatAttachment& a) {
+           return !a.deleted && (a.kind == chat_media_kind::image || a.kind == chat_media_kind::video);
+         });
+}
+
 }  // namespace
 
 MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* parent)
@@ -83,8 +99,10 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
   connect(view_, &VirtualListView::layoutDone, this, &MessageList::onLayoutDone);
   connect(view_, &VirtualListView::rowContextMenuRequested, this,
           [this](const QString& key, const QString& part, QPoint) { emit actionsRequested(key, part); });
-  // The keyboard walks the messages (the day labels and dividers are passed by) and opens a message's menu
-  // with Return, the context-menu key or Shift+F10; the row it is on shows the jump highlight.
+  // The keyboard walks the messages (the day labels and dividers are passed by); Return opens a photo, an
+  // album or a video in the viewer at its first picture, as a click on that picture does, and on any other
+  // message opens its menu, which the context-menu key and Shift+F10 open on every message; the row it is on
+  // shows the jump highlight.
   new ListKeyFocus(
       view_,
       {.takesFocus = [this](int i) { return model_.items()[i].kind == MessageDisplayItem::Kind::message; },
@@ -94,7 +112,16 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
                                  key.isEmpty() ? 0.0 : 1.0);
              view_->viewport()->update();
            },
-       .activate = [this](const QString& key) { emit actionsRequested(key, {}); },
+       .activate =
+           [this](const QString& key) {
+             const std::optional<int> index = model_.indexOfKey(key);
+             const ChatMessage* message = index ? model_.items()[*index].message : nullptr;
+             if (message && opensInViewer(*message)) {
+               emit partTapped(key, kFirstPicturePart);
+               return;
+             }
+             emit actionsRequested(key, {});
+           },
        .menu = [this](const QString& key) { emit actionsRequested(key, {}); }});
   pill_->hide();
   highlight_.setCurves(easeOutCubic, easeOutCubic);

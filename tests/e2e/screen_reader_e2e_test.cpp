@@ -16,7 +16,8 @@
 // its composer after a file is sent from its preview sheet, and Ctrl+K's person and song hits open what they
 // name. A photo opens from its chat by Return, and one from Settings → Data and storage by Return on its
 // row: a full-screen viewer holds the keyboard (Tab goes round its own controls only) until Escape gives it
-// back to the row.
+// back to the row. A day of the calendar's grid is chosen by ear, its events heard by their time, title and
+// calendar.
 // Every section of the rail is walked by keyboard, its list heard row by row, one item opened and one
 // action taken there, with the keyboard's place after it, in English and in Russian. What the reader heard is
 // kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
@@ -376,7 +377,7 @@ class ScreenReaderShellE2ETest : public ScreenReaderFocusE2ETest {
   }
 };
 
-// A full-screen viewer over a section, by keyboard alone; a ctest case of its own.
+// A full-screen viewer over a section and the calendar's grid, by keyboard alone; a ctest case of its own.
 class ScreenReaderViewerE2ETest : public ScreenReaderFocusE2ETest {
  protected:
   ScreenReaderViewerE2ETest() : ScreenReaderFocusE2ETest(QStringLiteral("screen-reader-viewer")) {}
@@ -1457,6 +1458,71 @@ TEST_F(ScreenReaderViewerE2ETest, APhotoOpenedFromMyFilesHoldsTheKeyboardUntilEs
       keyboardStays(QStringLiteral("Escape from the viewer"), mark, QStringLiteral("storage-files-list")));
   steps_.keep(client, QStringLiteral("2-closed"));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// The calendar's month grid by ear: one Tab stop, heard as its month's list with the day the keyboard is on,
+// said by its date and its events; the arrows walk the days, and Return picks one, whose agenda shows, with
+// the keyboard left on the grid; the agenda's tiles say what they show.
+TEST_F(ScreenReaderViewerE2ETest, ADayIsChosenOnTheCalendarsGridByEar) {
+  ASSERT_TRUE(startSignedInWithReader());
+  ClientRun& client = *client_;
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+  ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-calendar")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("calendar-month-grid"))) << E2ESteps::describe(client);
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(moveTo(QStringLiteral("calendar-month-grid"), QStringLiteral("Tab"), 30))
+      << "the reader heard:\n"
+      << transcript(readHeard(client.heardFile()), mark);
+  const auto aDay = [](const HeardEvent& e) {
+    return e.role == QLatin1String("list item") && e.name.contains(QRegularExpression(QStringLiteral("\\d")));
+  };
+  HeardEvent day;
+  ASSERT_TRUE(hearFocus(mark, QStringLiteral("The grid's day"), aDay, &day));
+  // Right until a day with events is heard, each day by its own date.
+  QStringList days{day.name};
+  const QRegularExpression events(QStringLiteral(", \\d+ events?$"));
+  for (int i = 0; i < 31 && (i == 0 || !days.last().contains(events)); ++i) {
+    mark = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Right")));
+    ASSERT_TRUE(hearFocus(mark, QStringLiteral("Right on the grid"), aDay, &day));
+    EXPECT_NE(day.name, days.last()) << "Right said the same day again";
+    days << day.name;
+  }
+  EXPECT_TRUE(days.last().contains(events))
+      << "no day was said with its events: " << days.join(QStringLiteral(" | ")).toStdString();
+  // Every day and control walked so far was heard by its name.
+  EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  EXPECT_TRUE(keyboardStays(QStringLiteral("Return on a day"), mark, QStringLiteral("calendar-month-grid")));
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The day picked"),
+                        [&](const HeardEvent& e) { return aDay(e) && e.name == days.last(); }));
+  // The agenda under the grid follows: as many of its tiles as the day was said to hold.
+  const int said =
+      QRegularExpression(QStringLiteral("(\\d+) events?$")).match(days.last()).captured(1).toInt();
+  EXPECT_TRUE(eventually(
+      [&] {
+        return client.widgets(QStringLiteral("agenda-event-*")).size() == said ||
+               (client.waitForNextListing(500), false);
+      },
+      20000))
+      << "the agenda shows " << client.widgets(QStringLiteral("agenda-event-*")).size() << " events, not the "
+      << said << " of the day picked, " << days.last().toStdString();
+  steps_.keep(client, QStringLiteral("3-day"));
+
+  // The day's first event, heard as its tile shows it: its time, title and calendar.
+  mark = heardCount();
+  ASSERT_TRUE(moveTo(QStringLiteral("agenda-event-"), QStringLiteral("Tab"), 20));
+  ASSERT_TRUE(hearFocus(mark, QStringLiteral("The event's tile"), [](const HeardEvent&) { return true; }));
+  HeardEvent tileHeard;
+  const QList<HeardEvent> toTile = readHeard(client.heardFile());
+  for (qsizetype i = mark; i < toTile.size(); ++i)
+    if (toTile[i].event == QLatin1String("focus")) tileHeard = toTile[i];
+  EXPECT_TRUE(tileHeard.name.contains(QRegularExpression(QStringLiteral("^(\\d{1,2}:\\d\\d|All day)"))) &&
+              tileHeard.name.count(QStringLiteral(", ")) >= 2)
+      << "the tile is heard as \"" << tileHeard.name.toStdString()
+      << "\", not by its time, title and calendar";
   ASSERT_TRUE(steps_.quit(client));
 }
 

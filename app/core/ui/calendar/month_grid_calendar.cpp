@@ -3,13 +3,19 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_control.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/l10n/kit_strings.h"
 #include "foundation/async/clock.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAccessibleWidget>
 
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
@@ -126,6 +132,126 @@ class GridButton : public TapTarget {
 
 }  // namespace
 
+// A day of the grid as a reader reads it: an item of the grid's list, named by its date and what the screen
+// says of it, focused while it is the keyboard's day and the grid has the keyboard; its press picks it. It
+// asks the grid for everything, so a month shown anew reads anew.
+class MonthGridDayAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  MonthGridDayAccessible(MonthGridCalendar* grid, int cell) : grid_(grid), cell_(cell) {}
+
+  bool isValid() const override { return grid_ && cell_ < grid_->days_.size(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return grid_ && grid_->window() ? grid_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && isValid() ? grid_->spokenDay(cell_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid() || !grid_->isVisible()) return {};
+    const QRect local = grid_->cellRect(cell_).toAlignedRect();
+    return QRect(grid_->mapToGlobal(local.topLeft()), local.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    const QDate day = grid_->days_[cell_];
+    s.focusable = true;
+    s.focused = grid_->hasFocus() && day == grid_->keyboardDay_;
+    s.selectable = true;
+    s.selected = day == grid_->selected_;
+    s.invisible = !grid_->isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name != pressAction() || !isValid() || !grid_->onDaySelected_) return;
+    auto callback = grid_->onDaySelected_;
+    callback(grid_->days_[cell_]);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<MonthGridCalendar> grid_;
+  int cell_;
+};
+
+// The grid as a reader reads it: a list named by the month it shows, whose items are its controls (the
+// today pill, the arrows) and then its 42 days.
+class MonthGridAccessible : public QAccessibleWidget {
+ public:
+  explicit MonthGridAccessible(MonthGridCalendar* grid) : QAccessibleWidget(grid, QAccessible::List) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return grid()->title_;
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return QAccessibleWidget::childCount() + int(grid()->days_.size()); }
+  QAccessibleInterface* child(int index) const override {
+    const int controls = QAccessibleWidget::childCount();
+    if (index < controls) return QAccessibleWidget::child(index);
+    return day(index - controls);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const int controls = QAccessibleWidget::childCount();
+    for (int cell = 0; cell < grid()->dayInterfaceIds_.size(); ++cell) {
+      const unsigned id = grid()->dayInterfaceIds_[cell];
+      if (id && QAccessible::accessibleInterface(id) == child) return controls + cell;
+    }
+    return QAccessibleWidget::indexOfChild(child);
+  }
+  // While the grid has the keyboard, the day it is on.
+  QAccessibleInterface* focusChild() const override {
+    if (!grid()->hasFocus()) return QAccessibleWidget::focusChild();
+    return day(int(grid()->days_.indexOf(grid()->keyboardDay_)));
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) return control;
+    const QPoint local = grid()->mapFromGlobal(QPoint(x, y));
+    const int cell = grid()->cellAt(local);
+    return cell >= 0 ? day(cell) : nullptr;
+  }
+
+  // The interface of the day in `cell`, made once and kept with the grid.
+  QAccessibleInterface* day(int cell) const {
+    MonthGridCalendar* g = grid();
+    if (cell < 0 || cell >= g->days_.size()) return nullptr;
+    while (g->dayInterfaceIds_.size() < g->days_.size()) g->dayInterfaceIds_.append(0);
+    if (QAccessibleInterface* known = QAccessible::accessibleInterface(g->dayInterfaceIds_[cell]))
+      return known;
+    auto* made = new MonthGridDayAccessible(g, cell);
+    g->dayInterfaceIds_[cell] = QAccessible::registerAccessibleInterface(made);
+    return made;
+  }
+
+ private:
+  MonthGridCalendar* grid() const { return static_cast<MonthGridCalendar*>(widget()); }
+};
+
+namespace {
+
+QAccessibleInterface* monthGridFactory(const QString&, QObject* object) {
+  auto* grid = qobject_cast<MonthGridCalendar*>(object);
+  return grid ? new MonthGridAccessible(grid) : nullptr;
+}
+
+}  // namespace
+
 QDate monthGridDayKey(const foundation::DateTime& moment) { return moment.toLocal().date(); }
 
 QList<QDate> monthGridDays(QDate month) {
@@ -155,7 +281,15 @@ QStringList monthGridWeekdayNames(const QString& localeName) {
 }
 
 MonthGridCalendar::MonthGridCalendar(QWidget* parent) : QWidget(parent) {
+  static const bool readable = [] {
+    QAccessible::installFactory(monthGridFactory);
+    return true;
+  }();
+  Q_UNUSED(readable);
   setObjectName(QStringLiteral("month-grid"));
+  // The days are one Tab stop, walked by the arrows.
+  setFocusPolicy(Qt::StrongFocus);
+  watchFocusModality();
   auto* today = new GridButton(QStringLiteral("month-grid-today"), this);
   todayPill_ = today;
   auto* previous = new GridButton(QStringLiteral("month-grid-prev"), this);
@@ -167,8 +301,15 @@ MonthGridCalendar::MonthGridCalendar(QWidget* parent) : QWidget(parent) {
   const QDate now = monthGridDayKey(clockOf(this).now());
   month_ = now;
   selected_ = now;
+  keyboardDay_ = now;
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   rebuild();
+}
+
+MonthGridCalendar::~MonthGridCalendar() {
+  for (const unsigned id : std::as_const(dayInterfaceIds_)) {
+    if (id && QAccessible::accessibleInterface(id)) QAccessible::deleteAccessibleInterface(id);
+  }
 }
 
 void MonthGridCalendar::setMonth(const foundation::DateTime& month) {
@@ -178,6 +319,7 @@ void MonthGridCalendar::setMonth(const foundation::DateTime& month) {
 
 void MonthGridCalendar::setSelectedDay(const foundation::DateTime& selectedDay) {
   selected_ = monthGridDayKey(selectedDay);
+  keyboardDay_ = selected_;
   rebuild();
 }
 
@@ -194,6 +336,21 @@ void MonthGridCalendar::setMarkersForDay(MarkersForDay markersForDay) {
 void MonthGridCalendar::setMaxMarkers(int maxMarkers) {
   maxMarkers_ = std::max(0, maxMarkers);
   update();
+}
+
+void MonthGridCalendar::setDayDescription(std::function<QString(QDate)> describe) {
+  describeDay_ = std::move(describe);
+}
+
+QString MonthGridCalendar::spokenDay(int cell) const {
+  if (cell < 0 || cell >= days_.size()) return {};
+  const QDate day = days_[cell];
+  QStringList parts{formatWithSkeleton(day, QStringLiteral("yMMMMEEEEd"), localeName_)};
+  if (day == today_ && !todayLabel_.isEmpty()) parts << todayLabel_;
+  if (describeDay_) {
+    if (const QString said = describeDay_(day); !said.trimmed().isEmpty()) parts << said;
+  }
+  return parts.join(QStringLiteral(", "));
 }
 
 void MonthGridCalendar::setOnDaySelected(std::function<void(QDate)> onDaySelected) {
@@ -221,6 +378,9 @@ void MonthGridCalendar::rebuild() {
   for (const QDate& day : days_) markers_ << (markersForDay_ ? markersForDay_(day) : QList<QColor>{});
   title_ = monthGridTitle(month_, localeName_);
   weekdays_ = monthGridWeekdayNames(localeName_);
+  // A month shown anew without the keyboard's day: the selected day, else the month's first.
+  if (!days_.contains(keyboardDay_))
+    keyboardDay_ = days_.contains(selected_) ? selected_ : QDate(month_.year(), month_.month(), 1);
   // The arrows' tooltips follow the window's language, as the platform's own ones would.
   previous_->setToolTip(KitStrings::of(this).kitCalendarPreviousMonth());
   previous_->setAccessibleName(previous_->toolTip());
@@ -286,6 +446,73 @@ void MonthGridCalendar::showEvent(QShowEvent* event) {
   rebuild();
 }
 
+void MonthGridCalendar::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      moveKeyboardDay(layoutDirection() == Qt::RightToLeft ? 1 : -1);
+      return;
+    case Qt::Key_Right:
+      moveKeyboardDay(layoutDirection() == Qt::RightToLeft ? -1 : 1);
+      return;
+    case Qt::Key_Up:
+      moveKeyboardDay(-7);
+      return;
+    case Qt::Key_Down:
+      moveKeyboardDay(7);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (onDaySelected_) {
+        auto callback = onDaySelected_;
+        callback(keyboardDay_);
+      }
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void MonthGridCalendar::moveKeyboardDay(int days) {
+  const QDate to = keyboardDay_.addDays(days);
+  if (!days_.contains(to)) {
+    // Past the weeks shown: the day reached is picked, and the screen shows its month.
+    if (onDaySelected_) {
+      auto callback = onDaySelected_;
+      callback(to);
+    }
+    return;
+  }
+  keyboardDay_ = to;
+  update();
+  announceKeyboardDay();
+}
+
+void MonthGridCalendar::announceKeyboardDay() {
+  if (!hasFocus() || !accessibleEventsHeard()) return;
+  auto* grid = dynamic_cast<MonthGridAccessible*>(QAccessible::queryAccessibleInterface(this));
+  QAccessibleInterface* day = grid ? grid->day(int(days_.indexOf(keyboardDay_))) : nullptr;
+  if (!day) return;
+  QAccessibleEvent focused(day, QAccessible::Focus);
+  sendAccessibleEvent(&focused);
+}
+
+void MonthGridCalendar::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  // The grid is named by its month; the day the keyboard is on is what a reader says next.
+  announceKeyboardDay();
+}
+
+void MonthGridCalendar::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
 void MonthGridCalendar::mousePressEvent(QMouseEvent* event) {
   pressedCell_ = event->button() == Qt::LeftButton ? cellAt(event->position()) : -1;
   update();
@@ -296,6 +523,7 @@ void MonthGridCalendar::mouseReleaseEvent(QMouseEvent* event) {
   pressedCell_ = -1;
   update();
   if (pressed < 0 || event->button() != Qt::LeftButton || cellAt(event->position()) != pressed) return;
+  keyboardDay_ = days_[pressed];
   if (onDaySelected_) {
     auto callback = onDaySelected_;
     callback(days_[pressed]);
@@ -348,6 +576,8 @@ void MonthGridCalendar::paintEvent(QPaintEvent*) {
     }
     drawText(p, circle, QString::number(day.day()), selected || today ? strong : regular, number,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+    if (day == keyboardDay_ && showsFocusRing(this))
+      paintFocusRing(p, this, circle.adjusted(-3, -3, 3, 3), kCircle / 2 + 3);
 
     const QList<QColor> shown = markersShown(i);
     if (shown.isEmpty()) continue;

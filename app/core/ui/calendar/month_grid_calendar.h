@@ -12,7 +12,17 @@
 //   grid->setOnToday([this] { jumpToToday(); }, u"Today"_s);
 //
 // Day keys are local dates (QDate): monthGridDayKey turns any moment into one. Today is read from the
-// widget's clock at every rebuild. UI thread only.
+// widget's clock at every rebuild.
+//
+// By keyboard the days are one Tab stop: the arrows walk the keyboard's day (Left and Right a day, Up and
+// Down a week; past the six weeks shown they pick the day they reach, which brings its month), Return,
+// Enter or Space picks it, and a ring shows it. A reader hears the grid as a list named by its month and
+// each day as an item of it, said with its date, "Today" for today and what the screen says of it
+// (setDayDescription: "2 events"), the selected day as selected; the keyboard's day is the item focused.
+//
+//   grid->setDayDescription([this](QDate day) { return strings.eventCount(eventsOn(day)); });
+//
+// UI thread only.
 #pragma once
 
 #include "app/core/motion/pressable.h"
@@ -48,6 +58,7 @@ class MonthGridCalendar : public QWidget {
   using MarkersForDay = std::function<QList<QColor>(QDate)>;
 
   explicit MonthGridCalendar(QWidget* parent = nullptr);
+  ~MonthGridCalendar() override;
 
   void setMonth(const foundation::DateTime& month);
   void setSelectedDay(const foundation::DateTime& selectedDay);
@@ -59,6 +70,8 @@ class MonthGridCalendar : public QWidget {
   void setOnNextMonth(std::function<void()> onNext);
   // Without a callback no today pill is shown.
   void setOnToday(std::function<void()> onToday, const QString& todayLabel);
+  // What a reader hears of a day after its date; none, or an empty text: the date alone.
+  void setDayDescription(std::function<QString(QDate)> describe);
 
   // What the last rebuild laid out (tests and screens read it).
   const QList<QDate>& days() const { return days_; }
@@ -66,6 +79,10 @@ class MonthGridCalendar : public QWidget {
   QList<QColor> markersShown(int cell) const;
   bool isTodayPillShown() const;
   QRectF cellRect(int cell) const;
+  // The day the arrows move and Return picks: the selected day, when it is shown.
+  QDate keyboardDay() const { return keyboardDay_; }
+  // What a reader hears of the day in `cell`.
+  QString spokenDay(int cell) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return QSize(280, sizeHint().height()); }
@@ -76,9 +93,18 @@ class MonthGridCalendar : public QWidget {
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  friend class MonthGridAccessible;
+  friend class MonthGridDayAccessible;
   void rebuild();
+  // Moves the keyboard's day by `days`, or picks the day reached when it is not shown.
+  void moveKeyboardDay(int days);
+  // Tells a reader the keyboard's day, while the grid has the keyboard.
+  void announceKeyboardDay();
   void layoutHeader();
   int cellAt(QPointF position) const;
   double gridTop() const;
@@ -91,6 +117,11 @@ class MonthGridCalendar : public QWidget {
   std::function<void(QDate)> onDaySelected_;
   std::function<void()> onToday_;
   QString todayLabel_;
+  std::function<QString(QDate)> describeDay_;
+  QDate keyboardDay_;
+  // The accessibility interfaces of the day cells (QAccessible ids, by cell), made as a reader asks for them
+  // and let go with the grid.
+  mutable QList<unsigned> dayInterfaceIds_;
 
   QList<QDate> days_;
   QList<QList<QColor>> markers_;

@@ -3,13 +3,16 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/time_testing.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@ namespace halvoren {
 namespace {
 
 using foundation::DateTime;
+using namespace Qt::StringLiterals;
 
 void expectConsecutive(const QList<QDate>& days) {
   ASSERT_EQ(days.size(), 42);
@@ -172,6 +176,75 @@ TEST_F(MonthGridWidgetTest, TodayPillNeedsACallbackAndHidesOnTodayInItsMonth) {
   grid_->setSelectedDay(DateTime::local(2024, 5, 16, 9));
   EXPECT_EQ(grid_->today(), QDate(2024, 5, 16));
   EXPECT_FALSE(pill->isVisible());
+}
+
+// By keyboard alone the days are one Tab stop, which a reader hears as a list named by its month: each day the
+// arrows reach is said by its date, "Today" for today and what the screen says of it; Return picks the day
+// the keyboard is on, and past the weeks shown an arrow picks the day it reaches, so that its month shows.
+TEST_F(MonthGridWidgetTest, TheArrowsWalkTheDaysAReaderHearsThemAndReturnPicksOne) {
+  struct Case {
+    const char* locale;
+    QString title;
+    QStringList heard;  // on focus, then after Right, Down, Left
+  };
+  const Case cases[] = {
+      {"en",
+       u"May 2024"_s,
+       {u"Wednesday, May 15, 2024, Today"_s, u"Thursday, May 16, 2024, 2 events"_s,
+        u"Thursday, May 23, 2024"_s, u"Wednesday, May 22, 2024"_s}},
+      {"ru",
+       u"Май 2024"_s,
+       {u"среда, 15 мая 2024 г., Сегодня"_s, u"четверг, 16 мая 2024 г., 2 события"_s,
+        u"четверг, 23 мая 2024 г."_s, u"среда, 22 мая 2024 г."_s}},
+  };
+  window_.show();
+  QApplication::setActiveWindow(&window_);
+  // ICU joins the year and its "г." with a no-break space, which a reader says as any space.
+  const auto spoken = [](QStringList names) {
+    for (QString& name : names) {
+      for (QChar& c : name)
+        if (c.isSpace()) c = u' ';
+    }
+    return names;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const bool ru = QLatin1String(c.locale) == QLatin1String("ru");
+    QList<QDate> picked;
+    grid_->setLocaleName(QString::fromLatin1(c.locale));
+    grid_->setSelectedDay(DateTime::local(2024, 5, 15, 9));
+    grid_->setOnToday([] {}, ru ? u"Сегодня"_s : u"Today"_s);
+    grid_->setDayDescription([ru](QDate day) {
+      if (day != QDate(2024, 5, 16)) return QString();
+      return ru ? u"2 события"_s : u"2 events"_s;
+    });
+    grid_->setOnDaySelected([&](QDate day) { picked << day; });
+    EXPECT_EQ(tabStopsIn(&window_).count(grid_), 1) << "the days are one Tab stop";
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid_);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name).left(c.title.size()), c.title);
+
+    grid_->clearFocus();  // the window gave it to its one Tab stop as it showed
+    testing::AccessibleEventRecorder heard;
+    grid_->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid_->hasFocus());
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) QTest::keyClick(grid_, key);
+    EXPECT_EQ(spoken(heard.names(QAccessible::Focus)), c.heard);
+    QAccessibleInterface* focused = list->focusChild();
+    ASSERT_NE(focused, nullptr) << "the keyboard's day is the list's focused item";
+    EXPECT_EQ(spoken({focused->text(QAccessible::Name)}), QStringList{c.heard.last()});
+    EXPECT_EQ(focused->role(), QAccessible::ListItem);
+    QTest::keyClick(grid_, Qt::Key_Return);
+    EXPECT_EQ(picked, QList<QDate>{QDate(2024, 5, 22)}) << "Return picks the day the keyboard is on";
+
+    // 9 June is the last day shown with May: Right from it picks the 10th, whose month the screen brings.
+    picked.clear();
+    grid_->setSelectedDay(DateTime::local(2024, 6, 9, 9));
+    QTest::keyClick(grid_, Qt::Key_Right);
+    EXPECT_EQ(picked, QList<QDate>{QDate(2024, 6, 10)});
+    grid_->clearFocus();
+  }
 }
 
 }  // namespace

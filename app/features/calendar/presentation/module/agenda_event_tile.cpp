@@ -112,7 +112,17 @@ AgendaEventTile::AgendaEventTile(CalendarOccurrence occurrence, QString localeNa
       calendarName_(std::move(calendarName)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(occurrence_.title);
+}
+
+QString AgendaEventTile::accessibleText() const {
+  // What the tile shows, in the order it shows it: its time, its title, its calendar (or subtitle).
+  const AgendaTileFace shown = face();
+  QStringList parts;
+  parts << (shown.end.isEmpty() ? shown.start : shown.start + QStringLiteral(" – ") + shown.end);
+  parts << shown.title;
+  if (!shown.subtitle.isEmpty()) parts << shown.subtitle;
+  parts.removeAll(QString());
+  return parts.join(QStringLiteral(", "));
 }
 
 void AgendaEventTile::setHighlighted(bool highlighted) {

@@ -68,6 +68,8 @@ class AgendaEventTile : public TapTarget {
   QString endText() const;
   QString subtitle() const;
   AgendaTileFace face() const;
+  // A reader hears the tile as it shows: "10:00 – 11:30, Sunday service, Grace Church".
+  QString accessibleText() const override;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -451,5 +451,34 @@ TEST_F(CalendarModuleScreenTest, ALanguageChangeKeepsTheKeyboardOnTheViewToggle)
       << "Shift+Tab from the toggle goes where it went before the change";
 }
 
+// A reader hears each day of the grid with how many events it holds (the dots show calendars, not events),
+// in the window's language; a day without events is said by its date alone.
+TEST_F(CalendarModuleScreenTest, TheGridSaysHowManyEventsEachDayHolds) {
+  struct Case {
+    const char* language;
+    QString two;
+    QString one;
+  };
+  for (const Case& c :
+       {Case{"en", u"2 events"_s, u"1 event"_s}, Case{"ru", u"2 события"_s, u"1 событие"_s}}) {
+    SCOPED_TRACE(c.language);
+    serveCalendars({{.id = 1}});
+    serveOccurrences({{.id = "a", .calendarId = 1, .start = "2026-01-01T10:00:00"},
+                      {.id = "b", .calendarId = 1, .start = "2026-01-01T12:00:00"},
+                      {.id = "c", .calendarId = 1, .start = "2026-01-03T18:00:00"}});
+    startCalendar({}, QSize(420, 1400), {}, c.language);
+    auto* screen = place(new CalendarModuleScreen(*container_));
+    settle();
+    ASSERT_TRUE(screen->grid());
+    const QString first = screen->grid()->spokenDay(cellOf(screen, QDate(2026, 1, 1)));
+    const QString second = screen->grid()->spokenDay(cellOf(screen, QDate(2026, 1, 2)));
+    const QString third = screen->grid()->spokenDay(cellOf(screen, QDate(2026, 1, 3)));
+    EXPECT_TRUE(first.endsWith(u", "_s + c.two)) << first.toStdString();
+    EXPECT_TRUE(third.endsWith(u", "_s + c.one)) << third.toStdString();
+    EXPECT_FALSE(second.contains(c.one.mid(2)) || second.contains(c.two.mid(2))) << second.toStdString();
+    EXPECT_TRUE(second.contains(u"2"_s)) << "said by its date: " << second.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

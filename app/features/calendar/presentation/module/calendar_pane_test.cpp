@@ -12,6 +12,7 @@
 #include "app/features/calendar/application/calendar_occurrence_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
+#include "app/features/calendar/presentation/module/agenda_event_tile.h"
 #include "app/features/calendar/presentation/module/calendar_agenda_pane.h"
 #include "app/features/calendar/presentation/module/calendar_module_screen.h"
 #include "app/features/calendar/presentation/module/calendar_pane_routes.h"
@@ -210,7 +211,11 @@ TEST_F(CalendarPaneTest, BackFromAnEventOpenedFromTheAgendaPutsTheKeyboardOnItsT
   EXPECT_EQ(focusedKey(), u"pane-agenda-event-a"_s) << "after Back";
   EXPECT_TRUE(focus && find(u"calendar-pane-agenda"_s)->isAncestorOf(focus) && focus->isVisible())
       << "the tile of the agenda on show, not of the one that left";
-  EXPECT_EQ(trail.heard(), QStringList{u"Service"_s}) << "what took the keyboard after Back";
+  // The tile as it shows: its time, its title and its calendar.
+  auto* heardTile = qobject_cast<AgendaEventTile*>(focus);
+  ASSERT_TRUE(heardTile);
+  EXPECT_EQ(trail.heard(), QStringList{heardTile->startText() + u", Service, Worship"_s})
+      << "what took the keyboard after Back";
   EXPECT_FALSE(told.names(QAccessible::Focus).contains(QString()));
 }
 
@@ -256,7 +261,7 @@ TEST_F(CalendarPaneTest, TheKeyboardOnATileStaysThereWhileItsListIsBuiltAgain) {
     EXPECT_EQ(focusedKey(), c.tile);
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus && focus->isVisible());
-    for (const QString& heard : trail.heard()) EXPECT_EQ(heard, u"Choir"_s) << "on the way";
+    for (const QString& heard : trail.heard()) EXPECT_TRUE(heard.contains(u", Choir, "_s)) << "on the way";
   }
 }
 

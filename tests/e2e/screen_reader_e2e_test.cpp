@@ -17,7 +17,8 @@
 // name. A photo opens from its chat by Return, and one from Settings → Data and storage by Return on its
 // row: a full-screen viewer holds the keyboard (Tab goes round its own controls only) until Escape gives it
 // back to the row. A day of the calendar's grid is chosen by ear, its events heard by their time, title and
-// calendar.
+// calendar. The code page of the sign-in, on its way out, is never heard after the announcement that follows
+// it.
 // Every section of the rail is walked by keyboard, its list heard row by row, one item opened and one
 // action taken there, with the keyboard's place after it, in English and in Russian. What the reader heard is
 // kept as e2e-screen-reader-heard.txt in the build folder (of the case run last).
@@ -693,17 +694,36 @@ TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessa
   }));
   EXPECT_TRUE(fieldHeardFirstAsFocus(mark));
 
-  // The announcement greets the user: its OK is heard inside an alert that carries its title and text.
+  // The announcement greets the user: its OK is heard inside an alert that carries its title and text, and
+  // it is the last thing heard take the keyboard: the code page on its way out keeps it neither until it has
+  // gone nor after the alert came, and nothing nameless is focused on the way.
   mark = heardCount();
   ASSERT_TRUE(display_.type(*code));
   ASSERT_TRUE(steps_.arriveHomeByKeyboard(
       client,
       [&] {
-        return hearFocus(
-            mark, QStringLiteral("The announcement as an alert with its text"), [](const HeardEvent& e) {
-              return e.dialogRole == QLatin1String("alert") && e.dialogName.contains(kAnnouncementTitle) &&
-                     (e.dialogName + e.dialogDescription).contains(kAnnouncementBody);
-            });
+        const auto inTheAlert = [](const HeardEvent& e) {
+          return e.dialogRole == QLatin1String("alert") && e.dialogName.contains(kAnnouncementTitle) &&
+                 (e.dialogName + e.dialogDescription).contains(kAnnouncementBody);
+        };
+        if (auto r =
+                hearFocus(mark, QStringLiteral("The announcement as an alert with its text"), inTheAlert);
+            !r)
+          return r;
+        // Two more listings of the client's window: the code page has gone by then.
+        client.waitForNextListing(5000);
+        client.waitForNextListing(5000);
+        const QList<HeardEvent> heard = readHeard(client.heardFile());
+        std::optional<HeardEvent> last;
+        for (qsizetype i = mark; i < heard.size(); ++i)
+          if (heard[i].event == QLatin1String("focus")) last = heard[i];
+        if (!last || !inTheAlert(*last))
+          return ::testing::AssertionFailure() << "after the code, the reader heard last "
+                                               << (last ? last->line().toStdString() : std::string("nothing"))
+                                               << ", not the announcement's OK; the keyboard is on \""
+                                               << client.focused().toStdString() << "\"; the reader heard:\n"
+                                               << transcript(heard, mark);
+        return heardWell(heard.mid(mark));
       },
       kKeyMs));
 

@@ -2,10 +2,13 @@
 
 #include "app/core/navigation/view/page_frame.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/overlay/modal_layer.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace halvoren {
 
@@ -60,6 +63,33 @@ void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
 
   PageFrame* newTop = frames_.isEmpty() ? nullptr : frames_.last();
   const bool topIsNew = newTop && created.contains(newTop);
+  // Still shown while the next page comes in or while it slides out, a page that left never takes the
+  // keyboard again (its field's late autofocus, a hand-back into it).
+  for (PageFrame* frame : removed) markLeaving(frame);
+  if (animate && topIsNew && oldTop) {
+    newTop->animation().setValue(0.0);
+    newTop->animation().forward();
+  }
+  // The page on top shows, and takes the keyboard, before a page that left hides or goes: a control that
+  // hides with the keyboard hands it to the window's next control, and one deleted with it is heard as it
+  // goes, nameless, in the place of what comes next.
+  updateVisibility();
+  QWidget* focused = QApplication::focusWidget();
+  const bool keyboardLeaves =
+      std::any_of(removed.cbegin(), removed.cend(),
+                  [focused](const PageFrame* frame) { return focused && frame->isAncestorOf(focused); });
+  if (newTop != oldTop || keyboardLeaves) {
+    // A see-through page that is no longer on top (gone, or covered by another page) holds the keyboard no
+    // more; the one that left the top gives it back to what opened it.
+    PageFrame* leftLayer = nullptr;
+    for (PageFrame* frame : frames_ + removed) {
+      ModalLayer* layer = frame->modalLayer();
+      if (frame == newTop || !layer || !layer->isOpen()) continue;
+      if (frame == oldTop && !topIsNew && layer->holdsKeyboard()) leftLayer = frame;
+      layer->close();
+    }
+    focusTop(opener, leftLayer);
+  }
   for (PageFrame* frame : removed) {
     const bool wasTop = frame == oldTop;
     if (animate && wasTop && newTop && !topIsNew) {
@@ -75,32 +105,18 @@ void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
       finishExit(frame);
     }
   }
-
-  if (animate && topIsNew && oldTop) {
-    newTop->animation().setValue(0.0);
-    newTop->animation().forward();
-  }
-
   updateVisibility();
-  if (newTop != oldTop) {
-    // A see-through page that is no longer on top (gone, or covered by another page) holds the keyboard no
-    // more; the one that left the top gives it back to what opened it.
-    PageFrame* leftLayer = nullptr;
-    for (PageFrame* frame : frames_ + removed) {
-      ModalLayer* layer = frame->modalLayer();
-      if (frame == newTop || !layer || !layer->isOpen()) continue;
-      if (frame == oldTop && !topIsNew && layer->holdsKeyboard()) leftLayer = frame;
-      layer->close();
-    }
-    focusTop(opener, leftLayer);
-    emit topChanged(topKey());
-  }
+  if (newTop != oldTop) emit topChanged(topKey());
   if (onSettled_) onSettled_();
 }
 
 void PageStackView::finishExit(PageFrame* frame) {
   leaving_.removeAll(frame);
   frame->animation().stop();
+  // A page that took the keyboard back on its way out (nothing of the kit gives it, but a control may take
+  // it itself) gives it up before it hides.
+  if (QWidget* focused = QApplication::focusWidget(); focused && frame->isAncestorOf(focused))
+    focusTop(nullptr, nullptr);
   frame->hide();
   // Later: the page may be leaving from inside one of its own event handlers (a back button). It stays a
   // child until then, so that it never outlives this view (and what its screen uses).
@@ -153,7 +169,7 @@ void PageStackView::focusTop(QWidget* opener, PageFrame* leftLayer) {
   // screen with nothing to act on yet (still loading) holds the keyboard itself.
   QWidget* screen = top->screen();
   const auto usable = [top](const QWidget* w) {
-    return w && w->isVisible() && w->isEnabled() && top->isAncestorOf(w);
+    return w && w->isVisible() && w->isEnabled() && top->isAncestorOf(w) && !isLeaving(w);
   };
   const bool returning = coveredFocusKey_.contains(top->key());
   QWidget* first = coveredFocus_.take(top->key());

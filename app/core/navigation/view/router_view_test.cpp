@@ -8,7 +8,9 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/inputs/focus_node.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
@@ -19,6 +21,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -105,6 +108,17 @@ class RouterViewTest : public ::testing::Test {
         x += 90;
       }
       return viewer;
+    }));
+    // The sign-in's code page: one field, whose keyboard requests go through its focus node.
+    routes.push_back(Route::screen(u"/code"_s, [this](const RouteState& s) -> QWidget* {
+      auto* screen = new QWidget;
+      screen->setObjectName(s.path);
+      auto* field = new QLineEdit(screen);
+      field->setObjectName(u"code-field"_s);
+      field->setAccessibleName(u"Code"_s);
+      field->setGeometry(10, 10, 200, 30);
+      codeFocus.attach(field);
+      return screen;
     }));
     routes.push_back(Route::withPage(u"/contact"_s, AppTransitionPage::fade(), counted(kPageColour)));
     // A see-through page that dims what lies under it.
@@ -202,6 +216,7 @@ class RouterViewTest : public ::testing::Test {
   QHash<QString, int> builds;
   std::vector<QCoro::Task<std::any>> pushes;
   bool gated = false;
+  FocusNode codeFocus;
 };
 
 TEST_F(RouterViewTest, GoPushAndPopShowTheTopPageAndKeepTheScreensOfPagesThatStay) {
@@ -553,6 +568,33 @@ TEST_F(RouterViewTest, AFullScreenViewerHoldsTheKeyboardAndGivesItBackToItsOpene
     EXPECT_EQ(focused->objectName(), u"sections-other"_s) << "the keyboard is back on what opened the viewer";
     EXPECT_TRUE(focused->isVisible());
   }
+}
+
+// The code page as the member signs in: replaced by the next page, it still shows under it while that one
+// comes in, and its field asks for the keyboard again (a late autofocus) and is looked for by its name (a
+// hand-back); the keyboard stays on the new page's first control all the while, nothing else is focused on
+// the way, and nothing is focused once the old page has gone.
+TEST_F(RouterViewTest, APageOnItsWayOutNeverTakesTheKeyboardAgain) {
+  QApplication::setActiveWindow(&window);
+  router->go(u"/code"_s);
+  settle();
+  QTest::keyClick(&window, Qt::Key_Shift);
+  codeFocus.requestFocus();
+  ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"code-field"_s);
+  QStringList focused;
+  const QMetaObject::Connection trail = QObject::connect(
+      qApp, &QApplication::focusChanged,
+      [&focused](QWidget*, QWidget* now) { focused << (now ? now->objectName() : u"(nothing)"_s); });
+  router->go(u"/controls"_s);
+  clock.advance(100ms);
+  ASSERT_NE(frameOf(u"/code"_s), nullptr) << "the code page still shows under the one coming in";
+  codeFocus.requestFocus();
+  EXPECT_EQ(focusTargetNamed(&window, u"code-field"_s), nullptr) << "a hand-back by name finds the field";
+  settle();
+  QObject::disconnect(trail);
+  EXPECT_EQ(frameOf(u"/code"_s), nullptr);
+  EXPECT_EQ(focused, QStringList{u"controls-save"_s})
+      << "the keyboard went " << focused.join(u" → "_s).toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/core/ui/common/focus_ring.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/rebuilt_part.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -153,7 +154,7 @@ QWidget* focusTargetNamed(const QWidget* root, const QString& key) {
     for (const QWidget* w = named; w && w != root; w = w->parentWidget()) {
       if (hiddenOnPurpose(w)) return true;
     }
-    return false;
+    return isLeaving(named);
   };
   const auto takes = [](QWidget* w) { return w->focusPolicy() != Qt::NoFocus && w->isEnabled(); };
   for (QWidget* named : root->findChildren<QWidget*>(key)) {

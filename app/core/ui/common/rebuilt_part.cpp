@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kAwaitedKey[] = "halvorenAwaitedFocusKey";
 constexpr char kWaitingOn[] = "halvorenAwaitedFocusWaitingOn";
+constexpr char kLeaving[] = "halvorenLeavingPart";
 
 // The name a control is known by across rebuilds: its own, else its nearest named parent's.
 QString keyOf(const QWidget* w) {
@@ -44,6 +45,7 @@ RebuiltPart::RebuiltPart(std::initializer_list<QWidget*> leaving, Leaving how) :
     if (focusKey_.isEmpty() && focus == part) focusKey_ = part->objectName();
     part->setObjectName(QString());
     for (QWidget* w : part->findChildren<QWidget*>()) w->setObjectName(QString());
+    markLeaving(part);
     leaving_.append(part);
   }
 }
@@ -91,6 +93,17 @@ void RebuiltPart::drop() {
     if (how_ == Leaving::leavesParent) part->setParent(nullptr);
     part->deleteLater();
   }
+}
+
+void markLeaving(QWidget* part) {
+  if (part) part->setProperty(kLeaving, true);
+}
+
+bool isLeaving(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (w->property(kLeaving).toBool()) return true;
+  }
+  return false;
 }
 
 void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn) {

@@ -65,4 +65,14 @@ class RebuiltPart {
 
 void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn = nullptr);
 
+// A part on its way out — the old part of one built again, a page that left the stack and still shows while
+// the next one comes in or while it slides away — never takes the keyboard again: a reader would announce a
+// control about to go, and then nothing, as it has gone by the time the reader asks. RebuiltPart marks its
+// leaving parts, the page stack its leaving pages (markLeaving), and the kit's ways of giving the keyboard
+// (a field's focus request, its autofocus, a layer's or a rebuilt part's hand-back, a page's first control)
+// pass over what lies in one.
+void markLeaving(QWidget* part);
+// Whether `widget` lies in a part marked as leaving (or is one).
+bool isLeaving(const QWidget* widget);
+
 }  // namespace halvoren

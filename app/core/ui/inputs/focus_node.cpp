@@ -1,5 +1,7 @@
 #include "app/core/ui/inputs/focus_node.h"
 
+#include "app/core/ui/common/rebuilt_part.h"
+
 #include <QtCore/QEvent>
 #include <QtGui/QFocusEvent>
 
@@ -16,6 +18,9 @@ void FocusNode::requestFocus() {
     pendingRequest_ = true;
     return;
   }
+  // A field on its way out (its page left the stack, its part was built again) asks in vain: a late request
+  // of its own (its autofocus) would take the keyboard from the part that came in its place.
+  if (isLeaving(editor_)) return;
   editor_->setFocus(Qt::OtherFocusReason);
   // An editor in an inactive window gets no focus-in event yet, but it is the window's focus widget and will
   // receive the keyboard when the window is activated.

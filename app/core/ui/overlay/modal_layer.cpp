@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/rebuilt_part.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
@@ -119,7 +120,8 @@ bool ModalLayer::giveBack() {
   const auto takes = [this](const QWidget* w) {
     // A control inside a layer that has closed meanwhile is on its way out, though not hidden yet.
     const ModalLayer* layer = of(w);
-    return takesKeyboardNow(w) && w != area_ && !area_->isAncestorOf(w) && !(layer && layer->closed_);
+    return takesKeyboardNow(w) && w != area_ && !area_->isAncestorOf(w) && !(layer && layer->closed_) &&
+           !isLeaving(w);
   };
   QList<QWidget*> candidates;
   for (const QPointer<QWidget>& w : returnFocus_) candidates.append(w.data());

@@ -23,10 +23,14 @@
 
 namespace {
 
-// The agenda tile (of the month view's day, or of the week beside it) that reads `title`.
+// The agenda tile (of the month view's day, or of the week beside it) that reads `title`: a tile says its
+// time, its title and its calendar, in that order ("10:00 – 11:00, Elders' breakfast, Grace Church").
 std::optional<QString> tileTitled(const ClientRun& client, const QString& title) {
   for (const QString& path : client.widgets(QStringLiteral("agenda-event-*"))) {
-    if (client.spokenName(path) == title) return path;
+    const QString name = client.spokenName(path).value_or(QString());
+    if (name.contains(QStringLiteral(", ") + title + QStringLiteral(", ")) ||
+        name.endsWith(QStringLiteral(", ") + title))
+      return path;
   }
   return std::nullopt;
 }

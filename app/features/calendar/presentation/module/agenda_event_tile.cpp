@@ -114,6 +114,12 @@ AgendaEventTile::AgendaEventTile(CalendarOccurrence occurrence, QString localeNa
   setCursor(Qt::PointingHandCursor);
 }
 
+void AgendaEventTile::showEvent(QShowEvent* event) {
+  TapTarget::showEvent(event);
+  // Named once it stands in its window, whose language says "All day"; the trace and every reader read it.
+  setAccessibleName(accessibleText());
+}
+
 QString AgendaEventTile::accessibleText() const {
   // What the tile shows, in the order it shows it: its time, its title, its calendar (or subtitle).
   const AgendaTileFace shown = face();

@@ -76,6 +76,7 @@ class AgendaEventTile : public TapTarget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   CalendarOccurrence occurrence_;

@@ -194,6 +194,15 @@ void MessageList::setLabels(std::shared_ptr<const ChatListLabels> labels, bool i
 
 void MessageList::setUnreadCountAtOpen(int count) { model_.setUnreadCountAtOpen(count); }
 
+void MessageList::setFirstLoadRunning(bool running) { model_.holdUnreadBoundary(running); }
+
+void MessageList::placeUnreadBoundary() {
+  if (!model_.unreadBoundaryDue()) return;
+  bool placed = false;
+  keepTopMessageAcross([&] { placed = model_.placeUnreadBoundary(); });
+  if (placed) unreadJumpPending_ = true;
+}
+
 namespace {
 
 // Other members' messages above `previousNewest` in `newestFirst`; when it is gone (a refresh that shares nothing

@@ -59,6 +59,11 @@ class MessageList : public QWidget {
   // Ctrl+C writes a text selected in the bubbles through it.
   void setClipboard(std::shared_ptr<foundation::Clipboard> clipboard);
   void setUnreadCountAtOpen(int count);
+  // The chat's first load is running (its cache may be shown) or over: the unread divider is placed, and the
+  // list opened on it, only in a list shown once it is over. Told before the state's messages are set, and
+  // again after them, which places it when they brought no change.
+  void setFirstLoadRunning(bool running);
+  void placeUnreadBoundary();
   // A message of another member that arrives while the window is in front is said politely ("Anna: See you
   // at six"); the member's own messages and a first load are not.
   void setMessages(QList<ChatMessage> newestFirst);

@@ -28,7 +28,7 @@ MessageListModel::MessageListModel(std::shared_ptr<MessageRowBuilder> builder, Q
 void MessageListModel::setMessages(QList<ChatMessage> newestFirst) {
   // The items point into the messages: the previous list stays until they point into the new one.
   const QList<ChatMessage> previous = std::exchange(messages_, std::move(newestFirst));
-  if (!unreadResolved_ && !messages_.isEmpty()) {
+  if (!unreadResolved_ && !unreadHeld_ && !messages_.isEmpty()) {
     unreadResolved_ = true;
     unreadBoundary_ = unreadBoundaryKey(messages_, unreadCountAtOpen_);
   }
@@ -128,6 +128,15 @@ void MessageListModel::setLoadingMore(bool loadingMore) {
 }
 
 void MessageListModel::setUnreadCountAtOpen(int count) { unreadCountAtOpen_ = count; }
+
+bool MessageListModel::placeUnreadBoundary() {
+  if (!unreadBoundaryDue()) return false;
+  unreadResolved_ = true;
+  unreadBoundary_ = unreadBoundaryKey(messages_, unreadCountAtOpen_);
+  if (!unreadBoundary_) return false;
+  rebuild();
+  return true;
+}
 
 void MessageListModel::setToday(const QDate& today) {
   if (today == today_) return;

@@ -41,6 +41,14 @@ class MessageListModel : public ListRowModel {
   void setLoadingMore(bool loadingMore);
   // Used by the first state that has messages; later changes have no effect.
   void setUnreadCountAtOpen(int count);
+  // While held, no list places the unread divider: the messages a chat shows from its cache while its newest
+  // page loads may end well before the newest message the count was taken at, and counted back from their
+  // own end the divider would sit that many messages too early. Released, the next list places it.
+  void holdUnreadBoundary(bool held) { unreadHeld_ = held; }
+  // Places the divider in the list shown now, when no list has placed it and none is held (the newest page
+  // brought no change to the list it loaded over); whether it was placed.
+  bool placeUnreadBoundary();
+  bool unreadBoundaryDue() const { return !unreadResolved_ && !unreadHeld_ && !messages_.isEmpty(); }
   // The day the labels "Today" and "Yesterday" are counted from: the list sets it from its clock before the
   // first messages and moves it at midnight.
   void setToday(const QDate& today);
@@ -90,6 +98,7 @@ class MessageListModel : public ListRowModel {
   bool loadingMore_ = false;
   int unreadCountAtOpen_ = 0;
   bool unreadResolved_ = false;
+  bool unreadHeld_ = false;
   std::optional<QString> unreadBoundary_;
   QDate today_;
   std::optional<QString> highlightKey_;

@@ -210,6 +210,7 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   pull_->setBody(list_);
   list_->setLabels(labels_, kind.group, kind.channel);
   list_->setUnreadCountAtOpen(args_.unreadCount);
+  list_->setFirstLoadRunning(true);
   list_->setClipboard(container_.read(clipboardProvider));
   list_->installEventFilter(this);
   actions_ = new ChatMessageActions(container_, list_, key());
@@ -292,10 +293,13 @@ void ChatScreen::onChatState(const ChatState& state) {
   actions_->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});
   if (first || previous.messages != state.messages || previous.conversation != state.conversation)
     refreshMentionNames();
+  // The unread divider is counted back from the newest page, never from what the chat kept.
+  if (!state.isLoadingInitial) list_->setFirstLoadRunning(false);
   if (first || previous.messages != state.messages) {
     showMessages();
     followUploadProgress();
   }
+  if (!state.isLoadingInitial) list_->placeUnreadBoundary();
   if (first || previous.isLoadingMore != state.isLoadingMore) list_->setLoadingMore(state.isLoadingMore);
   if (first || previous.peer != state.peer) {
     followPeerPresence(state.peer && !kind.broadcastLike() ? std::optional<qint64>(state.peer->id)

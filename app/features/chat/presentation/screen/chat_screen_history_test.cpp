@@ -450,6 +450,38 @@ TEST_F(ChatScreenHistoryTest, AChatOpenedAtItsFirstUnreadReadsOnlyTheRowsOnScree
   EXPECT_EQ(lastBody(kMarkRead), foundation::Json({{"messageId", 1000}}));
 }
 
+// Opened again after 30 messages came while it was closed, the chat shows what it kept of its last visit at
+// once, then its newest page. The unread count was taken at the newest message: counted back from the end of
+// the kept messages it would put the divider 20 of the peer's messages too early, and the newest page's
+// messages, new to the list, would be counted once more as arrivals.
+TEST_F(ChatScreenHistoryTest, AChatOpenedOverWhatItKeptPlacesItsUnreadDividerInItsNewestPage) {
+  served->newest = 1000;
+  show({.chatId = 1});
+  advance(kPageTime);
+  ASSERT_TRUE(view()->rowRect(u"msg-srv-1000"_s)) << "the first visit did not reach the newest message";
+  delete screen_;
+  screen_ = nullptr;
+  settleScreen();
+
+  served->newest = 1030;  // 1001 … 1030: 20 of them the peer's (every third is the member's own)
+  show({.chatId = 1, .unreadCount = 20});
+  ASSERT_EQ(served->newestAsked, 2) << "the second visit asked for no newest page";
+  advance(kPageTime);
+  advance(std::chrono::seconds(2));
+
+  const auto divider = view()->rowRect(kUnreadDividerKey);
+  const auto firstUnread = view()->rowRect(u"msg-srv-1001"_s);
+  ASSERT_TRUE(divider) << "the chat did not open on its unread messages";
+  ASSERT_TRUE(firstUnread) << "the first unread message, 1001, is not in view: "
+                           << view()->visibleKeys().join(u' ').toStdString();
+  EXPECT_LE(divider->bottom(), firstUnread->top() + 0.5) << "the divider stands below the first unread";
+  if (const auto lastRead = view()->rowRect(u"msg-srv-1000"_s)) {
+    EXPECT_LE(lastRead->bottom(), divider->top() + 0.5) << "the divider stands above a message already read";
+  }
+  ScrollToBottomFab* button = screen_->messageList()->scrollToBottomButton();
+  EXPECT_LE(button->count(), 20) << "the newest page's messages were counted again as arrivals";
+}
+
 // Back from the newest message, a row between the top of the view and its bottom changes: its sender takes it
 // back, edits it to more lines, or it gathers reactions. The message the member reads at the top of the view
 // stays where it stood; the rows below it give way.

@@ -74,6 +74,8 @@ class ChatScreenTestBase : public ChatControllerTestBase {
     if (!container) container = std::make_unique<foundation::ProviderContainer>(screenOverrides());
     screen_ = new ChatScreen(*container, std::move(args), {}, &window_);
     screen_->setGeometry(window_.rect());
+    // A screen made again in a window already shown is not shown with it.
+    screen_->show();
     window_.show();
     settleScreen();
     return screen_;

@@ -23,6 +23,7 @@
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/list_row_model.h"
@@ -178,6 +179,11 @@ class PlatformDialogCloser {
 
 class AppScreensAccessibilityTest : public ::testing::Test {
  protected:
+  // The client's own faces, as it paints with them: without them each word and space falls to a fallback
+  // face of its own and is drawn as a run apart, and a row's words would be compared one by one, not as the
+  // lines the client draws.
+  static void SetUpTestSuite() { ASSERT_TRUE(loadAppFonts()); }
+
   void SetUp() override {
     QStandardPaths::setTestModeEnabled(true);
     setApplicationTheme(HalvorenTheme::light());

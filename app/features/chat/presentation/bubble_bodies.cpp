@@ -82,10 +82,7 @@ class FileBody : public BubbleBody {
     // As Save will name it, in the order it was written: a direction control could make "gpj.exe" read as
     // "exe.jpg".
     name_ = file_.fileName.isEmpty() ? labels.media.file : readableFileName(file_.fileName);
-    const QString size = file_.sizeBytes < 1 ? QString() : formatFileSize(file_.sizeBytes, labels.media);
-    subtitle_ = !size.isEmpty() && !file_.mimeType.isEmpty() ? size + QStringLiteral(" · ") + file_.mimeType
-                : size.isEmpty()                             ? file_.mimeType
-                                                             : size;
+    subtitle_ = fileSizeAndType(file_.sizeBytes, file_.mimeType, labels.media);
   }
 
   QSizeF layOut(double maxWidth, const QWidget* view) override {

@@ -9,4 +9,10 @@ QString formatFileSize(qint64 bytes, const MessageMediaLabels& labels) {
   return formatByteSize(bytes, {labels.bytes, labels.kilobytes, labels.megabytes, labels.gigabytes});
 }
 
+QString fileSizeAndType(qint64 bytes, const QString& mimeType, const MessageMediaLabels& labels) {
+  const QString size = bytes < 1 ? QString() : formatFileSize(bytes, labels);
+  if (size.isEmpty()) return mimeType;
+  return mimeType.isEmpty() ? size : size + QStringLiteral(" · ") + mimeType;
+}
+
 }  // namespace halvoren

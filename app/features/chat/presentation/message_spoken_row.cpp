@@ -20,8 +20,7 @@ QStringList spokenContent(const ChatMessage& message, const ChatListLabels& labe
   if (const auto* file = std::get_if<FileContent>(&message.content)) {
     // As its bubble draws it: a direction control in it could make "gpj.exe" read as "exe.jpg".
     return {labels.media.file, readableFileName(file->fileName),
-            file->sizeBytes > 0 ? formatFileSize(file->sizeBytes, labels.media) : QString(), file->mimeType,
-            shownText};
+            fileSizeAndType(file->sizeBytes, file->mimeType, labels.media), shownText};
   }
   if (const auto* system = std::get_if<SystemContent>(&message.content)) return {labels.systemLine(*system)};
   if (std::holds_alternative<UnsupportedContent>(message.content)) return {labels.unsupported};

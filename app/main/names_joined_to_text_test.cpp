@@ -4,21 +4,27 @@
 // keeps its own order (the digits after a Hebrew name stay "4276 1234"), an Arabic name at the start turns
 // no line right to left, and a line or paragraph break in a name starts no second line.
 #include "app/core/notifications/chat_activity_arbiter.h"
+#include "app/core/search/presentation/search_hit_row.h"
 #include "app/core/teams/chats/team_chat_row.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/features/chat/application/search_sources/chat_search_hits.h"
 #include "app/features/chat/domain/system_message_texts.h"
+#include "app/features/chat/presentation/compose_bar/compose_context_banner.h"
+#include "app/features/chat/presentation/compose_bar/compose_message_texts.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows.h"
 #include "app/features/chat/presentation/message_bubble_row.h"
+#include "app/features/chat/presentation/message_menus/message_context_actions.h"
 #include "app/features/chat/presentation/screen/chat_header_model.h"
 #include "app/features/groups/presentation/chats/group_chat_row.h"
 #include "app/features/groups/presentation/chats/group_public_leader_names.h"
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
 #include "app/features/ministries/presentation/chats/ministry_chat_row.h"
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
+#include "app/l10n/chat_composer_strings.h"
 #include "app/l10n/chat_messages_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 #include "app/l10n/groups_chats_strings.h"
@@ -184,6 +190,21 @@ void paintBubble(const ChatMessage& m, const QHash<QString, QString>& names, Pai
   row.paint(painter, ListRowPaint{QRectF(0, 0, kWidth, height), &view, std::nullopt});
 }
 
+// The banner above the composer while the member answers the member's message.
+void paintReplyBanner(const Case& c, PaintedTexts& painted) {
+  const ReplyBannerLines lines =
+      replyBannerLines(std::nullopt, messageFrom(kSenderId, c.name, c.text), u"Someone"_s,
+                       ReplyPreviewLabels::fromL10n(ChatComposerStrings(lookupAppLocalizations(u"en"_s))));
+  ComposeContextBanner banner;
+  banner.setContent(MessageMenuGlyphs::reply, lines.author, lines.preview, u"Cancel"_s);
+  paintWidget(banner, painted);
+}
+
+void paintSearchHit(const SearchHit& hit, PaintedTexts& painted) {
+  SearchHitRow row(hit, [] {});
+  paintWidget(row, painted);
+}
+
 api::GroupPublicCard groupLedBy(const Case& c) {
   api::GroupPublicCard card;
   card.id = 5;
@@ -284,6 +305,33 @@ const std::vector<Surface>& surfaces() {
          m.forwardedFrom = ForwardedFromInfo{c.name, std::nullopt};
          paintBubble(m, {}, painted);
          return u"Forwarded from "_s + c.nameShown;
+       }},
+      {"the sender's name above their message",
+       [](const Case& c, PaintedTexts& painted) {
+         paintBubble(messageFrom(kSenderId, c.name, u"4276 1234"_s), {}, painted);
+         return c.nameShown;
+       }},
+      {"the author on the reply banner",
+       [](const Case& c, PaintedTexts& painted) {
+         paintReplyBanner(c, painted);
+         return c.nameShown;
+       }},
+      {"the words on the reply banner",
+       [](const Case& c, PaintedTexts& painted) {
+         paintReplyBanner(c, painted);
+         return c.textShown;
+       }},
+      {"a message found by search",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(messageSearchHit(kChatId, 301, DateTime::local(2026, 12, 16, 9, 5), c.text,
+                                         ChatRowTitleIndex{}, SearchScope::messages, u"Youth retreat"_s),
+                        painted);
+         return c.textShown;
+       }},
+      {"a chat found by search",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(chatSearchHit(groupChatWithLastMessage(c), en(), ChatSearchTitles{}), painted);
+         return c.textShown;
        }},
       {"the typing line",
        [](const Case& c, PaintedTexts& painted) {

@@ -71,8 +71,7 @@ MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs 
   failed_ = m.isMine && m.status == MessageDeliveryStatus::failed;
   hasSender_ = (in_.isGroup || in_.isChannel) && !m.isMine && m.senderId.has_value();
   // The headers draw others' names and words beside other text: each reads in the order it was written.
-  if (hasSender_ && item_.showSenderName)
-    senderName_ = withDirectionControlsReplaced(m.senderName.value_or(QString()));
+  if (hasSender_ && item_.showSenderName) senderName_ = receivedRun(m.senderName.value_or(QString()));
   if (m.forwardedFrom) forwardedLabel_ = labels.forwardedLine(*m.forwardedFrom);
   if (m.replyTo) {
     quoteTitle_ = receivedRun(m.replyTo->senderName.value_or(QString()).trimmed());

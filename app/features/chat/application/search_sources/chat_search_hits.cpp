@@ -10,7 +10,9 @@ namespace halvoren {
 SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts,
                         const ChatSearchTitles& titles) {
   std::optional<QString> subtitle;
-  if (const auto preview = buildChatListPreview(texts, row)) subtitle = preview->text;
+  // A system line is the catalogue's, its names set apart already; a message's words are a run of their own.
+  if (const auto preview = buildChatListPreview(texts, row))
+    subtitle = preview->isSystem ? preview->text : receivedRun(preview->text);
   return SearchHit{SearchScope::chats,
                    QString::number(row.id),
                    chatRowDisplayTitle(row, titles),
@@ -24,11 +26,12 @@ SearchHit messageSearchHit(qint64 chatId, qint64 messageId, foundation::DateTime
                            const ChatRowTitleIndex& index, SearchScope scope,
                            const std::optional<QString>& wireChatName,
                            const std::optional<QString>& wireChatAvatarUrl) {
-  // An excerpt of what someone sent, a file's name among them: read in the order it was written.
+  // An excerpt of what someone sent, a file's name among them: read in the order it was written, its breaks
+  // starting no second line.
   return SearchHit{scope,
                    QString::number(chatId) + u':' + QString::number(messageId),
                    index.titleFor(chatId, wireChatName),
-                   withDirectionControlsReplaced(text),
+                   receivedRun(text),
                    index.avatarFor(chatId, wireChatAvatarUrl),
                    AppRoutes::chatPath(chatId),
                    MessageJumpTarget{messageId, sentAt}};

@@ -1,6 +1,7 @@
 // The global-search hits of a chat row and of a message. A message hit opens its chat scrolled to the
-// message: its extra is the MessageJumpTarget; its text is the excerpt with the controls of bidirectional
-// text replaced (withDirectionControlsReplaced), so that a file's name reads in the order it was written.
+// message: its extra is the MessageJumpTarget; its text is the excerpt as a run of its own (receivedRun: the
+// controls of bidirectional text replaced, its line breaks read as spaces), so that a file's name reads in the
+// order it was written. A chat's hit shows its last message so too; a system line as the catalogue words it.
 //
 //   SearchHit hit = messageSearchHit(chatId, messageId, sentAt, text, index, SearchScope::files);
 //

@@ -59,7 +59,7 @@ TEST_F(ChatSearchSourcesTest, CachedMessagesSkipServiceKeysAndOpenTheirChatAtThe
   ASSERT_EQ(idsOf(hits), (QStringList{u"2:21"_s, u"1:12"_s}));
   EXPECT_EQ(hits[0].title, u"Conversation"_s) << "chat 2 is not cached";
   EXPECT_EQ(hits[1].title, u"Choir"_s);
-  EXPECT_EQ(hits[1].subtitle, u"system. still a message"_s);
+  EXPECT_EQ(hits[1].subtitle, u"\u2068system. still a message\u2069"_s);
   EXPECT_EQ(hits[1].route, u"/chat/1"_s);
   const auto* target = std::any_cast<MessageJumpTarget>(&hits[1].extra);
   ASSERT_NE(target, nullptr);
@@ -129,7 +129,7 @@ TEST_F(ChatSearchSourcesTest, ServerMessageSourcesAskForTheirTypesAndShowTheHead
     ASSERT_EQ(hits.size(), 1);
     EXPECT_EQ(hits[0].scope, c.scope);
     EXPECT_EQ(hits[0].id, u"2:4"_s);
-    EXPECT_EQ(hits[0].subtitle, u"plan for Easter"_s);
+    EXPECT_EQ(hits[0].subtitle, u"\u2068plan for Easter\u2069"_s);
     EXPECT_EQ(hits[0].title, u"Conversation"_s);
   }
   // A failed search is an empty page: nothing found, nothing thrown.
@@ -138,7 +138,7 @@ TEST_F(ChatSearchSourcesTest, ServerMessageSourcesAskForTheirTypesAndShowTheHead
 }
 
 // A file's name in a hit's excerpt reads in the order it was written: each control of bidirectional text is
-// drawn as the "_" Save names it with, never "photoexe.jpg" for "photo\u202Egpj.exe".
+// drawn as the "_" Save names it with, never "photoexe.jpg" for "photo\u202Egpj.exe", in a run of its own.
 TEST_F(ChatSearchSourcesTest, AFileHitsNameReadsInTheOrderItWasWritten) {
   const auto source = MessagesGlobalSearchSource::files(repo, rowTitles(), ListScope::all);
   const char16_t controls[] = {0x202E, 0x202D, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
@@ -153,7 +153,7 @@ TEST_F(ChatSearchSourcesTest, AFileHitsNameReadsInTheOrderItWasWritten) {
     transport->enqueue(ok(paged(Json::array({match}), {{"hasMore", false}})));
     const QList<SearchHit> hits = search(*source, u"photo"_s);
     ASSERT_EQ(hits.size(), 1);
-    EXPECT_EQ(hits[0].subtitle, u"photo_gpj.exe"_s);
+    EXPECT_EQ(hits[0].subtitle, u"\u2068photo_gpj.exe\u2069"_s);
   }
 }
 

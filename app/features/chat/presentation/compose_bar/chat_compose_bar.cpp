@@ -23,7 +23,6 @@
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
 #include "app/l10n/chat_compose_bar_strings.h"
 #include "app/l10n/chat_composer_strings.h"
-#include "app/l10n/received_text.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
@@ -304,12 +303,9 @@ void ChatComposeBar::renderBanner() {
   strip_->hide();
   if (state_.replyTarget) {
     const ChatMessage& message = *state_.replyTarget;
-    // The quoted author and words are drawn beside each other: each reads in the order it was written.
-    banner_->setContent(MessageMenuGlyphs::reply,
-                        withDirectionControlsReplaced(
-                            replyAuthorName(state_.conversation, message, strings.composeBarSomeone())),
-                        withDirectionControlsReplaced(
-                            replyComposerPreview(message, ReplyPreviewLabels::fromL10n(composerStrings))),
+    ReplyBannerLines lines = replyBannerLines(state_.conversation, message, strings.composeBarSomeone(),
+                                              ReplyPreviewLabels::fromL10n(composerStrings));
+    banner_->setContent(MessageMenuGlyphs::reply, std::move(lines.author), std::move(lines.preview),
                         composerStrings.composerCancel());
     banner_->setOnCancel([this] { sink_->clearReplyTarget(); });
     banner_->show();

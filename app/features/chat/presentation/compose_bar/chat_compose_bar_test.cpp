@@ -231,14 +231,15 @@ TEST_F(ChatComposeBarTest, TheReplyBannerNamesTheAuthorAndItsCancelClearsTheRepl
   setState(s);
   makeBar();
   ASSERT_TRUE(banner()->isVisible());
-  EXPECT_EQ(banner()->title(), u"Maria"_s);
-  EXPECT_EQ(banner()->preview(), u"Poll"_s);
+  EXPECT_EQ(banner()->title(), u"\u2068Maria\u2069"_s);
+  EXPECT_EQ(banner()->preview(), u"\u2068Poll\u2069"_s);
   banner()->cancelButton()->tap();
   EXPECT_EQ(sink->calls, QStringList{u"clearReply"_s});
 }
 
 // The reply bar draws the quoted author beside the quoted words: a direction control in either (an override
-// left open, an isolate never closed) would turn the other around, so each is shown with them replaced.
+// left open, an isolate never closed) would turn the other around, so each is shown with them replaced, as a
+// run of its own.
 TEST_F(ChatComposeBarTest, TheReplyBannerShowsTheAuthorAndTheWordsInTheOrderTheyWereWritten) {
   struct Case {
     const char* what;
@@ -262,8 +263,8 @@ TEST_F(ChatComposeBarTest, TheReplyBannerShowsTheAuthorAndTheWordsInTheOrderThey
     setState(s);
     makeBar();
     ASSERT_TRUE(banner()->isVisible());
-    EXPECT_EQ(banner()->title(), c.authorShown);
-    EXPECT_EQ(banner()->preview(), c.wordsShown);
+    EXPECT_EQ(banner()->title(), u"\u2068"_s + c.authorShown + u"\u2069"_s);
+    EXPECT_EQ(banner()->preview(), u"\u2068"_s + c.wordsShown + u"\u2069"_s);
     closeBar();
   }
 }

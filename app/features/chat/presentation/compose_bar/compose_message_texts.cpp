@@ -1,5 +1,7 @@
 #include "app/features/chat/presentation/compose_bar/compose_message_texts.h"
 
+#include "app/l10n/received_text.h"
+
 #include <type_traits>
 
 namespace halvoren {
@@ -75,6 +77,13 @@ QString replyAuthorName(const std::optional<ChatConversation>& conversation, con
     }
   }
   return someone;
+}
+
+ReplyBannerLines replyBannerLines(const std::optional<ChatConversation>& conversation,
+                                  const ChatMessage& message, const QString& someone,
+                                  const ReplyPreviewLabels& labels) {
+  return {receivedRun(replyAuthorName(conversation, message, someone)),
+          receivedRun(replyComposerPreview(message, labels))};
 }
 
 }  // namespace halvoren

@@ -3,7 +3,7 @@
 //
 //   text_->setText(editableTextOf(message.content));            // the caption of a photo
 //   composer.allowEmptySend = allowsEmptyEdit(message.content);  // media may lose their caption
-//   banner->setPreview(replyComposerPreview(message, labels));
+//   const ReplyBannerLines lines = replyBannerLines(conversation, message, someone, labels);
 //
 // Pure; any thread.
 #pragma once
@@ -29,5 +29,16 @@ QString editComposerPreview(const ChatMessage& message, const QString& attachmen
 // The sender's name on the message, else the roster's name for the sender, else `someone`.
 QString replyAuthorName(const std::optional<ChatConversation>& conversation, const ChatMessage& message,
                         const QString& someone);
+
+// The reply banner's two lines: who wrote the answered message (replyAuthorName) and what they wrote
+// (replyComposerPreview), each a run of its own (receivedRun), so that neither turns the other nor breaks
+// its line.
+struct ReplyBannerLines {
+  QString author;
+  QString preview;
+};
+ReplyBannerLines replyBannerLines(const std::optional<ChatConversation>& conversation,
+                                  const ChatMessage& message, const QString& someone,
+                                  const ReplyPreviewLabels& labels);
 
 }  // namespace halvoren

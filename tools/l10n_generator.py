@@ -75,21 +75,13 @@ ENTRY_FIELDS = {"en", "ru", "args", "plural", "select"}
 # joins. A "text" argument by one of these names is refused.
 RECEIVED_ARG_NAMES = {"name", "names", "actor", "target", "sender", "author", "member", "leader", "leaders",
                       "title", "church"}
-# Keys that still take someone else's words as plain text, from before the rule. This list only shrinks:
+# Keys that still take someone else's words as plain text, each with the reason. This list only shrinks:
 # giving a key's argument the kind "name" takes it off.
 RAW_RECEIVED_KEYS = {
-    "signInPhoneCountryButton", "inviteHeading", "inviteHostedBy", "chatFolderDeleteTitle", "chatFolderPresetTitle", "groupInfoRemoveMessage",
-    "groupInfoTransferMessage", "churchJoinSheetTitle", "churchJoinSheetText", "churchJoinHeading",
-    "churchPageShareInvite", "churchPageVideoNamed", "sharedContactPendingText", "scanContactGuestLineNamed",
-    "scanContactJoinHintNamed", "scanContactJoinedTitleNamed", "scanContactJoinedText",
-    "scanContactConsentLeadNamed", "crossChurchConsentText", "crossChurchConsentExplanation",
-    "eventScheduleHallAnnouncement", "eventScheduleSignedUpFor", "groupDetailRemoveText",
-    "meetingsSurveyGroupLine", "landingReturnToChurch", "ministriesDetailRemoveText",
-    "questionsDetailWaitingFor", "questionsDetailMinisterOf", "regOutcomeWelcome", "regOutcomePendingMessage",
-    "regOutcomeJoiningStep", "settingsRowSupportWorkspace", "songsAudioPlayLabel", "songsAudioPauseLabel",
-    "songSetKeySheetInSet", "songSetRemoveChip", "songSetDeleteMessage", "songSetShareHeading",
-    "songSetShareHeadingDated", "taskCardCreatedBy", "dutyNextServer", "taskPresetsDeleteMessage",
-    "wsInviteHeading", "wsInviteAlreadyMember", "wsInviteBannerText"}
+    # The line is also the consent itself: the client sends the SHA-256 of the exact words shown, and the
+    # server knows the wording only as words; isolates around the church's name would give another hash.
+    "crossChurchConsentText",
+}
 # An argument is written into a template as one character U+0010 + its position.
 MARKER_BASE = 0x10
 MAX_ARGS = 10

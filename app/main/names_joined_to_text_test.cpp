@@ -25,13 +25,20 @@
 #include "app/features/ministries/presentation/chats/ministry_chat_row.h"
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
 #include "app/l10n/chat_composer_strings.h"
+#include "app/l10n/chat_group_info_strings.h"
 #include "app/l10n/chat_messages_strings.h"
 #include "app/l10n/chat_screen_strings.h"
+#include "app/l10n/church_join_strings.h"
 #include "app/l10n/groups_chats_strings.h"
 #include "app/l10n/groups_map_strings.h"
+#include "app/l10n/groups_meetings_strings.h"
 #include "app/l10n/locale_resolution.h"
 #include "app/l10n/ministries_chats_strings.h"
 #include "app/l10n/ministries_detail_strings.h"
+#include "app/l10n/songs_sets_strings.h"
+#include "app/l10n/tasks_card_strings.h"
+#include "app/l10n/tasks_duties_strings.h"
+#include "app/l10n/workspace_invites_strings.h"
 
 #include "foundation/testing/painted_texts.h"
 
@@ -382,6 +389,42 @@ const std::vector<Surface>& surfaces() {
                        ministryContactLeaderNames(ministryLedBy(c))),
                    painted);
          return u"Leaders: "_s + c.nameShown + u", Boris"_s;
+       }},
+      // The catalogue's lines that take a church's, a group's, a set's or a person's name.
+      {"an invite to a church",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(WorkspaceInvitesStrings(en()).wsInviteHeading(c.name), painted);
+         return u"You're invited to join «"_s + c.nameShown + u"»"_s;
+       }},
+      {"the sheet that makes the member a church's guest",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(ChurchJoinStrings(en()).churchJoinSheetTitle(c.name), painted);
+         return u"Become a guest of "_s + c.nameShown;
+       }},
+      {"a song set's heading with its date",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(SongsSetsStrings(en()).songSetShareHeadingDated(c.name, u"12 May"_s), painted);
+         return u"Song set “"_s + c.nameShown + u"” · 12 May"_s;
+       }},
+      {"a task card's author",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(TasksCardStrings(en()).taskCardCreatedBy(u"Dec 1, 2026"_s, c.name), painted);
+         return u"Created Dec 1, 2026 · Author: "_s + c.nameShown;
+       }},
+      {"a meeting survey's group before the time",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(GroupsMeetingsStrings(en()).meetingsSurveyGroupLine(c.name, u"19:00"_s), painted);
+         return c.nameShown + u" · 19:00"_s;
+       }},
+      {"a duty's next server",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(TasksDutiesStrings(en()).dutyNextServer(c.name), painted);
+         return u"Next: "_s + c.nameShown;
+       }},
+      {"removing a member from a group chat",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(ChatGroupInfoStrings(en()).groupInfoRemoveMessage(c.name), painted);
+         return u"Remove "_s + c.nameShown + u" from the group?"_s;
        }},
   };
   return all;

@@ -190,7 +190,7 @@ TEST_F(MarketScreenTest, ASlugWithoutANameReadsReturnToTheSlugAndOpensItsPage) {
   ASSERT_TRUE(lastChurchLoaded());
   auto* back = find<SecondaryDoorButton>(u"welcome-return-church"_s);
   EXPECT_FALSE(back->isHidden());
-  EXPECT_EQ(back->label(), u"Return to grace"_s);
+  EXPECT_EQ(back->label(), u"Return to \u2068grace\u2069"_s);
   back->tap();
   foundation::drainMicrotasks();
   EXPECT_EQ(router_->location(), u"/c/grace"_s);
@@ -202,7 +202,8 @@ TEST_F(MarketScreenTest, SigningInWithALastChurchLandsOnItsPageOnceSignedIn) {
   storeKv(u"vitrine.last_name"_s, u"Grace Church"_s);
   open();
   ASSERT_TRUE(lastChurchLoaded());
-  EXPECT_EQ(find<SecondaryDoorButton>(u"welcome-return-church"_s)->label(), u"Return to Grace Church"_s);
+  EXPECT_EQ(find<SecondaryDoorButton>(u"welcome-return-church"_s)->label(),
+            u"Return to \u2068Grace Church\u2069"_s);
   find<PrimaryButton>(u"welcome-sign-in"_s)->tap();
   foundation::drainMicrotasks();
   EXPECT_EQ(router_->location(), u"/auth/phone"_s);

@@ -228,7 +228,11 @@ QList<ClientRun::Listing> ClientRun::latestListings(int count) const {
       } else if (line.startsWith(QStringLiteral("spoken "))) {
         const QString rest = line.mid(7);
         const qsizetype gap = rest.indexOf(QLatin1Char(' '));
-        if (gap > 0) listing.spoken.append({rest.left(gap), rest.mid(gap + 1)});
+        // As a reader says it: the two marks that set a received name apart as a run of its own draw nothing
+        // and are not heard.
+        QString name = rest.mid(gap + 1);
+        name.remove(QChar(0x2068)).remove(QChar(0x2069));
+        if (gap > 0) listing.spoken.append({rest.left(gap), name});
       } else if (line.startsWith(QStringLiteral("picture "))) {
         const QStringList parts = line.split(QLatin1Char(' '));
         if (parts.size() != 7) continue;

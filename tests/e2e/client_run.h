@@ -70,8 +70,8 @@ class ClientRun {
   // Where the widget whose path of names ends with `path` was, in the latest listing; none when it was not
   // visible then. A `path` ending in "*" matches the beginning of the last name ("task-preset-pill-*").
   std::optional<QRect> widget(const QString& path) const;
-  // The accessible name of the widget whose path ends with `path`, in the latest listing; none when it was not
-  // listed or has none.
+  // The accessible name of the widget whose path ends with `path`, in the latest listing, as a reader says it
+  // (without the isolates around a received name); none when it was not listed or has none.
   std::optional<QString> spokenName(const QString& path) const;
   // Every widget of the latest listing that has an accessible name, as its path and that name, in listing
   // order.

@@ -355,7 +355,7 @@ TEST_F(IntroScreensTest, TheConsentStepSendsTheHashOfWhatItShowedAndAStaleOneUnt
     EXPECT_EQ(shared_->step(), SharedContactScreen::Step::pending);
     EXPECT_FALSE(lastBody().contains("draftMessage")) << "blanks only are no message";
     EXPECT_EQ(labelOf(u"shared-contact-pending-text"_s),
-              u"When Anna P. accepts your request, the chat will open."_s);
+              u"When \u2068Anna P.\u2069 accepts your request, the chat will open."_s);
   }
 }
 

@@ -166,7 +166,7 @@ TEST_F(ScannedContactScreenTest, ConnectingAGuestSendsTheConsentTheCardShowed) {
   resolveReply = envelope(person(false, true, 1));
   open(AuthState::authenticated(u"101"_s));
   EXPECT_EQ(text(u"scan-contact-name"_s), u"Olga S."_s);
-  EXPECT_EQ(text(u"scan-contact-guest-line"_s), u"A guest of your organization — Grace Church"_s);
+  EXPECT_EQ(text(u"scan-contact-guest-line"_s), u"A guest of your organization — \u2068Grace Church\u2069"_s);
   const QString shown = text(u"scan-contact-connect-consent"_s);
   EXPECT_EQ(shown, u"I agree to the processing of my data by Grace Church."_s);
   EXPECT_EQ(find(u"scan-join-cta-hint"_s), nullptr) << "a guest is connected, not joined";
@@ -218,7 +218,7 @@ TEST_F(ScannedContactScreenTest, APersonWithoutAChurchCannotBeMessaged) {
 
 TEST_F(ScannedContactScreenTest, JoinSendsTheRequiredAndTheTickedDocuments) {
   open(AuthState::authenticated(u"101"_s));
-  EXPECT_EQ(text(u"scan-join-cta-hint"_s), u"Join Grace Church to message this member."_s);
+  EXPECT_EQ(text(u"scan-join-cta-hint"_s), u"Join \u2068Grace Church\u2069 to message this member."_s);
   EXPECT_EQ(find<PrimaryButton>(u"scan-contact-primary"_s)->label(), u"Join"_s);
   tap(u"scan-contact-primary"_s);
   EXPECT_EQ(screen->step(), ScannedContactScreen::Step::consent);

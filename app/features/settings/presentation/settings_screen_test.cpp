@@ -93,7 +93,7 @@ TEST(SettingsRowsTest, SearchKeepsTheRowsWhoseLabelContainsTheQuery) {
       {u"  privacy  "_s,
        Cards{{u"settings-card-6"_s, {u"Privacy"_s}}, {u"settings-card-8"_s, {u"Privacy Policy"_s}}}},
       // The workspace's name is the Spaces row's value (not searched) and part of the support row's label.
-      {u"grace"_s, Cards{{u"settings-card-4"_s, {u"Support Grace Church"_s}}}},
+      {u"grace"_s, Cards{{u"settings-card-4"_s, {u"Support \u2068Grace Church\u2069"_s}}}},
       {u"zzz"_s, Cards{}},
   };
   for (const Case& c : cases)

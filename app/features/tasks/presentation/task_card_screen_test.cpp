@@ -400,7 +400,8 @@ TEST_F(TaskCardScreenTest, SectionsShowWhatTheTaskHas) {
   EXPECT_EQ(
       qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"task-card-people-helpers"_s)->valueWidget())->text(),
       u"Anna Petrova"_s);
-  EXPECT_EQ(find<KitLabel>(u"task-card-footer"_s)->text(), u"Created Dec 1, 2026 · Author: Mark Volkov"_s);
+  EXPECT_EQ(find<KitLabel>(u"task-card-footer"_s)->text(),
+            u"Created Dec 1, 2026 · Author: \u2068Mark Volkov\u2069"_s);
   EXPECT_EQ(lineText(u"task-card-due"_s), u"December 17, 18:00"_s);
   EXPECT_NE(find(u"task-card-activity-all"_s), nullptr);
 }

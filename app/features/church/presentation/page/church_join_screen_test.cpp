@@ -65,7 +65,7 @@ TEST_F(ChurchJoinScreenTest, TheJoinScreenNamesTheChurchOrSaysWhyNot) {
     bool retry;
   };
   const std::vector<Case> cases = {
-      {church, u"church-join-screen-heading"_s, u"Join Riverside Fellowship"_s, false},
+      {church, u"church-join-screen-heading"_s, u"Join \u2068Riverside Fellowship\u2069"_s, false},
       {joinRefusal(404, "WORKSPACE.NOT_FOUND"), u"church-join-screen-error"_s,
        u"This church isn't available."_s, false},
       {joinRefusal(500, "INTERNAL"), u"church-join-screen-error"_s,

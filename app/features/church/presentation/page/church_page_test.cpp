@@ -381,16 +381,17 @@ TEST_F(ChurchPageWidgetTest, TheShareSheetEncodesTheFullLinkAtLevelHAndSharesThe
   click(u"church-share-button"_s);
   ASSERT_EQ(share_->requests.size(), 1);
   EXPECT_EQ(share_->requests[0].text,
-            u"Join Grace Church! Service times, courses for guests and ministers' contacts: "_s + link +
-                u" — come and see."_s);
+            u"Join \u2068Grace Church\u2069! Service times, courses for guests and ministers' contacts: "_s +
+                link + u" — come and see."_s);
 }
 
 TEST(ChurchShareTextTest, TheInvitationIsWordedInTheInterfaceLanguage) {
   QWidget ru;
   ru.setLocale(QLocale(u"ru"_s));
-  EXPECT_EQ(churchInviteText(ChurchPageStrings::of(&ru), fullChurch()),
-            u"Приглашаю в Grace Church! Расписание богослужений, курсы для гостей и контакты служителей: "_s +
-                buildUserShareUrl(u"grace"_s) + u" — заходите."_s);
+  EXPECT_EQ(
+      churchInviteText(ChurchPageStrings::of(&ru), fullChurch()),
+      u"Приглашаю в \u2068Grace Church\u2069! Расписание богослужений, курсы для гостей и контакты служителей: "_s +
+          buildUserShareUrl(u"grace"_s) + u" — заходите."_s);
   EXPECT_EQ(churchLinkCaption(u"https://halvoren.app/grace"_s), u"halvoren.app/grace"_s);
   EXPECT_EQ(churchLinkCaption(u"http://halvoren.app/grace"_s), u"http://halvoren.app/grace"_s);
 }
@@ -707,7 +708,7 @@ TEST_F(ChurchPageWidgetTest, TheVideoCardIsReadAsTheWelcomeVideoWithItsTitle) {
   const std::pair<std::optional<QString>, QString> cases[] = {
       {std::nullopt, u"Welcome video"_s},
       {u"  "_s, u"Welcome video"_s},
-      {u" Sunday with us "_s, u"Welcome video: Sunday with us"_s},
+      {u" Sunday with us "_s, u"Welcome video: \u2068Sunday with us\u2069"_s},
   };
   for (const auto& [title, name] : cases) {
     auto* card = place(

@@ -407,7 +407,7 @@ TEST_F(PickInsteadTest, RegistersTheNewSeminarThenCancelsTheOldPick) {
   answer(u"DELETE "_s + path(13), ok(registrationResult(13)));
   click(u"event-seminar-card-cta-12"_s);
   EXPECT_EQ(registrationHits(), (QStringList{u"POST "_s + path(12), u"DELETE "_s + path(13)}));
-  EXPECT_EQ(shownToast(), u"You're signed up: “Session 12”"_s)
+  EXPECT_EQ(shownToast(), u"You're signed up: “\u2068Session 12\u2069”"_s)
       << "an overlap with the replaced pick is no overlap";
 }
 

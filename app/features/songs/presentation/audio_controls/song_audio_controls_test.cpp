@@ -86,7 +86,7 @@ TEST_F(SongAudioControlsTest, RowsInOrderWithTheirStatusLinesAndLabels) {
   EXPECT_FALSE(row(2)->isEnabled());
   EXPECT_FALSE(row(2)->playButton()->flags().playable);
   EXPECT_EQ(row(1)->statusText(), QString());
-  EXPECT_EQ(row(1)->accessibleName(), u"Play “Rehearsal”"_s);
+  EXPECT_EQ(row(1)->accessibleName(), u"Play “\u2068Rehearsal\u2069”"_s);
   EXPECT_FALSE(bar->isVisible()) << "no bar while idle";
 
   resolver->latency = 1s;
@@ -100,9 +100,9 @@ TEST_F(SongAudioControlsTest, RowsInOrderWithTheirStatusLinesAndLabels) {
   clock_.advance(1s);
   settle();
   EXPECT_EQ(row(1)->statusText(), u"Playing"_s);
-  EXPECT_EQ(row(1)->accessibleName(), u"Pause “Rehearsal”"_s);
+  EXPECT_EQ(row(1)->accessibleName(), u"Pause “\u2068Rehearsal\u2069”"_s);
   EXPECT_EQ(button(u"songAudioTransport"_s)->glyph(), SongAudioGlyphs::pause);
-  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Pause “Rehearsal”"_s);
+  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Pause “\u2068Rehearsal\u2069”"_s);
 
   click(u"songAudioRow-2"_s);
   EXPECT_EQ(row(1)->statusText(), u"Playing"_s) << "a row without a file does not react";
@@ -121,11 +121,11 @@ TEST_F(SongAudioControlsTest, TheTransportPausesAndPlaysOnWhereItStopped) {
   ASSERT_EQ(row(1)->statusText(), u"Playing"_s);
   click(u"songAudioTransport"_s);
   EXPECT_EQ(row(1)->statusText(), QString()) << "paused";
-  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Play “Rehearsal”"_s);
+  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Play “\u2068Rehearsal\u2069”"_s);
   EXPECT_TRUE(bar->isVisible());
   click(u"songAudioTransport"_s);
   EXPECT_EQ(row(1)->statusText(), u"Playing"_s) << "played on";
-  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Pause “Rehearsal”"_s);
+  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Pause “\u2068Rehearsal\u2069”"_s);
   EXPECT_EQ(bar->elapsedText(), u"0:50"_s) << "from where it stopped";
   EXPECT_TRUE(port->playing);
 }
@@ -205,7 +205,7 @@ TEST_F(SongAudioControlsTest, AVoiceMessageStartingHidesTheBar) {
 TEST_F(SongAudioControlsTest, RussianTextsAndAnEmptyListShowsNothing) {
   open(QLocale(QLocale::Russian));
   EXPECT_EQ(row(2)->statusText(), u"Запись недоступна"_s);
-  EXPECT_EQ(row(1)->accessibleName(), u"Слушать запись «Rehearsal»"_s);
+  EXPECT_EQ(row(1)->accessibleName(), u"Слушать запись «\u2068Rehearsal\u2069»"_s);
   section->setRecordings({}, u"Amazing Grace"_s);
   settle();
   EXPECT_FALSE(section->isVisible());

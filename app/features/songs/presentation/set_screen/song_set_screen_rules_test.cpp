@@ -101,8 +101,10 @@ TEST(SongSetScreenRulesTest, TheSubtitleAndTheShareTextsInBothLanguages) {
     QString subtitle, undatedSubtitle, heading, undatedHeading;
   };
   const QList<Case> cases{
-      {"en", u"12 May · 3 songs"_s, u"1 song"_s, u"Song set “Easter” · 12 May"_s, u"Song set “Easter”"_s},
-      {"ru", u"12 мая · 3 песни"_s, u"1 песня"_s, u"Набор «Easter» · 12 мая"_s, u"Набор «Easter»"_s},
+      {"en", u"12 May · 3 songs"_s, u"1 song"_s, u"Song set “\u2068Easter\u2069” · 12 May"_s,
+       u"Song set “\u2068Easter\u2069”"_s},
+      {"ru", u"12 мая · 3 песни"_s, u"1 песня"_s, u"Набор «\u2068Easter\u2069» · 12 мая"_s,
+       u"Набор «\u2068Easter\u2069»"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);

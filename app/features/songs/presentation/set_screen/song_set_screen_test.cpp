@@ -224,8 +224,9 @@ TEST_F(SongSetScreenTest, TheShareButtonWaitsForTheWorkspaceSlug) {
   ASSERT_TRUE(until([&] { return find(u"song-set-share"_s) != nullptr; }));
   click(u"song-set-share"_s);
   ASSERT_TRUE(until([&] { return !shared_.isEmpty(); }));
-  EXPECT_EQ(shared_.value(0),
-            u"Where to send it?|Song set “Easter” · 12 May\nhttps://halvoren.app/grace/sets/12"_s);
+  EXPECT_EQ(
+      shared_.value(0),
+      u"Where to send it?|Song set “\u2068Easter\u2069” · 12 May\nhttps://halvoren.app/grace/sets/12"_s);
 }
 
 TEST_F(SongSetScreenTest, AVanishedSetStaysNotFoundAndAFailureWithoutACacheOffersRetry) {

@@ -67,8 +67,8 @@ TEST_F(DutyListTest, EachRowNamesTheNextServerOrSaysPaused) {
   };
   const std::vector<Case> cases = {
       // In turn A, B, C with the last index at A: B serves next.
-      {21, u"Next: Boris Ivanov · December 20, 09:30"_s, true},
-      {22, u"Next: Member #14 · December 20, 12:00"_s, true},
+      {21, u"Next: \u2068Boris Ivanov\u2069 · December 20, 09:30"_s, true},
+      {22, u"Next: \u2068Member #14\u2069 · December 20, 12:00"_s, true},
       {23, u"Paused"_s, false},
       {24, u"Paused"_s, false},
   };
@@ -86,12 +86,12 @@ TEST_F(DutyListTest, RoundRobinRowsWrapAroundAndAnEmptyQueueHasNoOne) {
   data_.duties[1].active = false;
   data_.duties[3].executors.clear();
   open();
-  EXPECT_EQ(tile(21)->statusLine(), u"Next: Anna Petrova · December 20, 09:30"_s);
-  EXPECT_EQ(tile(24)->statusLine(), u"Next: No one assigned · December 17, 07:05"_s);
+  EXPECT_EQ(tile(21)->statusLine(), u"Next: \u2068Anna Petrova\u2069 · December 20, 09:30"_s);
+  EXPECT_EQ(tile(24)->statusLine(), u"Next: \u2068No one assigned\u2069 · December 17, 07:05"_s);
   EXPECT_FALSE(tile(24)->showsAvatar());
   language_ = u"ru"_s;
   open();
-  EXPECT_EQ(tile(21)->statusLine(), u"Следующий: Anna Petrova · 20 декабря, 09:30"_s);
+  EXPECT_EQ(tile(21)->statusLine(), u"Следующий: \u2068Anna Petrova\u2069 · 20 декабря, 09:30"_s);
   EXPECT_EQ(tile(22)->statusLine(), u"Приостановлена"_s);
 }
 

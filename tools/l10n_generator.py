@@ -121,12 +121,25 @@ class Message:
         self.forms = forms          # {language: template} or {language: {form: template}}
 
 
+def turns_or_breaks(ch):
+    """Whether `ch` changes the order of the text around it (an embedding, override, isolate or mark) or ends
+    a line or paragraph where it stands (NEL, U+2028, U+2029): in a text of ours beside a received name it
+    would turn the runs around the name or start a line of its own."""
+    code = ord(ch)
+    return (code in (0x061C, 0x200E, 0x200F, 0x0085, 0x2028, 0x2029) or 0x202A <= code <= 0x202E
+            or 0x2066 <= code <= 0x2069)
+
+
 def parse_template(text, arg_names, where):
     if not isinstance(text, str):
         raise SourceError(f"{where}: expected a text, found {type(text).__name__}")
     for ch in text:
         if ord(ch) < 0x20 and ch not in "\n\t":
             raise SourceError(f"{where}: control character U+{ord(ch):04X} in the text")
+        if turns_or_breaks(ch):
+            raise SourceError(f"{where}: U+{ord(ch):04X} in the text changes the order of what stands beside it "
+                              "or breaks its line: a received name is set apart by its argument's kind "
+                              "\"name\", and a line break is written \\n")
     pieces = []
     literal = []
     i = 0

@@ -209,6 +209,23 @@ class GeneratorTest(unittest.TestCase):
             ru = "Лидеры: {names}"
             """, 'declare it names = "names"')
 
+    def test_a_text_that_turns_or_breaks_what_stands_beside_it_is_refused(self):
+        cases = {
+            "an override before a name": ("\\u202E{name}", "U+202E"),
+            "an isolate that opens and never closes": ("\\u2067{name}: done", "U+2067"),
+            "a mark after a name": ("{name}\\u200F: 4276", "U+200F"),
+            "a line separator before a name": ("Halvoren\\u2028{name}", "U+2028"),
+            "a paragraph separator": ("ok\\u2029{name}", "U+2029"),
+        }
+        for what, (text, code) in cases.items():
+            with self.subTest(what):
+                self.rejects(f"""
+                    [line]
+                    args = {{ name = "name" }}
+                    en = "{text}"
+                    ru = "{{name}}"
+                    """, "feature.toml: line.en", f"{code} in the text changes the order")
+
     def test_a_source_file_name_must_make_a_class_name(self):
         path = self.source('[title]\nen = "A"\nru = "А"\n', "Bad-Name.toml")
         with self.assertRaises(gen.SourceError) as caught:

@@ -28,8 +28,8 @@ not read):
     that still include it are listed in INCLUDE_ALLOWED with the reason, and the list only shrinks.
 
     A line that is shown or said, in the code of the screens (a feature's presentation, the kit, the shared
-    screens of app/core, app/main), does not put a name before words with ": " through operator+ or a
-    "%1: %2" format: what someone else wrote, joined to other text, takes the order of the text around it
+    screens of app/core, app/main), does not put a name before words with ": " through operator+, operator%,
+    an append or a list's join, or a "%1: %2" format: what someone else wrote, joined to other text, takes the order of the text around it
     (an override turns it, a Hebrew name swaps the digits after it, a line separator starts a line that
     reads as the client's own), and namedLine (app/l10n/received_text.h) sets each part apart. A catalogue
     text takes a name through an argument of kind "name" (tools/l10n_generator.py refuses a name declared
@@ -65,9 +65,14 @@ INCLUDE_ALLOWED = {
 # Where lines are shown or said: the screens' code.
 SHOWN_FOLDERS = ("app/core/ui/", "app/core/teams/", "app/core/notifications/", "app/core/search/",
                  "app/core/navigation/", "app/main/", "app/market/", "app/splash/")
+# A ": " literal, however the code spells it.
+COLON_LITERAL = r'(?:u": "(?:_s)?|QStringLiteral\(": "\)|QLatin1String(?:View)?\(": "\)|QString\(": "\))'
+# The literal joined on either side by operator+ or QStringBuilder's %, appended, prepended or joining a list,
+# or a "%1: %2" format.
 COLON_JOIN_RE = re.compile(
-    r'\+=?\s*(?:u": "(?:_s)?|QStringLiteral\(": "\)|QLatin1String\(": "\)|QString\(": "\))'
-    r'|(?:u": "(?:_s)?|QStringLiteral\(": "\)|QLatin1String\(": "\))\s*\+'
+    rf'(?:\+=?|%)\s*{COLON_LITERAL}'
+    rf'|{COLON_LITERAL}\s*[+%]'
+    rf'|\.(?:append|prepend|join)\(\s*(?:{COLON_LITERAL}|": ")\s*\)'
     r'|"%\d: %\d"')
 COLON_JOINS_ALLOWED = {
     # path: (how many joins, why they are not a name before someone's words)

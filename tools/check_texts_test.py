@@ -123,6 +123,14 @@ class CheckTextsTest(unittest.TestCase):
                 ("app/core/ui/banners/b.cpp", 'body = sender + QStringLiteral(": ") + preview;\n', ":1:"),
             "a format of the shared screens":
                 ("app/core/teams/chats/t.cpp", 'x\nreturn u"%1: %2"_s.arg(sender, preview);\n', ":2:"),
+            "QStringBuilder's % in the screens of app/main":
+                ("app/main/m.cpp", 'const QString line = sender % u": "_s % preview;\n', ":1:"),
+            "the literal before a % on the next line":
+                ("app/core/search/s.cpp", 'return hit.title\n    % QLatin1StringView(": ") % hit.text;\n', ":2:"),
+            "an append after the name":
+                ("app/features/a/presentation/v.cpp", 'QString line = sender;\nline.append(u": "_s);\n', ":2:"),
+            "a list of name and words joined":
+                ("app/core/ui/b/b.cpp", 'label = QStringList{sender, preview}.join(": ");\n', ":1:"),
         }
         for what, (path, code, line) in cases.items():
             with self.subTest(what):

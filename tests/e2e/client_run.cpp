@@ -122,10 +122,19 @@ bool ClientRun::start() {
     QFile::remove(heardFile());
     env.insert(QStringLiteral("HALVOREN_E2E_SCREEN_READER"), QStringLiteral(HALVOREN_SCREEN_READER_PATH));
     env.insert(QStringLiteral("HALVOREN_E2E_HEARD_FILE"), heardFile());
+    QString flood;
+    if (readerQueueLimit_ > 0) {
+      QFile::remove(sentFile());
+      env.insert(QStringLiteral("HALVOREN_E2E_SENT_FILE"), sentFile());
+      flood =
+          QStringLiteral(" --sent-file \"$HALVOREN_E2E_SENT_FILE\" --queue-limit %1").arg(readerQueueLimit_);
+    }
     process_.setProcessEnvironment(env);
-    servicesStart += QStringLiteral(
-        "\"$HALVOREN_E2E_SCREEN_READER\" --heard-file \"$HALVOREN_E2E_HEARD_FILE\" & "
-        "for _ in $(seq 400); do [ -e \"$HALVOREN_E2E_HEARD_FILE\" ] && break; sleep 0.05; done; ");
+    servicesStart +=
+        QStringLiteral("\"$HALVOREN_E2E_SCREEN_READER\" --heard-file \"$HALVOREN_E2E_HEARD_FILE\"") + flood +
+        QStringLiteral(
+            " & "
+            "for _ in $(seq 400); do [ -e \"$HALVOREN_E2E_HEARD_FILE\" ] && break; sleep 0.05; done; ");
   }
   QStringList arguments;
   if (keyring_ == Keyring::unlocked) {
@@ -160,6 +169,11 @@ QString ClientRun::notificationAddressFile() const {
 
 QString ClientRun::heardFile() const {
   return QDir(home_).filePath(QStringLiteral("heard-") + QFileInfo(traceDir_).fileName() +
+                              QStringLiteral(".txt"));
+}
+
+QString ClientRun::sentFile() const {
+  return QDir(home_).filePath(QStringLiteral("sent-") + QFileInfo(traceDir_).fileName() +
                               QStringLiteral(".txt"));
 }
 

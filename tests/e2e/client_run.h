@@ -55,6 +55,11 @@ class ClientRun {
   // is in heardFile() (see tests/e2e/heard_events.h).
   void setScreenReader(bool on) { screenReader_ = on; }
   QString heardFile() const;
+  // The reader as a full one reads under a flood: it falls behind while the client is busy and, whenever more
+  // than `limit` events wait, drops all of them but the focus; every event the client sent is in sentFile()
+  // (see readSent in tests/e2e/heard_events.h). Set with setScreenReader(true), before start().
+  void setScreenReaderQueueLimit(int limit) { readerQueueLimit_ = limit; }
+  QString sentFile() const;
 
   // What the client is started with after its path (a link it opens, as a desktop hands one over); set
   // before start().
@@ -150,5 +155,6 @@ class ClientRun {
   QProcessEnvironment extraEnvironment_;
   Notifications notifications_ = Notifications::none;
   bool screenReader_ = false;
+  int readerQueueLimit_ = 0;
   QProcess process_;
 };

@@ -1,7 +1,10 @@
 #include "tests/e2e/heard_events.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
+
+#include <algorithm>
 
 QString HeardEvent::line() const {
   QString text = event + QLatin1Char(' ') + role + QStringLiteral(": ") + name;
@@ -45,5 +48,31 @@ QList<HeardEvent> readHeard(const QString& file) {
 std::string transcript(const QList<HeardEvent>& heard, qsizetype from) {
   std::string text;
   for (qsizetype i = from; i < heard.size(); ++i) text += "  " + heard[i].line().toStdString() + '\n';
+  return text.empty() ? std::string("  (nothing)\n") : text;
+}
+
+SentEvents readSent(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  SentEvents sent;
+  QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+  lines.removeLast();
+  for (const QString& line : std::as_const(lines)) {
+    if (line.startsWith(QStringLiteral("# dropped ")))
+      sent.dropped += line.mid(10).toLongLong();
+    else if (!line.isEmpty())
+      sent.events << line;
+  }
+  return sent;
+}
+
+std::string SentEvents::tally(qsizetype from) const {
+  QHash<QString, int> counts;
+  for (qsizetype i = from; i < events.size(); ++i) ++counts[events[i].section(QLatin1Char(' '), 0, -2)];
+  QList<std::pair<QString, int>> kinds(counts.keyValueBegin(), counts.keyValueEnd());
+  std::sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string text;
+  for (const auto& [kind, count] : kinds)
+    text += "  " + kind.toStdString() + " ×" + std::to_string(count) + '\n';
   return text.empty() ? std::string("  (nothing)\n") : text;
 }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <string>
 
@@ -40,3 +41,15 @@ struct HeardEvent {
 QList<HeardEvent> readHeard(const QString& file);
 // The events from `from` on, one line() each, for a failure message or the run's record.
 std::string transcript(const QList<HeardEvent>& heard, qsizetype from = 0);
+
+// What a reader counting every event (ClientRun::setScreenReaderQueueLimit) found the client sent: one line
+// per event as it arrived ("StateChanged showing 1 <path>", "ChildrenChanged add 3 <path>"), and how many the
+// reader dropped unread under the flood.
+struct SentEvents {
+  QStringList events;
+  qsizetype dropped = 0;
+  // The kinds sent most often from `from` on, with how many ("StateChanged showing 1 ×212"), for a failure
+  // message.
+  std::string tally(qsizetype from = 0) const;
+};
+SentEvents readSent(const QString& file);

@@ -53,7 +53,7 @@ std::optional<std::pair<QString, QString>> objectReference(const QVariant& value
 
 }  // namespace
 
-ScreenReaderListener::ScreenReaderListener(QString heardFile) : heardFile_(std::move(heardFile)) {}
+ScreenReaderListener::ScreenReaderListener(Options options) : options_(std::move(options)) {}
 
 bool ScreenReaderListener::start(QString* error) {
   QDBusConnection session = QDBusConnection::sessionBus();
@@ -83,36 +83,109 @@ bool ScreenReaderListener::start(QString* error) {
   if (!bus_->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), QString(), this,
                      SLOT(onObjectEvent(QDBusMessage))) ||
       !bus_->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Window"), QString(), this,
-                     SLOT(onWindowEvent(QDBusMessage)))) {
+                     SLOT(onWindowEvent(QDBusMessage))) ||
+      !bus_->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Focus"), QString(), this,
+                     SLOT(onFocusEvent(QDBusMessage)))) {
     *error =
         QStringLiteral("the accessibility bus refused to pass on events: ") + bus_->lastError().message();
     return false;
   }
   // Applications send only the events some listener registered for; no application named: from all of them.
-  for (const char* event : {"object:state-changed:focused", "object:active-descendant-changed",
-                            "window:activate", "object:property-change:accessible-value",
-                            "object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
-                            "object:state-changed:showing", "object:property-change:accessible-name",
-                            "object:state-changed:checked", "object:children-changed"}) {
+  // Counting what was sent, all of them, as a full reader hears (Qt's bridge then sends every kind it has).
+  QStringList events;
+  if (!options_.sentFile.isEmpty())
+    events << QStringLiteral("object:") << QStringLiteral("window:") << QStringLiteral("focus:");
+  for (const char* event :
+       {"object:state-changed:focused", "object:active-descendant-changed", "window:activate",
+        "object:property-change:accessible-value", "object:text-changed", "object:text-caret-moved",
+        "object:text-selection-changed", "object:state-changed:showing",
+        "object:property-change:accessible-name", "object:state-changed:checked", "object:children-changed"})
+    events << QString::fromLatin1(event);
+  for (const QString& event : std::as_const(events)) {
     QDBusMessage registration =
         QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry, QStringLiteral("RegisterEvent"));
-    registration << QString::fromLatin1(event) << QStringList() << QString();
+    registration << event << QStringList() << QString();
     if (const QDBusMessage reply = bus_->call(registration, QDBus::Block, kAnswerMs);
         reply.type() == QDBusMessage::ErrorMessage) {
-      *error = QStringLiteral("the registry refused ") + QString::fromLatin1(event) + QStringLiteral(": ") +
-               reply.errorMessage();
+      *error = QStringLiteral("the registry refused ") + event + QStringLiteral(": ") + reply.errorMessage();
       return false;
     }
   }
-  file_.setFileName(heardFile_);
+  // The sent file first: the heard file tells a waiting starter that all is ready.
+  if (!options_.sentFile.isEmpty()) {
+    sentFile_.setFileName(options_.sentFile);
+    if (!sentFile_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+      *error = QStringLiteral("cannot write ") + options_.sentFile;
+      return false;
+    }
+  }
+  file_.setFileName(options_.heardFile);
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-    *error = QStringLiteral("cannot write ") + heardFile_;
+    *error = QStringLiteral("cannot write ") + options_.heardFile;
     return false;
   }
   return true;
 }
 
-void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) {
+void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) { arrived(message); }
+void ScreenReaderListener::onWindowEvent(const QDBusMessage& message) { arrived(message); }
+void ScreenReaderListener::onFocusEvent(const QDBusMessage& message) { arrived(message); }
+
+void ScreenReaderListener::arrived(const QDBusMessage& message) {
+  if (sentFile_.isOpen()) {
+    QStringList fields{message.member()};
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() >= 2) fields << arguments[0].toString() << QString::number(arguments[1].toInt());
+    fields << message.path();
+    sentFile_.write((fields.join(QLatin1Char(' ')) + QLatin1Char('\n')).toUtf8());
+    sentFile_.flush();
+  }
+  if (options_.queueLimit <= 0) {
+    if (message.interface() == QLatin1String("org.a11y.atspi.Event.Object"))
+      objectEvent(message);
+    else if (message.interface() == QLatin1String("org.a11y.atspi.Event.Window"))
+      windowEvent(message);
+    return;
+  }
+  queue_.append(message);
+  if (reading_) return;
+  reading_ = true;
+  // Queued behind the events already delivered, so that those arrived meanwhile are in the queue first.
+  QMetaObject::invokeMethod(this, &ScreenReaderListener::readNextQueued, Qt::QueuedConnection);
+}
+
+bool ScreenReaderListener::isFocus(const QDBusMessage& message) {
+  const QList<QVariant> arguments = message.arguments();
+  return message.member() == QLatin1String("StateChanged") && arguments.size() >= 2 &&
+         arguments[0].toString() == QLatin1String("focused") && arguments[1].toInt() == 1;
+}
+
+void ScreenReaderListener::readNextQueued() {
+  if (queue_.size() > options_.queueLimit) {
+    const qsizetype before = queue_.size();
+    queue_.removeIf([](const QDBusMessage& m) { return !isFocus(m); });
+    if (sentFile_.isOpen()) {
+      sentFile_.write(QStringLiteral("# dropped %1\n").arg(before - queue_.size()).toUtf8());
+      sentFile_.flush();
+    }
+  }
+  if (queue_.isEmpty()) {
+    reading_ = false;
+    return;
+  }
+  const QDBusMessage message = queue_.takeFirst();
+  // What a full reader asks of nearly every event before it decides what to say of it.
+  bus_->call(QDBusMessage::createMethodCall(message.service(), message.path(), kAccessible,
+                                            QStringLiteral("GetRole")),
+             QDBus::Block, kAnswerMs);
+  if (message.interface() == QLatin1String("org.a11y.atspi.Event.Object"))
+    objectEvent(message);
+  else if (message.interface() == QLatin1String("org.a11y.atspi.Event.Window"))
+    windowEvent(message);
+  QMetaObject::invokeMethod(this, &ScreenReaderListener::readNextQueued, Qt::QueuedConnection);
+}
+
+void ScreenReaderListener::objectEvent(const QDBusMessage& message) {
   const QList<QVariant> arguments = message.arguments();
   if (arguments.size() < 2) return;
   const QString member = message.member();
@@ -162,7 +235,7 @@ void ScreenReaderListener::onObjectEvent(const QDBusMessage& message) {
   }
 }
 
-void ScreenReaderListener::onWindowEvent(const QDBusMessage& message) {
+void ScreenReaderListener::windowEvent(const QDBusMessage& message) {
   if (message.member() == QLatin1String("Activate")) record(QStringLiteral("window"), message);
 }
 

@@ -13,24 +13,34 @@
 // says it: its text where it has one, else its number), then those of the nearest dialog or alert the source
 // lies in (by its AT-SPI role, "dialog" or "alert"; empty when none), each with tabs and line breaks made
 // spaces; a child-added or child-removed line leaves the dialog's three fields empty and ends with the role and
-// name of the child added (empty for one removed). The source is asked at once, while the event is fresh. One
-// thread, with an event loop.
+// name of the child added (empty for one removed). The source is asked at once, while the event is fresh.
+//
+// Given a `sentFile`, it also writes there every event the applications sent, as it arrives ("StateChanged
+// showing 1 /org/a11y/atspi/accessible/…"), and registers for all of them as a full reader does, so that a test
+// counts what one action sent. Given a `queueLimit`, it reads as a full reader under a flood: every event waits
+// in a queue and is taken in turn, each asking its source for its role (an answer that comes only once the
+// application's busy turn is over); whenever more than `queueLimit` wait, all of them but the focus are
+// dropped unread (a line "# dropped N" in the sent file). One thread, with an event loop.
 #pragma once
 
 #include <QtCore/QFile>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
 
 #include <optional>
-
-class QDBusMessage;
 
 class ScreenReaderListener : public QObject {
   Q_OBJECT
 
  public:
-  explicit ScreenReaderListener(QString heardFile);
+  struct Options {
+    QString heardFile;
+    QString sentFile;    // none when empty
+    int queueLimit = 0;  // 0: every event is read at once, however many come
+  };
+  explicit ScreenReaderListener(Options options);
 
   // Turns screen reading on, joins the accessibility bus, registers the events and creates the file (which
   // tells a waiting starter that applications started now are heard); false with `error` when a step failed.
@@ -39,6 +49,7 @@ class ScreenReaderListener : public QObject {
  private slots:
   void onObjectEvent(const QDBusMessage& message);
   void onWindowEvent(const QDBusMessage& message);
+  void onFocusEvent(const QDBusMessage& message);
 
  private:
   struct Node {
@@ -61,7 +72,17 @@ class ScreenReaderListener : public QObject {
   // the child's role and name.
   void recordChild(const QString& event, const QDBusMessage& message);
 
-  QString heardFile_;
+  void objectEvent(const QDBusMessage& message);
+  void windowEvent(const QDBusMessage& message);
+  // Writes the event to the sent file, then reads it at once or queues it.
+  void arrived(const QDBusMessage& message);
+  void readNextQueued();
+  static bool isFocus(const QDBusMessage& message);
+
+  Options options_;
   QFile file_;
+  QFile sentFile_;
+  QList<QDBusMessage> queue_;
+  bool reading_ = false;
   std::optional<QDBusConnection> bus_;
 };

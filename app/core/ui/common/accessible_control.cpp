@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/accessible_event_batch.h"
 #include "app/core/ui/common/accessible_menu.h"
 #include "app/core/ui/common/tap_target.h"
 
@@ -230,6 +231,7 @@ QString AccessibleControl::accessibleValueText() const { return {}; }
 void installKitAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(kitFactory);
+    installAccessibleEventBatching();
     if (QCoreApplication* app = QCoreApplication::instance())
       app->installEventFilter(new ShownAnnouncer(app));
     return true;

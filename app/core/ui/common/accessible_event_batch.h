@@ -1,0 +1,64 @@
+// AccessibleEventBatch: what a screen reader is told of the widgets that changed in one turn of the event
+// loop, as what changed and no more. Qt tells the reader of every widget of a part that shows or hides, of
+// every name and description set (also to the same text) and of every widget whose enabled state a parent
+// passed on; a part built again, a page put in front or a window's texts made again thus sent hundreds of
+// events in a turn, and a reader with that many waiting drops all but the focus: the section's name said as
+// it opened, a toast. The batch keeps those events (shown, hidden, named, described, enabled or not) until
+// the work the turn posted has run too (a dropped part deleted, a laid-out one shown), or until another
+// event (a focus, a checked state, a text, an announcement) must go out after them, and sends then, once
+// per widget, only those that changed what the reader knew: not a widget that is back as it was or gone, not
+// a child of a part that showed, hid or was enabled as a whole, not the name of a widget that just showed
+// nor a text set again as it was; a widget that never showed is no news, and what changed in one the reader
+// was told of while it was hidden is told of once it shows again. Alerts, notifications and live regions,
+// windows showing and every other kind of event go out at once, in order.
+//
+//   AccessibleEventBatch batch([](QAccessibleEvent* e) { forwardToTheBridge(e); });
+//   batch.take(event);   // from QAccessible's update handler
+//
+// installAccessibleEventBatching() puts one batch between every QAccessible::updateAccessibility and the
+// platform's bridge (installKitAccessibility() calls it). UI thread only; the batch holds widgets by guarded
+// pointer, so one deleted meanwhile is simply not told of.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace halvoren {
+
+class AccessibleEventBatch {
+ public:
+  using Sink = std::function<void(QAccessibleEvent*)>;
+  explicit AccessibleEventBatch(Sink sink);
+
+  // Sends `event` now, or keeps what it says until flush(); `scheduleFlush` runs once when the first event is
+  // kept after a flush (the end of the turn).
+  void take(QAccessibleEvent* event);
+  // Sends what the kept events changed, then forgets them.
+  void flush();
+  void setScheduleFlush(std::function<void()> schedule) { scheduleFlush_ = std::move(schedule); }
+
+ private:
+  enum class Kind { shown, named, described, enabled };
+  struct Kept {
+    QPointer<QWidget> widget;
+    Kind kind;
+    // What the reader knew before the turn: shown, or enabled; unused for a name or a description.
+    bool before = false;
+  };
+  static bool keeps(QAccessibleEvent* event, Kind* kind);
+  void send(QWidget* widget, Kind kind);
+
+  Sink sink_;
+  std::function<void()> scheduleFlush_;
+  QList<Kept> kept_;
+  // Changes of hidden widgets the reader was told showed before, told of once they show again.
+  QList<Kept> changedWhileHidden_;
+};
+
+void installAccessibleEventBatching();
+
+}  // namespace halvoren

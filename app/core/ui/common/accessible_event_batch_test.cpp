@@ -1,0 +1,211 @@
+#include "app/core/ui/common/accessible_event_batch.h"
+
+#include "app/core/ui/common/accessible_control.h"
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace halvoren {
+namespace {
+
+// A notification of the kit: announced as it shows.
+class Notice : public QWidget, public AccessibleControl {
+ public:
+  using QWidget::QWidget;
+  QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
+};
+
+// A shown window holding a part of named buttons. The offscreen platform has no bridge, so Qt hands the
+// batch nothing: the fixture hands it what Qt's widgets send as they show, hide or change (the children's
+// showing before their parent's, as Qt does), and hears what the batch sends on.
+class AccessibleEventBatchTest : public ::testing::Test {
+ protected:
+  AccessibleEventBatchTest()
+      : batch_([this](QAccessibleEvent* e) {
+          sent_ << QStringLiteral("%1 %2").arg(kindOf(e->type()), e->object()->objectName());
+        }) {
+    batch_.setScheduleFlush([this] { ++scheduled_; });
+    window_.resize(300, 400);
+    new QVBoxLayout(&window_);
+    window_.show();
+  }
+
+  static QString kindOf(QAccessible::Event type) {
+    switch (type) {
+      case QAccessible::ObjectShow:
+        return QStringLiteral("shown");
+      case QAccessible::ObjectHide:
+        return QStringLiteral("hidden");
+      case QAccessible::NameChanged:
+        return QStringLiteral("named");
+      case QAccessible::DescriptionChanged:
+        return QStringLiteral("described");
+      case QAccessible::StateChanged:
+        return QStringLiteral("state");
+      case QAccessible::Focus:
+        return QStringLiteral("focus");
+      default:
+        return QStringLiteral("other");
+    }
+  }
+
+  // A part of `count` named buttons, built hidden in the window.
+  QWidget* buildPart(const QString& name, int count) {
+    auto* part = new QWidget(&window_);
+    part->setObjectName(name);
+    part->hide();
+    auto* column = new QVBoxLayout(part);
+    for (int i = 0; i < count; ++i) {
+      auto* button = new QPushButton(QStringLiteral("Button %1").arg(i), part);
+      button->setObjectName(name + QStringLiteral("-%1").arg(i));
+      column->addWidget(button);
+      button->setAccessibleName(button->text());
+      tell(button, QAccessible::NameChanged);
+    }
+    window_.layout()->addWidget(part);
+    return part;
+  }
+  void tell(QWidget* widget, QAccessible::Event type) {
+    QAccessibleEvent event(widget, type);
+    batch_.take(&event);
+  }
+  void rename(const QString& button, const QString& name) {
+    auto* widget = window_.findChild<QWidget*>(button);
+    widget->setAccessibleName(name);
+    tell(widget, QAccessible::NameChanged);
+  }
+  void tellEnabled(QWidget* widget) {
+    QAccessible::State disabled;
+    disabled.disabled = true;
+    QAccessibleStateChangeEvent event(widget, disabled);
+    batch_.take(&event);
+  }
+  // Shows or hides `part` and tells what Qt's widgets send: each child, then the part.
+  void setShown(QWidget* part, bool shown) {
+    part->setVisible(shown);
+    for (QWidget* child : part->findChildren<QWidget*>())
+      tell(child, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    tell(part, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  }
+  void setEnabled(QWidget* part, bool enabled) {
+    part->setEnabled(enabled);
+    for (QWidget* child : part->findChildren<QWidget*>()) tellEnabled(child);
+    tellEnabled(part);
+  }
+  QStringList flushed() {
+    batch_.flush();
+    return std::exchange(sent_, {});
+  }
+
+  QWidget window_;
+  AccessibleEventBatch batch_;
+  QStringList sent_;
+  int scheduled_ = 0;
+};
+
+TEST_F(AccessibleEventBatchTest, APartBuiltAndShownIsToldOfOnceByItsTop) {
+  QWidget* part = buildPart(QStringLiteral("part"), 20);
+  setShown(part, true);
+  EXPECT_TRUE(sent_.isEmpty()) << "sent before the turn ended";
+  EXPECT_EQ(scheduled_, 1);
+  EXPECT_EQ(flushed(), QStringList{QStringLiteral("shown part")});
+
+  setShown(part, false);
+  EXPECT_EQ(flushed(), QStringList{QStringLiteral("hidden part")});
+}
+
+// What is back as it was at the end of the turn, and what a part passed on to each of its children, is told
+// of once or not at all.
+TEST_F(AccessibleEventBatchTest, WhatIsBackAsItWasIsNotToldOfAndAPartsChangeOnlyByItsTop) {
+  QWidget* part = buildPart(QStringLiteral("part"), 5);
+  setShown(part, true);
+  flushed();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    QStringList sent;
+  };
+  const QList<Case> cases = {
+      {"hidden and shown again", [&] { setShown(part, false), setShown(part, true); }, {}},
+      {"disabled and enabled again", [&] { setEnabled(part, false), setEnabled(part, true); }, {}},
+      {"disabled", [&] { setEnabled(part, false); }, {QStringLiteral("state part")}},
+      {"enabled again", [&] { setEnabled(part, true); }, {QStringLiteral("state part")}},
+      {"a button named again as it was",
+       [&] { rename(QStringLiteral("part-1"), QStringLiteral("Button 1")); },
+       {}},
+      {"a button renamed twice",
+       [&] {
+         rename(QStringLiteral("part-1"), QStringLiteral("First"));
+         rename(QStringLiteral("part-1"), QStringLiteral("Second"));
+       },
+       {QStringLiteral("named part-1")}},
+      {"a button described",
+       [&] {
+         auto* button = part->findChild<QWidget*>(QStringLiteral("part-2"));
+         button->setAccessibleDescription(QStringLiteral("Opens the list"));
+         tell(button, QAccessible::DescriptionChanged);
+       },
+       {QStringLiteral("described part-2")}},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(flushed(), c.sent) << c.what;
+  }
+}
+
+// Another kind of event sends what was kept first, in order; a notification that shows goes out at once;
+// a widget deleted meanwhile is not told of.
+TEST_F(AccessibleEventBatchTest, OtherEventsGoOutAtOnceAfterWhatWasKept) {
+  QWidget* part = buildPart(QStringLiteral("part"), 3);
+  setShown(part, true);
+  flushed();
+  auto* button = part->findChild<QWidget*>(QStringLiteral("part-0"));
+  rename(QStringLiteral("part-0"), QStringLiteral("Renamed"));
+  tell(button, QAccessible::Focus);
+  EXPECT_EQ(sent_, (QStringList{QStringLiteral("named part-0"), QStringLiteral("focus part-0")}));
+  sent_.clear();
+
+  auto* notice = new Notice(&window_);
+  notice->setObjectName(QStringLiteral("notice"));
+  notice->show();
+  tell(notice, QAccessible::ObjectShow);
+  EXPECT_EQ(sent_, QStringList{QStringLiteral("shown notice")});
+  sent_.clear();
+
+  rename(QStringLiteral("part-2"), QStringLiteral("Gone"));
+  delete part->findChild<QWidget*>(QStringLiteral("part-2"));
+  EXPECT_EQ(flushed(), QStringList());
+}
+
+// A widget not shown is read as it is once it shows: one never shown is no news, one the reader was told of
+// is told of again as it shows.
+TEST_F(AccessibleEventBatchTest, WhatChangesWhileHiddenIsToldOfOnlyOnceItShowsAgain) {
+  QWidget* part = buildPart(QStringLiteral("part"), 3);
+  EXPECT_EQ(flushed(), QStringList()) << "a part built hidden was told of";
+  setShown(part, true);
+  flushed();
+  setShown(part, false);
+  flushed();
+  rename(QStringLiteral("part-1"), QStringLiteral("First"));
+  rename(QStringLiteral("part-1"), QStringLiteral("Second"));
+  rename(QStringLiteral("part-2"), QStringLiteral("Other"));
+  rename(QStringLiteral("part-2"), QStringLiteral("Button 2"));
+  EXPECT_EQ(flushed(), QStringList());
+  setShown(part, true);
+  EXPECT_EQ(flushed(), (QStringList{QStringLiteral("named part-1"), QStringLiteral("shown part")}));
+}
+
+// The kit puts the batch between every update of the application and the bridge, whoever sends it.
+TEST(AccessibleEventBatchInstallTest, TheKitsControlsPutTheBatchBeforeTheBridge) {
+  installKitAccessibility();
+  const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::installUpdateHandler(installed);
+  EXPECT_NE(installed, nullptr) << "events go to the bridge without the batch";
+}
+
+}  // namespace
+}  // namespace halvoren

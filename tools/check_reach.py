@@ -22,12 +22,11 @@ held to the rule. An include in a comment does not count (a line that starts wit
 `/* */`). A listed header that product code includes now is a fault as well, so that the list only shrinks.
 """
 
-import argparse
 import os
 import re
 import sys
 
-from check_test_labels import read, walk
+from tree_check import cpp_sources, read, run_check, walk
 
 HEADER_FOLDERS = ("app", "foundation")
 PRODUCT_FOLDERS = ("app", "foundation", "runner", "halvoren_api")
@@ -105,8 +104,8 @@ def check(root, unreached=None):
     unreached = UNREACHED if unreached is None else unreached
     includers = {}  # header -> product files that include it
     headers = []
-    for path in walk(root, PRODUCT_FOLDERS):
-        if not path.endswith((".h", ".cpp")) or is_test_file(path):
+    for path in cpp_sources(root, PRODUCT_FOLDERS):
+        if is_test_file(path):
             continue
         if path.endswith(".h") and path.split("/")[0] in HEADER_FOLDERS:
             headers.append(path)
@@ -137,14 +136,8 @@ def check(root, unreached=None):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    args = parser.parse_args(argv)
-    faults, count = check(os.path.abspath(args.root))
-    for fault in faults:
-        print(fault)
-    print(f"reach check: {count} product headers, {len(faults)} faults")
-    return 1 if faults else 0
+    return run_check(argv, __doc__, check,
+                     lambda count, faults: f"reach check: {count} product headers, {faults} faults")
 
 
 if __name__ == "__main__":

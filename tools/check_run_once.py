@@ -17,13 +17,11 @@ registration without it brings its feature's pages back into the start. The rule
 Test sources (*_test.cpp) are left out: their registrations never run in the client.
 """
 
-import argparse
 import bisect
-import os
 import re
 import sys
 
-from check_test_labels import read, strip_comments_and_literals, walk
+from tree_check import cpp_sources, read, run_check, strip_comments_and_literals
 
 SOURCE_FOLDERS = ("foundation", "app", "runner", "tests")
 # A function's name and its parameter list holding an AppScreenRegistry reference, then its body or its end.
@@ -46,8 +44,8 @@ def registrations(code):
 
 def check(root):
     by_path = {}
-    for path in walk(root, SOURCE_FOLDERS):
-        if not path.endswith((".h", ".cpp")) or path.endswith("_test.cpp"):
+    for path in cpp_sources(root, SOURCE_FOLDERS):
+        if path.endswith("_test.cpp"):
             continue
         text = read(root, path)
         by_path[path] = registrations(strip_comments_and_literals(text)) if "AppScreenRegistry" in text else []
@@ -67,14 +65,8 @@ def check(root):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    args = parser.parse_args(argv)
-    faults, count = check(os.path.abspath(args.root))
-    for fault in faults:
-        print(fault)
-    print(f"run-once check: {count} screen registrations, {len(faults)} without HALVOREN_RUN_ONCE")
-    return 1 if faults else 0
+    return run_check(argv, __doc__, check, lambda count, faults: f"run-once check: {count} screen registrations, "
+                     f"{faults} without HALVOREN_RUN_ONCE")
 
 
 if __name__ == "__main__":

@@ -27,13 +27,13 @@ Sources of a binary of their own (halvoren_tests() in their folder's CMakeLists.
 set_tests_properties(... LABELS ...) and are left to it.
 """
 
-import argparse
 import os
 import re
 import sys
 
+from tree_check import read, run_check, strip_comments_and_literals, walk
+
 SOURCE_FOLDERS = ("foundation", "halvoren_api", "app", "runner", "tests", "tools", "bench")
-SKIPPED_PARTS = {".git", "node_modules", "__pycache__"}
 TEST_SOURCE_SUFFIX = "_test.cpp"
 HELPER_SUFFIXES = ("_test_support.h", "_testing.h")
 LABEL_RE = re.compile(r"^// ctest-label: [a-z0-9_-]+", re.M)
@@ -52,43 +52,6 @@ REAL_WAITS = [
 ]
 
 
-def strip_comments_and_literals(text):
-    """The code of a C++ text: comments, string and character literals blanked, line breaks kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("\n" * text.count("\n", i, j))
-            i = j
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            m = re.match(r'R"([^(\s]{0,16})\(', text[i:])
-            if not m:
-                out.append(c)
-                i += 1
-                continue
-            end = text.find(")" + m.group(1) + '"', i + m.end())
-            j = n if end < 0 else end + len(m.group(1)) + 2
-            out.append('""' + "\n" * text.count("\n", i, j))
-            i = j
-        elif c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):  # not a digit separator
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1 if j < n and text[j] == c else j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
 def real_waits(code):
     """(line, what) of each real-time wait in `code` (as strip_comments_and_literals gives it)."""
     found = []
@@ -96,20 +59,6 @@ def real_waits(code):
         for m in re.finditer(pattern, code):
             found.append((code.count("\n", 0, m.start()) + 1, what))
     return sorted(found)
-
-
-def walk(root, folders=SOURCE_FOLDERS):
-    """The repository-relative paths of the files under `folders` of `root`, build folders left out."""
-    for folder in folders:
-        for directory, subdirs, files in os.walk(os.path.join(root, folder)):
-            subdirs[:] = sorted(d for d in subdirs if d not in SKIPPED_PARTS and not d.startswith("build"))
-            for name in sorted(files):
-                yield os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
-
-
-def read(root, path):
-    with open(os.path.join(root, path), encoding="utf-8") as f:
-        return f.read()
 
 
 def own_binary_folders(root, paths):
@@ -122,7 +71,7 @@ def own_binary_folders(root, paths):
 
 
 def check(root):
-    paths = list(walk(root))
+    paths = list(walk(root, SOURCE_FOLDERS))
     helpers = {p: read(root, p) for p in paths if p.endswith(HELPER_SUFFIXES)}
     helper_code = {p: strip_comments_and_literals(t) for p, t in helpers.items()}
     by_include_name = {p: p for p in helpers}
@@ -173,14 +122,8 @@ def check(root):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    args = parser.parse_args(argv)
-    faults, checked = check(os.path.abspath(args.root))
-    for fault in faults:
-        print(fault)
-    print(f"test label check: {checked} test sources, {len(faults)} waiting in real time without a label")
-    return 1 if faults else 0
+    return run_check(argv, __doc__, check, lambda checked, faults: f"test label check: {checked} test sources, "
+                     f"{faults} waiting in real time without a label")
 
 
 if __name__ == "__main__":

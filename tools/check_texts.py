@@ -37,13 +37,12 @@ not read):
     joins and why; a file with more is a fault, and one with fewer too, so that the list only shrinks.
 """
 
-import argparse
 import os
 import re
 import sys
 import tomllib
 
-from check_test_labels import read, strip_comments_and_literals, walk
+from tree_check import read, run_check, strip_comments_and_literals, walk
 
 SOURCE_FOLDERS = ("foundation", "app", "runner", "tests", "bench")
 CATALOGUE_FOLDER = "app/l10n/"
@@ -225,15 +224,8 @@ def check(root):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    args = parser.parse_args(argv)
-    faults, calling = check(os.path.abspath(args.root))
-    for fault in faults:
-        print(fault)
-    print(f"texts check: {calling} file(s) call AppLocalizations::of ({len(OF_ALLOWED)} listed), "
-          f"{len(faults)} fault(s)")
-    return 1 if faults else 0
+    return run_check(argv, __doc__, check, lambda calling, faults: f"texts check: {calling} file(s) call "
+                     f"AppLocalizations::of ({len(OF_ALLOWED)} listed), {faults} fault(s)")
 
 
 if __name__ == "__main__":

@@ -59,19 +59,10 @@ UNREACHED = {
     "app/features/tasks/presentation/projects/project_preview_data.h":
         "sample projects for the gallery and the tests",
     "app/core/teams/data/team_refusal_case.h": "a row of the team features' test tables of refusals; tests only",
-    # Pieces that the client does another way today: each is a copy to fold or a gap, not a piece to keep.
-    "app/features/chat/presentation/composer/composer_paste_flow.h":
-        "the compose bar pastes media through its own steps (chat_compose_bar_attachments.cpp)",
+    # A gap: what the client does another way today, not a piece to keep.
     "app/features/chat/presentation/list_rows/chat_user_facepile.h":
         "the painted poll rows and reaction pills show counts, not their people's faces; shown only in the "
         "gallery",
-    "app/features/contacts/presentation/contact_avatar.h":
-        "the chat's app bar and the contact detail draw the avatar with the kit's avatar directly",
-    "app/features/questions/domain/question_status.h":
-        "the status chip and plate are the kit's (app/core/ui/questions), which may not include a feature, and "
-        "test the status word there",
-    "app/features/questions/domain/my_workspace_membership.h":
-        "a forwarding header left behind: the questions feature includes the home feature's record itself",
 }
 
 

@@ -1,4 +1,4 @@
-// ContactAvatar: the round avatar of a contact as a widget (the contact detail, the chat's app bar): the
+// ContactAvatar: the round avatar of a contact as a widget (the contact detail's header): the
 // contact's picture when it has one, else its initials on the contact's colour, optionally with the online
 // dot and a tap that opens the picture full size. Painted lists draw the same through the kit's ContactRow.
 //

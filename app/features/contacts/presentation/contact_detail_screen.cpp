@@ -31,6 +31,7 @@
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/data/contacts_exception.h"
 #include "app/features/contacts/domain/contact_detail_rules.h"
+#include "app/features/contacts/presentation/contact_avatar.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/l10n/contacts_detail_strings.h"
 #include "app/l10n/contacts_strings.h"
@@ -200,13 +201,10 @@ QWidget* ContactDetailScreen::buildHeader(const Contact& contact, QWidget* paren
   auto* column = new QVBoxLayout(header);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* avatar = new HalvorenAvatar(contact.shownName(), contact.accent(), 104, header);
+  auto* avatar = new ContactAvatar(contact, 104, header);
   avatar->setObjectName(u"contact-detail-avatar"_s);
-  avatar->setInitials(contact.initials());
-  avatar->setAvatarUrl(contact.avatarUrl);
   avatar->setThumbSize(512);
   avatar->setOpensViewer(true);
-  avatar->setHeroTag(contact.heroTag());
   column->addWidget(avatar, 0, Qt::AlignHCenter);
   column->addSpacing(12);
   // The texts enter under the avatar, which stands still.

@@ -2,7 +2,7 @@
 // of the user's questions keeps only those of its own church by workspaceSlug.
 //
 //   MyQuestion q = MyQuestion::fromResponse(reply);
-//   if (QuestionStatus::isAnswered(q.status)) showAnswers(q.answers);
+//   if (q.status == u"ANSWERED") showAnswers(q.answers);
 //
 // A value; any thread.
 #pragma once

@@ -2,7 +2,6 @@
 // thumbnails count, and the status tests.
 #include "app/features/questions/domain/ask_question_exception.h"
 #include "app/features/questions/domain/my_question.h"
-#include "app/features/questions/domain/question_status.h"
 
 #include "foundation/json/json.h"
 #include "halvoren_api/model/questions_models.h"
@@ -98,14 +97,6 @@ TEST(QuestionsDomainTest, OnlyTheSmallToXlargeThumbnailsCount) {
               c.thumbnail)
         << c.urls.dump();
   }
-}
-
-TEST(QuestionsDomainTest, StatusTestsAreExact) {
-  EXPECT_TRUE(QuestionStatus::isOpen(u"OPEN"));
-  EXPECT_FALSE(QuestionStatus::isOpen(u"open"));
-  EXPECT_TRUE(QuestionStatus::isAnswered(u"ANSWERED"));
-  EXPECT_FALSE(QuestionStatus::isOpen(u"CLOSED"));
-  EXPECT_FALSE(QuestionStatus::isAnswered(u"CLOSED"));
 }
 
 TEST(QuestionsDomainTest, TheFailureNamesItsReason) {

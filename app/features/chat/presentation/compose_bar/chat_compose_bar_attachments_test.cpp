@@ -83,6 +83,15 @@ TEST_F(ChatComposeBarAttachmentsTest, PastedFilesAskOneCaptionAndGoOutPicturesFi
   }
 }
 
+// A dismissed caption sheet sends none of what was pasted, pictures and documents alike.
+TEST_F(ChatComposeBarAttachmentsTest, ADismissedCaptionSheetSendsNoneOfThePastedFiles) {
+  makeBar();
+  dialogs->captions = {std::nullopt};
+  paste({writeFile(u"a.png"_s), writeFile(u"notes.pdf"_s)});
+  EXPECT_EQ(dialogs->asked.size(), 1);
+  EXPECT_EQ(sink->calls, QStringList{});
+}
+
 // Send on the caption sheet after the system's file dialog, which left the window's keyboard nowhere: the
 // member goes on in the composer's field; a cancelled sheet, or a keyboard held elsewhere, stays as it is.
 TEST_F(ChatComposeBarAttachmentsTest, AfterSendOnTheCaptionSheetTheKeyboardIsInTheComposer) {

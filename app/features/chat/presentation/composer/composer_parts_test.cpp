@@ -4,7 +4,6 @@
 #include "app/features/chat/presentation/composer/chat_empty_state.h"
 #include "app/features/chat/presentation/composer/chat_search_bar.h"
 #include "app/features/chat/presentation/composer/composer_field_island.h"
-#include "app/features/chat/presentation/composer/composer_paste_flow.h"
 #include "app/features/chat/presentation/composer/edit_attachments_strip.h"
 #include "app/features/chat/presentation/composer/media_caption_sheet.h"
 #include "app/features/chat/presentation/composer/mention_suggestions.h"
@@ -28,7 +27,6 @@
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAccessible>
@@ -410,67 +408,6 @@ TEST_F(ComposerWidgetsTest, DismissingTheCaptionSheetGivesNothingEvenWithText) {
   settle();
   ASSERT_TRUE(result.isReady());
   EXPECT_FALSE(result.result().has_value());
-}
-
-TEST(ComposerPasteFlowTest, TwoPicturesAndADocumentAskOnceThenSendPicturesThenTheDocument) {
-  foundation::FakeClock clock;
-  QTemporaryDir dir;
-  auto touch = [&](const QString& name) {
-    QFile f(dir.filePath(name));
-    f.open(QIODevice::WriteOnly);
-    f.write("1234");
-    return f.fileName();
-  };
-  const QString a = touch(u"a.png"_s);
-  const QString doc = touch(u"notes.pdf"_s);
-  const QString b = touch(u"b.JPG"_s);
-  QStringList log;
-  int asked = 0;
-  ComposerPasteFlow::Steps steps;
-  steps.askCaption = [&](QString initial, QList<CaptionItem> items) -> QCoro::Task<std::optional<QString>> {
-    ++asked;
-    EXPECT_EQ(initial, u"see these"_s);
-    EXPECT_EQ(items.size(), 3);
-    EXPECT_TRUE(std::holds_alternative<CaptionDocumentItem>(items.last()));
-    co_return u"Sunday"_s;
-  };
-  steps.sendImages = [&](QString caption, QStringList paths) -> QCoro::Task<> {
-    log.append(u"images "_s + caption + u" "_s + QString::number(paths.size()));
-    co_return;
-  };
-  steps.sendVideo = [&](QString, QString) -> QCoro::Task<> { co_return; };
-  steps.sendFile = [&](QString caption, QString path) -> QCoro::Task<> {
-    log.append(u"file ["_s + caption + u"] "_s + QFileInfo(path).fileName());
-    co_return;
-  };
-  const bool sent = foundation::testing::runAsync(clock, [&] {
-    return ComposerPasteFlow::run(ClipboardFilesMedia{{a, doc, b}}, u"see these"_s, nullptr, steps);
-  });
-  EXPECT_TRUE(sent);
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(log, (QStringList{u"images Sunday 2"_s, u"file [] notes.pdf"_s})) << "the caption is sent once";
-}
-
-TEST(ComposerPasteFlowTest, ADismissedSheetSendsNothing) {
-  foundation::FakeClock clock;
-  int sendsMade = 0;
-  ComposerPasteFlow::Steps steps;
-  steps.askCaption = [](QString, QList<CaptionItem>) -> QCoro::Task<std::optional<QString>> {
-    co_return std::nullopt;
-  };
-  steps.sendImages = [&](QString, QStringList) -> QCoro::Task<> {
-    ++sendsMade;
-    co_return;
-  };
-  steps.sendFile = [&](QString, QString) -> QCoro::Task<> {
-    ++sendsMade;
-    co_return;
-  };
-  const bool sent = foundation::testing::runAsync(clock, [&] {
-    return ComposerPasteFlow::run(ClipboardFilesMedia{{u"/tmp/x.png"_s}}, QString(), nullptr, steps);
-  });
-  EXPECT_FALSE(sent);
-  EXPECT_EQ(sendsMade, 0);
 }
 
 ChatAttachment attachment(std::optional<qint64> id, const QString& kind) {

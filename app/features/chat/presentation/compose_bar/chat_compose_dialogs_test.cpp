@@ -2,14 +2,10 @@
 // with an account is picked and the sheet closes with that contact for the bar to send as a card.
 #include "app/features/chat/presentation/compose_bar/chat_compose_dialogs.h"
 
-#include "app/core/motion/widget_clock.h"
-#include "app/core/theme/halvoren_theme.h"
-#include "app/core/theme/theme_lookup.h"
 #include "app/features/chat/presentation/forward/contact_picker_recorder_testing.h"
+#include "app/features/chat/presentation/light_window_testing.h"
 
-#include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
-#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -21,24 +17,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class ChatComposeDialogsTest : public ::testing::Test {
+class ChatComposeDialogsTest : public testing::LightWindowTest {
  protected:
-  void SetUp() override {
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window, &clock);
-    window.resize(420, 760);
-    window.show();
-  }
-  void TearDown() override {
-    qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    foundation::testing::settleUi();
-    clearApplicationTheme();
-  }
-  void settle() {
-    foundation::testing::settleUi();
-    clock.flushMicrotasks();
-    foundation::testing::settleUi();
-  }
   AttachSheet* openContactTab(ChatComposeDialogs& dialogs,
                               std::optional<foundation::SharedFuture<std::optional<AttachResult>>>& result) {
     result.emplace(dialogs.attachSheet(&window, AttachSheetMode::chat));
@@ -50,8 +30,6 @@ class ChatComposeDialogsTest : public ::testing::Test {
     return sheet;
   }
 
-  foundation::FakeClock clock;
-  QWidget window;
   foundation::ProviderContainer container;
 };
 

@@ -8,8 +8,8 @@
 #include "app/features/chat/presentation/composer/media_caption_sheet.h"
 #include "app/features/chat/presentation/composer/mention_suggestions.h"
 #include "app/features/chat/presentation/composer/reply_preview_labels.h"
+#include "app/features/chat/presentation/light_window_testing.h"
 
-#include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/inputs/focus_node.h"
@@ -22,7 +22,6 @@
 #include "app/l10n/locale_resolution.h"
 
 #include "foundation/async/completer.h"
-#include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/testing/run_async.h"
 
@@ -45,27 +44,7 @@ using namespace std::chrono_literals;
 
 const AppLocalizations& english() { return lookupAppLocalizations(u"en"_s); }
 
-class ComposerWidgetsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window, &clock);
-    window.resize(420, 760);
-    window.show();
-  }
-  void TearDown() override {
-    qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    foundation::testing::settleUi();
-    clearApplicationTheme();
-  }
-  void settle() {
-    foundation::testing::settleUi();
-    clock.flushMicrotasks();
-    foundation::testing::settleUi();
-  }
-  foundation::FakeClock clock;
-  QWidget window;
-};
+class ComposerWidgetsTest : public testing::LightWindowTest {};
 
 // What lies under the composer's field (the messages scrolled beneath it) hardly shows through it: over the
 // dark theme's light message text the empty field, where its placeholder is, looks as over the dark wallpaper.

@@ -1,12 +1,8 @@
 #include "app/features/chat/presentation/file_preview/audio_preview_body.h"
 #include "app/features/chat/presentation/file_preview/video_preview_body.h"
-
-#include "app/core/motion/widget_clock.h"
-#include "app/core/theme/halvoren_theme.h"
-#include "app/core/theme/theme_lookup.h"
+#include "app/features/chat/presentation/light_window_testing.h"
 
 #include "foundation/async/completer.h"
-#include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +13,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-class FilePreviewBodiesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window, &clock);
-    window.resize(420, 760);
-    window.show();
-  }
-  void TearDown() override {
-    qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    foundation::testing::settleUi();
-    clearApplicationTheme();
-  }
-  void settle() {
-    foundation::testing::settleUi();
-    clock.flushMicrotasks();
-    foundation::testing::settleUi();
-  }
-  foundation::FakeClock clock;
-  QWidget window;
-};
+class FilePreviewBodiesTest : public testing::LightWindowTest {};
 
 class FakeVideoHost final : public VideoPreviewHost {
  public:

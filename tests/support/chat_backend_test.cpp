@@ -361,13 +361,13 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
     expected.append(id);
   qsizetype ministryChats = 0;
   for (const auto& [id, group] : backend_.groups().groups) {
-    for (const BackendGroupChat& link : group.chats) {
+    for (const BackendTeamChat& link : group.chats) {
       const BackendChat* chat = link.chatId ? backend_.groups().chats().find(*link.chatId) : nullptr;
       if (chat && ChatStore::member(*chat, TestBackend::demoUserId)) expected.append(chat->id);
     }
   }
   for (const auto& [id, ministry] : backend_.ministries().ministries) {
-    for (const BackendMinistryChat& link : ministry.chats) {
+    for (const BackendTeamChat& link : ministry.chats) {
       const BackendChat* chat = link.chatId ? backend_.ministries().chats().find(*link.chatId) : nullptr;
       if (chat && ChatStore::member(*chat, TestBackend::demoUserId)) {
         expected.append(chat->id);

@@ -228,20 +228,6 @@ BackendReply ChatRoutes::updateMembership(const BackendCall& call, qint64 chatId
       Json{{"chatId", chatId}, {"muted", me->muted}, {"pinned", me->pinned}, {"archived", me->archived}});
 }
 
-BackendChat& ChatRoutes::addChat(BackendChat chat) {
-  chat.id = store_.nextChatId++;
-  chat.createdAt = state_.clock.now();
-  const qint64 id = chat.id;
-  BackendChat& added = store_.chats.emplace(id, std::move(chat)).first->second;
-  for (const BackendChatMember& m : added.members) {
-    store_.publishUser(m.userId, Json{{"event", "chat.created"},
-                                      {"chatId", id},
-                                      {"type", wireText(added.type)},
-                                      {"name", wireText(added.name)}});
-  }
-  return added;
-}
-
 BackendReply ChatRoutes::createChat(const BackendCall& call) {
   const Json body = call.body().value_or(Json::object());
   const QString type = jsonText(body, "type").value_or(QString());
@@ -259,7 +245,7 @@ BackendReply ChatRoutes::createChat(const BackendCall& call) {
     chat.type = type;
     chat.members = {BackendChatMember{.userId = call.userId(), .role = u"MEMBER"_s, .joinedAt = now},
                     BackendChatMember{.userId = *other, .role = u"MEMBER"_s, .joinedAt = now}};
-    return state_.ok(store_.chatJson(addChat(std::move(chat)), call.userId()));
+    return state_.ok(store_.chatJson(store_.addChat(std::move(chat)), call.userId()));
   }
   if (type != u"GROUP" && type != u"CHANNEL") {
     return state_.fail(400, u"MESSENGER.INVALID_CHAT_TYPE"_s, u"Unknown chat type"_s);
@@ -288,7 +274,7 @@ BackendReply ChatRoutes::createChat(const BackendCall& call) {
     }
     chat.members.append(BackendChatMember{.userId = id, .role = u"MEMBER"_s, .joinedAt = now});
   }
-  return state_.ok(store_.chatJson(addChat(std::move(chat)), call.userId()));
+  return state_.ok(store_.chatJson(store_.addChat(std::move(chat)), call.userId()));
 }
 
 void ChatRoutes::announceChange(const BackendChat& chat, qint64 actorId) {
@@ -380,7 +366,7 @@ BackendReply ChatRoutes::savedChat(const BackendCall& call) {
   chat.savedSelf = true;
   chat.members = {
       BackendChatMember{.userId = call.userId(), .role = u"OWNER"_s, .joinedAt = state_.clock.now()}};
-  return state_.ok(store_.chatJson(addChat(std::move(chat)), call.userId()));
+  return state_.ok(store_.chatJson(store_.addChat(std::move(chat)), call.userId()));
 }
 
 BackendReply ChatRoutes::availableChannels(const BackendCall& call) {

@@ -37,7 +37,6 @@ class ChatRoutes {
   BackendReply savedChat(const BackendCall& call);
   BackendReply availableChannels(const BackendCall& call);
 
-  BackendChat& addChat(BackendChat chat);
   BackendChat* personalChat(qint64 userA, qint64 userB);
   void announceChange(const BackendChat& chat, qint64 actorId);
 

@@ -447,6 +447,20 @@ Json ChatStore::pinsJson(const BackendChat& chat, qint64 viewer) const {
   return list;
 }
 
+BackendChat& ChatStore::addChat(BackendChat chat) {
+  chat.id = nextChatId++;
+  chat.createdAt = state_.clock.now();
+  const qint64 id = chat.id;
+  BackendChat& added = chats.emplace(id, std::move(chat)).first->second;
+  for (const BackendChatMember& m : added.members) {
+    publishUser(m.userId, Json{{"event", "chat.created"},
+                               {"chatId", id},
+                               {"type", wireText(added.type)},
+                               {"name", wireText(added.name)}});
+  }
+  return added;
+}
+
 BackendMessage& ChatStore::seedMessage(BackendChat& chat, BackendMessage m) {
   m.id = nextMessageId++;
   m.chatId = chat.id;

@@ -210,6 +210,8 @@ class ChatStore {
   BackendMessage& post(BackendChat& chat, BackendMessage message);
   // Adds a message during seeding: no events.
   BackendMessage& seedMessage(BackendChat& chat, BackendMessage message);
+  // Stores a new chat with the next id, made now, and tells each of its members ("chat.created").
+  BackendChat& addChat(BackendChat chat);
   void publishChat(const BackendChat& chat, const foundation::Json& event);
   void publishUser(qint64 userId, const foundation::Json& event);
   void publishMembers(const BackendChat& chat, const foundation::Json& event);

@@ -1,5 +1,7 @@
 #include "tests/support/backend/groups_demo_seed.h"
 
+#include "tests/support/backend/team_demo_seed.h"
+
 #include "foundation/async/clock.h"
 #include "tests/support/backend/backend_call.h"
 
@@ -21,10 +23,6 @@ constexpr int seededMeetings = 6;
 constexpr qint64 seedChatIdBase = 1001;
 const QStringList kMarkCycle{u"PRESENT"_s, u"PRESENT"_s, u"PRESENT"_s, u"PRESENT"_s, u"LATE"_s,
                              u"PRESENT"_s, u"EXCUSED"_s, u"ABSENT"_s,  u"PRESENT"_s, QString()};
-
-QList<qint64> ids(const Json& object, const char* key) {
-  return jsonIntList(object, key).value_or(QList<qint64>());
-}
 
 // The weekly meetings before today on the group's day, oldest first; the newest waits for its survey in
 // every other group, and one meeting in five did not take place.
@@ -74,16 +72,7 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
   }
   for (const Json& s : data.value("stations", Json::array()))
     store.stations.insert(jsonInt(s, "id").value_or(0), jsonText(s, "name").value_or(QString()));
-  const Json managers = data.value("managers", Json::object());
-  if (const auto roleId = jsonInt(managers, "roleId")) {
-    const qint64 workspaceId = jsonInt(managers, "workspaceId").value_or(0);
-    QStringList codes;
-    for (const Json& code : managers.value("permissions", Json::array()))
-      codes.append(foundation::jsonString(code));
-    members.addRole(
-        BackendRole{workspaceId, *roleId, jsonText(managers, "name").value_or(QString()), false, codes});
-    for (qint64 userId : ids(managers, "users")) members.grantRole(workspaceId, userId, *roleId);
-  }
+  seedTeamManagers(data.value("managers", Json::object()), members);
 
   // The groups' chats take ids of their own, far from those the chat seed and later chats get, so that the
   // chats made at run time keep the small ids they had before the groups came.
@@ -91,13 +80,9 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
   chats.nextChatId = std::max(chats.nextChatId, seedChatIdBase);
   const DateTime now = state.clock.now();
   const QDate today = now.toQDateTime().toLocalTime().date();
-  const DateTime joined = DateTime::utc(2024, 1, 1);
   for (const Json& seed : data.value("groups", Json::array())) {
     BackendGroup g;
-    g.id = jsonInt(seed, "id").value_or(0);
-    g.workspaceId = jsonInt(seed, "workspaceId").value_or(0);
-    g.name = jsonText(seed, "name").value_or(QString());
-    g.description = jsonText(seed, "description");
+    seedTeamFields(g, seed, state);
     g.address = jsonText(seed, "address");
     if (const auto it = seed.find("latitude"); it != seed.end() && it->is_number())
       g.latitude = it->get<double>();
@@ -109,21 +94,11 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
     if (const auto day = jsonInt(seed, "dayOfWeek")) g.dayOfWeek = static_cast<int>(*day);
     g.meetingTime = jsonText(seed, "meetingTime");
     g.attendanceEnabled = jsonBool(seed, "attendanceEnabled").value_or(true);
-    g.listedInDirectory = jsonBool(seed, "listedInDirectory").value_or(true);
     g.showInShowcase = jsonBool(seed, "showInShowcase").value_or(false);
     g.reminderOffsetMinutes = jsonInt(seed, "reminderOffsetMinutes").value_or(90);
     g.reminderEnabled = jsonBool(seed, "reminderEnabled").value_or(false);
     if (const auto day = jsonInt(seed, "reminderDayOfWeek")) g.reminderDayOfWeek = static_cast<int>(*day);
     g.reminderTime = jsonText(seed, "reminderTime");
-    g.createdAt = DateTime::utc(2023, 9, 1) + std::chrono::hours(24 * g.id);
-    g.leaderUserIds = ids(seed, "leaders");
-    g.responsibleUserIds = ids(seed, "responsibles");
-    for (qint64 userId : ids(seed, "members")) {
-      if (!state.membership(userId, g.workspaceId) || g.memberUserIds.contains(userId)) continue;
-      g.memberUserIds.append(userId);
-      g.joinedAt.insert(userId, joined);
-    }
-    for (qint64 userId : ids(seed, "pinnedBy")) g.pinnedBy.insert(userId);
     // A group may start without a history, so that every date its leaders are offered makes a new meeting.
     if (jsonBool(seed, "meetingHistory").value_or(true)) seedMeetings(store, g, today);
     for (const Json& t : seed.value("tasks", Json::array())) {
@@ -139,38 +114,8 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
       tasks.addTask(std::move(task));
     }
 
-    const Json chatSeed = seed.value("chat", Json::object());
-    BackendGroupChat link{.id = store.nextLinkId++,
-                          .title = jsonText(chatSeed, "title").value_or(g.name),
-                          .isDefault = true,
-                          .createdAt = g.createdAt,
-                          .notReadyReads = static_cast<int>(jsonInt(chatSeed, "notReadyReads").value_or(0))};
-    g.chats.append(link);
-    const qint64 id = g.id;
-    BackendGroup& added = store.groups.emplace(id, std::move(g)).first->second;
-    store.nextGroupId = std::max(store.nextGroupId, id + 1);
-    BackendGroupChat& stored = added.chats.last();
-    if (stored.notReadyReads > 0) continue;
-    store.makeChat(added, stored);
-    BackendChat* chat = chats.find(*stored.chatId);
-    chat->createdAt = added.createdAt;
-    for (BackendChatMember& m : chat->members) m.joinedAt = added.createdAt;
-    const Json messages = chatSeed.value("messages", Json::array());
-    DateTime at = now - std::chrono::minutes(20) * static_cast<qint64>(messages.size() + 1);
-    for (const Json& written : messages) {
-      BackendMessage m;
-      m.senderId = jsonInt(written, "sender");
-      m.content = jsonText(written, "text").value_or(QString());
-      at = at + std::chrono::minutes(20);
-      m.sentAt = at;
-      chats.seedMessage(*chat, std::move(m));
-    }
-    // Everyone has read what was there before the backend started.
-    const qint64 lastId = chat->messages.empty() ? 0 : chat->messages.back().id;
-    for (BackendChatMember& m : chat->members) {
-      m.lastReadMessageId = lastId;
-      m.lastReadAt = now;
-    }
+    addSeededTeam(store, store.groups, store.nextGroupId, std::move(g), seed.value("chat", Json::object()),
+                  now, std::chrono::minutes(20));
   }
   chats.nextChatId = runtimeChatId;
   return !store.groups.empty();

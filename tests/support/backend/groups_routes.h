@@ -31,7 +31,6 @@ namespace halvoren::testing {
 struct GroupTeam {
   using Store = GroupsStore;
   using Team = BackendGroup;
-  using Link = BackendGroupChat;
   static constexpr const char* path = "groups";
   static constexpr const char* code = "GROUP";
   static constexpr const char* noun = "group";

@@ -16,25 +16,11 @@ void putText(Json& out, const char* key, const std::optional<QString>& value) {
   if (value) out[key] = wireText(*value);
 }
 
-Json idList(const QList<qint64>& ids) {
-  Json out = Json::array();
-  for (qint64 id : ids) out.push_back(id);
-  return out;
-}
-
 }  // namespace
 
 BackendGroup* GroupsStore::find(qint64 groupId) {
   const auto it = groups.find(groupId);
   return it == groups.end() ? nullptr : &it->second;
-}
-
-BackendReply GroupsStore::once(const BackendCall& call, const std::function<BackendReply()>& change) {
-  return idempotent.once(call, change);
-}
-
-bool GroupsStore::isManager(qint64 userId, qint64 workspaceId) const {
-  return permissions(userId, workspaceId).contains(u"groups:group:manage"_s);
 }
 
 bool GroupsStore::sees(const BackendGroup& group, qint64 userId, qint64 workspaceId) const {
@@ -44,95 +30,27 @@ bool GroupsStore::sees(const BackendGroup& group, qint64 userId, qint64 workspac
 }
 
 bool GroupsStore::edits(const BackendGroup& group, qint64 userId, qint64 workspaceId) const {
-  if (!sees(group, userId, workspaceId)) return false;
-  return group.leaderUserIds.contains(userId) || group.responsibleUserIds.contains(userId) ||
-         isManager(userId, workspaceId);
+  return sees(group, userId, workspaceId) && leadsOrManages(group, userId, workspaceId);
 }
 
 QString GroupsStore::viewerRole(const BackendGroup& group, qint64 userId, qint64 workspaceId) const {
-  if (isManager(userId, workspaceId)) return u"ADMIN"_s;
-  if (group.responsibleUserIds.contains(userId)) return u"RESPONSIBLE"_s;
-  if (group.leaderUserIds.contains(userId)) return u"LEADER"_s;
-  return u"MEMBER"_s;
-}
-
-QList<qint64> GroupsStore::addMembers(BackendGroup& group, const QList<qint64>& userIds) {
-  QList<qint64> added;
-  for (qint64 userId : userIds) {
-    if (group.memberUserIds.contains(userId) || added.contains(userId)) continue;
-    group.memberUserIds.append(userId);
-    group.joinedAt.insert(userId, state_.clock.now());
-    added.append(userId);
-    for (const BackendGroupChat& link : group.chats) {
-      BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
-      if (chat) chats_.joinRosterChat(*chat, userId);
-    }
-  }
-  return added;
-}
-
-void GroupsStore::removeMember(BackendGroup& group, qint64 userId) {
-  group.memberUserIds.removeAll(userId);
-  group.joinedAt.remove(userId);
-  group.pinnedBy.remove(userId);
-  for (const BackendGroupChat& link : group.chats) {
-    BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
-    if (chat) chats_.leaveRosterChat(*chat, userId);
-  }
-}
-
-void GroupsStore::readChats(BackendGroup& group) {
-  for (BackendGroupChat& link : group.chats) {
-    if (link.chatId) continue;
-    if (link.notReadyReads > 0) --link.notReadyReads;
-    if (link.notReadyReads == 0) makeChat(group, link);
-  }
-}
-
-void GroupsStore::makeChat(BackendGroup& group, BackendGroupChat& link) {
-  const QList<qint64> people = link.participants.isEmpty() ? group.memberUserIds : link.participants;
-  link.chatId = chats_.createRosterChat(group.workspaceId, link.title, group.description.value_or(QString()),
-                                        people, group.leaderUserIds);
-  link.notReadyReads = 0;
+  return leadingRole(group, userId, workspaceId).value_or(u"MEMBER"_s);
 }
 
 BackendChat& GroupsStore::leaderChat(const BackendGroup& group, qint64 senderId) {
-  ChatStore& chats = chats_;
+  if (group.leaderUserIds.size() != 1) return TeamStore::leaderChat(group, senderId);
+  const qint64 leader = group.leaderUserIds.first();
+  for (auto& [id, existing] : chats_.chats) {
+    if (existing.type == u"PERSONAL" && !existing.savedSelf && existing.members.size() == 2 &&
+        ChatStore::member(existing, senderId) && ChatStore::member(existing, leader))
+      return existing;
+  }
   const foundation::DateTime now = state_.clock.now();
   BackendChat chat;
-  if (group.leaderUserIds.size() == 1) {
-    const qint64 leader = group.leaderUserIds.first();
-    for (auto& [id, existing] : chats.chats) {
-      if (existing.type == u"PERSONAL" && !existing.savedSelf && existing.members.size() == 2 &&
-          ChatStore::member(existing, senderId) && ChatStore::member(existing, leader))
-        return existing;
-    }
-    chat.type = u"PERSONAL"_s;
-    chat.members = {BackendChatMember{.userId = senderId, .role = u"MEMBER"_s, .joinedAt = now},
-                    BackendChatMember{.userId = leader, .role = u"MEMBER"_s, .joinedAt = now}};
-  } else {
-    if (const auto known = leaderChats.constFind({group.id, senderId}); known != leaderChats.constEnd()) {
-      if (BackendChat* existing = chats.find(*known)) return *existing;
-    }
-    chat.type = u"GROUP"_s;
-    chat.workspaceId = group.workspaceId;
-    chat.name = group.name + u" · "_s + chats.displayName(senderId);
-    chat.members = {BackendChatMember{.userId = senderId, .role = u"MEMBER"_s, .joinedAt = now}};
-    for (qint64 leader : group.leaderUserIds)
-      chat.members.append(BackendChatMember{.userId = leader, .role = u"ADMIN"_s, .joinedAt = now});
-  }
-  chat.id = chats.nextChatId++;
-  chat.createdAt = now;
-  const qint64 id = chat.id;
-  BackendChat& added = chats.chats.emplace(id, std::move(chat)).first->second;
-  if (added.type == u"GROUP") leaderChats.insert({group.id, senderId}, id);
-  for (const BackendChatMember& m : added.members) {
-    chats.publishUser(m.userId, Json{{"event", "chat.created"},
-                                     {"chatId", id},
-                                     {"type", wireText(added.type)},
-                                     {"name", wireText(added.name)}});
-  }
-  return added;
+  chat.type = u"PERSONAL"_s;
+  chat.members = {BackendChatMember{.userId = senderId, .role = u"MEMBER"_s, .joinedAt = now},
+                  BackendChatMember{.userId = leader, .role = u"MEMBER"_s, .joinedAt = now}};
+  return chats_.addChat(std::move(chat));
 }
 
 void GroupsStore::announceSurvey(BackendGroup& group, BackendGroupMeeting& meeting, const QString& reason) {
@@ -143,18 +61,6 @@ void GroupsStore::announceSurvey(BackendGroup& group, BackendGroupMeeting& meeti
                    {"scheduledDate", wireText(wireDate(meeting.date))},
                    {"reason", wireText(reason)}};
   for (qint64 userId : group.memberUserIds) chats_.publishUser(userId, event);
-}
-
-Json GroupsStore::personJson(qint64 userId) const {
-  Json out = Json::object();
-  out["userId"] = userId;
-  if (const BackendUser* user = state_.userById(userId)) {
-    if (!user->firstName.isEmpty()) out["firstName"] = wireText(user->firstName);
-    if (!user->lastName.isEmpty()) out["lastName"] = wireText(user->lastName);
-    if (!user->username.isEmpty()) out["username"] = wireText(user->username);
-    if (!user->avatarUrl.isEmpty()) out["avatarUrl"] = wireText(user->avatarUrl);
-  }
-  return out;
 }
 
 Json GroupsStore::groupJson(const BackendGroup& g, qint64 viewer, qint64 workspaceId) const {
@@ -181,14 +87,7 @@ Json GroupsStore::groupJson(const BackendGroup& g, qint64 viewer, qint64 workspa
   out["status"] = g.archivedAt ? "ARCHIVED" : "ACTIVE";
   out["createdAt"] = wireTime(g.createdAt);
   if (g.archivedAt) out["archivedAt"] = wireTime(*g.archivedAt);
-  out["leaderUserIds"] = idList(g.leaderUserIds);
-  out["responsibleUserIds"] = idList(g.responsibleUserIds);
-  Json leaders = Json::array();
-  for (qint64 id : g.leaderUserIds) leaders.push_back(personJson(id));
-  out["leaders"] = leaders;
-  Json responsibles = Json::array();
-  for (qint64 id : g.responsibleUserIds) responsibles.push_back(personJson(id));
-  out["responsibles"] = responsibles;
+  putPeople(out, g);
   for (const BackendDistrict& d : districts) {
     if (g.districtId && d.id == *g.districtId)
       out["district"] = Json{{"id", d.id}, {"name", wireText(d.name)}};
@@ -199,19 +98,14 @@ Json GroupsStore::groupJson(const BackendGroup& g, qint64 viewer, qint64 workspa
   out["reminderEnabled"] = g.reminderEnabled;
   if (g.reminderDayOfWeek) out["reminderDayOfWeek"] = *g.reminderDayOfWeek;
   putText(out, "reminderTime", g.reminderTime);
-  out["isPinned"] = g.pinnedBy.contains(viewer);
-  out["memberCount"] = g.memberUserIds.size();
+  putViewerCounts(out, g, viewer);
   return out;
 }
 
 Json GroupsStore::memberJson(const BackendGroup& group, qint64 userId) const {
-  const BackendMembership* membership = state_.membership(userId, group.workspaceId);
   Json out = Json::object();
   out["userId"] = userId;
-  out["isLeader"] = group.leaderUserIds.contains(userId);
-  const bool external = membership && membership->status == u"EXTERNAL_GUEST";
-  out["origin"] = external ? "EXTERNAL_GUEST" : "WORKSPACE";
-  if (membership) out["membershipStatus"] = wireText(membership->status);
+  putMembership(out, group, userId);
   const Json person = personJson(userId);
   for (const auto& [key, value] : person.items()) {
     if (key != "userId") out[key] = value;
@@ -219,14 +113,8 @@ Json GroupsStore::memberJson(const BackendGroup& group, qint64 userId) const {
   return out;
 }
 
-Json GroupsStore::chatLinkJson(const BackendGroup& group, const BackendGroupChat& link, qint64 viewer) const {
-  Json out = Json::object();
-  out["id"] = link.id;
-  out["groupId"] = group.id;
-  if (link.chatId) out["chatId"] = *link.chatId;
-  out["title"] = wireText(link.title);
-  out["isDefault"] = link.isDefault;
-  out["createdAt"] = wireTime(link.createdAt);
+Json GroupsStore::chatLinkJson(const BackendGroup& group, const BackendTeamChat& link, qint64 viewer) const {
+  Json out = chatLinkHead(group, link, "groupId");
   if (const auto it = link.chatId ? chats_.chats.find(*link.chatId) : chats_.chats.end();
       it != chats_.chats.end()) {
     out["chatName"] = wireText(it->second.name);
@@ -288,13 +176,9 @@ Json GroupsStore::cardJson(const BackendGroup& g, qint64 viewer,
   Json firstNames = Json::array();
   Json leaders = Json::array();
   for (qint64 id : g.leaderUserIds) {
-    const BackendUser* user = state_.userById(id);
-    const QString first = user ? user->firstName : QString();
-    firstNames.push_back(wireText(first));
-    Json leader{{"userId", id}, {"firstName", wireText(first)}};
-    if (user && !user->lastName.isEmpty()) leader["lastName"] = wireText(user->lastName);
-    if (user && !user->avatarUrl.isEmpty()) leader["avatarUrl"] = wireText(user->avatarUrl);
-    leaders.push_back(leader);
+    Json leader = cardLeaderJson(id);
+    firstNames.push_back(leader["firstName"]);
+    leaders.push_back(std::move(leader));
   }
   out["leaderFirstNames"] = firstNames;
   out["leaders"] = leaders;
@@ -326,7 +210,7 @@ Json GroupsStore::inspect() const {
     item["leaderUserIds"] = idList(g.leaderUserIds);
     item["memberUserIds"] = idList(g.memberUserIds);
     Json links = Json::array();
-    for (const BackendGroupChat& link : g.chats)
+    for (const BackendTeamChat& link : g.chats)
       links.push_back(Json{{"id", link.id}, {"chatId", link.chatId ? Json(*link.chatId) : Json(nullptr)}});
     item["chats"] = links;
     Json meetings = Json::array();

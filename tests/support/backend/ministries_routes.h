@@ -31,7 +31,6 @@ namespace halvoren::testing {
 struct MinistryTeam {
   using Store = MinistriesStore;
   using Team = BackendMinistry;
-  using Link = BackendMinistryChat;
   static constexpr const char* path = "ministries";
   static constexpr const char* code = "MINISTRY";
   static constexpr const char* noun = "ministry";

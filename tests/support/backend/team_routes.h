@@ -18,6 +18,7 @@
 
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/backend_state.h"
+#include "tests/support/backend/team_store.h"
 
 #include "foundation/json/json.h"
 
@@ -32,7 +33,7 @@ class TeamRoutes {
  public:
   using Store = typename Kind::Store;
   using Team = typename Kind::Team;
-  using Link = typename Kind::Link;
+  using Link = BackendTeamChat;
 
   static constexpr int pageLimit = 100;
 

@@ -30,6 +30,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/testing/top_strip_testing.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/home/application/home_shell_controller.h"
 #include "app/features/home/domain/home_slots.h"
@@ -295,6 +296,8 @@ class AppScreensAccessibilityTest : public ::testing::Test {
     };
     for (const QString& finding : testing::badlyReadControls(&window) + testing::talkativePanes(&window))
       take(finding);
+    // A strip across the screen's top stays clear of a resting banner (banner_clearance.h).
+    for (const QString& finding : testing::unmarkedTopStrips(&window)) take(finding);
     QStringList unsaid = saysShownWords_ ? testing::unsaidShownWords(&window) : QStringList();
     for (const QString& finding : sheetFindings(&window, unsaid)) take(finding);
     if (rowsLeavingOutWords_.contains(row)) {

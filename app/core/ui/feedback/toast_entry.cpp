@@ -19,7 +19,7 @@ namespace {
 
 constexpr foundation::Duration kSlide{240};
 constexpr int kSide = 16;
-constexpr int kTop = 62;
+constexpr int kTop = ToastEntry::restTop;
 // A trailing banner is no wider than this, and keeps this gap below a control it leaves uncovered.
 constexpr int kTrailingMaxWidth = 360;
 constexpr int kClearGap = 8;

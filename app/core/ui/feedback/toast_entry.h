@@ -43,6 +43,8 @@ class ToastEntry : public QWidget {
   using ContentBuilder = std::function<QWidget*(QWidget* parent, std::function<void()> dismiss)>;
 
   enum class Placement { acrossTop, trailingClear };
+  // How far below the window's top an entry rests when nothing marked keeps it lower (banner_clearance.h).
+  static constexpr int restTop = 62;
 
   ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content,
              Placement placement = Placement::acrossTop);

@@ -1,6 +1,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tab_chain_place.h"
@@ -28,6 +29,8 @@ double authTopBarTitleInset(int endItems) {
 }
 
 AuthTopBar::AuthTopBar(QWidget* parent) : QWidget(parent) {
+  // A screen's top row of controls: a resting banner lies below it, whichever screen places it.
+  keepUncoveredByBanners(this);
   setFixedHeight(static_cast<int>(kHeight));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

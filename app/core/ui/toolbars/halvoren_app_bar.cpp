@@ -1,6 +1,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
@@ -14,6 +15,8 @@ HalvorenAppBar::HalvorenAppBar(QWidget* parent)
     : QWidget(parent), tapZone_(new ScrollToTopTapZone(this)), bar_(new AuthTopBar(this)) {
   installScreenPaneAccessibility();
   keepScreenPaneOffTabChain(parent);
+  // The bar across a pushed screen's top: a resting banner lies below it, so no screen has to say so.
+  keepUncoveredByBanners(this);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(54);
 }

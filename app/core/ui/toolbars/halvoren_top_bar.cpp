@@ -1,6 +1,7 @@
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/toolbars/screen_pane_accessible.h"
@@ -24,6 +25,8 @@ HalvorenTopBar::HalvorenTopBar(QString title, QWidget* parent)
   setAccessibleName(title_);
   installScreenPaneAccessibility();
   keepScreenPaneOffTabChain(parent);
+  // The bar across a root screen's top, its bottom view included: a resting banner lies below it.
+  keepUncoveredByBanners(this);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(sizeHint().height());
 }

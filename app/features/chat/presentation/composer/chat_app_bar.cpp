@@ -4,6 +4,7 @@
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/glass/glass_icon_button.h"
@@ -74,6 +75,8 @@ ChatAppBar::ChatAppBar(QWidget* parent)
       island_(new TitleIsland(this)),
       trailing_(new TapTarget(this)) {
   setObjectName(QStringLiteral("chat-app-bar"));
+  // The chat's top row of controls: a banner of another chat's message rests below it.
+  keepUncoveredByBanners(this);
   setFixedHeight(kBarHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   back_->setObjectName(QStringLiteral("chat-app-bar-back"));

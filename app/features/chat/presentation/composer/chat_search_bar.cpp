@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
@@ -27,6 +28,8 @@ ChatSearchBar::ChatSearchBar(TextEditingController* controller, ChatSearchLabels
       older_(new GlassIconButton(composer_glyphs::olderMatch, labels_.olderLabel, this)),
       newer_(new GlassIconButton(composer_glyphs::newerMatch, labels_.newerLabel, this)) {
   setObjectName(QStringLiteral("chat-search-bar"));
+  // In the top bar's place while the chat is searched: a resting banner lies below it.
+  keepUncoveredByBanners(this);
   setFixedHeight(104);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   close_->setObjectName(QStringLiteral("chat-search-close"));

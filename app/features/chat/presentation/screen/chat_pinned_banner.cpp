@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/glass/glass_surface.h"
@@ -77,6 +78,8 @@ ChatPinnedBanner::ChatPinnedBanner(QWidget* parent)
       tap_(new TapTarget(this)),
       list_(new GlassIconButton(composer_glyphs::list, QString(), this)) {
   setObjectName(QStringLiteral("chat-pinned-banner"));
+  // Under the chat's top bar, with the pins list button: a resting banner lies below it too.
+  keepUncoveredByBanners(this);
   tap_->setObjectName(QStringLiteral("chat-pinned-banner-tap"));
   list_->setObjectName(QStringLiteral("chat-pinned-banner-list"));
   list_->setSizes(kListButton, kListGlyph);

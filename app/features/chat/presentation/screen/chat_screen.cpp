@@ -7,7 +7,6 @@
 #include "app/core/platform/platform_providers.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
-#include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/kit_text_input.h"
@@ -228,11 +227,6 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   banner_->hide();
   banner_->setOnTap([this] { onPinnedBannerTap(); });
   banner_->setOnList([this] { openPinnedList(); }, ChatScreenStrings::of(this).chatScreenAllPinned());
-  // The chat's controls across its top, the pins list button among them: a banner of another chat's message
-  // rests below them rather than over what the member reaches for.
-  for (QWidget* strip :
-       {static_cast<QWidget*>(appBar_), static_cast<QWidget*>(searchBar_), static_cast<QWidget*>(banner_)})
-    keepUncoveredByBanners(strip);
   dropOverlay_ = new ChatDropOverlay(this);
   dropOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
   dropOverlay_->hide();

@@ -19,6 +19,7 @@
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "foundation/async/error.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
@@ -574,8 +575,9 @@ struct FrameBesideList {
   OwnedMasterDetailFrame frame;
 };
 
-// A detail opened beside the list, while the keyboard stays in the list, is said by its title once; the same
-// item shown anew says nothing, nor a detail that takes the keyboard (its focus is heard).
+// A detail opened beside the list, while the keyboard stays in the list, is said by its title once, also when
+// its screen stands in a frame that carries the item's key; the same item shown anew says nothing, nor a
+// detail that takes the keyboard (its focus is heard).
 TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
   FrameBesideList beside(u"people-pane"_s);
   OwnedMasterDetailFrame& frame = beside.frame;
@@ -587,17 +589,30 @@ TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
     QString title;
     bool takesKeyboard;
     QStringList said;
+    bool framed = false;
   };
   const QList<Step> steps{
       {"a person opened", u"person-1"_s, u"Anna Petrova"_s, false, {u"Anna Petrova"_s}},
       {"the same person again, from a newer copy", u"person-1"_s, u"Anna Petrova"_s, false, {}},
       {"another person", u"person-2"_s, u"Mark Ivanov"_s, false, {u"Mark Ivanov"_s}},
+      {"a person whose screen stands in a keyed frame",
+       u"person-4"_s,
+       u"Ivan Orlov"_s,
+       false,
+       {u"Ivan Orlov"_s},
+       true},
       {"a detail that takes the keyboard", u"person-3"_s, u"Olga Smirnova"_s, true, {}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     testing::AccessibleEventRecorder heard;
-    frame.showDetail({.root = new TitledScreen(step.title, step.takesKeyboard), .name = step.item}, true);
+    QWidget* root = new TitledScreen(step.title, step.takesKeyboard);
+    if (step.framed) {
+      auto* keyed = new QWidget;
+      (new QVBoxLayout(keyed))->addWidget(root);
+      root = keyed;
+    }
+    frame.showDetail({.root = root, .name = step.item}, true);
     foundation::testing::settleUi();
     EXPECT_EQ(heard.names(QAccessible::Alert), step.said);
     QWidget* focus = QApplication::focusWidget();
@@ -605,6 +620,40 @@ TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
               step.takesKeyboard ? u"detail-field"_s : u"the-list"_s);
     if (!step.takesKeyboard) list->setFocus();
   }
+}
+
+// A detail named by what it loads (a task's card) is said by that once it has come, not by its bar's word
+// meanwhile; one that another item replaced while it loaded says nothing.
+TEST(MasterDetailFrameTest, ADetailNamedByWhatItLoadsIsSaidOnceItCame) {
+  FrameBesideList beside(u"tasks-pane"_s);
+  beside.list->setFocus();
+  testing::AccessibleEventRecorder heard;
+  const auto loading = [] {
+    auto* screen = new TitledScreen(u"Task"_s, false);
+    setScreenTitlePending(screen, true);
+    return screen;
+  };
+  const auto loaded = [](QWidget* screen, const QString& title) {
+    screen->setAccessibleName(title);
+    setScreenTitlePending(screen, false);
+  };
+  QWidget* first = loading();
+  beside.frame.showDetail({.root = first, .name = u"task-1"_s}, true);
+  foundation::testing::settleUi();
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "said before the task came";
+  loaded(first, u"Book the bus"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Book the bus"_s});
+
+  heard.clear();
+  QPointer<QWidget> second = loading();
+  beside.frame.showDetail({.root = second, .name = u"task-2"_s}, true);
+  foundation::testing::settleUi();
+  beside.frame.showDetail({.root = new TitledScreen(u"Print the songs"_s, false), .name = u"task-3"_s}, true);
+  foundation::testing::settleUi();
+  if (second) loaded(second, u"Call the hall"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Print the songs"_s});
 }
 
 // A module pane of one listed item at a time: the detail is keyed by the open item, a newer copy of it keeps

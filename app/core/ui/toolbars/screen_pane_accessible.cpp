@@ -8,6 +8,7 @@
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QWidget>
@@ -30,6 +31,37 @@ class ScreenPanePlacement : public QObject {
 };
 
 const QWidget* screenBarOf(const QWidget* screen);
+
+constexpr char kTitlePending[] = "halvoren-screen-title-pending";
+
+// Runs its call once the screen it watches no longer waits for its title, then goes.
+class ScreenTitleWaiter : public QObject {
+ public:
+  ScreenTitleWaiter(QWidget* screen, QObject* context, std::function<void()> then)
+      : QObject(screen), context_(context), then_(std::move(then)) {
+    screen->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::DynamicPropertyChange ||
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() != kTitlePending ||
+        watched->property(kTitlePending).toBool())
+      return false;
+    watched->removeEventFilter(this);
+    // Not inside the screen's own change: it may still be building what the title comes with.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (context_) then_();
+          delete this;
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QPointer<QObject> context_;
+  std::function<void()> then_;
+};
 
 // A pane that is a Tab stop is said with its texts each time Tab or Shift+Tab passes it, before any of its
 // controls: the screen keeps taking the keyboard by a click and from its page stack, not by Tab. Screens set
@@ -92,6 +124,20 @@ void setAccessibleScreenPane(QWidget* screen) {
   new ScreenPanePlacement(screen);
   keepScreenPaneOffTabChain(screen);
   rebuildAccessibleInterface(screen);
+}
+
+void setScreenTitlePending(QWidget* screen, bool pending) {
+  if (screen->property(kTitlePending).toBool() != pending) screen->setProperty(kTitlePending, pending);
+}
+
+bool screenTitlePending(const QWidget* screen) { return screen && screen->property(kTitlePending).toBool(); }
+
+void whenScreenTitled(QWidget* screen, QObject* context, std::function<void()> then) {
+  if (!screenTitlePending(screen)) {
+    then();
+    return;
+  }
+  new ScreenTitleWaiter(screen, context, std::move(then));
 }
 
 void keepScreenPaneOffTabChain(QWidget* screen) {

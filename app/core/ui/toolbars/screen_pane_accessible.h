@@ -16,6 +16,9 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace halvoren {
@@ -31,6 +34,17 @@ void setAccessibleScreenPane(QWidget* screen);
 // its own, it is said as "Event, pane" with its texts before the control the member wanted. The kit's top
 // bars call it for the screen they are made in, and setAccessibleScreenPane for its screen.
 void keepScreenPaneOffTabChain(QWidget* screen);
+
+// A screen named by what it loads (a task's card by the task's title) is read by its bar's word ("Task")
+// until then: it says it waits while it loads, so that what says its title (a detail opened beside its list)
+// waits for the title instead of saying the word. whenScreenTitled runs `then` once, as soon as `screen` no
+// longer waits (at once when it does not); never after `screen` or `context` has gone.
+//
+//   setScreenTitlePending(this, state_ == State::loading);
+//   whenScreenTitled(screen, host, [host] { say(host); });
+void setScreenTitlePending(QWidget* screen, bool pending);
+bool screenTitlePending(const QWidget* screen);
+void whenScreenTitled(QWidget* screen, QObject* context, std::function<void()> then);
 
 // Installs the interface once; the kit's top bars call it when they are made.
 void installScreenPaneAccessibility();

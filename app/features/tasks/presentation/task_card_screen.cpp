@@ -17,6 +17,7 @@
 #include "app/core/ui/sheets/action_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/features/tasks/application/task_card_providers.h"
 #include "app/features/tasks/application/task_clock_providers.h"
 #include "app/features/tasks/application/task_people_providers.h"
@@ -236,8 +237,10 @@ void TaskCardScreen::watchSources() {
                    state_ = State::loading;
                  }
                  // The screen is read as the task it shows, not as the bar's "Task": a reader says the pane's
-                 // name as the keyboard enters it. Without a task it is read by its bar again.
+                 // name as the keyboard enters it. Without a task it is read by its bar again; while the task
+                 // loads, what says the screen's title waits for it.
                  setAccessibleName(detail_ && state_ == State::task ? detail_->title : QString());
+                 setScreenTitlePending(this, state_ == State::loading);
                  render();
                });
 }

@@ -300,8 +300,12 @@ void SongsMasterDetailPane::rebuildDetail() {
   QPointer<SongsMasterDetailPane> self(this);
   // Only a song's page folds the list away.
   const bool collapsible = selected_.has_value();
+  // Keyed by what it shows: a host of another name is another item, which a screen reader is told of.
+  const QString host = selectedSet_ ? u"songs-pane-host-set-"_s + QString::number(selectedSet_->id)
+                       : selected_  ? u"songs-pane-host-song-"_s + songDedupKey(*selected_)
+                                    : u"songs-pane-host"_s;
   pages_.showDetail({.root = root,
-                     .name = u"songs-pane-host"_s,
+                     .name = host,
                      .elevateRoot = true,
                      .hasDetail = hasDetail,
                      .collapsible = collapsible,

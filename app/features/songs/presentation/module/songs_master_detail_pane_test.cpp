@@ -12,6 +12,7 @@
 #include "app/core/responsive/pane_chevron_button.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/data/song_prefs_store.h"
@@ -25,6 +26,8 @@
 #include "foundation/reactive/stream.h"
 
 #include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
@@ -135,6 +138,29 @@ TEST_F(SongsPaneTest, APickShowsAFreshSongPageAndClearingReturnsToThePlaceholder
   EXPECT_EQ(reported_, (QList<bool>{true, false}));
   EXPECT_TRUE(shown(u"songs-pane-empty"_s));
   EXPECT_EQ(topLocation(), u"/home"_s);
+}
+
+// A song picked while the keyboard stays in the list is said by its title, the first one too (the pane's
+// host kept one name for every song and the placeholder, so no song was news); the same song again is not.
+TEST_F(SongsPaneTest, ASongOpenedBesideTheListIsSaidByItsTitle) {
+  SongsMasterDetailPane* pane = open({1000, 800});
+  QApplication::setActiveWindow(window_.get());
+  pane->master()->setFocus();
+  const struct {
+    Song song;
+    QStringList said;
+  } picks[] = {
+      {song(1, "amazing-grace", "Amazing Grace"), {u"Amazing Grace"_s}},
+      {song(1, "amazing-grace", "Amazing Grace"), {}},
+      {song(2, "holy", "Holy, Holy, Holy"), {u"Holy, Holy, Holy"_s}},
+  };
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.song.title.toStdString());
+    testing::AccessibleEventRecorder heard;
+    pane->select(pick.song);
+    settle();
+    EXPECT_EQ(heard.names(QAccessible::Alert), pick.said);
+  }
 }
 
 TEST_F(SongsPaneTest, ASetPickedAfterASongReplacesItsPageAndClearingReturnsToThePlaceholder) {

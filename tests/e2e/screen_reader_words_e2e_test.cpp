@@ -1,0 +1,129 @@
+// What a reader says as a member acts by keyboard, under the listening screen reader: a song, a group and a
+// task opened beside their lists by Return are said by their titles while the keyboard stays on the list.
+// What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
+
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/heard_events.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// While a reader listens, Qt's bridge hands each key to the accessibility registry first, which on a busy
+// machine answers late.
+constexpr int kWordsKeyMs = 45000;
+
+class ScreenReaderWordsE2ETest : public OneClientE2ETest {
+ protected:
+  ScreenReaderWordsE2ETest() : OneClientE2ETest(QStringLiteral("screen-reader-words")) {}
+
+  void TearDown() override {
+    if (!client_) return;
+    QFile out(QDir::current().filePath(QStringLiteral("e2e-screen-reader-words-heard.txt")));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+      out.write(transcript(readHeard(client_->heardFile())).c_str());
+  }
+
+  // The demo member signs in with the reader listening from the start; true once the home screen shows.
+  ::testing::AssertionResult signInWithReader() {
+    client_.emplace(home_.path(), QStringLiteral("reader"), backend_, display_, ClientRun::Keyring::unlocked);
+    client_->setScreenReader(true);
+    if (!client_->start()) return ::testing::AssertionFailure() << "the client did not start";
+    if (!client_->waitForScreen(QStringLiteral("/market")))
+      return ::testing::AssertionFailure() << E2ESteps::describe(*client_);
+    if (auto r = steps_.signIn(*client_, kDemoPhoneDigits, kDemoPhone); !r) return r;
+    if (!client_->waitForWidget(QStringLiteral("home-rail")))
+      return ::testing::AssertionFailure() << E2ESteps::describe(*client_);
+    return ::testing::AssertionSuccess();
+  }
+
+  ::testing::AssertionResult press(const QString& key) { return steps_.press(*client_, key, kWordsKeyMs); }
+  ::testing::AssertionResult moveTo(const QString& path, const QString& key = QStringLiteral("Tab")) {
+    return steps_.moveFocusTo(*client_, path, key, 60, kWordsKeyMs);
+  }
+  qsizetype heardCount() const { return readHeard(client_->heardFile()).size(); }
+
+  // Waits until the reader heard, after its first `from` events, an event of `kind` that `matches`; that
+  // event, or a failure that prints `what` and everything heard since `from`.
+  ::testing::AssertionResult hear(const QString& kind, qsizetype from, const QString& what,
+                                  const std::function<bool(const HeardEvent&)>& matches,
+                                  HeardEvent* found = nullptr, int limitMs = 20000) const {
+    std::optional<HeardEvent> heard;
+    eventually(
+        [&] {
+          const QList<HeardEvent> events = readHeard(client_->heardFile());
+          for (qsizetype i = from; i < events.size() && !heard; ++i)
+            if (events[i].event == kind && matches(events[i])) heard = events[i];
+          return heard.has_value();
+        },
+        limitMs);
+    if (!heard)
+      return ::testing::AssertionFailure() << what.toStdString() << " was not heard; the reader heard:\n"
+                                           << transcript(readHeard(client_->heardFile()), from);
+    if (found) *found = *heard;
+    return ::testing::AssertionSuccess();
+  }
+
+  // Opens the rail's `section` by a click, Tabs to its `list` and walks Down to its first row; the row heard.
+  ::testing::AssertionResult onFirstRowOf(const QString& section, const QString& list, HeardEvent* row) {
+    if (auto r = steps_.clickOn(*client_, section); !r) return r;
+    if (!client_->waitForWidget(list)) return ::testing::AssertionFailure() << E2ESteps::describe(*client_);
+    if (auto r = moveTo(list); !r) return r;
+    const qsizetype mark = heardCount();
+    if (auto r = press(QStringLiteral("Down")); !r) return r;
+    return hear(
+        QStringLiteral("focus"), mark, QStringLiteral("Down on ") + list,
+        [](const HeardEvent& e) { return e.role == QLatin1String("list item") && !e.name.isEmpty(); }, row);
+  }
+
+  std::optional<ClientRun> client_;
+};
+
+// Return on a row of the songs, groups and tasks lists opens the item beside the list and leaves the keyboard
+// on the row: the reader says the item's title, which the row is heard by, without a Tab into it.
+TEST_F(ScreenReaderWordsE2ETest, AnItemOpenedBesideItsListIsSaidByItsTitle) {
+  ASSERT_TRUE(signInWithReader());
+  struct Case {
+    QString section;
+    QString list;
+    QString opened;
+  };
+  const QList<Case> cases{
+      {QStringLiteral("home-rail-module-worship"), QStringLiteral("songs-list"),
+       QStringLiteral("song-detail-sheet")},
+      {QStringLiteral("home-rail-module-smallGroups"), QStringLiteral("groups-own-list"),
+       QStringLiteral("group-info-card")},
+      {QStringLiteral("home-rail-module-tasks"), QStringLiteral("task-list-rows"),
+       QStringLiteral("task-card-title")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list.toStdString());
+    HeardEvent row;
+    ASSERT_TRUE(onFirstRowOf(c.section, c.list, &row));
+    const qsizetype mark = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    ASSERT_TRUE(client_->waitForWidget(c.opened)) << E2ESteps::describe(*client_);
+    EXPECT_TRUE(
+        hear(QStringLiteral("showing"), mark,
+             QStringLiteral("The item opened from \"") + row.name + QStringLiteral("\", by its title"),
+             [&row](const HeardEvent& e) {
+               return e.role == QLatin1String("notification") && !e.name.trimmed().isEmpty() &&
+                      row.name.contains(e.name.trimmed());
+             }));
+    EXPECT_TRUE(client_->focused().contains(c.list))
+        << "the keyboard left the list for " << client_->focused().toStdString();
+    steps_.keep(*client_, c.list);
+  }
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // What a reader says as a member acts by keyboard, under the listening screen reader: a song, a group and a
-// task opened beside their lists by Return are said by their titles while the keyboard stays on the list.
+// task opened beside their lists by Return are said by their titles while the keyboard stays on the list, and
+// the month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -123,6 +124,31 @@ TEST_F(ScreenReaderWordsE2ETest, AnItemOpenedBesideItsListIsSaidByItsTitle) {
         << "the keyboard left the list for " << client_->focused().toStdString();
     steps_.keep(*client_, c.list);
   }
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// Each wheel of the date sheet says what it turns to: the month by its name, as the day and the year by their
+// numbers.
+TEST_F(ScreenReaderWordsE2ETest, EveryWheelOfTheDateSheetSaysWhatItTurnsTo) {
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-module-forms")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("forms-list"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("forms-list/row-available-form-21")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("form-field-visitDate"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(moveTo(QStringLiteral("form-field-visitDate")));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(steps_.waitForFocus(*client_, QStringLiteral("halvoren-date-picker")));
+  for (const char* key : {"day", "month", "year"}) {
+    const QString wheel = QString::fromLatin1(key);
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(moveTo(QStringLiteral("halvoren-date-wheel-") + wheel));
+    const qsizetype mark = heardCount();
+    ASSERT_TRUE(press(QStringLiteral("Down")));
+    EXPECT_TRUE(hear(QStringLiteral("value"), mark,
+                     QStringLiteral("a turn of the ") + wheel + QStringLiteral(" wheel"),
+                     [](const HeardEvent& e) { return !e.value.isEmpty(); }));
+  }
+  steps_.keep(*client_, QStringLiteral("wheels"));
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

@@ -214,10 +214,10 @@ void ScreenReaderListener::objectEvent(const QDBusMessage& message) {
       record(QStringLiteral("announcement"), message);
   } else if (member == QLatin1String("ActiveDescendantChanged")) {
     record(QStringLiteral("active-descendant"), message);
-  } else if ((member == QLatin1String("PropertyChange") &&
-              arguments[0].toString() == QLatin1String("accessible-value")) ||
-             (member == QLatin1String("TextChanged") && arguments[0].toString() == QLatin1String("insert"))) {
-    // A reader speaks the new value of a spin box (a wheel) as it turns; typing into a field is not that.
+  } else if (member == QLatin1String("PropertyChange") &&
+             arguments[0].toString() == QLatin1String("accessible-value")) {
+    // A reader speaks the new value of a spin box (a wheel) as it turns, read as its text; a change of the
+    // text alone it speaks only in a field being typed in, which is not that.
     const Node source = node(message.service(), message.path());
     if (source.role == QLatin1String("spin box")) record(QStringLiteral("value"), message);
   } else if (member == QLatin1String("ChildrenChanged")) {

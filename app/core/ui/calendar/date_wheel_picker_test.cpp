@@ -116,7 +116,8 @@ TEST_P(DateWheelPickerTest, EachWheelIsReadByItsNameWithItsLabelAsItsValue) {
     if (numeric) {
       EXPECT_EQ(read.number, std::optional<double>(shown)) << "a wheel of numbers gives the number shown";
     } else {
-      EXPECT_EQ(read.number, std::nullopt) << "a wheel of names has no number to read in place of its name";
+      EXPECT_EQ(read.number, std::optional<double>(column->currentIndex() + 1))
+          << "a wheel of names gives the place of its row (the month's number)";
     }
   }
 }
@@ -147,7 +148,8 @@ TEST_P(DateWheelPickerTest, TheWheelsShowTheDateTheirTurnsPick) {
 
 // A turn of one wheel is told once, and of that wheel only: the picker then sets the other wheels to the rows
 // they already stand on, which is no news (a reader was told the day twice, then the month and the year,
-// on each turn of the day).
+// on each turn of the day). Each wheel's turn is a change of its value, which a reader speaks as the wheel's
+// text (a change of text alone it speaks only in a field being typed in: the month turned unheard).
 TEST_P(DateWheelPickerTest, ATurnIsToldOnceAndOnlyOfTheWheelTurned) {
   window_.show();
   struct Told {
@@ -167,11 +169,14 @@ TEST_P(DateWheelPickerTest, ATurnIsToldOnceAndOnlyOfTheWheelTurned) {
     column->turnBy(1);
     QStringList about;
     int texts = 0;
+    int values = 0;
     for (const Told& t : told) {
       about << t.about->objectName();
       if (t.type == QAccessible::TextUpdated) ++texts;
+      if (t.type == QAccessible::ValueChanged) ++values;
     }
     EXPECT_EQ(texts, 1) << "told: " << about.join(u", "_s).toStdString();
+    EXPECT_EQ(values, 1) << "the turn is no change of value; told: " << about.join(u", "_s).toStdString();
     for (const Told& t : told) {
       EXPECT_EQ(t.about, column) << "told of " << t.about->objectName().toStdString();
     }

@@ -35,9 +35,12 @@ QString WheelColumn::accessibleText() const {
 }
 
 std::optional<AccessibleRange> WheelColumn::accessibleValue() const {
-  // The row's index is no value a person knows: only a column of whole numbers has one (a day, a year, an
-  // hour), the number it shows.
+  // A column of whole numbers (a day, a year, an hour) gives the number it shows; a column of names (the
+  // months) its row counted from 1, the month's number. Without a value a turn is told by its text alone,
+  // which a reader speaks only for a field being typed in: the month wheel turned in silence.
   if (current_ >= items_.size()) return std::nullopt;
+  const AccessibleRange place{
+      .value = double(current_ + 1), .minimum = 1, .maximum = double(items_.size()), .step = 1};
   const auto number = [](const QString& label) {
     bool ok = false;
     const int n = label.toInt(&ok);
@@ -46,7 +49,7 @@ std::optional<AccessibleRange> WheelColumn::accessibleValue() const {
   const std::optional<int> value = number(items_[current_]);
   const std::optional<int> first = number(items_.first());
   const std::optional<int> last = number(items_.last());
-  if (!value || !first || !last) return std::nullopt;
+  if (!value || !first || !last) return place;
   return AccessibleRange{.value = double(*value),
                          .minimum = double(std::min(*first, *last)),
                          .maximum = double(std::max(*first, *last)),

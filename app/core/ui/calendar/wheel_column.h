@@ -41,7 +41,7 @@ class WheelColumn : public QWidget, public AccessibleControl {
 
   // A spin box to screen readers: named by its accessible name (what the wheel sets: "Day"), else its current
   // label; its value reads as the label shown ("2", "January", "2027"), and a column of whole numbers also
-  // gives that number, between its first and last label.
+  // gives that number, between its first and last label, a column of names the place of its row (January 1).
   QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
   QString accessibleText() const override;
   QString accessibleValueText() const override { return accessibleText(); }

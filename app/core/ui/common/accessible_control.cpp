@@ -78,6 +78,11 @@ class KitControlAccessible : public QAccessibleWidget,
       s.selectable = true;
       s.selected = true;
     }
+    if (const std::optional<bool> expanded = c->accessibleExpanded()) {
+      s.expandable = true;
+      s.expanded = *expanded;
+      s.collapsed = !*expanded;
+    }
     if (c->accessibleLiveRegion()) s.active = true;
     // A text that says nothing (a label before its text comes, or one left empty) is not read at all.
     if (c->accessibleRole() == QAccessible::StaticText && text(QAccessible::Name).trimmed().isEmpty())

@@ -42,6 +42,8 @@ class AccessibleControl {
   virtual std::optional<bool> accessibleChecked() const { return std::nullopt; }
   // For tabs and the choices of a segmented bar.
   virtual bool accessibleSelected() const { return false; }
+  // Set for a control that shows or hides more beside it ("3 more in parallel"): whether that shows now.
+  virtual std::optional<bool> accessibleExpanded() const { return std::nullopt; }
   // For progress bars and sliders; none while a progress bar runs without a value.
   virtual std::optional<AccessibleRange> accessibleValue() const { return std::nullopt; }
   // The value as it is read (a spin box's current label), offered as the control's text; empty reads the

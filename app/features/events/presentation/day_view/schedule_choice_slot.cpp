@@ -46,6 +46,8 @@ class MoreButton : public TapTarget {
   }
   const QString& label() const { return label_; }
   QString accessibleText() const override { return label_; }
+  // The caret says whether the other sessions show; a reader hears it as the button's state.
+  std::optional<bool> accessibleExpanded() const override { return expanded_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -324,7 +324,7 @@ TEST_F(ScheduleDayViewTest, ASlotWithOnePickShowsItAsARowAndFoldsTheOthers) {
 
 // Opened by keyboard, the folded seminars of a slot are read by what their buttons say, and the keyboard stays
 // on the button that unfolded them as the slot is built again, and again as it folds them, never thrown to
-// another control of the page.
+// another control of the page; the button reads whether it has unfolded them.
 TEST_F(ScheduleDayViewTest, UnfoldingASlotByKeyboardKeepsTheKeyboardAndNamesEveryButton) {
   open();
   const QList<EventSession> sessions = slotOfFour();
@@ -332,12 +332,20 @@ TEST_F(ScheduleDayViewTest, UnfoldingASlotByKeyboardKeepsTheKeyboardAndNamesEver
   const QString more = u"event-schedule-slot-more-11"_s;
   ASSERT_NE(find(more), nullptr);
   find(more)->setFocus(Qt::TabFocusReason);
-  for (const char* what : {"unfolded", "folded again"}) {
+  const auto readExpanded = [](QWidget* button) -> std::optional<bool> {
+    QAccessibleInterface* read = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+    if (!read || !read->state().expandable) return std::nullopt;
+    EXPECT_NE(bool(read->state().expanded), bool(read->state().collapsed)) << "read as both or neither";
+    return bool(read->state().expanded);
+  };
+  EXPECT_EQ(readExpanded(find(more)), std::optional<bool>(false)) << "folded, not read as such";
+  for (const auto& [what, expanded] : {std::pair{"unfolded", true}, std::pair{"folded again", false}}) {
     SCOPED_TRACE(what);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     settle();
     QWidget* focused = QApplication::focusWidget();
     EXPECT_EQ(focused ? focused->objectName() : QString(), more) << "the keyboard left the button it pressed";
+    EXPECT_EQ(readExpanded(focused), std::optional<bool>(expanded)) << "the button does not read it";
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   settle();

@@ -1,5 +1,5 @@
 // Every kind of the kit's toggles read and announced as a screen reader needs: a switch and the consent box as
-// check boxes, the pills of one choice as radio buttons and of several as toggle buttons, a segment and a tab
+// check boxes, the pills of one choice as radio buttons and of several as check boxes, a segment and a tab
 // as page tabs, each with its state before and after Space and a click, one state change heard for each
 // change, and the picture following the state.
 #include "app/core/motion/widget_clock.h"
@@ -83,7 +83,7 @@ TEST_F(KitTogglesAccessibilityTest, EveryKindReadsItsStateAndTellsEachChangeOnce
          box->setOnTap([box] { box->setChecked(!box->isChecked()); });
          return ToggleUnderTest{box, nullptr};
        }},
-      {"chip of several", QAccessible::Button,
+      {"chip of several", QAccessible::CheckBox,
        [](QWidget* parent) {
          auto* pills = new HalvorenChoicePills(kPills, parent);
          pills->setGeometry(0, 0, 480, 60);

@@ -33,8 +33,9 @@ QAccessible::Role ToggleTarget::accessibleRole() const {
     case ToggleKind::radio:
       return QAccessible::RadioButton;
     case ToggleKind::chip:
-      // A checkable button: read as a toggle button.
-      return QAccessible::Button;
+      // Qt's bridge reads a checkable button as a push button, whose state a reader never says: a chip is
+      // read as the check box it behaves as.
+      return QAccessible::CheckBox;
     case ToggleKind::tab:
       return QAccessible::PageTab;
   }

@@ -1,8 +1,9 @@
 // ToggleTarget: the base of the kit's controls that are on or off, or chosen or not: switches, check boxes, the
 // one choice of a group, chips, segments and tabs. It holds the state the control shows, repaints it when it
 // changes and tells screen readers: a switch or check box is read as a check box, a choice as a radio button,
-// a chip as a toggle button (each checkable, checked or not), a segment or tab as a page tab (selected or
-// not), and each change of the state is one state-changed event.
+// a chip as a check box too (each checkable, checked or not: Qt's bridge reads a checkable button as a push
+// button, whose state a reader never says), a segment or tab as a page tab (selected or not), and each change
+// of the state is one state-changed event.
 //
 //   class MyChip : public ToggleTarget {
 //    public:

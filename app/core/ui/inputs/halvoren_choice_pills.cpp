@@ -41,7 +41,7 @@ class ChoicePillButton : public ToggleTarget {
     setOnTap(any ? std::function<void()>([this] { owner_->tapped(option_.value); })
                  : std::function<void()>());
     press_.setEnabled(any);
-    // One choice reads as radio buttons, several as toggle buttons.
+    // One choice reads as radio buttons, several as check boxes.
     setToggleKind(owner_->onToggled_ ? ToggleKind::chip : ToggleKind::radio);
     setChecked(selected());
   }

@@ -70,6 +70,10 @@ QString toggleFault(const AccessibleNode& node) {
     return {};
   }
   if (!node.state.checkable) return QStringLiteral("a toggle not read as checkable");
+  // Qt's bridge hands a reader a button, checkable or not, as a push button, whose state it never says (Qt's
+  // own checkable buttons read as check boxes).
+  if (node.role == QAccessible::Button || node.role == QAccessible::PushButton)
+    return QStringLiteral("a toggle read as a push button, which says no state");
   if (toggle->on && bool(node.state.checked) != *toggle->on)
     return *toggle->on ? QStringLiteral("on but not read as checked")
                        : QStringLiteral("off but read as checked");

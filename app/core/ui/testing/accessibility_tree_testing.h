@@ -52,7 +52,8 @@ bool isControl(const AccessibleNode& node);
 // "key (role, class) "name": what is wrong" for every control read badly: as a nameless panel (Qt's Client
 // role) or a frame (a plain QFrame's Border role), as a window while it lies in one (an interface Qt made before the widget was placed) or without a
 // name (a nameless Tab stop among them), a toggle without its checkable (a tab: selectable)
-// state or whose read state is not the one it shows, a painted row or pressable mark without a name, and a
+// state, read as a button (a push button to a reader, which says no state) or whose read state is not the
+// one it shows, a painted row or pressable mark without a name, and a
 // dialog, sheet or alert without a name.
 QStringList badlyReadControls(QWidget* root);
 // "key (role, Class) does not say "words", which it shows "name"" (for a painted row "key/index (role) …")

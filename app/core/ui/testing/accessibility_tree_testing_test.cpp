@@ -167,6 +167,13 @@ class StatelessChip : public ToggleTarget {
   std::optional<bool> accessibleChecked() const override { return std::nullopt; }
 };
 
+// A chip read as a button, checkable and checked: Qt's bridge hands it to a reader as a push button.
+class ButtonChip : public ToggleTarget {
+ public:
+  ButtonChip() : ToggleTarget(ToggleKind::chip) {}
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+};
+
 // A switch that always reads as off.
 class AlwaysOffSwitch : public ToggleTarget {
  public:
@@ -292,6 +299,21 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
          b->setCheckable(true);
          b->setChecked(true);
          return b;
+       },
+       {}},
+      {"a chip read as a checkable button: a reader hears a push button and no state",
+       [] {
+         auto* chip = new ButtonChip;
+         chip->setChecked(true);
+         return named(tapped(chip), u"Unread"_s);
+       },
+       u"a toggle read as a push button, which says no state"_s},
+      {"the kit's chip, on",
+       [] {
+         auto* chip = new ToggleTarget(ToggleKind::chip);
+         chip->setOnToggled([](bool) {});
+         chip->setChecked(true);
+         return named(chip, u"Unread"_s);
        },
        {}},
       {"a check box", [] { return new QCheckBox(u"Remember me"_s); }, {}},

@@ -389,7 +389,7 @@ TEST(TaskPresetStripTest, APresetsPillSaysWhetherItIsChosenAndTheOthersAreButton
   strip.setContent({.presets = {visit, call}, .selectedPresetId = 9, .onManage = [] {}});
   strip.show();
   EXPECT_EQ(testing::toggleReadings(&strip),
-            (QStringList{u"Visit a newcomer (toggle button, off)"_s, u"Call (toggle button, on)"_s}));
+            (QStringList{u"Visit a newcomer (check box, off)"_s, u"Call (check box, on)"_s}));
   strip.setContent({.suggestions = {u"Prepare for Sunday"_s}, .onManage = [] {}});
   EXPECT_EQ(testing::toggleReadings(&strip), QStringList()) << "nothing here is on or off";
   for (const char* key : {"task-preset-suggestion-0", "task-preset-manage"}) {

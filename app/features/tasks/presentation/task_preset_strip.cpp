@@ -27,7 +27,7 @@ constexpr int kStripPillMargin = 6;
 constexpr double kStripIcon = 16;
 constexpr double kStripIconGap = 6;
 
-// A pill of the strip, read by its label. A preset's pill is chosen or not and is read so (a toggle button);
+// A pill of the strip, read by its label. A preset's pill is chosen or not and is read so (a check box);
 // a suggestion and "Manage" only act (buttons).
 class TaskStripPill : public ToggleTarget {
  public:

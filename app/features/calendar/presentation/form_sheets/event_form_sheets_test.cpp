@@ -284,7 +284,7 @@ TEST_F(EventFormSheetsTest, RepeatSheetDrivesTheFormAndStaysOpen) {
             QStringList{row(u"calendar-repeat-weekly"_s)->label() + u" (radio button, on)"_s});
   EXPECT_EQ(testing::toggleReadings(row(u"calendar-repeat-none"_s)),
             QStringList{row(u"calendar-repeat-none"_s)->label() + u" (radio button, off)"_s});
-  EXPECT_EQ(testing::toggleReadings(friday), QStringList{friday->text() + u" (toggle button, on)"_s});
+  EXPECT_EQ(testing::toggleReadings(friday), QStringList{friday->text() + u" (check box, on)"_s});
 
   tap(u"calendar-repeat-monthlyDate"_s);
   letPanelsMove();

@@ -257,8 +257,8 @@ TEST_F(MessageContextMenuTest, AQuickEmojiClosesTheMenuThenReactsAndMarksTheUser
   // A reader hears each quick emoji with whether it is one of the member's own reactions.
   const QStringList heard = testing::toggleReadings(bar);
   ASSERT_EQ(heard.size(), 6) << heard.join(u" | "_s).toStdString();
-  EXPECT_EQ(heard[0], bar->buttons()[0]->emoji() + u" (toggle button, off)"_s);
-  EXPECT_EQ(heard[1], u"❤️ (toggle button, on)"_s);
+  EXPECT_EQ(heard[0], bar->buttons()[0]->emoji() + u" (check box, off)"_s);
+  EXPECT_EQ(heard[1], u"❤️ (check box, on)"_s);
   ASSERT_NE(page()->findChild<QWidget*>(u"reaction-more"_s), nullptr);
   QTest::mouseClick(bar->buttons()[1], Qt::LeftButton);
   EXPECT_EQ(reacted, u"❤️"_s);

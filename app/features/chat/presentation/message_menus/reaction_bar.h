@@ -1,5 +1,5 @@
 // ReactionBar: the glass pill of quick reactions above a message's context menu: one 44 px circle per emoji
-// (tinted in the accent colour when it is one of the user's own reactions, and read as a toggle button that
+// (tinted in the accent colour when it is one of the user's own reactions, and read as a check box that
 // is on) and the "more" button that opens the full emoji picker.
 //
 //   auto* bar = new ReactionBar(quick, myReactions, strings.messageMenuAddReaction(),

@@ -4,7 +4,7 @@
 // (read by its label as one choice of its group, or as a check box for "With chords only"); used for "All
 // songs", "Active in my church" and "With chords only".
 // SongsThemeChip: a pill with the label in small text, filled with the link colour and white text while
-// selected, a neutral fill and primary text otherwise (read by its label as a toggle button, or as one choice
+// selected, a neutral fill and primary text otherwise (read by its label as a check box, or as one choice
 // of its group for the languages); used for the languages and the themes.
 //
 //   auto* row = new SongsScopeRow(u"All songs"_s, this);

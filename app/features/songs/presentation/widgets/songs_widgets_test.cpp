@@ -147,7 +147,7 @@ TEST_F(SongsWidgetsTest, ScopeRowAndChipRunTheirActionOnlyWithOne) {
 }
 
 // A reader hears each row and chip of the filter by its label with whether it is chosen, as the kind of
-// choice it is: a scope as one of its group, "With chords only" as a check box, a theme as a toggle button.
+// choice it is: a scope as one of its group, "With chords only" as a check box, a theme as a check box too.
 TEST_F(SongsWidgetsTest, ScopeRowsAndChipsSayTheirLabelAndWhetherTheyAreChosen) {
   QWidget* host = window("en");
   host->resize(300, 260);
@@ -163,12 +163,12 @@ TEST_F(SongsWidgetsTest, ScopeRowsAndChipsSayTheirLabelAndWhetherTheyAreChosen) 
   host->show();
   EXPECT_EQ(testing::toggleReadings(host),
             (QStringList{u"All songs (radio button, off)"_s, u"With chords only (check box, off)"_s,
-                         u"Advent (toggle button, off)"_s, u"English (4) (radio button, off)"_s}));
+                         u"Advent (check box, off)"_s, u"English (4) (radio button, off)"_s}));
   for (auto* row : {all, chords}) row->setSelected(true);
   for (auto* chip : {advent, english}) chip->setSelected(true);
   EXPECT_EQ(testing::toggleReadings(host),
             (QStringList{u"All songs (radio button, on)"_s, u"With chords only (check box, on)"_s,
-                         u"Advent (toggle button, on)"_s, u"English (4) (radio button, on)"_s}));
+                         u"Advent (check box, on)"_s, u"English (4) (radio button, on)"_s}));
 }
 
 // By keyboard: Tab walks the filter's row and chip and Space or Return runs each; a click on one leaves no mark

@@ -1,6 +1,7 @@
 // What a reader says as a member acts by keyboard, under the listening screen reader: a song, a group and a
-// task opened beside their lists by Return are said by their titles while the keyboard stays on the list, and
-// the month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs.
+// task opened beside their lists by Return are said by their titles while the keyboard stays on the list, the
+// month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs, and a
+// pill of a multiple choice says whether it is chosen.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -149,6 +150,33 @@ TEST_F(ScreenReaderWordsE2ETest, EveryWheelOfTheDateSheetSaysWhatItTurnsTo) {
                      [](const HeardEvent& e) { return !e.value.isEmpty(); }));
   }
   steps_.keep(*client_, QStringLiteral("wheels"));
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// A pill of a multiple choice (the volunteers' teams) is read with its state, chosen or not, as the member
+// Tabs to it, and Space that chooses it is heard as its state turning checked.
+TEST_F(ScreenReaderWordsE2ETest, APillOfAMultipleChoiceSaysWhetherItIsChosen) {
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-module-forms")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("forms-list"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("forms-list/row-available-form-25")));
+  // The first team's pill, the first of the field's pills that Tab reaches (its key holds its option's text).
+  const QString pills = QStringLiteral("form-field-teams-pills");
+  ASSERT_TRUE(client_->waitForWidget(pills)) << E2ESteps::describe(*client_);
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(moveTo(pills));
+  HeardEvent focus;
+  ASSERT_TRUE(hear(
+      QStringLiteral("focus"), mark, QStringLiteral("the first team's pill"),
+      [](const HeardEvent& e) { return e.name.startsWith(QStringLiteral("Welcome")); }, &focus));
+  // A reader says the state of a check box or a toggle button, never that of a push button.
+  EXPECT_TRUE(focus.role == QLatin1String("check box") || focus.role == QLatin1String("toggle button"))
+      << "the pill was heard as " << focus.line().toStdString();
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("space")));
+  EXPECT_TRUE(hear(QStringLiteral("checked"), mark, QStringLiteral("the pill chosen by Space"),
+                   [](const HeardEvent& e) { return e.name.startsWith(QStringLiteral("Welcome")); }));
+  steps_.keep(*client_, QStringLiteral("pill"));
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

@@ -111,6 +111,11 @@ void HalvorenChoicePills::setMultipleChoice(QSet<QString> selectedSet,
   for (auto* p : pills_) p->sync();
 }
 
+void HalvorenChoicePills::setMultipleChosen(QSet<QString> selectedSet) {
+  selectedSet_ = std::move(selectedSet);
+  for (auto* p : pills_) p->sync();
+}
+
 bool HalvorenChoicePills::isSelected(const QString& value) const {
   return (selected_ && *selected_ == value) || selectedSet_.contains(value);
 }

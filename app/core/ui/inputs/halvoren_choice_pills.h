@@ -37,6 +37,9 @@ class HalvorenChoicePills : public QWidget {
   void setOptions(QList<ChoicePill> options);
   void setSingleChoice(std::optional<QString> selected, std::function<void(const QString&)> onSelected);
   void setMultipleChoice(QSet<QString> selectedSet, std::function<void(const QString&)> onToggled);
+  // Shows `selectedSet` chosen among several, keeping the callback: each pill that turns is told to screen
+  // readers as its state changing under the keyboard, which pills built again would not be.
+  void setMultipleChosen(QSet<QString> selectedSet);
 
   bool isSelected(const QString& value) const;
   QWidget* pill(const QString& value) const;

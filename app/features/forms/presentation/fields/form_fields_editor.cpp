@@ -14,6 +14,7 @@
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/features/forms/presentation/fields/form_choice_options.h"
 #include "app/features/forms/presentation/fields/form_field_rules.h"
@@ -267,7 +268,12 @@ void FormFieldsEditor::refreshSlot(int index) {
     slot.text->setHelperText(error || help.isEmpty() ? std::nullopt : std::optional<QString>(help));
     return;
   }
-  if (field.type != u"file"_s) {
+  if (auto* pills = qobject_cast<HalvorenChoicePills*>(slot.view); pills && field.type == u"choice_multi"_s) {
+    // The pills stay: the one toggled turns under the keyboard, and a reader hears it turn checked or not
+    // (built again, it was heard only as a new control).
+    const QList<QString> chosen = multiChoices_.value(field.key);
+    pills->setMultipleChosen(QSet<QString>(chosen.begin(), chosen.end()));
+  } else if (field.type != u"file"_s) {
     // The keyboard stays on the same control of the field (the pill just toggled, the row chosen on its
     // sheet, given back to the view it opened from), never passing through the next field or the window.
     const int at = slot.view ? slot.layout->indexOf(slot.view) : -1;

@@ -9,6 +9,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/forms/presentation/fields/form_fields_test_support.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
@@ -518,8 +519,9 @@ TEST_F(FormFieldsEditorTest, ARefusedSubmitPutsTheKeyboardOnTheFirstFieldWithAnE
   }
 }
 
-// Space on a pill of a multiple choice builds the field's view again with the pill chosen: the keyboard stays
-// on that pill (a reader hears it, now chosen), not on the field's first pill, and goes nowhere on the way.
+// Space on a pill of a multiple choice chooses it, or leaves it, in place: the keyboard stays on that pill, not
+// on the field's first pill, and goes nowhere on the way, and a reader is told the pill's state turned (a
+// pill built again in its place was heard only as a new control, with no word of its state).
 TEST_F(FormFieldsEditorTest, APillToggledByKeyboardKeepsTheKeyboard) {
   open({field(u"meals"_s, u"choice_multi"_s, false, {u"Breakfast"_s, u"Lunch"_s, u"Dinner"_s}),
         field(u"note"_s, u"text"_s, false)});
@@ -535,6 +537,7 @@ TEST_F(FormFieldsEditorTest, APillToggledByKeyboardKeepsTheKeyboard) {
     const QMetaObject::Connection watch = QObject::connect(
         qApp, &QApplication::focusChanged,
         [&](QWidget*, QWidget* now) { focusedOnTheWay << (now ? now->objectName() : u"(nothing)"_s); });
+    testing::AccessibleEventRecorder heard;
     QTest::keyClick(pill, Qt::Key_Space);
     settle();
     QObject::disconnect(watch);
@@ -542,8 +545,9 @@ TEST_F(FormFieldsEditorTest, APillToggledByKeyboardKeepsTheKeyboard) {
     QWidget* focused = QApplication::focusWidget();
     EXPECT_EQ(focused, pills()->pill(option))
         << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
-    EXPECT_EQ(focusedOnTheWay, QStringList{pills()->pill(option)->objectName()})
+    EXPECT_EQ(focusedOnTheWay, QStringList())
         << "the keyboard went " << focusedOnTheWay.join(u" → "_s).toStdString();
+    EXPECT_TRUE(heard.lastChange(pills()->pill(option)).checked) << "the pill's turn was not told";
   }
 }
 

@@ -75,6 +75,10 @@ class ScreenPaneOffTabChain : public QObject {
       const bool pane = screenBarOf(screen) || screen->property(kScreenPane).toBool();
       if (pane && (screen->focusPolicy() & Qt::TabFocus)) screen->setFocusPolicy(Qt::ClickFocus);
     }
+    // A screen named before it was placed (by what it loaded while the router built it) had its interface
+    // made then, as a window's: placed, it is read as the pane it now is.
+    if (event->type() == QEvent::ParentChange && screenBarOf(static_cast<QWidget*>(watched)))
+      rebuildAccessibleInterface(watched);
     return false;
   }
 };

@@ -20,6 +20,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/events/application/events_providers.h"
 #include "app/features/events/application/key_event/active_key_event.h"
@@ -243,6 +244,11 @@ ScheduleDayView* EventPageScreen::dayView(const foundation::DateTime& day) const
 
 void EventPageScreen::render() {
   const EventSchedule* schedule = schedule_.valueOrNull();
+  // Read as the event it shows, not as the bar's "Event"; while the programme loads, what says the screen's
+  // title waits for it.
+  const QString title = schedule ? schedule->event.title : QString();
+  if (accessibleName() != title) setAccessibleName(title);
+  setScreenTitlePending(this, !schedule && !(schedule_.hasError() && !schedule_.isLoading()));
   if (!schedule) {
     if (schedule_.hasError() && !schedule_.isLoading()) {
       showError(schedule_.error());

@@ -11,6 +11,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/features/events/application/key_event/active_key_event.h"
 #include "app/features/events/application/key_event/key_event_overrides.h"
 #include "app/features/events/presentation/day_view/schedule_day_view.h"
@@ -144,6 +145,27 @@ TEST_F(EventPageTest, OneDayShowsNoTabsButItsProgramme) {
   EXPECT_FALSE(shown(u"event-day-tab-2026-06-10"_s));
   EXPECT_FALSE(shown(u"event-schedule-no-days-stub"_s));
   EXPECT_TRUE(shown(u"event-schedule-day-swipe"_s));
+}
+
+// The page is read as the event it shows, by its title, once the programme came: also when it came while the
+// page was being built, before it was placed (as the router builds it), never read as a window then.
+TEST_F(EventPageTest, ThePageIsReadAsTheEventItShows) {
+  setNow("2026-06-10T08:00:00");
+  const foundation::Json oneDay = eventJson({.id = 5, .title = "Harvest supper", .startsOn = "2026-06-10"});
+  serveSchedule(5, scheduleJson(oneDay, {sessionJson({.id = 51})}));
+  serveMySchedule(5, myScheduleJson(oneDay));
+  startEvents();
+  auto* page = new EventPageScreen(*container_, {.eventId = 5});
+  settle();
+  ASSERT_EQ(page->accessibleName(), u"Harvest supper"_s) << "loaded before it was placed";
+  place(page);
+  settle();
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(page);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::Pane);
+  EXPECT_EQ(read->text(QAccessible::Name), u"Harvest supper"_s);
+  EXPECT_FALSE(screenTitlePending(page));
+  EXPECT_EQ(testing::badlyReadControls(page), QStringList());
 }
 
 TEST_F(EventPageTest, AFailedScheduleSaysWhyAndRetriesTheScheduleOnly) {

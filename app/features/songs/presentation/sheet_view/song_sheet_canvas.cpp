@@ -11,9 +11,29 @@
 #include <cmath>
 
 namespace halvoren {
+namespace {
+
+// The shown name of a section kind without a label of its own; empty for none.
+QString sectionKindLabel(const SongsSheetStrings& texts, SectionKind kind) {
+  switch (kind) {
+    case SectionKind::verse:
+      return texts.songsSheetVerse();
+    case SectionKind::chorus:
+      return texts.songsSheetChorus();
+    case SectionKind::bridge:
+      return texts.songsSheetBridge();
+    default:
+      return QString();
+  }
+}
+
+}  // namespace
 
 SongSheetCanvas::SongSheetCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("song-sheet-lines"));
+  // The page's stop: the area around it, a stop of its own, was read as the song's title and nothing more.
+  setFocusPolicy(Qt::StrongFocus);
+  installKitAccessibility();
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -86,18 +106,7 @@ SongSheetLayout SongSheetCanvas::layoutFor(double width) const {
   in.chordGap = chordSeparationGap(s.chord, s.textScale);
   in.minChordGap = minChordSeparationGap(s.chord, s.textScale);
   in.maxPush = lyric.horizontalAdvance(QStringLiteral(" "));
-  in.kindLabel = [&texts](SectionKind kind) {
-    switch (kind) {
-      case SectionKind::verse:
-        return texts.songsSheetVerse();
-      case SectionKind::chorus:
-        return texts.songsSheetChorus();
-      case SectionKind::bridge:
-        return texts.songsSheetBridge();
-      default:
-        return QString();
-    }
-  };
+  in.kindLabel = [&texts](SectionKind kind) { return sectionKindLabel(texts, kind); };
   return layoutSongSheet(in);
 }
 
@@ -109,6 +118,19 @@ const SongSheetLayout& SongSheetCanvas::sheetLayout() const {
     layoutWidth_ = w;
   }
   return layout_;
+}
+
+QString SongSheetCanvas::accessibleText() const {
+  // The labels as written, not in the capitals they are painted in, which a reader would spell out.
+  const SongsSheetStrings texts = SongsSheetStrings::of(this);
+  const auto kindLabel = [&texts](SectionKind kind) { return sectionKindLabel(texts, kind); };
+  QStringList lines;
+  for (const SongSection& section : sheet_.sections) {
+    if (const QString label = effectiveSectionLabel(section, kindLabel); !label.isEmpty()) lines << label;
+    for (const SongLine& line : section.lines)
+      if (!line.isBlank()) lines << line.text().trimmed();
+  }
+  return lines.join(u'\n');
 }
 
 int SongSheetCanvas::heightForWidth(int width) const {

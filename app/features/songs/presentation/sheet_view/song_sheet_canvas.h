@@ -5,8 +5,12 @@
 //   canvas->setSheet(shown);
 //   canvas->setPrefs(prefs);
 //
-// Used by SongSheetBody; UI thread only.
+// A screen reader reads it as a text of its own, the page's Tab stop: each section's label and lyrics, a
+// line of the song a line of the text (the chords, painted over the words, are left out). Used by
+// SongSheetBody; UI thread only.
 #pragma once
+
+#include "app/core/ui/common/accessible_control.h"
 
 #include "app/features/songs/domain/sheet/song_sheet.h"
 #include "app/features/songs/domain/song_prefs.h"
@@ -18,7 +22,7 @@
 
 namespace halvoren {
 
-class SongSheetCanvas : public QWidget {
+class SongSheetCanvas : public QWidget, public AccessibleControl {
   Q_OBJECT
 
  public:
@@ -29,6 +33,10 @@ class SongSheetCanvas : public QWidget {
 
   // The layout for the current width.
   const SongSheetLayout& sheetLayout() const;
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+  // The labels and lyrics, one line of the song a line.
+  QString accessibleText() const override;
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

@@ -1,6 +1,7 @@
 // The chord sheet page: its text styles from the view preferences, the page layout with fake metrics (labels,
 // blank gaps, plain and chord lines, wrapping on and off), and the shown sheet view: transposing changes the
 // painted chords, chords can be hidden, the header chips and the snippet line.
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/songs/domain/sheet/chordpro_parser.h"
 #include "app/features/songs/domain/sheet/song_snippet.h"
@@ -212,6 +213,26 @@ TEST_F(SongSheetViewTest, TransposingChangesThePaintedChords) {
   foundation::testing::settleUi();
   EXPECT_EQ(body->shownChords(), (QStringList{u"G"_s, u"D/F#"_s}));
   EXPECT_EQ(body->grab().toImage(), before);
+}
+
+// Tab reaches the song's words, read as a text of their own: the labels and lyrics a line each, the chords
+// painted over them left out; the page around them is no stop (it was one, read as the song's title alone).
+TEST_F(SongSheetViewTest, TheWordsAreReadAsATextTheKeyboardReaches) {
+  start({});
+  auto* body = new SongSheetBody(window_.get());
+  body->setSheet(parseChordPro(u"{soc}\n[G]Sing a [D]song\nOf [C]grace\n{eoc}"_s));
+  body->resize(window_->size());
+  body->show();
+  foundation::testing::settleUi();
+  QWidget* words = body->findChild<QWidget*>(u"song-sheet-lines"_s);
+  ASSERT_NE(words, nullptr);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(words);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::StaticText);
+  EXPECT_EQ(read->text(QAccessible::Name), u"Chorus\nSing a song\nOf grace"_s);
+  EXPECT_TRUE(words->focusPolicy() & Qt::TabFocus) << "Tab passes the words by";
+  EXPECT_FALSE(body->focusPolicy() & Qt::TabFocus) << "the page is a stop of its own before the words";
+  EXPECT_EQ(testing::badlyReadControls(body), QStringList());
 }
 
 TEST_F(SongSheetViewTest, ThePagePaintsTheThemesBackgroundUnderItsContent) {

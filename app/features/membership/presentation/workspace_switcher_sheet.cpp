@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/common/arrow_key_row.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -112,8 +113,9 @@ void WorkspaceSwitcherRow::setState(bool active, bool busy) {
   setChecked(active);
   busy_ = busy && !active;
   spinner_->setVisible(busy_);
-  setEnabled(!active && !busy);
-  setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  // The active row stays enabled: a disabled one was never a Tab stop, and the chosen space was not heard.
+  setEnabled(!busy_);
+  setCursor(isEnabled() && !active ? Qt::PointingHandCursor : Qt::ArrowCursor);
   update();
 }
 
@@ -215,9 +217,13 @@ WorkspaceSwitcherView::WorkspaceSwitcherView(foundation::ProviderContainer& cont
   subtitle->setPalette(tone);
   column->addWidget(subtitle);
   column->addSpacing(kGap);
+  auto* spaces = new QWidget(this);
+  spaces->setObjectName(QStringLiteral("workspace-switcher-rows"));
+  spaces->setLayout(rows_);
   rows_->setContentsMargins(0, 0, 0, 0);
   rows_->setSpacing(0);
-  column->addLayout(rows_);
+  column->addWidget(spaces);
+  keys_ = new ArrowKeyRow(spaces, Qt::Vertical);
   column->addWidget(new SwitcherDivider(this));
   auto* create = new WorkspaceSwitcherCreateRow(this);
   create->setOnTap([this] { openCreateSpace(); });
@@ -258,6 +264,7 @@ void WorkspaceSwitcherView::rebuild() {
     const qint64 id = w.id;
     row->setOnTap([this, id] { pick(id); });
     rows_->addWidget(row);
+    row->show();
     rowWidgets_.append(row);
     rowIds_.append(id);
   }
@@ -265,10 +272,16 @@ void WorkspaceSwitcherView::rebuild() {
 }
 
 void WorkspaceSwitcherView::restate() {
+  WorkspaceSwitcherRow* stop = nullptr;
   for (int i = 0; i < rowWidgets_.size(); ++i) {
-    rowWidgets_[i]->setState(rowIds_[i] == active_, switching_);
-    rowWidgets_[i]->setUnread(unread_ ? unread_->value(rowIds_[i], 0) : 0);
+    WorkspaceSwitcherRow* row = rowWidgets_[i];
+    row->setState(rowIds_[i] == active_, switching_);
+    row->setUnread(unread_ ? unread_->value(rowIds_[i], 0) : 0);
+    if (row->hasFocus() || (!stop && rowIds_[i] == active_)) stop = row;
   }
+  // The one Tab stop: the row the keyboard is on, else the active space.
+  if (!stop && !rowWidgets_.isEmpty()) stop = rowWidgets_.first();
+  if (stop) keys_->setTabStop(stop);
 }
 
 void WorkspaceSwitcherView::openCreateSpace() {

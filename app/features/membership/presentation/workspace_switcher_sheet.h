@@ -5,7 +5,9 @@
 //
 //   showWorkspaceSwitcherSheet(this, container);      // from the chats screen's "Other spaces" row
 //
-// While a switch runs every other row shows a spinner and none reacts; a success closes the sheet, a failure
+// The spaces are one Tab stop, on the active one (chosen, and a tap on it changes nothing); Up and Down walk
+// them, each heard as it takes the keyboard. While a switch runs every other row shows a spinner and none
+// reacts; a success closes the sheet, a failure
 // shows the error toast and leaves the sheet open (and the session on its workspace). Keys:
 // "workspace-switcher-row-<id>", "workspace-switcher-divider", "workspace-switcher-create". UI thread only;
 // the container must outlive the sheet.
@@ -26,6 +28,7 @@ class QVBoxLayout;
 
 namespace halvoren {
 
+class ArrowKeyRow;
 class HalvorenAvatar;
 class Spinner;
 
@@ -39,7 +42,8 @@ class WorkspaceSwitcherRow : public ToggleTarget {
   WorkspaceSwitcherRow(const api::WorkspaceListItemResponse& workspace, const QString& subtitle,
                        QWidget* parent);
 
-  // Active: the accent name and the check; busy: another switch runs (a spinner, no taps).
+  // Active: the accent name and the check; busy: another switch runs (a spinner, no taps). The active row
+  // takes the keyboard as the others do.
   void setState(bool active, bool busy);
   // The unread messages of the workspace, shown in full (no cap) on the pill; none at 0.
   void setUnread(qint64 count);
@@ -94,6 +98,7 @@ class WorkspaceSwitcherView : public QWidget {
 
   foundation::ConsumerScope scope_;
   QVBoxLayout* rows_;
+  ArrowKeyRow* keys_ = nullptr;
   WorkspaceList workspaces_;
   std::optional<qint64> active_;
   std::optional<WorkspaceUnreadCounts> unread_;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
@@ -75,8 +76,7 @@ class WorkspaceSwitcherSheetTest : public testing::SessionFixture {
     QTest::mouseClick(row(id), Qt::LeftButton);
     ASSERT_TRUE(
         foundation::testing::spinUntil([this] { return phase() == WorkspaceSwitchPhase::loading; }, 10s));
-    EXPECT_FALSE(row(12)->isEnabled());
-    EXPECT_FALSE(row(15)->isEnabled()) << "no second switch while one runs";
+    EXPECT_FALSE(row(id)->isEnabled()) << "no second switch while one runs";
     clock.advance(1s);
     ASSERT_TRUE(
         foundation::testing::spinUntil([this] { return phase() != WorkspaceSwitchPhase::loading; }, 10s));
@@ -124,15 +124,44 @@ TEST_F(WorkspaceSwitcherSheetTest, EachRowIsReadByItsTextsAndTheActiveOneAsChose
       << read[1].toStdString();
 }
 
+// The spaces are one Tab stop, on the active one, which a reader hears as the chosen space; Up and Down walk
+// the spaces, each taking the keyboard under its name (the active one was disabled: never a stop, and the
+// arrows moved nothing).
+TEST_F(WorkspaceSwitcherSheetTest, TheActiveSpaceIsTheTabStopAndTheArrowsWalkTheSpaces) {
+  QApplication::setActiveWindow(view.get());
+  EXPECT_TRUE(row(12)->focusPolicy() & Qt::TabFocus) << "the active space is no Tab stop";
+  EXPECT_FALSE(row(15)->focusPolicy() & Qt::TabFocus) << "every space is a Tab stop of its own";
+  row(12)->setFocus(Qt::TabFocusReason);
+  const struct {
+    Qt::Key key;
+    qint64 to;
+    QString heard;
+  } steps[] = {{Qt::Key_Down, 15, u"Riverside"_s}, {Qt::Key_Up, 12, u"Grace Church"_s}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.to);
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    foundation::testing::settleUi();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, row(step.to)) << "the arrow moved nothing";
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focused);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->text(QAccessible::Name).startsWith(step.heard))
+        << read->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(focused->focusPolicy() & Qt::TabFocus) << "Tab does not come back to the space walked to";
+  }
+}
+
 TEST_F(WorkspaceSwitcherSheetTest, OnlyAnotherWorkspaceCanBeTappedAndAFailureKeepsTheActiveOne) {
-  EXPECT_FALSE(row(12)->isEnabled()) << "the active workspace";
+  QTest::mouseClick(row(12), Qt::LeftButton);
+  foundation::testing::settleUi();
+  EXPECT_EQ(phase(), WorkspaceSwitchPhase::done) << "a tap on the active workspace started a switch";
   EXPECT_TRUE(row(15)->isEnabled());
 
   switchTo(15);
   EXPECT_EQ(phase(), WorkspaceSwitchPhase::error);
   EXPECT_EQ(session().workspaceId(), u"12"_s);
   EXPECT_EQ(container->read(activeWorkspaceIdProvider), 12);
-  EXPECT_FALSE(row(12)->isEnabled());
+  EXPECT_TRUE(row(12)->isChecked());
   EXPECT_TRUE(row(15)->isEnabled()) << "the user can try again";
 
   switchSucceeds = true;

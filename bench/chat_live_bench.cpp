@@ -178,10 +178,12 @@ int newestVisibleLive(MessageList& list) {
 }
 
 // The live message the chats list's row of the chat shows as its last, when that row is on screen; -1 else.
-int liveOfVisibleRow(BusyChatClient& client, qint64 chatId) {
-  VirtualListView* rows = client.chatRows();
+// The pane is found once, before the messages come: the probe runs after every paint, and a search of the
+// window's widgets each time would be counted as the client's work.
+int liveOfVisibleRow(ChatMasterDetailPane& pane, qint64 chatId) {
+  VirtualListView* rows = pane.chats()->rowsView()->listView();
   if (!rows || !rows->visibleKeys().contains(u"chat-row-"_s + QString::number(chatId))) return -1;
-  for (const ChatListItem& item : client.pane()->chats()->rowsView()->rows()->items()) {
+  for (const ChatListItem& item : pane.chats()->rowsView()->rows()->items()) {
     if (item.id == chatId)
       return BusyChatBackend::liveNumber(item.lastMessageText.value_or(QString())).value_or(-1);
   }
@@ -212,8 +214,9 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
       skip(state, why);
       break;
     }
+    ChatMasterDetailPane* pane = client.pane();
     QWidget* watched = client.chatRows()->viewport();
-    std::function<int()> newestShown = [&client] { return liveOfVisibleRow(client, kPersonalChat); };
+    std::function<int()> newestShown = [pane] { return liveOfVisibleRow(*pane, kPersonalChat); };
     if (chatOpen) {
       ChatScreen* screen = openChat(client, kPersonalChat, 1);
       if (!screen) {

@@ -1,16 +1,38 @@
 #include "app/core/ui/common/banner_clearance.h"
 
-#include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace halvoren {
 
 namespace {
-constexpr char kKeptUncovered[] = "halvorenKeptUncoveredByBanners";
+
+std::vector<QWidget*>& markedControls() {
+  static std::vector<QWidget*> controls;
+  return controls;
 }
 
-void keepUncoveredByBanners(QWidget* control) { control->setProperty(kKeptUncovered, true); }
+}  // namespace
 
-bool isKeptUncoveredByBanners(const QWidget* control) { return control->property(kKeptUncovered).toBool(); }
+void keepUncoveredByBanners(QWidget* control) {
+  std::vector<QWidget*>& controls = markedControls();
+  if (std::find(controls.begin(), controls.end(), control) != controls.end()) return;
+  controls.push_back(control);
+  // Only the address is compared once the control is going: by then it is no widget any more.
+  QObject::connect(control, &QObject::destroyed, [control] {
+    std::vector<QWidget*>& marked = markedControls();
+    marked.erase(std::remove(marked.begin(), marked.end(), control), marked.end());
+  });
+}
+
+QList<QWidget*> keptUncoveredByBannersIn(const QWidget* window) {
+  QList<QWidget*> inside;
+  for (QWidget* control : markedControls()) {
+    if (control->window() == window) inside.append(control);
+  }
+  return inside;
+}
 
 }  // namespace halvoren

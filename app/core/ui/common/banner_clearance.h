@@ -8,17 +8,22 @@
 // bar, placed as screens place it, stays clear of a resting banner (top_strip_banner_clearance_test.cpp).
 // The toast slot reads the marks where it places a banner.
 //
-//   keepUncoveredByBanners(this);                 // in a control's constructor
-//   if (isKeptUncoveredByBanners(widget)) …       // where a banner is placed
+//   keepUncoveredByBanners(this);                       // in a control's constructor
+//   for (QWidget* strip : keptUncoveredByBannersIn(window())) …   // where a banner is placed
 //
-// UI thread only.
+// The marked controls are kept in a list of their own, which each leaves as it is destroyed: a banner is
+// placed again at every step of its slide and for each message of a busy chat, and reading the marks must not
+// walk every widget of the window each time. UI thread only.
 #pragma once
+
+#include <QtCore/QList>
 
 class QWidget;
 
 namespace halvoren {
 
 void keepUncoveredByBanners(QWidget* control);
-bool isKeptUncoveredByBanners(const QWidget* control);
+// The marked controls whose window is `window`, shown or not, in the order they were marked.
+QList<QWidget*> keptUncoveredByBannersIn(const QWidget* window);
 
 }  // namespace halvoren

@@ -101,8 +101,8 @@ int ToastEntry::clearTop(QSize window, int left, int width, int height) const {
   QWidget* host = parentWidget();
   if (!host) return kTop;
   QList<QRect> controls;
-  for (QWidget* w : host->window()->findChildren<QWidget*>()) {
-    if (!isKeptUncoveredByBanners(w) || !w->isVisible()) continue;
+  for (QWidget* w : keptUncoveredByBannersIn(host->window())) {
+    if (!w->isVisible()) continue;
     const QRect r(host->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))), w->size());
     if (r.right() >= left && r.left() < left + width) controls.append(r);
   }

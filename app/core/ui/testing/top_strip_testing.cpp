@@ -30,6 +30,8 @@ QString named(const QWidget* widget) {
 QStringList unmarkedTopStrips(QWidget* window) {
   QStringList found;
   QSet<const QWidget*> reported;
+  const QList<QWidget*> markedList = keptUncoveredByBannersIn(window);
+  const QSet<const QWidget*> marks(markedList.cbegin(), markedList.cend());
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (!widget->isVisible()) continue;
     AccessibleNode node;
@@ -40,7 +42,7 @@ QStringList unmarkedTopStrips(QWidget* window) {
     bool scrolls = false;
     for (const QWidget* around = widget; around && around != window && !marked && !scrolls;
          around = around->parentWidget()) {
-      marked = isKeptUncoveredByBanners(around);
+      marked = marks.contains(around);
       scrolls = qobject_cast<const QAbstractScrollArea*>(around) != nullptr;
       const QRect place = rectIn(window, around);
       if (place.top() <= 0 && place.height() <= kStripHeightAtMost && place.width() * 2 >= window->width())

@@ -24,7 +24,8 @@ EmptyDetailPane::EmptyDetailPane(char32_t icon, QString message, QWidget* action
 EmptyDetailPane::Layout EmptyDetailPane::layoutFor(QSize size) const {
   const double width = std::max(0.0, size.width() - 2 * kPadH);
   const QFont font = kitFont(this, TextStyles::body);
-  const double textH = textHeight(message_, font, width, {.maxLines = 0, .alignment = Qt::AlignHCenter});
+  const double textH =
+      messageText_.height(message_, font, width, {.maxLines = 0, .alignment = Qt::AlignHCenter});
   const QSize actionSize =
       action_ ? action_->sizeHint().boundedTo(QSize(static_cast<int>(width), 10000)) : QSize();
   const double total = kIcon + kIconGap + textH + (action_ ? kActionGap + actionSize.height() : 0);
@@ -53,8 +54,8 @@ void EmptyDetailPane::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), k.bgSecondary);
   const Layout layout = layoutFor(size());
   paintIcon(p, layout.icon, icon_, kIcon, k.labelTertiary);
-  drawText(p, layout.message, message_, kitFont(this, TextStyles::body), k.labelSecondary,
-           {.maxLines = 0, .alignment = Qt::AlignHCenter});
+  messageText_.draw(p, layout.message, message_, kitFont(this, TextStyles::body), k.labelSecondary,
+                    {.maxLines = 0, .alignment = Qt::AlignHCenter});
 }
 
 }  // namespace halvoren

@@ -6,6 +6,8 @@
 // UI thread only. Owns the action widget.
 #pragma once
 
+#include "app/core/ui/common/kept_text.h"
+
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
@@ -31,6 +33,8 @@ class EmptyDetailPane : public QWidget {
   char32_t icon_;
   QString message_;
   QWidget* action_;
+  // Laid out once per width: a banner sliding over the pane repaints it at every step.
+  mutable KeptText messageText_;
 };
 
 }  // namespace halvoren

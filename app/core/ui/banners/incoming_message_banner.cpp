@@ -65,10 +65,10 @@ void IncomingMessageBanner::setMessage(IncomingMessage message) {
 
 int IncomingMessageBanner::heightForWidth(int width) const {
   const double w = width - 2 * kPad - kAvatar - kGap;
-  const double text = textHeight(message_.title, kitFont(this, TextStyles::calloutSemibold), w,
-                                 {.maxLines = 1, .wrap = false}) +
+  const double text = title_.height(message_.title, kitFont(this, TextStyles::calloutSemibold), w,
+                                    {.maxLines = 1, .wrap = false}) +
                       kLineGap +
-                      textHeight(message_.body, kitFont(this, TextStyles::footnote), w, {.maxLines = 2});
+                      body_.height(message_.body, kitFont(this, TextStyles::footnote), w, {.maxLines = 2});
   return static_cast<int>(std::ceil(std::max(kAvatar, text) + 2 * kPad));
 }
 
@@ -98,13 +98,13 @@ void IncomingMessageBanner::paintEvent(QPaintEvent*) {
   const double w = width() - x - kPad;
   const QFont titleFont = kitFont(this, TextStyles::calloutSemibold);
   const QFont bodyFont = kitFont(this, TextStyles::footnote);
-  const double titleH = textHeight(message_.title, titleFont, w, {.maxLines = 1, .wrap = false});
-  const double bodyH = textHeight(message_.body, bodyFont, w, {.maxLines = 2});
+  const double titleH = title_.height(message_.title, titleFont, w, {.maxLines = 1, .wrap = false});
+  const double bodyH = body_.height(message_.body, bodyFont, w, {.maxLines = 2});
   double y = (height() - titleH - kLineGap - bodyH) / 2;
-  drawText(p, QRectF(x, y, w, titleH), message_.title, titleFont, c.textPrimary,
-           {.maxLines = 1, .wrap = false});
-  drawText(p, QRectF(x, y + titleH + kLineGap, w, bodyH), message_.body, bodyFont, c.textSecondary,
-           {.maxLines = 2});
+  title_.draw(p, QRectF(x, y, w, titleH), message_.title, titleFont, c.textPrimary,
+              {.maxLines = 1, .wrap = false});
+  body_.draw(p, QRectF(x, y + titleH + kLineGap, w, bodyH), message_.body, bodyFont, c.textSecondary,
+             {.maxLines = 2});
 }
 
 namespace {

@@ -18,6 +18,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/tap_target.h"
 
 #include <functional>
@@ -71,6 +72,10 @@ class IncomingMessageBanner : public TapTarget {
 
   IncomingMessage message_;
   QWidget* avatar_ = nullptr;
+  // Laid out once per message and width: the banner is placed again and repainted at every step of its slide
+  // and for each message a busy chat sends.
+  mutable KeptText title_;
+  mutable KeptText body_;
 };
 
 // Shows the banner in `overlay`'s toast slot; a tap closes it (exit animation) and then calls `onTap`.

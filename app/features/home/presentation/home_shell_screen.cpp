@@ -475,15 +475,27 @@ void HomeShellScreen::applyPaneInputs() {
   for (int slot = 0; slot < kHomeSlotCount; ++slot) {
     QWidget* content = slots_[slot]->content();
     if (!content) continue;
-    // The pane may sit inside a centring column or an elevated surface.
-    HomePane* pane = dynamic_cast<HomePane*>(content);
-    if (!pane) {
+    if (HomePane* pane = paneIn(slot, content)) pane->applyInputs(inputsFor(slot));
+  }
+}
+
+HomePane* HomeShellScreen::paneIn(int slot, QWidget* content) {
+  FoundPane& found = foundPanes_[size_t(slot)];
+  if (found.content != content || !found.pane) {
+    found.content = content;
+    found.pane = nullptr;
+    if (dynamic_cast<HomePane*>(content)) {
+      found.pane = content;
+    } else {
       for (QWidget* child : content->findChildren<QWidget*>()) {
-        if ((pane = dynamic_cast<HomePane*>(child))) break;
+        if (dynamic_cast<HomePane*>(child)) {
+          found.pane = child;
+          break;
+        }
       }
     }
-    if (pane) pane->applyInputs(inputsFor(slot));
   }
+  return found.pane ? dynamic_cast<HomePane*>(found.pane.data()) : nullptr;
 }
 
 void HomeShellScreen::startArrivalPrompts() {

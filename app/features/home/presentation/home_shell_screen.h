@@ -29,6 +29,7 @@
 #include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -101,6 +102,9 @@ class HomeShellScreen : public QWidget, public FocusOnReturn {
   // The factory of the pane the key names, or null (no pane of its own: a placeholder or a centred page).
   const HomePaneFactory* paneFactoryFor(const std::optional<HomePaneKey>& key) const;
   void applyPaneInputs();
+  // The pane in the slot's content (the content itself, or inside a centring column or an elevated surface);
+  // found once per content, since every render (each new count of the badge) hands it its inputs.
+  HomePane* paneIn(int slot, QWidget* content);
   void onModuleListError(const std::exception_ptr& error);
   void startArrivalPrompts();
   HomePaneInputs inputsFor(int slot) const;
@@ -128,6 +132,11 @@ class HomeShellScreen : public QWidget, public FocusOnReturn {
   std::array<SlotHost*, 4> slots_{};
   // What each slot was built for, to rebuild only when that changes.
   std::array<std::optional<QString>, 4> builtFor_{};
+  struct FoundPane {
+    QPointer<QWidget> content;
+    QPointer<QWidget> pane;
+  };
+  std::array<FoundPane, 4> foundPanes_{};
   std::vector<std::unique_ptr<HomePaneHost>> paneHosts_;
   std::vector<foundation::Timer> frameTimers_;
   foundation::Lifetime lifetime_;

@@ -38,23 +38,11 @@ QFont rowPreviewFont(const QWidget* view) {
   return font;
 }
 
-// Draws `text` on one line from `x` at the baseline, cut with "…" at `right`; returns the end.
-double drawRowRun(QPainter& p, double x, double baseline, double right, const QString& text,
-                  const QFont& font, const QColor& color) {
-  if (right <= x || text.isEmpty()) return x;
-  const QFontMetricsF metrics(font);
-  const QString shown = metrics.elidedText(text, Qt::ElideRight, right - x);
-  p.setFont(font);
-  p.setPen(color);
-  p.drawText(QPointF(x, baseline), shown);
-  return x + metrics.horizontalAdvance(shown);
-}
-
 // Where a row's two lines go, measured once per paint.
 struct RowLines {
+  ChatRowRuns& runs;
   const QFont& titleFont;
   const QFont& previewFont;
-  const QFontMetricsF& previewMetrics;
   double left;
   double right;
   double titleBaseline;
@@ -68,9 +56,9 @@ void paintTitleLine(QPainter& p, const ChatRowContent& content, const RowLines& 
                     const QColor& accent, const ChatListRowsStrings& s) {
   double lineEnd = lines.right;
   if (content.time) {
-    const double w = lines.previewMetrics.horizontalAdvance(*content.time);
-    drawRowRun(p, lines.right - w, lines.titleBaseline, lines.right + 1, *content.time, lines.previewFont,
-               k.labelSecondary);
+    const double w = lines.runs.width(*content.time, lines.previewFont);
+    lines.runs.draw(p, lines.right - w, lines.titleBaseline, lines.right + 1, *content.time,
+                    lines.previewFont, k.labelSecondary);
     lineEnd = lines.right - w - kRowsTimeGap;
   }
   if (content.mutedMark) {
@@ -87,8 +75,8 @@ void paintTitleLine(QPainter& p, const ChatRowContent& content, const RowLines& 
     x += kRowsMarkSize + kRowsMarkGap;
   }
   const double sealRoom = content.sealed ? kRowsMarkGap + kRowsMarkSize : 0;
-  x = drawRowRun(p, x, lines.titleBaseline, lineEnd - sealRoom, content.title, lines.titleFont,
-                 k.labelPrimary);
+  x = lines.runs.draw(p, x, lines.titleBaseline, lineEnd - sealRoom, content.title, lines.titleFont,
+                      k.labelPrimary);
   if (content.sealed) {
     paintIcon(p, QRectF(x + kRowsMarkGap, lines.titleMid - kRowsMarkSize / 2, kRowsMarkSize, kRowsMarkSize),
               ChatRowGlyphs::sealCheck, kRowsMarkSize, accent, IconStyle::fill, s.chatRowVerifiedSpoken());
@@ -121,18 +109,19 @@ void paintPreviewLine(QPainter& p, const ChatRowContent& content, const RowLines
   switch (preview.kind) {
     case ChatRowPreview::Kind::draft: {
       const double after =
-          drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, preview.prefix + QStringLiteral(": "),
-                     lines.previewFont, c.destructive);
-      drawRowRun(p, after, lines.previewBaseline, lineEnd, preview.text, lines.previewFont, k.labelSecondary);
+          lines.runs.draw(p, lines.left, lines.previewBaseline, lineEnd,
+                          preview.prefix + QStringLiteral(": "), lines.previewFont, c.destructive);
+      lines.runs.draw(p, after, lines.previewBaseline, lineEnd, preview.text, lines.previewFont,
+                      k.labelSecondary);
       break;
     }
     case ChatRowPreview::Kind::empty:
-      drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, preview.text, lines.previewFont,
-                 k.labelTertiary);
+      lines.runs.draw(p, lines.left, lines.previewBaseline, lineEnd, preview.text, lines.previewFont,
+                      k.labelTertiary);
       break;
     case ChatRowPreview::Kind::message: {
-      drawRowRun(p, lines.left, lines.previewBaseline, lineEnd, shownPreviewLine(preview).simplified(),
-                 lines.previewFont, k.labelSecondary);
+      lines.runs.draw(p, lines.left, lines.previewBaseline, lineEnd, shownPreviewLine(preview).simplified(),
+                      lines.previewFont, k.labelSecondary);
       break;
     }
   }
@@ -335,9 +324,9 @@ void ChatListRows::paint(int index, QPainter& p, const ListRowPaint& row) const 
   const double previewTop = top + titleMetrics.height() + kRowsLineGap;
   const double previewBaseline = previewTop + previewMetrics.ascent();
   const double previewMid = previewTop + previewMetrics.height() / 2;
-  const RowLines lines{.titleFont = titleFont,
+  const RowLines lines{.runs = runs_,
+                       .titleFont = titleFont,
                        .previewFont = previewFont,
-                       .previewMetrics = previewMetrics,
                        .left = left,
                        .right = right,
                        .titleBaseline = titleBaseline,

@@ -19,6 +19,7 @@
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/presentation/list_rows/chat_row_content.h"
+#include "app/features/chat/presentation/list_rows/chat_row_runs.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_records.h"
 
 #include "foundation/time/date_time.h"
@@ -84,6 +85,8 @@ class ChatListRows : public ListRowModel {
   foundation::DateTime now_;
   QString focusKey_;
   RowPictures pictures_;
+  // Painting is const to the rows; what it keeps of their texts is not.
+  mutable ChatRowRuns runs_;
   PaneSelectionTint tint_{[this](const QString& key) { emit rowRepaintRequested(key); }};
 };
 

@@ -2,6 +2,7 @@
 // The open chat's realtime side: new messages, the gap check, read marks and receipts, and typing.
 #include "app/features/chat/application/conversation/chat_controller.h"
 
+#include "app/core/notifications/seen_event_registry.h"
 #include "app/core/storage/db/daos/seen/seen_events_dao.h"
 #include "app/features/chat/application/conversation/chat_controller_test_support.h"
 #include "app/features/chat/application/read_watermarks.h"
@@ -42,6 +43,8 @@ class ChatControllerRealtimeTest : public testing::ChatControllerTestBase {
     open();
     created(11, kPeer);
     created(12, kMe);
+    // The registry writes the marks of a second together, a second after the first.
+    clock->advance(SeenEventRegistry::kWriteDelay);
     SeenEventsDao seen(db);
     return {foundation::testing::runTask(seen.stateOf(u"msg:11"_s)),
             foundation::testing::runTask(seen.stateOf(u"msg:12"_s))};

@@ -7,7 +7,6 @@
 #include "app/features/chat/application/conversation/chat_realtime_events.h"
 
 #include "foundation/async/debug_print.h"
-#include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {
@@ -212,7 +211,11 @@ void ChatRealtimeApplier::recordLiveDelivery(const ChatMessage& message) {
   try {
     auto registry = container_->read(seenEventRegistryProvider);
     const bool viewing = container_->read(gateContextProvider).isViewing(host_.key().chatId);
-    foundation::spawn(viewing ? registry->markShown(eventKey) : registry->markReceivedLive(eventKey), area_);
+    if (viewing) {
+      registry->noteShown(eventKey);
+    } else {
+      registry->noteReceivedLive(eventKey);
+    }
   } catch (const std::exception& e) {
     foundation::debugPrint(area_ + u" seen events unavailable: "_s + QString::fromUtf8(e.what()));
   }

@@ -45,6 +45,21 @@ QCoro::Task<bool> SeenEventsDao::markShown(QString eventId, qint64 nowMs) {
   co_return co_await database_->run(job);
 }
 
+QCoro::Task<> SeenEventsDao::markAll(QList<SeenEventMark> marks) {
+  auto job = [dao = *this, marks = std::move(marks)](SqlConnection& c) {
+    c.transaction([&] {
+      for (const SeenEventMark& mark : marks) {
+        if (mark.shown) {
+          dao.markShownSync(c, mark.eventId, mark.atMs);
+        } else {
+          dao.markReceivedLiveSync(c, mark.eventId, mark.atMs);
+        }
+      }
+    });
+  };
+  co_await database_->run(job);
+}
+
 QCoro::Task<std::optional<int>> SeenEventsDao::stateOf(QString eventId) {
   auto job = [dao = *this, eventId](SqlConnection& c) { return dao.stateOfSync(c, eventId); };
   co_return co_await database_->run(job);

@@ -4,6 +4,7 @@
 //   co_await seen->markReceivedLive(u"msg:41"_s, clock.nowMs());
 //   bool wrote = co_await seen->markShown(u"msg:41"_s, clock.nowMs());   // false when it was already shown
 //   std::optional<int> state = co_await seen->stateOf(u"msg:41"_s);
+//   co_await seen->markAll({{u"msg:42"_s, true, nowMs}, {u"msg:43"_s, false, nowMs}});
 //
 // Stateless; catches nothing. The *Sync members run on the database worker inside a caller's closure; the
 // awaitable ones are UI-thread only. The object must outlive the calls it serves.
@@ -12,6 +13,8 @@
 #include "foundation/sql/sql_connection.h"
 
 #include "foundation/async/task.h"
+
+#include <QtCore/QList>
 
 #include <memory>
 #include <optional>
@@ -23,6 +26,14 @@ class Clock;
 }  // namespace foundation
 
 class AppDatabase;
+
+// One event's delivery state, noted at `atMs`, for a write of several together.
+struct SeenEventMark {
+  QString eventId;
+  bool shown = false;
+  qint64 atMs = 0;
+  bool operator==(const SeenEventMark&) const = default;
+};
 
 class SeenEventsDao {
  public:
@@ -41,6 +52,8 @@ class SeenEventsDao {
 
   QCoro::Task<> markReceivedLive(QString eventId, qint64 nowMs);
   QCoro::Task<bool> markShown(QString eventId, qint64 nowMs);
+  // The marks in order, in one transaction, each as markShown or markReceivedLive would write it.
+  QCoro::Task<> markAll(QList<SeenEventMark> marks);
   QCoro::Task<std::optional<int>> stateOf(QString eventId);
   QCoro::Task<> clearAll();
 

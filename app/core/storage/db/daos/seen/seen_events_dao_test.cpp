@@ -68,6 +68,20 @@ TEST_F(SeenEventsDaoTest, OfTwoCallsForOneNewEventExactlyOneWrites) {
   EXPECT_EQ(createdAt(u"msg:7"_s), 10);
 }
 
+TEST_F(SeenEventsDaoTest, MarksWrittenTogetherKeepTheRulesOfEachInTheirOrder) {
+  runAsync([&]() {
+    return seen_->markAll({{u"msg:5"_s, false, 10},
+                           {u"msg:5"_s, true, 20},
+                           {u"msg:5"_s, false, 30},
+                           {u"msg:6"_s, false, 40},
+                           {u"msg:6"_s, false, 50}});
+  });
+  EXPECT_EQ(stateOf(u"msg:5"_s), SeenEventsDao::kShown);
+  EXPECT_EQ(createdAt(u"msg:5"_s), 20);
+  EXPECT_EQ(stateOf(u"msg:6"_s), SeenEventsDao::kReceivedLive);
+  EXPECT_EQ(createdAt(u"msg:6"_s), 40);
+}
+
 TEST_F(SeenEventsDaoTest, ClearAllForgetsEveryEvent) {
   runAsync([&]() -> QCoro::Task<> {
     co_await seen_->markReceivedLive(u"msg:1"_s, 1);

@@ -1,5 +1,5 @@
 // What several benchmarks ask of their process: turning the event loop until a condition holds, and the
-// resident memory and its peak, to measure what a run adds to it.
+// resident memory and its peak (bench/process_memory.h), to measure what a run adds to it.
 //
 //   if (!halvoren::bench::runUntil([&] { return *done; })) state.SkipWithError("it never ended");
 //   const double before = halvoren::bench::residentMb();
@@ -10,7 +10,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
+
+#include "bench/process_memory.h"
 
 #include <functional>
 
@@ -25,29 +26,6 @@ inline bool runUntil(const std::function<bool()>& done, int limitMs = 30'000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   return true;
-}
-
-// A figure of /proc/self/status ("VmRSS", "VmHWM") in MB.
-inline double statusMb(const QByteArray& field) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray prefix = field + ':';
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith(prefix))
-      return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024;
-  }
-  return 0;
-}
-
-// The process's resident memory in MB.
-inline double residentMb() { return statusMb("VmRSS"); }
-
-// The most resident memory in MB since the process began or since resetPeakResident(), which is false where
-// the kernel cannot reset it (then the peak is that of the whole process).
-inline double peakResidentMb() { return statusMb("VmHWM"); }
-inline bool resetPeakResident() {
-  QFile refs(QStringLiteral("/proc/self/clear_refs"));
-  return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 }  // namespace halvoren::bench

@@ -1,8 +1,9 @@
 # The chats of a member on a busy day, on the client's own work end to end: the local test backend on a thread
 # of its own, the client started through start-up's own path against it (realtime socket, REST, the database
 # on disk, the home shell); another member's messages at 30 a second with the chat open and with the list
-# alone, the first open of an uncached 3,000-message chat, scrolling back through its history and the chats
-# list's search, each beside the same requests made alone. A QApplication binary of its own.
+# alone, a chat in the background at 5 messages a second for a minute (half an hour with BENCH_SOAK_SECONDS=1800),
+# the first open of an uncached 3,000-message chat, scrolling back through its history and the chats list's
+# search, each beside the same requests made alone. A QApplication binary of its own.
 if(TARGET halvoren_test_support)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   add_executable(bench_chat_live ${CMAKE_CURRENT_LIST_DIR}/chat_live_bench.cpp

@@ -14,6 +14,13 @@
 // showing it as its last message in the chats list). Targets (bench/references/bench_chat_live.json): a fifth
 // of a core and 100 ms.
 //
+// The soak: with the long chat open, the personal chat in the background gets 5 messages a second for
+// BENCH_SOAK_SECONDS (60 unless set; 1800 for half an hour). Counters: the client's processor time per message
+// in the first and the last window (five minutes each, a quarter of a shorter run) and their ratio
+// (last_over_first), the resident memory and the heap in use at the end of each window, and what the heap
+// took on per message between them (heap_kb_per_message; the backend's in-memory store of the messages, in
+// the same process, is part of it). BENCH_SOAK_LOG prints a line a minute.
+//
 // The first open of an uncached chat: a client of its own each time (a new profile whose chats list came
 // from the backend), a click on the row of "Worship team" (3,000 messages, none cached) to the moment the
 // chat's newest messages are painted and every request the open made is answered (to idle). Beside it, its
@@ -60,6 +67,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
+#include "bench/process_memory.h"
 #include "bench/thread_cpu_time.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +80,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -282,6 +291,159 @@ BENCHMARK(BM_BusyChatOpen30PerSecond)->Iterations(1)->UseManualTime()->Unit(benc
 
 void BM_BusyChatListOnly30PerSecond(benchmark::State& state) { runLiveTraffic(state, false); }
 BENCHMARK(BM_BusyChatListOnly30PerSecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The soak: the long chat open and the personal chat in the background, where the other member writes 5
+// messages a second for BENCH_SOAK_SECONDS (60 unless set), sent in batches of 5 s; a mark of the client's
+// processor time, resident memory and heap in use after each batch.
+constexpr int kSoakPerSecond = 5;
+constexpr int kSoakBatchSeconds = 5;
+constexpr int kSoakPerBatch = kSoakPerSecond * kSoakBatchSeconds;
+constexpr int kSoakWindowSeconds = 300;
+
+int soakSeconds() {
+  bool ok = false;
+  const int seconds = qEnvironmentVariableIntValue("BENCH_SOAK_SECONDS", &ok);
+  return ok && seconds >= 4 * kSoakBatchSeconds ? seconds : 60;
+}
+
+struct SoakMark {
+  double clientCpuMs = 0;
+  double residentMb = 0;
+  double heapMb = 0;
+};
+
+// Turns the event loop as the client's own does (sleeping while idle) until `done` holds, checked every
+// 20 ms; false when `limitMs` passed first.
+bool idleUntil(const std::function<bool()>& done, int limitMs) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(20);
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
+}
+
+// Sends `batches` batches to the personal chat, one after another, calling `afterBatch` with each batch's
+// index once the backend has taken it; false when a batch was not taken in time.
+bool sendSoakBatches(Members& m, int batches, const std::function<void(int)>& afterBatch) {
+  auto senderSignedIn = SteadyClock::now();
+  for (int batch = 0; batch < batches; ++batch) {
+    // The sender's access lasts a quarter of an hour: it signs in again, as its client would refresh.
+    if (SteadyClock::now() - senderSignedIn > std::chrono::minutes(10)) {
+      if (auto again = m.backend.signIn(TestBackend::demoSecondPhone())) m.boris = std::move(again);
+      senderSignedIn = SteadyClock::now();
+    }
+    const int first = m.nextLive;
+    m.nextLive += kSoakPerBatch;
+    m.backend.startSending(*m.boris, kPersonalChat, first, kSoakPerBatch, kSoakPerSecond);
+    if (!idleUntil([&] { return m.backend.sent() == kSoakPerBatch && m.backend.accepted() == kSoakPerBatch; },
+                   (kSoakBatchSeconds + 20) * 1000))
+      return false;
+    afterBatch(batch);
+  }
+  return true;
+}
+
+void BM_BusyChatBackgroundSoak(benchmark::State& state) {
+  Members* m = membersOrSkip(state);
+  if (!m) return;
+  const int batches = soakSeconds() / kSoakBatchSeconds;
+  // The first and the last five minutes, or a quarter of a shorter run each.
+  const int window = std::min(kSoakWindowSeconds / kSoakBatchSeconds, batches / 4);
+  const bool log = qEnvironmentVariableIsSet("BENCH_SOAK_LOG");
+  constexpr int kBatchesAMinute = 60 / kSoakBatchSeconds;
+  for (auto _ : state) {
+    BusyChatClient client(m->backend, m->annAgain());
+    QString why;
+    if (!client.start(kLongChat, why)) {
+      skip(state, why);
+      break;
+    }
+    if (!openChat(client, kLongChat, 50)) {
+      state.SkipWithError("the long chat did not open");
+      break;
+    }
+    waitFor(1500);
+    const auto mark = [&] {
+      return SoakMark{processCpuMs() - m->backend.cpuMs(), residentMb(), heapInUseMb()};
+    };
+    std::vector<SoakMark> marks{mark()};
+    const auto started = SteadyClock::now();
+    const bool taken = sendSoakBatches(*m, batches, [&](int batch) {
+      marks.push_back(mark());
+      if (!log || (batch + 1) % kBatchesAMinute != 0) return;
+      const SoakMark& from = marks[marks.size() - 1 - kBatchesAMinute];
+      std::fprintf(stderr, "soak minute %d: %.1f us a message, resident %.1f MB, heap %.1f MB\n",
+                   (batch + 1) / kBatchesAMinute,
+                   (marks.back().clientCpuMs - from.clientCpuMs) * 1e3 / (kBatchesAMinute * kSoakPerBatch),
+                   marks.back().residentMb, marks.back().heapMb);
+    });
+    if (!taken) {
+      state.SkipWithError("the backend did not take every message of a batch in time");
+      break;
+    }
+    // The chats list's row of the chat ends on the last message.
+    ChatMasterDetailPane* pane = client.pane();
+    if (!idleUntil([&] { return liveOfVisibleRow(*pane, kPersonalChat) == m->nextLive - 1; }, 5000)) {
+      skip(state, QStringLiteral("the chat's row never showed the last message (it shows %1 of %2)")
+                      .arg(liveOfVisibleRow(*pane, kPersonalChat))
+                      .arg(m->nextLive - 1));
+      break;
+    }
+    const double wallS = std::chrono::duration<double>(SteadyClock::now() - started).count();
+    const double perWindow = double(window * kSoakPerBatch);
+    const auto usPerMessage = [&](int from, int to) {
+      return (marks[size_t(to)].clientCpuMs - marks[size_t(from)].clientCpuMs) * 1e3 / perWindow;
+    };
+    const double firstUs = usPerMessage(0, window);
+    const double lastUs = usPerMessage(batches - window, batches);
+    const SoakMark& firstEnd = marks[size_t(window)];
+    const SoakMark& lastEnd = marks.back();
+    state.SetIterationTime(wallS);
+    state.counters["messages"] = double(batches * kSoakPerBatch);
+    state.counters["window_s"] = double(window * kSoakBatchSeconds);
+    state.counters["first_us_per_message"] = firstUs;
+    state.counters["last_us_per_message"] = lastUs;
+    state.counters["last_over_first"] = lastUs / firstUs;
+    state.counters["cpu_core_fraction"] = (lastEnd.clientCpuMs - marks.front().clientCpuMs) / (wallS * 1e3);
+    state.counters["first_resident_mb"] = firstEnd.residentMb;
+    state.counters["last_resident_mb"] = lastEnd.residentMb;
+    state.counters["first_heap_mb"] = firstEnd.heapMb;
+    state.counters["last_heap_mb"] = lastEnd.heapMb;
+    // What the heap took on per message between the end of the first window and the end of the last, the
+    // backend's own store of the messages included.
+    state.counters["heap_kb_per_message"] =
+        (lastEnd.heapMb - firstEnd.heapMb) * 1024 / double((batches - window) * kSoakPerBatch);
+  }
+}
+BENCHMARK(BM_BusyChatBackgroundSoak)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The soak's messages for a minute without a client: what the backend's own store of them adds to the heap of
+// the process, to be taken from the soak's heap_kb_per_message.
+void BM_BusyChatSoakBackendAlone(benchmark::State& state) {
+  Members* m = membersOrSkip(state);
+  if (!m) return;
+  constexpr int kBatches = 60 / kSoakBatchSeconds;
+  for (auto _ : state) {
+    const auto started = SteadyClock::now();
+    double firstHeapMb = 0;
+    const bool taken = sendSoakBatches(*m, kBatches, [&](int batch) {
+      if (batch == 0) firstHeapMb = heapInUseMb();
+    });
+    if (!taken) {
+      state.SkipWithError("the backend did not take every message of a batch in time");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - started).count());
+    state.counters["heap_kb_per_message"] =
+        (heapInUseMb() - firstHeapMb) * 1024 / double((kBatches - 1) * kSoakPerBatch);
+  }
+}
+BENCHMARK(BM_BusyChatSoakBackendAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first open of the long chat, uncached; `asked` gets the requests the open made.
 struct FirstOpen {

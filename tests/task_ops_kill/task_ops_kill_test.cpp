@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace halvoren {
 namespace {
@@ -97,12 +98,18 @@ class SyncBeside {
  public:
   explicit SyncBeside(testing::TasksClientTesting& tasks) : tasks_(tasks) {}
   void request() {
+    if (stopped_) return;
     if (running_) {
       again_ = true;
       return;
     }
     running_ = true;
     foundation::spawn(loop(this), u"[TaskOpsKill]"_s);
+  }
+  // No sync starts after this one, and a running one does not go round again.
+  void stop() {
+    stopped_ = true;
+    again_ = false;
   }
   bool idle() const { return !running_; }
   int runs() const { return runs_; }
@@ -117,13 +124,14 @@ class SyncBeside {
       } catch (...) {
         // A failed sync is tried again on the next nudge.
       }
-    } while (self->again_);
+    } while (self->again_ && !self->stopped_);
     self->running_ = false;
   }
 
   testing::TasksClientTesting& tasks_;
   bool running_ = false;
   bool again_ = false;
+  bool stopped_ = false;
   int runs_ = 0;
 };
 
@@ -228,7 +236,10 @@ TEST(TaskOpsKillWorker, QueueOrDrain) {
     }
     EXPECT_EQ(tasks.queued(), kOperations);
   } else {
-    SyncBeside syncs(tasks);
+    // Its loop runs on after a request; the object stays until the loop has ended (kept, not freed, if a
+    // sync never ends), so that no loop reads it once it is gone.
+    auto owned = std::make_unique<SyncBeside>(tasks);
+    SyncBeside& syncs = *owned;
     NudgeListener nudges(client, tasks.userId, env("HALVOREN_TASK_OPS_REALTIME"),
                          [&syncs] { syncs.request(); });
     QTimer ticker;
@@ -242,7 +253,12 @@ TEST(TaskOpsKillWorker, QueueOrDrain) {
       }
     }
     ticker.stop();
-    spinUntil([&syncs] { return syncs.idle(); }, 10s);
+    syncs.stop();
+    spinUntil([&syncs] { return syncs.idle(); }, 120s);
+    if (!syncs.idle()) {
+      ADD_FAILURE() << "a pull sync was still running two minutes after the last request";
+      (void)owned.release();
+    }
     EXPECT_EQ(
         tasks.column(u"SELECT op_type || ' ' || status || ' ' || IFNULL(last_error_code, '') FROM task_ops"_s,
                      {}),

@@ -9,6 +9,7 @@
 #include "app/core/audio/audio_providers.h"
 #include "app/core/lists/effective_chat_scope.h"
 #include "app/core/navigation/app_router.h"
+#include "app/core/offline/connectivity_providers.h"
 #include "app/core/people/contact.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
@@ -178,7 +179,9 @@ TEST(SignedInChatsTabTest, OtherSpacesCountsTheWorkspacesWithUnreadChatsAndFollo
 
 class SignedInChatScreenTest : public ::testing::Test {
  protected:
-  explicit SignedInChatScreenTest(std::vector<foundation::Override> extra = {}) : client_(std::move(extra)) {}
+  explicit SignedInChatScreenTest(std::vector<foundation::Override> extra = {},
+                                  std::function<void(TestBackend&)> beforeStart = {})
+      : client_(std::move(extra), TestBackend::demoPhone(), std::move(beforeStart)) {}
 
   std::unique_ptr<ChatScreen> openChat(qint64 chatId) {
     ChatArgs args;
@@ -377,8 +380,7 @@ TEST_F(SignedInFilePreviewTest, AnAudioFilePlaysThroughTheVoicePlayerAndStopsWhe
 }
 
 // A video the player opens plays in place of the card; one the player refuses leaves the card, now without a
-// preview to show. Each in a client of its own: a screen of the chat opened again over the one still showing
-// it, after a second file came, did not list that file in this fixture (not seen in the real client).
+// preview to show.
 void SignedInFilePreviewTest::playsOrShowsItsCard(bool opens) {
   const QByteArray video = testing::demoVideo().webm;
   const size_t made = videos_.players().size();
@@ -410,6 +412,72 @@ void SignedInFilePreviewTest::playsOrShowsItsCard(bool opens) {
 TEST_F(SignedInFilePreviewTest, AVideoFilePlaysInPlaceOfItsCard) { playsOrShowsItsCard(true); }
 
 TEST_F(SignedInFilePreviewTest, AVideoThePlayerRefusesShowsItsCard) { playsOrShowsItsCard(false); }
+
+// --- A chat open before its realtime channels -------------------------------------------------------------
+
+// A realtime server that lets the client connect but takes none of the member's chat and user channels while
+// `held_`.
+struct HeldChannels {
+  std::function<void(TestBackend&)> holdChannels() {
+    return [held = held_](TestBackend& backend) {
+      backend.realtime().setSubscribeCheck(
+          [held](const QString& channel, const QString&) -> std::optional<testing::RealtimeRefusal> {
+            const bool members = channel.startsWith(u"chat:"_s) || channel.startsWith(u"user:"_s);
+            if (*held && members)
+              return testing::RealtimeRefusal{.code = 100, .message = u"busy"_s, .temporary = true};
+            return std::nullopt;
+          });
+    };
+  }
+  std::shared_ptr<bool> held_ = std::make_shared<bool>(true);
+};
+
+// The client is connected while its channels are still being taken: its chats open over REST, and nothing
+// posted meanwhile is published to it.
+class SignedInBeforeChannelsTest : protected HeldChannels, public SignedInChatScreenTest {
+ protected:
+  SignedInBeforeChannelsTest() : SignedInChatScreenTest({}, holdChannels()) {}
+};
+
+// Maria sends a video, the member opens the chat, and Maria sends a second one before the chat's channel has
+// been taken; once it has, the chat lists the second video, and so does a screen of the chat opened again
+// over the one still showing it.
+TEST_F(SignedInBeforeChannelsTest, AFileSentBeforeTheChannelsTookShowsOnceTheyHave) {
+  const qint64 chat = TestBackend::demoPersonalChatId;
+  const QByteArray video = testing::demoVideo().webm;
+  const std::optional<qint64> first = client_.backend().postChatDocument(
+      chat, TestBackend::demoSecondUserId, u"Rehearsal.mp4"_s, "video/mp4", video);
+  ASSERT_TRUE(first.has_value());
+  // Connected: the client is online, and the move to online, which fetches what open chats missed, is
+  // behind it.
+  foundation::ProviderContainer& c = client_.container();
+  ASSERT_TRUE(
+      spinUntil([&] { return c.read(connectivityControllerProvider) == ConnectivityStatus::online; }, 20s))
+      << "the client never connected";
+  std::unique_ptr<ChatScreen> showing = openChat(chat);
+  ASSERT_TRUE(spinUntil([&] { return shownRow(*showing, *first).has_value(); }, 20s))
+      << "the chat shows no bubble of the first video";
+  const std::optional<qint64> second = client_.backend().postChatDocument(
+      chat, TestBackend::demoSecondUserId, u"Rehearsal, take 2.mp4"_s, "video/mp4", video);
+  ASSERT_TRUE(second.has_value());
+  ASSERT_FALSE(client_.backend().realtime().subscribedChannels().contains(u"chat:%1"_s.arg(chat)))
+      << "the chat's channel was taken while held";
+
+  *held_ = false;
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const QStringList channels = client_.backend().realtime().subscribedChannels();
+        return channels.contains(u"chat:%1"_s.arg(chat)) &&
+               channels.contains(u"user:%1"_s.arg(TestBackend::demoUserId));
+      },
+      30s))
+      << "the client never subscribed its channels: "
+      << client_.backend().realtime().subscribedChannels().join(u", "_s).toStdString();
+  std::unique_ptr<ChatScreen> again = openChat(chat);
+  EXPECT_TRUE(spinUntil([&] { return shownRow(*again, *second).has_value(); }, 10s))
+      << "the chat opened again does not list the second video";
+  EXPECT_TRUE(shownRow(*showing, *second).has_value()) << "the chat left open does not list the second video";
+}
 
 // --- Blocked people in the folders ---------------------------------------------------------------------------
 

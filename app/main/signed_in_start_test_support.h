@@ -38,6 +38,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -46,13 +47,16 @@ namespace halvoren::testing {
 
 class SignedInStart {
  public:
+  // `beforeStart` sees the backend before the client does (a realtime server that lets nobody connect yet).
   explicit SignedInStart(std::vector<foundation::Override> extra = {},
-                         QString phone = TestBackend::demoPhone()) {
+                         QString phone = TestBackend::demoPhone(),
+                         std::function<void(TestBackend&)> beforeStart = {}) {
     QStandardPaths::setTestModeEnabled(true);
     // The light theme, as the root view installs it for the client's widgets.
     setApplicationTheme(HalvorenTheme::light());
     if (!backend_.seed(QStringLiteral("demo")) || !backend_.start())
       throw std::runtime_error("the local backend did not start");
+    if (beforeStart) beforeStart(backend_);
     backend_.clearHomeGates();
     qputenv("HALVOREN_API_BASE_URL", backend_.baseUrl().toUtf8());
     qputenv("HALVOREN_CDN_BASE_URL", backend_.baseUrl().toUtf8());

@@ -119,6 +119,20 @@ TEST_F(ChatControllerRealtimeTest, ASubscriptionThatLostItsPositionFetchesWhatIt
   EXPECT_EQ(count(kHistory), pages + 1) << "a closed chat fetches nothing";
 }
 
+// The chat opens before the realtime connection is up (the first of the process, which no reconnect counts):
+// its channel takes only after the newest page came, and what was posted in between reached nobody.
+TEST_F(ChatControllerRealtimeTest, AChannelFirstSubscribedAfterTheNewestPageFetchesWhatCameBetween) {
+  serveHistory({msg(10, 10, kPeer)});
+  open();
+  const int pages = count(kHistory);
+
+  serveHistory({msg(11, 11, kPeer), msg(10, 10, kPeer)});
+  chatSubscribed.add({});
+  settle();
+  EXPECT_EQ(count(kHistory), pages + 1) << "the channel's first subscription did not ask for the newest page";
+  EXPECT_EQ(ids(state()), (QList<qint64>{11, 10})) << "the message posted before the channel took is missing";
+}
+
 TEST_F(ChatControllerRealtimeTest, TheMediaOfTheNewestAndOfArrivingMessagesArePrefetchedUntilTheChatCloses) {
   serveHistory(run(50, 1, kPeer));  // 50 messages, newest first
   open();

@@ -76,10 +76,17 @@ void ChatRealtimeApplier::stop() {
 }
 
 // Subscribed again without the publications missed meanwhile (also when the connection stayed up, so no
-// reconnect brings them): the first page, the metadata and the pins are fetched again.
+// reconnect brings them): the first page, the metadata and the pins are fetched again. A first subscription
+// heard here came after the view's newest page (the view listens once that page is in): what was posted
+// between the two reached no channel of ours, and the first connection of the process is no reconnect that
+// would fetch it, so the newest page is asked for again.
 void ChatRealtimeApplier::onSubscribed(const foundation::CentrifugoSubscribedEvent& event) {
-  if (!host_.mounted() || !event.wasRecovering || event.recovered) return;
-  target_.resubscribedWithGap();
+  if (!host_.mounted() || event.recovered) return;
+  if (event.wasRecovering) {
+    target_.resubscribedWithGap();
+  } else {
+    target_.fetchNewest();
+  }
 }
 
 // An event of the slice the feed is handing over goes into the slice's merged state at once.

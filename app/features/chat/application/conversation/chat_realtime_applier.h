@@ -5,7 +5,8 @@
 // at the slice's end (chatRealtimeSliceEndsProvider); new messages go in front (the user's own text
 // confirming its pending bubble), read receipts go to the read marker and every other event to the target. A
 // chat activity notice on the user's channel that names a message the chat channel has not brought within
-// 3 s fetches the newest page again.
+// 3 s fetches the newest page again, and so does the chat channel's first subscription once the view has
+// started: its newest page came before the channel could bring anything.
 //
 //   realtime_.subscribe();                       // once the view's start has run
 //   const ChatState* merging = realtime_.merging();   // the slice's state while one is applied

@@ -230,6 +230,19 @@ QStringList arrivedFromOthers(const QList<ChatMessage>& newestFirst,
   return {};
 }
 
+// The unread messages (other members' from the unread divider's first one on, as the divider counts them)
+// up to `newest`: the ones on screen when the list lands on the divider.
+int unreadUpTo(const MessageListModel& model, qint64 newest) {
+  const std::optional<QString> boundary = model.unreadBoundary();
+  if (!boundary) return 0;
+  int unread = 0;
+  for (const ChatMessage& m : model.messages()) {
+    if (m.id && *m.id <= newest && !m.isMine && !isServiceMessage(m)) ++unread;
+    if (m.localId == *boundary) return unread;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void MessageList::setMessages(QList<ChatMessage> newestFirst) {
@@ -338,7 +351,8 @@ void MessageList::reportRowsShown() {
   }
   if (!newest || (shownUpTo_ && *shownUpTo_ >= *newest)) return;
   const std::optional<qint64> previous = std::exchange(shownUpTo_, newest);
-  // The newest button counts what has not been shown yet: the messages of others just seen leave its count.
+  // The newest button counts what has not been shown yet: the messages of others just seen leave its count,
+  // and, as the list lands on the unread divider, the unread ones on screen there.
   if (previous) {
     int seen = 0;
     for (const MessageDisplayItem& item : model_.items()) {
@@ -346,6 +360,8 @@ void MessageList::reportRowsShown() {
       if (m && m->id && !m->isMine && *m->id > *previous && *m->id <= *newest) ++seen;
     }
     if (tracker_.onSeen(seen)) showTrackerState();
+  } else if (tracker_.onSeen(unreadUpTo(model_, *newest))) {
+    showTrackerState();
   }
   emit rowsShown(*newest);
 }
@@ -479,10 +495,12 @@ void MessageList::onLayoutDone() {
 }
 
 void MessageList::jumpToUnread() {
-  unreadJumpQueued_ = false;
   // A jump to a message asked meanwhile wins over the unread divider.
   if (jumpsInFlight_ == 0) view_->jumpTo(kUnreadDividerKey, kUnreadAlignment);
   if (tracker_.onUnreadRevealed(view_->scrollOffset(), model_.unreadCountAtOpen())) showTrackerState();
+  // The rows on screen are reported once the button counts the unread messages, so that they leave its count
+  // (the jump's own scroll would report them before).
+  unreadJumpQueued_ = false;
   reportRowsShown();
 }
 

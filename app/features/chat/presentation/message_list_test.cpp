@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace halvoren {
 namespace {
 
@@ -348,7 +350,18 @@ TEST(MessageListUnreadTest, OpensOnTheUnreadDividerWithTheButtonCountingThem) {
   ASSERT_TRUE(divider.has_value()) << "the divider is in view";
   EXPECT_LT(divider->top(), list->view()->viewport()->height() * 0.3) << "near the top";
   EXPECT_TRUE(list->scrollToBottomButton()->isShown());
-  EXPECT_EQ(list->scrollToBottomButton()->count(), 25);
+  // The unread rows (the 25 newest) the list lands on are seen there: most of each is in view.
+  int onScreen = 0;
+  for (int id = 36; id <= 60; ++id) {
+    const auto box = list->view()->rowRect(u"msg-srv-"_s + QString::number(id));
+    if (!box) continue;
+    const double shown =
+        std::min(box->bottom(), double(list->view()->viewport()->height())) - std::max(box->top(), 0.0);
+    if (shown > box->height() / 2) ++onScreen;
+  }
+  ASSERT_GT(onScreen, 0);
+  EXPECT_EQ(list->scrollToBottomButton()->count(), 25 - onScreen)
+      << "the button counts the " << onScreen << " unread rows on screen";
   delete list;
   clearApplicationTheme();
 }

@@ -482,6 +482,30 @@ TEST_F(ChatScreenHistoryTest, AChatOpenedOverWhatItKeptPlacesItsUnreadDividerInI
   EXPECT_LE(button->count(), 20) << "the newest page's messages were counted again as arrivals";
 }
 
+// A chat opened on the first of its 30 unread messages: the rows the member has on screen there are seen as
+// it lands, so the newest button counts only the unread messages below them.
+TEST_F(ChatScreenHistoryTest, AChatOpenedAtItsFirstUnreadCountsOnlyTheUnreadBelowTheScreen) {
+  served->newest = 1000;
+  show({.chatId = 1, .unreadCount = 30});
+  advance(kPageTime);
+  advance(std::chrono::seconds(2));
+  ASSERT_TRUE(view()->rowRect(kUnreadDividerKey)) << "the chat did not open on its unread messages";
+  ASSERT_EQ(count(kMarkRead), 1);
+  const qint64 marked = lastBody(kMarkRead).value("messageId", qint64(0));
+  // The 30 newest messages of the peer (every third one is the member's own) and those of them on screen.
+  QList<qint64> unread;
+  for (qint64 id = 1000; unread.size() < 30; --id) {
+    if (id % 3 != 0) unread.append(id);
+  }
+  const auto onScreen = std::count_if(unread.begin(), unread.end(), [&](qint64 id) { return id <= marked; });
+  ASSERT_GT(onScreen, 0) << "no unread row on screen";
+  ASSERT_LT(onScreen, 30) << "every unread row on screen";
+  ScrollToBottomFab* button = screen_->messageList()->scrollToBottomButton();
+  ASSERT_TRUE(button->isShown());
+  EXPECT_EQ(button->count(), 30 - onScreen)
+      << "the button counts the " << onScreen << " unread rows on screen, read up to " << marked;
+}
+
 // Back from the newest message, a row between the top of the view and its bottom changes: its sender takes it
 // back, edits it to more lines, or it gathers reactions. The message the member reads at the top of the view
 // stays where it stood; the rows below it give way.

@@ -63,6 +63,8 @@ std::exception_ptr shellErrorOf(std::exception_ptr error) {
 }
 
 QCoro::Task<std::optional<qint64>> fetchServerUnreadTotal(foundation::ProviderContainer* container) {
+  // The total asked for now no longer counts the chats whose read marks the server has answered.
+  container->read(serverUnreadSnapshotProvider)->totalAsked();
   std::shared_ptr<ChatRepository> repo = container->read(chatRepositoryProvider);
   co_return co_await repo->fetchUnreadTotal();
 }

@@ -127,6 +127,11 @@ class SignedInStart {
   // The member's own session over plain HTTP, for what they do from another device.
   const BackendSession& session() const { return session_; }
   foundation::Clock& clock() { return *clock_; }
+  // Whether the client has nothing on its way to the backend, once what was answered has been taken in.
+  bool idle() {
+    foundation::testing::settleUi();
+    return transport_->exchangesInFlight() == 0;
+  }
   // The member leaves the client's window and comes back to it, as the platform reports it.
   void leaveAndComeBack() {
     lifecycle_->report(foundation::AppLifecycleState::inactive);

@@ -4,11 +4,15 @@
 // has not loaded count too, and those it shows do not count twice.
 //
 //   snapshot->replace(countsOfFirstPage);                                      // each first page, whole
+//   snapshot->readMarkAnswered(chatId);           // the server has the chat's read mark
+//   snapshot->totalAsked();                       // as the server's total is asked for
 //   qint64 outside = std::max<qint64>(0, total - serverSideVisibleUnread(visibleRows, *snapshot,
 //                                                                         watermarks->entries()));
 //
-// Lives in memory for the process (serverUnreadSnapshotProvider), emptied at sign-out. UI thread only;
-// replace() is one step, so a reader never sees a half-filled map.
+// A chat whose read mark the server has answered keeps its count until the next total is asked for: a total
+// already on its way may have been counted before the mark, and still holds the chat's messages. Lives in
+// memory for the process (serverUnreadSnapshotProvider), emptied at sign-out. UI thread only; replace() is
+// one step, so a reader never sees a half-filled map.
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
@@ -17,8 +21,10 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 
 #include <memory>
+#include <utility>
 
 namespace halvoren {
 
@@ -26,13 +32,24 @@ class ServerUnreadSnapshot {
  public:
   void replace(QHash<qint64, qint64> counts) { counts_ = std::move(counts); }
   // At sign-out: the next user's counts come with their first page.
-  void clear() { counts_.clear(); }
+  void clear() {
+    counts_.clear();
+    answered_.clear();
+  }
+  // The server has the chat's read mark: a total it counts from now on holds none of the chat's count.
+  void readMarkAnswered(qint64 chatId) { answered_.insert(chatId); }
+  // A total is being asked for: the counts of the chats whose marks were answered go.
+  void totalAsked() {
+    for (qint64 chatId : std::as_const(answered_)) counts_.remove(chatId);
+    answered_.clear();
+  }
   // 0 for a chat the last first page did not hold.
   qint64 countFor(qint64 chatId) const { return counts_.value(chatId, 0); }
   const QHash<qint64, qint64>& counts() const { return counts_; }
 
  private:
   QHash<qint64, qint64> counts_;
+  QSet<qint64> answered_;
 };
 
 // Unmuted rows add their unread count; a row the user has read locally (its read watermark reaches its last

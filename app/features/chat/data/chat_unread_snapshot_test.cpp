@@ -52,5 +52,20 @@ TEST(ServerUnreadSnapshotTest, ReplaceTakesTheNewPageWhole) {
   EXPECT_EQ(snapshot.counts().size(), 1);
 }
 
+// The server answers the read mark of chat 1 while a total is on its way: that total may have been counted
+// before the mark, so the chat keeps its count for it; the next one asked for no longer holds the chat.
+TEST(ServerUnreadSnapshotTest, AnAnsweredReadKeepsTheChatsCountUntilTheNextTotalIsAsked) {
+  ServerUnreadSnapshot snapshot;
+  snapshot.replace({{1, 4}, {2, 9}});
+  snapshot.readMarkAnswered(1);
+  EXPECT_EQ(snapshot.countFor(1), 4) << "dropped while a total counted before the mark may be on its way";
+  snapshot.totalAsked();
+  EXPECT_EQ(snapshot.countFor(1), 0) << "a total asked after the mark's answer still meets the chat's count";
+  EXPECT_EQ(snapshot.countFor(2), 9);
+  snapshot.replace({{1, 2}});
+  snapshot.totalAsked();
+  EXPECT_EQ(snapshot.countFor(1), 2) << "a read answered once drops the chat's counts of later pages too";
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -5,6 +5,7 @@
 #include "app/features/chat/application/conversation/own_message_sent.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_unread_snapshot.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
@@ -96,9 +97,9 @@ void ChatReadMarker::rowsShown(qint64 messageId) {
 ChatReadMarker::~ChatReadMarker() {
   // The server's mark only: the container may be going too, and the server's receipt updates the rest.
   if (heldMark_) {
-    foundation::spawn(
-        markReadWithRetry(repo_, clock_, lastMarked_, heldChatId_, *heldMark_, unreadTotalAfterMark()),
-        area_);
+    foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, heldChatId_, *heldMark_,
+                                        unreadTotalAfterMark(heldChatId_)),
+                      area_);
   }
 }
 
@@ -140,19 +141,21 @@ void ChatReadMarker::endInterval() {
   markInterval_ = clock_->singleShot(kMarkInterval, [this] { endInterval(); });
 }
 
-std::function<void()> ChatReadMarker::unreadTotalAfterMark() const {
+std::function<void()> ChatReadMarker::unreadTotalAfterMark(qint64 chatId) const {
   // The badge's share of the server's unread total may have been counted before the server had the mark: it
-  // is asked again once the server has it (the rows, already read here, do not change again to ask for it).
-  // The mark may be answered after the view and the container are gone.
-  return [container = container_, alive = containerAlive_] {
+  // is asked again once the server has it (the rows, already read here, do not change again to ask for it),
+  // and that total no longer holds the chat's count of the last first page. The mark may be answered after
+  // the view and the container are gone.
+  return [container = container_, alive = containerAlive_, chatId] {
     if (!alive || container->isDisposed()) return;
+    container->read(serverUnreadSnapshotProvider)->readMarkAnswered(chatId);
     container->read(serverUnreadRemainderProvider.notifier())->readMarkAnswered();
   };
 }
 
 void ChatReadMarker::sendMark(qint64 chatId, qint64 messageId) {
-  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, messageId, unreadTotalAfterMark()),
-                    area_);
+  foundation::spawn(
+      markReadWithRetry(repo_, clock_, lastMarked_, chatId, messageId, unreadTotalAfterMark(chatId)), area_);
   withdrawChatNotifications(*container_, chatId, messageId, area_);
   foundation::spawn(repo_->patchCachedUnread(chatId), area_);
   markLocally(chatId, messageId);

@@ -74,8 +74,8 @@ class ChatReadMarker {
   // The read as this client shows it: the watermark and the chat list's row.
   void markLocally(qint64 chatId, qint64 messageId);
   void sendMark(qint64 chatId, qint64 messageId);
-  // Tells the unread badge, once a mark is answered, that the server's total changed.
-  std::function<void()> unreadTotalAfterMark() const;
+  // Tells the unread badge, once a mark of `chatId` is answered, that the server's total changed.
+  std::function<void()> unreadTotalAfterMark(qint64 chatId) const;
   void endInterval();
 
   ChatViewHost& host_;

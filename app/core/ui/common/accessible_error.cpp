@@ -24,6 +24,10 @@ void describe(QWidget* control, const std::optional<QString>& error) {
 
 }  // namespace
 
+bool describedInError(const QWidget* control) {
+  return control && control->property(kOwnDescription).isValid();
+}
+
 void describeAccessibleError(QWidget* part, const std::optional<QString>& error) {
   if (!part) return;
   if (part->focusPolicy() & Qt::TabFocus) describe(part, error);

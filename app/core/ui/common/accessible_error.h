@@ -19,5 +19,7 @@ namespace halvoren {
 // Sets (or, with none, takes back) `error` as the accessible description of `part` and of each control in
 // it that takes the keyboard; a control's own description comes back when the error goes.
 void describeAccessibleError(QWidget* part, const std::optional<QString>& error);
+// Whether an error describes `control` now (the keyboard's home after a part it was in went).
+bool describedInError(const QWidget* control);
 
 }  // namespace halvoren

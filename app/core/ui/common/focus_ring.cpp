@@ -1,6 +1,7 @@
 #include "app/core/ui/common/focus_ring.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/keyboard_home.h"
 #include "app/core/ui/common/rebuilt_part.h"
 
 #include <QtCore/QCoreApplication>
@@ -66,6 +67,7 @@ FocusModality* modality() {
 }  // namespace
 
 void watchFocusModality() {
+  watchKeyboardHome();
   auto* app = QCoreApplication::instance();
   if (!app || modality()) return;
   app->installEventFilter(new FocusModality(app));

@@ -1,11 +1,16 @@
 #include "app/core/ui/common/rebuilt_part.h"
 
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/keyboard_home.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tab_chain_place.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace halvoren {
@@ -15,6 +20,7 @@ namespace {
 constexpr char kAwaitedKey[] = "halvorenAwaitedFocusKey";
 constexpr char kWaitingOn[] = "halvorenAwaitedFocusWaitingOn";
 constexpr char kLeaving[] = "halvorenLeavingPart";
+constexpr char kPageHolder[] = "halvorenScrollPageHolder";
 
 // The name a control is known by across rebuilds: its own, else its nearest named parent's.
 QString keyOf(const QWidget* w) {
@@ -38,16 +44,19 @@ QWidget* namedIn(QWidget* part, const QString& key) {
 }  // namespace
 
 RebuiltPart::RebuiltPart(std::initializer_list<QWidget*> leaving, Leaving how) : how_(how) {
+  for (QWidget* part : leaving) add(part);
+}
+
+void RebuiltPart::add(QWidget* part) {
+  if (!part) return;
   QWidget* focus = QApplication::focusWidget();
-  for (QWidget* part : leaving) {
-    if (!part) continue;
-    if (focusKey_.isEmpty()) focusKey_ = focusKeyWithin(focus, part);
-    if (focusKey_.isEmpty() && focus == part) focusKey_ = part->objectName();
-    part->setObjectName(QString());
-    for (QWidget* w : part->findChildren<QWidget*>()) w->setObjectName(QString());
-    markLeaving(part);
-    leaving_.append(part);
-  }
+  if (!around_) around_ = part->parentWidget();
+  if (focusKey_.isEmpty()) focusKey_ = focusKeyWithin(focus, part);
+  if (focusKey_.isEmpty() && focus == part) focusKey_ = part->objectName();
+  part->setObjectName(QString());
+  for (QWidget* w : part->findChildren<QWidget*>()) w->setObjectName(QString());
+  markLeaving(part);
+  leaving_.append(part);
 }
 
 RebuiltPart::~RebuiltPart() { drop(); }
@@ -73,19 +82,31 @@ bool RebuiltPart::handBack(QWidget* root) {
     }
     if (QWidget* target = focusTargetNamed(w, awaited)) {
       awaitKeyboard(w, QString());
-      target->setFocus(Qt::OtherFocusReason);
+      giveKeyboard(target);
       return true;
     }
     break;
   }
   if (QWidget* target = namedIn(root, focusKey_)) {
-    target->setFocus(Qt::OtherFocusReason);
+    giveKeyboard(target);
     return true;
   }
   return false;
 }
 
+void RebuiltPart::homeKeyboard() {
+  // No part took the keyboard: hidden with its part, it would go to the window's next control.
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !around_) return;
+  const bool inLeaving =
+      std::any_of(leaving_.cbegin(), leaving_.cend(),
+                  [focus](const QPointer<QWidget>& part) { return part && holds(part, focus); });
+  if (!inLeaving) return;
+  if (QWidget* home = keyboardHome(around_, focusKey_)) home->setFocus(Qt::OtherFocusReason);
+}
+
 void RebuiltPart::drop() {
+  homeKeyboard();
   const QList<QPointer<QWidget>> leaving = std::exchange(leaving_, {});
   for (const QPointer<QWidget>& part : leaving) {
     if (!part) continue;
@@ -111,6 +132,34 @@ void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn) 
   root->setProperty(kAwaitedKey, key.isEmpty() ? QVariant() : QVariant(key));
   const QString holder = key.isEmpty() || holds(root, waitingOn) ? QString() : keyOf(waitingOn);
   root->setProperty(kWaitingOn, holder.isEmpty() ? QVariant() : QVariant(holder));
+}
+
+void replaceScrollPage(QScrollArea* area, QWidget* page) {
+  if (!area || !page) return;
+  // The area's own page holds the pages given to it, one at a time: a page the area took in itself would be
+  // hidden as it is taken (QScrollArea::setWidget), and the one it replaced deleted at once, each handing the
+  // keyboard on to the window's next control, which a reader would announce.
+  QWidget* holder = area->widget();
+  if (!holder || !holder->property(kPageHolder).toBool()) {
+    if (QWidget* own = area->takeWidget()) own->deleteLater();  // a page set before without it
+    holder = new QWidget;
+    holder->setProperty(kPageHolder, true);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setScrollPageWidget(area, holder);
+  }
+  QList<QWidget*> old;
+  for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!isLeaving(child)) old.append(child);
+  RebuiltPart rebuilt({}, RebuiltPart::Leaving::leavesParent);
+  for (QWidget* part : old) rebuilt.add(part);
+  page->setParent(holder);
+  page->setAutoFillBackground(false);
+  holder->layout()->addWidget(page);
+  rebuilt.place(page);
+  rebuilt.handBack(page);
+  rebuilt.drop();
 }
 
 }  // namespace halvoren

@@ -22,6 +22,13 @@
 // `waitingOn` outside it (the list beside it), known by its name. The awaited name is forgotten once given,
 // or at the first rebuild after the keyboard has moved on from where it waited.
 //
+// Whatever the caller did, the keyboard never leaves with the leaving parts: drop() gives it, when it is still
+// in one, to its home by the kit's rule (keyboardHome: the same name, the first error, the pane's first
+// control; keyboard_home.h), never letting the window hand it to its first control.
+//
+// replaceScrollPage(area, page) is the same for the page of a scroll area built again (a sheet's page at
+// each choice): the new page takes the keyboard by name before the old one leaves the area.
+//
 // UI thread only.
 #pragma once
 
@@ -31,6 +38,8 @@
 #include <QtWidgets/QWidget>
 
 #include <initializer_list>
+
+class QScrollArea;
 
 namespace halvoren {
 
@@ -47,6 +56,8 @@ class RebuiltPart {
 
   // The name handBack() looks for: the keyboard's control in a leaving part; empty when it was elsewhere.
   const QString& focusKey() const { return focusKey_; }
+  // One more leaving part (a page among several of a holder).
+  void add(QWidget* part);
   // Another name to give the keyboard back to (the control that opened what is leaving).
   void setFocusKey(QString key) { focusKey_ = std::move(key); }
   bool keptKeyboard() const { return !focusKey_.isEmpty(); }
@@ -55,15 +66,24 @@ class RebuiltPart {
   // Gives the keyboard to the awaited control inside an ancestor of `root` (see awaitKeyboard), else to the
   // control inside `root` named focusKey(); whether some control took it.
   bool handBack(QWidget* root);
+  // When the keyboard is still in a leaving part: gives it its home by the kit's rule (drop() does it first).
+  void homeKeyboard();
   void drop();
 
  private:
   QList<QPointer<QWidget>> leaving_;
+  // Where the leaving parts stood, for the keyboard's home when no part took it.
+  QPointer<QWidget> around_;
   Leaving how_;
   QString focusKey_;
 };
 
 void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn = nullptr);
+
+// Makes `page` the page of `area` in the place of its page before, which goes (deleted later), keeping the
+// keyboard on the control of the same name and the page unfilled. The pages stand in a holder of the area's
+// (its widget()), made at the first call: an area's pages all come this way.
+void replaceScrollPage(QScrollArea* area, QWidget* page);
 
 // A part on its way out — the old part of one built again, a page that left the stack and still shows while
 // the next one comes in or while it slides away — never takes the keyboard again: a reader would announce a

@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/focus_ring.h"
+#include "app/core/ui/common/keyboard_home.h"
 #include "app/core/ui/common/rebuilt_part.h"
 
 #include <QtCore/QVariant>
@@ -23,10 +24,35 @@ QList<QPointer<ModalLayer>>& openLayers() {
   return layers;
 }
 
+// Gives the keyboard to `opener` once it shows again (a picture flying back into it hides it meanwhile),
+// unless the keyboard has found a place of its own by then.
+class GiveOnShow : public QObject {
+ public:
+  GiveOnShow(QWidget* opener, QWidget* closedArea) : QObject(opener), area_(closedArea) {
+    opener->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* opener = static_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    const bool unplaced = !focus || (area_ && (focus == area_ || area_->isAncestorOf(focus)));
+    if (unplaced && opener->isVisible() && opener->isEnabled() && !isLeaving(opener)) giveKeyboard(opener);
+    deleteLater();
+    opener->removeEventFilter(this);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> area_;
+};
+
 }  // namespace
 
 ModalLayer::ModalLayer(QWidget* area) : QObject(area), area_(area) {
   area_->setProperty(kLayerOf, QVariant::fromValue(static_cast<QObject*>(this)));
+  markKeyboardPane(area_);
 }
 
 ModalLayer::~ModalLayer() {
@@ -65,6 +91,7 @@ void ModalLayer::open(QWidget* first, QWidget* opener) {
   if (opener && !area_->isAncestorOf(opener)) {
     returnFocus_ = {opener};
     returnKey_ = focusKeyWithin(opener, opener->window());
+    openerPane_ = keyboardPaneOf(opener);
     if (ModalLayer* under = of(opener)) returnFocus_ += under->returnFocus_;
   }
   open_ = true;
@@ -131,9 +158,26 @@ bool ModalLayer::giveBack() {
     candidates.insert(1, focusTargetNamed(area_->window(), returnKey_));
   for (QWidget* w : candidates) {
     if (takes(w)) {
-      w->setFocus(Qt::OtherFocusReason);
+      giveKeyboard(w);
       return true;
     }
+  }
+  // The opener is only out of sight for a moment (a picture flies back into it): it takes the keyboard as
+  // it shows.
+  if (QWidget* opener = candidates.value(0); opener && opener->isHidden() && opener->isEnabled() &&
+                                             !isLeaving(opener) && opener->window()->isVisible()) {
+    new GiveOnShow(opener, area_);
+    // Nowhere meanwhile: left on a control that hides with the layer, it would go on to the window's next.
+    if (QWidget* focus = QApplication::focusWidget(); focus && (focus == area_ || area_->isAncestorOf(focus)))
+      focus->clearFocus();
+    return true;
+  }
+  // The opener went with its part: the kit's rule in the pane it lay in, never the window's first control.
+  if (QWidget* home =
+          openerPane_ && openerPane_->isVisible() ? keyboardHome(openerPane_, returnKey_) : nullptr;
+      home && takes(home)) {
+    home->setFocus(Qt::OtherFocusReason);
+    return true;
   }
   return false;
 }

@@ -3,7 +3,8 @@
 // (the window behind is out of the Tab chain, and out of a screen reader's view), and Escape reaches it
 // wherever the focus is. When it closes, the keyboard goes back to the control that had it when it opened;
 // when that control has gone meanwhile (its screen was built again under the layer), to the control of the
-// same name; when it went with a layer of its own, to what that layer would have given it back to.
+// same name; when it went with a layer of its own, to what that layer would have given it back to; when it
+// is out of sight for a moment, once it shows; else to its home in the pane it lay in (keyboard_home.h).
 // ModalRoute (sheets, dialogs, the profile photo viewer) and the see-through pages of the page stack (the
 // media viewer) keep the keyboard through it, so that no layer can forget a part of the rule.
 //
@@ -80,6 +81,8 @@ class ModalLayer : public QObject {
   QList<QPointer<QWidget>> returnFocus_;
   // The opener's name in its window, for when its screen built it again meanwhile.
   QString returnKey_;
+  // The pane the opener lay in, for its home when the opener went with its part.
+  QPointer<QWidget> openerPane_;
 };
 
 }  // namespace halvoren

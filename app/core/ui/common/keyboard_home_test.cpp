@@ -1,0 +1,179 @@
+#include "app/core/ui/common/keyboard_home.h"
+
+#include "app/core/ui/common/accessible_error.h"
+#include "app/core/ui/common/rebuilt_part.h"
+
+#include "foundation/testing/run_async.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace halvoren {
+namespace {
+
+// A window as the client's: a rail with its Search first, then a pane (a screen) holding a title button and
+// a part with named controls, which a case deletes, hides, disables or builds again under the keyboard.
+class KeyboardHomeTest : public ::testing::Test {
+ protected:
+  KeyboardHomeTest() {
+    watchKeyboardHome();
+    window_.resize(400, 500);
+    auto* row = new QVBoxLayout(&window_);
+    search_ = button(QStringLiteral("rail-search"), &window_);
+    row->addWidget(search_);
+    pane_ = new QWidget(&window_);
+    markKeyboardPane(pane_);
+    paneLayout_ = new QVBoxLayout(pane_);
+    title_ = button(QStringLiteral("pane-title"), pane_);
+    paneLayout_->addWidget(title_);
+    part_ = makePart();
+    paneLayout_->addWidget(part_);
+    row->addWidget(pane_);
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    foundation::testing::settleUi();
+  }
+
+  static QPushButton* button(const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(name, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+  }
+  QWidget* makePart() {
+    auto* part = new QWidget(pane_);
+    auto* column = new QVBoxLayout(part);
+    for (const QString& name :
+         {QStringLiteral("english"), QStringLiteral("russian"), QStringLiteral("submit")})
+      column->addWidget(button(name, part));
+    return part;
+  }
+  QWidget* control(const QString& name) const { return window_.findChild<QWidget*>(name); }
+  static QString focused() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(nothing)");
+  }
+  static void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    foundation::testing::settleUi();
+  }
+
+  QWidget window_;
+  QPushButton* search_ = nullptr;
+  QWidget* pane_ = nullptr;
+  QVBoxLayout* paneLayout_ = nullptr;
+  QPushButton* title_ = nullptr;
+  QWidget* part_ = nullptr;
+};
+
+// What has the keyboard after the control that had it went, by what made it go: never the rail's Search.
+TEST_F(KeyboardHomeTest, TheKeyboardOfAControlThatWentLandsByTheRuleNeverOnTheWindowsFirstControl) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QString lands;
+  };
+  const Case cases[] = {
+      {"its part deleted and built again: the control of the same name",
+       [this] {
+         delete part_;
+         part_ = makePart();
+         paneLayout_->addWidget(part_);
+         part_->show();
+       },
+       QStringLiteral("english")},
+      {"its part hidden: the pane's first control", [this] { part_->hide(); }, QStringLiteral("pane-title")},
+      {"its part deleted with a field in error left in the pane: the field in error",
+       [this] {
+         auto* field = button(QStringLiteral("field-in-error"), pane_);
+         paneLayout_->addWidget(field);
+         field->show();
+         describeAccessibleError(field, QStringLiteral("Required field"));
+         delete part_;
+         part_ = nullptr;
+       },
+       QStringLiteral("field-in-error")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!part_) {
+      part_ = makePart();
+      paneLayout_->addWidget(part_);
+    }
+    part_->show();
+    settle();
+    control(QStringLiteral("english"))->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), QStringLiteral("english"));
+    c.act();
+    settle();
+    EXPECT_EQ(focused(), c.lands);
+    if (QWidget* error = control(QStringLiteral("field-in-error"))) delete error;
+  }
+}
+
+// A Submit disabled while it sends: the keyboard waits in the pane, and is back on Submit once it is enabled
+// again (the server refused), unless the member moved it meanwhile.
+TEST_F(KeyboardHomeTest, AControlDisabledUnderTheKeyboardGetsItBackOnceEnabledAgain) {
+  QWidget* submit = control(QStringLiteral("submit"));
+  submit->setFocus(Qt::TabFocusReason);
+  submit->setEnabled(false);
+  settle();
+  EXPECT_EQ(focused(), QStringLiteral("pane-title")) << "while Submit sends";
+  submit->setEnabled(true);
+  settle();
+  EXPECT_EQ(focused(), QStringLiteral("submit")) << "once Submit is enabled again";
+
+  submit->setEnabled(false);
+  settle();
+  control(QStringLiteral("russian"))->setFocus(Qt::TabFocusReason);
+  submit->setEnabled(true);
+  settle();
+  EXPECT_EQ(focused(), QStringLiteral("russian")) << "the member had moved on";
+}
+
+// A part built again whose new part lacks the control that had the keyboard: drop() gives it the pane's first
+// control, not the window's next one; a scroll area's page built again keeps it by name, nothing else taking
+// it on the way.
+TEST_F(KeyboardHomeTest, ARebuiltPartOrScrollPageNeverLetsTheKeyboardGo) {
+  control(QStringLiteral("russian"))->setFocus(Qt::TabFocusReason);
+  {
+    RebuiltPart rebuilt({part_});
+    part_ = new QWidget(pane_);
+    paneLayout_->addWidget(part_);
+    rebuilt.place(part_);
+    rebuilt.handBack(part_);
+    rebuilt.drop();
+  }
+  EXPECT_EQ(focused(), QStringLiteral("pane-title")) << "a rebuilt part without the control";
+
+  auto* area = new QScrollArea(pane_);
+  paneLayout_->addWidget(area);
+  replaceScrollPage(area, makePart());
+  area->show();
+  settle();
+  area->findChild<QWidget*>(QStringLiteral("russian"))->setFocus(Qt::TabFocusReason);
+  QStringList trail;
+  const QMetaObject::Connection heard = QObject::connect(
+      qApp, &QApplication::focusChanged,
+      [&trail](QWidget*, QWidget* now) { trail << (now ? now->objectName() : QStringLiteral("(nothing)")); });
+  const QPointer<QWidget> old = area->findChild<QWidget*>(QStringLiteral("russian"))->parentWidget();
+  replaceScrollPage(area, makePart());
+  settle();
+  QObject::disconnect(heard);
+  EXPECT_EQ(focused(), QStringLiteral("russian"));
+  EXPECT_TRUE(area->widget()->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_FALSE(old && old->isAncestorOf(QApplication::focusWidget())) << "on the old page";
+  EXPECT_EQ(trail, QStringList{QStringLiteral("russian")}) << "what took the keyboard on the way";
+  EXPECT_TRUE(old.isNull()) << "the old page stays";
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -4,6 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/songs/presentation/list/songs_list_filters.h"
@@ -163,8 +164,8 @@ class FilterSheetBody : public ScrollPageArea {
     addResetButton(s, column, page);
     column->addStretch(1);
 
-    delete takeWidget();
-    setScrollPageWidget(this, page);
+    // The keyboard stays on the chip or row it was on: the page goes only once the new one has it.
+    replaceScrollPage(this, page);
     verticalScrollBar()->setValue(scrollTop);
   }
 

@@ -36,6 +36,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
@@ -451,6 +452,38 @@ TEST_F(SongsListScreenTest, FilterSheetChangesWhatTheServerIsAskedAndResetReturn
   EXPECT_TRUE(choices->values.isEmpty());
   EXPECT_EQ(keys().size(), 3);
   EXPECT_EQ(find<GlassIconButton>(u"songs-filter-button"_s)->iconStyle(), IconStyle::regular);
+}
+
+// By keyboard: Space on a language chip chooses it and the page built again keeps the keyboard on that
+// chip, no other control taking it on the way; Escape closes the sheet and gives it back to the filter button.
+TEST_F(SongsListScreenTest, TheFilterSheetKeepsTheKeyboardOnTheChipPressedAndEscapeGivesItBack) {
+  open();
+  QApplication::setActiveWindow(window_.get());
+  find(u"songs-filter-button"_s)->setFocus(Qt::TabFocusReason);
+  screen->openFilterSheet();
+  settle();
+  ASSERT_TRUE(shown(u"songs-filter-language-ru"_s));
+  QStringList trail;
+  const QMetaObject::Connection heard = QObject::connect(
+      qApp, &QApplication::focusChanged,
+      [&trail](QWidget*, QWidget* now) { trail << (now ? now->objectName() : u"(nothing)"_s); });
+  for (const QString& chip : {u"songs-filter-language-ru"_s, u"songs-filter-language-all"_s}) {
+    SCOPED_TRACE(chip.toStdString());
+    find(chip)->setFocus(Qt::TabFocusReason);
+    trail.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus ? focus->objectName() : u"(nothing)"_s, chip);
+    EXPECT_TRUE(focus && focus->isVisible());
+    EXPECT_EQ(trail, QStringList{chip}) << "what took the keyboard on the way";
+  }
+  QObject::disconnect(heard);
+  EXPECT_EQ(choices->values.value(QString::fromUtf16(kSongsLanguageChoiceKey)), u"all"_s);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  settle();
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus ? focus->objectName() : u"(nothing)"_s, u"songs-filter-button"_s);
 }
 
 TEST_F(SongsListScreenTest, DownloadedCopyCountsTheFilteredTotalAndOpensItsSongsAtOnce) {

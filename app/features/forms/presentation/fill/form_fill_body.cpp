@@ -3,6 +3,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/accessible_error.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/features/forms/application/form_file_uploads_controller.h"
@@ -241,6 +242,9 @@ void FormFillBody::setErrorText(std::optional<QString> text) {
     }
     delete item;
   }
+  // Submit says why it was refused when the keyboard comes back to it (the line under it is read as it
+  // shows, while the keyboard may still be waiting elsewhere for Submit to be enabled again).
+  describeAccessibleError(submit_, errorText_);
   if (!errorText_) {
     errorSlot_->hide();
     return;

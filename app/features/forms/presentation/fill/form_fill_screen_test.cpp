@@ -15,6 +15,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,29 @@ TEST_F(FormFillScreenTest, ATakenOptionReloadsTheFormAndTheBannerStaysUntilTheNe
   answer(kSubmit, ok(testing::submissionRecordJson(kForm)));
   click(u"form-fill-submit"_s);
   EXPECT_EQ(lastBody(kSubmit)["answers"]["name"], "Anna") << "the reload kept the answers";
+}
+
+// Return on Submit that the server refuses: Submit, busy while it sends, has the keyboard again once it is
+// enabled, and says why (the refusal is its description); the keyboard never goes to another control of the
+// window meanwhile for good.
+TEST_F(FormFillScreenTest, ARefusedSubmitHasTheKeyboardBackAndSaysWhy) {
+  open({.fields = {formField("name", "text")}});
+  auto* before = new QPushButton(u"Search"_s, window_.get());
+  before->setObjectName(u"rail-search"_s);
+  before->show();
+  QApplication::setActiveWindow(window_.get());
+  answer(kSubmit, refusal(409, "FORMS.CONTEXT_OPTION_UNAVAILABLE"));
+  type(u"name"_s, u"Anna"_s);
+  submitButton()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(submitButton(), Qt::Key_Return);
+  settle();
+  settle();
+  ASSERT_EQ(hitsOf(kSubmit), 1);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, submitButton()) << "the keyboard is on "
+                                   << (focus ? focus->objectName() : u"nothing"_s).toStdString();
+  EXPECT_EQ(submitButton()->accessibleDescription(),
+            u"The option you picked just became unavailable — please choose another one"_s);
 }
 
 // The server names a field it refuses by its key; the banner a reader hears names it by the label the member

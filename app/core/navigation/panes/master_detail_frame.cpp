@@ -144,6 +144,11 @@ void OwnedMasterDetailFrame::showDetail(DetailHostOptions options, bool hasDetai
       keyboardInDetail && hasDetail_ && !hasDetail && !placeholderOpener_.isEmpty();
   const QString opener = openedFromPlaceholder ? focusKeyWithin(focus, host_) : placeholderOpener_;
   placeholderOpener_ = openedFromPlaceholder ? opener : QString();
+  if (QWidget* master = frame_.panes ? frame_.panes->master() : nullptr; hasDetail) {
+    // Opened from the master (a row, a tile): that control; else, for a new item, none.
+    const QString key = focusKeyWithin(focus, master);
+    if (!key.isEmpty() || !hasDetail_) masterOpener_ = key;
+  }
   hasDetail_ = hasDetail;
   frame_.back->setHasDetail(hasDetail);
   if (!openedFromPlaceholder && !backToPlaceholder) {
@@ -183,13 +188,17 @@ void OwnedMasterDetailFrame::giveKeyboardToMaster() {
     return w && (w == master || master->isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus) &&
            w->isVisible() && w->isEnabled();
   };
-  // The control of the list that had the keyboard last (or its namesake), else its first Tab stop.
-  QWidget* target = takesTab(master->focusWidget()) ? master->focusWidget() : nullptr;
-  if (!target && !lastInMaster_.isEmpty()) {
-    const QList<QWidget*> named = master->findChildren<QWidget*>(lastInMaster_);
-    const auto found = std::find_if(named.begin(), named.end(), takesTab);
-    if (found != named.end()) target = *found;
-  }
+  const auto named = [&](const QString& key) -> QWidget* {
+    if (key.isEmpty()) return nullptr;
+    const QList<QWidget*> found = master->findChildren<QWidget*>(key);
+    const auto it = std::find_if(found.begin(), found.end(), takesTab);
+    return it != found.end() ? *it : nullptr;
+  };
+  // The control that opened the item (or its namesake), else the control of the list that had the keyboard
+  // last (or its namesake), else its first Tab stop.
+  QWidget* target = named(std::exchange(masterOpener_, QString()));
+  if (!target && takesTab(master->focusWidget())) target = master->focusWidget();
+  if (!target) target = named(lastInMaster_);
   for (QWidget* w = master; !target && w;
        w = w->nextInFocusChain() == master ? nullptr : w->nextInFocusChain())
     if (takesTab(w)) target = w;

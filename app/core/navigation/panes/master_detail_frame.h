@@ -126,6 +126,9 @@ class OwnedMasterDetailFrame {
   PaneNavigatorHost* host_ = nullptr;
   bool hasDetail_ = false;
   QString lastInMaster_;
+  // The name of the master's control that had the keyboard when the item shown was opened (the tile or row
+  // the member pressed): Back gives it the keyboard, whatever the member walked past since.
+  QString masterOpener_;
   // The name of the placeholder's control that opened the item shown; empty when the item was opened
   // otherwise.
   QString placeholderOpener_;

@@ -219,6 +219,31 @@ TEST_F(CalendarPaneTest, BackFromAnEventOpenedFromTheAgendaPutsTheKeyboardOnItsT
   EXPECT_FALSE(told.names(QAccessible::Focus).contains(QString()));
 }
 
+// An event opened from the month view's tile, the keyboard then walked past the master's later controls into
+// the event: Back gives the keyboard to the tile that opened it, not to the last control walked past.
+TEST_F(CalendarPaneTest, BackFromAnEventOpenedFromTheMonthsTileGivesTheKeyboardToThatTile) {
+  CalendarMasterDetailPane* pane = open({1000, 800});
+  QApplication::setActiveWindow(window_.get());
+  QWidget* tile = find(u"agenda-event-a"_s);
+  ASSERT_TRUE(tile);
+  tile->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(tile, Qt::Key_Return);
+  settle();
+  ASSERT_EQ(pane->paneKey(), u"calendar-pane-a"_s);
+  // Tab past the master's later controls (the next days' tiles) into the event.
+  QWidget* later = find(u"preview-event-b"_s);
+  ASSERT_TRUE(later);
+  later->setFocus(Qt::TabFocusReason);
+  QWidget* page = find(u"calendar-event-a"_s);
+  ASSERT_TRUE(page);
+  auto* back = page->findChild<QWidget*>(u"top-bar-back"_s);
+  ASSERT_TRUE(back);
+  back->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(back, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(focusedKey(), u"agenda-event-a"_s) << "after Back from the event the tile opened";
+}
+
 // The grid and the agenda are built again as a tile is picked (tinted) and as their data arrives again;
 // the keyboard on a tile stays on the tile of the same name, no other control taking it on the way.
 TEST_F(CalendarPaneTest, TheKeyboardOnATileStaysThereWhileItsListIsBuiltAgain) {

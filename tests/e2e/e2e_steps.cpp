@@ -319,6 +319,27 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
                                        << describe(client);
 }
 
+::testing::AssertionResult E2ESteps::startSignedInAgain(
+    const QString& home, std::optional<ClientRun>& again,
+    const std::function<void(ClientRun&)>& prepare) const {
+  {
+    ClientRun first(home, QStringLiteral("first"), backend, display, ClientRun::Keyring::unlocked);
+    if (!first.start()) return ::testing::AssertionFailure() << "the first client did not start";
+    if (!first.waitForScreen(QStringLiteral("/market")))
+      return ::testing::AssertionFailure() << describe(first);
+    if (auto r = signIn(first, kDemoPhoneDigits, kDemoPhone); !r) return r;
+    if (auto r = quit(first); !r) return r;
+  }
+  again.emplace(home, QStringLiteral("again"), backend, display, ClientRun::Keyring::unlocked);
+  if (prepare) prepare(*again);
+  if (!again->start()) return ::testing::AssertionFailure() << "the client did not start again";
+  if (!again->waitForScreen(QStringLiteral("/home")) || !again->waitForWidget(QStringLiteral("home-rail")))
+    return ::testing::AssertionFailure() << describe(*again);
+  if (!display.focusWindow(kWindowTitle))
+    return ::testing::AssertionFailure() << "the window did not come to the front";
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult E2ESteps::quit(ClientRun& client) const {
   if (!display.closeWindow(kWindowTitle))
     return ::testing::AssertionFailure() << "no window\n" << describe(client);

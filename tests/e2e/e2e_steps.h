@@ -109,6 +109,10 @@ struct E2ESteps {
   ::testing::AssertionResult resizeWindow(ClientRun& client, QSize size, const QString& follower) const;
   // Closes the window as the window manager would and waits for a clean exit.
   ::testing::AssertionResult quit(ClientRun& client) const;
+  // Signs the demo user in with a first client in `home` and quits it, then starts `again` there (its screen
+  // reader and environment set by `prepare`) signed in, on the home screen, with its window in front.
+  ::testing::AssertionResult startSignedInAgain(const QString& home, std::optional<ClientRun>& again,
+                                                const std::function<void(ClientRun&)>& prepare) const;
 };
 
 // A test of one client: a home folder for it, a virtual display and the backend (with the seed's

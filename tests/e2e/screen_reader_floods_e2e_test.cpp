@@ -62,25 +62,10 @@ class ScreenReaderFloodsE2ETest : public OneClientE2ETest {
   // Signs the demo user in with a first client, then starts the client again, signed in, with the reader on
   // and its window in front, on the home screen.
   ::testing::AssertionResult startSignedInWithReader() {
-    {
-      ClientRun first(home_.path(), QStringLiteral("first"), backend_, display_,
-                      ClientRun::Keyring::unlocked);
-      if (!first.start()) return ::testing::AssertionFailure() << "the first client did not start";
-      if (!first.waitForScreen(QStringLiteral("/market")))
-        return ::testing::AssertionFailure() << E2ESteps::describe(first);
-      if (auto r = steps_.signIn(first, kDemoPhoneDigits, kDemoPhone); !r) return r;
-      if (auto r = steps_.quit(first); !r) return r;
-    }
-    client_.emplace(home_.path(), QStringLiteral("again"), backend_, display_, ClientRun::Keyring::unlocked);
-    client_->setScreenReader(true);
-    client_->setScreenReaderQueueLimit(kReaderQueue);
-    if (!client_->start()) return ::testing::AssertionFailure() << "the client did not start again";
-    if (!client_->waitForScreen(QStringLiteral("/home")) ||
-        !client_->waitForWidget(QStringLiteral("home-rail")))
-      return ::testing::AssertionFailure() << E2ESteps::describe(*client_);
-    if (!display_.focusWindow(QStringLiteral("Halvoren")))
-      return ::testing::AssertionFailure() << "the window did not come to the front";
-    return ::testing::AssertionSuccess();
+    return steps_.startSignedInAgain(home_.path(), client_, [](ClientRun& client) {
+      client.setScreenReader(true);
+      client.setScreenReaderQueueLimit(kReaderQueue);
+    });
   }
 
   ::testing::AssertionResult press(const QString& key) { return steps_.press(*client_, key, kFloodKeyMs); }

@@ -1,6 +1,6 @@
 // A day of messages to a chat in the background, on the client's desktop notification path: the real
-// LocalNotificationsService over a key-value table in a database in a temporary folder, with the system
-// clock and the real event loop, and a desktop that shows whatever it is asked (FakeDesktopNotifications).
+// LocalNotificationsService over a key-value table in a database in a temporary folder, with the real event
+// loop and a fake clock moved on 6 s a message (the service paces a chat's replaces by its clock), and a desktop that shows whatever it is asked (FakeDesktopNotifications).
 // 24 hours of 600 messages each (one every 6 s), after an hour untimed, come to one chat that is never read, as
 // to a busy group while the member is away. Reported as the benchmark's time: the mean cost of one message in the last hour.
 // Counters: the mean cost of one message in the first hour (first_hour_us) and in the last (last_hour_us),
@@ -12,6 +12,7 @@
 #include "bench/bench_process.h"
 
 #include "foundation/async/clock.h"
+#include "foundation/async/fake_clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/ports/fake_desktop_notifications.h"
 
@@ -31,6 +32,7 @@ using namespace Qt::StringLiterals;
 constexpr qint64 kChat = 3;
 constexpr int kHours = 24;
 constexpr int kPerHour = 600;
+constexpr auto kBetweenMessages = std::chrono::seconds(6);
 
 QString benchDirectoryTemplate() {
   const QString shm = u"/dev/shm"_s;
@@ -52,8 +54,9 @@ void BM_NotificationsBackgroundChatDay(benchmark::State& state) {
     auto db = halvoren::AppDatabase::atFile({.supportDirectory = [path = dir.path()] { return path; }});
     auto kv = std::make_shared<halvoren::KvDao>(db, std::make_shared<halvoren::foundation::SystemClock>());
     auto desktop = std::make_shared<halvoren::foundation::FakeDesktopNotifications>();
+    auto clock = std::make_shared<halvoren::foundation::FakeClock>();
     auto service = std::make_shared<halvoren::LocalNotificationsService>(
-        desktop, kv, QString(), [](int count) { return u"%1 new messages"_s.arg(count); });
+        desktop, kv, clock, QString(), [](int count) { return u"%1 new messages"_s.arg(count); });
 
     // The first message opens the database; it is not counted in the day.
     qint64 messageId = 1;
@@ -67,6 +70,7 @@ void BM_NotificationsBackgroundChatDay(benchmark::State& state) {
     // pages and the allocator's.
     for (int i = 0; i < kPerHour; ++i) {
       auto done = std::make_shared<bool>(false);
+      clock->advance(kBetweenMessages);
       halvoren::foundation::spawn(showThen(service, messageId++, done), u"[bench]"_s);
       if (!halvoren::bench::runUntil([&] { return *done; })) {
         state.SkipWithError("a show never ended");
@@ -83,7 +87,8 @@ void BM_NotificationsBackgroundChatDay(benchmark::State& state) {
       timer.start();
       for (int i = 0; i < kPerHour; ++i) {
         auto done = std::make_shared<bool>(false);
-        halvoren::foundation::spawn(showThen(service, messageId++, done), u"[bench]"_s);
+        clock->advance(kBetweenMessages);
+      halvoren::foundation::spawn(showThen(service, messageId++, done), u"[bench]"_s);
         if (!halvoren::bench::runUntil([&] { return *done; })) {
           state.SkipWithError("a show never ended");
           return;

@@ -10,6 +10,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/storage/domain/storage_format.h"
 #include "app/features/storage/presentation/storage_file_rows.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"
 #include "app/l10n/storage_files_strings.h"
 #include "bench/widget_bench_support.h"

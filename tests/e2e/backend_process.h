@@ -62,6 +62,9 @@ class BackendProcess {
                                         int limitMs = 10000);
   // Holds the next answer of the route (method and path, as "GET", "/api/v1/chats") for `delayMs`.
   bool delayNextAnswer(const QString& method, const QString& path, int delayMs, int limitMs = 10000);
+  // The route's next answer is a refusal: `status` with the server's error `code` and `message`.
+  bool refuseNextAnswer(const QString& method, const QString& path, int status, const QString& code,
+                        const QString& message, int limitMs = 10000);
   // How many requests the route (method and path, query aside) has had; none when it did not answer.
   std::optional<int> requestCount(const QString& method, const QString& path, int limitMs = 10000);
   // Its records of `what` ("tasks", "messages <chatId>") as JSON text; none when it did not answer.

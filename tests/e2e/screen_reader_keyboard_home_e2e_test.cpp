@@ -1,10 +1,11 @@
 // Where the keyboard lands when the part that had it is built again, hidden or closed, by keyboard alone with
 // the listening reader on: a language chip of the songs filter sheet pressed (the sheet's page is built
 // again), Escape from that sheet, Escape from the profile photo viewer, OK on an announcement that comes
-// while that viewer is open, a form sent, a day picked on the calendar's grid (its view built again) and
+// while that viewer is open, a form refused by the server and then sent, a day picked on the calendar's grid (its view built again) and
 // Back from an event opened from its tile. After each, the keyboard is on the control the member acted on
 // or the one that opened what closed, or in the pane shown next, never on the window's first control (the
-// rail's Search), which the reader never hears on the way. What it heard is kept as
+// rail's Search), which the reader never hears on the way; a refusal is heard as the keyboard comes back to
+// Submit. What it heard is kept as
 // e2e-screen-reader-keyboard-home-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -101,6 +102,22 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     return ::testing::AssertionSuccess();
   }
 
+  // Waits until the reader has heard `words` (in a name or a description) since `from`.
+  ::testing::AssertionResult heardSince(const QString& after, qsizetype from, const QString& words) {
+    const auto said = [&] {
+      const QList<HeardEvent> heard = readHeard(client_->heardFile());
+      for (qsizetype i = from; i < heard.size(); ++i) {
+        if (heard[i].line().contains(words)) return true;
+      }
+      return false;
+    };
+    if (eventually([&] { return said() || (client_->waitForNextListing(500), false); }, 20000))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "after " << after.toStdString() << " the reader never heard \""
+                                         << words.toStdString() << "\"; it heard:\n"
+                                         << transcript(readHeard(client_->heardFile()), from);
+  }
+
   // What the member does: the steps to the control (none heard as the action's), the key pressed there, and
   // the control the keyboard must be on after it.
   struct Action {
@@ -110,6 +127,8 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     QString lands;
     // Submit, disabled while it sends, still hands the keyboard to the window's next control for a moment.
     bool searchNeverHeard = true;
+    // Words the reader must hear after the key, when the action says something (a refusal).
+    QString heard;
   };
   // Runs the actions in order, each checked where it lands; a failed step stops the walk.
   void walk(const std::vector<Action>& actions) {
@@ -121,6 +140,9 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
       const qsizetype mark = heardCount();
       ASSERT_TRUE(press(action.key));
       EXPECT_TRUE(keyboardLands(QLatin1String(action.what), mark, action.lands, action.searchNeverHeard));
+      if (!action.heard.isEmpty()) {
+        EXPECT_TRUE(heardSince(QLatin1String(action.what), mark, action.heard));
+      }
       steps_.keep(*client_, QString::fromLatin1(action.what).replace(QLatin1Char(' '), QLatin1Char('-')));
     }
   }
@@ -203,7 +225,7 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
        },
        enter, QStringLiteral("avatar-viewer")},
       {"Escape from the profile photo viewer", {}, escape, QStringLiteral("my-profile-avatar")},
-      {"Submit on a form filled in",
+      {"Submit on a form filled in, refused by the server",
        [&]() -> ::testing::AssertionResult {
          if (auto r = openSection(QStringLiteral("home-rail-module-forms")); !r) return r;
          if (auto r = waitFor(QStringLiteral("forms-list")); !r) return r;
@@ -227,9 +249,15 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
            if (auto r = moveTo(field); !r) return r;
            if (!display_.type(QStringLiteral("Thanks"))) return ::testing::AssertionFailure() << "not typed";
          }
-         return moveTo(QStringLiteral("form-fill-submit"));
+         if (auto r = moveTo(QStringLiteral("form-fill-submit")); !r) return r;
+         if (!backend_.refuseNextAnswer(QStringLiteral("POST"), QStringLiteral("/api/v1/forms/26/submissions"),
+                                        400, QStringLiteral("FORMS.ANSWERS_INVALID"),
+                                        QStringLiteral("request: too long")))
+           return ::testing::AssertionFailure() << backend_.output().constData();
+         return ::testing::AssertionSuccess();
        },
-       enter, QStringLiteral("forms-list"), false},
+       enter, QStringLiteral("form-fill-submit"), false, QStringLiteral("too long")},
+      {"Submit again after the refusal", {}, enter, QStringLiteral("forms-list"), false},
       {"Return on a day of the calendar's grid",
        [&]() -> ::testing::AssertionResult {
          if (auto r = openSection(QStringLiteral("home-rail-module-calendar")); !r) return r;

@@ -90,6 +90,19 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     } else {
       answer("failed delay");
     }
+  } else if (command.startsWith(QStringLiteral("refuse "))) {
+    // refuse <METHOD> <path> <status> <CODE> <message, may have blanks>: the route's next answer only.
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    bool isNumber = false;
+    const int status = words.value(3).toInt(&isNumber);
+    if (words.size() >= 6 && isNumber && status >= 400 && status < 600 && words[2].startsWith(u'/')) {
+      backend.setFault(words[1], words[2],
+                       halvoren::testing::BackendFault{
+                           .status = status, .code = words[4], .message = words.mid(5).join(u' '), .times = 1});
+      answer("ok refuse");
+    } else {
+      answer("failed refuse");
+    }
   } else if (command == QStringLiteral("song-set-reorder refuse") ||
              command == QStringLiteral("song-set-reorder accept")) {
     backend.setSongSetReorderRefused(command.endsWith(QStringLiteral("refuse")));
@@ -204,6 +217,7 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
   } else if (command == QStringLiteral("help")) {
     answer(
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
+        "refuse <METHOD> <path> <status> <CODE> <message> | "
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
         "release-digest wrong|right | release-file script|exits|appimage | "
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "

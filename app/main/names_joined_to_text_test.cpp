@@ -318,6 +318,13 @@ const std::vector<Surface>& surfaces() {
          paintBubble(messageFrom(kSenderId, c.name, u"4276 1234"_s), {}, painted);
          return c.nameShown;
        }},
+      {"a file's type, as its sender gave it, after its size",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatMessage m = messageFrom(kSenderId, c.name, QString());
+         m.content = FileContent{.fileName = u"rota.pdf"_s, .sizeBytes = 2048, .mimeType = c.name};
+         paintBubble(m, {}, painted);
+         return u"2 KB · "_s + c.nameShown;
+       }},
       {"the author on the reply banner",
        [](const Case& c, PaintedTexts& painted) {
          paintReplyBanner(c, painted);

@@ -2,6 +2,7 @@
 
 #include "app/core/utils/byte_size_text.h"
 #include "app/features/chat/presentation/message_media_labels.h"
+#include "app/l10n/received_text.h"
 
 namespace halvoren {
 
@@ -11,8 +12,11 @@ QString formatFileSize(qint64 bytes, const MessageMediaLabels& labels) {
 
 QString fileSizeAndType(qint64 bytes, const QString& mimeType, const MessageMediaLabels& labels) {
   const QString size = bytes < 1 ? QString() : formatFileSize(bytes, labels);
-  if (size.isEmpty()) return mimeType;
-  return mimeType.isEmpty() ? size : size + QStringLiteral(" · ") + mimeType;
+  // The type is the sender's word for it: a run of its own, so that a control or a break in it turns or
+  // splits nothing of the size before it.
+  const QString type = receivedRun(mimeType);
+  if (size.isEmpty()) return type;
+  return type.isEmpty() ? size : size + QStringLiteral(" · ") + type;
 }
 
 }  // namespace halvoren

@@ -109,7 +109,10 @@ TEST_F(MessageSpokenRowTest, AMessageRowIsHeardWithItsSenderKindTimeStateAndReac
                  u"Anna, Photo, 09:05"_s},
       SpokenCase{"a file without a caption, with its size and type", u"en"_s,
                  spokenMessage(8, FileContent{u"rota.pdf"_s, 2048, u"application/pdf"_s, {}}),
-                 u"Anna, File, rota.pdf, 2 KB · application/pdf, 09:05"_s},
+                 u"Anna, File, rota.pdf, 2 KB · \u2068application/pdf\u2069, 09:05"_s},
+      SpokenCase{"a file whose type, as the sender gave it, breaks the line and turns the text", u"en"_s,
+                 spokenMessage(13, FileContent{u"rota.pdf"_s, 2048, u"text/plain\u2028\u202Efdp"_s, {}}),
+                 u"Anna, File, rota.pdf, 2 KB · \u2068text/plain _fdp\u2069, 09:05"_s},
       SpokenCase{"one's own photo in Russian", u"ru"_s,
                  mine(spokenMessage(9, ImageContent{u"Закат"_s}), MessageDeliveryStatus::sent),
                  u"Вы, Фото, Закат, 09:05, Отправлено"_s},
@@ -130,7 +133,8 @@ TEST_F(MessageSpokenRowTest, AFilesNameIsHeardAsItsBubbleDrawsIt) {
     const ChatMessage file = spokenMessage(
         12, FileContent{u"photo"_s + QChar(c) + u"gpj.exe"_s, 2048, u"application/octet-stream"_s, {}});
     const QStringList heard = heardRows(u"en"_s, {file});
-    EXPECT_TRUE(heard.contains(u"Anna, File, photo_gpj.exe, 2 KB · application/octet-stream, 09:05"_s))
+    EXPECT_TRUE(
+        heard.contains(u"Anna, File, photo_gpj.exe, 2 KB · \u2068application/octet-stream\u2069, 09:05"_s))
         << "heard " << heard.join(u" | "_s).toStdString();
   }
 }

@@ -347,6 +347,28 @@ const std::vector<Surface>& surfaces() {
          paintSearchHit(chatSearchHit(groupChatWithLastMessage(c), en(), ChatSearchTitles{}), painted);
          return c.textShown;
        }},
+      {"a chat's name on its search hit",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatListItem item = groupChatWithLastMessage(c);
+         item.editAbout().title = c.name;
+         paintSearchHit(chatSearchHit(item, en(), ChatSearchTitles{}), painted);
+         return c.nameShown;
+       }},
+      {"the chat's name on a message found by search",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(messageSearchHit(kChatId, 301, DateTime::local(2026, 12, 16, 9, 5), u"plan"_s,
+                                         ChatRowTitleIndex{}, SearchScope::messages, c.name),
+                        painted);
+         return c.nameShown;
+       }},
+      {"what a reader hears of a chat's search hit",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatListItem item = groupChatWithLastMessage(c);
+         item.editAbout().title = c.name;
+         const SearchHitRow row(chatSearchHit(item, en(), ChatSearchTitles{}), [] {});
+         paintLine(row.accessibleText(), painted);
+         return u"Chats, "_s + c.nameShown + u", "_s;
+       }},
       {"the typing line",
        [](const Case& c, PaintedTexts& painted) {
          paintLine(chatTypingText(true, {{kSenderId, c.name}}, en()), painted);

@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/search_strings.h"
 
 #include <QtGui/QPainter>
@@ -43,10 +44,12 @@ SearchHitRow::SearchHitRow(SearchHit hit, std::function<void()> onTap, QWidget* 
 }
 
 QString SearchHitRow::accessibleText() const {
-  QStringList parts{searchScopeLabel(hit_.scope, SearchStrings::of(this)), hit_.title};
+  QStringList parts{searchScopeLabel(hit_.scope, SearchStrings::of(this)), shownTitle()};
   if (const auto subtitle = shownSubtitle()) parts.append(QString(*subtitle).replace(u'\n', u' '));
   return parts.join(u", "_s);
 }
+
+QString SearchHitRow::shownTitle() const { return receivedRun(hit_.title); }
 
 std::optional<QString> SearchHitRow::shownSubtitle() const {
   if (!hit_.subtitle) return std::nullopt;
@@ -83,7 +86,7 @@ void SearchHitRow::paintEvent(QPaintEvent*) {
   p.setFont(titleFont);
   p.setPen(k.labelPrimary);
   p.drawText(QRect(left, y, width, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-             tm.elidedText(hit_.title, Qt::ElideRight, width));
+             tm.elidedText(shownTitle(), Qt::ElideRight, width));
   if (subtitle) {
     y += tm.height() + kLineGap;
     p.setFont(subtitleFont);

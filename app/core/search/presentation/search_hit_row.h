@@ -20,6 +20,11 @@ class SearchHitRow : public TapTarget {
   SearchHitRow(SearchHit hit, std::function<void()> onTap, QWidget* parent = nullptr);
 
   const SearchHit& hit() const { return hit_; }
+  // The title as shown and heard: what found items are called (a chat's, a task's or a song's title, a
+  // person's name) is what someone else wrote, so it is a received run of its own (receivedRun), set apart
+  // from the section's name it is read after. Every source's hit passes here; the hit keeps the title as
+  // written, for the recent list and for opening it.
+  QString shownTitle() const;
   // The subtitle as shown (trimmed), or none.
   std::optional<QString> shownSubtitle() const;
   // Whether the leading element is an avatar (else the scope's glyph tile).

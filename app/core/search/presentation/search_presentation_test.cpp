@@ -142,7 +142,7 @@ TEST_F(ShortcutTest, CtrlKAndMetaKAreApplicationShortcuts) {
 }
 
 // Hits of one chat differ only by the text that matched: a reader hears each hit's section, title and that
-// text, on one line.
+// text, on one line, the title set apart as the run the row paints.
 TEST(SearchHitRowTest, AHitIsReadWithItsSectionTitleAndMatchingText) {
   setApplicationTheme(HalvorenTheme::light());
   const struct {
@@ -150,12 +150,13 @@ TEST(SearchHitRowTest, AHitIsReadWithItsSectionTitleAndMatchingText) {
     QString heard;
   } cases[] = {
       {{SearchScope::messages, u"m1"_s, u"Worship team"_s, u"Rehearsal moved to Friday"_s, {}, u"/x"_s, {}},
-       u"Messages, Worship team, Rehearsal moved to Friday"_s},
+       u"Messages, \u2068Worship team\u2069, Rehearsal moved to Friday"_s},
       {{SearchScope::messages, u"m2"_s, u"Worship team"_s, u"Bring the\nsong list"_s, {}, u"/x"_s, {}},
-       u"Messages, Worship team, Bring the song list"_s},
+       u"Messages, \u2068Worship team\u2069, Bring the song list"_s},
       {{SearchScope::songs, u"s1"_s, u"Amazing Grace"_s, u"   "_s, {}, u"/x"_s, {}},
-       u"Songs, Amazing Grace"_s},
-      {{SearchScope::tasks, u"t1"_s, u"Budget"_s, std::nullopt, {}, u"/x"_s, {}}, u"Tasks, Budget"_s},
+       u"Songs, \u2068Amazing Grace\u2069"_s},
+      {{SearchScope::tasks, u"t1"_s, u"Budget"_s, std::nullopt, {}, u"/x"_s, {}},
+       u"Tasks, \u2068Budget\u2069"_s},
   };
   for (const auto& c : cases) {
     SearchHitRow row(c.hit, {});

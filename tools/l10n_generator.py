@@ -71,10 +71,16 @@ ARG_KINDS = {"int": "qint64", "compact": "qint64", "text": "const QString&", "na
 PLURAL_FORMS = ("zero", "=1", "one", "two", "few", "many", "other")
 ENTRY_FIELDS = {"en", "ru", "args", "plural", "select"}
 # Argument names that say the value is what someone else wrote (a person's name, a chat's or a task's
-# title): such an argument is of kind "name" or "names", so that the accessor sets it apart from the text it
-# joins. A "text" argument by one of these names is refused.
+# title, and what the server hands over as it was typed: a device's name, a payment provider's label, a
+# refusal's reason, a board's stage, a metro station, a form field's label): such an argument is of kind
+# "name" or "names", so that the accessor sets it apart from the text it joins. A "text" argument by one of
+# these names is refused.
 RECEIVED_ARG_NAMES = {"name", "names", "actor", "target", "sender", "author", "member", "leader", "leaders",
-                      "title", "church"}
+                      "title", "church", "device", "provider", "reason", "stage", "station", "field"}
+# Argument names that stay "text" because their values are the client's own words, not received ones:
+#   label  the caption of one of the client's own rows: a bank requisite's name beside its copy button
+#          (givingDonationCopyTooltip: "Account", "BIC"), a due bucket's heading (tasksBucketHeader: "Today");
+#          a form field's label, which the form's author wrote, is the argument `field` instead.
 # Keys that still take someone else's words as plain text, each with the reason. This list only shrinks:
 # giving a key's argument the kind "name" takes it off.
 RAW_RECEIVED_KEYS = {

@@ -208,6 +208,13 @@ class GeneratorTest(unittest.TestCase):
             en = "Leaders: {names}"
             ru = "Лидеры: {names}"
             """, 'declare it names = "names"')
+        # What the server hands over as someone typed it is received too: a refusal's reason.
+        self.rejects("""
+            [declined]
+            args = { reason = "text" }
+            en = "Reason: {reason}"
+            ru = "Причина: {reason}"
+            """, "the argument 'reason' is what someone else wrote", 'declare it reason = "name"')
 
     def test_a_text_that_turns_or_breaks_what_stands_beside_it_is_refused(self):
         cases = {

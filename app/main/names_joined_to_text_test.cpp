@@ -29,15 +29,21 @@
 #include "app/l10n/chat_messages_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 #include "app/l10n/church_join_strings.h"
+#include "app/l10n/covenant_wizard_strings.h"
+#include "app/l10n/forms_fields_strings.h"
+#include "app/l10n/giving_strings.h"
 #include "app/l10n/groups_chats_strings.h"
 #include "app/l10n/groups_map_strings.h"
 #include "app/l10n/groups_meetings_strings.h"
 #include "app/l10n/locale_resolution.h"
 #include "app/l10n/ministries_chats_strings.h"
 #include "app/l10n/ministries_detail_strings.h"
+#include "app/l10n/settings_account_strings.h"
+#include "app/l10n/songs_editor_strings.h"
 #include "app/l10n/songs_sets_strings.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_duties_strings.h"
+#include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/workspace_invites_strings.h"
 
 #include "foundation/testing/painted_texts.h"
@@ -454,6 +460,52 @@ const std::vector<Surface>& surfaces() {
        [](const Case& c, PaintedTexts& painted) {
          paintLine(ChatGroupInfoStrings(en()).groupInfoRemoveMessage(c.name), painted);
          return u"Remove "_s + c.nameShown + u" from the group?"_s;
+       }},
+      // What the server hands over as someone typed it, inside the client's sentence.
+      {"the question before signing a device out",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(SettingsAccountStrings(en()).settingsDevicesTerminateOneMessage(c.name), painted);
+         return u"“"_s + c.nameShown + u"” will be signed out of your account."_s;
+       }},
+      {"a donation's payment provider",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(GivingStrings(en()).givingDonationTransferVia(c.name), painted);
+         return u"Transfer via "_s + c.nameShown;
+       }},
+      {"the reason a covenant was declined",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(CovenantWizardStrings(en()).covenantWizardDeclinedReason(c.text), painted);
+         return u"Reason: "_s + c.textShown;
+       }},
+      {"the server's reason it refused a song's line",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(SongsEditorStrings(en()).songsEditorInvalidLine(12, c.text), painted);
+         return u"Line 12: "_s + c.textShown;
+       }},
+      {"the server's reason it refused a song's lyrics",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(SongsEditorStrings(en()).songsEditorInvalidChordPro(c.text), painted);
+         return u"The lyrics can't be parsed: "_s + c.textShown;
+       }},
+      {"a task moved to a board's stage",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(TasksProjectsStrings(en()).tasksBoardMovedTo(c.name), painted);
+         return u"Moved to “"_s + c.nameShown + u"”"_s;
+       }},
+      {"a group's metro station",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(GroupsMapStrings(en()).groupsMapMetro(c.name), painted);
+         return u"m. "_s + c.nameShown;
+       }},
+      {"a form's field this version cannot show",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(FormsFieldsStrings(en()).formFieldsUnavailable(c.name), painted);
+         return u"The \""_s + c.nameShown + u"\" field is not available in this app version"_s;
+       }},
+      {"a form's field whose options cannot be had",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(FormsFieldsStrings(en()).formFieldsContextUnavailable(c.name), painted);
+         return u"Options for \""_s + c.nameShown + u"\" are not available right now"_s;
        }},
   };
   return all;

@@ -167,7 +167,7 @@ TEST_F(DonationSheetTest, WhatEachBlockShows) {
   EXPECT_EQ(find<HalvorenInfoRow>(u"donation-purpose-text"_s)->value(), u"Donation for the roof"_s);
   EXPECT_EQ(find<FullWidthButton>(u"donation-link-5"_s)->label(), u"Transfer via link"_s)
       << "a provider label of spaces";
-  EXPECT_EQ(find<FullWidthButton>(u"donation-link-6"_s)->label(), u"Transfer via PayCo"_s);
+  EXPECT_EQ(find<FullWidthButton>(u"donation-link-6"_s)->label(), u"Transfer via \u2068PayCo\u2069"_s);
   EXPECT_EQ(donationSheetTitle(fullBlock(), u"Donate"_s), u"Give to Grace"_s);
   EXPECT_EQ(donationSheetTitle(linkOnlyBlock(), u"Donate"_s), u"Donate"_s);
 }

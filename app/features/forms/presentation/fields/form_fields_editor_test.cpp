@@ -179,12 +179,12 @@ TEST_F(FormFieldsEditorTest, FieldsThatCannotBeEditedShowACardAndAnswerNothing) 
     QStringList texts;
     for (auto* label : window_->findChildren<KitLabel*>()) texts << label->text();
     if (language == u"en"_s) {
-      EXPECT_TRUE(texts.contains(u"The \"sign\" field is not available in this app version"_s))
+      EXPECT_TRUE(texts.contains(u"The \"\u2068sign\u2069\" field is not available in this app version"_s))
           << texts.join(u'|').toStdString();
-      EXPECT_TRUE(texts.contains(u"Options for \"slot\" are not available right now"_s));
+      EXPECT_TRUE(texts.contains(u"Options for \"\u2068slot\u2069\" are not available right now"_s));
     } else {
-      EXPECT_TRUE(texts.contains(u"Поле «sign» недоступно в этой версии приложения"_s));
-      EXPECT_TRUE(texts.contains(u"Варианты для поля «slot» сейчас недоступны"_s));
+      EXPECT_TRUE(texts.contains(u"Поле «\u2068sign\u2069» недоступно в этой версии приложения"_s));
+      EXPECT_TRUE(texts.contains(u"Варианты для поля «\u2068slot\u2069» сейчас недоступны"_s));
     }
     const std::optional<FormAnswers> answers = collect();
     ASSERT_TRUE(answers.has_value()) << "all fields uneditable: an empty map, not none";

@@ -246,7 +246,7 @@ TEST_F(CovenantScreensTest, TheDeclinedScreenShowsOnlyAReasonThatIsNotBlank) {
   const std::vector<Case> cases = {
       {std::nullopt, std::nullopt},
       {u"  \t "_s, std::nullopt},
-      {u"  Not this year  "_s, u"Reason: Not this year"_s},
+      {u"  Not this year  "_s, u"Reason: \u2068Not this year\u2069"_s},
   };
   for (const Case& c : cases) {
     startIn();

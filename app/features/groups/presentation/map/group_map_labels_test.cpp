@@ -159,7 +159,7 @@ TEST(GroupMapSheet, LinesFollowWhatTheCardKnowsInTheirFixedOrder) {
        {{Kind::distance, u"1.3 km"_s},
         {Kind::address, u"Tverskaya 1"_s},
         {Kind::schedule, u"Tue · 19:30"_s},
-        {Kind::metro, u"m. Pushkinskaya"_s},
+        {Kind::metro, u"m. \u2068Pushkinskaya\u2069"_s},
         {Kind::leaders, u"Leaders: \u2068Anna\u2069"_s}}},
       {"everything, Russian",
        full,
@@ -167,9 +167,12 @@ TEST(GroupMapSheet, LinesFollowWhatTheCardKnowsInTheirFixedOrder) {
        {{Kind::distance, u"1.3 км"_s},
         {Kind::address, u"Tverskaya 1"_s},
         {Kind::schedule, u"Вт · 19:30"_s},
-        {Kind::metro, u"м. Pushkinskaya"_s},
+        {Kind::metro, u"м. \u2068Pushkinskaya\u2069"_s},
         {Kind::leaders, u"Лидеры: \u2068Anna\u2069"_s}}},
-      {"an empty address and the free-text metro", sparse, "en", {{Kind::metro, u"m. near the park"_s}}},
+      {"an empty address and the free-text metro",
+       sparse,
+       "en",
+       {{Kind::metro, u"m. \u2068near the park\u2069"_s}}},
       {"nothing known", card(9), "en", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(groupMapSheetLines(c.card, in(c.language)), c.expected) << c.name;

@@ -167,8 +167,9 @@ TEST_F(SongLyricsEditorTest, ARefusedChordProNamesTheLineAndKeepsTheText) {
     const char* reason;
     QString shown;
   } cases[] = {
-      {12, "unclosed chord bracket", u"Line 12: unclosed chord bracket"_s},
-      {std::nullopt, "unclosed chord bracket", u"The lyrics can't be parsed: unclosed chord bracket"_s},
+      {12, "unclosed chord bracket", u"Line 12: \u2068unclosed chord bracket\u2069"_s},
+      {std::nullopt, "unclosed chord bracket",
+       u"The lyrics can't be parsed: \u2068unclosed chord bracket\u2069"_s},
       {12, nullptr, u"Bad ChordPro"_s},  // no reason: the server's message
   };
   for (const auto& c : cases) {

@@ -154,7 +154,7 @@ TEST_F(ProjectBoardViewTest, TheMoveSheetMarksTheCurrentStageAndMovesToTheChosen
   }
   click(u"move-menu-stage-40"_s);
   EXPECT_EQ(writes_->calls, QStringList{u"move s:101 l 40"_s});
-  EXPECT_EQ(toasts(), QStringList{u"Moved to “Done”"_s});
+  EXPECT_EQ(toasts(), QStringList{u"Moved to “\u2068Done\u2069”"_s});
 }
 
 TEST_F(ProjectBoardViewTest, CardsShowTheirMarksAndMeta) {

@@ -1,5 +1,6 @@
 #include "app/main/membership_join_wiring.h"
 
+#include "app/core/deeplink/pending_auth_return.h"
 #include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/session/session_reset_registry.h"
 #include "app/features/membership/application/announcements_controller.h"
@@ -14,6 +15,7 @@ namespace halvoren {
 std::vector<foundation::Override> membershipJoinOverrides() {
   std::vector<foundation::Override> overrides;
   overrides.push_back(pendingAnnouncementsGateProvider.overrideWith(announcementsPending));
+  overrides.push_back(authReturnHeldProvider.overrideWith(authReturnWaitsForAnnouncements));
   for (auto& o : registrationChurchJoinOverrides()) overrides.push_back(std::move(o));
   return overrides;
 }

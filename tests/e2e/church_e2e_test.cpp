@@ -2,7 +2,8 @@
 // input events: a member opens the Church tab, which shows the active church's next service and its public
 // forms; the member opens "Tell your friends" and shares the church's link, which on this desktop puts the
 // invitation with the link on the clipboard, read back from the X server as another program would paste it.
-// A signed-out visitor types a church's address into "Enter a church link" on the landing and lands on its page.
+// A signed-out visitor types a church's address into "Enter a church link" on the landing and lands on its page;
+// one who signs in from that page reads the announcement first and is then back on the page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -124,6 +125,46 @@ TEST_F(ChurchE2ETest, AVisitorTypesAChurchAddressOnTheLandingAndOpensItsPage) {
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/c/grace-church"))) << E2ESteps::describe(client);
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-vitrine-scroll"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("2-church-page"));
+}
+
+// Signing in from the church's page: the announcement every member reads first after signing in shows, and
+// OK brings the member back to the page they signed in from (the page is public, so no announcement covers
+// it: a return that came first would keep the announcement out of sight until they pressed Back).
+TEST_F(ChurchE2ETest, SigningInFromAChurchsPageShowsTheAnnouncementThenThePage) {
+  // With a keyring, so that no notice that the sign-in will not be remembered lies over the page's Sign in.
+  ClientRun client(home_.path(), QStringLiteral("returning"), backend_, display_,
+                   ClientRun::Keyring::unlocked);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("welcome-church-link")));
+  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("church-link-field"), QStringLiteral("grace-church")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("church-link-submit")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/c/grace-church"))) << E2ESteps::describe(client);
+  // The announcement waiting for everyone who signs in (this backend starts without the seed's).
+  ASSERT_TRUE(
+      backend_.publishAnnouncement(QStringLiteral("Choir"), QStringLiteral("No rehearsal on Thursday")))
+      << backend_.output().constData();
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("church-vitrine-sign-in")));
+  ASSERT_TRUE(
+      steps_.signInFromPhoneEntry(client, kDemoPhoneDigits, kDemoPhone, QStringLiteral("/announcements")))
+      << "after signing in from the church's page the announcement did not show";
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("announcement-gate-ok"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("1-announcement"));
+  // One announcement after another, each acknowledged once it is read.
+  ASSERT_TRUE(eventually(
+      [&] {
+        if (client.location() != QStringLiteral("/announcements")) return true;
+        if (client.widget(QStringLiteral("announcement-gate-ok")))
+          (void)steps_.clickOn(client, QStringLiteral("announcement-gate-ok"));
+        return false;
+      },
+      60000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/c/grace-church")))
+      << "after OK the member is not back on the church's page\n"
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-vitrine-scroll"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("2-back-on-the-page"));
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ struct DeepLinkWorld {
   std::shared_ptr<foundation::FakeUrlLauncher> launcher = std::make_shared<foundation::FakeUrlLauncher>();
   std::shared_ptr<foundation::FakeSecureStorage> storage = std::make_shared<foundation::FakeSecureStorage>();
 
-  // A container whose session starts in `initial`, with `intake` as the system's link intake.
+  // A container whose session starts in `initial`, with `intake` as the system's link intake and `more`
+  // overrides of the test's own.
   std::unique_ptr<foundation::ProviderContainer> container(
-      AuthState initial, std::shared_ptr<foundation::LinkIntake> intake) const {
+      AuthState initial, std::shared_ptr<foundation::LinkIntake> intake,
+      std::vector<foundation::Override> more = {}) const {
     std::vector<foundation::Override> overrides = {
         initialAuthStateProvider.overrideWithValue(initial),
         foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock)),
@@ -45,6 +47,7 @@ struct DeepLinkWorld {
             std::make_shared<ExternalLinks>(launcher, halvorenWebOrigin())),
     };
     if (intake) overrides.push_back(appLinksProvider.overrideWithValue(std::move(intake)));
+    for (auto& o : more) overrides.push_back(std::move(o));
     return std::make_unique<foundation::ProviderContainer>(std::move(overrides));
   }
 };

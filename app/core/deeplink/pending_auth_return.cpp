@@ -5,21 +5,27 @@
 #include "foundation/async/debug_print.h"
 #include "foundation/di/clock_provider.h"
 
+#include <utility>
+
 namespace halvoren {
 
 PendingAuthReturn::PendingAuthReturn(foundation::Ref& ref)
     : StateNotifier(std::nullopt),
       container_(&ref.container()),
       clock_(ref.watch(foundation::clockProvider)) {
-  // The listener ends with this build, and so with this notifier.
+  // The listeners end with this build, and so with this notifier.
   ref.listen(authStateControllerProvider,
              [this](const std::optional<AuthState>&, const AuthState& next) { sessionChanged(next); });
+  ref.listen(authReturnHeldProvider, [this](const std::optional<bool>&, bool held) {
+    if (!held) returnAfterTheFrame();
+  });
 }
 
 void PendingAuthReturn::sessionChanged(const AuthState& next) {
   switch (next.kind()) {
     case AuthState::Kind::Unauthenticated:
       setState(std::nullopt);
+      taken_.reset();
       return;
     case AuthState::Kind::AuthSessionResolving:
       return;
@@ -28,10 +34,20 @@ void PendingAuthReturn::sessionChanged(const AuthState& next) {
       break;
   }
   if (!state()) return;
-  const QString location = *state();
+  taken_ = state();
   setState(std::nullopt);
+  returnAfterTheFrame();
+}
+
+void PendingAuthReturn::returnAfterTheFrame() {
+  if (!taken_) return;
   std::erase_if(frameWaits_, [](const foundation::Timer& t) { return !t.isActive(); });
-  frameWaits_.push_back(afterNextFrame(*clock_, [this, location] { returnTo(location); }));
+  // The hold is read once the frame is drawn: what it follows (the new member's announcements starting to
+  // load) is set in motion by the same change of session, and is under way only by then.
+  frameWaits_.push_back(afterNextFrame(*clock_, [this] {
+    if (!taken_ || container_->read(authReturnHeldProvider)) return;
+    returnTo(*std::exchange(taken_, std::nullopt));
+  }));
 }
 
 void PendingAuthReturn::returnTo(const QString& location) {
@@ -44,6 +60,9 @@ void PendingAuthReturn::returnTo(const QString& location) {
   }
   navigator->go(location);
 }
+
+const foundation::Provider<bool> authReturnHeldProvider = foundation::Provider<bool>::keepAlive(
+    QStringLiteral("authReturnHeldProvider"), [](foundation::Ref&) { return false; });
 
 const foundation::NotifierProvider<PendingAuthReturn> pendingAuthReturnProvider =
     foundation::NotifierProvider<PendingAuthReturn>::keepAlive(QStringLiteral("pendingAuthReturnProvider"));

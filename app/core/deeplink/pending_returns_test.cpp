@@ -3,6 +3,9 @@
 
 #include "app/core/deeplink/deep_link_test_support.h"
 
+#include "foundation/di/notifier_provider.h"
+#include "foundation/reactive/state_notifier.h"
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -45,6 +48,46 @@ TEST_F(PendingReturnsTest, SignInReturnsToTheHeldLocationAfterItsFrame) {
   setSession(AuthState::authenticated(u"3"_s));  // nothing held any more
   world.clock->advance(0ms);
   EXPECT_EQ(world.navigator->calls.size(), 1);
+}
+
+// Whether the return waits, as the test sets it.
+class TestHold : public foundation::StateNotifier<bool> {
+ public:
+  TestHold() : StateNotifier(false) {}
+  void set(bool held) { setState(held); }
+};
+inline const auto testHoldProvider =
+    foundation::NotifierProvider<TestHold>::keepAlive(QStringLiteral("testHoldProvider"));
+
+TEST_F(PendingReturnsTest, AHeldReturnGoesAfterTheFrameInWhichTheHoldEndsAndNotAfterASignOut) {
+  container = world.container(AuthState::unauthenticated(), nullptr,
+                              {authReturnHeldProvider.overrideWith(
+                                  [](foundation::Ref& ref) { return ref.watch(testHoldProvider); })});
+  container->read(pendingAuthReturnProvider);
+  const auto hold = [this](bool held) { container->read(testHoldProvider.notifier())->set(held); };
+
+  hold(true);
+  authReturn()->setState(u"/c/grace"_s);
+  setSession(AuthState::authenticated(u"3"_s));
+  world.clock->advance(0ms);
+  EXPECT_TRUE(world.navigator->calls.isEmpty()) << "went while the return was held";
+  hold(false);
+  EXPECT_TRUE(world.navigator->calls.isEmpty()) << "went inside the frame in which the hold ended";
+  world.clock->advance(0ms);
+  EXPECT_EQ(world.navigator->calls, QStringList({u"go /c/grace"_s}));
+  hold(true);
+  hold(false);
+  world.clock->advance(0ms);
+  EXPECT_EQ(world.navigator->calls.size(), 1) << "went twice";
+
+  hold(true);
+  authReturn()->setState(u"/c/grace/sets/42"_s);
+  setSession(AuthState::authenticated(u"4"_s));
+  world.clock->advance(0ms);
+  setSession(AuthState::unauthenticated());
+  hold(false);
+  world.clock->advance(0ms);
+  EXPECT_EQ(world.navigator->calls.size(), 1) << "a return held at sign-out still went";
 }
 
 TEST_F(PendingReturnsTest, AHeldReturnLocationIsDroppedOnSignOut) {

@@ -1,5 +1,6 @@
 #include "app/features/membership/application/announcements_controller.h"
 
+#include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/realtime/platform_events_realtime.h"
 #include "app/core/realtime/realtime_providers.h"
@@ -51,6 +52,14 @@ QCoro::Task<> AnnouncementsController::acknowledgeFirst() {
 
 bool announcementsPending(foundation::Ref& ref) {
   const foundation::AsyncValue<PendingAnnouncements> value = ref.watch(announcementsControllerProvider);
+  const PendingAnnouncements* list = value.valueOrNull();
+  return list && !list->isEmpty();
+}
+
+bool authReturnWaitsForAnnouncements(foundation::Ref& ref) {
+  if (ref.watch(authStateControllerProvider).kind() != AuthState::Kind::Authenticated) return false;
+  const foundation::AsyncValue<PendingAnnouncements> value = ref.watch(announcementsControllerProvider);
+  if (value.isLoading()) return true;
   const PendingAnnouncements* list = value.valueOrNull();
   return list && !list->isEmpty();
 }

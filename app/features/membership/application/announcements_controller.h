@@ -51,4 +51,11 @@ extern const foundation::AsyncNotifierProvider<AnnouncementsController> announce
 // True while the last loaded list (kept while reloading) is not empty; what the router's gate reads.
 bool announcementsPending(foundation::Ref& ref);
 
+// True while a signed-in member with a workspace has announcements to acknowledge or has them still loading:
+// what holds the return to the page they signed in from (authReturnHeldProvider), so that the announcement
+// the router shows on their landing comes first and the page after it. Not for a member without a
+// workspace, whose onboarding the gate does not cover: their return would wait for an announcement never
+// shown.
+bool authReturnWaitsForAnnouncements(foundation::Ref& ref);
+
 }  // namespace halvoren

@@ -33,25 +33,53 @@ constexpr double kBadgeOffset = 6;
 constexpr double kTagOffsetX = 16;
 constexpr double kTagOffsetY = 6;
 constexpr int kLabelMaxLines = 3;
+// The label keeps clear of the item's sides by this much, and its lines are this far apart: lines set at the
+// font's own height touch, ascenders on descenders, in a type this small.
+constexpr double kLabelInset = 4;
+constexpr double kLabelLineGap = 2;
+// How far a label's type may shrink so that its widest word fits the item.
+constexpr double kLabelSmallestScale = 0.6;
 constexpr TextStyle kLabelStyle{10, QFont::Medium};
 constexpr TextStyle kLabelSelectedStyle{10, QFont::Bold};
 constexpr TextStyle kBadgeStyle{11, QFont::DemiBold};
 
-// Lines of `text` broken to `width`, at most `maxLines`, the last cut with an ellipsis.
+double widestWord(const QString& text, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  double widest = 0;
+  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  return widest;
+}
+
+// `font`, its size brought down until the widest word of `text` fits `width` (a label breaks only between
+// words: "Мероприятия" at a large text scale or "Announcements" would otherwise be cut at both sides), but
+// not below kLabelSmallestScale of it.
+QFont fittedFont(const QString& text, QFont font, double width) {
+  const int smallest = std::max(1, static_cast<int>(std::ceil(font.pixelSize() * kLabelSmallestScale)));
+  while (font.pixelSize() > smallest && widestWord(text, font) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+// Lines of `text` broken between words to `width`, at most `maxLines`, the last cut with an ellipsis, as is a
+// word that does not fit even in the smallest type.
 QStringList wrapLines(const QString& text, const QFont& font, double width, int maxLines) {
   QStringList lines;
+  const QFontMetricsF metrics(font);
   QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
   layout.beginLayout();
   while (true) {
     QTextLine line = layout.createLine();
     if (!line.isValid()) break;
     line.setLineWidth(width);
-    if (lines.size() == maxLines - 1) {
-      const QString rest = text.mid(line.textStart());
-      lines << QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
-      break;
-    }
-    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    const bool last = lines.size() == maxLines - 1;
+    const QString shown = last ? text.mid(line.textStart()).simplified()
+                               : text.mid(line.textStart(), line.textLength()).trimmed();
+    lines << metrics.elidedText(shown, Qt::ElideRight, width);
+    if (last) break;
   }
   layout.endLayout();
   return lines;
@@ -83,20 +111,26 @@ QColor HomeNavRailDestination::contentColor() const {
 
 double HomeNavRailDestination::labelBlockHeight() const {
   const QFont font = kitFont(this, kLabelStyle);
-  return std::ceil(QFontMetricsF(font).height() * 2);
+  return std::ceil(QFontMetricsF(font).height() * 2 + kLabelLineGap);
 }
 
-const QStringList& HomeNavRailDestination::labelLines(const QFont& font, double width) const {
-  if (!wrapped_ || wrapped_->label != item_.label || wrapped_->width != width || wrapped_->font != font)
-    wrapped_ = WrappedLabel{item_.label, font, width, wrapLines(item_.label, font, width, kLabelMaxLines)};
-  return wrapped_->lines;
+const HomeNavRailDestination::WrappedLabel& HomeNavRailDestination::wrappedLabel(const QFont& font,
+                                                                                 double width) const {
+  if (!wrapped_ || wrapped_->label != item_.label || wrapped_->width != width || wrapped_->font != font) {
+    const QFont shown = fittedFont(item_.label, font, width);
+    wrapped_ =
+        WrappedLabel{item_.label, font, width, shown, wrapLines(item_.label, shown, width, kLabelMaxLines)};
+  }
+  return *wrapped_;
 }
 
 QSize HomeNavRailDestination::sizeHint() const {
   const QFont font = kitFont(this, item_.selected ? kLabelSelectedStyle : kLabelStyle);
-  const double lineHeight = QFontMetricsF(font).height();
-  const int lines = static_cast<int>(labelLines(font, kItemWidth - 8).size());
-  const double labelHeight = std::max(labelBlockHeight(), lineHeight * lines);
+  const WrappedLabel& label = wrappedLabel(font, kItemWidth - 2 * kLabelInset);
+  const double lineHeight = QFontMetricsF(label.shownFont).height();
+  const auto lines = static_cast<double>(label.lines.size());
+  const double labelHeight =
+      std::max(labelBlockHeight(), lineHeight * lines + kLabelLineGap * std::max(0.0, lines - 1));
   return QSize(
       static_cast<int>(kItemWidth),
       static_cast<int>(std::ceil(kItemTopPad + kIconSize + kIconLabelGap + labelHeight + kItemBottomPad)));
@@ -123,13 +157,15 @@ void HomeNavRailDestination::paintEvent(QPaintEvent*) {
   }
 
   const QFont font = kitFont(this, item_.selected ? kLabelSelectedStyle : kLabelStyle);
-  const double lineHeight = QFontMetricsF(font).height();
-  painter.setFont(font);
+  const double room = box.width() - 2 * kLabelInset;
+  const WrappedLabel& label = wrappedLabel(font, room);
+  const double lineHeight = QFontMetricsF(label.shownFont).height();
+  painter.setFont(label.shownFont);
   painter.setPen(color);
   double y = iconBox.bottom() + kIconLabelGap;
-  for (const QString& line : labelLines(font, box.width() - 8)) {
-    painter.drawText(QRectF(4, y, box.width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
-    y += lineHeight;
+  for (const QString& line : label.lines) {
+    painter.drawText(QRectF(kLabelInset, y, room, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
+    y += lineHeight + kLabelLineGap;
   }
 
   if (item_.tag != ModuleTileBadge::none) {

@@ -1,5 +1,6 @@
 // HomeNavRailDestination: one item of the home shell's navigation rail, a tab of the window's sections: its
-// icon on the selection plate, its label wrapped to three lines, its count badge and release tag. It reads as
+// icon on the selection plate, its label broken between words into at most three lines (its type made
+// smaller for a word wider than the item, never cut), its count badge and release tag. It reads as
 // its label and count ("Chats, 3 unread"); Up and Down move the keyboard to the item above or below, across
 // sections. HomeNavRail makes and lays them out.
 //
@@ -46,16 +47,18 @@ class HomeNavRailDestination : public TapTarget {
 
  private:
   double labelBlockHeight() const;
-  // The label's lines in `font` within `width`, wrapped once for the layouts' size questions and the paint.
-  const QStringList& labelLines(const QFont& font, double width) const;
-
-  HomeNavRailItem item_;
   struct WrappedLabel {
     QString label;
     QFont font;
     double width = 0;
+    QFont shownFont;  // `font`, smaller when the label's widest word would not fit `width` in it
     QStringList lines;
   };
+  // The label in `font` within `width`: its type made to fit its widest word, broken only between words,
+  // once for the layouts' size questions and the paint.
+  const WrappedLabel& wrappedLabel(const QFont& font, double width) const;
+
+  HomeNavRailItem item_;
   mutable std::optional<WrappedLabel> wrapped_;
 };
 

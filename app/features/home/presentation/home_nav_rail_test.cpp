@@ -6,11 +6,14 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/home/presentation/home_module_visuals.h"
+#include "app/l10n/home_strings.h"
+#include "app/l10n/locale_resolution.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QSet>
+#include <QtGui/QFontMetricsF>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
@@ -23,12 +26,21 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace halvoren {
 namespace {
+
+// Where an item's label may be painted: clear of its sides by the inset, below its icon, above its bottom.
+constexpr double kRailLabelInset = 4;
+constexpr double kRailLabelTop = 6 + 26;
+constexpr double kRailLabelBottom = 4;
+// The space between one line of a label and the next.
+constexpr double kRailLabelLineGap = 2;
 
 // Three places, a caption and ten modules: taller than the rail of a 1280 x 720 window.
 const QStringList kModules{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"ministries"_s, u"membership"_s,
@@ -587,6 +599,72 @@ TEST_F(HomeNavRailTest, ItemsMadeAgainKeepTheRailsPlaceInTheTabOrder) {
   QTest::keyClick(search, Qt::Key_Tab);
   QWidget* focused = QApplication::focusWidget();
   EXPECT_EQ(focused ? focused->objectName() : u"(nothing)"_s, u"home-rail-chats"_s);
+}
+
+// Every label the rail shows, in both languages, at the smallest and the largest text scale, selected (bold) or
+// not: painted in whole words, broken only between them ("Малые" over "группы", never "Мероприяти" cut at the
+// item's edge or an ellipsis), every line inside the item's text room and below the icon, a clear gap between
+// two lines and the last one above the item's bottom edge.
+TEST_F(HomeNavRailTest, EveryLabelShowsInWholeWordsInsideItsItem) {
+  for (const double scale : {1.0, 1.3}) {
+    HalvorenTheme theme = HalvorenTheme::light();
+    theme.textScale = scale;
+    setApplicationTheme(theme);
+    for (const QString& language : {u"en"_s, u"ru"_s}) {
+      const HomeStrings texts(lookupAppLocalizations(language));
+      QStringList labels{texts.homeRailChurch(), texts.homeRailContacts(), texts.homeRailChats()};
+      for (ModuleId id : allModuleIds()) labels << moduleLabel(id, texts);
+      for (const QString& label : std::as_const(labels)) {
+        for (const bool selected : {false, true}) {
+          SCOPED_TRACE((language + u" at "_s + QString::number(scale) + u": "_s + label +
+                        (selected ? u", selected"_s : QString()))
+                           .toStdString());
+          HomeNavRailItem item;
+          item.key = u"home-rail-item"_s;
+          item.icon = HomeGlyphs::chats;
+          item.label = label;
+          item.selected = selected;
+          HomeNavRailDestination destination(item);
+          destination.resize(destination.sizeHint());
+          foundation::testing::PaintedTexts painted(destination.size());
+          destination.render(&painted);
+
+          QStringList lines;
+          std::optional<double> previousBottom;
+          for (const foundation::testing::PaintedTexts::Run& run : painted.runs()) {
+            const bool glyph = std::all_of(run.text.cbegin(), run.text.cend(), [](QChar c) {
+              return c.category() == QChar::Other_PrivateUse || c.category() == QChar::Other_Surrogate;
+            });
+            if (glyph) continue;  // the icon, drawn from the icon font
+            lines << run.text;
+            const QFontMetricsF metrics(run.font);
+            const double left = run.position.x();
+            const double right = left + metrics.horizontalAdvance(run.text);
+            const double top = run.position.y() - metrics.ascent();
+            const double bottom = run.position.y() + metrics.descent();
+            EXPECT_TRUE(left >= kRailLabelInset - 0.5 && right <= destination.width() - kRailLabelInset + 0.5)
+                << "\"" << run.text.toStdString() << "\" runs from " << left << " to " << right
+                << " px, past the text room of an item " << destination.width() << " px wide";
+            EXPECT_GE(top, kRailLabelTop - 0.5)
+                << "\"" << run.text.toStdString() << "\" reaches into the icon";
+            EXPECT_LE(bottom, destination.height() - kRailLabelBottom + 0.5)
+                << "\"" << run.text.toStdString() << "\" ends " << bottom << " px down an item "
+                << destination.height() << " px tall";
+            if (previousBottom) {
+              EXPECT_GE(top - *previousBottom, kRailLabelLineGap - 0.5)
+                  << "\"" << run.text.toStdString()
+                  << "\" is pressed against the line above it: " << top - *previousBottom
+                  << " px between them";
+            }
+            previousBottom = bottom;
+          }
+          EXPECT_EQ(lines.join(u' '), label.simplified())
+              << "the label is not shown in whole words; its lines: \""
+              << lines.join(u"\" | \""_s).toStdString() << "\"";
+        }
+      }
+    }
+  }
 }
 
 // By keyboard: Down into the modules hears the painted caption "More" on their first item, and Return on an

@@ -15,6 +15,7 @@
 #include "app/features/chat/domain/system_message_texts.h"
 #include "app/features/chat/presentation/compose_bar/compose_context_banner.h"
 #include "app/features/chat/presentation/compose_bar/compose_message_texts.h"
+#include "app/features/chat/presentation/content_tabs/chat_content_tab_texts.h"
 #include "app/features/chat/presentation/list_rows/chat_list_rows.h"
 #include "app/features/chat/presentation/message_bubble_row.h"
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
@@ -26,6 +27,7 @@
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
 #include "app/l10n/chat_composer_strings.h"
 #include "app/l10n/chat_group_info_strings.h"
+#include "app/l10n/chat_message_views_strings.h"
 #include "app/l10n/chat_messages_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 #include "app/l10n/church_join_strings.h"
@@ -330,6 +332,16 @@ const std::vector<Surface>& surfaces() {
          m.content = FileContent{.fileName = u"rota.pdf"_s, .sizeBytes = 2048, .mimeType = c.name};
          paintBubble(m, {}, painted);
          return u"2 KB · "_s + c.nameShown;
+       }},
+      {"a file's sender after its size and date in the chat's files",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatMediaItem item;
+         item.sizeBytes = 2048;
+         const auto sizes = MessageMediaLabels::of(ChatMessageViewsStrings(en()));
+         paintLine(fileRowSubtitle(item, sizes, u"05.03.24"_s,
+                                   contentSenderLabel(kSenderId, c.name, kMe, {}, u"You"_s)),
+                   painted);
+         return u"2 KB · 05.03.24 · "_s + c.nameShown;
        }},
       {"the author on the reply banner",
        [](const Case& c, PaintedTexts& painted) {

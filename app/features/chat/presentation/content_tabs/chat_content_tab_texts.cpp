@@ -2,6 +2,7 @@
 
 #include "app/core/utils/shown_host.h"
 #include "app/features/chat/presentation/format_file_size.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QUrl>
 
@@ -20,9 +21,10 @@ std::optional<QString> contentSenderLabel(std::optional<qint64> senderId,
                                           const QString& you) {
   if (!senderId) return std::nullopt;
   if (meId && *meId == *senderId) return you;
-  if (senderName && !senderName->trimmed().isEmpty()) return senderName->trimmed();
+  // The name is joined after the size and the date: a run of its own, so that it turns none of them.
+  if (senderName && !senderName->trimmed().isEmpty()) return receivedRun(senderName->trimmed());
   const QString known = participantNames.value(*senderId).trimmed();
-  if (!known.isEmpty()) return known;
+  if (!known.isEmpty()) return receivedRun(known);
   return std::nullopt;
 }
 

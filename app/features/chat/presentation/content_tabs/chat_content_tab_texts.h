@@ -26,8 +26,9 @@ inline constexpr double kContentTabPageShare = 0.7;
 // Only the active tab pages, only when its content scrolls, and from 70 % of the scroll extent on.
 bool shouldPageContentTab(bool isActive, double offset, double maxExtent);
 
-// "You" for the user's own items, else the trimmed sender name, else the participant's name; none without a
-// sender or a name.
+// "You" for the user's own items, else the trimmed sender name, else the participant's name, a name set apart
+// as a received run (app/l10n/received_text.h) for the rows that join it to their size and date; none without
+// a sender or a name.
 std::optional<QString> contentSenderLabel(std::optional<qint64> senderId,
                                           const std::optional<QString>& senderName,
                                           std::optional<qint64> meId,

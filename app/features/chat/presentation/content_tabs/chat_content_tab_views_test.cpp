@@ -51,12 +51,9 @@ TEST(ChatContentTabTextsTest, SenderLabelPrefersYouThenTheItemsNameThenThePartic
     std::optional<QString> expected;
   };
   const QList<Case> cases{
-      {std::nullopt, u"Anna"_s, std::nullopt},
-      {7, u"Anna"_s, u"You"_s},
-      {3, u" Anna "_s, u"Anna"_s},
-      {4, u"  "_s, u"Olga"_s},
-      {5, std::nullopt, std::nullopt},
-      {6, std::nullopt, std::nullopt},
+      {std::nullopt, u"Anna"_s, std::nullopt}, {7, u"Anna"_s, u"You"_s},
+      {3, u" Anna "_s, u"\u2068Anna\u2069"_s}, {4, u"  "_s, u"\u2068Olga\u2069"_s},
+      {5, std::nullopt, std::nullopt},         {6, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(contentSenderLabel(c.sender, c.name, qint64(7), names, u"You"_s), c.expected)

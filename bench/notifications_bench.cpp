@@ -88,7 +88,7 @@ void BM_NotificationsBackgroundChatDay(benchmark::State& state) {
       for (int i = 0; i < kPerHour; ++i) {
         auto done = std::make_shared<bool>(false);
         clock->advance(kBetweenMessages);
-      halvoren::foundation::spawn(showThen(service, messageId++, done), u"[bench]"_s);
+        halvoren::foundation::spawn(showThen(service, messageId++, done), u"[bench]"_s);
         if (!halvoren::bench::runUntil([&] { return *done; })) {
           state.SkipWithError("a show never ended");
           return;

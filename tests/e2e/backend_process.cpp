@@ -146,8 +146,8 @@ bool BackendProcess::delayNextAnswer(const QString& method, const QString& path,
       .has_value();
 }
 
-bool BackendProcess::refuseNextAnswer(const QString& method, const QString& path, int status, const QString& code,
-                                      const QString& message, int limitMs) {
+bool BackendProcess::refuseNextAnswer(const QString& method, const QString& path, int status,
+                                      const QString& code, const QString& message, int limitMs) {
   return ask(QStringLiteral("refuse %1 %2 %3 %4 %5").arg(method, path).arg(status).arg(code, message),
              QByteArrayLiteral("ok refuse"), limitMs)
       .has_value();

@@ -250,9 +250,9 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
            if (!display_.type(QStringLiteral("Thanks"))) return ::testing::AssertionFailure() << "not typed";
          }
          if (auto r = moveTo(QStringLiteral("form-fill-submit")); !r) return r;
-         if (!backend_.refuseNextAnswer(QStringLiteral("POST"), QStringLiteral("/api/v1/forms/26/submissions"),
-                                        400, QStringLiteral("FORMS.ANSWERS_INVALID"),
-                                        QStringLiteral("request: too long")))
+         if (!backend_.refuseNextAnswer(
+                 QStringLiteral("POST"), QStringLiteral("/api/v1/forms/26/submissions"), 400,
+                 QStringLiteral("FORMS.ANSWERS_INVALID"), QStringLiteral("request: too long")))
            return ::testing::AssertionFailure() << backend_.output().constData();
          return ::testing::AssertionSuccess();
        },

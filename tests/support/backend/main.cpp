@@ -96,9 +96,10 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     bool isNumber = false;
     const int status = words.value(3).toInt(&isNumber);
     if (words.size() >= 6 && isNumber && status >= 400 && status < 600 && words[2].startsWith(u'/')) {
-      backend.setFault(words[1], words[2],
-                       halvoren::testing::BackendFault{
-                           .status = status, .code = words[4], .message = words.mid(5).join(u' '), .times = 1});
+      backend.setFault(
+          words[1], words[2],
+          halvoren::testing::BackendFault{
+              .status = status, .code = words[4], .message = words.mid(5).join(u' '), .times = 1});
       answer("ok refuse");
     } else {
       answer("failed refuse");

@@ -316,6 +316,25 @@ TEST_F(KitAccessibilityTest, AListIsReadWithAllItsRowsAndEachRowWithItsPlace) {
   }
 }
 
+// The rows are the named list's own children, not those of a nameless list of Qt's viewport inside it: a
+// reader that meets a list in a list says "nesting level 1" before every row.
+TEST_F(KitAccessibilityTest, TheRowsLieInTheNamedListItself) {
+  list_->setAccessibleName(u"Names"_s);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(list_);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  ASSERT_EQ(list->childCount(), 40) << "the list's children are its forty rows";
+  QAccessibleInterface* first = list->child(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->role(), QAccessible::ListItem);
+  EXPECT_EQ(first->text(QAccessible::Name), u"Row 0"_s);
+  EXPECT_EQ(first->parent(), list) << "a row's parent is the list a reader names";
+  EXPECT_EQ(list->indexOfChild(list->child(7)), 7);
+  const QRect box = first->rect();
+  EXPECT_EQ(list->childAt(box.center().x(), box.center().y()), first) << "a point of the row hits the row";
+  EXPECT_EQ(testing::badlyReadControls(&window_), QStringList());
+}
+
 // Rows that come and go are told as they change, so that a reader counts the list's items anew: the
 // table-model change with the rows it names (counted from the bottom in a reversed list), each new row's
 // creation by its name, and the going of each row the reader was given; a reset tells the change and the

@@ -122,8 +122,10 @@ class RowAccessible : public PaintedElement {
   // A row that left the model still reads as itself while its leaving is told, so that a bridge can name it.
   bool isValid() const override { return leaving_ || rowIndex().has_value(); }
   void setLeaving() { leaving_ = true; }
+  // The named list itself, not Qt's viewport between them: a reader that finds a list inside a list says
+  // "nesting level 1" before every row.
   QAccessibleInterface* parent() const override {
-    return list_ ? QAccessible::queryAccessibleInterface(list_->viewport()) : nullptr;
+    return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
   }
   QAccessibleInterface* child(int index) const override {
     const QList<ListRowAccessiblePart> marks = parts();
@@ -213,9 +215,10 @@ QAccessibleInterface* PartAccessible::parent() const {
   return nullptr;
 }
 
-// The viewport of a list: its children are all the rows of the model, top to bottom, those out of view
+// The rows of a list, kept by its viewport: all the rows of the model, top to bottom, those out of view
 // invisible. A reader counts a list's items and tells a row's place among them ("3 of 40") from its
-// children, so they must be the model's rows, not only the few laid out in view.
+// children, so they must be the model's rows, not only the few laid out in view. The list offers them as its
+// own children; the viewport is no node of the tree a reader walks.
 class ListViewportAccessible : public QAccessibleWidget {
  public:
   ListViewportAccessible(QWidget* viewport, VirtualListView* list)
@@ -298,15 +301,43 @@ class ListViewportAccessible : public QAccessibleWidget {
 };
 
 // The list itself, which takes the keyboard focus, is read as a list under its name, not as a panel; a list
-// without a name of its own is named by the screen it fills.
+// without a name of its own is named by the screen it fills. Its children are its rows (those its viewport
+// keeps), not Qt's viewport and scroll bars.
 class ListAccessible : public QAccessibleWidget {
  public:
-  explicit ListAccessible(VirtualListView* view) : QAccessibleWidget(view, QAccessible::List) {}
+  explicit ListAccessible(VirtualListView* view) : QAccessibleWidget(view, QAccessible::List), view_(view) {}
   QString text(QAccessible::Text t) const override {
     const QString own = QAccessibleWidget::text(t);
     if (t != QAccessible::Name || !own.isEmpty()) return own;
     return enclosingScreenName(widget());
   }
+  int childCount() const override {
+    QAccessibleInterface* rows = this->rows();
+    return rows ? rows->childCount() : 0;
+  }
+  QAccessibleInterface* child(int index) const override {
+    QAccessibleInterface* rows = this->rows();
+    return rows ? rows->child(index) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    QAccessibleInterface* rows = this->rows();
+    return rows ? rows->indexOfChild(child) : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (!view_) return nullptr;
+    auto* rows = dynamic_cast<ListViewportAccessible*>(this->rows());
+    for (const QString& key : view_->visibleKeys()) {
+      QAccessibleInterface* row = rows ? rows->rowInView(key) : nullptr;
+      if (row && row->rect().contains(x, y)) return row;
+    }
+    return nullptr;
+  }
+
+ private:
+  QAccessibleInterface* rows() const {
+    return view_ ? QAccessible::queryAccessibleInterface(view_->viewport()) : nullptr;
+  }
+  QPointer<VirtualListView> view_;
 };
 
 QAccessibleInterface* listFactory(const QString&, QObject* object) {
@@ -327,7 +358,7 @@ void notifyListRowsChanged(VirtualListView* list, ListRowsChange change, int fir
   const Model::ModelChangeType type = change == ListRowsChange::inserted  ? Model::RowsInserted
                                       : change == ListRowsChange::removed ? Model::RowsRemoved
                                                                           : Model::ModelReset;
-  Model changed(list->viewport(), type);
+  Model changed(list, type);
   if (change != ListRowsChange::reset) {
     // A reversed list shows its model's rows bottom up: the children's places are counted from the end.
     const int rows = list->model() ? list->model()->rowCount() : 0;

@@ -1,12 +1,13 @@
 // What screen readers see of a VirtualListView, whose rows are painted and have no widgets: the view (which
-// takes the keyboard focus) is a list under its accessible name, and its viewport is a list whose children are
-// all the model's rows, top to bottom (so a reader counts the list's real items and a row's place among
-// them), those out of view invisible; each is read as its model's accessibleText (a list item, or static
+// takes the keyboard focus) is a list under its accessible name whose children are all the model's rows, top
+// to bottom (so a reader counts the list's real items and a row's place among them), those out of view
+// invisible, with no nameless list of Qt's viewport between (a reader would say "nesting level 1" before
+// every row); the viewport's interface keeps the rows for the view; each is read as its model's accessibleText (a list item, or static
 // text for a heading), with its painted parts (marks, painted buttons) as its children; a pressable part is
 // a button whose press clicks it (the list's rowClicked with the part's key).
 //
 //   installVirtualListAccessibility();   // once; every VirtualListView calls it
-//   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->viewport());
+//   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);   // its rows as children
 //
 // A row is focused while it is the list's keyboard row and the list has the keyboard; the rows of a list
 // that is not shown (a tab behind another) are invisible. The interfaces of rows and parts are kept while
@@ -36,7 +37,7 @@ void installVirtualListAccessibility();
 // or that all of them changed (reset; `first` and `count` unused). Called after the model changed, while
 // anyone hears (accessibleEventsHeard()).
 void notifyListRowsChanged(VirtualListView* list, ListRowsChange change, int first, int count);
-// The interface of the row keyed `key` while it is in view (a child of the list's viewport), else null.
+// The interface of the row keyed `key` while it is in view (a child of the list), else null.
 QAccessibleInterface* virtualListRowInterface(VirtualListView* list, const QString& key);
 
 }  // namespace halvoren

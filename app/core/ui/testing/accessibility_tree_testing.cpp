@@ -352,7 +352,22 @@ bool isControl(const AccessibleNode& node) {
 QStringList badlyReadControls(QWidget* root) {
   QStringList bad;
   QHash<QString, int> paintedSeen;
-  for (const AccessibleNode& node : accessibleTree(root)) {
+  const QList<AccessibleNode> tree = accessibleTree(root);
+  for (qsizetype i = 0; i < tree.size(); ++i) {
+    const AccessibleNode& node = tree[i];
+    // A reader says the level of a list inside a list before each of its rows ("nesting level 1"): rows lie
+    // in their named list, never in a nameless one within it.
+    bool holdsRows = false;
+    if (node.role == QAccessible::List && node.name.trimmed().isEmpty()) {
+      for (qsizetype j = i + 1; j < tree.size() && tree[j].depth > node.depth && !holdsRows; ++j)
+        holdsRows = tree[j].depth == node.depth + 1 && tree[j].role == QAccessible::ListItem;
+    }
+    if (holdsRows) {
+      bad.append(
+          QStringLiteral("%1 (%2, %3) a list without a name around its rows \"\"")
+              .arg(node.key, QString::number(int(node.role)),
+                   node.widget ? QString::fromLatin1(node.widget->metaObject()->className()) : QString()));
+    }
     if (isPaintedControl(node)) {
       const int index = paintedSeen[node.within]++;
       if (node.name.trimmed().isEmpty()) {

@@ -53,8 +53,9 @@ bool isControl(const AccessibleNode& node);
 // role) or a frame (a plain QFrame's Border role), as a window while it lies in one (an interface Qt made before the widget was placed) or without a
 // name (a nameless Tab stop among them), a toggle without its checkable (a tab: selectable)
 // state, read as a button (a push button to a reader, which says no state) or whose read state is not the
-// one it shows, a painted row or pressable mark without a name, and a
-// dialog, sheet or alert without a name.
+// one it shows, a painted row or pressable mark without a name, a list without a name around rows (Qt's
+// viewport between a named list and its rows, which a reader says as a nesting level before every row), and
+// a dialog, sheet or alert without a name.
 QStringList badlyReadControls(QWidget* root);
 // "key (role, Class) does not say "words", which it shows "name"" (for a painted row "key/index (role) …")
 // for every control read by its name alone (a button, a row, a check box, a tab) and every painted row of a

@@ -8,6 +8,7 @@
 
 QString HeardEvent::line() const {
   QString text = event + QLatin1Char(' ') + role + QStringLiteral(": ") + name;
+  if (!entered.isEmpty()) text = QStringLiteral("[into ") + entered + QStringLiteral("] ") + text;
   if (!description.isEmpty()) text += QStringLiteral(" — ") + description;
   if (!value.isEmpty()) text += QStringLiteral(" = ") + value;
   if (!dialogRole.isEmpty()) {
@@ -30,7 +31,7 @@ QList<HeardEvent> readHeard(const QString& file) {
   for (const QString& line : std::as_const(lines)) {
     const QStringList fields = line.split(QLatin1Char('\t'));
     if (fields.size() < 5) continue;
-    HeardEvent event{fields[0], fields[1], fields[2], fields[3], fields[4], {}, {}, {}, {}, {}};
+    HeardEvent event{fields[0], fields[1], fields[2], fields[3], fields[4], {}, {}, {}, {}, {}, {}};
     if (fields.size() >= 8) {
       event.dialogRole = fields[5];
       event.dialogName = fields[6];
@@ -40,6 +41,7 @@ QList<HeardEvent> readHeard(const QString& file) {
       event.childRole = fields[8];
       event.childName = fields[9];
     }
+    if (fields.size() >= 11) event.entered = fields[10];
     heard.append(event);
   }
   return heard;

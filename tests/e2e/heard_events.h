@@ -32,8 +32,12 @@ struct HeardEvent {
   // Of a child-added: the child's role and name (empty for a child removed).
   QString childRole;
   QString childName;
+  // Of a focus that entered named panels (a screen, its page): what a reader says of them before the control,
+  // "Event — its texts | …", outermost first; empty when it entered none.
+  QString entered;
 
-  // "focus list item: Anna Petrova … (in dialog: Log out? — …)"
+  // "focus list item: Anna Petrova … (in dialog: Log out? — …)", led by "[into Events] " when it entered
+  // panels.
   QString line() const;
 };
 

@@ -1,7 +1,8 @@
 // What a reader says as a member acts by keyboard, under the listening screen reader: a song, a group and a
 // task opened beside their lists by Return are said by their titles while the keyboard stays on the list, the
-// month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs, and a
-// pill of a multiple choice says whether it is chosen.
+// month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs, a
+// pill of a multiple choice says whether it is chosen, and a screen the keyboard enters is said by its
+// title alone.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -177,6 +179,75 @@ TEST_F(ScreenReaderWordsE2ETest, APillOfAMultipleChoiceSaysWhetherItIsChosen) {
   EXPECT_TRUE(hear(QStringLiteral("checked"), mark, QStringLiteral("the pill chosen by Space"),
                    [](const HeardEvent& e) { return e.name.startsWith(QStringLiteral("Welcome")); }));
   steps_.keep(*client_, QStringLiteral("pill"));
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// A screen the keyboard enters is said by its title, not by the texts it shows: a reader says a panel it
+// enters by its name, then its description, else every text of a few words inside it that no control or list
+// says, all before the control the keyboard lands on. The key event's page opened from its row, Data and
+// Storage opened from Settings, and Data and Storage entered again as a sheet opened on it closes: each
+// screen entered is said by its name alone.
+TEST_F(ScreenReaderWordsE2ETest, AScreenTheKeyboardEntersIsSaidByItsTitleAlone) {
+  constexpr qint64 kConference = 6;
+  // The most words a reader may say of a pane after its name, a short subtitle's.
+  constexpr qsizetype kPaneWords = 10;
+  ASSERT_TRUE(signInWithReader());
+  const qsizetype start = heardCount();
+
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, QStringLiteral("home-rail-module-events"),
+                                    QStringLiteral("home-rail"), 0));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-module-events")));
+  const QString row = QStringLiteral("events-list/row-event-row-%1").arg(kConference);
+  ASSERT_TRUE(client_->waitForWidget(row)) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(moveTo(QStringLiteral("events-list")));
+  ASSERT_TRUE(steps_.clickOn(*client_, row));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("event-page-body"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(moveTo(QStringLiteral("event-page")));
+  steps_.keep(*client_, QStringLiteral("event-page"));
+
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, QStringLiteral("home-rail-module-settings"),
+                                    QStringLiteral("home-rail"), 0));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(moveTo(QStringLiteral("settings-row-storage")));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("media-cache-ttl-row"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(moveTo(QStringLiteral("media-cache-ttl-row")));
+  const qsizetype beforeSheet = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  const auto inSheet = [this] {
+    const QString focused = client_->focused();
+    return focused.contains(QStringLiteral("media-cache-ttl-")) &&
+           !focused.contains(QStringLiteral("media-cache-ttl-row"));
+  };
+  ASSERT_TRUE(eventually([&] { return inSheet() || (client_->waitForNextListing(500), false); }, 20000))
+      << "the sheet did not take the keyboard: " << client_->focused().toStdString();
+  ASSERT_TRUE(press(QStringLiteral("Escape")));
+  ASSERT_TRUE(steps_.waitForFocus(*client_, QStringLiteral("media-cache-ttl-row")));
+  steps_.keep(*client_, QStringLiteral("storage-sheet-closed"));
+
+  const QList<HeardEvent> heard = readHeard(client_->heardFile());
+  QStringList entered;
+  QStringList saidAtLength;
+  for (qsizetype i = start; i < heard.size(); ++i) {
+    if (heard[i].entered.isEmpty()) continue;
+    for (const QString& pane : heard[i].entered.split(QStringLiteral(" | "))) {
+      entered << pane.section(QStringLiteral(" — "), 0, 0);
+      if (pane.section(QStringLiteral(" — "), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >
+          kPaneWords)
+        saidAtLength << heard[i].line();
+    }
+  }
+  EXPECT_EQ(saidAtLength, QStringList()) << "a screen was said with the texts it shows; the reader heard:\n"
+                                         << transcript(heard, start);
+  EXPECT_GE(entered.count(QStringLiteral("Data and Storage")), 2)
+      << "Data and Storage was not entered twice (opened, then again as its sheet closed); the reader "
+         "heard:\n"
+      << transcript(heard, beforeSheet);
+  EXPECT_TRUE(std::any_of(entered.begin(), entered.end(),
+                          [](const QString& pane) { return pane.contains(QStringLiteral("Conference")); }))
+      << "the key event's page was not entered; the reader heard:\n"
+      << transcript(heard, start);
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/screen_reader/screen_reader_listener.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMessage>
@@ -23,6 +24,14 @@ const QString kValue = QStringLiteral("org.a11y.atspi.Value");
 constexpr uint kRoleAlert = 2;
 constexpr uint kRoleDialog = 16;
 constexpr uint kRoleNotification = 101;
+constexpr uint kRolePanel = 39;
+// Labels (LABEL, STATIC): the texts a full reader gathers from inside a panel it says.
+constexpr uint kRoleLabel = 29;
+constexpr uint kRoleStatic = 116;
+// ATSPI_STATE_SHOWING, in the first word of a state set.
+constexpr uint kStateShowingBit = 1u << 25;
+// The words a text needs before a reader takes it for one of the panel's own.
+constexpr int kPanelTextMinimumWords = 3;
 // ATSPI_STATE_ACTIVE, in the first word of a state set: what Qt's bridge sets for a live region.
 constexpr uint kStateActiveBit = 1u << 1;
 // An answer from a client that is busy (a sanitized build under load) may take a while.
@@ -35,6 +44,8 @@ QString oneLine(QString text) {
   // reader's speech skips, as this listener does.
   text.remove(QChar(0x2068));
   text.remove(QChar(0x2069));
+  // Nor does it say a zero-width space (a text that is there to say nothing).
+  text.remove(QChar(0x200B));
   return text;
 }
 
@@ -280,6 +291,133 @@ bool ScreenReaderListener::isLive(const QString& service, const QString& path) c
   return states.isValid() && !states.value().isEmpty() && (states.value().first() & kStateActiveBit) != 0;
 }
 
+namespace {
+
+// What a full reader does not look into for a panel's texts: the controls and the containers that say
+// their own (a button's label is its name; a list's rows are read as the list is walked).
+bool keepsItsTexts(uint role) {
+  switch (role) {
+    case 11:  // combo box
+    case 23:  // frame
+    case 31:  // list
+    case 32:  // list item
+    case 33:  // menu
+    case 34:  // menu bar
+    case 43:  // push button
+    case 49:  // scroll pane
+    case 53:  // split pane
+    case 55:  // table
+    case 62:  // toggle button
+    case 65:  // tree
+    case 66:  // tree table
+    case 69:  // window
+    case 82:  // document frame
+    case 98:  // list box
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString ScreenReaderListener::panelTexts(const QString& service, const QString& path,
+                                         const QString& panelName) const {
+  const auto call = [&](const QString& at, const char* method) {
+    return bus_->call(QDBusMessage::createMethodCall(service, at, kAccessible, QString::fromLatin1(method)),
+                      QDBus::Block, kAnswerMs);
+  };
+  const auto nameOf = [&](const QString& at) {
+    QDBusMessage get = QDBusMessage::createMethodCall(service, at, kProperties, QStringLiteral("Get"));
+    get << kAccessible << QStringLiteral("Name");
+    const QDBusReply<QDBusVariant> reply = bus_->call(get, QDBus::Block, kAnswerMs);
+    return reply.isValid() ? reply.value().variant().toString() : QString();
+  };
+  QStringList texts;
+  // Depth first, in the order of the tree, as far as a bounded walk goes; each with its parent's name.
+  QList<std::pair<QString, QString>> pending{{path, panelName}};
+  for (int visited = 0; !pending.isEmpty() && visited < 4000; ++visited) {
+    const auto [at, parentName] = pending.takeFirst();
+    if (at != path) {
+      const QDBusReply<uint> role = call(at, "GetRole");
+      const QDBusReply<QList<uint>> states = call(at, "GetState");
+      const bool showing =
+          states.isValid() && !states.value().isEmpty() && (states.value().first() & kStateShowingBit);
+      if (!role.isValid() || !showing || keepsItsTexts(role.value())) continue;
+      if (role.value() == kRoleLabel || role.value() == kRoleStatic) {
+        // A text that labels or describes something is that thing's, not the panel's.
+        const QDBusMessage relations = call(at, "GetRelationSet");
+        if (relations.type() == QDBusMessage::ReplyMessage && !relations.arguments().isEmpty()) {
+          const QDBusArgument set = relations.arguments().first().value<QDBusArgument>();
+          set.beginArray();
+          const bool related = !set.atEnd();
+          set.endArray();
+          if (related) continue;
+        }
+        const QString text = nameOf(at).trimmed();
+        if (text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= kPanelTextMinimumWords &&
+            text != panelName && text != parentName && !panelName.contains(text))
+          texts.append(text);
+        continue;
+      }
+    }
+    const QDBusMessage children = call(at, "GetChildren");
+    if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty()) continue;
+    const QDBusArgument list = children.arguments().first().value<QDBusArgument>();
+    QList<std::pair<QString, QString>> found;
+    const QString name = at == path ? panelName : nameOf(at);
+    list.beginArray();
+    while (!list.atEnd()) {
+      QString childService;
+      QDBusObjectPath childPath;
+      list.beginStructure();
+      list >> childService >> childPath;
+      list.endStructure();
+      if (childService == service) found.append({childPath.path(), name});
+    }
+    list.endArray();
+    pending = found + pending;
+  }
+  return texts.join(QLatin1Char(' '));
+}
+
+QStringList ScreenReaderListener::panelsAbove(const QString& service, const QString& path) const {
+  QStringList panels;
+  QString at = path;
+  for (int depth = 0; depth < 64; ++depth) {
+    QDBusMessage get = QDBusMessage::createMethodCall(service, at, kProperties, QStringLiteral("Get"));
+    get << kAccessible << QStringLiteral("Parent");
+    const QDBusReply<QDBusVariant> reply = bus_->call(get, QDBus::Block, kAnswerMs);
+    if (!reply.isValid()) break;
+    const auto parent = objectReference(reply.value().variant());
+    if (!parent || parent->first != service || parent->second == at ||
+        parent->second == QLatin1String("/org/a11y/atspi/null"))
+      break;
+    at = parent->second;
+    const QDBusReply<uint> role =
+        bus_->call(QDBusMessage::createMethodCall(service, at, kAccessible, QStringLiteral("GetRole")),
+                   QDBus::Block, kAnswerMs);
+    if (role.isValid() && role.value() == kRolePanel) panels.prepend(at);
+  }
+  return panels;
+}
+
+QString ScreenReaderListener::enteredPanels(const QString& service, const QString& path) {
+  const QStringList panels = panelsAbove(service, path);
+  QStringList said;
+  for (const QString& panel : panels) {
+    if (enteredBefore_.contains(panel)) continue;
+    const Node entered = node(service, panel);
+    // A nameless panel is only the layout of what it holds: a reader passes it by.
+    if (entered.name.trimmed().isEmpty()) continue;
+    const QString more = oneLine(entered.description.isEmpty() ? panelTexts(service, panel, entered.name)
+                                                               : entered.description);
+    said << (more.trimmed().isEmpty() ? entered.name : entered.name + QStringLiteral(" — ") + more);
+  }
+  enteredBefore_ = QSet<QString>(panels.begin(), panels.end());
+  return said.join(QStringLiteral(" | "));
+}
+
 std::optional<ScreenReaderListener::Node> ScreenReaderListener::dialogAbove(const QString& service,
                                                                             const QString& path) const {
   QString at = path;
@@ -342,10 +480,24 @@ void ScreenReaderListener::record(const QString& event, const QDBusMessage& mess
     const QVariant child = message.arguments()[3].value<QDBusVariant>().variant();
     if (const auto reference = objectReference(child)) std::tie(service, path) = *reference;
   }
-  const Node source = node(service, path);
+  Node source = node(service, path);
+  // A reader says a panel that takes the focus by its name, then its description, else the texts inside it
+  // that no control or list says (each of a few words at least): what a member hears before the control.
+  if (event == QLatin1String("focus") && source.description.isEmpty()) {
+    const QDBusReply<uint> role =
+        bus_->call(QDBusMessage::createMethodCall(service, path, kAccessible, QStringLiteral("GetRole")),
+                   QDBus::Block, kAnswerMs);
+    if (role.isValid() && role.value() == kRolePanel)
+      source.description = panelTexts(service, path, source.name);
+  }
   const std::optional<Node> dialog = withDialog ? dialogAbove(service, path) : std::nullopt;
+  const QString entered = event == QLatin1String("focus") ? enteredPanels(service, path) : QString();
   QStringList fields{event, source.role, source.name, source.description, source.value};
   if (dialog) fields << dialog->role << dialog->name << dialog->description;
+  if (!entered.isEmpty()) {
+    while (fields.size() < 10) fields << QString();
+    fields << entered;
+  }
   for (QString& field : fields) field = oneLine(field);
   file_.write((fields.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
   file_.flush();

@@ -12,8 +12,13 @@
 // the application's bridge names it), name, description and value of its source (the value as a reader
 // says it: its text where it has one, else its number), then those of the nearest dialog or alert the source
 // lies in (by its AT-SPI role, "dialog" or "alert"; empty when none), each with tabs and line breaks made
-// spaces; a child-added or child-removed line leaves the dialog's three fields empty and ends with the role and
-// name of the child added (empty for one removed). The source is asked at once, while the event is fresh.
+// spaces (a panel that takes the focus without a description has in its place what a full reader says after
+// its name: the texts inside it that no control or list says, of three words or more each); a child-added or
+// child-removed line leaves the dialog's three fields empty and ends with the role and
+// name of the child added (empty for one removed); a focus line that entered named panels (a screen, its
+// page) ends, after two empty fields, with what a reader says of them before the control: each one's name
+// and its description, else its texts as above, outermost first, joined by " | ". The source is asked at
+// once, while the event is fresh.
 //
 // Given a `sentFile`, it also writes there every event the applications sent, as it arrives ("StateChanged
 // showing 1 /org/a11y/atspi/accessible/…"), and registers for all of them as a full reader does, so that a test
@@ -25,6 +30,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
@@ -63,6 +69,15 @@ class ScreenReaderListener : public QObject {
   Node node(const QString& service, const QString& path) const;
   // Whether the node is a live region (its bridge marks it active).
   bool isLive(const QString& service, const QString& path) const;
+  // What a reader says of a panel after its name when it has no description: the texts of the labels inside
+  // it, in tree order, of a few words each, that lie in no control or list and do not repeat its name or
+  // their parent's; empty when there is none.
+  QString panelTexts(const QString& service, const QString& path, const QString& panelName) const;
+  // The panels above `path`, outermost first.
+  QStringList panelsAbove(const QString& service, const QString& path) const;
+  // What a reader says of the named panels the focus at `path` entered (those not around the focus before
+  // it), as it says them before the focused control: "Name — texts" each, outermost first, joined by " | ".
+  QString enteredPanels(const QString& service, const QString& path);
   // The nearest node above `path` read as a dialog or an alert; none when there is none.
   std::optional<Node> dialogAbove(const QString& service, const QString& path) const;
   // `withDialog`: whether to look for the dialog or alert the source lies in (not for the flood of caret
@@ -85,4 +100,6 @@ class ScreenReaderListener : public QObject {
   QList<QDBusMessage> queue_;
   bool reading_ = false;
   std::optional<QDBusConnection> bus_;
+  // The panels around the focus heard last.
+  QSet<QString> enteredBefore_;
 };

@@ -423,6 +423,50 @@ bool isBlockOfText(const QString& text) {
   return text.contains(u'\n') || text.split(u' ', Qt::SkipEmptyParts).size() > kTitleWords;
 }
 
+// What a full reader does not look into for a pane's texts: a control or a list says its own.
+bool saysItsOwnTexts(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid:
+    case QAccessible::ComboBox:
+    case QAccessible::List:
+    case QAccessible::ListItem:
+    case QAccessible::MenuBar:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::Splitter:
+    case QAccessible::Window:
+    case QAccessible::Document:
+    case QAccessible::WebDocument:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The texts a full reader says of a pane without a description, after its name, in tree order: each text
+// inside it of three words or more, shown, in no control or list, related to nothing, that neither is its
+// parent's or the pane's name nor lies in the pane's name.
+void collectPaneTexts(QAccessibleInterface* node, const QString& paneName, const QString& parentName,
+                      int depth, QStringList& out) {
+  for (int i = 0; i < node->childCount() && depth < 64; ++i) {
+    QAccessibleInterface* child = node->child(i);
+    if (!child || !child->isValid() || child->state().invisible) continue;
+    if (auto* widget = qobject_cast<QWidget*>(child->object()); widget && !widget->isVisible()) continue;
+    if (saysItsOwnTexts(child->role())) continue;
+    const QString name = child->text(QAccessible::Name).trimmed();
+    if (child->role() == QAccessible::StaticText) {
+      if (name.split(u' ', Qt::SkipEmptyParts).size() >= 3 && child->relations().isEmpty() &&
+          name != paneName && name != parentName && !paneName.contains(name))
+        out.append(name);
+      continue;
+    }
+    collectPaneTexts(child, paneName, name, depth + 1, out);
+  }
+}
+
 bool isContainer(QAccessible::Role role) {
   return role == QAccessible::Pane || role == QAccessible::Grouping || role == QAccessible::Client ||
          role == QAccessible::Dialog || role == QAccessible::AlertMessage;
@@ -451,6 +495,15 @@ QStringList talkativePanes(QWidget* root) {
       found.append(line.arg(QStringLiteral("a pane named by a block of text"), node.name));
     if (!dialog && isBlockOfText(description))
       found.append(line.arg(QStringLiteral("a pane described by a block of text"), node.name));
+    if ((node.role == QAccessible::Pane || node.role == QAccessible::Grouping) && read &&
+        description.isEmpty()) {
+      QStringList texts;
+      collectPaneTexts(read, node.name.trimmed(), node.name.trimmed(), 0, texts);
+      if (isBlockOfText(texts.join(u' ')))
+        found.append(line.arg(
+            QStringLiteral("a pane said with the texts inside it (%1)").arg(texts.join(u' ').left(160)),
+            node.name));
+    }
     if (!dialogs.isEmpty() && !node.name.trimmed().isEmpty() && node.name == dialogs.last().second)
       found.append(line.arg(QStringLiteral("a part of a dialog named as the dialog"), node.name));
     if (dialog) dialogs.append({node.depth, node.name});

@@ -466,6 +466,9 @@ const QList<DataRow>& dataRows() {
       // The key event running today, with its programme.
       {u"an event"_s, u"/events/:eventId"_s, u"/events/6"_s, std::nullopt, u"event-page-body"_s},
       {u"tasks"_s, u"/home"_s, u"/home?module=tasks"_s, std::nullopt, u"task-list-rows"_s},
+      // The member's figures by workspace and kind, and the device's cache.
+      {u"data and storage"_s, u"/settings/storage"_s, u"/settings/storage"_s, std::nullopt,
+       u"storage-card-1"_s},
       {u"forms"_s, u"/home"_s, u"/home?module=forms"_s, std::nullopt, u"forms-list"_s},
       // "Plan a visit", with its date, choice and consent fields.
       {u"a form"_s, u"/forms/fill/:formId"_s, u"/forms/fill/21"_s, std::nullopt, u"form-fill-body"_s},

@@ -66,6 +66,7 @@ DeviceCacheSection::DeviceCacheSection(foundation::ProviderContainer& container,
   foundation::ProviderContainer* c = &container;
 
   auto* sizeRow = new HalvorenFormRow();
+  sizeRow_ = sizeRow;
   sizeRow->setObjectName(u"media-cache-size"_s);
   auto* sizeText = new QWidget(sizeRow);
   auto* sizeLines = new QVBoxLayout(sizeText);
@@ -141,15 +142,20 @@ DeviceCacheSection::DeviceCacheSection(foundation::ProviderContainer& container,
 void DeviceCacheSection::showSize(const foundation::AsyncValue<MediaCacheBreakdown>& size) {
   const StorageStrings texts = StorageStrings::of(this);
   const MediaCacheBreakdown* known = size.isLoading() || size.hasError() ? nullptr : size.valueOrNull();
+  const StorageStrings s(texts);
   if (!known) {
-    sizeValue_->setText(StorageStrings(texts).mediaCacheUnknownSize());
+    sizeValue_->setText(s.mediaCacheUnknownSize());
     sizeParts_->setVisible(false);
+    sizeRow_->setAccessibleName(s.mediaCacheSpokenTotal(sizeValue_->text()));
     return;
   }
   sizeValue_->setText(formatStorageSize(known->total(), texts));
   const QString line = mediaCacheBreakdownLine(*known, texts);
   sizeParts_->setText(line);
   sizeParts_->setVisible(!line.isEmpty());
+  // The total said as the cache's size, then what it holds: not a bare figure after the parts.
+  sizeRow_->setAccessibleName(line.isEmpty() ? s.mediaCacheSpokenTotal(sizeValue_->text())
+                                             : s.mediaCacheSpoken(sizeValue_->text(), line));
 }
 
 void DeviceCacheSection::showBudget(const MediaCacheBudget& budget) {

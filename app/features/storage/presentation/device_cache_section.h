@@ -46,6 +46,7 @@ class DeviceCacheSection : public QWidget {
                                   foundation::ProviderContainer* container);
 
   foundation::ConsumerScope scope_;
+  HalvorenFormRow* sizeRow_ = nullptr;
   KitLabel* sizeValue_ = nullptr;
   KitLabel* sizeParts_ = nullptr;
   HalvorenFormRow* ttlRow_ = nullptr;

@@ -248,8 +248,13 @@ StorageWorkspaceSection::StorageWorkspaceSection(foundation::ProviderContainer& 
                        type.kindGroup.value_or(u"other"_s));
     row->setLeading(new StorageGlyph(type.kindGroup ? storageKindGlyph(*type.kindGroup) : StorageGlyphs::file,
                                      22, [](const QWidget* w) { return colors(w).accent; }));
-    row->setValue(s.storageTypeFigures(formatStorageSize(type.bytes, texts),
-                                       formatStorageFileCount(type.filesCount, textsLocaleName(parent))));
+    const QString figures =
+        s.storageTypeFigures(formatStorageSize(type.bytes, texts),
+                             formatStorageFileCount(type.filesCount, textsLocaleName(parent)));
+    row->setValue(figures);
+    // Read with what each figure is ("Photos: 149 MB · 70 files"), not as bare numbers after the kind.
+    row->setAccessibleName(s.storageTypeSpoken(storageKindLabelOf(type.kindGroup, s), figures,
+                                               s.storageFileWord(type.filesCount)));
     if (type.kindGroup) {
       row->setChevron(true);
       const QString location = AppRoutes::settingsStorageFilesPath(

@@ -207,6 +207,41 @@ TEST_F(StorageScreensTest, AFailedOverviewOffersARetryAndKeepsTheDeviceBlock) {
   EXPECT_TRUE(shown(u"storage-no-workspaces"_s));
 }
 
+// Each figure of the overview is said with what it is, in English and in Russian: a kind's size and count
+// with the kind and the word the count counts, the device cache's total as the cache's size before what it
+// holds, never a bare number after a name.
+TEST_F(StorageScreensTest, EachFigureIsSaidWithWhatItIs) {
+  struct Case {
+    const char* language;
+    QString photos, other, cache;
+  };
+  const Case cases[] = {
+      {"en", u"Photos: 2 KB \u00B7 3 files"_s, u"Other: 10 B \u00B7 1 file"_s,
+       u"Media cache: 3 KB, of which Photos 2 KB \u00B7 Video 1 KB"_s},
+      {"ru", u"Фото: 2 КБ \u00B7 3 файла"_s, u"Прочее: 10 Б \u00B7 1 файл"_s,
+       u"Кеш медиа: 3 КБ, из них Фото 2 КБ \u00B7 Видео 1 КБ"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    answer(u"GET /api/v1/user/storage"_s,
+           ok({{"workspaces", Json::array({storageWorkspace(1, "Grace Church", 0, 500, false,
+                                                            Json::array({typeUsage("IMAGE", 2048, 3),
+                                                                         typeUsage("STICKER", 10, 1)}))})}}));
+    answer(u"GET /api/v1/user/storage/files/summary"_s, ok({{"filesCount", 0}, {"totalBytes", 0}}));
+    open(QLocale(QString::fromLatin1(c.language)), MediaCacheBreakdown{2048, 1024, 0, 0, 0});
+    place(new StorageScreen(*container_, window_.get()));
+    settleAll();
+    const auto heard = [this](const QString& key) {
+      QWidget* row = find(key);
+      QAccessibleInterface* node = row ? QAccessible::queryAccessibleInterface(row) : nullptr;
+      return node ? node->text(QAccessible::Name) : u"<no row>"_s;
+    };
+    EXPECT_EQ(heard(u"storage-type-1-IMAGE"_s), c.photos);
+    EXPECT_EQ(heard(u"storage-type-1-other"_s), c.other);
+    EXPECT_EQ(heard(u"media-cache-size"_s), c.cache);
+  }
+}
+
 TEST_F(StorageScreensTest, TheDeviceCacheRowsNameTheBudgetAndTheSheetsSetIt) {
   struct Case {
     const char* language;

@@ -112,7 +112,7 @@ const Figures& measure() {
     const auto start = Clock::now();
     const CalendarOccurrencesByDay byDay =
         foldCalendarOccurrencesByDay(visibleCalendarOccurrences(month, enabled));
-    grid->setMarkersForDay([byDay, byId](QDate day) { return calendarDayDots(byDay, day, byId); });
+    grid->setMarkersForDay([byDay, byId](QDate day) { return calendarDayDots(byDay, day, byId); }, {});
     grid->repaint();
     return double(std::chrono::nanoseconds(Clock::now() - start).count());
   };

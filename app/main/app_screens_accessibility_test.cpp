@@ -466,6 +466,8 @@ const QList<DataRow>& dataRows() {
       // The key event running today, with its programme.
       {u"an event"_s, u"/events/:eventId"_s, u"/events/6"_s, std::nullopt, u"event-page-body"_s},
       {u"tasks"_s, u"/home"_s, u"/home?module=tasks"_s, std::nullopt, u"task-list-rows"_s},
+      // The month of the member's tasks, its days marked where tasks are due.
+      {u"tasks calendar"_s, u"/tasks/calendar"_s, u"/tasks/calendar"_s, std::nullopt, u"calendar-grid"_s},
       // The member's figures by workspace and kind, and the device's cache.
       {u"data and storage"_s, u"/settings/storage"_s, u"/settings/storage"_s, std::nullopt,
        u"storage-card-1"_s},

@@ -123,12 +123,14 @@ QList<GalleryEntry> pickers() {
          grid->setSelectedDay(DateTime::local(2026, 3, 18));
          grid->setLocaleName(QStringLiteral("en"));
          const KitPalette k = kitColors(stage);
-         grid->setMarkersForDay([k](QDate day) -> QList<QColor> {
-           if (day == QDate(2026, 3, 10)) return {k.blue};
-           if (day == QDate(2026, 3, 18)) return {k.green, k.orange};
-           if (day == QDate(2026, 3, 26)) return {k.red, k.purple, k.teal, k.pink, k.indigo, k.brown};
-           return {};
-         });
+         grid->setMarkersForDay(
+             [k](QDate day) -> QList<QColor> {
+               if (day == QDate(2026, 3, 10)) return {k.blue};
+               if (day == QDate(2026, 3, 18)) return {k.green, k.orange};
+               if (day == QDate(2026, 3, 26)) return {k.red, k.purple, k.teal, k.pink, k.indigo, k.brown};
+               return {};
+             },
+             {});
          grid->setOnDaySelected([](QDate) {});
          grid->setOnPreviousMonth([] {});
          grid->setOnNextMonth([] {});

@@ -328,18 +328,15 @@ void MonthGridCalendar::setLocaleName(const QString& localeName) {
   rebuild();
 }
 
-void MonthGridCalendar::setMarkersForDay(MarkersForDay markersForDay) {
+void MonthGridCalendar::setMarkersForDay(MarkersForDay markersForDay, DescribeDay describe) {
   markersForDay_ = std::move(markersForDay);
+  describeDay_ = std::move(describe);
   rebuild();
 }
 
 void MonthGridCalendar::setMaxMarkers(int maxMarkers) {
   maxMarkers_ = std::max(0, maxMarkers);
   update();
-}
-
-void MonthGridCalendar::setDayDescription(std::function<QString(QDate)> describe) {
-  describeDay_ = std::move(describe);
 }
 
 QString MonthGridCalendar::spokenDay(int cell) const {

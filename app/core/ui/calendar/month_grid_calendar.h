@@ -7,7 +7,8 @@
 //   grid->setMonth(shownMonth_);
 //   grid->setSelectedDay(selected_);
 //   grid->setLocaleName(u"ru"_s);
-//   grid->setMarkersForDay([this](QDate day) { return markerColours(day); });
+//   grid->setMarkersForDay([this](QDate day) { return markerColours(day); },
+//                          [this](QDate day) { return strings.eventCount(eventsOn(day)); });
 //   grid->setOnDaySelected([this](QDate day) { select(day); });
 //   grid->setOnToday([this] { jumpToToday(); }, u"Today"_s);
 //
@@ -17,10 +18,9 @@
 // By keyboard the days are one Tab stop: the arrows walk the keyboard's day (Left and Right a day, Up and
 // Down a week; past the six weeks shown they pick the day they reach, which brings its month), Return,
 // Enter or Space picks it, and a ring shows it. A reader hears the grid as a list named by its month and
-// each day as an item of it, said with its date, "Today" for today and what the screen says of it
-// (setDayDescription: "2 events"), the selected day as selected; the keyboard's day is the item focused.
-//
-//   grid->setDayDescription([this](QDate day) { return strings.eventCount(eventsOn(day)); });
+// each day as an item of it, said with its date, "Today" for today and what its markers show ("2 events":
+// the words come with the markers, in one call, so that no screen marks a day a reader hears as its date
+// alone), the selected day as selected; the keyboard's day is the item focused.
 //
 // UI thread only.
 #pragma once
@@ -56,6 +56,8 @@ class MonthGridCalendar : public QWidget {
 
  public:
   using MarkersForDay = std::function<QList<QColor>(QDate)>;
+  // What a reader hears of a day after its date: what its markers show; an empty text for a day without.
+  using DescribeDay = std::function<QString(QDate)>;
 
   explicit MonthGridCalendar(QWidget* parent = nullptr);
   ~MonthGridCalendar() override;
@@ -63,15 +65,13 @@ class MonthGridCalendar : public QWidget {
   void setMonth(const foundation::DateTime& month);
   void setSelectedDay(const foundation::DateTime& selectedDay);
   void setLocaleName(const QString& localeName);
-  void setMarkersForDay(MarkersForDay markersForDay);
+  void setMarkersForDay(MarkersForDay markersForDay, DescribeDay describe);
   void setMaxMarkers(int maxMarkers);
   void setOnDaySelected(std::function<void(QDate)> onDaySelected);
   void setOnPreviousMonth(std::function<void()> onPrevious);
   void setOnNextMonth(std::function<void()> onNext);
   // Without a callback no today pill is shown.
   void setOnToday(std::function<void()> onToday, const QString& todayLabel);
-  // What a reader hears of a day after its date; none, or an empty text: the date alone.
-  void setDayDescription(std::function<QString(QDate)> describe);
 
   // What the last rebuild laid out (tests and screens read it).
   const QList<QDate>& days() const { return days_; }
@@ -117,7 +117,7 @@ class MonthGridCalendar : public QWidget {
   std::function<void(QDate)> onDaySelected_;
   std::function<void()> onToday_;
   QString todayLabel_;
-  std::function<QString(QDate)> describeDay_;
+  DescribeDay describeDay_;
   QDate keyboardDay_;
   // The accessibility interfaces of the day cells (QAccessible ids, by cell), made as a reader asks for them
   // and let go with the grid.

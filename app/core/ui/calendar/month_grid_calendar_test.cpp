@@ -128,10 +128,12 @@ class MonthGridWidgetTest : public ::testing::Test {
 TEST_F(MonthGridWidgetTest, AsksForMarkersOncePerCellAndDrawsAtMostTheMaximum) {
   int asked = 0;
   const QList<QColor> six = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
-  grid_->setMarkersForDay([&](QDate day) {
-    ++asked;
-    return day == QDate(2024, 5, 20) ? six : QList<QColor>{};
-  });
+  grid_->setMarkersForDay(
+      [&](QDate day) {
+        ++asked;
+        return day == QDate(2024, 5, 20) ? six : QList<QColor>{};
+      },
+      {});
   EXPECT_EQ(asked, 42);
   const int cell = static_cast<int>(grid_->days().indexOf(QDate(2024, 5, 20)));
   EXPECT_EQ(grid_->markersShown(cell), six.mid(0, 4));
@@ -214,7 +216,7 @@ TEST_F(MonthGridWidgetTest, TheArrowsWalkTheDaysAReaderHearsThemAndReturnPicksOn
     grid_->setLocaleName(QString::fromLatin1(c.locale));
     grid_->setSelectedDay(DateTime::local(2024, 5, 15, 9));
     grid_->setOnToday([] {}, ru ? u"Сегодня"_s : u"Today"_s);
-    grid_->setDayDescription([ru](QDate day) {
+    grid_->setMarkersForDay({}, [ru](QDate day) {
       if (day != QDate(2024, 5, 16)) return QString();
       return ru ? u"2 события"_s : u"2 events"_s;
     });

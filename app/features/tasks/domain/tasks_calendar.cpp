@@ -19,10 +19,10 @@ QList<Task> TasksCalendar::tasksOn(const foundation::DateTime& day) const {
   return byDay.value(taskDayOf(day));
 }
 
-bool TasksCalendar::hasOverdue(const foundation::DateTime& day) const {
+int TasksCalendar::overdueOn(const foundation::DateTime& day) const {
   const auto tasks = byDay.constFind(taskDayOf(day));
-  if (tasks == byDay.cend()) return false;
-  return std::any_of(tasks->begin(), tasks->end(), [this](const Task& t) { return t.isOverdue(now); });
+  if (tasks == byDay.cend()) return 0;
+  return int(std::count_if(tasks->begin(), tasks->end(), [this](const Task& t) { return t.isOverdue(now); }));
 }
 
 }  // namespace halvoren

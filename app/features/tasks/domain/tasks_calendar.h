@@ -28,7 +28,9 @@ struct TasksCalendar {
   QList<Task> tasksOn(const foundation::DateTime& day) const;
   bool hasTasks(const foundation::DateTime& day) const { return !tasksOn(day).isEmpty(); }
   // A task of that day is overdue at `now`.
-  bool hasOverdue(const foundation::DateTime& day) const;
+  bool hasOverdue(const foundation::DateTime& day) const { return overdueOn(day) > 0; }
+  // How many tasks of that day are overdue at `now`.
+  int overdueOn(const foundation::DateTime& day) const;
 
   bool operator==(const TasksCalendar&) const = default;
 };

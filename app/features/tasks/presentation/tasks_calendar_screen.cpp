@@ -11,6 +11,7 @@
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
+#include "app/features/tasks/presentation/task_count_texts.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_due_times.h"
 #include "app/features/tasks/presentation/task_list_view.h"
@@ -129,7 +130,10 @@ void TasksCalendarScreen::buildGrid(QWidget* column, QVBoxLayout* columnLayout) 
   grid_->setObjectName(u"calendar-grid"_s);
   grid_->setLocaleName(textsLocaleName(this));
   grid_->setMaxMarkers(1);
-  grid_->setMarkersForDay([self](QDate day) { return self ? self->markersFor(day) : QList<QColor>{}; });
+  // A reader hears what a day's dot shows: how many tasks are due, and how many of them are overdue (the
+  // dot's colour).
+  grid_->setMarkersForDay([self](QDate day) { return self ? self->markersFor(day) : QList<QColor>{}; },
+                          [self](QDate day) { return self ? self->spokenTasksOn(day) : QString(); });
   grid_->setOnDaySelected([self](QDate day) {
     if (self) self->selectDay(day);
   });
@@ -205,6 +209,14 @@ QDate TasksCalendarScreen::today() const {
 void TasksCalendarScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kitColors(this).bgPrimary);
+}
+
+QString TasksCalendarScreen::spokenTasksOn(QDate day) const {
+  const foundation::DateTime at = calendarMidnight(day);
+  const int total = int(calendar_.tasksOn(at).size());
+  if (total == 0) return {};
+  return taskDaySummary(TasksStrings::of(this), TasksScreensStrings::of(this), total,
+                        calendar_.overdueOn(at));
 }
 
 QList<QColor> TasksCalendarScreen::markersFor(QDate day) const {

@@ -43,6 +43,8 @@ class TasksCalendarScreen : public QWidget {
   void goToday();
   // The marker colours of `day`: none, or one.
   QList<QColor> markersFor(QDate day) const;
+  // What a reader hears of the day after its date: "2 tasks · 1 overdue", nothing without tasks.
+  QString spokenTasksOn(QDate day) const;
   TaskListView* agenda() const { return agenda_; }
 
  protected:

@@ -6,6 +6,7 @@
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/calendar/month_grid_calendar.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
@@ -108,6 +109,31 @@ TEST_F(TasksCalendarScreenTest, MarkersSayWhetherADayHasOverdueTasks) {
   EXPECT_EQ(screen->agenda()->items().size(), 1);
   screen->selectDay(QDate(2026, 12, 17));
   EXPECT_TRUE(window_->findChild<QWidget*>(u"calendar-empty-day"_s)->isVisibleTo(window_.get()));
+}
+
+// A reader walking the month grid hears of each day what its dot shows: how many tasks are due and how many
+// of them are overdue (the dot's colour), and of a day without a dot its date alone.
+TEST_F(TasksCalendarScreenTest, EachDayOfTheGridSaysWhatItsDotShows) {
+  const DateTime now = DateTime::local(2026, 12, 16, 10, 0);
+  open(now,
+       {dueTask(1, DateTime::local(2026, 12, 16, 9, 0)), dueTask(2, DateTime::local(2026, 12, 16, 18, 0)),
+        dueTask(3, DateTime::local(2026, 12, 18, 18, 0))});
+  auto* grid = window_->findChild<MonthGridCalendar*>(u"calendar-grid"_s);
+  ASSERT_NE(grid, nullptr);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
+  ASSERT_NE(list, nullptr);
+  // What a reader hears of the grid's item for `day`: its days are the list's items, in the grid's order.
+  const auto heard = [&](QDate day) {
+    QList<QAccessibleInterface*> items;
+    for (int i = 0; i < list->childCount(); ++i)
+      if (QAccessibleInterface* child = list->child(i); child && child->role() == QAccessible::ListItem)
+        items.append(child);
+    QAccessibleInterface* item = items.value(grid->days().indexOf(day));
+    return item ? item->text(QAccessible::Name) : u"<no item>"_s;
+  };
+  EXPECT_EQ(heard(QDate(2026, 12, 16)), u"Wednesday, December 16, 2026, 2 tasks \u00B7 1 overdue"_s);
+  EXPECT_EQ(heard(QDate(2026, 12, 18)), u"Friday, December 18, 2026, 1 task"_s);
+  EXPECT_EQ(heard(QDate(2026, 12, 17)), u"Thursday, December 17, 2026"_s);
 }
 
 // A reader entering the agenda hears which list it is: the screen and the day it shows, as the day changes.

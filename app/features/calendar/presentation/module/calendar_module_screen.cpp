@@ -432,13 +432,13 @@ QWidget* CalendarModuleScreen::buildMonth() {
   grid->setMaxMarkers(kCalendarMaxDotsPerDay);
   const CalendarOccurrencesByDay byDay = monthByDay_;
   const CalendarsById calendars = calendarsById_;
-  grid->setMarkersForDay([byDay, calendars](QDate day) { return calendarDayDots(byDay, day, calendars); });
   // A reader hears how many events each day holds, which the dots show by calendar only.
   const CalendarModuleStrings strings = CalendarModuleStrings::of(this);
-  grid->setDayDescription([byDay, strings](QDate day) {
-    const auto count = int(byDay.value(day).size());
-    return count > 0 ? strings.calendarModuleDayEvents(count) : QString();
-  });
+  grid->setMarkersForDay([byDay, calendars](QDate day) { return calendarDayDots(byDay, day, calendars); },
+                         [byDay, strings](QDate day) {
+                           const auto count = int(byDay.value(day).size());
+                           return count > 0 ? strings.calendarModuleDayEvents(count) : QString();
+                         });
   foundation::ProviderContainer* container = &scope_.container();
   grid->setOnDaySelected(
       [container](QDate day) { container->read(calendarViewControllerProvider.notifier())->selectDay(day); });

@@ -1,8 +1,8 @@
 // What a reader says as a member acts by keyboard, under the listening screen reader: a song, a group and a
 // task opened beside their lists by Return are said by their titles while the keyboard stays on the list, the
 // month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs, a
-// pill of a multiple choice says whether it is chosen, and a screen the keyboard enters is said by its
-// title alone.
+// pill of a multiple choice says whether it is chosen, a screen the keyboard enters is said by its title
+// alone, and a sign-up for a seminar is heard as its toast says it.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -248,6 +248,40 @@ TEST_F(ScreenReaderWordsE2ETest, AScreenTheKeyboardEntersIsSaidByItsTitleAlone) 
                           [](const QString& pane) { return pane.contains(QStringLiteral("Conference")); }))
       << "the key event's page was not entered; the reader heard:\n"
       << transcript(heard, start);
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// Signing up for a seminar on the key event's programme is heard: the toast that says so is read as it
+// shows, with the seminar it names.
+TEST_F(ScreenReaderWordsE2ETest, ASignUpForASeminarIsHeardAsTheToastSaysIt) {
+  constexpr qint64 kConference = 6;
+  constexpr qint64 kSeminar = 613;  // the first seminar of the parallel slot, on the programme's second day
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, QStringLiteral("home-rail-module-events"),
+                                    QStringLiteral("home-rail"), 0));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-module-events")));
+  const QString row = QStringLiteral("events-list/row-event-row-%1").arg(kConference);
+  ASSERT_TRUE(client_->waitForWidget(row)) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.clickOn(*client_, row));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("event-day-tab-*"))) << E2ESteps::describe(*client_);
+  const QStringList days = client_->widgets(QStringLiteral("event-day-tab-*"));
+  ASSERT_GE(days.size(), 2) << E2ESteps::describe(*client_);
+  // The second day's tab, chosen as a reader chooses it.
+  ASSERT_TRUE(moveTo(days[1].section(QLatin1Char('/'), -1)));
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  const QString signUp = QStringLiteral("event-seminar-card-cta-%1").arg(kSeminar);
+  ASSERT_TRUE(client_->waitForWidget(signUp)) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, signUp, QStringLiteral("event-page-body")));
+  const qsizetype mark = heardCount();
+  ASSERT_TRUE(steps_.clickOn(*client_, signUp));
+  EXPECT_TRUE(hear(
+      QStringLiteral("showing"), mark, QStringLiteral("The toast of the sign-up"),
+      [](const HeardEvent& e) {
+        return e.role == QLatin1String("notification") &&
+               e.name.startsWith(QStringLiteral("You're signed up"));
+      },
+      nullptr, 30000));
+  steps_.keep(*client_, QStringLiteral("signed-up"));
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

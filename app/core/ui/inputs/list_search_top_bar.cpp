@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/banner_clearance.h"
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
@@ -13,8 +14,13 @@
 #include "app/core/ui/toolbars/top_bar_scrim.h"
 #include "app/l10n/kit_strings.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +49,15 @@ class ActivePill : public QWidget {
     paintSearchPill(p, this, QRectF(rect()), true);
   }
 };
+
+// Hands `key` to `target` as if pressed there: the result's own handling of it (a row's Return opens it, a
+// list's Home takes its row keyboard to the first row).
+void pressOn(QWidget* target, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+}
 
 }  // namespace
 
@@ -77,6 +92,10 @@ ListSearchTopBar::ListSearchTopBar(ListSearchController* controller, QString hin
   cancel_->setStyle(kCancelStyle, [](const QWidget* w) { return colors(w).accent; });
   cancel_->setMetrics(0, kCancelMinHeight, 8);
   cancel_->setOnTap([this] { controller_->cancel(); });
+  input_->editor()->installEventFilter(this);
+  input_->setOnSubmitted([this](const QString&) {
+    if (enterResults()) pressOn(QApplication::focusWidget(), Qt::Key_Return);
+  });
   // Ctrl+F on the list's screen opens this search.
   setScreenFind(parent, [bar = QPointer<ListSearchTopBar>(this)] {
     if (bar) bar->controller_->activate();
@@ -121,6 +140,32 @@ QSize ListSearchTopBar::minimumSizeHint() const {
 }
 
 void ListSearchTopBar::resizeEvent(QResizeEvent*) { layoutChildren(); }
+
+bool ListSearchTopBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == input_->editor() && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+      return enterResults();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool ListSearchTopBar::enterResults() {
+  QAbstractScrollArea* list = controller_->scrollController();
+  if (!controller_->isActive() || !list || !list->isVisible()) return false;
+  // A page of controls (the settings' cards): its first one. A list that keeps its rows' keyboard itself
+  // (the kit's virtual list): the list, on its first row.
+  const QList<QWidget*> stops = tabStopsIn(list);
+  if (!stops.isEmpty()) {
+    stops.first()->setFocus(Qt::TabFocusReason);
+    if (auto* area = qobject_cast<QScrollArea*>(list)) area->ensureWidgetVisible(stops.first());
+    return true;
+  }
+  if (!list->isEnabled() || !(list->focusPolicy() & Qt::TabFocus)) return false;
+  list->setFocus(Qt::TabFocusReason);
+  pressOn(list, Qt::Key_Home);
+  return true;
+}
 
 void ListSearchTopBar::layoutChildren() {
   if (idleBar_) idleBar_->setGeometry(rect());

@@ -7,7 +7,10 @@
 //
 // Keys: "list-search-cancel" (the cancel action), "list-search-clear" (the clear glyph), "list-search-field"
 // (the active field). The field asks for focus after its first frame each time the search opens. The window's
-// Ctrl+F opens the search of the screen the bar is made in (its parent; screen_find.h).
+// Ctrl+F opens the search of the screen the bar is made in (its parent; screen_find.h). From the field, Down
+// moves the keyboard into the results (the controller's scroll controller: its first control, or the list's
+// first row) and Return opens the first result, as that result's own Return would; a typed query is never a
+// dead end for the keyboard.
 // UI thread only; owns the idle bar; the controller must outlive the bar.
 #pragma once
 
@@ -43,8 +46,11 @@ class ListSearchTopBar : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Gives the keyboard to the first result; whether there was one.
+  bool enterResults();
   void sync();
   void layoutChildren();
 

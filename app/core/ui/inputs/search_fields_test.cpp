@@ -11,15 +11,19 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/tap_target.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +238,83 @@ TEST_F(SearchFieldsTest, RowAndTopBarFollowTheSearchStateThroughTapTypeAndCancel
   EXPECT_EQ(bar->input()->lineEdit()->text(), QString());
   EXPECT_TRUE(row->isVisible());
   EXPECT_TRUE(idle->isVisible());
+}
+
+// A query typed, the keyboard goes on into what it found: Down to the first result, Return opens it, whether
+// the results are a page of controls or a list that keeps its rows' keyboard itself.
+TEST_F(SearchFieldsTest, DownAndReturnInTheFieldReachTheFirstResult) {
+  struct Results {
+    const char* what;
+    std::function<QAbstractScrollArea*(QStringList& opened)> make;
+    // What has the keyboard after Down: a control's name, or the list's current row.
+    std::function<QString()> reached;
+  };
+  QPointer<QListWidget> rows;
+  QPointer<QScrollArea> page;
+  const Results kinds[] = {
+      {"a page of controls",
+       [&](QStringList& opened) -> QAbstractScrollArea* {
+         page = new QScrollArea(&window_);
+         page->setFocusPolicy(Qt::NoFocus);
+         auto* column = new QWidget;
+         auto* layout = new QVBoxLayout(column);
+         for (const QString& name : {QStringLiteral("privacy"), QStringLiteral("privacy-policy")}) {
+           auto* row = new TapTarget(column);
+           row->setObjectName(name);
+           row->setFixedHeight(40);
+           row->setOnTap([&opened, name] { opened << name; });
+           layout->addWidget(row);
+         }
+         page->setWidget(column);
+         return page;
+       },
+       [] {
+         QWidget* focus = QApplication::focusWidget();
+         return focus ? focus->objectName() : QStringLiteral("(nothing)");
+       }},
+      {"a list with its own row keyboard",
+       [&](QStringList& opened) -> QAbstractScrollArea* {
+         rows = new QListWidget(&window_);
+         rows->addItems({QStringLiteral("privacy"), QStringLiteral("privacy-policy")});
+         rows->setCurrentRow(1);  // where the list's keyboard was before the search
+         QObject::connect(rows, &QListWidget::activated,
+                          [&opened](const QModelIndex& at) { opened << at.data().toString(); });
+         return rows;
+       },
+       [&] {
+         if (!rows || QApplication::focusWidget() != rows) return QStringLiteral("(not the list)");
+         return rows->currentItem() ? rows->currentItem()->text() : QStringLiteral("(no row)");
+       }},
+  };
+  for (const Results& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) {
+      SCOPED_TRACE(key == Qt::Key_Down ? "Down" : "Return");
+      QStringList opened;
+      ListSearchController search;
+      auto* bar = new ListSearchTopBar(&search, QStringLiteral("Search"), QStringLiteral("Cancel"), nullptr,
+                                       &window_);
+      bar->setGeometry(0, 0, 400, 60);
+      QAbstractScrollArea* results = kind.make(opened);
+      results->setGeometry(0, 60, 400, 300);
+      search.setScrollController(results);
+      bar->show();
+      results->show();
+      search.activate();
+      foundation::testing::settleUi();
+      QTest::keyClicks(bar->input()->lineEdit(), QStringLiteral("priv"));
+      ASSERT_TRUE(bar->input()->lineEdit()->hasFocus());
+      QTest::keyClick(bar->input()->lineEdit(), key);
+      if (key == Qt::Key_Down) {
+        EXPECT_EQ(kind.reached(), QStringLiteral("privacy")) << "Down left the keyboard short of the results";
+        EXPECT_TRUE(opened.isEmpty()) << "Down opened " << opened.join(u',').toStdString();
+      } else {
+        EXPECT_EQ(opened, QStringList{QStringLiteral("privacy")}) << "Return in the field opened no result";
+      }
+      delete bar;
+      delete results;
+    }
+  }
 }
 
 TEST(ListSearchBackHandlerTest, BackClosesAnOpenSearchAndOtherwisePassesOn) {

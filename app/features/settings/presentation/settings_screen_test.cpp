@@ -35,6 +35,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -353,6 +354,43 @@ TEST_F(SettingsScreenTest, AfterALanguageSwitchTabStillGoesFromTheSearchOnToItsR
     QStringList back = foundation::testing::tabWalk(rail, false, searchStopKey);
     std::reverse(back.begin(), back.end());
     EXPECT_EQ(back, walked) << "Shift+Tab walks the same stops the other way";
+  }
+}
+
+// A member types a query into the search field: Down takes the keyboard to the first result, Return opens it.
+TEST_F(SettingsScreenTest, DownAndReturnInTheSearchFieldReachTheFirstResult) {
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) {
+    SCOPED_TRACE(key == Qt::Key_Down ? "Down" : "Return");
+    QWidget host;
+    host.setLocale(QLocale(u"en"_s));
+    auto* screen = new SettingsScreen(*container, &host);
+    QList<SettingsSection> opened;
+    screen->setOnSelectSection([&opened](SettingsSection section) { opened.append(section); });
+    auto* row = new QHBoxLayout(&host);
+    row->addWidget(screen, 1);
+    host.resize(520, 1400);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    screen->setActive(true);
+    settle();
+    screen->search()->activate();
+    settle();
+    QWidget* field = host.findChild<QWidget*>(u"list-search-field"_s);
+    ASSERT_NE(field, nullptr);
+    auto* input = field->findChild<QLineEdit*>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(input->hasFocus()) << "the open search's field has the keyboard";
+    QTest::keyClicks(input, u"privacy"_s);
+    settle();
+    ASSERT_TRUE(host.findChild<QWidget*>(u"settings-row-privacy"_s));
+    QTest::keyClick(QApplication::focusWidget(), key);
+    settle();
+    if (key == Qt::Key_Down) {
+      EXPECT_EQ(searchStopKey(QApplication::focusWidget()), u"settings-row-privacy"_s);
+      EXPECT_TRUE(opened.isEmpty());
+    } else {
+      EXPECT_EQ(opened, QList<SettingsSection>{SettingsSection::privacy}) << "Return opened no result";
+    }
   }
 }
 

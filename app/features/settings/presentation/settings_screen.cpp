@@ -12,9 +12,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -146,6 +146,9 @@ SettingsScreen::SettingsScreen(foundation::ProviderContainer& container, QWidget
 }
 
 void SettingsScreen::rebuildTopBar() {
+  // Made again in a new language, the bar keeps the keyboard on its control of the same name.
+  std::optional<RebuiltPart> rebuilt;
+  if (bar_) rebuilt.emplace({bar_});
   const SettingsShellStrings s = SettingsShellStrings::of(this);
   QPointer<SettingsScreen> self(this);
   auto* idle = new QWidget;
@@ -167,19 +170,16 @@ void SettingsScreen::rebuildTopBar() {
   auto* bar = new ListSearchTopBar(search_, s.settingsListSearchHint(), s.settingsListSearchCancel(), idle,
                                    contentLayout_->parentWidget());
   bar->setObjectName(u"settings-top-bar"_s);
-  if (bar_) {
-    bar_->hide();
-    bar_->setObjectName(QString());
-    for (QWidget* w : bar_->findChildren<QWidget*>()) w->setObjectName(QString());
-    bar_->deleteLater();
-  }
   bar_ = bar;
   idleControls_ = idle;
   idleControls_->setVisible(search_->query().isEmpty());
   contentLayout_->insertWidget(0, bar_);
-  // Made again on a language change, the bar would be the window's last Tab stop: Tab from Cancel would leave
-  // for the rail and Shift+Tab from the field would go to the last result.
-  takeTabChainPlace(bar_);
+  if (!rebuilt) return;
+  // It takes the old bar's place in the Tab chain: made last, it would be the window's last Tab stop, Tab from
+  // Cancel would leave for the rail and Shift+Tab from the field would go to the last result.
+  rebuilt->place(bar_);
+  rebuilt->handBack(bar_);
+  rebuilt->drop();
 }
 
 void SettingsScreen::setActive(bool active) {

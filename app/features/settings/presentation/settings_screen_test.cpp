@@ -394,6 +394,33 @@ TEST_F(SettingsScreenTest, DownAndReturnInTheSearchFieldReachTheFirstResult) {
   }
 }
 
+// The bar is made again in the new language under the keyboard: the keyboard stays on its control of the same
+// name, nothing else taking it on the way.
+TEST_F(SettingsScreenTest, ALanguageSwitchKeepsTheKeyboardOnTheBarsControl) {
+  auto* screen = new SettingsScreen(*container, &window);
+  auto* row = new QHBoxLayout(&window);
+  row->addWidget(screen, 1);
+  window.resize(520, 1400);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  screen->setActive(true);
+  settle();
+  QWidget* qr = find(u"settings-qr"_s);
+  ASSERT_NE(qr, nullptr);
+  qr->setFocus(Qt::TabFocusReason);
+  QStringList trail;
+  const QMetaObject::Connection heard =
+      QObject::connect(qApp, &QApplication::focusChanged, [&trail](QWidget*, QWidget* now) {
+        trail << (now ? foundation::testing::tabStopKey(now) : u"(nothing)"_s);
+      });
+  window.setLocale(QLocale(u"ru"_s));
+  settle();
+  QObject::disconnect(heard);
+  EXPECT_EQ(focusedName(), u"settings-qr"_s);
+  EXPECT_NE(QApplication::focusWidget(), qr) << "the old bar's control";
+  EXPECT_EQ(trail, QStringList{u"settings-qr"_s}) << "what took the keyboard on the way";
+}
+
 TEST_F(SettingsScreenTest, TheFooterCopiesItsWholeLine) {
   auto* screen = new SettingsScreen(*container, &window);
   window.resize(420, 1400);

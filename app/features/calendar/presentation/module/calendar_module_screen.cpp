@@ -203,7 +203,7 @@ void CalendarModuleScreen::watchPreview() {
       upcomingPreviewProvider(calendarDayStart(previewKey_)),
       [this](const auto&, const foundation::AsyncValue<QList<CalendarOccurrence>>& next) {
         preview_ = next;
-        render();
+        if (rendering_ || !showPreview()) render();
       },
       true);
   if (outer) rendering_ = false;
@@ -462,9 +462,14 @@ QWidget* CalendarModuleScreen::buildMonth() {
   header->setObjectName(u"calendar-day-header"_s);
   page.layout->addWidget(header);
   page.layout->addWidget(buildDayAgenda(column));
-  if (month_.hasValue()) {
-    if (QWidget* preview = buildPreview(column)) page.layout->addWidget(preview);
-  }
+  auto* previewSlot = new QWidget(column);
+  auto* slotLayout = new QVBoxLayout(previewSlot);
+  slotLayout->setContentsMargins(0, 0, 0, 0);
+  previewSlot_ = previewSlot;
+  previewPart_ = month_.hasValue() ? buildPreview(previewSlot) : nullptr;
+  if (previewPart_) slotLayout->addWidget(previewPart_);
+  previewSlot->setVisible(previewPart_ != nullptr);
+  page.layout->addWidget(previewSlot);
   page.layout->addStretch(1);
   setScrollPageWidget(area, page.page);
   return area;
@@ -504,6 +509,22 @@ QWidget* CalendarModuleScreen::buildDayAgenda(QWidget* parent) {
     return new HalvorenFormCard({row}, parent);
   }
   return buildAgendaCard(*day, u"agenda-event-"_s, view_.selectedDay, nullptr, parent);
+}
+
+bool CalendarModuleScreen::showPreview() {
+  if (body_ != Body::month || !previewSlot_ || !content_ || !content_->isAncestorOf(previewSlot_))
+    return false;
+  RebuiltPart rebuilt({previewPart_.data()});
+  previewPart_ = month_.hasValue() ? buildPreview(previewSlot_) : nullptr;
+  if (previewPart_) {
+    previewSlot_->layout()->addWidget(previewPart_);
+    previewSlot_->show();
+    rebuilt.place(previewPart_);
+    rebuilt.handBack(previewSlot_);
+  }
+  rebuilt.drop();
+  if (!previewPart_) previewSlot_->hide();
+  return true;
 }
 
 QWidget* CalendarModuleScreen::buildPreview(QWidget* parent) {

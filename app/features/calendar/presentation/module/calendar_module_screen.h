@@ -95,6 +95,9 @@ class CalendarModuleScreen : public QWidget {
   QWidget* showUpcoming(const UpcomingOccurrences& value, QList<CalendarOccurrence> visible);
   QWidget* buildDayAgenda(QWidget* parent);
   QWidget* buildPreview(QWidget* parent);
+  // The upcoming days under the month view built again alone, as they arrive after a day is picked: the
+  // grid and the day's tiles above them, where the keyboard is, stay. False when no month view shows.
+  bool showPreview();
   QWidget* buildAgendaCard(const QList<CalendarOccurrence>& occurrences, const QString& keyPrefix, QDate day,
                            QSet<QString>* usedKeys, QWidget* parent);
   // The kit's centred message filling the body, named `key` (its parts "<key>-text…").
@@ -135,6 +138,9 @@ class CalendarModuleScreen : public QWidget {
   QPointer<QWidget> content_;
   QPointer<MonthGridCalendar> grid_;
   QPointer<QWidget> swipeArea_;
+  // The month view's part for the upcoming days, and what it shows.
+  QPointer<QWidget> previewSlot_;
+  QPointer<QWidget> previewPart_;
   // The list body while it shows occurrences: kept across renders, so that it stays where it was scrolled to.
   QPointer<CalendarUpcomingList> upcomingList_;
 };

@@ -22,6 +22,7 @@
 #include "foundation/testing/settle_ui.h"
 #include "foundation/testing/tab_walk.h"
 
+#include <QtCore/QChildEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -453,6 +454,57 @@ TEST_F(CalendarModuleScreenTest, ALanguageChangeKeepsTheKeyboardOnTheViewToggle)
 
 // A reader hears each day of the grid with how many events it holds (the dots show calendars, not events),
 // in the window's language; a day without events is said by its date alone.
+// Counts the month grids built: each build of the month view makes one.
+class GridBuilds : public QObject {
+ public:
+  GridBuilds() { qApp->installEventFilter(this); }
+  ~GridBuilds() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded &&
+        qobject_cast<MonthGridCalendar*>(static_cast<QChildEvent*>(event)->child()))
+      ++count;
+    return false;
+  }
+};
+
+// A day picked on the grid by keys builds the month view once, with the upcoming days of the new day that
+// arrive after it shown in their own part: the grid under the keyboard is not built again for them.
+TEST_F(CalendarModuleScreenTest, ADayPickedOnTheGridBuildsTheMonthViewOnce) {
+  serveCalendars({{.id = 1}});
+  const std::vector<OccurrenceSpec> occurrences = {
+      {.id = "a", .calendarId = 1, .start = "2026-01-01T10:00:00"},
+      {.id = "b", .calendarId = 1, .start = "2026-01-03T18:00:00"},
+      {.id = "c", .calendarId = 1, .start = "2026-01-09T18:00:00"}};
+  serveOccurrences(occurrences);
+  CalendarModuleScreen* screen = open();
+  QApplication::setActiveWindow(window_.get());
+  ASSERT_TRUE(screen->grid());
+  // The new day's upcoming days come a moment after the pick, as from a server.
+  foundation::Json items = foundation::Json::array();
+  for (const OccurrenceSpec& o : occurrences) items.push_back(halvoren::testing::occurrenceJson(o));
+  answer(u"GET /api/v1/calendar/events"_s, ok(items).withResponseDelay(std::chrono::milliseconds(200)));
+  screen->grid()->setFocus(Qt::TabFocusReason);
+  const int reads = hitsOf(u"GET /api/v1/calendar/events"_s);
+  GridBuilds builds;
+  QTest::keyClick(screen->grid(), Qt::Key_Right);
+  QTest::keyClick(screen->grid(), Qt::Key_Right);
+  QTest::keyClick(screen->grid(), Qt::Key_Return);
+  settleWithDeletes();
+  clock_.advance(std::chrono::milliseconds(200));
+  settleWithDeletes();
+  ASSERT_EQ(view().selectedDay, QDate(2026, 1, 3));
+  EXPECT_GT(hitsOf(u"GET /api/v1/calendar/events"_s), reads) << "the new day's upcoming days were read";
+  EXPECT_EQ(builds.count, 1) << "times the month view was built for one pick";
+  ASSERT_TRUE(shown(u"calendar-upcoming-preview"_s)) << "the new day's upcoming days";
+  EXPECT_TRUE(find(u"calendar-upcoming-preview"_s)->findChild<QWidget*>(u"preview-event-c"_s));
+  EXPECT_FALSE(find(u"calendar-upcoming-preview"_s)->findChild<QWidget*>(u"preview-event-b"_s))
+      << "the picked day's own event";
+  EXPECT_EQ(QApplication::focusWidget(), screen->grid());
+}
+
 TEST_F(CalendarModuleScreenTest, TheGridSaysHowManyEventsEachDayHolds) {
   struct Case {
     const char* language;

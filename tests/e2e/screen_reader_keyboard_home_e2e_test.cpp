@@ -78,8 +78,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
 
   // Waits until the keyboard is on a control whose path holds `where`, off the rail, and the reader heard,
   // after `from`, no focus on the rail's Search on the way; else where the keyboard is and what was heard.
-  ::testing::AssertionResult keyboardLands(const QString& after, qsizetype from, const QString& where,
-                                           bool searchNeverHeard = true) {
+  ::testing::AssertionResult keyboardLands(const QString& after, qsizetype from, const QString& where) {
     const auto there = [&] {
       const QString focused = client_->focused();
       return focused.contains(where) && !focused.contains(QStringLiteral("home-rail"));
@@ -94,7 +93,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     const QList<HeardEvent> heard = readHeard(client_->heardFile());
     for (qsizetype i = from; i < heard.size(); ++i) {
       if (heard[i].event != QLatin1String("focus")) continue;
-      if (searchNeverHeard && !search.isEmpty() && heard[i].name == search)
+      if (!search.isEmpty() && heard[i].name == search)
         return ::testing::AssertionFailure() << "after " << after.toStdString() << " the reader heard \""
                                              << heard[i].line().toStdString() << "\" on the way:\n"
                                              << transcript(heard, from);
@@ -125,8 +124,6 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     std::function<::testing::AssertionResult()> prepare;
     QString key;
     QString lands;
-    // Submit, disabled while it sends, still hands the keyboard to the window's next control for a moment.
-    bool searchNeverHeard = true;
     // Words the reader must hear after the key, when the action says something (a refusal).
     QString heard;
   };
@@ -139,7 +136,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
       }
       const qsizetype mark = heardCount();
       ASSERT_TRUE(press(action.key));
-      EXPECT_TRUE(keyboardLands(QLatin1String(action.what), mark, action.lands, action.searchNeverHeard));
+      EXPECT_TRUE(keyboardLands(QLatin1String(action.what), mark, action.lands));
       if (!action.heard.isEmpty()) {
         EXPECT_TRUE(heardSince(QLatin1String(action.what), mark, action.heard));
       }
@@ -256,8 +253,8 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
            return ::testing::AssertionFailure() << backend_.output().constData();
          return ::testing::AssertionSuccess();
        },
-       enter, QStringLiteral("form-fill-submit"), false, QStringLiteral("too long")},
-      {"Submit again after the refusal", {}, enter, QStringLiteral("forms-list"), false},
+       enter, QStringLiteral("form-fill-submit"), QStringLiteral("too long")},
+      {"Submit again after the refusal", {}, enter, QStringLiteral("forms-list")},
       {"Return on a day of the calendar's grid",
        [&]() -> ::testing::AssertionResult {
          if (auto r = openSection(QStringLiteral("home-rail-module-calendar")); !r) return r;

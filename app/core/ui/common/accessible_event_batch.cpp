@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 #include <utility>
 
@@ -48,6 +49,16 @@ bool withinAny(const QWidget* widget, const QSet<const QWidget*>& set, bool itse
 
 AccessibleEventBatch::AccessibleEventBatch(Sink sink) : sink_(std::move(sink)) {}
 
+bool AccessibleEventBatch::passedOver(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus || !event->object() || !event->object()->isWidgetType())
+    return false;
+  auto* widget = static_cast<QWidget*>(event->object());
+  // Only a widget's own focus: a row or a day of a control that keeps them is told of while that has it.
+  if (event->accessibleInterface() != QAccessible::queryAccessibleInterface(widget)) return false;
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && focus != widget && focus->window() == widget->window();
+}
+
 bool AccessibleEventBatch::keeps(QAccessibleEvent* event, Kind* kind) {
   auto* widget = qobject_cast<QWidget*>(event->object());
   if (!widget || event->child() >= 0) return false;
@@ -82,6 +93,7 @@ bool AccessibleEventBatch::keeps(QAccessibleEvent* event, Kind* kind) {
 }
 
 void AccessibleEventBatch::take(QAccessibleEvent* event) {
+  if (passedOver(event)) return;
   Kind kind;
   if (!keeps(event, &kind)) {
     // A widget on its way out says so at once, without the kept events of widgets that may be going with it.

@@ -10,7 +10,10 @@
 // a child of a part that showed, hid or was enabled as a whole, not the name of a widget that just showed
 // nor a text set again as it was; a widget that never showed is no news, and what changed in one the reader
 // was told of while it was hidden is told of once it shows again. Alerts, notifications and live regions,
-// windows showing and every other kind of event go out at once, in order.
+// windows showing and every other kind of event go out at once, in order. A widget's focus that is no longer
+// where the keyboard is by the time Qt tells of it is not told at all: Qt tells the reader of the control it
+// handed the keyboard to after whatever that hand-off set off (the kit giving the keyboard on to its home)
+// has run, and the reader would say a control the keyboard has already left.
 //
 //   AccessibleEventBatch batch([](QAccessibleEvent* e) { forwardToTheBridge(e); });
 //   batch.take(event);   // from QAccessible's update handler
@@ -50,6 +53,8 @@ class AccessibleEventBatch {
     bool before = false;
   };
   static bool keeps(QAccessibleEvent* event, Kind* kind);
+  // A widget's focus told after the keyboard went on from it.
+  static bool passedOver(QAccessibleEvent* event);
   void send(QWidget* widget, Kind kind);
 
   Sink sink_;

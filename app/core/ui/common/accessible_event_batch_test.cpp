@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/accessible_control.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -197,6 +198,23 @@ TEST_F(AccessibleEventBatchTest, WhatChangesWhileHiddenIsToldOfOnlyOnceItShowsAg
   EXPECT_EQ(flushed(), QStringList());
   setShown(part, true);
   EXPECT_EQ(flushed(), (QStringList{QStringLiteral("named part-1"), QStringLiteral("shown part")}));
+}
+
+// A focus is told only while the keyboard is still there: Qt tells of the control it handed the keyboard to
+// after the kit may have given it on.
+TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardHasLeftIsNotToldOf) {
+  QWidget* part = buildPart(QStringLiteral("part"), 2);
+  part->show();
+  QApplication::setActiveWindow(&window_);
+  batch_.flush();
+  sent_.clear();
+  auto* first = window_.findChild<QWidget*>(QStringLiteral("part-0"));
+  auto* second = window_.findChild<QWidget*>(QStringLiteral("part-1"));
+  first->setFocus(Qt::TabFocusReason);
+  second->setFocus(Qt::OtherFocusReason);
+  tell(first, QAccessible::Focus);
+  tell(second, QAccessible::Focus);
+  EXPECT_EQ(sent_, QStringList{QStringLiteral("focus part-1")});
 }
 
 // The kit puts the batch between every update of the application and the bridge, whoever sends it.

@@ -91,8 +91,18 @@ class KeyboardHomeWatcher : public QObject {
     const bool lost = noted && (now == nullptr || had_.isNull() || !had_->isVisible() || !had_->isEnabled() ||
                                 isLeaving(had_));
     if (lost && !rehoming_) {
-      if (had_ && had_->isVisible() && !had_->isEnabled()) waitForEnabled(had_);
-      queueRehome(key_, around_, now, now == nullptr);
+      if (had_ && had_->isVisible() && !had_->isEnabled()) {
+        // Qt hands the keyboard of a control disabled under it to the window's next control (for a Submit,
+        // the rail's Search) before it tells the reader of that one: it goes home in this call, so that what
+        // the reader is told of is its home (the control Qt chose is passed over, accessible_event_batch.h).
+        waitForEnabled(had_);
+        const QString key = key_;
+        const QList<QPointer<QWidget>> around = around_;
+        rehome(key, around, now, now == nullptr);
+        if (QApplication::focusWidget() != now) return;  // given its home, which the change to it noted
+      } else {
+        queueRehome(key_, around_, now, now == nullptr);
+      }
     }
     if (now) {
       note(now);

@@ -4,7 +4,8 @@
 // same name in the part that is left, else the first control in error there, else the first control of the
 // nearest pane (a screen, a sheet, a dialog), never the window's first control (the rail's Search), which a
 // reader would announce with nothing to do with what the member did. A control disabled while it had the
-// keyboard (a Submit that sends) gets it back once enabled again, if the member has not moved it meanwhile.
+// keyboard (a Submit that sends) hands it to its home at once, before the reader is told of the control Qt
+// gave it to, and gets it back once enabled again, if the member has not moved it meanwhile.
 //
 //   watchKeyboardHome();                               // once; the kit's controls do it (watchFocusModality)
 //   markKeyboardPane(sheetArea);                       // a part that is a pane without a top bar

@@ -1,12 +1,14 @@
 #include "app/core/ui/common/keyboard_home.h"
 
 #include "app/core/ui/common/accessible_error.h"
+#include "app/core/ui/common/accessible_event_batch.h"
 #include "app/core/ui/common/rebuilt_part.h"
 
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace halvoren {
 namespace {
@@ -137,6 +140,51 @@ TEST_F(KeyboardHomeTest, AControlDisabledUnderTheKeyboardGetsItBackOnceEnabledAg
   submit->setEnabled(true);
   settle();
   EXPECT_EQ(focused(), QStringLiteral("russian")) << "the member had moved on";
+}
+
+// What a reader is told of as focus, through the kit's batch as in the client. The offscreen platform tells
+// no reader, so this tells the batch of each control as Qt does: once the handlers of the change to it (the
+// watcher's among them, connected before) have run.
+class HeardFocus {
+ public:
+  HeardFocus()
+      : batch_([this](QAccessibleEvent* e) {
+          if (e->type() == QAccessible::Focus && e->object())
+            heard_ << (e->object()->objectName().isEmpty() ? QStringLiteral("(nameless)")
+                                                           : e->object()->objectName());
+        }) {
+    connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+      if (!now) return;
+      QAccessibleEvent focus(now, QAccessible::Focus);
+      batch_.take(&focus);
+    });
+  }
+  ~HeardFocus() { QObject::disconnect(connection_); }
+  QStringList take() {
+    batch_.flush();
+    return std::exchange(heard_, {});
+  }
+
+ private:
+  AccessibleEventBatch batch_;
+  QStringList heard_;
+  QMetaObject::Connection connection_;
+};
+
+// Submit disabled under the keyboard: Qt hands it to the window's next control, the rail's Search, which the
+// reader is never told of; it hears the pane's first control, then Submit once it is enabled again.
+TEST_F(KeyboardHomeTest, AControlDisabledUnderTheKeyboardIsNeverHeardHandingItToTheWindow) {
+  QWidget* submit = control(QStringLiteral("submit"));
+  submit->setFocus(Qt::TabFocusReason);
+  settle();
+  HeardFocus heard;
+  submit->setEnabled(false);
+  EXPECT_EQ(focused(), QStringLiteral("pane-title")) << "at once, in the call that disabled Submit";
+  settle();
+  EXPECT_EQ(heard.take(), QStringList{QStringLiteral("pane-title")}) << "what the reader was told of";
+  submit->setEnabled(true);
+  settle();
+  EXPECT_EQ(heard.take(), QStringList{QStringLiteral("submit")});
 }
 
 // A part built again whose new part lacks the control that had the keyboard: drop() gives it the pane's first

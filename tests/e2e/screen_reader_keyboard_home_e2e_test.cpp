@@ -4,8 +4,8 @@
 // while that viewer is open, a form refused by the server and then sent, a day picked on the calendar's grid (its view built again) and
 // Back from an event opened from its tile. After each, the keyboard is on the control the member acted on
 // or the one that opened what closed, or in the pane shown next, never on the window's first control (the
-// rail's Search), which the reader never hears on the way; a refusal is heard as the keyboard comes back to
-// Submit. What it heard is kept as
+// rail's Search), which the reader never hears on the way, nor a control gone before it could ask its name
+// (a page built again twice); a refusal is heard as the keyboard comes back to Submit. What it heard is kept as
 // e2e-screen-reader-keyboard-home-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -77,8 +77,10 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
   }
 
   // Waits until the keyboard is on a control whose path holds `where`, off the rail, and the reader heard,
-  // after `from`, no focus on the rail's Search on the way; else where the keyboard is and what was heard.
-  ::testing::AssertionResult keyboardLands(const QString& after, qsizetype from, const QString& where) {
+  // after `from`, no focus on the rail's Search on the way, nor (unless `namelessHeard`) a focus it found no
+  // name for (a control gone by the time it asked); else where the keyboard is and what was heard.
+  ::testing::AssertionResult keyboardLands(const QString& after, qsizetype from, const QString& where,
+                                           bool namelessHeard = false) {
     const auto there = [&] {
       const QString focused = client_->focused();
       return focused.contains(where) && !focused.contains(QStringLiteral("home-rail"));
@@ -93,7 +95,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     const QList<HeardEvent> heard = readHeard(client_->heardFile());
     for (qsizetype i = from; i < heard.size(); ++i) {
       if (heard[i].event != QLatin1String("focus")) continue;
-      if (!search.isEmpty() && heard[i].name == search)
+      if ((!search.isEmpty() && heard[i].name == search) || (!namelessHeard && heard[i].name.isEmpty()))
         return ::testing::AssertionFailure() << "after " << after.toStdString() << " the reader heard \""
                                              << heard[i].line().toStdString() << "\" on the way:\n"
                                              << transcript(heard, from);
@@ -126,6 +128,9 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     QString lands;
     // Words the reader must hear after the key, when the action says something (a refusal).
     QString heard;
+    // Still heard once: a control of the part that closes, given the keyboard while it stood and gone by the
+    // time the reader asks (the form's, while Submit sends; the event's, as Back closes it).
+    bool namelessHeard = false;
   };
   // Runs the actions in order, each checked where it lands; a failed step stops the walk.
   void walk(const std::vector<Action>& actions) {
@@ -136,7 +141,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
       }
       const qsizetype mark = heardCount();
       ASSERT_TRUE(press(action.key));
-      EXPECT_TRUE(keyboardLands(QLatin1String(action.what), mark, action.lands));
+      EXPECT_TRUE(keyboardLands(QLatin1String(action.what), mark, action.lands, action.namelessHeard));
       if (!action.heard.isEmpty()) {
         EXPECT_TRUE(heardSince(QLatin1String(action.what), mark, action.heard));
       }
@@ -254,7 +259,7 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
          return ::testing::AssertionSuccess();
        },
        enter, QStringLiteral("form-fill-submit"), QStringLiteral("too long")},
-      {"Submit again after the refusal", {}, enter, QStringLiteral("forms-list")},
+      {"Submit again after the refusal", {}, enter, QStringLiteral("forms-list"), {}, true},
       {"Return on a day of the calendar's grid",
        [&]() -> ::testing::AssertionResult {
          if (auto r = openSection(QStringLiteral("home-rail-module-calendar")); !r) return r;
@@ -276,7 +281,10 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
          if (auto r = waitFor(QStringLiteral("calendar-event-detail")); !r) return r;
          return moveTo(QStringLiteral("calendar-event-detail/top-bar-back"), QStringLiteral("Tab"), 40);
        },
-       enter, QStringLiteral("agenda-event-")},
+       enter,
+       QStringLiteral("agenda-event-"),
+       {},
+       true},
   });
   EXPECT_TRUE(!tile.isEmpty() && client.focused().endsWith(tile))
       << "Back from the event gave the keyboard to \"" << client.focused().toStdString()

@@ -51,12 +51,16 @@ class KeyboardHomeTest : public ::testing::Test {
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
   }
-  QWidget* makePart() {
+  // A part of three named buttons; `count` read after the first, as a chip says how many it holds.
+  QWidget* makePart(int count = 0) {
     auto* part = new QWidget(pane_);
     auto* column = new QVBoxLayout(part);
     for (const QString& name :
          {QStringLiteral("english"), QStringLiteral("russian"), QStringLiteral("submit")})
       column->addWidget(button(name, part));
+    if (count > 0)
+      part->findChild<QPushButton*>(QStringLiteral("english"))
+          ->setText(QStringLiteral("english (%1)").arg(count));
     return part;
   }
   QWidget* control(const QString& name) const { return window_.findChild<QWidget*>(name); }
@@ -144,14 +148,13 @@ TEST_F(KeyboardHomeTest, AControlDisabledUnderTheKeyboardGetsItBackOnceEnabledAg
 
 // What a reader is told of as focus, through the kit's batch as in the client. The offscreen platform tells
 // no reader, so this tells the batch of each control as Qt does: once the handlers of the change to it (the
-// watcher's among them, connected before) have run.
+// watcher's among them, connected before) have run. A reader asks the name of what it was told of later: a
+// control gone by then, or one without a name, is heard as "(nameless)".
 class HeardFocus {
  public:
   HeardFocus()
       : batch_([this](QAccessibleEvent* e) {
-          if (e->type() == QAccessible::Focus && e->object())
-            heard_ << (e->object()->objectName().isEmpty() ? QStringLiteral("(nameless)")
-                                                           : e->object()->objectName());
+          if (e->type() == QAccessible::Focus && e->object()) told_.append(e->object());
         }) {
     connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
       if (!now) return;
@@ -162,12 +165,18 @@ class HeardFocus {
   ~HeardFocus() { QObject::disconnect(connection_); }
   QStringList take() {
     batch_.flush();
-    return std::exchange(heard_, {});
+    QStringList heard;
+    for (const QPointer<QObject>& told : std::exchange(told_, {})) {
+      QAccessibleInterface* node = told ? QAccessible::queryAccessibleInterface(told.data()) : nullptr;
+      heard << (!node || node->text(QAccessible::Name).isEmpty() ? QStringLiteral("(nameless)")
+                                                                 : told->objectName());
+    }
+    return heard;
   }
 
  private:
   AccessibleEventBatch batch_;
-  QStringList heard_;
+  QList<QPointer<QObject>> told_;
   QMetaObject::Connection connection_;
 };
 
@@ -213,7 +222,7 @@ TEST_F(KeyboardHomeTest, ARebuiltPartOrScrollPageNeverLetsTheKeyboardGo) {
       qApp, &QApplication::focusChanged,
       [&trail](QWidget*, QWidget* now) { trail << (now ? now->objectName() : QStringLiteral("(nothing)")); });
   const QPointer<QWidget> old = area->findChild<QWidget*>(QStringLiteral("russian"))->parentWidget();
-  replaceScrollPage(area, makePart());
+  EXPECT_TRUE(replaceScrollPage(area, makePart(28)));
   settle();
   QObject::disconnect(heard);
   EXPECT_EQ(focused(), QStringLiteral("russian"));
@@ -221,6 +230,31 @@ TEST_F(KeyboardHomeTest, ARebuiltPartOrScrollPageNeverLetsTheKeyboardGo) {
   EXPECT_FALSE(old && old->isAncestorOf(QApplication::focusWidget())) << "on the old page";
   EXPECT_EQ(trail, QStringList{QStringLiteral("russian")}) << "what took the keyboard on the way";
   EXPECT_TRUE(old.isNull()) << "the old page stays";
+}
+
+// A sheet's page built again twice, the second time the same as the first (a second answer that changed
+// nothing shown): the keyboard is given once, to a control that stays, and nothing nameless is told of.
+TEST_F(KeyboardHomeTest, AScrollPageBuiltAgainTheSameKeepsTheOneShownAndItsKeyboard) {
+  auto* area = new QScrollArea(pane_);
+  paneLayout_->addWidget(area);
+  replaceScrollPage(area, makePart());
+  area->show();
+  settle();
+  area->findChild<QWidget*>(QStringLiteral("russian"))->setFocus(Qt::TabFocusReason);
+  HeardFocus heard;
+  int given = 0;
+  const QMetaObject::Connection counted =
+      QObject::connect(qApp, &QApplication::focusChanged, [&given](QWidget*, QWidget*) { ++given; });
+  EXPECT_TRUE(replaceScrollPage(area, makePart(28))) << "a page that reads otherwise";
+  settle();
+  const QPointer<QWidget> kept = QApplication::focusWidget();
+  EXPECT_FALSE(replaceScrollPage(area, makePart(28))) << "the same page again";
+  settle();
+  QObject::disconnect(counted);
+  EXPECT_EQ(QApplication::focusWidget(), kept.data()) << "the control given the keyboard stays";
+  EXPECT_EQ(focused(), QStringLiteral("russian"));
+  EXPECT_EQ(given, 1) << "times the keyboard moved";
+  EXPECT_EQ(heard.take(), QStringList{QStringLiteral("russian")}) << "what the reader was told of";
 }
 
 }  // namespace

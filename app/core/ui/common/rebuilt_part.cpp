@@ -6,6 +6,7 @@
 #include "app/core/ui/common/tab_chain_place.h"
 
 #include <QtCore/QVariant>
+#include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -134,8 +135,35 @@ void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn) 
   root->setProperty(kWaitingOn, holder.isEmpty() ? QVariant() : QVariant(holder));
 }
 
-void replaceScrollPage(QScrollArea* area, QWidget* page) {
-  if (!area || !page) return;
+namespace {
+
+// What a reader and a click meet in `page`: each widget's kind, name and place among its siblings, and what its
+// accessible node says (role, texts, states).
+QString readingOf(const QWidget* page) {
+  QString out;
+  const auto add = [&out, page](const QWidget* w) {
+    out += QString::fromLatin1(w->metaObject()->className()) + u'|' + w->objectName() + u'|' +
+           QString::number(int(w == page || w->isVisibleTo(page))) + u'|' +
+           QString::number(int(w->isEnabled()));
+    if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w))) {
+      const QAccessible::State state = node->state();
+      out += u'|' + QString::number(int(node->role())) + u'|' + node->text(QAccessible::Name) + u'|' +
+             node->text(QAccessible::Description) + u'|' + node->text(QAccessible::Value) + u'|' +
+             QString::number(int(state.checked)) + QString::number(int(state.checkStateMixed)) +
+             QString::number(int(state.selected)) + QString::number(int(state.expanded)) +
+             QString::number(int(state.pressed)) + QString::number(int(state.readOnly));
+    }
+    out += u'\n';
+  };
+  add(page);
+  for (const QWidget* w : page->findChildren<QWidget*>()) add(w);
+  return out;
+}
+
+}  // namespace
+
+bool replaceScrollPage(QScrollArea* area, QWidget* page) {
+  if (!area || !page) return false;
   // The area's own page holds the pages given to it, one at a time: a page the area took in itself would be
   // hidden as it is taken (QScrollArea::setWidget), and the one it replaced deleted at once, each handing the
   // keyboard on to the window's next control, which a reader would announce.
@@ -152,6 +180,13 @@ void replaceScrollPage(QScrollArea* area, QWidget* page) {
   QList<QWidget*> old;
   for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (!isLeaving(child)) old.append(child);
+  // A page that reads as the one it would replace stays out: put in, it would give the keyboard to its
+  // control of the same name, which the reader is told of again, and a page built again soon after (a second
+  // answer that changed nothing shown) would be gone by the time the reader asks that control's name.
+  if (old.size() == 1 && readingOf(old.first()) == readingOf(page)) {
+    page->deleteLater();
+    return false;
+  }
   RebuiltPart rebuilt({}, RebuiltPart::Leaving::leavesParent);
   for (QWidget* part : old) rebuilt.add(part);
   page->setParent(holder);
@@ -160,6 +195,7 @@ void replaceScrollPage(QScrollArea* area, QWidget* page) {
   rebuilt.place(page);
   rebuilt.handBack(page);
   rebuilt.drop();
+  return true;
 }
 
 }  // namespace halvoren

@@ -6,10 +6,12 @@
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"
 #include "halvoren_api/model/messages_models.h"
+#include "halvoren_api/src/deserialize/deserialize.h"
 
 namespace halvoren {
 
 using foundation::Json;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -113,9 +115,11 @@ QCoro::Task<QList<ChatMessage>> ChatMessageCache::read(qint64 chatId, std::optio
   try {
     const QList<QByteArray> payloads = co_await dao_->getChatPayloads(chatId);
     messages.reserve(payloads.size());
+    // Each message read straight from its stored text (several times faster than through a parsed tree;
+    // the same value or error).
     for (const QByteArray& payload : payloads) {
       messages.append(ChatMessage::fromResponse(
-          api::MessageResponse::fromJson(foundation::parseJson(payload)), currentUserId));
+          api::deserializeText<api::MessageResponse>(payload, u"MessageResponse"_s), currentUserId));
     }
   } catch (...) {
     co_return QList<ChatMessage>();

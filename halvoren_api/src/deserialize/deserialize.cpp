@@ -180,11 +180,6 @@ bool namesModel(const QString& typeName, const std::type_info& type) {
   return reader && reader->type && *reader->type == type;
 }
 
-void throwNotAnObject(const foundation::Json& value, const QString& typeName) {
-  checkObject(value, typeName);
-  cannotDeserialize();  // not reached: the value is no object
-}
-
 void throwResultTypeMismatch(const QString& typeName) {
   throw DeserializeTypeError(
       QStringLiteral("The value read as %1 is not of the requested type.").arg(typeName));

@@ -28,6 +28,7 @@
 
 #include <any>
 #include <concepts>
+#include <cstring>
 #include <typeinfo>
 
 namespace halvoren::api {
@@ -48,16 +49,18 @@ bool namesModel(const QString& typeName, const std::type_info& type);
 // The registry's name of the model class `type`, found by the address of its type_info; null when this module's
 // type_info of it is not the registry's (namesModel then compares by name). Lives as long as the process.
 const QString* registeredModelName(const std::type_info& type);
+// Whether `name` is `own`, a registry name (never empty), as QString's == tells: compared in line by a plain
+// memcmp of the characters rather than through Qt's general string comparison.
+inline bool isRegisteredName(const QString& name, const QString& own) {
+  const qsizetype size = own.size();
+  return name.size() == size &&
+         std::memcmp(name.data_ptr().data(), own.data_ptr().data(), size_t(size) * sizeof(QChar)) == 0;
+}
 // namesModel for a model type T, its name looked up once.
 template <typename T>
 bool namesModelOf(const QString& typeName) {
   static const QString* const own = registeredModelName(typeid(T));
-  return own ? typeName == *own : namesModel(typeName, typeid(T));
-}
-// Throws what deserialize() throws when a model is asked of a value that is no JSON object.
-[[noreturn]] void throwNotAnObject(const foundation::Json& value, const QString& typeName);
-inline void checkModelValue(const foundation::Json& value, const QString& typeName) {
-  if (!value.is_object()) throwNotAnObject(value, typeName);
+  return own ? isRegisteredName(typeName, *own) : namesModel(typeName, typeid(T));
 }
 
 // The generated models, which read themselves from a JSON object.
@@ -103,19 +106,25 @@ struct FromAny<StringMap<T>> {
   }
 };
 
+// Every other typed read: through std::any, out of line so that the model's own path stays small enough to
+// sit in its caller.
+template <typename T>
+[[gnu::noinline]] T deserializeThroughAny(const foundation::Json& value, const QString& typeName,
+                                          bool growable) {
+  return FromAny<T>::convert(deserialize(value, typeName, growable), typeName);
+}
+
 }  // namespace detail
 
 template <typename T>
 T deserialize(const foundation::Json& value, const QString& typeName, bool growable = true) {
   if constexpr (detail::ReadsItself<T>) {
     // A model asked for by its own class name is read straight into its type: the same reader and result,
-    // without the round through std::any (an allocation and a move, a large share for a small model).
-    if (detail::namesModelOf<T>(typeName)) {
-      detail::checkModelValue(value, typeName);
-      return T::fromJson(value);
-    }
+    // without the round through std::any (an allocation and a move, a large share for a small model). A value
+    // that is no object goes the general way, which refuses it with the registry's own error.
+    if (detail::namesModelOf<T>(typeName) && value.is_object()) return T::fromJson(value);
   }
-  return detail::FromAny<T>::convert(deserialize(value, typeName, growable), typeName);
+  return detail::deserializeThroughAny<T>(value, typeName, growable);
 }
 
 template <typename T>

@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/banner_clearance.h"
+#include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/glass/glass_icon_button.h"
@@ -52,21 +53,26 @@ class ChatAppBar::TitleIsland : public TapTarget {
     const double titleH = QFontMetricsF(titleFont).height();
     const double subH = hasSub ? QFontMetricsF(subFont).height() : 0;
     const double top = inner.top() + (inner.height() - titleH - subH) / 2;
-    drawText(p, QRectF(inner.left(), top, inner.width(), titleH), title, titleFont,
-             kitColors(this).textStrong, one);
+    titleText_.draw(p, QRectF(inner.left(), top, inner.width(), titleH), title, titleFont,
+                    kitColors(this).textStrong, one);
     const QRectF subBox(inner.left(), top + titleH, inner.width(), subH);
     if (blend < 1) {
       p.setOpacity(1 - blend);
-      drawText(p, subBox, lastSubtitle, subFont, kitColors(this).textMuted, one);
+      subtitleText_.draw(p, subBox, lastSubtitle, subFont, kitColors(this).textMuted, one);
     }
     if (blend > 0) {
       p.setOpacity(blend);
-      drawText(p, subBox, lastTyping, subFont, colors(this).accent, one);
+      typingText_.draw(p, subBox, lastTyping, subFont, colors(this).accent, one);
     }
   }
 
  private:
   ChatAppBar* bar_;
+  // The island floats over the message list and paints again with every scroll step under it: its texts
+  // are laid out once, and again only when they change.
+  KeptText titleText_;
+  KeptText subtitleText_;
+  KeptText typingText_;
 };
 
 ChatAppBar::ChatAppBar(QWidget* parent)

@@ -145,14 +145,14 @@ void ChatPinnedBanner::paintEvent(QPaintEvent*) {
   double titleRight = right;
   if (model_.personal) titleRight -= kLockGlyph + 6;
   const double titleWidth = std::min(textWidth(model_.title, titleFont), titleRight - x);
-  drawText(p, QRectF(x, lineTop, titleWidth + 1, 17), model_.title, titleFont, c.accent,
-           {.maxLines = 1, .wrap = false});
+  title_.draw(p, QRectF(x, lineTop, titleWidth + 1, 17), model_.title, titleFont, c.accent,
+              {.maxLines = 1, .wrap = false});
   if (model_.personal) {
     paintIcon(p, QRectF(x + titleWidth + 6, lineTop + 2, kLockGlyph, kLockGlyph), Icons::lock, kLockGlyph,
               k.labelSecondary, IconStyle::fill);
   }
-  drawText(p, QRectF(x, lineTop + 17, right - x, 18), model_.preview, previewFont, k.labelPrimary,
-           {.maxLines = 1, .wrap = false});
+  preview_.draw(p, QRectF(x, lineTop + 17, right - x, 18), model_.preview, previewFont, k.labelPrimary,
+                {.maxLines = 1, .wrap = false});
 }
 
 }  // namespace halvoren

@@ -11,6 +11,7 @@
 // 52 px tall. UI thread only.
 #pragma once
 
+#include "app/core/ui/common/kept_text.h"
 #include "app/features/chat/domain/pinned_message.h"
 #include "app/features/chat/presentation/composer/reply_preview_labels.h"
 #include "app/l10n/chat_message_views_strings.h"
@@ -86,6 +87,10 @@ class ChatPinnedBanner : public QWidget {
   PinnedBannerModel model_;
   TapTarget* tap_;
   GlassIconButton* list_;
+  // The banner floats over the message list and paints again with every scroll step under it: its texts
+  // are laid out once, and again only when they change.
+  KeptText title_;
+  KeptText preview_;
 };
 
 }  // namespace halvoren

@@ -3,6 +3,7 @@
 #include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/line_breaks.h"
 
+#include <QtCore/QHashFunctions>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -83,6 +84,21 @@ QString layOutTextLines(QTextLayout& layout, double width, const TextOptions& op
   return shown;
 }
 
+namespace {
+
+// The cache key of a shadow: everything its pixels depend on. The shape is hashed by its own points, exactly
+// and without flattening its curves: a shadowed piece over a scrolling list asks for its shadow every frame.
+QString shadowKey(const QPainterPath& shape, const QColor& color, double blur, double dpr) {
+  size_t seed = qHashMulti(0, shape.elementCount(), int(shape.fillRule()), color.rgba(), blur, dpr);
+  for (int i = 0; i < shape.elementCount(); ++i) {
+    const QPainterPath::Element e = shape.elementAt(i);
+    seed = qHashMulti(seed, int(e.type), e.x, e.y);
+  }
+  return QStringLiteral("halvoren-shadow:") + QString::number(quint64(seed), 16);
+}
+
+}  // namespace
+
 QPainterPath roundedRect(const QRectF& box, double radius) {
   QPainterPath path;
   path.addRoundedRect(box, radius, radius);
@@ -97,13 +113,7 @@ void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& col
   const QRectF bounds = shape.boundingRect();
   const int pad = static_cast<int>(std::ceil(blur)) + 2;
   const double dpr = std::max(1.0, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
-  const QString key = QStringLiteral("halvoren-shadow:%1:%2:%3:%4:%5:%6")
-                          .arg(bounds.width())
-                          .arg(bounds.height())
-                          .arg(blur)
-                          .arg(color.rgba())
-                          .arg(dpr)
-                          .arg(qHash(shape.toFillPolygon().toPolygon()));
+  const QString key = shadowKey(shape, color, blur, dpr);
   QPixmap pixmap;
   if (!QPixmapCache::find(key, &pixmap)) {
     const QSize size(static_cast<int>(std::ceil((bounds.width() + 2 * pad) * dpr)),

@@ -1,5 +1,7 @@
 #include "app/core/ui/common/kit_shadow.h"
 
+#include "app/core/ui/common/kit_painting.h"
+
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -139,6 +141,24 @@ TEST(KitRoundedShadowTest, TheCardAndItsContentPaintWithOrWithoutAnEffectInside)
     EXPECT_EQ(image.pixelColor(100, 80), QColor(200, 200, 200)) << c.name << ": the card's surface";
     EXPECT_LT(qGray(image.pixel(100, 112)), 240) << c.name << ": the shadow below";
   }
+}
+
+// Shadows are kept per shape: shapes of the same size each cast their own, whichever was painted first.
+TEST(KitPaintShadowTest, ShapesOfTheSameSizeCastTheirOwnShadows) {
+  const QRectF box(20, 20, 60, 40);
+  const auto shadowOf = [&](const QPainterPath& shape) {
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintShadow(p, shape, QColor(0, 0, 0, 200), {0, 0}, 4);
+    return image;
+  };
+  const QImage pill = shadowOf(pillPath(box));
+  const QImage square = shadowOf(roundedRect(box, 1));
+  const QImage pillAgain = shadowOf(pillPath(box));
+  EXPECT_LT(qGray(square.pixel(21, 21)), qGray(pill.pixel(21, 21)))
+      << "the square corner is shaded where the pill's round end leaves it light";
+  EXPECT_EQ(pillAgain, pill) << "the same shape casts the same shadow again";
 }
 
 }  // namespace

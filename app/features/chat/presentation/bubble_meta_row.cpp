@@ -20,18 +20,43 @@ constexpr double kTicksSize = 14;
 constexpr double kViewIconSize = 12;
 constexpr char32_t kEyeGlyph = 0xE220;
 
+// The line height of the last meta font asked for; none kept over a change of the application's fonts.
+struct MetaLineHeight {
+  QFont font;
+  std::optional<double> height;
+};
+MetaLineHeight& metaLineHeight() {
+  static MetaLineHeight kept;
+  return kept;
+}
+
 // Keyed by the font and the text; emptied whole when full, and when the application's fonts change (the same
 // font then may measure differently).
 QHash<QString, double>& metaWidths() {
   static QHash<QString, double> cache;
   static const bool followsFonts = [] {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-      QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { cache.clear(); });
+      QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
+        cache.clear();
+        metaLineHeight().height.reset();
+      });
     }
     return true;
   }();
   Q_UNUSED(followsFonts);
   return cache;
+}
+
+// QFont::key of the meta font, made again only for a font other than the last one (it builds a long text, and
+// every meta run of every painted bubble asks for it).
+const QString& metaFontKey(const QFont& font) {
+  static QFont last;
+  static QString key;
+  if (key.isEmpty() || !(font == last)) {
+    last = font;
+    key = font.key();
+  }
+  return key;
 }
 
 // The text scale in force, as the meta font's pixel size shows it (sizes are whole pixels).
@@ -42,7 +67,7 @@ double scaleOf(const QWidget* view) { return kitFont(view, kMetaStyle).pixelSize
 double MetaMeasure::width(const QString& text, double scale) {
   auto& cache = metaWidths();
   const QFont font = kitFont(kMetaStyle, scale);
-  const QString key = font.key() + u'|' + text;
+  const QString key = metaFontKey(font) + u'|' + text;
   if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
   if (cache.size() >= kCapacity) cache.clear();
   QTextLayout layout(text, font);
@@ -58,8 +83,21 @@ double MetaMeasure::width(const QString& text, double scale) {
   return width;
 }
 
+double MetaMeasure::lineHeight(const QFont& font) {
+  metaWidths();  // follows the application's fonts from now on
+  MetaLineHeight& kept = metaLineHeight();
+  if (!kept.height || !(font == kept.font)) {
+    kept.font = font;
+    kept.height = QFontMetricsF(font).height();
+  }
+  return *kept.height;
+}
+
 int MetaMeasure::cacheSize() { return int(metaWidths().size()); }
-void MetaMeasure::clearCache() { metaWidths().clear(); }
+void MetaMeasure::clearCache() {
+  metaWidths().clear();
+  metaLineHeight().height.reset();
+}
 
 double BubbleMetaRow::width(const QWidget* view) const {
   const double scale = scaleOf(view);
@@ -71,7 +109,7 @@ double BubbleMetaRow::width(const QWidget* view) const {
 }
 
 double BubbleMetaRow::height(const QWidget* view) const {
-  return std::max(kTicksSize, QFontMetricsF(kitFont(view, kMetaStyle)).height());
+  return std::max(kTicksSize, MetaMeasure::lineHeight(kitFont(view, kMetaStyle)));
 }
 
 void BubbleMetaRow::paint(QPainter& painter, QPointF topLeft, const QWidget* view,
@@ -83,7 +121,7 @@ void BubbleMetaRow::paint(QPainter& painter, QPointF topLeft, const BubbleInk& i
                           const MetaRowColors& meta) const {
   const QFont font = ink.font(kMetaStyle);
   const double scale = font.pixelSize() / kMetaStyle.size;
-  const double h = std::max(kTicksSize, QFontMetricsF(font).height());
+  const double h = std::max(kTicksSize, MetaMeasure::lineHeight(font));
   const QColor textColor = failed ? ink.palette.destructive : meta.time;
   const QColor iconColor = failed ? ink.palette.destructive : meta.icon;
   double x = topLeft.x();

@@ -26,10 +26,11 @@ class QWidget;
 namespace halvoren {
 
 // The width of `text` in the meta style (11 px regular) at `scale`, kept for the next ask: at most kCapacity
-// widths, none kept over a change of the application's fonts.
+// widths, none kept over a change of the application's fonts. Likewise the line height of the meta font.
 class MetaMeasure {
  public:
   static double width(const QString& text, double scale);
+  static double lineHeight(const QFont& font);
   static int cacheSize();
   static void clearCache();
   static constexpr int kCapacity = 512;

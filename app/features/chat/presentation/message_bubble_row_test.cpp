@@ -322,6 +322,13 @@ TEST(MetaMeasureTest, TheCacheIsEmptiedWholeWhenItIsFull) {
   MetaMeasure::width(u"edited"_s, 1);
   EXPECT_EQ(MetaMeasure::cacheSize(), 1) << "the 513th text empties the cache first";
   EXPECT_NE(MetaMeasure::width(u"09:05"_s, 1), MetaMeasure::width(u"09:05"_s, 1.3));
+  QFont small;
+  small.setPixelSize(11);
+  QFont large;
+  large.setPixelSize(15);
+  const double smallHeight = MetaMeasure::lineHeight(small);
+  EXPECT_LT(smallHeight, MetaMeasure::lineHeight(large)) << "a kept line height is its own font's only";
+  EXPECT_EQ(MetaMeasure::lineHeight(small), smallHeight);
   MetaMeasure::clearCache();
 }
 

@@ -94,10 +94,14 @@ QString shadowKey(const QPainterPath& shape, const QColor& color, double blur, d
     const QPainterPath::Element e = shape.elementAt(i);
     seed = qHashMulti(seed, int(e.type), e.x, e.y);
   }
-  return QStringLiteral("halvoren-shadow:") + QString::number(quint64(seed), 16);
+  return pixmapCacheKey(u"halvoren-shadow", seed);
 }
 
 }  // namespace
+
+QString pixmapCacheKey(QStringView kind, size_t hash) {
+  return kind.toString() + u':' + QString::number(quint64(hash), 16);
+}
 
 QPainterPath roundedRect(const QRectF& box, double radius) {
   QPainterPath path;

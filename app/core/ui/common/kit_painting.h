@@ -27,6 +27,10 @@ QPainterPath roundedRect(const QRectF& box, double radius);
 // Fully rounded ends (radius = half the shorter side).
 QPainterPath pillPath(const QRectF& box);
 
+// The QPixmapCache key of a pixmap of `kind` ("halvoren-shadow") whose pixels depend on exactly what `hash`
+// hashes (qHashMulti of them): cheap enough for a piece that asks for its pixmap at every frame.
+QString pixmapCacheKey(QStringView kind, size_t hash);
+
 // A blurred shadow of `shape`, moved by `offset`; `blur` is the blur radius in logical pixels (the design
 // tools' "blur"). Shadows are cached per shape size, so repainting is cheap.
 void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, QPointF offset,

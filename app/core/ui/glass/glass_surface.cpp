@@ -4,6 +4,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_shadow.h"
 
+#include <QtCore/QHashFunctions>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -26,14 +27,9 @@ QPainterPath glassShape(const QRectF& box, std::optional<double> cornerRadius) {
 // pixmap of a control's height is drawn on the painting thread alone.
 QPixmap glassPixmap(const QRectF& box, std::optional<double> cornerRadius, const QColor& fill, double dpr,
                     QPointF lead) {
-  const QString key = QStringLiteral("halvoren-glass:%1:%2:%3:%4:%5:%6:%7")
-                          .arg(box.width())
-                          .arg(box.height())
-                          .arg(cornerRadius.value_or(-1))
-                          .arg(fill.rgba())
-                          .arg(dpr)
-                          .arg(lead.x())
-                          .arg(lead.y());
+  const QString key =
+      pixmapCacheKey(u"halvoren-glass", qHashMulti(0, box.width(), box.height(), cornerRadius.value_or(-1),
+                                                   fill.rgba(), dpr, lead.x(), lead.y()));
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
   const QSize size(static_cast<int>(std::ceil((box.width() + lead.x()) * dpr)),

@@ -274,9 +274,9 @@ void HalvorenAvatar::paintEvent(QPaintEvent*) {
                  } else {
                    p.fillPath(shape, backgroundColor());
                    const PictureOfAName picture(p);
-                   drawText(p, box, shownInitials(), kitFont(this, avatarInitialsStyle(size_)),
-                            kitColors(this).onColor,
-                            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+                   initialsText_.draw(p, box, shownInitials(), kitFont(this, avatarInitialsStyle(size_)),
+                                      kitColors(this).onColor,
+                                      {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
                  }
                  p.restore();
                });

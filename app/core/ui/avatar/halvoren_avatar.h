@@ -15,6 +15,7 @@
 #pragma once
 
 #include "app/core/auth/media_urls.h"
+#include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/tap_target.h"
 
 #include "foundation/async/lifetime.h"
@@ -106,6 +107,9 @@ class HalvorenAvatar : public TapTarget {
   bool loadedOnce_ = false;
   bool loading_ = false;  // the thumbnail is asked for and has not come or failed yet
   quint64 generation_ = 0;
+  // The initials, laid out again only when they, their font or the box change: an avatar in a bar over a
+  // scrolling list paints with every step under it.
+  KeptText initialsText_;
   foundation::Lifetime lifetime_;
 };
 

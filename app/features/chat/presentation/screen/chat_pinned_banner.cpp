@@ -144,7 +144,11 @@ void ChatPinnedBanner::paintEvent(QPaintEvent*) {
   const double lineTop = row.center().y() - 17;
   double titleRight = right;
   if (model_.personal) titleRight -= kLockGlyph + 6;
-  const double titleWidth = std::min(textWidth(model_.title, titleFont), titleRight - x);
+  if (titleWidthOf_ != std::pair(model_.title, titleFont)) {
+    titleWidthOf_ = {model_.title, titleFont};
+    titleNaturalWidth_ = textWidth(model_.title, titleFont);
+  }
+  const double titleWidth = std::min(titleNaturalWidth_, titleRight - x);
   title_.draw(p, QRectF(x, lineTop, titleWidth + 1, 17), model_.title, titleFont, c.accent,
               {.maxLines = 1, .wrap = false});
   if (model_.personal) {

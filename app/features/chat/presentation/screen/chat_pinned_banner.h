@@ -91,6 +91,9 @@ class ChatPinnedBanner : public QWidget {
   // are laid out once, and again only when they change.
   KeptText title_;
   KeptText preview_;
+  // The title's natural width, measured again only for another title or font.
+  std::pair<QString, QFont> titleWidthOf_;
+  double titleNaturalWidth_ = 0;
 };
 
 }  // namespace halvoren

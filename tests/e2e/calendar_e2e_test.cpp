@@ -114,7 +114,11 @@ TEST_F(CalendarE2ETest, CreateAnEventOnTheSelectedDayAndOpenItFromTheAgenda) {
       << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("3-agenda"));
 
-  // 4. Its page, beside the calendar or over it.
+  // 4. Its page, beside the calendar or over it. Late in the day the new event is the day's last, below the
+  // fold of the month's list.
+  const QString viewport = QStringLiteral("/qt_scrollarea_viewport");
+  ASSERT_TRUE(
+      steps_.scrollIntoView(client, *tile, tile->left(tile->lastIndexOf(viewport) + viewport.size()), 0));
   ASSERT_TRUE(steps_.clickOn(client, *tile));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("calendar-event-detail"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("4-detail"));

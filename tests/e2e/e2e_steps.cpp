@@ -74,6 +74,16 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
            << widget.toStdString() << " cannot be clicked (" << waiting.toStdString() << ")\n"
            << describe(client);
   }
+  // A point outside the widget's window reaches the desktop (or, past the screen's edge, another place
+  // altogether), never the widget: such a click is a step that forgot to scroll.
+  const QString window = widget.section(QLatin1Char('/'), 0, 0);
+  if (const std::optional<QRect> frame = client.widget(window); frame && !frame->contains(at->center())) {
+    return ::testing::AssertionFailure()
+           << widget.toStdString() << " lies outside its window (its middle (" << at->center().x() << ", "
+           << at->center().y() << "), the window " << frame->x() << " " << frame->y() << " " << frame->width()
+           << "x" << frame->height() << "): scroll it into view first\n"
+           << describe(client);
+  }
   const qsizetype before = client.traceLines();
   if (!display.click(at->center(), button)) {
     return ::testing::AssertionFailure() << "no click on " << widget.toStdString();

@@ -18,6 +18,7 @@ const QString kArea = QStringLiteral("[notifications]");
 }
 
 void AppGroupUnreadSync::signedOut() {
+  reconciledOwner_.reset();
   offeredKeys_.clear();
   removedAvatars_.clear();
   reconciliation_.reset();
@@ -46,15 +47,19 @@ QCoro::Task<> AppGroupUnreadSync::reconcileOwner(std::shared_ptr<AppGroupUnreadS
   const std::optional<AuthTokens> tokens = co_await tokenStore->read();
   const std::optional<qint64> userId =
       decodeUserIdFromJwt(tokens ? std::optional<QString>(tokens->accessToken) : std::nullopt);
-  if (!userId) co_return;
+  if (!userId || self->reconciledOwner_ == userId) co_return;
   auto store = self->deps_.store;
-  if (co_await store->avatarOwner() == userId) co_return;
+  if (co_await store->avatarOwner() == userId) {
+    self->reconciledOwner_ = userId;
+    co_return;
+  }
   self->offeredKeys_.clear();
   self->removedAvatars_.clear();
   co_await store->clearAvatars();
   co_await store->setUnreadTotal(0);
   co_await store->setTaskAttention(0);
   co_await store->setAvatarOwner(userId);
+  self->reconciledOwner_ = userId;
 }
 
 QCoro::Task<> AppGroupUnreadSync::mirror(QList<ChatRowSummary> rows) {

@@ -60,6 +60,10 @@ class AppGroupUnreadSync : public std::enable_shared_from_this<AppGroupUnreadSyn
   qint64 taskAttention_ = 0;
   qint64 remainder_ = 0;
   std::optional<foundation::SharedFuture<>> reconciliation_;
+  // The user the store's avatars were last reconciled to in this run. A store that keeps no owner (the
+  // desktop's) never answers it back, and each sign-in step (a new unread remainder, the app resumed) would
+  // clear and transcode every avatar again.
+  std::optional<qint64> reconciledOwner_;
 };
 
 }  // namespace halvoren

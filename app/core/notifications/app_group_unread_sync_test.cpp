@@ -20,6 +20,8 @@ class RecordingAppGroupStore final : public AppGroupStore {
  public:
   QMap<QString, QString> values;
   std::optional<qint64> owner;
+  // Answers no owner whatever was set, as the desktop's store, which keeps nothing.
+  bool keepsNoOwner = false;
   int avatarClears = 0;
   QStringList avatarWrites;  // the chat of each avatar offered
 
@@ -35,7 +37,9 @@ class RecordingAppGroupStore final : public AppGroupStore {
     values.remove(key);
     co_return;
   }
-  QCoro::Task<std::optional<qint64>> avatarOwner() override { co_return std::optional<qint64>(owner); }
+  QCoro::Task<std::optional<qint64>> avatarOwner() override {
+    co_return keepsNoOwner ? std::nullopt : std::optional<qint64>(owner);
+  }
   QCoro::Task<> setAvatarOwner(std::optional<qint64> userId) override {
     owner = userId;
     co_return;
@@ -145,6 +149,45 @@ TEST(AppGroupUnreadSyncTest, OffersEachCachedAvatarOnceAcrossListChanges) {
   mirror(5);
   EXPECT_EQ(store->avatarWrites, (QStringList{u"1"_s, u"2"_s}));
   EXPECT_EQ(store->values.value(u"unread.total"_s), u"5"_s);
+}
+
+// The sync is told of the sign-in again whenever the unread remainder or the task count changes (about once a
+// second in a busy chat). A store that never answers back the owner it was given must not have the avatars
+// cleared and every cached one transcoded again each time.
+TEST(AppGroupUnreadSyncTest, ASignInToldAgainKeepsTheAvatarsOfferedToAStoreThatKeepsNoOwner) {
+  auto clock = std::make_shared<foundation::FakeClock>();
+  QTemporaryDir dir;
+  auto cache = testing::makeTestCacheManager(dir.path(), std::make_shared<testing::FakeFileService>(), clock);
+  runAsync(*clock, [&]() {
+    return cache->putFile(u"https://cdn.test/avatars/1/a.jpg"_s, *avatarCacheKey(u"avatars/1/a.jpg"_s, 96),
+                          testing::jpegOf(Qt::red));
+  });
+  auto store = std::make_shared<RecordingAppGroupStore>();
+  store->keepsNoOwner = true;
+  auto sync = std::make_shared<AppGroupUnreadSync>(AppGroupUnreadSync::Dependencies{
+      .clock = clock,
+      .store = store,
+      .avatarCache = cache,
+      .tokenStore = [] { return std::make_shared<OneTokenStore>(tokenFor(7)); },
+  });
+  for (qint64 remainder = 0; remainder < 4; ++remainder) {
+    sync->signedIn(/*taskAttention=*/0, remainder);
+    runAsync(*clock, [&]() {
+      return sync->mirror({ChatRowSummary{.id = 1, .avatarUrl = u"avatars/1/a.jpg"_s, .unreadCount = 1}});
+    });
+  }
+  EXPECT_EQ(store->avatarClears, 1) << "the avatars were cleared on each sign-in step of the same user";
+  EXPECT_EQ(store->avatarWrites, QStringList{u"1"_s}) << "the cached avatar was transcoded and offered again";
+  EXPECT_EQ(store->values.value(u"unread.total"_s), u"4"_s);
+
+  // Signed out and in again: the next user's reconciliation runs afresh.
+  sync->signedOut();
+  sync->signedIn(/*taskAttention=*/0, /*remainder=*/0);
+  runAsync(*clock, [&]() {
+    return sync->mirror({ChatRowSummary{.id = 1, .avatarUrl = u"avatars/1/a.jpg"_s, .unreadCount = 1}});
+  });
+  EXPECT_EQ(store->avatarClears, 2);
+  EXPECT_EQ(store->avatarWrites, (QStringList{u"1"_s, u"1"_s}));
 }
 
 }  // namespace

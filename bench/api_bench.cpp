@@ -289,7 +289,8 @@ CallTurns replyThroughTheClient(const std::shared_ptr<halvoren::foundation::Http
 // stall_over_small_page: the median of the calls' longest turns beside that of the same call with the small
 // page (read by the workers too), the two calls taken in turn. A turn's fixed cost (the loop, the reply's
 // hand-over) is on both sides; what grows with the page is what the UI thread still does of its reading. The
-// reference path reads tens or more; the workers' path about 1, where stall_ms against a frame (16 ms) would
+// reference path reads tens or more; the workers' path about 1 (0.6-1.2 on a quiet machine: two medians of
+// turns of a fifth of a millisecond), so its reference is 2, where stall_ms against a frame (16 ms) would
 // pass a ten-fold growth. stall_ms is the longest turn of all, so it also holds the first call's one-time
 // costs; the median of 30 calls does not.
 void BM_ApiReplyMessagePageThroughTheClient(benchmark::State& state) {

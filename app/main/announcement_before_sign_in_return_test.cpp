@@ -10,6 +10,7 @@
 #include "app/core/deeplink/pending_auth_return.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/back_stack/router_deep_link_navigator.h"
+#include "app/core/navigation/global_redirect_inputs.h"
 #include "app/features/membership/application/announcements_controller.h"
 #include "app/main/membership_join_wiring.h"
 
@@ -55,7 +56,7 @@ class AnnouncementBeforeSignInReturnTest : public ::testing::Test {
   void SetUp() override { start(); }
 
   // A client just started, signed out.
-  void start() {
+  void start(std::optional<qint64> keyEvent = std::nullopt) {
     router_.reset();
     container_.reset();
     pending_ = Json::array();
@@ -89,6 +90,7 @@ class AnnouncementBeforeSignInReturnTest : public ::testing::Test {
     overrides.push_back(
         announcementPublicationsProvider.overrideWith([published](foundation::Ref&) { return published; }));
     overrides.push_back(appRouteTableProvider.overrideWithValue(routes()));
+    overrides.push_back(activeKeyEventIdProvider.overrideWithValue(keyEvent));
     overrides.push_back(routerDeepLinkNavigatorOverride());
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     router_ = container_->read(appRouterProvider);
@@ -99,7 +101,7 @@ class AnnouncementBeforeSignInReturnTest : public ::testing::Test {
   static AppRouteTable routes() {
     auto routes = std::make_shared<std::vector<foundation::Route>>();
     for (const QString& p : {u"/splash"_s, u"/market"_s, u"/auth/phone"_s, u"/home"_s, u"/announcements"_s,
-                             u"/onboarding/path"_s, u"/c/:slug"_s, u"/invite/:token"_s}) {
+                             u"/onboarding/path"_s, u"/c/:slug"_s, u"/invite/:token"_s, u"/events/:id"_s}) {
       routes->push_back(
           foundation::Route::screen(p, [](const foundation::RouteState&) { return new QLabel; }));
     }
@@ -122,6 +124,11 @@ class AnnouncementBeforeSignInReturnTest : public ::testing::Test {
   }
 
   std::string where() const { return router_->location().toStdString(); }
+
+  // Every location the stack stands at from now on, as the view would build it.
+  foundation::Subscription recordStack(QStringList* stood) {
+    return router_->stackChanged().listen([this, stood](int) { stood->append(router_->location()); });
+  }
 
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<foundation::FakeHttpTransport> transport_ =
@@ -173,6 +180,33 @@ TEST_F(AnnouncementBeforeSignInReturnTest, TheAnnouncementShowsFirstAndOkBringsT
     EXPECT_EQ(router_->location(), u"/c/grace-church"_s)
         << "after OK on the announcement the member is not back on the church's page but at " << where();
   }
+}
+
+// With a key event on, a signed-in member's home is the event's page; one who signed in from the church's
+// page goes from the announcement straight back to it, never past the event's page, whose controls would
+// take the keyboard and be said on the way.
+TEST_F(AnnouncementBeforeSignInReturnTest, OkGoesStraightBackToThePageWithAKeyEventOn) {
+  start(6);
+  pending_ = Json::array({Json{{"id", 4},
+                               {"kind", "POLICY"},
+                               {"title", "New privacy policy"},
+                               {"body", "Please read it"},
+                               {"createdAt", "2026-03-01T09:00:00.000Z"}}});
+  signInFrom(u"/c/grace-church"_s, AuthState::authenticated(u"1"_s), 300ms);
+  clock_->advance(0ms);
+  clock_->advance(listReply_);
+  clock_->advance(0ms);
+  ASSERT_EQ(router_->location(), u"/announcements"_s) << "the announcement did not show; at " << where();
+
+  QStringList stood;
+  const foundation::Subscription recording = recordStack(&stood);
+  foundation::testing::runTask(
+      *clock_, container_->read(announcementsControllerProvider.notifier())->acknowledgeFirst());
+  clock_->advance(0ms);
+  clock_->advance(0ms);
+  EXPECT_EQ(router_->location(), u"/c/grace-church"_s) << "after OK the member is at " << where();
+  EXPECT_EQ(stood, QStringList({u"/c/grace-church"_s}))
+      << "after OK the member passed through " << stood.join(u" → "_s).toStdString();
 }
 
 // Nothing to read, a list that fails to load, or a member without a church (whose onboarding no announcement

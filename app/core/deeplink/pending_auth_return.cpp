@@ -16,8 +16,12 @@ PendingAuthReturn::PendingAuthReturn(foundation::Ref& ref)
   // The listeners end with this build, and so with this notifier.
   ref.listen(authStateControllerProvider,
              [this](const std::optional<AuthState>&, const AuthState& next) { sessionChanged(next); });
+  // The hold ending is the announcement's OK: the return goes in the same turn, before the router's own
+  // refresh lands the member at home (a key event's page) and hands that page the keyboard for a frame.
   ref.listen(authReturnHeldProvider, [this](const std::optional<bool>&, bool held) {
-    if (!held) returnAfterTheFrame();
+    // A sign-out, which ends the hold too, has dropped what was taken by then (it is told first).
+    if (held || !taken_) return;
+    returnTo(*std::exchange(taken_, std::nullopt));
   });
 }
 

@@ -8,8 +8,8 @@
 // It follows changes of the session state (not its current value): reaching a signed-in state takes the
 // location (the holder becomes empty) and goes there after the frame in which the state changed; becoming
 // signed out drops it. While authReturnHeldProvider says so (the announcements the member must read first
-// after signing in are loading or not yet acknowledged), the taken location waits, and is gone to after the
-// frame in which the hold ends: a public page such as the church's, where no announcement covers it, would
+// after signing in are loading or not yet acknowledged), the taken location waits, and is gone to as the hold
+// ends (in that turn, before the router lands the member anywhere else): a public page such as the church's, where no announcement covers it, would
 // otherwise stand in front of them. Memory only: a location held when the client closes is lost. Kept alive
 // for the container's life (start-up step "pendingAuthReturn" reads it); UI thread only.
 #pragma once

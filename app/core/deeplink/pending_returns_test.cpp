@@ -3,6 +3,7 @@
 
 #include "app/core/deeplink/deep_link_test_support.h"
 
+#include "foundation/async/microtask.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/reactive/state_notifier.h"
 
@@ -59,10 +60,13 @@ class TestHold : public foundation::StateNotifier<bool> {
 inline const auto testHoldProvider =
     foundation::NotifierProvider<TestHold>::keepAlive(QStringLiteral("testHoldProvider"));
 
-TEST_F(PendingReturnsTest, AHeldReturnGoesAfterTheFrameInWhichTheHoldEndsAndNotAfterASignOut) {
-  container = world.container(AuthState::unauthenticated(), nullptr,
-                              {authReturnHeldProvider.overrideWith(
-                                  [](foundation::Ref& ref) { return ref.watch(testHoldProvider); })});
+// The hold, as app/main sets it, also ends when the member signs out: in the same change as the session.
+TEST_F(PendingReturnsTest, AHeldReturnGoesAsTheHoldEndsAndNotAfterASignOut) {
+  container = world.container(
+      AuthState::unauthenticated(), nullptr, {authReturnHeldProvider.overrideWith([](foundation::Ref& ref) {
+        return ref.watch(testHoldProvider) &&
+               ref.watch(authStateControllerProvider).kind() == AuthState::Kind::Authenticated;
+      })});
   container->read(pendingAuthReturnProvider);
   const auto hold = [this](bool held) { container->read(testHoldProvider.notifier())->set(held); };
 
@@ -72,9 +76,9 @@ TEST_F(PendingReturnsTest, AHeldReturnGoesAfterTheFrameInWhichTheHoldEndsAndNotA
   world.clock->advance(0ms);
   EXPECT_TRUE(world.navigator->calls.isEmpty()) << "went while the return was held";
   hold(false);
-  EXPECT_TRUE(world.navigator->calls.isEmpty()) << "went inside the frame in which the hold ended";
-  world.clock->advance(0ms);
-  EXPECT_EQ(world.navigator->calls, QStringList({u"go /c/grace"_s}));
+  foundation::drainMicrotasks();  // the change reaches its listeners; no frame drawn yet
+  EXPECT_EQ(world.navigator->calls, QStringList({u"go /c/grace"_s}))
+      << "did not go in the turn the hold ended (the router lands the member elsewhere first)";
   hold(true);
   hold(false);
   world.clock->advance(0ms);
@@ -84,8 +88,10 @@ TEST_F(PendingReturnsTest, AHeldReturnGoesAfterTheFrameInWhichTheHoldEndsAndNotA
   authReturn()->setState(u"/c/grace/sets/42"_s);
   setSession(AuthState::authenticated(u"4"_s));
   world.clock->advance(0ms);
-  setSession(AuthState::unauthenticated());
-  hold(false);
+  EXPECT_EQ(world.navigator->calls.size(), 1) << "went while the return was held";
+  setSession(AuthState::unauthenticated());  // the hold ends with it
+  world.clock->advance(0ms);
+  setSession(AuthState::authenticated(u"4"_s));
   world.clock->advance(0ms);
   EXPECT_EQ(world.navigator->calls.size(), 1) << "a return held at sign-out still went";
 }

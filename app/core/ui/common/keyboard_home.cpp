@@ -68,8 +68,15 @@ class KeyboardHomeWatcher : public QObject {
   void queueRehome(const QString& key, const QList<QPointer<QWidget>>& around, QWidget* thrownTo,
                    bool toNothing) {
     QPointer<QWidget> to(thrownTo);
+    // Two hops: the controls of a part built again in this turn but put in after it was shown are shown by
+    // calls Qt queues behind this one, and the control of the same name must be among them by then.
     QMetaObject::invokeMethod(
-        this, [this, key, around, to, toNothing] { rehome(key, around, to, toNothing); },
+        this,
+        [this, key, around, to, toNothing] {
+          QMetaObject::invokeMethod(
+              this, [this, key, around, to, toNothing] { rehome(key, around, to, toNothing); },
+              Qt::QueuedConnection);
+        },
         Qt::QueuedConnection);
   }
 

@@ -97,6 +97,18 @@ TEST_F(KeyboardHomeTest, TheKeyboardOfAControlThatWentLandsByTheRuleNeverOnTheWi
          part_->show();
        },
        QStringLiteral("english")},
+      {"its part deleted and built again, shown before its controls were put in (they show a turn later): "
+       "the control of the same name",
+       [this] {
+         delete part_;
+         part_ = new QWidget(pane_);
+         paneLayout_->addWidget(part_);
+         part_->show();
+         auto* column = new QVBoxLayout(part_);
+         for (const QString& name : {QStringLiteral("english"), QStringLiteral("russian")})
+           column->addWidget(button(name, part_));
+       },
+       QStringLiteral("english")},
       {"its part hidden: the pane's first control", [this] { part_->hide(); }, QStringLiteral("pane-title")},
       {"its part deleted with a field in error left in the pane: the field in error",
        [this] {

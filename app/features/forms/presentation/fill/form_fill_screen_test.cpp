@@ -136,6 +136,35 @@ TEST_F(FormFillScreenTest, ARefusedSubmitHasTheKeyboardBackAndSaysWhy) {
             u"The option you picked just became unavailable — please choose another one"_s);
 }
 
+// "Send another application" by keyboard: the page it stood on is built again as the form, and the keyboard
+// goes into the form, neither left on the page that went (the next Tab would start at the window's first
+// control) nor handed to the window's first control.
+TEST_F(FormFillScreenTest, AnsweringAgainByKeyboardLeavesTheKeyboardInTheForm) {
+  open(
+      {.kind = "INTAKE", .fields = {formField("name", "text", true)}, .submittedAt = "2026-05-03T09:00:00Z"});
+  auto* before = new QPushButton(u"Search"_s, window_.get());
+  before->setObjectName(u"rail-search"_s);
+  before->show();
+  QApplication::setActiveWindow(window_.get());
+  QWidget* again = find<QWidget>(u"form-submit-again"_s);
+  ASSERT_TRUE(again);
+  again->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(again, Qt::Key_Return);
+  settle();
+  settle();
+  ASSERT_TRUE(shown(u"form-field-name"_s));
+  FormFillScreen* screen = window_->findChild<FormFillScreen*>();
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* field = find<QWidget>(u"form-field-name"_s);
+  EXPECT_TRUE(focus && focus->isVisible() && screen->isAncestorOf(focus) &&
+              (focus == field || field->isAncestorOf(focus)))
+      << "after Send another application the keyboard is on "
+      << (focus ? (focus->objectName().isEmpty() ? u"a nameless control"_s : focus->objectName())
+                          .toStdString() +
+                      (focus->isVisible() ? "" : " (hidden)")
+                : "nothing");
+}
+
 // The server names a field it refuses by its key; the banner a reader hears names it by the label the member
 // sees on the form. A message that names no field of the form is shown as it came.
 TEST_F(FormFillScreenTest, ARefusedAnswerIsNamedByTheFieldsLabel) {

@@ -5,6 +5,9 @@
 // no line right to left, and a line or paragraph break in a name starts no second line.
 #include "app/core/notifications/chat_activity_arbiter.h"
 #include "app/core/search/presentation/search_hit_row.h"
+#include "app/core/search/recent/recent_search_store.h"
+#include "app/core/search/sources/contacts_search_source.h"
+#include "app/core/search/sources/gateway_search_source.h"
 #include "app/core/teams/chats/team_chat_row.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/text_styles.h"
@@ -48,7 +51,9 @@
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/workspace_invites_strings.h"
 
+#include "foundation/json/json.h"
 #include "foundation/testing/painted_texts.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtGui/QPainter>
 
@@ -220,6 +225,43 @@ void paintSearchHit(const SearchHit& hit, PaintedTexts& painted) {
   paintWidget(row, painted);
 }
 
+// A contact found by search, their job title under their name.
+SearchHit contactWithJobTitle(const QString& jobTitle) {
+  ContactEntity row;
+  row.localKey = u"contact-7"_s;
+  row.firstName = u"Anna"_s;
+  row.title = jobTitle;
+  return ContactsSearchSource::hitOf(row);
+}
+
+// A song that the server's search found, its authors under its title.
+SearchHit songFoundByTheServer(const QString& authors) {
+  const GlobalSearchRemote remote =
+      [authors](QString, QStringList) -> QCoro::Task<std::optional<GlobalSearchResponse>> {
+    GlobalSearchResponse answer;
+    answer.songs.append({u"amazing-grace"_s, u"Amazing Grace"_s, authors});
+    co_return answer;
+  };
+  const auto songs =
+      songsGlobalSearchSource(std::make_shared<GlobalSearchGateway>(remote, false, QStringList{u"songs"_s}));
+  const QList<SearchHit> hits = foundation::testing::runAsync(
+      [&]() -> QCoro::Task<QList<SearchHit>> { co_return co_await songs->search(u"grace"_s, 20); });
+  return hits.value(0);
+}
+
+// A hit as the recent list shows it again: stored among the recent searches and read back.
+SearchHit remembered(const SearchHit& hit) {
+  foundation::Json stored = foundation::Json::array();
+  stored.push_back(RecentSearchEntity::fromHit(hit).toJson());
+  const QList<RecentSearchEntity> back =
+      RecentSearchStore::decodeEntities(QString::fromUtf8(foundation::dumpJson(stored)));
+  return back.value(0).toHit();
+}
+
+QString heardOf(const SearchHit& hit) {
+  return SearchHitRow(hit, [] {}).accessibleText();
+}
+
 api::GroupPublicCard groupLedBy(const Case& c) {
   api::GroupPublicCard card;
   card.id = 5;
@@ -365,6 +407,31 @@ const std::vector<Surface>& surfaces() {
          paintSearchHit(chatSearchHit(groupChatWithLastMessage(c), en(), ChatSearchTitles{}), painted);
          return c.textShown;
        }},
+      {"a chat's system line found by search",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(chatSearchHit(systemLineBy(c), en(), ChatSearchTitles{}), painted);
+         return c.nameShown + u" joined via an invite link"_s;
+       }},
+      {"a chat's system line among the recent searches",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(remembered(chatSearchHit(systemLineBy(c), en(), ChatSearchTitles{})), painted);
+         return c.nameShown + u" joined via an invite link"_s;
+       }},
+      {"a contact's job title on their search hit",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(contactWithJobTitle(c.text), painted);
+         return c.textShown;
+       }},
+      {"a contact's job title among the recent searches",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(remembered(contactWithJobTitle(c.text)), painted);
+         return c.textShown;
+       }},
+      {"a song's authors on a hit of the server's search",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSearchHit(songFoundByTheServer(c.name), painted);
+         return c.nameShown;
+       }},
       {"a chat's name on its search hit",
        [](const Case& c, PaintedTexts& painted) {
          ChatListItem item = groupChatWithLastMessage(c);
@@ -386,6 +453,28 @@ const std::vector<Surface>& surfaces() {
          const SearchHitRow row(chatSearchHit(item, en(), ChatSearchTitles{}), [] {});
          paintLine(row.accessibleText(), painted);
          return u"Chats, "_s + c.nameShown + u", "_s;
+       }},
+      {"what a reader hears of a message found by search",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(heardOf(messageSearchHit(kChatId, 301, DateTime::local(2026, 12, 16, 9, 5), c.text,
+                                            ChatRowTitleIndex{}, SearchScope::messages, u"Youth retreat"_s)),
+                   painted);
+         return u"Messages, Youth retreat, "_s + c.textShown;
+       }},
+      {"what a reader hears of a chat's system line found by search",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(heardOf(chatSearchHit(systemLineBy(c), en(), ChatSearchTitles{})), painted);
+         return u"Chats, Youth retreat, "_s + c.nameShown + u" joined via an invite link"_s;
+       }},
+      {"what a reader hears of a contact's search hit",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(heardOf(contactWithJobTitle(c.text)), painted);
+         return u"Contacts, Anna, "_s + c.textShown;
+       }},
+      {"what a reader hears of a song the server's search found",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(heardOf(songFoundByTheServer(c.name)), painted);
+         return u"Songs, Amazing Grace, "_s + c.nameShown;
        }},
       {"the typing line",
        [](const Case& c, PaintedTexts& painted) {

@@ -4,6 +4,10 @@
 //   SearchHit hit{SearchScope::tasks, u"t-9"_s, u"Budget"_s, std::nullopt, std::nullopt, u"/tasks/9"_s, {}};
 //   hit == otherHitWithSameScopeAndId;     // equality and hash look at scope and id only
 //
+// A subtitle is what someone else wrote (a contact's job title, a song's authors, a group's district) unless
+// `subtitleComposed` says it is already set in the client's words with each received text a run of its own
+// (a chat's preview, a message's excerpt); the row that shows the hit sets an uncomposed one apart whole.
+//
 // An immutable value; copy freely. `extra` is handed to the router as the location's typed argument.
 #pragma once
 
@@ -24,6 +28,9 @@ struct SearchHit {
   std::optional<QString> avatarUrl;
   QString route;
   std::any extra;
+  // Set only where the subtitle is built from the client's words and received runs (receivedRun, namedLine,
+  // a catalogue text's name arguments): set apart once more, its isolates would show as "_".
+  bool subtitleComposed = false;
 
   bool operator==(const SearchHit& other) const { return scope == other.scope && id == other.id; }
   // "SearchHit(" + scope name + "#" + id + ", title: " + title + ", route: " + route + ")"

@@ -45,7 +45,7 @@ SearchHitRow::SearchHitRow(SearchHit hit, std::function<void()> onTap, QWidget* 
 
 QString SearchHitRow::accessibleText() const {
   QStringList parts{searchScopeLabel(hit_.scope, SearchStrings::of(this)), shownTitle()};
-  if (const auto subtitle = shownSubtitle()) parts.append(QString(*subtitle).replace(u'\n', u' '));
+  if (const auto subtitle = shownSubtitle()) parts.append(*subtitle);
   return parts.join(u", "_s);
 }
 
@@ -55,7 +55,9 @@ std::optional<QString> SearchHitRow::shownSubtitle() const {
   if (!hit_.subtitle) return std::nullopt;
   const QString trimmed = hit_.subtitle->trimmed();
   if (trimmed.isEmpty()) return std::nullopt;
-  return trimmed;
+  if (!hit_.subtitleComposed) return receivedRun(trimmed);
+  QString line = trimmed;  // one line: a message's line breaks read as spaces
+  return line.replace(u'\n', u' ').replace(u'\r', u' ');
 }
 
 QSize SearchHitRow::sizeHint() const {
@@ -91,10 +93,8 @@ void SearchHitRow::paintEvent(QPaintEvent*) {
     y += tm.height() + kLineGap;
     p.setFont(subtitleFont);
     p.setPen(k.labelSecondary);
-    QString line = *subtitle;  // one line: a message's line breaks read as spaces
-    line.replace(u'\n', u' ').replace(u'\r', u' ');
     p.drawText(QRect(left, y, width, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               sm.elidedText(line, Qt::ElideRight, width));
+               sm.elidedText(*subtitle, Qt::ElideRight, width));
   }
   QPainterPath whole;
   whole.addRect(QRectF(rect()));

@@ -25,7 +25,10 @@ class SearchHitRow : public TapTarget {
   // from the section's name it is read after. Every source's hit passes here; the hit keeps the title as
   // written, for the recent list and for opening it.
   QString shownTitle() const;
-  // The subtitle as shown (trimmed), or none.
+  // The subtitle as shown and heard (trimmed), or none: one the source composed of its own words and received
+  // runs (SearchHit::subtitleComposed) on one line as it is, any other — a contact's job title, a song's
+  // authors, what the server's search sent — a received run of its own, so that no source's subtitle shows
+  // raw.
   std::optional<QString> shownSubtitle() const;
   // Whether the leading element is an avatar (else the scope's glyph tile).
   bool showsAvatar() const { return showsAvatar_; }

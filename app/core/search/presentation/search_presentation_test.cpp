@@ -142,17 +142,31 @@ TEST_F(ShortcutTest, CtrlKAndMetaKAreApplicationShortcuts) {
 }
 
 // Hits of one chat differ only by the text that matched: a reader hears each hit's section, title and that
-// text, on one line, the title set apart as the run the row paints.
+// text, on one line, the title set apart as the run the row paints. A subtitle its source composed is heard
+// as it is; any other is what someone else wrote, set apart as well.
 TEST(SearchHitRowTest, AHitIsReadWithItsSectionTitleAndMatchingText) {
   setApplicationTheme(HalvorenTheme::light());
   const struct {
     SearchHit hit;
     QString heard;
   } cases[] = {
-      {{SearchScope::messages, u"m1"_s, u"Worship team"_s, u"Rehearsal moved to Friday"_s, {}, u"/x"_s, {}},
+      {{SearchScope::messages,
+        u"m1"_s,
+        u"Worship team"_s,
+        u"Rehearsal moved to Friday"_s,
+        {},
+        u"/x"_s,
+        {},
+        true},
        u"Messages, \u2068Worship team\u2069, Rehearsal moved to Friday"_s},
-      {{SearchScope::messages, u"m2"_s, u"Worship team"_s, u"Bring the\nsong list"_s, {}, u"/x"_s, {}},
+      {{SearchScope::messages, u"m2"_s, u"Worship team"_s, u"Bring the\nsong list"_s, {}, u"/x"_s, {}, true},
        u"Messages, \u2068Worship team\u2069, Bring the song list"_s},
+      {{SearchScope::chats, u"c1"_s, u"Youth"_s, u"\u2068Eve\u2069 joined"_s, {}, u"/x"_s, {}, true},
+       u"Chats, \u2068Youth\u2069, \u2068Eve\u2069 joined"_s},
+      {{SearchScope::contacts, u"k1"_s, u"Anna"_s, u" @mallory\u202Egpj.exe "_s, {}, u"/x"_s, {}},
+       u"Contacts, \u2068Anna\u2069, \u2068@mallory_gpj.exe\u2069"_s},
+      {{SearchScope::songs, u"s2"_s, u"Amazing Grace"_s, u"J. Newton\u2028Admin"_s, {}, u"/x"_s, {}},
+       u"Songs, \u2068Amazing Grace\u2069, \u2068J. Newton Admin\u2069"_s},
       {{SearchScope::songs, u"s1"_s, u"Amazing Grace"_s, u"   "_s, {}, u"/x"_s, {}},
        u"Songs, \u2068Amazing Grace\u2069"_s},
       {{SearchScope::tasks, u"t1"_s, u"Budget"_s, std::nullopt, {}, u"/x"_s, {}},

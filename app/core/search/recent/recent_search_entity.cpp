@@ -16,11 +16,12 @@ std::optional<QString> stringAt(const Json& object, const char* key) {
 }  // namespace
 
 RecentSearchEntity RecentSearchEntity::fromHit(const SearchHit& hit) {
-  return RecentSearchEntity{hit.scope, hit.id, hit.title, hit.subtitle, hit.avatarUrl, hit.route};
+  return RecentSearchEntity{hit.scope,     hit.id,    hit.title,           hit.subtitle,
+                            hit.avatarUrl, hit.route, hit.subtitleComposed};
 }
 
 SearchHit RecentSearchEntity::toHit(std::any extra) const {
-  return SearchHit{scope, id, title, subtitle, avatarUrl, route, std::move(extra)};
+  return SearchHit{scope, id, title, subtitle, avatarUrl, route, std::move(extra), subtitleComposed};
 }
 
 Json RecentSearchEntity::toJson() const {
@@ -29,6 +30,7 @@ Json RecentSearchEntity::toJson() const {
   object["i"] = id.toStdString();
   object["t"] = title.toStdString();
   if (subtitle) object["b"] = subtitle->toStdString();
+  if (subtitleComposed) object["c"] = true;
   if (avatarUrl) object["a"] = avatarUrl->toStdString();
   object["r"] = route.toStdString();
   return object;
@@ -43,7 +45,14 @@ std::optional<RecentSearchEntity> RecentSearchEntity::fromJson(const Json& value
   if (!scopeName || !id || !title || !route) return std::nullopt;
   const auto scope = searchScopeFromName(*scopeName);
   if (!scope) return std::nullopt;
-  return RecentSearchEntity{*scope, *id, *title, stringAt(value, "b"), stringAt(value, "a"), *route};
+  const auto composed = value.find("c");
+  return RecentSearchEntity{*scope,
+                            *id,
+                            *title,
+                            stringAt(value, "b"),
+                            stringAt(value, "a"),
+                            *route,
+                            composed != value.end() && composed->is_boolean() && composed->get<bool>()};
 }
 
 QString RecentSearchEntity::debugText() const {

@@ -23,8 +23,8 @@ struct RecentSearchState {
     for (qsizetype i = 0; i < entities.size(); ++i) {
       const auto& a = entities[i];
       const auto& b = other.entities[i];
-      if (!(a == b) || a.title != b.title || a.subtitle != b.subtitle || a.avatarUrl != b.avatarUrl ||
-          a.route != b.route)
+      if (!(a == b) || a.title != b.title || a.subtitle != b.subtitle ||
+          a.subtitleComposed != b.subtitleComposed || a.avatarUrl != b.avatarUrl || a.route != b.route)
         return false;
     }
     return true;

@@ -75,6 +75,36 @@ TEST(RecentSearchStoreTest, EntityJsonKeepsKeyOrderAndOmitsNone) {
             QByteArray(R"({"s":"songs","i":"grace","t":"Grace","a":"a","r":"/songs/detail"})"));
 }
 
+// A chat's preview is stored as the chat source composed it and is shown again as composed; anything else,
+// entries stored before the mark among them, is someone else's text that the row sets apart.
+TEST(RecentSearchStoreTest, OnlyAMarkedSubtitleReadsBackAsComposed) {
+  RecentSearchEntity chat{SearchScope::chats, u"5"_s,        u"Youth"_s, u"Eve joined"_s,
+                          std::nullopt,       u"/chats/5"_s, true};
+  EXPECT_EQ(foundation::dumpJson(chat.toJson()),
+            QByteArray(R"({"s":"chats","i":"5","t":"Youth","b":"Eve joined","c":true,"r":"/chats/5"})"));
+  const struct {
+    const char* stored;
+    bool composed;
+  } cases[] = {
+      {R"({"s":"chats","i":"5","t":"Y","b":"x","c":true,"r":"/chats/5"})", true},
+      {R"({"s":"chats","i":"5","t":"Y","b":"x","r":"/chats/5"})", false},
+      {R"({"s":"contacts","i":"k","t":"A","b":"x","c":"true","r":"/contacts/detail"})", false},
+      {R"({"s":"contacts","i":"k","t":"A","b":"x","c":false,"r":"/contacts/detail"})", false},
+  };
+  for (const auto& c : cases) {
+    const auto back = RecentSearchEntity::fromJson(foundation::parseJson(QByteArray(c.stored)));
+    ASSERT_TRUE(back.has_value()) << c.stored;
+    EXPECT_EQ(back->subtitleComposed, c.composed) << c.stored;
+    EXPECT_EQ(back->toHit().subtitleComposed, c.composed) << c.stored;
+  }
+  const RecentSearchEntity again = RecentSearchEntity::fromHit(chat.toHit());
+  EXPECT_TRUE(again.subtitleComposed);
+  RecentSearchEntity unmarked = chat;
+  unmarked.subtitleComposed = false;
+  EXPECT_FALSE((RecentSearchState{{}, {chat}}) == (RecentSearchState{{}, {unmarked}}))
+      << "a changed mark is a new state to publish";
+}
+
 class RecentSearchControllerTest : public testing::DbTestBase {
  protected:
   void SetUp() override {

@@ -19,7 +19,8 @@ SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts,
                    subtitle,
                    row.avatarUrl(),
                    AppRoutes::chatPath(row.id),
-                   {}};
+                   {},
+                   /*subtitleComposed*/ true};
 }
 
 SearchHit messageSearchHit(qint64 chatId, qint64 messageId, foundation::DateTime sentAt, QString text,
@@ -34,7 +35,8 @@ SearchHit messageSearchHit(qint64 chatId, qint64 messageId, foundation::DateTime
                    receivedRun(text),
                    index.avatarFor(chatId, wireChatAvatarUrl),
                    AppRoutes::chatPath(chatId),
-                   MessageJumpTarget{messageId, sentAt}};
+                   MessageJumpTarget{messageId, sentAt},
+                   /*subtitleComposed*/ true};
 }
 
 }  // namespace halvoren

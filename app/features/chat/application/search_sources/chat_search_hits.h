@@ -2,6 +2,7 @@
 // message: its extra is the MessageJumpTarget; its text is the excerpt as a run of its own (receivedRun: the
 // controls of bidirectional text replaced, its line breaks read as spaces), so that a file's name reads in the
 // order it was written. A chat's hit shows its last message so too; a system line as the catalogue words it.
+// Both subtitles are so composed already (subtitleComposed), and the row shows them as they are.
 //
 //   SearchHit hit = messageSearchHit(chatId, messageId, sentAt, text, index, SearchScope::files);
 //

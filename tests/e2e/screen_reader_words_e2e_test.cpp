@@ -1,5 +1,6 @@
 // What a reader says as a member acts by keyboard, under the listening screen reader: a song, a group and a
-// task opened beside their lists by Return are said by their titles while the keyboard stays on the list, the
+// task opened beside their lists by Return are said by their titles while the keyboard stays on the list, as
+// is Data and Storage, which Settings' row opens beside its list as a page of the pane, the
 // month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs, a
 // pill of a multiple choice says whether it is chosen, a screen the keyboard enters is said by its title
 // alone, and a sign-up for a seminar is heard as its toast says it.
@@ -127,6 +128,30 @@ TEST_F(ScreenReaderWordsE2ETest, AnItemOpenedBesideItsListIsSaidByItsTitle) {
         << "the keyboard left the list for " << client_->focused().toStdString();
     steps_.keep(*client_, c.list);
   }
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// Return on Settings' "Data and storage" row opens Data and Storage beside the list as a page of the pane (not
+// as a selected item) and leaves the keyboard on the row: the reader says the page's title all the same.
+TEST_F(ScreenReaderWordsE2ETest, APageARowOpensBesideItsListIsSaidByItsTitle) {
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, QStringLiteral("home-rail-module-settings"),
+                                    QStringLiteral("home-rail"), 0));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(moveTo(QStringLiteral("settings-row-storage")));
+  const qsizetype mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("media-cache-ttl-row"))) << E2ESteps::describe(*client_);
+  EXPECT_TRUE(hear(QStringLiteral("showing"), mark,
+                   QStringLiteral("Data and Storage opened from its row, by its title"),
+                   [](const HeardEvent& e) {
+                     return e.role == QLatin1String("notification") &&
+                            e.name.trimmed() == QLatin1String("Data and Storage");
+                   }));
+  EXPECT_TRUE(client_->focused().contains(QStringLiteral("settings-row-storage")))
+      << "the keyboard left the row for " << client_->focused().toStdString();
+  steps_.keep(*client_, QStringLiteral("storage-beside"));
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

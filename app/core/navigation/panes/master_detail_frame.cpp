@@ -1,69 +1,21 @@
 #include "app/core/navigation/panes/master_detail_frame.h"
 
+#include "app/core/navigation/panes/opened_beside_announcement.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
-#include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/rebuilt_part.h"
-#include "app/core/ui/toolbars/screen_pane_accessible.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 
 namespace halvoren {
-
-namespace {
-
-// The screen a detail's root shows, read as a pane: the root itself, or the first such screen in a frame
-// around it (a frame that carries the selection's key around the screen keeping its own). Not looked for
-// deeper: a screen's own parts (its scrolling page) are no screen.
-QWidget* openedScreen(QWidget* root) {
-  constexpr int kFrameDepth = 2;
-  QList<QWidget*> level{root};
-  for (int depth = 0; depth <= kFrameDepth && !level.isEmpty(); ++depth) {
-    QList<QWidget*> inner;
-    for (QWidget* widget : std::as_const(level)) {
-      if (!widget->isVisible()) continue;
-      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
-      if (node && node->role() == QAccessible::Pane) return widget;
-      for (QObject* child : widget->children())
-        if (auto* part = qobject_cast<QWidget*>(child); part && !part->isWindow()) inner.append(part);
-    }
-    level = inner;
-  }
-  return nullptr;
-}
-
-// A detail opened beside its list leaves the keyboard in the list, where the member goes on walking it; a
-// screen reader says which screen opened beside it (its title, as the screen is read as a pane; a screen
-// named by what it loads once that has come). A detail that takes the keyboard itself is heard by its focus
-// instead, and one another item has replaced says nothing. Asked once the events queued by the opening have
-// run: the screen's bar and the focus settle in them.
-void sayDetailOpened(PaneNavigatorHost* host) {
-  QMetaObject::invokeMethod(
-      host,
-      [host = QPointer<PaneNavigatorHost>(host)] {
-        if (!host || !host->isVisible() || !host->root()) return;
-        QWidget* screen = openedScreen(host->root());
-        if (!screen) return;  // no title to say
-        whenScreenTitled(screen, host, [host, screen = QPointer<QWidget>(screen)] {
-          if (!host || !screen || !host->isVisible()) return;
-          if (QWidget* focus = QApplication::focusWidget(); focus && host->isAncestorOf(focus)) return;
-          if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(screen))
-            announceAccessibly(host, read->text(QAccessible::Name));
-        });
-      },
-      Qt::QueuedConnection);
-}
-
-}  // namespace
 
 MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterDetailFrameOptions options) {
   MasterDetailFrame frame;
@@ -112,7 +64,7 @@ PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout*
   // Made for each item chosen, the detail would come after the window's last control rather than after the
   // list it stands beside.
   rebuilt.place(host);
-  if (!sameItem) sayDetailOpened(host);
+  if (!sameItem) sayOpenedBeside(host);
   return host;
 }
 
@@ -178,7 +130,7 @@ void OwnedMasterDetailFrame::showDetail(DetailHostOptions options, bool hasDetai
     if (!openedFromPlaceholder) awaitKeyboard(host_, opener, first ? nullptr : QApplication::focusWidget());
   }
   rebuilt.drop();
-  if (!sameItem) sayDetailOpened(host_);
+  if (!sameItem) sayOpenedBeside(host_);
 }
 
 void OwnedMasterDetailFrame::giveKeyboardToMaster() {

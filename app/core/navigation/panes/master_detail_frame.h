@@ -13,7 +13,8 @@
 // named `name`, in the detail area — while the old host leaves: hidden at once, its names cleared so that
 // nothing looks it up any more, deleted later (a tap inside it may still be running).
 // A new item's detail that leaves the keyboard where it was (in the list) is said to screen readers by its
-// title (its screen read as a pane); one that takes the keyboard is heard by its focus.
+// title (its screen read as a pane), as a page pushed on the pane from the list is (sayOpenedBeside); one
+// that takes the keyboard is heard by its focus.
 //
 //   host_ = replaceDetailHost(pane_, detailLayout_, host_, {.root = root, .onCloseRoot = close, .name = key});
 //

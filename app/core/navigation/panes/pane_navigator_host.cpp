@@ -1,5 +1,6 @@
 #include "app/core/navigation/panes/pane_navigator_host.h"
 
+#include "app/core/navigation/panes/opened_beside_announcement.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/view/page_stack_view.h"
 #include "app/core/responsive/elevated_pane_surface.h"
@@ -114,6 +115,9 @@ QCoro::Task<std::any> PaneNavigatorHost::push(QWidget* page, bool elevate) {
   showPages();
   takeTabChainPlace(surface);
   observer_.didPush(true);
+  // Pushed from the list beside the pane (a row that opens a page here rather than selecting an item), the
+  // page is said as a new item's detail is; pushed from inside the pane, it takes the keyboard instead.
+  sayOpenedBeside(this, page);
   return awaitResult(result.future());
 }
 

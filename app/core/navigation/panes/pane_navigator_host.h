@@ -9,7 +9,8 @@
 // Make one host per selected item (selecting another item makes a new host, which starts at depth 0). The
 // host attaches itself to its controller when made and detaches when destroyed (only while it is the attached
 // one). Pushed pages sit on an ElevatedPaneSurface unless pushed with `elevate` false; the root sits on one
-// when `elevateRoot` is true. Pages animate like the router's standard pages.
+// when `elevateRoot` is true. Pages animate like the router's standard pages. A page pushed while the keyboard
+// stays outside the host (in the list beside it) is said to screen readers by its title (sayOpenedBeside).
 //
 // UI thread only. Owns the root and the pushed pages.
 #pragma once

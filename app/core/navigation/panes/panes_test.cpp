@@ -37,6 +37,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -619,6 +620,59 @@ TEST(MasterDetailFrameTest, ADetailOpenedBesideTheListIsSaidByItsTitle) {
     EXPECT_EQ(focus ? focus->objectName() : QString(),
               step.takesKeyboard ? u"detail-field"_s : u"the-list"_s);
     if (!step.takesKeyboard) list->setFocus();
+  }
+}
+
+// A page pushed on the pane while the keyboard stays in the list (a row of the list that opens a page beside
+// it rather than an item) is said by its title as an item's detail is; one pushed from inside the detail, or
+// one that takes the keyboard, is heard by its focus instead; of pages that open at once only the one left on
+// top is said, whether they are pages or an item and a page over it.
+TEST(MasterDetailFrameTest, APagePushedBesideTheListIsSaidByItsTitle) {
+  FrameBesideList beside(u"settings-pane"_s);
+  OwnedMasterDetailFrame& frame = beside.frame;
+  QLineEdit* list = beside.list;
+  const auto push = [&frame](const QString& title, bool takesKeyboard = false) {
+    (void)frame.pane()->push(new TitledScreen(title, takesKeyboard));
+  };
+  const auto inDetail = [&frame] { return frame.host()->findChildren<QLineEdit*>().constLast(); };
+  struct Step {
+    const char* what;
+    bool fromDetail;
+    std::function<void()> open;
+    QStringList said;
+  };
+  const QList<Step> steps{
+      {"a page opened from the list", false, [&] { push(u"Data and Storage"_s); }, {u"Data and Storage"_s}},
+      {"a page opened from inside the detail", true, [&] { push(u"Autoload"_s); }, {}},
+      {"a page that takes the keyboard", false, [&] { push(u"Edit name"_s, true); }, {}},
+      {"two pages at once",
+       false,
+       [&] {
+         push(u"Security"_s);
+         push(u"Password"_s);
+       },
+       {u"Password"_s}},
+      {"an item and a page over it at once",
+       false,
+       [&] {
+         frame.showDetail({.root = new TitledScreen(u"Privacy"_s, false), .name = u"privacy"_s}, true);
+         push(u"Blocked users"_s);
+       },
+       {u"Blocked users"_s}},
+  };
+  frame.showDetail({.root = new TitledScreen(u"Language"_s, false), .name = u"language"_s}, true);
+  foundation::testing::settleUi();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    (step.fromDetail ? static_cast<QWidget*>(inDetail()) : list)->setFocus();
+    foundation::testing::settleUi();
+    testing::AccessibleEventRecorder heard;
+    step.open();
+    foundation::testing::settleUi();
+    EXPECT_EQ(heard.names(QAccessible::Alert), step.said);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus == list, !step.fromDetail && !step.said.isEmpty())
+        << "the keyboard is on " << (focus ? focus->objectName().toStdString() : "nothing");
   }
 }
 

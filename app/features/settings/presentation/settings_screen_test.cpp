@@ -1,16 +1,19 @@
 // The settings list: the cards its facts leave, the search over row labels, the language label and the
 // version footer; the list as a screen (search, leaving the tab, copying the footer); the two-pane settings
-// module (selection, replacement, clearing); and the order of the pane route table.
+// module (selection, replacement, clearing, the title a reader hears of a row opened beside the list); and
+// the order of the pane route table.
 #include "app/features/settings/presentation/settings_screen.h"
 #include "app/features/settings/presentation/settings_appearance_screen.h"
 #include "app/features/settings/presentation/settings_pane.h"
 #include "app/features/settings/presentation/settings_pane_routes.h"
 #include "app/features/settings/presentation/settings_rows.h"
+#include "app/features/settings/presentation/settings_shell_screens.h"
 
 #include "app/core/appearance/appearance_providers.h"
 #include "app/core/appearance/kv_string_writer.h"
 #include "app/core/config/config_providers.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -19,6 +22,9 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/list/pane_selectable_row.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/home/application/current_user_profile.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
@@ -172,6 +178,23 @@ class SettingsScreenNullKv final : public KvStringWriter {
   QCoro::Task<> remove(QString) override { co_return; }
 };
 
+// The settings pane's table as the client joins it: the shell's own screens, and for the storage location
+// the screen the storage feature registers on the router, here one titled as its own is.
+PaneRouteList settingsPaneTable(foundation::Ref& ref) {
+  foundation::ProviderContainer* container = &ref.container();
+  std::vector<PaneRoute> contributed;
+  appendSettingsShellPaneRoutes(contributed, container);
+  auto registry = std::make_shared<AppScreenRegistry>();
+  registry->add(u"/settings/storage"_s,
+                [](foundation::ProviderContainer&, const foundation::RouteState&) -> QWidget* {
+                  auto* screen = new QWidget;
+                  screen->setObjectName(u"storage-screen"_s);
+                  (new HalvorenAppBar(screen))->topBar()->setTitle(u"Data and Storage"_s);
+                  return screen;
+                });
+  return orderSettingsPaneRoutes(contributed, registry, container);
+}
+
 QCoro::Task<api::UserProfileResponse> anna(foundation::Ref) {
   api::UserProfileResponse profile;
   profile.username = u"anna"_s;
@@ -199,6 +222,7 @@ class SettingsScreenTest : public ::testing::Test {
         isGuestInActiveWorkspaceProvider.overrideWithValue(false),
         appearanceKvWriterProvider.overrideWithValue(
             std::static_pointer_cast<KvStringWriter>(std::make_shared<SettingsScreenNullKv>())),
+        settingsPaneRoutesProvider.overrideWith(settingsPaneTable),
     });
     window.setLocale(QLocale(u"en"_s));
   }
@@ -518,6 +542,50 @@ TEST_F(SettingsScreenTest, SelectingASectionKeepsTheListWhereTheReaderLeftIt) {
   settle();
   ASSERT_NE(listArea(), nullptr);
   EXPECT_EQ(listArea()->verticalScrollBar()->value(), 200) << "a row far down stays under the pointer";
+}
+
+// Return on a row of the two-pane list opens its screen beside the list and leaves the keyboard on the row: a
+// reader hears the screen's title, whether the row opens a section or a page on the pane (over the placeholder
+// or over a section), and hears nothing of a page the row opened before.
+TEST_F(SettingsScreenTest, ARowOpenedBesideTheListIsSaidByItsTitle) {
+  window.resize(1200, 800);
+  auto* pane = new SettingsMasterDetailPane(*container, &window);
+  pane->resize(window.size());
+  window.show();
+  QApplication::setActiveWindow(&window);
+  pane->applyInputs({.active = true});
+  settle();
+  // The row's Tab stop: the row itself, or the selectable row around it in the two-pane list.
+  const auto stopOf = [this](const QString& row) -> QWidget* {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+      if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && foundation::testing::tabStopKey(w) == row)
+        return w;
+    }
+    return nullptr;
+  };
+  const struct {
+    const char* what;
+    QString row;
+    QStringList said;
+  } cases[] = {
+      {"a page opened over the placeholder", u"settings-row-storage"_s, {u"Data and Storage"_s}},
+      {"a section", u"settings-row-language"_s, {u"Language"_s}},
+      {"a page opened over a section", u"settings-row-storage"_s, {u"Data and Storage"_s}},
+      {"another section", u"settings-row-appearance"_s, {u"Appearance"_s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* stop = stopOf(c.row);
+    ASSERT_NE(stop, nullptr) << "no Tab stop for " << c.row.toStdString();
+    stop->setFocus(Qt::TabFocusReason);
+    settle();
+    testing::AccessibleEventRecorder heard;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(heard.names(QAccessible::Alert), c.said);
+    EXPECT_EQ(foundation::testing::tabStopKey(QApplication::focusWidget()), c.row)
+        << "the keyboard left the row";
+  }
 }
 
 TEST(SettingsPaneRoutesTest, TheTableKeepsItsOrderAndFallsBackToTheRoutersScreens) {

@@ -56,7 +56,11 @@ bool AccessibleEventBatch::passedOver(QAccessibleEvent* event) {
   // Only a widget's own focus: a row or a day of a control that keeps them is told of while that has it.
   if (event->accessibleInterface() != QAccessible::queryAccessibleInterface(widget)) return false;
   const QWidget* focus = QApplication::focusWidget();
-  return focus && focus != widget && focus->window() == widget->window();
+  // Qt also tells of the control clearFocus() takes the keyboard from (a press beside the fields, the
+  // control's part disabled, hidden or deleted under it), as if that control had just taken it; by the time
+  // the reader asks, the control may be nameless or gone.
+  if (!focus) return true;
+  return focus != widget && focus->window() == widget->window();
 }
 
 bool AccessibleEventBatch::keeps(QAccessibleEvent* event, Kind* kind) {

@@ -13,7 +13,9 @@
 // windows showing and every other kind of event go out at once, in order. A widget's focus that is no longer
 // where the keyboard is by the time Qt tells of it is not told at all: Qt tells the reader of the control it
 // handed the keyboard to after whatever that hand-off set off (the kit giving the keyboard on to its home)
-// has run, and the reader would say a control the keyboard has already left.
+// has run, and the reader would say a control the keyboard has already left. Nor is the focus Qt tells of
+// as the keyboard goes nowhere (a control cleared, disabled, hidden or deleted under it): it names the
+// control the keyboard left, which a reader then reads as it is by then, nameless or gone.
 //
 //   AccessibleEventBatch batch([](QAccessibleEvent* e) { forwardToTheBridge(e); });
 //   batch.take(event);   // from QAccessible's update handler

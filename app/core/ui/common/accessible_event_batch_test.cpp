@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace halvoren {
@@ -166,6 +167,8 @@ TEST_F(AccessibleEventBatchTest, OtherEventsGoOutAtOnceAfterWhatWasKept) {
   flushed();
   auto* button = part->findChild<QWidget*>(QStringLiteral("part-0"));
   rename(QStringLiteral("part-0"), QStringLiteral("Renamed"));
+  QApplication::setActiveWindow(&window_);
+  button->setFocus(Qt::TabFocusReason);
   tell(button, QAccessible::Focus);
   EXPECT_EQ(sent_, (QStringList{QStringLiteral("named part-0"), QStringLiteral("focus part-0")}));
   sent_.clear();
@@ -215,6 +218,48 @@ TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardHasLeftIsNotToldOf) {
   tell(first, QAccessible::Focus);
   tell(second, QAccessible::Focus);
   EXPECT_EQ(sent_, QStringList{QStringLiteral("focus part-1")});
+}
+
+// When the keyboard goes nowhere (clearFocus, as a press beside the fields or a control's part disabled or
+// deleted under it), Qt tells of the control it left as if that had just taken it, right after the change:
+// a reader then says it as it is by then, nameless (a control made inert with its field) or gone. The
+// fixture tells it as Qt does, from the focus change; only the focus the control took is told.
+TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardLeftForNowhereIsNotToldOf) {
+  struct Case {
+    const char* what;
+    std::function<void(QWidget* part, QWidget* control)> leave;
+  };
+  const Case cases[] = {
+      {"cleared, as a press beside the fields drops it",
+       [](QWidget*, QWidget* control) { control->clearFocus(); }},
+      {"its part disabled under it", [](QWidget* part, QWidget*) { part->setEnabled(false); }},
+      {"deleted with its part", [](QWidget* part, QWidget*) { delete part; }},
+  };
+  QApplication::setActiveWindow(&window_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* part = buildPart(QStringLiteral("part"), 1);
+    part->show();
+    auto* control = part->findChild<QWidget*>(QStringLiteral("part-0"));
+    batch_.flush();
+    sent_.clear();
+    const QMetaObject::Connection asQtTells =
+        QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
+          if (now) {
+            tell(now, QAccessible::Focus);
+          } else if (old) {
+            tell(old, QAccessible::Focus);
+          }
+        });
+    control->setFocus(Qt::TabFocusReason);
+    c.leave(part, control);
+    QObject::disconnect(asQtTells);
+    batch_.flush();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr) << "the keyboard went somewhere";
+    EXPECT_EQ(sent_.filter(QStringLiteral("focus ")), QStringList{QStringLiteral("focus part-0")})
+        << "the control was told of again as the keyboard left it for nowhere";
+    delete window_.findChild<QWidget*>(QStringLiteral("part"));
+  }
 }
 
 // The kit puts the batch between every update of the application and the bridge, whoever sends it.

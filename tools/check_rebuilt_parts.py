@@ -19,6 +19,10 @@ function of a product source of app/ (tests left out):
     RebuiltPart::handBack and giveKeyboard do.
     It does not delete widgets and then give the keyboard by hand (`deleteLater()` or `delete` with
     `setFocus(`): drop() and the watcher do.
+    A press handler (`mousePressEvent`) does not take the keyboard away by hand (`clearFocus()`):
+    dropKeyboardOnPressBeside (app/core/ui/inputs/press_beside_controls.h) does, and only for a press beside
+    every control; the kit's buttons let their press through to the page, and the keyboard taken there would
+    be given on to a control that the button's action may make nameless.
 
 The kit's own files (KIT) make the rule. BY_HAND names, with the reason, the functions that still do one of
 these; the list only shrinks: a listed function that no longer does is a fault too, so that its entry goes.
@@ -37,6 +41,7 @@ KIT = {
     "app/core/ui/common/rebuilt_scroll_page.cpp": "the kit's page built again on each view, through RebuiltPart",
     "app/core/ui/common/keyboard_home.cpp": "the watcher that gives the keyboard its home",
     "app/core/ui/common/focus_ring.cpp": "defines focusKeyWithin and focusTargetNamed",
+    "app/core/ui/inputs/press_beside_controls.cpp": "takes the keyboard away for a press beside every control",
     "app/core/ui/common/scroll_page.cpp": "sets the page of the kit's scroll areas, which replaceScrollPage uses",
     "app/core/ui/overlay/modal_layer.cpp": "a layer that closes gives the keyboard back to its opener by name",
     "app/core/navigation/view/page_stack_view.cpp": "a page over another closes: the one under it takes the keyboard "
@@ -206,6 +211,7 @@ SIGNATURES = (
 SET_PAGE_RE = re.compile(r"(?:\b\w+_\s*->\s*|(?<![\w.>])(?:this\s*->\s*)?)setWidget\s*\(")
 DELETES_RE = re.compile(r"\bdeleteLater\s*\(|\bqDeleteAll\s*\(")
 SET_FOCUS_RE = re.compile(r"\bsetFocus\s*\(")
+CLEAR_FOCUS_RE = re.compile(r"\bclearFocus\s*\(")
 BLOCK_HEAD_RE = re.compile(r"^\s*(?:namespace|class|struct|union|enum|extern)\b")
 CLASS_HEAD_RE = re.compile(
     r"^\s*(?:template\s*<[^{]*>\s*)?(?:class|struct)\s+(?:\w+\s+)*?(?:[\w:]+::)?(\w+)\s*(?:final\s*)?(?::(?!:)[^{]*)?$")
@@ -286,6 +292,9 @@ def faults_in(code):
         if not is_constructor(name) and (m := SET_PAGE_RE.search(body)):
             out.append((name, line_of(m.start()), "sets a scroll area's page again after it was built: use "
                         "replaceScrollPage (rebuilt_part.h), which keeps the keyboard on the new page"))
+        if name.split("::")[-1] == "mousePressEvent" and (m := CLEAR_FOCUS_RE.search(body)):
+            out.append((name, line_of(m.start()), "takes the keyboard away at a press by hand, also at a press on "
+                        "a button that lets it through: use dropKeyboardOnPressBeside (press_beside_controls.h)"))
         deletes, focus = DELETES_RE.search(body), SET_FOCUS_RE.search(body)
         if deletes and focus:
             out.append((name, line_of(focus.start()), "deletes widgets and gives the keyboard by hand: build the "

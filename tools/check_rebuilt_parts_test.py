@@ -36,6 +36,12 @@ class CheckRebuiltPartsTest(unittest.TestCase):
                 ("void A::refill() {\n  qDeleteAll(body_->findChildren<QWidget*>());\n  fill();\n"
                  "  first_->setFocus(Qt::OtherFocusReason);\n}\n",
                  "app/a/a.cpp:7: A::refill deletes widgets and gives the keyboard by hand", "drop()"),
+            "the keyboard taken away at a press by hand":
+                ("void A::mousePressEvent(QMouseEvent* event) {\n"
+                 "  if (QWidget* focused = focusWidget()) focused->clearFocus();\n"
+                 "  QWidget::mousePressEvent(event);\n}\n",
+                 "app/a/a.cpp:5: A::mousePressEvent takes the keyboard away at a press by hand",
+                 "dropKeyboardOnPressBeside"),
             "inside a class written in the .cpp, a lambda of a member":
                 ("namespace {\nclass Slot : public QWidget {\n public:\n  Slot() : QWidget(nullptr) {}\n"
                  "  void swap(QWidget* next) {\n    connect(this, &Slot::done, [this] { old_->setObjectName({}); });\n"

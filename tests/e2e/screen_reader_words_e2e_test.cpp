@@ -3,7 +3,8 @@
 // is Data and Storage, which Settings' row opens beside its list as a page of the pane, the
 // month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs, a
 // pill of a multiple choice says whether it is chosen, a screen the keyboard enters is said by its title
-// alone, and a sign-up for a seminar is heard as its toast says it.
+// alone, a sign-up for a seminar is heard as its toast says it, and the sign-in by the mouse is heard without
+// a control that has no name and, after Get code, as the code field alone.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -92,6 +93,41 @@ class ScreenReaderWordsE2ETest : public OneClientE2ETest {
 
   std::optional<ClientRun> client_;
 };
+
+// Signing in by the mouse, the reader hears no control without a name up to the code field, and after Get
+// code nothing but the code field: a press on a consent box or on Get code leaves the keyboard where it is,
+// and the phone field, which stops taking input while the code is asked for, is not told of as the keyboard
+// leaves it. (The keyboard used to go to the country button at the press on Get code, which the field makes
+// inert and nameless as it stops, and the reader heard a push button without a name.)
+TEST_F(ScreenReaderWordsE2ETest, TheSignInHearsNoControlWithoutANameAndAfterGetCodeOnlyTheCodeField) {
+  ASSERT_TRUE(signInWithReader());
+  const auto codeField = [](const HeardEvent& e) {
+    return e.event == QLatin1String("focus") && e.role == QLatin1String("text") &&
+           e.name.contains(QStringLiteral("code"), Qt::CaseInsensitive);
+  };
+  ASSERT_TRUE(hear(QStringLiteral("focus"), 0, QStringLiteral("The code field by its name"), codeField));
+  const QList<HeardEvent> heard = readHeard(client_->heardFile());
+  const qsizetype reached = std::find_if(heard.begin(), heard.end(), codeField) - heard.begin();
+  // Get code is pressed once the last document is ticked.
+  qsizetype ticked = -1;
+  QStringList nameless;
+  for (qsizetype i = 0; i < reached; ++i) {
+    if (heard[i].event == QLatin1String("checked") && heard[i].role == QLatin1String("check box")) ticked = i;
+    if (heard[i].event == QLatin1String("focus") && heard[i].name.trimmed().isEmpty())
+      nameless << heard[i].line();
+  }
+  const std::string upToTheCodeField = transcript(heard.mid(0, reached + 1));
+  EXPECT_EQ(nameless, QStringList()) << "the sign-in took the keyboard to a control without a name; the "
+                                        "reader heard up to the code field:\n"
+                                     << upToTheCodeField;
+  ASSERT_GE(ticked, 0) << "no document was heard ticked:\n" << upToTheCodeField;
+  QStringList afterGetCode;
+  for (qsizetype i = ticked + 1; i < reached; ++i)
+    if (heard[i].event == QLatin1String("focus")) afterGetCode << heard[i].line();
+  EXPECT_EQ(afterGetCode, QStringList()) << "after Get code the reader heard more than the code field:\n"
+                                         << upToTheCodeField;
+  ASSERT_TRUE(steps_.quit(*client_));
+}
 
 // Return on a row of the songs, groups and tasks lists opens the item beside the list and leaves the keyboard
 // on the row: the reader says the item's title, which the row is heard by, without a Tab into it.

@@ -10,6 +10,7 @@
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/focus_node.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/inputs/press_beside_controls.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -452,8 +453,7 @@ QCoro::Task<> PasswordWizardScreen::runForgot() {
 }
 
 void PasswordWizardScreen::mousePressEvent(QMouseEvent* event) {
-  // A press outside every field takes the keyboard away from them.
-  if (QWidget* focused = focusWidget()) focused->clearFocus();
+  dropKeyboardOnPressBeside(this, event);
   QWidget::mousePressEvent(event);
 }
 

@@ -1,11 +1,11 @@
 #include "app/features/auth/presentation/shared/sign_in_page.h"
 
+#include "app/core/ui/inputs/press_beside_controls.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/splash/auth_layout/adaptive_auth_layout.h"
 
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -87,7 +87,7 @@ void SignInPage::resizeEvent(QResizeEvent*) {
 }
 
 void SignInPage::mousePressEvent(QMouseEvent* event) {
-  if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+  dropKeyboardOnPressBeside(this, event);
   QWidget::mousePressEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
+#include "app/core/ui/inputs/press_beside_controls.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_buttons.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_marks.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_page.h"
@@ -15,7 +16,6 @@
 #include "app/l10n/covenant_wizard_strings.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -57,7 +57,7 @@ void CovenantItemStepScreen::toggleExpanded() {
 }
 
 void CovenantItemStepScreen::mousePressEvent(QMouseEvent* event) {
-  if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+  dropKeyboardOnPressBeside(this, event);
   QWidget::mousePressEvent(event);
 }
 

@@ -1154,6 +1154,32 @@ TEST_F(ScreenReaderFocusE2ETest, TheKeyboardStaysWhereTheMemberActedAndThePalett
   ASSERT_TRUE(press(QStringLiteral("Escape")));
   EXPECT_TRUE(keyboardStays(QStringLiteral("Escape from the photo viewer"), mark,
                             QStringLiteral("message-list-view")));
+  // The message is the last the reader says, after the list's name if that is said at all: a reader says
+  // the latest focus, and the list's bare name would leave the member not knowing which message they are on.
+  const auto focusOn = [](const HeardEvent& e) {
+    return e.event == QLatin1String("focus") || e.event == QLatin1String("active-descendant");
+  };
+  const auto thePhoto = [&](const HeardEvent& e) {
+    return focusOn(e) && e.role == QLatin1String("list item") && e.name == photoRow;
+  };
+  const bool photoHeard = eventually(
+      [&] {
+        const QList<HeardEvent> heard = readHeard(client.heardFile());
+        return std::any_of(heard.begin() + std::min(mark, heard.size()), heard.end(), thePhoto);
+      },
+      20000);
+  EXPECT_TRUE(photoHeard) << "the photo's message was not said after Escape; the reader heard:\n"
+                          << transcript(readHeard(client.heardFile()), mark);
+  client.waitForNextListing(2000);
+  {
+    const QList<HeardEvent> heard = readHeard(client.heardFile());
+    const auto last = std::find_if(heard.crbegin(), heard.crend(), focusOn);
+    EXPECT_TRUE(last != heard.crend() && thePhoto(*last))
+        << "after Escape from the photo viewer the reader said last \""
+        << (last != heard.crend() ? last->line().toStdString() : std::string()) << "\", not the message \""
+        << photoRow.toStdString() << "\"; it heard:\n"
+        << transcript(heard, mark);
+  }
 
   // The language, switched to Russian and back on its screen beside the settings list.
   ASSERT_TRUE(openSection(QStringLiteral("home-rail-module-settings")));

@@ -14,6 +14,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/accessible_event_batch.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
@@ -247,6 +248,92 @@ TEST_F(KitAccessibilityTest, TheRowTheKeyboardMovesToIsAnnouncedByItsName) {
     QAccessibleInterface* row = rowNode(last.mid(4).toInt());
     ASSERT_NE(row, nullptr) << "the row is in view";
     EXPECT_TRUE(row->state().focused) << "the row read as focused";
+  }
+}
+
+// The focuses a reader is sent, as the bridge gets them through the kit's batch: the kit's own (a list's row)
+// and Qt's focus of the widget that took the keyboard, which Qt sends once the keyboard has changed hands
+// (after the widget's focus-in and the application's focusChanged), told here the same way: the offscreen
+// platform has no bridge and hands the batch nothing. "focus <role> <name>", in order.
+class FocusesAtTheBridge {
+ public:
+  FocusesAtTheBridge()
+      : batch_([this](QAccessibleEvent* e) {
+          QAccessibleInterface* node = e->accessibleInterface();
+          if (e->type() != QAccessible::Focus || !node) return;
+          const QString role = node->role() == QAccessible::List       ? u"list"_s
+                               : node->role() == QAccessible::ListItem ? u"list item"_s
+                                                                       : u"other"_s;
+          heard_.append(u"focus "_s + role + u" "_s + node->text(QAccessible::Name));
+        }) {
+    setAccessibleEventListener([this](QAccessibleEvent* e) { batch_.take(e); });
+    QObject::connect(qApp, &QApplication::focusChanged, &qtSide_, [this](QWidget*, QWidget* now) {
+      if (!now) return;
+      QAccessibleEvent focused(now, QAccessible::Focus);
+      batch_.take(&focused);
+    });
+  }
+  ~FocusesAtTheBridge() { setAccessibleEventListener(nullptr); }
+  FocusesAtTheBridge(const FocusesAtTheBridge&) = delete;
+  FocusesAtTheBridge& operator=(const FocusesAtTheBridge&) = delete;
+
+  // What was sent, once the batch has sent what it held at the end of the turn.
+  QStringList heard() {
+    batch_.flush();
+    return heard_;
+  }
+
+ private:
+  AccessibleEventBatch batch_;
+  QStringList heard_;
+  QObject qtSide_;
+};
+
+// However the keyboard comes back to a list that stands on a row (a layer closed over it, Tab back in, the
+// window active again), the row is the last focus the reader is sent: a reader says the latest focus, and
+// the list's name said after the row would leave the member not knowing which row they are on.
+TEST_F(KitAccessibilityTest, AListGivenTheKeyboardBackIsHeardLastByItsRow) {
+  list_->setAccessibleName(u"Messages"_s);
+  new ListKeyFocus(list_, {});
+  for (int i = 0; i < 3; ++i) QTest::keyClick(list_, Qt::Key_Down);
+  foundation::testing::settleUi(clock_);
+  ASSERT_EQ(list_->keyboardRow(), u"row-2"_s);
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+    std::function<void()> comeBack;
+  };
+  const QList<Case> cases{
+      {"a layer opened over the list, closed by Escape",
+       [this] {
+         auto* content = new KitTextButton;
+         content->setObjectName(u"layer-close"_s);
+         content->setText(u"Close"_s);
+         content->setOnTap([] {});
+         auto* route =
+             new ModalRoute(content, [](QWidget* c, QSize area) { c->setGeometry(QRect(QPoint(), area)); });
+         route->open(AppOverlay::of(&window_));
+       },
+       [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+      {"Tab back into the list from the control before it",
+       [this] { other_->setFocus(Qt::BacktabFocusReason); },
+       [this] { QTest::keyClick(other_, Qt::Key_Tab); }},
+      {"the window made active again", [] { QApplication::setActiveWindow(nullptr); },
+       [this] { QApplication::setActiveWindow(&window_); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.leave();
+    foundation::testing::settleUi(clock_);
+    ASSERT_FALSE(list_->hasFocus());
+    FocusesAtTheBridge bridge;
+    c.comeBack();
+    foundation::testing::settleUi(clock_);
+    ASSERT_TRUE(list_->hasFocus());
+    const QStringList heard = bridge.heard();
+    ASSERT_FALSE(heard.isEmpty()) << "nothing was said as the list took the keyboard back";
+    EXPECT_EQ(heard.last(), u"focus list item Row 2"_s)
+        << "the reader was sent, in order: " << heard.join(u" | "_s).toStdString();
   }
 }
 

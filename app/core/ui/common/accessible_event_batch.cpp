@@ -36,6 +36,14 @@ bool noteTold(QWidget* widget, const char* property, QAccessible::Text which) {
   return true;
 }
 
+// The widget a painted item (a list's row, a grid's day: an interface of no object of its own) lies in.
+QWidget* paintedIn(QAccessibleInterface* item) {
+  if (!item || item->object()) return nullptr;
+  for (QAccessibleInterface* at = item->parent(); at; at = at->parent())
+    if (at->object()) return qobject_cast<QWidget*>(at->object());
+  return nullptr;
+}
+
 // Whether `widget` or a widget above it (up to its window) is in `set`.
 bool withinAny(const QWidget* widget, const QSet<const QWidget*>& set, bool itself) {
   for (const QWidget* at = itself ? widget : widget->parentWidget(); at; at = at->parentWidget()) {
@@ -49,12 +57,17 @@ bool withinAny(const QWidget* widget, const QSet<const QWidget*>& set, bool itse
 
 AccessibleEventBatch::AccessibleEventBatch(Sink sink) : sink_(std::move(sink)) {}
 
-bool AccessibleEventBatch::passedOver(QAccessibleEvent* event) {
+QWidget* AccessibleEventBatch::ownFocusOf(QAccessibleEvent* event) {
   if (event->type() != QAccessible::Focus || !event->object() || !event->object()->isWidgetType())
-    return false;
+    return nullptr;
   auto* widget = static_cast<QWidget*>(event->object());
+  return event->accessibleInterface() == QAccessible::queryAccessibleInterface(widget) ? widget : nullptr;
+}
+
+bool AccessibleEventBatch::passedOver(QAccessibleEvent* event) {
   // Only a widget's own focus: a row or a day of a control that keeps them is told of while that has it.
-  if (event->accessibleInterface() != QAccessible::queryAccessibleInterface(widget)) return false;
+  QWidget* widget = ownFocusOf(event);
+  if (!widget) return false;
   const QWidget* focus = QApplication::focusWidget();
   // Qt also tells of the control clearFocus() takes the keyboard from (a press beside the fields, the
   // control's part disabled, hidden or deleted under it), as if that control had just taken it; by the time
@@ -98,18 +111,35 @@ bool AccessibleEventBatch::keeps(QAccessibleEvent* event, Kind* kind) {
 
 void AccessibleEventBatch::take(QAccessibleEvent* event) {
   if (passedOver(event)) return;
+  if (QWidget* owner =
+          event->type() == QAccessible::Focus ? paintedIn(event->accessibleInterface()) : nullptr) {
+    const bool first = kept_.isEmpty() && !heldItemFocus_.item;
+    flush();
+    heldItemFocus_ = {owner, QAccessible::uniqueId(event->accessibleInterface())};
+    if (first && scheduleFlush_) scheduleFlush_();
+    return;
+  }
   Kind kind;
   if (!keeps(event, &kind)) {
     // A widget on its way out says so at once, without the kept events of widgets that may be going with it.
-    if (event->type() != QAccessible::ObjectDestroyed) flush();
+    if (event->type() == QAccessible::ObjectDestroyed) {
+      sink_(event);
+      return;
+    }
+    // The item a widget stands on is said after the widget's own focus, which Qt tells once the widget has
+    // taken the keyboard (and told of its item).
+    const bool itemAfter = heldItemFocus_.owner && ownFocusOf(event) == heldItemFocus_.owner;
+    if (!itemAfter) sendHeldItemFocus();
+    sendKept();
     sink_(event);
+    sendHeldItemFocus();
     return;
   }
   auto* widget = static_cast<QWidget*>(event->object());
   bool before = false;
   if (kind == Kind::shown) before = event->type() == QAccessible::ObjectHide;
   if (kind == Kind::enabled) before = !widget->isEnabled();
-  const bool first = kept_.isEmpty();
+  const bool first = kept_.isEmpty() && !heldItemFocus_.item;
   kept_.append({widget, kind, before});
   if (first && scheduleFlush_) scheduleFlush_();
 }
@@ -129,7 +159,22 @@ void AccessibleEventBatch::send(QWidget* widget, Kind kind) {
   sink_(&event);
 }
 
+void AccessibleEventBatch::sendHeldItemFocus() {
+  const HeldItemFocus held = std::exchange(heldItemFocus_, {});
+  // An item gone meanwhile (its row left the list) is not told of.
+  QAccessibleInterface* item = held.item ? QAccessible::accessibleInterface(held.item) : nullptr;
+  if (!held.owner || !item || !item->isValid()) return;
+  QAccessibleEvent event(item, QAccessible::Focus);
+  sink_(&event);
+}
+
 void AccessibleEventBatch::flush() {
+  // The item's focus came before what was kept after it.
+  sendHeldItemFocus();
+  sendKept();
+}
+
+void AccessibleEventBatch::sendKept() {
   if (kept_.isEmpty()) return;
   const QList<Kept> kept = std::exchange(kept_, {});
   // The first kept event of each widget and kind holds what the reader knew before the turn.

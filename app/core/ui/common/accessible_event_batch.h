@@ -15,7 +15,10 @@
 // handed the keyboard to after whatever that hand-off set off (the kit giving the keyboard on to its home)
 // has run, and the reader would say a control the keyboard has already left. Nor is the focus Qt tells of
 // as the keyboard goes nowhere (a control cleared, disabled, hidden or deleted under it): it names the
-// control the keyboard left, which a reader then reads as it is by then, nameless or gone.
+// control the keyboard left, which a reader then reads as it is by then, nameless or gone. A focus on an item
+// a control paints (a list's row, a grid's day) waits until the end of the turn or the next event: a control
+// that takes the keyboard tells of the item it stands on as it takes it, before Qt tells of the control
+// itself, and a reader says the latest focus, so the control's own focus goes first and the item right after.
 //
 //   AccessibleEventBatch batch([](QAccessibleEvent* e) { forwardToTheBridge(e); });
 //   batch.take(event);   // from QAccessible's update handler
@@ -42,7 +45,7 @@ class AccessibleEventBatch {
   // Sends `event` now, or keeps what it says until flush(); `scheduleFlush` runs once when the first event is
   // kept after a flush (the end of the turn).
   void take(QAccessibleEvent* event);
-  // Sends what the kept events changed, then forgets them.
+  // Sends the held focus of an item, then what the kept events changed, and forgets them.
   void flush();
   void setScheduleFlush(std::function<void()> schedule) { scheduleFlush_ = std::move(schedule); }
 
@@ -55,13 +58,22 @@ class AccessibleEventBatch {
     bool before = false;
   };
   static bool keeps(QAccessibleEvent* event, Kind* kind);
+  // The widget whose own focus `event` tells, or null.
+  static QWidget* ownFocusOf(QAccessibleEvent* event);
   // A widget's focus told after the keyboard went on from it.
   static bool passedOver(QAccessibleEvent* event);
   void send(QWidget* widget, Kind kind);
+  void sendKept();
+  void sendHeldItemFocus();
 
   Sink sink_;
   std::function<void()> scheduleFlush_;
   QList<Kept> kept_;
+  // The focus on a painted item waiting for the turn's end, and the widget that paints it.
+  struct HeldItemFocus {
+    QPointer<QWidget> owner;
+    QAccessible::Id item = 0;
+  } heldItemFocus_;
   // Changes of hidden widgets the reader was told showed before, told of once they show again.
   QList<Kept> changedWhileHidden_;
 };

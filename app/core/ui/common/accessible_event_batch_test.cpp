@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace halvoren {
 namespace {
@@ -21,6 +22,30 @@ class Notice : public QWidget, public AccessibleControl {
   QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
 };
 
+// A row a widget paints, read as its child with no object of its own, as a list's rows are.
+class PaintedRow : public QAccessibleInterface {
+ public:
+  PaintedRow(QWidget* owner, QString name) : owner_(owner), name_(std::move(name)) {}
+  bool isValid() const override { return !owner_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(owner_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<QWidget> owner_;
+  QString name_;
+};
+
 // A shown window holding a part of named buttons. The offscreen platform has no bridge, so Qt hands the
 // batch nothing: the fixture hands it what Qt's widgets send as they show, hide or change (the children's
 // showing before their parent's, as Qt does), and hears what the batch sends on.
@@ -28,7 +53,9 @@ class AccessibleEventBatchTest : public ::testing::Test {
  protected:
   AccessibleEventBatchTest()
       : batch_([this](QAccessibleEvent* e) {
-          sent_ << QStringLiteral("%1 %2").arg(kindOf(e->type()), e->object()->objectName());
+          sent_ << QStringLiteral("%1 %2").arg(
+              kindOf(e->type()),
+              e->object() ? e->object()->objectName() : e->accessibleInterface()->text(QAccessible::Name));
         }) {
     batch_.setScheduleFlush([this] { ++scheduled_; });
     window_.resize(300, 400);
@@ -260,6 +287,62 @@ TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardLeftForNowhereIsNotToldOf) {
         << "the control was told of again as the keyboard left it for nowhere";
     delete window_.findChild<QWidget*>(QStringLiteral("part"));
   }
+}
+
+// A row's focus goes after the focus of the widget it is painted in: a widget that takes the keyboard tells of
+// its row as it takes it, and Qt tells of the widget itself afterwards; a reader says the latest focus.
+// Before any other event, or at the end of the turn, the row's focus goes as it came.
+TEST_F(AccessibleEventBatchTest, ARowsFocusGoesAfterTheFocusOfItsList) {
+  QWidget* part = buildPart(QStringLiteral("part"), 2);
+  part->show();
+  QApplication::setActiveWindow(&window_);
+  auto* list = window_.findChild<QWidget*>(QStringLiteral("part-0"));
+  auto* other = window_.findChild<QWidget*>(QStringLiteral("part-1"));
+  const QAccessible::Id row =
+      QAccessible::registerAccessibleInterface(new PaintedRow(list, QStringLiteral("Row 2")));
+  struct Case {
+    const char* what;
+    QWidget* focused;
+    std::function<void()> then;
+    QStringList beforeTheTurnEnds;
+    QStringList atTheTurnsEnd;
+  };
+  const QList<Case> cases = {
+      {"the list's own focus, as Qt sends it after the row's",
+       list,
+       [&] { tell(list, QAccessible::Focus); },
+       {QStringLiteral("focus part-0"), QStringLiteral("focus Row 2")},
+       {}},
+      {"another widget's focus",
+       other,
+       [&] { tell(other, QAccessible::Focus); },
+       {QStringLiteral("focus Row 2"), QStringLiteral("focus part-1")},
+       {}},
+      {"a name kept after the row's focus",
+       list,
+       [&] { rename(QStringLiteral("part-1"), QStringLiteral("Renamed")); },
+       {},
+       {QStringLiteral("focus Row 2"), QStringLiteral("named part-1")}},
+      {"nothing else", list, [] {}, {}, {QStringLiteral("focus Row 2")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.focused->setFocus(Qt::OtherFocusReason);
+    batch_.flush();
+    sent_.clear();
+    scheduled_ = 0;
+    QAccessibleEvent focused(QAccessible::accessibleInterface(row), QAccessible::Focus);
+    batch_.take(&focused);
+    c.then();
+    EXPECT_EQ(std::exchange(sent_, {}), c.beforeTheTurnEnds);
+    EXPECT_EQ(scheduled_, 1) << "the turn's end was not awaited once";
+    EXPECT_EQ(flushed(), c.atTheTurnsEnd);
+  }
+  // A row that left its list meanwhile is not told of.
+  QAccessibleEvent gone(QAccessible::accessibleInterface(row), QAccessible::Focus);
+  batch_.take(&gone);
+  QAccessible::deleteAccessibleInterface(row);
+  EXPECT_EQ(flushed(), QStringList());
 }
 
 // The kit puts the batch between every update of the application and the bridge, whoever sends it.

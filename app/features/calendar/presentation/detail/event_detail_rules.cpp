@@ -2,6 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/calendar/domain/calendar_permissions.h"
+#include "app/features/calendar/presentation/widgets/calendar_end_time_text.h"
 #include "app/features/calendar/presentation/widgets/calendar_recurrence_texts.h"
 #include "app/l10n/calendar_detail_strings.h"
 #include "app/l10n/skeleton_date_format.h"
@@ -54,12 +55,7 @@ QString eventWhenLine(const CalendarDetailStrings& texts, const CalendarEventDet
   const SkeletonDateFormat time(u"Hm"_s, locale);
   const QString from = time.format(start.toQDateTime());
   if (!occurrence.end) return date + dot + from;
-  const foundation::DateTime end = occurrence.end->toLocal();
-  QString to = time.format(end.toQDateTime());
-  // Counted on dates, so a daylight-saving change in between does not matter.
-  const qint64 days = start.date().daysTo(end.date());
-  if (days > 0) to += u" +"_s + QString::number(days);
-  return date + dot + from + u"–"_s + to;
+  return date + dot + from + u"–"_s + calendarEndTimeText(start, *occurrence.end, locale);
 }
 
 std::optional<QString> eventRepeatLine(const CalendarDetailStrings& texts, const CalendarEventDetail& event) {

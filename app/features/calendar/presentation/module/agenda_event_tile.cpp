@@ -3,8 +3,12 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/list_row_model.h"
+#include "app/features/calendar/presentation/widgets/calendar_end_time_text.h"
 #include "app/l10n/calendar_module_strings.h"
 #include "app/l10n/skeleton_date_format.h"
+
+#include "foundation/time/calendar.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -23,18 +27,44 @@ constexpr int kGap = 12;
 constexpr int kChevron = 16;
 constexpr int kTwoLineHeight = 60;
 
+// The time column of the tile under `day`.
+void setTileTimes(AgendaTileFace& face, const CalendarOccurrence& occurrence, QDate day,
+                  const QString& localeName, const CalendarModuleStrings& texts) {
+  if (occurrence.allDay) {
+    face.timeWraps = true;
+    face.start = texts.calendarModuleAllDay();
+    return;
+  }
+  const SkeletonDateFormat hours(u"Hm"_s, localeName);
+  const foundation::DateTime start = occurrence.start.toLocal();
+  if (!day.isValid() || day <= start.date()) {
+    face.start = hours.format(start.toQDateTime());
+    if (occurrence.end) face.end = calendarEndTimeText(start, *occurrence.end, localeName);
+    return;
+  }
+  // A later day: neither the start nor (unless it ends before the next midnight) the end is that day's.
+  const foundation::DateTime end = occurrence.effectiveEnd().toLocal();
+  face.timeWraps = true;
+  face.start = end < foundation::startOfLocalDay(day.addDays(1))
+                   ? texts.calendarModuleUntil(hours.format(end.toQDateTime()))
+                   : texts.calendarModuleAllDay();
+}
+
 }  // namespace
 
-AgendaTileFace agendaTileFace(const CalendarOccurrence& occurrence, const QString& localeName,
-                              const QString& allDayText, QColor color,
+AgendaTileFace agendaTileFace(const CalendarOccurrence& occurrence, QDate day, const QString& localeName,
+                              const CalendarModuleStrings& texts, QColor color,
                               const std::optional<QString>& calendarName) {
-  AgendaTileFace face{.color = color, .allDay = occurrence.allDay, .title = occurrence.title};
-  const SkeletonDateFormat hours(u"Hm"_s, localeName);
-  face.start = occurrence.allDay ? allDayText : hours.format(occurrence.start.toQDateTime());
-  if (!occurrence.allDay && occurrence.end) face.end = hours.format(occurrence.end->toQDateTime());
+  AgendaTileFace face{.color = color, .title = occurrence.title};
+  setTileTimes(face, occurrence, day, localeName, texts);
   const std::optional<QString>& name = occurrence.calendarName ? occurrence.calendarName : calendarName;
   if (name) face.subtitle = name->trimmed();
   return face;
+}
+
+QString agendaTileSpokenText(const AgendaTileFace& face) {
+  const QString time = face.end.isEmpty() ? face.start : face.start + u" – "_s + face.end;
+  return ListRowModel::spokenRow({time, face.title, face.subtitle});
 }
 
 int agendaTileHeight(const AgendaTileFace& face) {
@@ -67,8 +97,8 @@ void paintAgendaTile(QPainter& p, const QRectF& box, const AgendaTileFace& face,
   p.setFont(timeFont);
   p.setPen(k.labelPrimary);
   const QString startShown = QFontMetrics(timeFont).elidedText(face.start, Qt::ElideRight, timeWidth);
-  if (face.allDay) {
-    // "All day" may take two lines in a language whose words are longer than the column.
+  if (face.timeWraps) {
+    // "All day" or "Until 12:00" may take two lines when its words are longer than the column.
     p.setFont(kitFont(view, TextStyles::caption2Semibold));
     p.drawText(QRectF(x, top, timeWidth, height), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                face.start);
@@ -103,10 +133,11 @@ void paintAgendaTile(QPainter& p, const QRectF& box, const AgendaTileFace& face,
   p.restore();
 }
 
-AgendaEventTile::AgendaEventTile(CalendarOccurrence occurrence, QString localeName, QColor color,
+AgendaEventTile::AgendaEventTile(CalendarOccurrence occurrence, QDate day, QString localeName, QColor color,
                                  std::optional<QString> calendarName, QWidget* parent)
     : TapTarget(parent),
       occurrence_(std::move(occurrence)),
+      day_(day),
       localeName_(std::move(localeName)),
       color_(color),
       calendarName_(std::move(calendarName)) {
@@ -120,16 +151,7 @@ void AgendaEventTile::showEvent(QShowEvent* event) {
   setAccessibleName(accessibleText());
 }
 
-QString AgendaEventTile::accessibleText() const {
-  // What the tile shows, in the order it shows it: its time, its title, its calendar (or subtitle).
-  const AgendaTileFace shown = face();
-  QStringList parts;
-  parts << (shown.end.isEmpty() ? shown.start : shown.start + QStringLiteral(" – ") + shown.end);
-  parts << shown.title;
-  if (!shown.subtitle.isEmpty()) parts << shown.subtitle;
-  parts.removeAll(QString());
-  return parts.join(QStringLiteral(", "));
-}
+QString AgendaEventTile::accessibleText() const { return agendaTileSpokenText(face()); }
 
 void AgendaEventTile::setHighlighted(bool highlighted) {
   if (highlighted_ == highlighted) return;
@@ -138,8 +160,8 @@ void AgendaEventTile::setHighlighted(bool highlighted) {
 }
 
 AgendaTileFace AgendaEventTile::face() const {
-  return agendaTileFace(occurrence_, localeName_, CalendarModuleStrings::of(this).calendarModuleAllDay(),
-                        color_, calendarName_);
+  return agendaTileFace(occurrence_, day_, localeName_, CalendarModuleStrings::of(this), color_,
+                        calendarName_);
 }
 
 QString AgendaEventTile::startText() const { return face().start; }

@@ -129,8 +129,7 @@ double CalendarAgendaRows::measure(int index, double width, const QWidget* view)
 QString CalendarAgendaRows::accessibleText(int index, double, const QWidget*) const {
   const Entry& entry = rows_[index];
   if (!entry.tile) return entry.text;
-  const AgendaTileFace& face = entry.tile->face;
-  return spokenRow({face.start, face.end, face.title, face.subtitle});
+  return agendaTileSpokenText(entry.tile->face);
 }
 
 void CalendarAgendaRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {

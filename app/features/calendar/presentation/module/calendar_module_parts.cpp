@@ -67,7 +67,8 @@ QWidget* buildCalendarAgendaCard(const QList<CalendarOccurrence>& occurrences, c
   for (const CalendarOccurrence& occurrence : occurrences) {
     const auto found = calendars.constFind(occurrence.calendarId);
     const Calendar* calendar = found == calendars.cend() ? nullptr : &*found;
-    auto* tile = new AgendaEventTile(occurrence, localeName, calendarOccurrenceColor(occurrence, calendar),
+    auto* tile = new AgendaEventTile(occurrence, options.day, localeName,
+                                     calendarOccurrenceColor(occurrence, calendar),
                                      calendar ? std::optional<QString>(calendar->name) : std::nullopt);
     tile->setObjectName(options.usedKeys
                             ? calendarTileKey(options.keyPrefix, occurrence, options.day, *options.usedKeys)

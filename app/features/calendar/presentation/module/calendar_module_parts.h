@@ -55,8 +55,8 @@ struct CalendarAgendaCardOptions {
   QString keyPrefix;
   std::optional<QString> highlightedId;
   std::function<void(const CalendarOccurrence&)> onTap;
-  // For a card of a list of days: the card's day and the keys its list has given, so that an occurrence
-  // under several days has a tile of its own name under each.
+  // The card's day, which its tiles' times are told for; for a card of a list of days, also the keys its list
+  // has given, so that an occurrence under several days has a tile of its own name under each.
   QDate day;
   QSet<QString>* usedKeys = nullptr;
 };

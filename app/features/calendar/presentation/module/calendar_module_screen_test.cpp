@@ -1,10 +1,11 @@
 // The calendar module screen over a scripted server: the grid's dots, the swipe threshold, "Add" and the
 // create button only while some calendar takes events, a tile's route on a narrow window, the preview's
-// "Show all", the List view's painted tiles (a click, the keys, a multi-day occurrence under each of its days)
-// and its further days (by its end, once, and by its button), and the body's states for an empty list and a
-// disabled module.
+// "Show all", the List view's painted tiles (a click, the keys, a multi-day occurrence under each of its days,
+// with each day's own time there and in the preview) and its further days (by its end, once, and by its
+// button), and the body's states for an empty list and a disabled module.
 #include "app/features/calendar/presentation/module/calendar_module_screen.h"
 
+#include "app/core/theme/app_fonts.h"
 #include "app/core/ui/calendar/month_grid_calendar.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/testing/list_rows_testing.h"
@@ -14,6 +15,7 @@
 #include "app/features/calendar/application/upcoming_occurrences_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
 #include "app/features/calendar/presentation/module/agenda_event_tile.h"
+#include "app/features/calendar/presentation/module/agenda_tile_testing.h"
 #include "app/features/calendar/presentation/module/calendar_agenda_rows.h"
 #include "app/features/calendar/presentation/module/calendar_module_parts.h"
 #include "app/features/calendar/presentation/module/calendar_view_controller.h"
@@ -23,6 +25,7 @@
 #include "foundation/testing/tab_walk.h"
 
 #include <QtCore/QChildEvent>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -238,6 +241,63 @@ TEST_F(CalendarModuleScreenTest, TheListsTilesOpenByClickOrKeysAndAMultiDayOneSt
   QTest::keyClick(list, Qt::Key_Return);
   settle();
   EXPECT_EQ(topLocation(), u"/calendar/events/7"_s) << "the camp on its second day";
+}
+
+// A camp from Saturday 14:00 to Monday 12:00 stands under each of its days with that day's time: the start
+// and its end two days on, "All day" on the Sunday, "Until 12:00" on the Monday; the month view's preview
+// (tiles of their own) and the list (painted rows) show it alike and say what they show.
+TEST_F(CalendarModuleScreenTest, AMultiDayEventShowsEachDaysOwnTimeInThePreviewAndTheList) {
+  ASSERT_TRUE(loadAppFonts()) << "the column's widths are the bundled font's";
+  serveCalendars({{.id = 1, .name = "Grace Church"}});
+  serveOccurrences({{.id = "camp",
+                     .calendarId = 1,
+                     .eventId = 7,
+                     .title = "Youth camp",
+                     .start = "2026-01-02T14:00:00",
+                     .end = "2026-01-04T12:00:00"}});
+  CalendarModuleScreen* screen = open();
+  struct Day {
+    QString key;    // after the list's prefix
+    QString shown;  // the time column's lines, joined by a space
+    QString heard;
+  };
+  const QList<Day> days{
+      {u"camp"_s, u"14:00 12:00 +2"_s, u"14:00 – 12:00 +2, Youth camp, Grace Church"_s},
+      {u"camp-on-2026-01-03"_s, u"All day"_s, u"All day, Youth camp, Grace Church"_s},
+      {u"camp-on-2026-01-04"_s, u"Until 12:00"_s, u"Until 12:00, Youth camp, Grace Church"_s}};
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.key.toStdString());
+    auto* tile =
+        find(u"calendar-upcoming-preview"_s)->findChild<AgendaEventTile*>(u"preview-event-"_s + day.key);
+    ASSERT_TRUE(tile);
+    foundation::testing::PaintedTexts painted(tile->size());
+    tile->render(&painted);
+    EXPECT_EQ(halvoren::testing::agendaTimeColumn(painted, u"Youth camp"_s), day.shown)
+        << "the preview paints " << painted.joined().toStdString();
+    EXPECT_EQ(tile->accessibleName(), day.heard);
+  }
+
+  click(u"calendar-view-list"_s);
+  ASSERT_EQ(screen->body(), CalendarModuleScreen::Body::list);
+  VirtualListView* list = halvoren::testing::shownList(*window_, u"calendar-upcoming-list"_s);
+  ASSERT_TRUE(list);
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.key.toStdString());
+    const QString key = u"agenda-event-"_s + day.key;
+    const std::optional<QRectF> box =
+        halvoren::testing::shownListRow(*window_, u"calendar-upcoming-list"_s, key);
+    ASSERT_TRUE(box);
+    const std::optional<int> index = list->model()->indexOfKey(key);
+    ASSERT_TRUE(index);
+    foundation::testing::PaintedTexts painted(list->viewport()->size());
+    {
+      QPainter p(&painted);
+      list->model()->paint(*index, p, {.rect = *box, .view = list});
+    }
+    EXPECT_EQ(halvoren::testing::agendaTimeColumn(painted, u"Youth camp"_s), day.shown)
+        << "the list paints " << painted.joined().toStdString();
+    EXPECT_EQ(list->model()->accessibleText(*index, box->width(), list), day.heard);
+  }
 }
 
 // The list asks for the days after the scanned ones once when it is scrolled to its end, and days that

@@ -24,7 +24,7 @@ namespace {
 constexpr double kSidePadding = 16;
 
 QList<CalendarAgendaRows::Day> upcomingDays(const CalendarUpcomingList::Content& content,
-                                            const QLocale& locale, const QString& allDay) {
+                                            const QLocale& locale, const CalendarModuleStrings& texts) {
   QList<CalendarAgendaRows::Day> days;
   QSet<QString> used;
   const CalendarOccurrencesByDay byDay = foldCalendarOccurrencesByDay(content.visible);
@@ -38,7 +38,7 @@ QList<CalendarAgendaRows::Day> upcomingDays(const CalendarUpcomingList::Content&
       day.tiles.append(
           {.key = calendarTileKey(u"agenda-event-"_s, occurrence, it.key(), used),
            .occurrence = occurrence,
-           .face = agendaTileFace(occurrence, content.localeName, allDay,
+           .face = agendaTileFace(occurrence, it.key(), content.localeName, texts,
                                   calendarOccurrenceColor(occurrence, calendar),
                                   calendar ? std::optional<QString>(calendar->name) : std::nullopt),
            .highlighted = content.highlightedId == occurrence.occurrenceId});
@@ -104,7 +104,7 @@ void CalendarUpcomingList::setContent(Content content) {
   const CalendarAgendaRows::Footer footer{
       .note = value.loadMoreFailed ? s.calendarModuleLoadMoreFailed() : s.calendarModuleShownThrough(through),
       .buttonHeight = value.hasMore ? double(button_->sizeHint().height()) : 0};
-  rows_->setRows(upcomingDays(content_, locale(), s.calendarModuleAllDay()), footer);
+  rows_->setRows(upcomingDays(content_, locale(), s), footer);
   focus_->dropIfGone();
   nearEnd_->check();
 }

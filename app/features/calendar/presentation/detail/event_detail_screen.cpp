@@ -27,6 +27,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
@@ -286,6 +287,11 @@ void EventDetailScreen::render() {
   const CalendarEventDetail* event = currentEvent();
   const bool manage = event && canManageEvent(parts_->calendars, *event, parts_->permissions);
   showEditButton(manage);
+  // Read as the event it shows, not as the bar's "Event", as the keyboard enters it or as it opens beside the
+  // calendar; while the event loads, what says the page's title waits for it.
+  if (const QString name = event ? event->title : QString(); name != accessibleName())
+    setAccessibleName(name);
+  setScreenTitlePending(this, !event && !value.hasError());
 
   const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
   ScrollPage page = makeScrollColumn({.maxWidth = kColumnWidth, .margins = {16, 12, 16, 24}, .spacing = 0});

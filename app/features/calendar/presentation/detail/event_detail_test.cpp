@@ -7,6 +7,7 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/calendar/application/calendar_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
@@ -24,6 +25,7 @@
 #include "foundation/testing/tab_walk.h"
 
 #include <QtCore/QUrlQuery>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -318,6 +320,30 @@ TEST_F(EventDetailScreenTest, DeletingOneOccurrenceSendsItsScopeAndUtcSlot) {
   EXPECT_EQ(DateTime::parse(sent), slot_.toUtc());
   EXPECT_EQ(shownToast(), u"Event deleted"_s);
   EXPECT_EQ(topLocation(), u"/calendar"_s) << "the page leaves after the delete";
+}
+
+// The page is read by the event it shows, as the keyboard enters it or as it opens beside the calendar, not
+// by its bar's "Event"; one that failed to load by the bar.
+TEST_F(EventDetailScreenTest, ThePageIsReadByTheTitleOfItsEvent) {
+  struct Case {
+    const char* what;
+    bool loads;
+    QString read;
+  };
+  const Case cases[] = {{"loaded", true, u"Choir practice"_s}, {"failed to load", false, u"Event"_s}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startWith(true);
+    if (c.loads) {
+      answer(u"GET /api/v1/calendar-events/42"_s, ok(eventJson(first_, first_ + std::chrono::minutes(90))));
+    } else {
+      answer(u"GET /api/v1/calendar-events/42"_s, refusal(500, "INTERNAL"));
+    }
+    auto* screen = place(new EventDetailScreen(*container_, {.eventId = 42}));
+    settle();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(screen)->text(QAccessible::Name), c.read);
+    EXPECT_FALSE(screenTitlePending(screen));
+  }
 }
 
 TEST_F(EventDetailScreenTest, ThisAndFollowingSendsItsScope) {

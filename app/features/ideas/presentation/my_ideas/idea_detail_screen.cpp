@@ -13,6 +13,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/screen_pane_accessible.h"
 #include "app/features/ideas/application/idea_detail_controller.h"
 #include "app/features/ideas/presentation/widgets/idea_attachments_view.h"
 #include "app/features/ideas/presentation/widgets/idea_status_chip.h"
@@ -116,7 +117,7 @@ IdeaDetailScreen::IdeaDetailScreen(foundation::ProviderContainer& container, qin
     return;
   }
   scope_.watch(ideaDetailControllerProvider(ideaId_),
-               [this](const foundation::AsyncValue<Idea>& v) { show(v); });
+               [this](const foundation::AsyncValue<Idea>& v) { showValue(v); });
 }
 
 IdeaDetailScreen::~IdeaDetailScreen() = default;
@@ -129,11 +130,14 @@ void IdeaDetailScreen::back() {
   foundation::spawn(BackNavigation::popOrGo(scope_.container(), this, u"/idea"_s), kIdeaDetailArea);
 }
 
-void IdeaDetailScreen::show(const foundation::AsyncValue<Idea>& value) {
+void IdeaDetailScreen::showValue(const foundation::AsyncValue<Idea>& value) {
   if (const Idea* idea = value.valueOrNull(); idea && !value.hasError()) {
     showIdea(*idea);
     return;
   }
+  // Read by the bar's word again; while the submission loads, what says the page's title waits for it.
+  if (!accessibleName().isEmpty()) setAccessibleName(QString());
+  setScreenTitlePending(this, !(value.hasError() && !value.isLoading()));
   const ScrollPage page = body_->begin(/*centred=*/true);
   if (value.hasError() && !value.isLoading()) {
     KitLabel* error =
@@ -150,6 +154,10 @@ void IdeaDetailScreen::show(const foundation::AsyncValue<Idea>& value) {
 }
 
 void IdeaDetailScreen::showIdea(const Idea& idea) {
+  // Read as the submission it shows, not as the bar's word, as the keyboard enters it or as it opens beside
+  // the list.
+  if (idea.title != accessibleName()) setAccessibleName(idea.title);
+  setScreenTitlePending(this, false);
   const IdeasBoardStrings t = IdeasBoardStrings::of(this);
   const ScrollPage page = body_->begin(/*centred=*/false);
   auto* head = new QWidget(page.column);

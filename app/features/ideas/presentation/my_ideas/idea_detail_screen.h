@@ -38,7 +38,7 @@ class IdeaDetailScreen : public QWidget {
   qint64 ideaId() const { return ideaId_; }
 
  private:
-  void show(const foundation::AsyncValue<Idea>& value);
+  void showValue(const foundation::AsyncValue<Idea>& value);
   void showIdea(const Idea& idea);
   void openBoardCard(qint64 itemId);
   void back();

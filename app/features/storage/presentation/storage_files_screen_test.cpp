@@ -26,6 +26,7 @@
 #include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QUrlQuery>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -288,6 +289,51 @@ TEST_F(StorageFilesScreenTest, KindPillsAndTheSortSheetReloadAndClearTheSelectio
     EXPECT_EQ(queries[i].queryItemValue(u"page"_s), u"0"_s);
   }
   EXPECT_FALSE(checked().contains(1)) << "pre-selection stays off after a reload";
+}
+
+// What the screen sits on in the client: the pane under it paints the theme's background.
+class ThemedBackdrop : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colors(this).background); }
+};
+
+TEST_F(StorageFilesScreenTest, TheKindStripShowsTheScreensBackgroundInEitherTheme) {
+  const std::pair<const char*, HalvorenTheme> themes[] = {{"light", HalvorenTheme::light()},
+                                                          {"dark", HalvorenTheme::dark()}};
+  for (const auto& [name, theme] : themes) {
+    SCOPED_TRACE(name);
+    setApplicationTheme(theme);
+    auto* backdrop = new ThemedBackdrop(&window_);
+    backdrop->setGeometry(window_.rect());
+    backdrop->show();
+    open({}, screenPage({{1, "IMAGE"}}, 1));
+    auto* strip = find<StorageKindFilter>(u"storage-kind-filter"_s);
+    ASSERT_NE(strip, nullptr);
+    const QImage shown = window_.grab().toImage();
+    const QString background = colors(&window_).background.name();
+    // Above each pill and in the gap after it: only what lies under the strip paints there.
+    QList<QPoint> spots;
+    const QList<std::optional<QString>>& groups = storageKindFilterGroups();
+    for (int i = 0; i < groups.size(); ++i) {
+      const QWidget* pill = strip->pill(groups[i]);
+      spots.append(pill->mapTo(&window_, QPoint(pill->width() / 2, -4)));
+      if (i + 1 < groups.size())
+        spots.append(pill->mapTo(&window_, QPoint(pill->width() + 3, pill->height() / 2)));
+    }
+    QStringList band;  // the spots that show another colour, with it
+    for (const QPoint& at : spots) {
+      const QString shownThere = shown.pixelColor(at * shown.devicePixelRatio()).name();
+      if (shownThere != background) band.append(u"%1,%2 %3"_s.arg(at.x()).arg(at.y()).arg(shownThere));
+    }
+    EXPECT_EQ(band, QStringList()) << "the strip paints a band over the screen's background "
+                                   << background.toStdString();
+    delete screen_.data();
+    delete backdrop;
+    settle();
+  }
 }
 
 TEST_F(StorageFilesScreenTest, DeletionAsksFirstAndTellsWhatWasFreedOrWhatFailed) {

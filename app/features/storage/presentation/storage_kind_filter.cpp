@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/storage/presentation/storage_kind_filter_pill.h"
 #include "app/l10n/storage_files_strings.h"
@@ -44,7 +45,6 @@ StorageKindFilter::StorageKindFilter(QWidget* parent) : ScrollPageArea(parent) {
   setWidgetResizable(true);
   viewport()->setAutoFillBackground(false);
   auto* row = new QWidget(this);
-  row->setAutoFillBackground(false);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(kKindFilterPadding, kKindFilterVertical, kKindFilterPadding,
                              kKindFilterVertical);
@@ -62,7 +62,7 @@ StorageKindFilter::StorageKindFilter(QWidget* parent) : ScrollPageArea(parent) {
     layout->addWidget(pill);
   }
   layout->addStretch(1);
-  setWidget(row);
+  setScrollPageWidget(this, row);
   setFixedHeight(kKindFilterHeight + 2 * kKindFilterVertical);
   relabel();
 }

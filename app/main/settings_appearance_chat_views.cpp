@@ -5,6 +5,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
@@ -272,7 +273,7 @@ QWidget* backgroundStrip(foundation::ProviderContainer& container, QWidget* pare
     layout->addWidget(disc);
   }
   layout->addStretch(1);
-  area->setWidget(strip);
+  setScrollPageWidget(area, strip);
   followAppearance(container, area, [discs](const AppearanceSettings& settings) {
     for (const auto& [disc, selected] : *discs)
       if (disc) disc->setSelected(selected(settings));

@@ -118,9 +118,7 @@ AdaptiveAuthLayout::AdaptiveAuthLayout(QWidget* child, AdaptiveAuthLayoutOptions
   }
   if (child_) column->addWidget(child_);
   column->addStretch(1);
-  scroll_->setWidget(column_);
-  // setWidget() turns the widget's background filling on; the card paints the rounded surface itself.
-  column_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, column_);
   column_->installEventFilter(this);
   if (child_) child_->installEventFilter(this);
 }

@@ -10,6 +10,7 @@
 #include "app/core/search/recent/recent_search_rules.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/l10n/search_strings.h"
 
@@ -79,7 +80,7 @@ RecentSearchSection::RecentSearchSection(foundation::ProviderContainer& containe
   list_ = new QVBoxLayout(content_);
   list_->setContentsMargins(0, 0, 0, kBottomSpace);
   list_->setSpacing(0);
-  setWidget(content_);
+  setScrollPageWidget(this, content_);
 
   scope_.watch(recentSearchControllerProvider, [this](const RecentSearchState& state) {
     recent_ = state;

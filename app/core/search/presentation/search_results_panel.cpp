@@ -8,6 +8,7 @@
 #include "app/core/search/presentation/search_hit_row.h"
 #include "app/core/search/presentation/search_section_header.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/list_search_empty.h"
@@ -200,7 +201,7 @@ void SearchResultsPanel::renderResults() {
     }
   }
   list->addStretch(1);
-  scroll->setWidget(content);
+  setScrollPageWidget(scroll, content);
   body_ = scroll;
   watchKeys(body_);
   layout_->addWidget(body_);

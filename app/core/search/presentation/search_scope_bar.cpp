@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/search_strings.h"
 
@@ -145,10 +146,7 @@ SearchScopeBar::SearchScopeBar(foundation::ProviderContainer& container, QWidget
   rowLayout_ = new QHBoxLayout(row_);
   rowLayout_->setContentsMargins(kEnds, 0, kEnds, 0);
   rowLayout_->setSpacing(kPlateGap);
-  scroll_->setWidget(row_);
-  // setWidget turns the row's background filling on, which paints the application palette's window colour
-  // (light in any theme) as a band behind the plates: the scrim below is the only background.
-  row_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, row_);
   layout->addWidget(scroll_);
 
   scope_.watch(searchScopeAvailabilityProvider, [this](const QSet<SearchScope>& scopes) {

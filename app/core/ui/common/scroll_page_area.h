@@ -10,7 +10,7 @@
 // An owner that sets the area's focus policy itself keeps it.
 //
 //   auto* area = new ScrollPageArea(parent);
-//   area->setWidget(page);   // the stop follows what the page shows as it changes
+//   setScrollPageWidget(area, page);   // the stop follows what the page shows as it changes
 //
 // UI thread only.
 #pragma once

@@ -3,6 +3,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/navigation/halvoren_tab_bar.h"
 
 #include <QtGui/QPainter>
@@ -66,8 +67,7 @@ ListSearchEmpty::ListSearchEmpty(QString message, double topPadding, QWidget* pa
   auto* page = new QWidget;
   page->setAutoFillBackground(false);
   content_->setParent(page);
-  setWidget(page);
-  page->setAutoFillBackground(false);  // setWidget turns it on
+  setScrollPageWidget(this, page);
   // Dragging always moves the area (and springs back), even when everything fits.
   QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
   QScrollerProperties properties = QScroller::scroller(viewport())->scrollerProperties();

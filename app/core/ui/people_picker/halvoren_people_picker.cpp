@@ -5,6 +5,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -198,10 +199,9 @@ QWidget* HalvorenPeoplePicker::buildStrip() {
     row->addWidget(chip);
   }
   row->addStretch();
-  scroll->setWidget(chips);
+  setScrollPageWidget(scroll, chips);
   scroll->setWidgetResizable(true);
   // The scroll area fills its content with the system palette; the page colour must show through instead.
-  chips->setAutoFillBackground(false);
   column->addWidget(scroll);
   column->addSpacing(kStripGap);
   return holder;
@@ -328,8 +328,7 @@ void HalvorenPeoplePicker::showScrolledBody(QWidget* card, int scrollValue) {
     old->hide();
     old->deleteLater();
   }
-  scroll_->setWidget(padded);
-  padded->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, padded);
   padded->show();
   layout_->addWidget(scroll_, 1);
   scroll_->show();

@@ -7,6 +7,7 @@
 #include "app/core/ui/common/arrow_key_row.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -97,8 +98,7 @@ QCoro::Task<std::optional<int>> showChoiceSheet(QPointer<QWidget> context, QStri
       layout->addWidget(text);
     }
     layout->addStretch(1);
-    scroll->setWidget(body);
-    body->setAutoFillBackground(false);  // setWidget turns it on
+    setScrollPageWidget(scroll, body);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setAutoFillBackground(false);
     // The option the keyboard moves to is brought into view.

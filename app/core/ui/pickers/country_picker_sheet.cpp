@@ -5,6 +5,7 @@
 #include "app/core/theme/ui_language.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/inputs/input_glyph_button.h"
@@ -179,8 +180,7 @@ CountryPickerContent::CountryPickerContent(std::optional<Country> current,
   listLayout_ = new QVBoxLayout(list_);
   listLayout_->setContentsMargins(0, kListPadY, 0, kListPadY);
   listLayout_->setSpacing(0);
-  scroll->setWidget(list_);
-  list_->setAutoFillBackground(false);  // setWidget turns it on
+  setScrollPageWidget(scroll, list_);
   column->addWidget(scroll, 1);
 
   connect(&query_, &TextEditingController::changed, this, &CountryPickerContent::rebuildList);

@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 
 #include <QtGui/QPainter>
@@ -119,9 +120,7 @@ DaDataAddressSuggestions::DaDataAddressSuggestions(QWidget* parent) : QWidget(pa
   rows_ = new QVBoxLayout(column_);
   rows_->setContentsMargins(0, kSuggestCardPadding, 0, kSuggestCardPadding);
   rows_->setSpacing(0);
-  scroll_->setWidget(column_);
-  // The scroll area turns its widget's background on; the card's own surface shows through it.
-  column_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, column_);
   hide();
 }
 

@@ -7,6 +7,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
@@ -205,7 +206,7 @@ void ContactPickerList::addStrip(QVBoxLayout* layout) {
   stripRow_->setContentsMargins(kPickerSide, kPickerStripGap, kPickerSide, 0);
   stripRow_->setSpacing(kPickerChipGap);
   stripRow_->addStretch(1);
-  stripArea->setWidget(stripContent);
+  setScrollPageWidget(stripArea, stripContent);
   strip_->hide();
   layout->addWidget(strip_);
 }

@@ -7,6 +7,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_info_row.h"
@@ -447,8 +448,7 @@ void DonationSheetBody::showPage(QWidget* page, int scrolled) {
     retired_.append(old);
   }
   retired_.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
-  setWidget(page);
-  page->setAutoFillBackground(false);
+  setScrollPageWidget(this, page);
   page_ = page;
   updateGeometry();
   // The new page keeps the place the giver scrolled to, once it is laid out.

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/features/home/presentation/home_module_visuals.h"
 
 #include <QtCore/QPointer>
@@ -154,8 +155,7 @@ HomeNavRail::HomeNavRail(QWidget* parent) : QWidget(parent) {
   column_ = new QVBoxLayout(content_);
   column_->setContentsMargins(0, 8, 0, 8);
   column_->setSpacing(2);
-  scroll_->setWidget(content_);
-  content_->setAutoFillBackground(false);  // setWidget turns it on; the rail paints its own background
+  setScrollPageWidget(scroll_, content_);
   content_->installEventFilter(this);
   outer->addWidget(scroll_, 1);
   search_ = new RailSearchButton(this);

@@ -7,6 +7,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/self_update/self_update_status_view.h"
@@ -81,7 +82,7 @@ MaintenanceScreen::MaintenanceScreen(foundation::ProviderContainer& container, Q
   outer->addWidget(scroll);
   auto* content = new QWidget(scroll);
   content->setAutoFillBackground(false);
-  scroll->setWidget(content);
+  setScrollPageWidget(scroll, content);
   scroll->viewport()->setAutoFillBackground(false);
 
   auto* column = new QVBoxLayout(content);

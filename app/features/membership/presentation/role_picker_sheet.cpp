@@ -7,6 +7,7 @@
 #include "app/core/ui/calendar/date_wheel_picker.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/overlay/modal_route.h"
@@ -208,7 +209,7 @@ void RolePickerView::rebuild() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(list);
+    setScrollPageWidget(scroll, list);
     scroll->setMinimumHeight(std::min(list->sizeHint().height(), 420));
     body_ = scroll;
   }

@@ -32,8 +32,7 @@ class PhoneFrame : public QWidget {
     body->setMaximumWidth(OnboardingFrame::kColumnMaxWidth);
     row->addWidget(body, 1, Qt::AlignTop);
     row->addStretch(0);
-    scroll_->setWidget(holder);
-    holder->setAutoFillBackground(false);
+    setScrollPageWidget(scroll_, holder);
 
     if (options.title) bar_->topBar()->setTitle(options.title());
     if (options.onBack) bar_->topBar()->setOnBack(options.onBack);

@@ -6,6 +6,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -99,8 +100,7 @@ SubtasksTreeScreen::SubtasksTreeScreen(foundation::ProviderContainer& container,
   rowsLayout_->setContentsMargins(0, 8, 16, 24);
   rowsLayout_->setSpacing(0);
   rowsLayout_->addStretch(1);
-  scroll->setWidget(rows_);
-  rows_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, rows_);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   stack_->addWidget(empty);

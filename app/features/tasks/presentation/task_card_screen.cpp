@@ -7,6 +7,7 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
@@ -172,9 +173,7 @@ QWidget* TaskCardScreen::buildBody() {
     slots_.push_back(slot);
   }
   bodyLayout->addStretch(1);
-  scroll->setWidget(holder);
-  // The card's own background shows through (setWidget turns the holder's filling on).
-  holder->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, holder);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   return scroll;

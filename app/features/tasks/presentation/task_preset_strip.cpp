@@ -4,6 +4,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/tasks_card_strings.h"
 
@@ -103,8 +104,7 @@ TaskPresetStrip::TaskPresetStrip(QWidget* parent) : ScrollPageArea(parent) {
   layout_ = new QHBoxLayout(row_);
   layout_->setContentsMargins(16, kStripPillMargin, 16, kStripPillMargin);
   layout_->setSpacing(8);
-  setWidget(row_);
-  row_->setAutoFillBackground(false);
+  setScrollPageWidget(this, row_);
   setAutoFillBackground(false);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   hide();

@@ -25,7 +25,7 @@ RecoveryFormPage::RecoveryFormPage(int maxWidth, QWidget* parent) : QWidget(pare
   body_->setSpacing(0);
   auto* column = new AdaptiveCenterColumn(form, maxWidth);
   column->setAutoFillBackground(false);
-  scroll_->setWidget(column);
+  setScrollPageWidget(scroll_, column);
 
   bar_ = new HalvorenAppBar(this);
   bar_->raise();

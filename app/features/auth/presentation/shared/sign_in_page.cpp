@@ -1,5 +1,6 @@
 #include "app/features/auth/presentation/shared/sign_in_page.h"
 
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/inputs/press_beside_controls.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -36,7 +37,7 @@ class PhoneSignInFrame : public QWidget {
     centre->addStretch(1);
     rows->addLayout(centre);
     rows->addStretch(1);
-    scroll_->setWidget(content);
+    setScrollPageWidget(scroll_, content);
     scroll_->viewport()->setAutoFillBackground(false);
 
     bar_ = new HalvorenAppBar(this);

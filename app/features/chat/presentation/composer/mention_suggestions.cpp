@@ -4,6 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 
 #include <QtGui/QPainter>
@@ -65,9 +66,7 @@ MentionSuggestions::MentionSuggestions(QWidget* parent)
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);
   scroll_->viewport()->setAutoFillBackground(false);
-  scroll_->setWidget(rows_);
-  // The scroll area fills its widget with the window colour; the card paints its own.
-  rows_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, rows_);
   auto* column = new QVBoxLayout(rows_);
   column->setContentsMargins(0, 4, 0, 4);
   column->setSpacing(0);

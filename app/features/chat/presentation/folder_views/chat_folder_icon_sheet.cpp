@@ -4,6 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -100,8 +101,7 @@ ChatFolderIconSheetBody::ChatFolderIconSheetBody(std::optional<QString> current,
   auto* gridLayout = new QGridLayout(grid_);
   gridLayout->setContentsMargins(16, 4, 16, 24);
   gridLayout->setSpacing(kIconGridGap);
-  scroll->setWidget(grid_);
-  grid_->setAutoFillBackground(false);  // setWidget turns it on; the sheet's own fill shows through
+  setScrollPageWidget(scroll, grid_);
   column->addWidget(scroll, 1);
   scroll_ = scroll;
 

@@ -3,6 +3,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/features/chat/presentation/forward/chat_target_contact_row.h"
 
 #include <QtCore/QPointer>
@@ -27,8 +28,7 @@ ChatTargetContactsSection::ChatTargetContactsSection(QString rowKeyPrefix, QStri
   layout_ = new QVBoxLayout(box_);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
-  setWidget(box_);
-  box_->setAutoFillBackground(false);  // setWidget turned it on
+  setScrollPageWidget(this, box_);
   hide();
 }
 

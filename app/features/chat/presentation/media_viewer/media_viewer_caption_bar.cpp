@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
@@ -40,7 +41,7 @@ MediaViewerCaptionBar::MediaViewerCaptionBar(QWidget* parent) : QWidget(parent) 
   full_->setFont(kitFont(this, TextStyles::body));
   full_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   full_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  scroll_->setWidget(full_);
+  setScrollPageWidget(scroll_, full_);
   scroll_->hide();
   hide();
 }

@@ -5,6 +5,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/features/chat/presentation/message_menus/floating_card_sheet.h"
 #include "app/features/chat/presentation/message_menus/padded.h"
@@ -159,8 +160,7 @@ MessagePeopleSheet::MessagePeopleSheet(QString title, QString failureHint, QStri
   column_ = new QVBoxLayout(body_);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
-  scroll_->setWidget(body_);
-  body_->setAutoFillBackground(false);  // setWidget turns it on; the card shows through
+  setScrollPageWidget(scroll_, body_);
   outer->addWidget(scroll_, 1);
   QScrollBar* bar = scroll_->verticalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { scrolled(value, bar->maximum()); });

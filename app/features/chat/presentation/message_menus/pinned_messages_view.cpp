@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/features/chat/application/conversation/chat_controller.h"
 #include "app/features/chat/domain/chat_header_labels.h"
 #include "app/features/chat/presentation/message_menus/choice_row.h"
@@ -275,8 +276,7 @@ void PinnedMessagesView::rebuild() {
     listLayout->addWidget(row);
   }
   listLayout->addStretch();
-  scroll->setWidget(list);
-  list->setAutoFillBackground(false);  // setWidget turns it on; the card shows through
+  setScrollPageWidget(scroll, list);
   rows_->addWidget(scroll);
 }
 

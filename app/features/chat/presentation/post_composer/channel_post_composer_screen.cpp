@@ -11,6 +11,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/kit_text_input.h"
@@ -227,9 +228,7 @@ QWidget* ChannelPostComposerScreen::buildPreviewPage() {
   caption->setMaximumWidth(ChannelPostPreviewBubble::kMaxWidth + 120);
   scrolledLayout->addWidget(caption);
   scrolledLayout->addStretch(1);
-  scroll->setWidget(scrolled);
-  // setWidget() turned the background filling on: the page shows through.
-  scrolled->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, scrolled);
   previewLayout->addWidget(scroll, 1);
   auto* publishButton = new PrimaryButton(s.postComposerPublish(), previewPage);
   publishButton->setObjectName(u"post-publish"_s);
@@ -355,9 +354,7 @@ void ChannelPostComposerScreen::renderMediaStrip() {
       rowLayout->addWidget(tile);
     }
     rowLayout->addStretch(1);
-    strip->setWidget(row);
-    // setWidget() turned the background filling on: the page shows through.
-    row->setAutoFillBackground(false);
+    setScrollPageWidget(strip, row);
     mediaSlot_->layout()->addWidget(strip);
   }
 }

@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/centred_message.h"
@@ -312,9 +313,8 @@ void CheckInManualSearch::renderBody() {
       listColumn->addWidget(tile);
     }
     listColumn->addStretch(1);
-    scroll->setWidget(list);
+    setScrollPageWidget(scroll, list);
     scroll->viewport()->setAutoFillBackground(false);
-    list->setAutoFillBackground(false);
     bodyColumn_->addWidget(scroll, 1);
     return;
   }

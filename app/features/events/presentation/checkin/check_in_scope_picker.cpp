@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -144,9 +145,8 @@ CheckInScopePicker::CheckInScopePicker(CheckInScopePickerArgs args, QWidget* par
   listColumn_ = new QVBoxLayout(listHost_);
   listColumn_->setContentsMargins(0, 0, 0, 0);
   listColumn_->setSpacing(8);
-  scroll->setWidget(listHost_);
+  setScrollPageWidget(scroll, listHost_);
   scroll->viewport()->setAutoFillBackground(false);
-  listHost_->setAutoFillBackground(false);
   column->addWidget(scroll, 1);
 
   confirm_ = new PrimaryButton(t.checkInStartScanning(), this);

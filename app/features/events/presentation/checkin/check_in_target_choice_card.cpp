@@ -6,6 +6,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/events_checkin_strings.h"
 #include "app/l10n/texts_locale.h"
@@ -129,9 +130,8 @@ CheckInTargetChoiceCard::CheckInTargetChoiceCard(CheckInTargetChoiceCardArgs arg
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(list);
+  setScrollPageWidget(scroll, list);
   scroll->viewport()->setAutoFillBackground(false);
-  list->setAutoFillBackground(false);
   scroll->setMaximumHeight(std::min(kChoiceListMaxHeight, list->sizeHint().height() + 2));
   column->addWidget(scroll);
   confirm_ = new PrimaryButton(t.checkInConfirm(), this);

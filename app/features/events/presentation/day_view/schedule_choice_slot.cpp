@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/rebuilt_part.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -85,7 +86,7 @@ class SeminarStrip : public ScrollPageArea {
     row_ = new QHBoxLayout(content_);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(kStripGap);
-    setWidget(content_);
+    setScrollPageWidget(this, content_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   void add(SeminarCard* card) {

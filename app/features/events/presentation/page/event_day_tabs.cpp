@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
@@ -97,8 +98,7 @@ EventDayTabs::EventDayTabs(QWidget* parent) : QWidget(parent) {
   rowLayout_->setContentsMargins(kTabsSide, 0, kTabsSide, 0);
   rowLayout_->setSpacing(kTabsGap);
   rowLayout_->setSizeConstraint(QLayout::SetFixedSize);
-  strip_->setWidget(row_);
-  row_->setAutoFillBackground(false);  // setWidget turns it on
+  setScrollPageWidget(strip_, row_);
   outer->addWidget(strip_);
   setFixedHeight(kTabsPillHeight);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/events/presentation/public_page/public_event_labels.h"
@@ -120,7 +121,7 @@ PublicEventSpeakers::PublicEventSpeakers(const QList<events::PublicEventSpeaker>
     row->addWidget(card);
   }
   strip->adjustSize();
-  area->setWidget(strip);
+  setScrollPageWidget(area, strip);
   area->setFixedHeight(height + 4);
   column->addWidget(area);
 }

@@ -7,6 +7,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/features/events/presentation/session/event_maps_launcher.h"
@@ -76,7 +77,7 @@ EventLocationGallery::EventLocationGallery(const QList<QString>& mediaKeys, QWid
     row->addWidget(new EventMediaPicture(key, EventMediaPicture::Shape::tile, strip));
   }
   strip->adjustSize();
-  area->setWidget(strip);
+  setScrollPageWidget(area, strip);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);

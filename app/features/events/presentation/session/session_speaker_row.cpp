@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 
 #include "foundation/async/spawn.h"
@@ -102,7 +103,7 @@ QCoro::Task<> showSpeakerBioSheet(QWidget* context, QWidget* avatar, QString bio
     text->setObjectName(u"speaker-bio-sheet-text"_s);
     column->addWidget(text);
     column->addStretch(1);
-    area->setWidget(body);
+    setScrollPageWidget(area, body);
     area->viewport()->setAutoFillBackground(false);
     return area;
   };

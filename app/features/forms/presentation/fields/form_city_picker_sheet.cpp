@@ -5,6 +5,7 @@
 #include "app/core/theme/kit_palette.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/focus_node.h"
@@ -98,8 +99,7 @@ FormCityPickerSheet::FormCityPickerSheet(foundation::ProviderContainer& containe
   listLayout_ = new QVBoxLayout(list_);
   listLayout_->setContentsMargins(0, 0, 0, 0);
   listLayout_->setSpacing(10);
-  scroll->setWidget(list_);
-  list_->setAutoFillBackground(false);  // setWidget turns it on
+  setScrollPageWidget(scroll, list_);
   column->addWidget(scroll, 1);
 
   // An initial value of three or more letters is looked up at once.

@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/forms/presentation/fields/form_choice_options.h"
 #include "app/features/forms/presentation/fields/form_field_rules.h"
@@ -108,8 +109,7 @@ FormOptionDetailsSheetBody::FormOptionDetailsSheetBody(FormFieldOptionView optio
     column->addWidget(reason);
   }
   column->addStretch(1);
-  scroll->setWidget(body);
-  body->setAutoFillBackground(false);  // setWidget turns it on
+  setScrollPageWidget(scroll, body);
   outer->addWidget(scroll);
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/features/groups/presentation/attendance/attendance_labels.h"
@@ -266,8 +267,7 @@ MyAttendanceRibbonCard::MyAttendanceRibbonCard(const MyAttendance& mine, QWidget
   scroll->setWidgetResizable(false);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-  scroll->setWidget(ribbon);
-  ribbon->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, ribbon);
   scroll->setFixedHeight(ribbon->sizeHint().height() + 2);
   column->addWidget(scroll);
 }

@@ -3,6 +3,7 @@
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/features/songs/presentation/detail/song_palette_strip_scroll_physics.h"
 #include "app/features/songs/presentation/sheet_view/song_text_styles.h"
 #include "app/l10n/songs_detail_strings.h"
@@ -122,9 +123,7 @@ SongPaletteStrip::SongPaletteStrip(const QString& name, const QString& label,
     swatches_.append(swatch);
   }
   row->adjustSize();
-  setWidget(row);
-  // The card behind the strip shows through.
-  row->setAutoFillBackground(false);
+  setScrollPageWidget(this, row);
 }
 
 void SongPaletteStrip::setSelected(SongTextColor color) {

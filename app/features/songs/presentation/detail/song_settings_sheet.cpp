@@ -16,6 +16,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 
 #include <algorithm>
@@ -128,9 +129,7 @@ SongSettingsSheet::SongSettingsSheet(SongSettingsSheetInputs inputs, QWidget* pa
   scroll_->viewport()->setAutoFillBackground(false);
   builtFor_ = locale();
   content_ = buildContent();
-  scroll_->setWidget(content_);
-  // The sheet's surface shows through, as on every other sheet.
-  content_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, content_);
   column->addWidget(scroll_);
   refresh();
 }

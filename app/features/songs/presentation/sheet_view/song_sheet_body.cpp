@@ -4,6 +4,7 @@
 #include "app/features/songs/presentation/sheet_view/song_sheet_canvas.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
@@ -27,10 +28,7 @@ SongSheetBody::SongSheetBody(QWidget* parent) : ScrollPageArea(parent) {
   trailing_->setSpacing(0);
   column_->addLayout(trailing_);
   column_->addStretch(1);
-  setWidget(content_);
-  // setWidget turns the page's own fill on, which would paint the style's light window colour over the
-  // themed background (in the dark theme a white page); the viewport below paints the background instead.
-  content_->setAutoFillBackground(false);
+  setScrollPageWidget(this, content_);
   viewport()->setAutoFillBackground(false);
 }
 

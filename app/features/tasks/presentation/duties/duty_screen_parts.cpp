@@ -4,6 +4,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -77,9 +78,7 @@ QScrollArea* dutyScrollBody(QWidget* parent, QVBoxLayout** column) {
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(16);
-  scroll->setWidget(holder);
-  // The screen's own background shows through (setWidget turns the holder's filling on).
-  holder->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, holder);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   *column = layout;

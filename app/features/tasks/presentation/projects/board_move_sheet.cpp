@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -48,8 +49,7 @@ BoardMoveMenuBody::BoardMoveMenuBody(const QList<TaskStage>& stages, std::option
   holderLayout->setContentsMargins(0, 0, 0, 0);
   holderLayout->addWidget(new HalvorenFormCard(rows, holder));
   holderLayout->addStretch(1);
-  scroll->setWidget(holder);
-  holder->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, holder);
   scroll->viewport()->setAutoFillBackground(false);
   layout->addWidget(scroll);
 }

@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/tasks/presentation/projects/kanban_card.h"
 #include "app/features/tasks/presentation/projects/project_glyphs.h"
@@ -116,8 +117,7 @@ BoardStageColumn::BoardStageColumn(TaskStage stage, QWidget* parent)
   add_ = new AddTaskButton(holder);
   list_->addWidget(add_, 0, Qt::AlignLeft);
   list_->addStretch(1);
-  scroll_->setWidget(holder);
-  holder->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, holder);
   scroll_->viewport()->setAutoFillBackground(false);
   scroll_->setAutoFillBackground(false);
   areaLayout->addWidget(scroll_);

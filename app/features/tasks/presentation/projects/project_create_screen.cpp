@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -103,8 +104,7 @@ ProjectCreateScreen::ProjectCreateScreen(foundation::ProviderContainer& containe
   submit_->setFixedHeight(44);
   column->addWidget(submit_);
   column->addStretch(1);
-  scroll->setWidget(fields_);
-  fields_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, fields_);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   layout->addWidget(scroll, 1);

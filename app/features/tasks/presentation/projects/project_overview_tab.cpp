@@ -6,6 +6,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/features/tasks/presentation/projects/project_people_labels.h"
 #include "app/features/tasks/presentation/projects/project_progress_texts.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
@@ -91,8 +92,7 @@ ProjectOverviewTab::ProjectOverviewTab(QWidget* parent) : QWidget(parent) {
   cards_ = new QVBoxLayout(content_);
   cards_->setContentsMargins(16, 16, 16, 28);
   cards_->setSpacing(12);
-  scroll->setWidget(content_);
-  content_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, content_);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   layout->addWidget(scroll);

@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
@@ -217,8 +218,7 @@ ProjectStagesScreen::ProjectStagesScreen(foundation::ProviderContainer& containe
   indicator_ = new DropIndicator(list_);
   indicator_->setObjectName(u"stages-drop-indicator"_s);
   indicator_->hide();
-  scroll->setWidget(body_);
-  body_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, body_);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   stack_->addWidget(scroll);

@@ -10,6 +10,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/list/pull_to_refresh.h"
@@ -217,8 +218,7 @@ QScrollArea* ProjectsView::buildTree(QWidget* content) {
   buttonLayout->addWidget(create);
   listLayout->addWidget(buttonHolder);
   listLayout->addStretch(1);
-  scroll->setWidget(list_);
-  list_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, list_);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
   return scroll;

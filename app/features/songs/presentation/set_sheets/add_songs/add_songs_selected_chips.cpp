@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/l10n/songs_set_sheets_strings.h"
 
@@ -99,9 +100,7 @@ void AddSongsSelectedChips::setSelection(const QList<Song>& selection) {
   strip->adjustSize();
   strip->setFixedHeight(kHeight);
   if (QWidget* old = takeWidget()) old->deleteLater();
-  setWidget(strip);
-  // The area fills the widget it is given; the strip shows the sheet behind it.
-  strip->setAutoFillBackground(false);
+  setScrollPageWidget(this, strip);
   horizontalScrollBar()->setValue(scrolled);
 }
 

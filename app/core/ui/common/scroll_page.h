@@ -8,8 +8,10 @@
 //
 // A screen that builds its page later, or anew on each change, takes makeTransparentScrollArea() once and
 // hands each page over with setScrollPageWidget(), which keeps the page unfilled (QScrollArea::setWidget
-// turns its filling on); makeScrollColumn() builds such a page with the centred column. UI thread only; the
-// widgets belong to `parent` (a page from makeScrollColumn() to its area once handed over).
+// turns its filling on, and the page would fill itself with the palette's window colour, light in either
+// theme; tools/check_scroll_pages.py refuses setWidget() anywhere else); makeScrollColumn() builds such a page
+// with the centred column. UI thread only; the widgets belong to `parent` (a page from makeScrollColumn() to
+// its area once handed over).
 #pragma once
 
 #include <QtCore/QMargins>

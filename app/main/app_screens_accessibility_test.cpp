@@ -3,7 +3,8 @@
 // the user and their church and has nothing else to tell, in English and in Russian: a screen reader reads
 // each of its controls well (testing::badlyReadControls: no nameless or frame-like stop, no dialog without a
 // name, no toggle that hides its state) and says no pane at length: none is a Tab stop, is named by a
-// paragraph or repeats its dialog's name (testing::talkativePanes). It reads every sheet, dialog and menu that
+// paragraph or repeats its dialog's name (testing::talkativePanes). No scrolled page fills itself with the
+// window colour (testing::filledScrollPages). It reads every sheet, dialog and menu that
 // a button of the screen opens, pressed as a reader presses it. A row whose screen needs more than its location
 // opens with its sample (app_screen_samples_test_support.h). Each row names its screen and what is read badly
 // there; a row that fails does not stop the others. A second table reads the screens whose look depends on
@@ -30,6 +31,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/testing/scroll_page_testing.h"
 #include "app/core/ui/testing/top_strip_testing.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/home/application/home_shell_controller.h"
@@ -298,6 +300,8 @@ class AppScreensAccessibilityTest : public ::testing::Test {
       take(finding);
     // A strip across the screen's top stays clear of a resting banner (banner_clearance.h).
     for (const QString& finding : testing::unmarkedTopStrips(&window)) take(finding);
+    // No scrolled page fills itself with the palette's window colour over the screen's background.
+    for (const QString& finding : testing::filledScrollPages(&window)) take(finding);
     QStringList unsaid = saysShownWords_ ? testing::unsaidShownWords(&window) : QStringList();
     for (const QString& finding : sheetFindings(&window, unsaid)) take(finding);
     if (rowsLeavingOutWords_.contains(row)) {
@@ -324,7 +328,7 @@ class AppScreensAccessibilityTest : public ::testing::Test {
       EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet(); }, 20s))
           << "pressed " << opener.toStdString();
       if (ModalRoute* route = ModalRoute::top(window)) {
-        for (const QString& finding : testing::badlyReadControls(route))
+        for (const QString& finding : testing::badlyReadControls(route) + testing::filledScrollPages(route))
           found.append(u"sheet of "_s + opener + u": "_s + finding);
         if (saysShownWords_) {
           for (const QString& finding : testing::unsaidShownWords(route))

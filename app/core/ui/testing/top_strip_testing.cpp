@@ -3,6 +3,7 @@
 #include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/feedback/toast_entry.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/testing/widget_name_testing.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QAbstractScrollArea>
@@ -16,13 +17,6 @@ constexpr int kStripHeightAtMost = 200;
 
 QRect rectIn(const QWidget* window, const QWidget* widget) {
   return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-}
-
-// "key (Class)", as the other findings of the screens' tables name a widget.
-QString named(const QWidget* widget) {
-  return QStringLiteral("%1 (%2)").arg(
-      widget->objectName().isEmpty() ? QStringLiteral("(no key)") : widget->objectName(),
-      QString::fromLatin1(widget->metaObject()->className()));
 }
 
 }  // namespace
@@ -51,7 +45,7 @@ QStringList unmarkedTopStrips(QWidget* window) {
     if (marked || scrolls || !strip || reported.contains(strip)) continue;
     reported.insert(strip);
     found.append(
-        named(strip) + QStringLiteral(" stands across the top with ") + named(widget) +
+        keyAndClass(strip) + QStringLiteral(" stands across the top with ") + keyAndClass(widget) +
         QStringLiteral(" where a banner rests, and nothing keeps it clear: the strip marks itself with "
                        "keepUncoveredByBanners (app/core/ui/common/banner_clearance.h)"));
   }

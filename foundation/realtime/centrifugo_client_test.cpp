@@ -162,8 +162,12 @@ TEST_F(CentrifugoClientTest, DroppedSocketReconnectsWithGrowingBackoff) {
     clock.advance(1ms);
     ASSERT_TRUE(waitFor([&] { return server.connectCommands() == static_cast<int>(2 + i); }));
     ASSERT_TRUE(waitFor([&] { return clock.pendingTimerCount() > 0 && server.connectedClients() == 0; }));
-    // Let the refusal arrive and schedule the next attempt.
-    ASSERT_TRUE(waitFor([&] { return clock.nextTimerIn().has_value() && *clock.nextTimerIn() > 10ms; }));
+    // Let the refusal arrive and schedule the next attempt, twice as far off: the connect command's own
+    // time-out is pending until then, and the clock moved on before the refusal came would put the next
+    // attempt that much later.
+    const std::chrono::milliseconds next = 2 * waits[i];
+    ASSERT_TRUE(waitFor([&] { return clock.nextTimerIn() == std::optional(next); }))
+        << "attempt " << i + 1 << " was not scheduled " << next.count() << " ms off";
   }
   server.setConnectCheck(nullptr);
   clock.advance(4s);

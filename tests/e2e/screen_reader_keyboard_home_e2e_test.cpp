@@ -128,8 +128,8 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     QString lands;
     // Words the reader must hear after the key, when the action says something (a refusal).
     QString heard;
-    // Still heard once: a control of the part that closes, given the keyboard while it stood and gone by the
-    // time the reader asks (the form's, while Submit sends; the event's, as Back closes it).
+    // Still heard: a control of the form that closes, given the keyboard while it stood (its first field while
+    // Submit sends, Submit once it is enabled again) and gone by the time the reader asks.
     bool namelessHeard = false;
   };
   // Runs the actions in order, each checked where it lands; a failed step stops the walk.
@@ -281,10 +281,7 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
          if (auto r = waitFor(QStringLiteral("calendar-event-detail")); !r) return r;
          return moveTo(QStringLiteral("calendar-event-detail/top-bar-back"), QStringLiteral("Tab"), 40);
        },
-       enter,
-       QStringLiteral("agenda-event-"),
-       {},
-       true},
+       enter, QStringLiteral("agenda-event-")},
   });
   EXPECT_TRUE(!tile.isEmpty() && client.focused().endsWith(tile))
       << "Back from the event gave the keyboard to \"" << client.focused().toStdString()

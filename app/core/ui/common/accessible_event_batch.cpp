@@ -1,6 +1,7 @@
 #include "app/core/ui/common/accessible_event_batch.h"
 
 #include "app/core/ui/common/accessible_announcer.h"
+#include "app/core/ui/common/rebuilt_part.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
@@ -109,11 +110,23 @@ bool AccessibleEventBatch::keeps(QAccessibleEvent* event, Kind* kind) {
   return !accessibleAnnouncedWhenShown(widget);
 }
 
+bool AccessibleEventBatch::stillThere(const QWidget* widget) {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == widget || focus->window() != widget->window());
+}
+
 void AccessibleEventBatch::take(QAccessibleEvent* event) {
   if (passedOver(event)) return;
+  if (QWidget* focused = ownFocusOf(event)) {
+    // Told once the turn's work is over, if the keyboard is still there then.
+    const bool first = kept_.isEmpty() && !heldItemFocus_.item && !keptFocus_;
+    keptFocus_ = focused;
+    if (first && scheduleFlush_) scheduleFlush_();
+    return;
+  }
   if (QWidget* owner =
           event->type() == QAccessible::Focus ? paintedIn(event->accessibleInterface()) : nullptr) {
-    const bool first = kept_.isEmpty() && !heldItemFocus_.item;
+    const bool first = kept_.isEmpty() && !heldItemFocus_.item && !keptFocus_;
     flush();
     heldItemFocus_ = {owner, QAccessible::uniqueId(event->accessibleInterface())};
     if (first && scheduleFlush_) scheduleFlush_();
@@ -126,20 +139,15 @@ void AccessibleEventBatch::take(QAccessibleEvent* event) {
       sink_(event);
       return;
     }
-    // The item a widget stands on is said after the widget's own focus, which Qt tells once the widget has
-    // taken the keyboard (and told of its item).
-    const bool itemAfter = heldItemFocus_.owner && ownFocusOf(event) == heldItemFocus_.owner;
-    if (!itemAfter) sendHeldItemFocus();
-    sendKept();
+    flush();
     sink_(event);
-    sendHeldItemFocus();
     return;
   }
   auto* widget = static_cast<QWidget*>(event->object());
   bool before = false;
   if (kind == Kind::shown) before = event->type() == QAccessible::ObjectHide;
   if (kind == Kind::enabled) before = !widget->isEnabled();
-  const bool first = kept_.isEmpty() && !heldItemFocus_.item;
+  const bool first = kept_.isEmpty() && !heldItemFocus_.item && !keptFocus_;
   kept_.append({widget, kind, before});
   if (first && scheduleFlush_) scheduleFlush_();
 }
@@ -169,9 +177,18 @@ void AccessibleEventBatch::sendHeldItemFocus() {
 }
 
 void AccessibleEventBatch::flush() {
-  // The item's focus came before what was kept after it.
-  sendHeldItemFocus();
+  // The item a widget stands on is said after the widget's own focus, which Qt tells once the widget has
+  // taken the keyboard (and told of its item); another item's focus came before what was kept after it.
+  const QPointer<QWidget> focused = std::exchange(keptFocus_, nullptr);
+  if (!focused || heldItemFocus_.owner != focused) sendHeldItemFocus();
   sendKept();
+  // A control the keyboard went to and left again in the turn, or one of a part on its way out (deleted
+  // before the reader could ask its name), is not told of.
+  if (focused && stillThere(focused) && !isLeaving(focused)) {
+    QAccessibleEvent event(focused.data(), QAccessible::Focus);
+    sink_(&event);
+  }
+  sendHeldItemFocus();
 }
 
 void AccessibleEventBatch::sendKept() {

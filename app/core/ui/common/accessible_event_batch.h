@@ -5,7 +5,7 @@
 // events in a turn, and a reader with that many waiting drops all but the focus: the section's name said as
 // it opened, a toast. The batch keeps those events (shown, hidden, named, described, enabled or not) until
 // the work the turn posted has run too (a dropped part deleted, a laid-out one shown), or until another
-// event (a focus, a checked state, a text, an announcement) must go out after them, and sends then, once
+// event (a checked state, a text, an announcement) must go out after them, and sends then, once
 // per widget, only those that changed what the reader knew: not a widget that is back as it was or gone, not
 // a child of a part that showed, hid or was enabled as a whole, not the name of a widget that just showed
 // nor a text set again as it was; a widget that never showed is no news, and what changed in one the reader
@@ -15,7 +15,11 @@
 // handed the keyboard to after whatever that hand-off set off (the kit giving the keyboard on to its home)
 // has run, and the reader would say a control the keyboard has already left. Nor is the focus Qt tells of
 // as the keyboard goes nowhere (a control cleared, disabled, hidden or deleted under it): it names the
-// control the keyboard left, which a reader then reads as it is by then, nameless or gone. A focus on an item
+// control the keyboard left, which a reader then reads as it is by then, nameless or gone. A widget's own
+// focus is kept too and told after the rest, once, for the control that has the keyboard then, unless it
+// lies in a part on its way out (isLeaving): a control given the keyboard as its part goes (a tile given it
+// back as the item beside it closes, the list then built again) is gone by the time the reader asks its
+// name, and the reader would say a nameless control. A focus on an item
 // a control paints (a list's row, a grid's day) waits until the end of the turn or the next event: a control
 // that takes the keyboard tells of the item it stands on as it takes it, before Qt tells of the control
 // itself, and a reader says the latest focus, so the control's own focus goes first and the item right after.
@@ -62,6 +66,8 @@ class AccessibleEventBatch {
   static QWidget* ownFocusOf(QAccessibleEvent* event);
   // A widget's focus told after the keyboard went on from it.
   static bool passedOver(QAccessibleEvent* event);
+  // Whether the keyboard is still on `widget` (or in another window).
+  static bool stillThere(const QWidget* widget);
   void send(QWidget* widget, Kind kind);
   void sendKept();
   void sendHeldItemFocus();
@@ -74,6 +80,8 @@ class AccessibleEventBatch {
     QPointer<QWidget> owner;
     QAccessible::Id item = 0;
   } heldItemFocus_;
+  // The control the keyboard went to last in the turn, told of after what was kept.
+  QPointer<QWidget> keptFocus_;
   // Changes of hidden widgets the reader was told showed before, told of once they show again.
   QList<Kept> changedWhileHidden_;
 };

@@ -186,8 +186,8 @@ TEST_F(AccessibleEventBatchTest, WhatIsBackAsItWasIsNotToldOfAndAPartsChangeOnly
   }
 }
 
-// Another kind of event sends what was kept first, in order; a notification that shows goes out at once;
-// a widget deleted meanwhile is not told of.
+// Another kind of event sends what was kept first, in order; a focus is told after what was kept; a
+// notification that shows goes out at once; a widget deleted meanwhile is not told of.
 TEST_F(AccessibleEventBatchTest, OtherEventsGoOutAtOnceAfterWhatWasKept) {
   QWidget* part = buildPart(QStringLiteral("part"), 3);
   setShown(part, true);
@@ -197,8 +197,7 @@ TEST_F(AccessibleEventBatchTest, OtherEventsGoOutAtOnceAfterWhatWasKept) {
   QApplication::setActiveWindow(&window_);
   button->setFocus(Qt::TabFocusReason);
   tell(button, QAccessible::Focus);
-  EXPECT_EQ(sent_, (QStringList{QStringLiteral("named part-0"), QStringLiteral("focus part-0")}));
-  sent_.clear();
+  EXPECT_EQ(flushed(), (QStringList{QStringLiteral("named part-0"), QStringLiteral("focus part-0")}));
 
   auto* notice = new Notice(&window_);
   notice->setObjectName(QStringLiteral("notice"));
@@ -244,7 +243,7 @@ TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardHasLeftIsNotToldOf) {
   second->setFocus(Qt::OtherFocusReason);
   tell(first, QAccessible::Focus);
   tell(second, QAccessible::Focus);
-  EXPECT_EQ(sent_, QStringList{QStringLiteral("focus part-1")});
+  EXPECT_EQ(flushed(), QStringList{QStringLiteral("focus part-1")});
 }
 
 // When the keyboard goes nowhere (clearFocus, as a press beside the fields or a control's part disabled or
@@ -279,6 +278,7 @@ TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardLeftForNowhereIsNotToldOf) {
           }
         });
     control->setFocus(Qt::TabFocusReason);
+    batch_.flush();  // the turn that gave it the keyboard ends
     c.leave(part, control);
     QObject::disconnect(asQtTells);
     batch_.flush();
@@ -291,7 +291,8 @@ TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardLeftForNowhereIsNotToldOf) {
 
 // A row's focus goes after the focus of the widget it is painted in: a widget that takes the keyboard tells of
 // its row as it takes it, and Qt tells of the widget itself afterwards; a reader says the latest focus.
-// Before any other event, or at the end of the turn, the row's focus goes as it came.
+// Before any other event, or at the end of the turn, the row's focus goes as it came; a widget's own focus
+// goes at the end of the turn, with the row's after it.
 TEST_F(AccessibleEventBatchTest, ARowsFocusGoesAfterTheFocusOfItsList) {
   QWidget* part = buildPart(QStringLiteral("part"), 2);
   part->show();
@@ -311,13 +312,13 @@ TEST_F(AccessibleEventBatchTest, ARowsFocusGoesAfterTheFocusOfItsList) {
       {"the list's own focus, as Qt sends it after the row's",
        list,
        [&] { tell(list, QAccessible::Focus); },
-       {QStringLiteral("focus part-0"), QStringLiteral("focus Row 2")},
-       {}},
+       {},
+       {QStringLiteral("focus part-0"), QStringLiteral("focus Row 2")}},
       {"another widget's focus",
        other,
        [&] { tell(other, QAccessible::Focus); },
-       {QStringLiteral("focus Row 2"), QStringLiteral("focus part-1")},
-       {}},
+       {},
+       {QStringLiteral("focus Row 2"), QStringLiteral("focus part-1")}},
       {"a name kept after the row's focus",
        list,
        [&] { rename(QStringLiteral("part-1"), QStringLiteral("Renamed")); },

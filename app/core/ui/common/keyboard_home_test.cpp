@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace halvoren {
 namespace {
@@ -267,6 +268,44 @@ TEST_F(KeyboardHomeTest, AScrollPageBuiltAgainTheSameKeepsTheOneShownAndItsKeybo
   EXPECT_EQ(focused(), QStringLiteral("russian"));
   EXPECT_EQ(given, 1) << "times the keyboard moved";
   EXPECT_EQ(heard.take(), QStringList{QStringLiteral("russian")}) << "what the reader was told of";
+}
+
+// A control given the keyboard as its part goes — a list's tile given it back as the item beside it closes,
+// the list then built again in the same call; a control of a part on its way out — is never told of: the
+// reader hears where the keyboard is once the turn's work is done, never a control gone before it asks.
+TEST_F(KeyboardHomeTest, AControlGivenTheKeyboardAsItsPartGoesIsNeverHeard) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QStringList heard;
+  };
+  const std::vector<Case> cases{
+      {"given the keyboard, then its part built again",
+       [this] {
+         control(QStringLiteral("russian"))->setFocus(Qt::OtherFocusReason);
+         RebuiltPart rebuilt({part_});
+         part_ = makePart();
+         paneLayout_->addWidget(part_);
+         rebuilt.place(part_);
+         rebuilt.handBack(part_);
+         rebuilt.drop();
+       },
+       {QStringLiteral("russian")}},
+      {"given the keyboard in a part on its way out",
+       [this] {
+         markLeaving(part_);
+         control(QStringLiteral("english"))->setFocus(Qt::OtherFocusReason);
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    title_->setFocus(Qt::TabFocusReason);
+    settle();
+    HeardFocus heard;
+    c.act();
+    settle();
+    EXPECT_EQ(heard.take(), c.heard) << c.what;
+  }
 }
 
 }  // namespace

@@ -77,10 +77,9 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
   }
 
   // Waits until the keyboard is on a control whose path holds `where`, off the rail, and the reader heard,
-  // after `from`, no focus on the rail's Search on the way, nor (unless `namelessHeard`) a focus it found no
-  // name for (a control gone by the time it asked); else where the keyboard is and what was heard.
-  ::testing::AssertionResult keyboardLands(const QString& after, qsizetype from, const QString& where,
-                                           bool namelessHeard = false) {
+  // after `from`, no focus on the rail's Search on the way, nor a focus it found no name for (a control gone
+  // by the time it asked); else where the keyboard is and what was heard.
+  ::testing::AssertionResult keyboardLands(const QString& after, qsizetype from, const QString& where) {
     const auto there = [&] {
       const QString focused = client_->focused();
       return focused.contains(where) && !focused.contains(QStringLiteral("home-rail"));
@@ -95,7 +94,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     const QList<HeardEvent> heard = readHeard(client_->heardFile());
     for (qsizetype i = from; i < heard.size(); ++i) {
       if (heard[i].event != QLatin1String("focus")) continue;
-      if ((!search.isEmpty() && heard[i].name == search) || (!namelessHeard && heard[i].name.isEmpty()))
+      if ((!search.isEmpty() && heard[i].name == search) || heard[i].name.isEmpty())
         return ::testing::AssertionFailure() << "after " << after.toStdString() << " the reader heard \""
                                              << heard[i].line().toStdString() << "\" on the way:\n"
                                              << transcript(heard, from);
@@ -128,9 +127,6 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     QString lands;
     // Words the reader must hear after the key, when the action says something (a refusal).
     QString heard;
-    // Still heard: a control of the form that closes, given the keyboard while it stood (its first field while
-    // Submit sends, Submit once it is enabled again) and gone by the time the reader asks.
-    bool namelessHeard = false;
   };
   // Runs the actions in order, each checked where it lands; a failed step stops the walk.
   void walk(const std::vector<Action>& actions) {
@@ -141,7 +137,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
       }
       const qsizetype mark = heardCount();
       ASSERT_TRUE(press(action.key));
-      EXPECT_TRUE(keyboardLands(QLatin1String(action.what), mark, action.lands, action.namelessHeard));
+      EXPECT_TRUE(keyboardLands(QLatin1String(action.what), mark, action.lands));
       if (!action.heard.isEmpty()) {
         EXPECT_TRUE(heardSince(QLatin1String(action.what), mark, action.heard));
       }
@@ -259,7 +255,7 @@ TEST_F(ScreenReaderKeyboardHomeE2ETest, TheKeyboardStaysOnThePartItWasInOrGoesBa
          return ::testing::AssertionSuccess();
        },
        enter, QStringLiteral("form-fill-submit"), QStringLiteral("too long")},
-      {"Submit again after the refusal", {}, enter, QStringLiteral("forms-list"), {}, true},
+      {"Submit again after the refusal", {}, enter, QStringLiteral("forms-list")},
       {"Return on a day of the calendar's grid",
        [&]() -> ::testing::AssertionResult {
          if (auto r = openSection(QStringLiteral("home-rail-module-calendar")); !r) return r;

@@ -28,8 +28,9 @@ class FullWidthButton : public TapTarget {
   void setDestructive(bool destructive);
   bool isDestructive() const { return destructive_; }
 
-  // Read as its label (an accessible name set on it wins).
+  // Read as its label (an accessible name set on it wins); busy while loading.
   QString accessibleText() const override { return label_; }
+  bool accessibleBusy() const override { return loading_; }
 
   QSize sizeHint() const override { return QSize(240, 52); }
   QSize minimumSizeHint() const override { return QSize(52, 52); }

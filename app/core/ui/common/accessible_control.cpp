@@ -84,6 +84,7 @@ class KitControlAccessible : public QAccessibleWidget,
       s.collapsed = !*expanded;
     }
     if (c->accessibleLiveRegion()) s.active = true;
+    if (c->accessibleBusy()) s.busy = true;
     // A text that says nothing (a label before its text comes, or one left empty) is not read at all.
     if (c->accessibleRole() == QAccessible::StaticText && text(QAccessible::Name).trimmed().isEmpty())
       s.invisible = true;

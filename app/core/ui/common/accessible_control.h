@@ -54,6 +54,9 @@ class AccessibleControl {
   virtual void accessiblePress() {}
   // Whether changes of the text are announced as they happen (toasts and status lines).
   virtual bool accessibleLiveRegion() const { return false; }
+  // Whether it works on what it was asked and takes no taps until done (a Submit that sends); the keyboard
+  // that waits meanwhile is not heard moving (keyboard_home.h).
+  virtual bool accessibleBusy() const { return false; }
 };
 
 // Installs the factory once; TapTarget and the other kit controls call it when they are made.

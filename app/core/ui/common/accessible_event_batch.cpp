@@ -1,6 +1,7 @@
 #include "app/core/ui/common/accessible_event_batch.h"
 
 #include "app/core/ui/common/accessible_announcer.h"
+#include "app/core/ui/common/keyboard_home.h"
 #include "app/core/ui/common/rebuilt_part.h"
 
 #include <QtCore/QCoreApplication>
@@ -182,9 +183,10 @@ void AccessibleEventBatch::flush() {
   const QPointer<QWidget> focused = std::exchange(keptFocus_, nullptr);
   if (!focused || heldItemFocus_.owner != focused) sendHeldItemFocus();
   sendKept();
-  // A control the keyboard went to and left again in the turn, or one of a part on its way out (deleted
-  // before the reader could ask its name), is not told of.
-  if (focused && stillThere(focused) && !isLeaving(focused)) {
+  // A control the keyboard went to and left again in the turn, one of a part on its way out (deleted before
+  // the reader could ask its name) or one the keyboard only waits on for a control that works, is not told
+  // of.
+  if (focused && stillThere(focused) && !isLeaving(focused) && !keyboardOnlyWaits(focused)) {
     QAccessibleEvent event(focused.data(), QAccessible::Focus);
     sink_(&event);
   }

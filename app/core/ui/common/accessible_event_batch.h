@@ -19,7 +19,9 @@
 // focus is kept too and told after the rest, once, for the control that has the keyboard then, unless it
 // lies in a part on its way out (isLeaving): a control given the keyboard as its part goes (a tile given it
 // back as the item beside it closes, the list then built again) is gone by the time the reader asks its
-// name, and the reader would say a nameless control. A focus on an item
+// name, and the reader would say a nameless control; nor is the home the keyboard only waits on while a
+// control disabled under it works (keyboardOnlyWaits, keyboard_home.h: a form's first field while its Submit
+// sends). A focus on an item
 // a control paints (a list's row, a grid's day) waits until the end of the turn or the next event: a control
 // that takes the keyboard tells of the item it stands on as it takes it, before Qt tells of the control
 // itself, and a reader says the latest focus, so the control's own focus goes first and the item right after.

@@ -1,5 +1,6 @@
 #include "app/core/ui/common/keyboard_home.h"
 
+#include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/common/accessible_error.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/rebuilt_part.h"
@@ -42,6 +43,17 @@ QPointer<QWidget>& givenByKit() {
   return given;
 }
 
+// Where the keyboard waits, unheard, for a control that works under it.
+QPointer<QWidget>& waitingQuietly() {
+  static QPointer<QWidget> waiting;
+  return waiting;
+}
+
+bool works(const QWidget* w) {
+  const auto* control = dynamic_cast<const AccessibleControl*>(w);
+  return control && control->accessibleBusy();
+}
+
 // Follows the control that has the keyboard: when it is deleted, hidden or disabled under it, the keyboard
 // is given on by the rule once the turn that did it is over (the part built again in its place by then).
 class KeyboardHomeWatcher : public QObject {
@@ -55,11 +67,19 @@ class KeyboardHomeWatcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::EnabledChange && watched == busy_.data() && busy_->isEnabled()) {
-      // Enabled again: back to it, unless the member has gone on from where the keyboard waited.
-      QWidget* busy = std::exchange(busy_, nullptr);
+      // Enabled again: back to it once what its work set off has run (the part it stands in closed, which it
+      // must not take the keyboard into), unless the member has gone on from where the keyboard waited.
+      QPointer<QWidget> busy = std::exchange(busy_, nullptr);
       busy->removeEventFilter(this);
-      QWidget* focus = QApplication::focusWidget();
-      if (busyWaitedOn_ && focus == busyWaitedOn_ && takes(busy)) busy->setFocus(Qt::OtherFocusReason);
+      const QPointer<QWidget> waitedOn = std::exchange(busyWaitedOn_, nullptr);
+      QMetaObject::invokeMethod(
+          this,
+          [busy, waitedOn] {
+            if (waitingQuietly() == waitedOn) waitingQuietly() = nullptr;
+            if (waitedOn && QApplication::focusWidget() == waitedOn && takes(busy))
+              busy->setFocus(Qt::OtherFocusReason);
+          },
+          Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
@@ -97,6 +117,11 @@ class KeyboardHomeWatcher : public QObject {
     const bool noted = !had_.isNull() || !key_.isEmpty() || !around_.isEmpty();
     const bool lost = noted && (now == nullptr || had_.isNull() || !had_->isVisible() || !had_->isEnabled() ||
                                 isLeaving(had_));
+    if (busyWaitedOn_ && now != busyWaitedOn_) {
+      // The member went on from where the keyboard waited: it stays where they took it.
+      busyWaitedOn_ = nullptr;
+      waitingQuietly() = nullptr;
+    }
     if (lost && !rehoming_) {
       if (had_ && had_->isVisible() && !had_->isEnabled()) {
         // Qt hands the keyboard of a control disabled under it to the window's next control (for a Submit,
@@ -149,7 +174,10 @@ class KeyboardHomeWatcher : public QObject {
       home->setFocus(Qt::OtherFocusReason);
       rehoming_ = false;
     }
-    if (busy_) busyWaitedOn_ = QApplication::focusWidget();
+    if (busy_) {
+      busyWaitedOn_ = QApplication::focusWidget();
+      waitingQuietly() = works(busy_) ? busyWaitedOn_ : nullptr;
+    }
   }
 
   QPointer<QWidget> had_;
@@ -174,6 +202,8 @@ void watchKeyboardHome() {
   if (!app || app->findChild<QObject*>(QString::fromLatin1(kWatcherName), Qt::FindDirectChildrenOnly)) return;
   new KeyboardHomeWatcher(app);
 }
+
+bool keyboardOnlyWaits(const QWidget* control) { return control && control == waitingQuietly().data(); }
 
 void markKeyboardPane(QWidget* area) {
   if (area) area->setProperty(kPane, true);

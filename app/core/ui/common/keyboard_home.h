@@ -5,7 +5,11 @@
 // nearest pane (a screen, a sheet, a dialog), never the window's first control (the rail's Search), which a
 // reader would announce with nothing to do with what the member did. A control disabled while it had the
 // keyboard (a Submit that sends) hands it to its home at once, before the reader is told of the control Qt
-// gave it to, and gets it back once enabled again, if the member has not moved it meanwhile.
+// gave it to, and gets it back once enabled again (after what its work set off has run: a form that sent
+// closes first), if the member has not moved it meanwhile. While the control works (busy: a Submit that
+// sends), the reader is not told of the home the keyboard waits on: it still knows the control, which comes
+// back or goes with its part, and a home told of in passing would be gone with the part by the time the
+// reader asks its name; a key the member presses meanwhile is heard where it takes the keyboard.
 //
 //   watchKeyboardHome();                               // once; the kit's controls do it (watchFocusModality)
 //   markKeyboardPane(sheetArea);                       // a part that is a pane without a top bar
@@ -27,6 +31,10 @@ void watchKeyboardHome();
 // it to the control of the same name, a layer to its opener): the watcher leaves it there, although the
 // control that had the keyboard went in the same turn.
 void giveKeyboard(QWidget* control);
+
+// Whether `control` holds the keyboard only while a control disabled under it works, not yet told of
+// (accessible_event_batch.h tells the reader nothing of it).
+bool keyboardOnlyWaits(const QWidget* control);
 
 // Marks `area` as a pane: the keyboard that leaves a part inside it stays inside it.
 void markKeyboardPane(QWidget* area);

@@ -1,5 +1,6 @@
 #include "app/core/ui/common/keyboard_home.h"
 
+#include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/common/accessible_error.h"
 #include "app/core/ui/common/accessible_event_batch.h"
 #include "app/core/ui/common/rebuilt_part.h"
@@ -8,6 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -176,6 +178,11 @@ class HeardFocus {
     });
   }
   ~HeardFocus() { QObject::disconnect(connection_); }
+  // Something said at once (a toast), which sends what was kept before it.
+  void announce(QObject* source) {
+    QAccessibleEvent alert(source, QAccessible::Alert);
+    batch_.take(&alert);
+  }
   QStringList take() {
     batch_.flush();
     QStringList heard;
@@ -305,6 +312,63 @@ TEST_F(KeyboardHomeTest, AControlGivenTheKeyboardAsItsPartGoesIsNeverHeard) {
     c.act();
     settle();
     EXPECT_EQ(heard.take(), c.heard) << c.what;
+  }
+}
+
+// A control of the kit that works under the keyboard (a Submit that sends): busy, and taking no taps, until
+// done.
+class WorkingButton : public QPushButton, public AccessibleControl {
+ public:
+  using QPushButton::QPushButton;
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+  bool accessibleBusy() const override { return working_; }
+  void setWorking(bool working) {
+    working_ = working;
+    setEnabled(!working);
+  }
+
+ private:
+  bool working_ = false;
+};
+
+// A Submit that sends, disabled under the keyboard while it works: the reader hears nothing of the home the
+// keyboard waits on. Sent, the part closing after the toast that says so, it never hears Submit again (gone
+// by the time it would ask its name); refused, the part staying, it hears Submit once more.
+TEST_F(KeyboardHomeTest, TheKeyboardWaitingForAControlThatWorksIsNeverHeardMoving) {
+  struct Case {
+    const char* what;
+    bool closes;
+    QStringList heardAfter;
+  };
+  const std::vector<Case> cases{
+      {"sent, the part closing", true, {QStringLiteral("pane-title")}},
+      {"refused, the part staying", false, {QStringLiteral("send")}},
+  };
+  for (const Case& c : cases) {
+    auto* send = new WorkingButton(QStringLiteral("send"), part_);
+    send->setObjectName(QStringLiteral("send"));
+    send->setFocusPolicy(Qt::StrongFocus);
+    part_->layout()->addWidget(send);
+    send->show();
+    send->setFocus(Qt::TabFocusReason);
+    settle();
+    HeardFocus heard;
+    send->setWorking(true);
+    settle();
+    EXPECT_EQ(heard.take(), QStringList()) << c.what << ": heard while it works";
+    send->setWorking(false);
+    if (c.closes) {
+      heard.announce(&window_);
+      QTimer::singleShot(0, pane_, [this] {
+        RebuiltPart closed({part_});
+        part_ = makePart();
+        paneLayout_->addWidget(part_);
+        closed.place(part_);
+        closed.drop();
+      });
+    }
+    settle();
+    EXPECT_EQ(heard.take(), c.heardAfter) << c.what;
   }
 }
 

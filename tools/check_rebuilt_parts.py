@@ -31,7 +31,7 @@ these; the list only shrinks: a listed function that no longer does is a fault t
 import re
 import sys
 
-from tree_check import cpp_sources, read, run_check, strip_comments_and_literals
+from tree_check import cpp_sources, faults_outside_list, read, run_check, strip_comments_and_literals
 
 SOURCE_FOLDERS = ("app",)
 
@@ -304,23 +304,14 @@ def faults_in(code):
 
 def check(root, by_hand=None):
     by_hand = BY_HAND if by_hand is None else by_hand
-    faults = []
-    seen = set()
-    count = 0
-    for path in cpp_sources(root, SOURCE_FOLDERS):
-        if not path.endswith(".cpp") or path.endswith("_test.cpp") or "_testing" in path or path in KIT:
-            continue
-        text = read(root, path)
-        count += 1
-        for name, line, message in faults_in(strip_comments_and_literals(text)):
-            if (path, name) in by_hand:
-                seen.add((path, name))
-                continue
-            faults.append(f"{path}:{line}: {name or 'a function'} {message}")
-    for path, name in sorted(set(by_hand) - seen):
-        faults.append(f"{path}:1: {name} no longer builds a part by hand: take it out of BY_HAND in "
-                      "tools/check_rebuilt_parts.py")
-    return faults, count
+    sources = [path for path in cpp_sources(root, SOURCE_FOLDERS)
+               if path.endswith(".cpp") and not (path.endswith("_test.cpp") or "_testing" in path or path in KIT)]
+    found = ((path, name, line, message)
+             for path in sources
+             for name, line, message in faults_in(strip_comments_and_literals(read(root, path))))
+    faults = faults_outside_list(found, by_hand, lambda path, name: f"{name} no longer builds a part by hand: "
+                                 "take it out of BY_HAND in tools/check_rebuilt_parts.py")
+    return faults, len(sources)
 
 
 def main(argv=None):

@@ -21,7 +21,7 @@ import re
 import sys
 
 from check_rebuilt_parts import functions
-from tree_check import cpp_sources, read, run_check, strip_comments_and_literals
+from tree_check import cpp_sources, faults_outside_list, read, run_check, strip_comments_and_literals
 
 SOURCE_FOLDERS = ("app",)
 
@@ -79,24 +79,15 @@ def calls_in(code):
 
 def check(root, by_hand=None):
     by_hand = BY_HAND if by_hand is None else by_hand
-    faults = []
-    seen = set()
-    count = 0
-    for path in cpp_sources(root, SOURCE_FOLDERS):
-        if path.endswith("_test.cpp") or "_testing" in path or path in KIT:
-            continue
-        count += 1
-        for name, line in calls_in(strip_comments_and_literals(read(root, path))):
-            if (path, name) in by_hand:
-                seen.add((path, name))
-                continue
-            faults.append(f"{path}:{line}: {name or 'a function'} hands a scroll area its page with setWidget(), "
-                          "which fills the page with the window colour (light in either theme): use "
-                          "setScrollPageWidget (scroll_page.h)")
-    for path, name in sorted(set(by_hand) - seen):
-        faults.append(f"{path}:1: {name} no longer hands a page over by hand: take it out of BY_HAND in "
-                      "tools/check_scroll_pages.py")
-    return faults, count
+    sources = [path for path in cpp_sources(root, SOURCE_FOLDERS)
+               if not (path.endswith("_test.cpp") or "_testing" in path or path in KIT)]
+    found = ((path, name, line, "hands a scroll area its page with setWidget(), which fills the page with the "
+              "window colour (light in either theme): use setScrollPageWidget (scroll_page.h)")
+             for path in sources
+             for name, line in calls_in(strip_comments_and_literals(read(root, path))))
+    faults = faults_outside_list(found, by_hand, lambda path, name: f"{name} no longer hands a page over by "
+                                 "hand: take it out of BY_HAND in tools/check_scroll_pages.py")
+    return faults, len(sources)
 
 
 def main(argv=None):

@@ -77,6 +77,22 @@ def strip_comments_and_literals(text):
     return "".join(out)
 
 
+def faults_outside_list(found, listed, gone):
+    """The faults of `found`, (path, function, line, message) each, but those of a function in `listed` (a set
+    of (path, function) pairs kept on purpose); then one for each listed function that no longer does it,
+    worded by `gone(path, function)`: a list that only shrinks."""
+    faults = []
+    seen = set()
+    for path, name, line, message in found:
+        if (path, name) in listed:
+            seen.add((path, name))
+            continue
+        faults.append(f"{path}:{line}: {name or 'a function'} {message}")
+    for path, name in sorted(set(listed) - seen):
+        faults.append(f"{path}:1: {gone(path, name)}")
+    return faults
+
+
 def run_check(argv, doc, check, summary):
     """Runs `check(root)`, which gives (faults, count), over `--root` (the repository holding tools/ unless
     given): prints each fault, then the line `summary(count, number of faults)`; 1 when there is any fault."""

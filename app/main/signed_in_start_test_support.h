@@ -19,6 +19,7 @@
 #include "app/core/offline/fake_network_interface_probe.h"
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/platform/secure/secure_token_store.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/main/start_up.h"
@@ -86,8 +87,12 @@ class SignedInStart {
     // The platform's: a window in front (until the test says otherwise) and a network that is up.
     std::shared_ptr<foundation::AppLifecycleSource> lifecycle = lifecycle_;
     std::shared_ptr<NetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
-    ports.extraOverrides = {appLifecycleSourceProvider.overrideWithValue(lifecycle),
-                            networkInterfaceProbeProvider.overrideWithValue(probe)};
+    // The media cache of this client alone: under the test mode's paths it would be the same folder for every
+    // test process running beside it, each writing and clearing the others' files.
+    ports.extraOverrides = {
+        appLifecycleSourceProvider.overrideWithValue(lifecycle),
+        networkInterfaceProbeProvider.overrideWithValue(probe),
+        mediaCacheBaseDirectoryProvider.overrideWithValue(dir_.path() + QStringLiteral("/media"))};
     for (auto& o : extra) ports.extraOverrides.push_back(std::move(o));
     scope_ = foundation::testing::runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> {
       co_return co_await runStartUp(std::move(ports));

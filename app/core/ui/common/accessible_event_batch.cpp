@@ -111,6 +111,10 @@ bool AccessibleEventBatch::keeps(QAccessibleEvent* event, Kind* kind) {
   return !accessibleAnnouncedWhenShown(widget);
 }
 
+bool AccessibleEventBatch::holdsNothing() const {
+  return kept_.isEmpty() && !heldItemFocus_.item && !keptFocus_;
+}
+
 bool AccessibleEventBatch::stillThere(const QWidget* widget) {
   const QWidget* focus = QApplication::focusWidget();
   return focus && (focus == widget || focus->window() != widget->window());
@@ -120,14 +124,14 @@ void AccessibleEventBatch::take(QAccessibleEvent* event) {
   if (passedOver(event)) return;
   if (QWidget* focused = ownFocusOf(event)) {
     // Told once the turn's work is over, if the keyboard is still there then.
-    const bool first = kept_.isEmpty() && !heldItemFocus_.item && !keptFocus_;
+    const bool first = holdsNothing();
     keptFocus_ = focused;
     if (first && scheduleFlush_) scheduleFlush_();
     return;
   }
   if (QWidget* owner =
           event->type() == QAccessible::Focus ? paintedIn(event->accessibleInterface()) : nullptr) {
-    const bool first = kept_.isEmpty() && !heldItemFocus_.item && !keptFocus_;
+    const bool first = holdsNothing();
     flush();
     heldItemFocus_ = {owner, QAccessible::uniqueId(event->accessibleInterface())};
     if (first && scheduleFlush_) scheduleFlush_();
@@ -148,7 +152,7 @@ void AccessibleEventBatch::take(QAccessibleEvent* event) {
   bool before = false;
   if (kind == Kind::shown) before = event->type() == QAccessible::ObjectHide;
   if (kind == Kind::enabled) before = !widget->isEnabled();
-  const bool first = kept_.isEmpty() && !heldItemFocus_.item && !keptFocus_;
+  const bool first = holdsNothing();
   kept_.append({widget, kind, before});
   if (first && scheduleFlush_) scheduleFlush_();
 }

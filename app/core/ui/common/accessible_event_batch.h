@@ -21,10 +21,10 @@
 // back as the item beside it closes, the list then built again) is gone by the time the reader asks its
 // name, and the reader would say a nameless control; nor is the home the keyboard only waits on while a
 // control disabled under it works (keyboardOnlyWaits, keyboard_home.h: a form's first field while its Submit
-// sends). A focus on an item
-// a control paints (a list's row, a grid's day) waits until the end of the turn or the next event: a control
-// that takes the keyboard tells of the item it stands on as it takes it, before Qt tells of the control
-// itself, and a reader says the latest focus, so the control's own focus goes first and the item right after.
+// sends). A focus on an item a control paints (a list's row, a grid's day) waits until the end of the turn or
+// the next event: a control that takes the keyboard tells of the item it stands on as it takes it, before Qt
+// tells of the control itself, and a reader says the latest focus, so the control's own focus goes first and
+// the item right after.
 //
 //   AccessibleEventBatch batch([](QAccessibleEvent* e) { forwardToTheBridge(e); });
 //   batch.take(event);   // from QAccessible's update handler
@@ -68,6 +68,8 @@ class AccessibleEventBatch {
   static QWidget* ownFocusOf(QAccessibleEvent* event);
   // A widget's focus told after the keyboard went on from it.
   static bool passedOver(QAccessibleEvent* event);
+  // Whether nothing is kept or held: the next event kept asks for the turn's end.
+  bool holdsNothing() const;
   // Whether the keyboard is still on `widget` (or in another window).
   static bool stillThere(const QWidget* widget);
   void send(QWidget* widget, Kind kind);

@@ -1,8 +1,8 @@
 // Fuzz target of the shown host: whatever follows "https://", the host and the whole address the client
 // shows hold no direction control and nothing that draws nothing or ends the line, and a host shown decoded
-// (not in its ASCII form) holds in each label beyond ASCII only letters, combining marks, decimal digits and
-// "-", no dot above that the dot of "i" or "j" hides, no small capital and no letter that passes for two
-// plain ones.
+// (not in its ASCII form) holds in each label beyond ASCII only letters, spacing marks, decimal digits and
+// "-": no mark drawn on a letter (non-spacing or enclosing), which would hide in it as a dot above hides in
+// "i", no small capital and no letter that passes for two plain ones.
 //
 // The input is the text after the scheme: UTF-8 when its first byte is even, UTF-16 code units (little
 // endian) after that byte when it is odd, so that every character of the Basic Multilingual Plane is as near
@@ -61,20 +61,10 @@ bool readsAsTwoLetters(char32_t c) {
          c == 0x02AA || c == 0x02AB || c == 0x0238 || c == 0x0239;
 }
 
-// A dot above (U+0307, or U+0358 and U+1DF8 beside it) after a letter whose own dot hides it: "i", "j" and
-// the other soft-dotted letters, with marks drawn elsewhere (below, through) between them.
-bool holdsHiddenDot(const QList<uint>& points) {
-  for (qsizetype i = 0; i < points.size(); ++i) {
-    if (points[i] != 0x0307 && points[i] != 0x0358 && points[i] != 0x1DF8) continue;
-    qsizetype before = i - 1;
-    while (before >= 0) {
-      const int combining = u_getCombiningClass(UChar32(points[before]));
-      if (combining == 0 || combining == 214 || (combining >= 228 && combining <= 234)) break;
-      --before;
-    }
-    if (before >= 0 && u_hasBinaryProperty(UChar32(points[before]), UCHAR_SOFT_DOTTED)) return true;
-  }
-  return false;
+// A mark drawn on the letter before it, which the letter may hide ("l" U+031B is "l" at the client's size).
+bool isMarkOnALetter(char32_t c) {
+  const auto category = u_charType(UChar32(c));
+  return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK;
 }
 
 bool holdsDirectionControl(const QString& text) {
@@ -116,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!isLabelCharacter(c)) broken("a character that is no letter, mark, digit or \"-\"", url, shown);
       if (isSmallCapital(c)) broken("a small capital", url, shown);
       if (readsAsTwoLetters(c)) broken("a letter that reads as two", url, shown);
+      if (isMarkOnALetter(c)) broken("a mark on a letter, which may hide in it", url, shown);
     }
-    if (holdsHiddenDot(points)) broken("a dot above that the letter before it hides", url, shown);
   }
   return 0;
 }

@@ -29,7 +29,8 @@ SpoofChecker openChecker() {
   SpoofChecker checker(uspoof_open(&status));
   if (U_FAILURE(status)) return nullptr;
   // One script per label (Han with the Japanese or Korean scripts counts as one), no invisible characters,
-  // digits of one system, no mark that the letter before it hides (a dot above on "i" or "j").
+  // digits of one system, no mark that the letter before it hides (a dot above on "i" or "j"; every mark
+  // drawn on its letter is refused before, holdsMarkOnALetter).
   uspoof_setChecks(checker.get(),
                    USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS | USPOOF_HIDDEN_OVERLAY,
                    &status);
@@ -120,34 +121,18 @@ bool imitatesLatin(USpoofChecker* checker, const QString& label) {
   return std::all_of(points.begin(), points.end(), [](uint c) { return readsAsPlainLatin(char32_t(c)); });
 }
 
-// Whether a mark class is drawn above its letter, where it would stack on a dot rather than let it show.
-bool isDrawnAbove(int combiningClass) {
-  return combiningClass == 214 || combiningClass == 228 || combiningClass == 230 || combiningClass == 232 ||
-         combiningClass == 234;
-}
-
-// Whether a dot above sits where the dot of the letter before it already is: "i" or "j" (and the other
-// soft-dotted letters), or a dotless "ı", "ȷ" or "l", which it would dot. ICU's overlay check knows only
-// U+0307; U+0358 (dot above right) and U+1DF8 (dot above left) fall on the same place in the fallback fonts
-// of the desktop, so that "i" U+0358 "nstagram.com" reads as "instagram.com". Marks drawn below or through
-// the letter may stand between.
-bool holdsHiddenDot(const QString& label) {
+// Whether the label holds a mark drawn on a letter rather than beside it (a non-spacing or an enclosing
+// mark). Qt decodes a label only when it is in NFC, where a letter and a mark that have a precomposed form
+// ("ü", "й", "ά") are one character; a mark left over has none with its letter and may sit inside the
+// glyph at the client's size: "l" U+031B (a horn) "inkedin", "wiki" U+0307 "pedia" (a dot that the dot of
+// "i" hides), "j" U+0317 "ava" (an acute below) read as the plain address. The scripts that write such marks
+// in their words (Thai's tone marks, Devanagari's virama) show in ASCII with them: which of their marks a
+// reader tells apart at that size is not for a rule of one script to say.
+bool holdsMarkOnALetter(const QString& label) {
+  constexpr uint32_t kDrawnOnTheLetter = U_GC_MN_MASK | U_GC_ME_MASK;
   const QList<uint> points = label.toUcs4();
-  for (qsizetype i = 0; i < points.size(); ++i) {
-    if (points[i] != 0x0307 && points[i] != 0x0358 && points[i] != 0x1DF8) continue;
-    qsizetype before = i - 1;
-    while (before >= 0) {
-      const int combining = u_getCombiningClass(UChar32(points[before]));
-      if (combining == 0 || isDrawnAbove(combining)) break;
-      --before;
-    }
-    if (before < 0) continue;
-    const UChar32 letter = UChar32(points[before]);
-    if (u_hasBinaryProperty(letter, UCHAR_SOFT_DOTTED) || letter == u'l' || letter == 0x0131 ||
-        letter == 0x0237)
-      return true;
-  }
-  return false;
+  return std::any_of(points.begin(), points.end(),
+                     [](uint c) { return (U_GET_GC_MASK(UChar32(c)) & kDrawnOnTheLetter) != 0; });
 }
 
 // What the character `c` is confused with (its skeleton), or nothing where ICU cannot tell.
@@ -232,7 +217,7 @@ bool holdsImitatingLetter(USpoofChecker* checker, const QString& label) {
 // is a choir in Russian, not "xop".
 bool mayMislead(USpoofChecker* checker, const QString& label, UScriptCode topScript) {
   if (!holdsOnlyLabelCharacters(label) || holdsAddressPunctuationLookAlike(checker, label)) return true;
-  if (holdsImitatingLetter(checker, label) || holdsHiddenDot(label)) return true;
+  if (holdsImitatingLetter(checker, label) || holdsMarkOnALetter(label)) return true;
   UErrorCode status = U_ZERO_ERROR;
   const int32_t failed = uspoof_check2(checker, utf16(label), int32_t(label.size()), nullptr, &status);
   if (U_FAILURE(status) || failed != 0) return true;

@@ -4,10 +4,11 @@
 // Cyrillic; "αρριε", all Greek), or a Latin one with a letter that passes for a plain one ("gooɡle", with
 // U+0261), is shown in its ASCII form, which names the address honestly. So is a label with anything but
 // letters, marks, decimal digits and "-" ("paypal.com∕signin", with U+2215 for the slash), a sign that passes
-// for a colon, a slash or a dot, a dot above that "i" or "j" hides ("wiki" U+0307 "pedia", "i" U+0358
-// "nstagram"), a small capital ("ᴀᴘᴘʟᴇ") or a letter that passes for two ("ꜳ"). Accented letters read as
-// themselves ("bücher.de", "façade.fr"), and a label in the script of its top-level domain reads as itself
-// ("хор.рф"). Direction controls, which would turn what follows them around, are replaced wherever they may
+// for a colon, a slash or a dot, a mark drawn on its letter that has no precomposed form with it and may hide
+// in it ("wiki" U+0307 "pedia", "l" U+031B "inkedin"; so the words of Thai or Hindi that write such marks
+// too), a small capital ("ᴀᴘᴘʟᴇ") or a letter that passes for two ("ꜳ"). Accented letters, one character
+// each in the form Qt decodes, read as themselves ("bücher.de", "façade.fr", "ёлка.рф", "ελλάδα.ελ"), and a
+// label in the script of its top-level domain reads as itself ("хор.рф"). Direction controls, which would turn what follows them around, are replaced wherever they may
 // stand (an IPv6 zone id, the path, the query); what draws nothing (U+200B) or ends the line (U+2028, a
 // control) stays in its encoded form there and in the host ("%E2%80%8B").
 //

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+
+#include <algorithm>
+#include <utility>
+
 namespace halvoren {
 namespace {
 
@@ -134,6 +139,68 @@ TEST(ShownHostTest, AHostWithALetterThatImitatesOthersShowsInAscii) {
       {u"ebꜽ.com"_s, false},
       {u"shirʦ.com"_s, false},
       {u"aȸ.com"_s, false},
+  };
+  expectShownHosts(cases);
+}
+
+// A mark drawn on its letter that has no precomposed form with it may hide in the glyph at the client's size
+// ("l" U+031B "inkedin" reads as "linkedin"): whatever the letter, a label that keeps such a mark shows in
+// ASCII. A letter and a mark that have a precomposed form are one character once decoded, an accented letter
+// that reads as itself. Qt's own tables say what a mark is, not ICU's, which the rule asks.
+TEST(ShownHostTest, NoDecodedLabelKeepsAMarkOnItsLetter) {
+  const std::pair<char32_t, char32_t> blocks[] = {
+      {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}};
+  const auto isMark = [](char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+  };
+  QStringList keptMarks;
+  int pairs = 0;
+  int accented = 0;
+  for (const auto& [first, last] : blocks) {
+    for (char32_t mark = first; mark <= last; ++mark) {
+      if (!isMark(mark)) continue;
+      for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+        const QString label = QChar(letter) + QString::fromUcs4(&mark, 1) + u"host"_s;
+        const QUrl url(u"https://"_s + label + u".com/"_s);
+        const QString shown = shownHostOf(url);
+        if (!url.host(QUrl::FullyEncoded).startsWith(u"xn--"_s)) continue;
+        ++pairs;
+        const QList<uint> points = shown.toUcs4();
+        if (std::any_of(points.begin(), points.end(), [&](uint c) { return isMark(char32_t(c)); })) {
+          keptMarks << QChar(letter) + u" U+"_s + QString::number(uint(mark), 16).toUpper();
+        } else if (shown != url.host(QUrl::FullyEncoded)) {
+          ++accented;
+        }
+      }
+    }
+  }
+  EXPECT_GT(pairs, 26 * 250) << "the letters and marks did not make internationalized hosts";
+  EXPECT_TRUE(keptMarks.isEmpty()) << keptMarks.size() << " hosts shown decoded with a mark on a letter: "
+                                   << keptMarks.mid(0, 40).join(u", "_s).toStdString();
+  EXPECT_GT(accented, 100) << "a letter and a mark that make an accented letter no longer read as it";
+}
+
+// Accented letters of Latin, Cyrillic and Greek words are one character each once decoded and read as
+// themselves, under their own top-level domains as under a Latin one.
+TEST(ShownHostTest, AccentedLettersOfWordsReadAsThemselves) {
+  const HostCase cases[] = {
+      {u"münchen.de"_s, true},
+      {u"ångström.se"_s, true},
+      {u"łódź.pl"_s, true},
+      {u"việtnam.vn"_s, true},
+      {u"español.com"_s, true},
+      {u"почта.рф"_s, true},
+      {u"йогурт.рф"_s, true},
+      {u"ёлка.рф"_s, true},
+      {u"їжак.укр"_s, true},
+      {u"ελλάδα.ελ"_s, true},
+      {u"προϊόν.ελ"_s, true},
+      {u"αθήνα.gr"_s, true},
+      // the same words with a mark that has no precomposed form with its letter
+      {u"mu\u0331nchen.de"_s, false},
+      {u"почта\u0483.рф"_s, false},
+      {u"ελλα\u0331δα.ελ"_s, false},
   };
   expectShownHosts(cases);
 }

@@ -83,45 +83,83 @@ bool isAppImageFile(const QString& path) {
 
 namespace {
 
-// Whether a process (a child of this one, with `childrenOnly`) holds the file at `path` open.
-bool heldOpen(const QString& path, bool childrenOnly) {
+// A process of a /proc that may hold the file asked about.
+struct Holder {
+  long pid = 0;
+  long parent = 0;
+  QByteArray folder;  // its folder in the /proc
+};
+
+#ifndef _WIN32
+// The parent's id of the process whose folder is `folder`: the fourth field of its stat, after the name in
+// parentheses (which may hold anything).
+long parentIn(const QByteArray& folder) {
+  QFile stat(QFile::decodeName(folder + "/stat"));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray line = stat.read(1024);
+  const qsizetype close = line.lastIndexOf(')');
+  if (close < 0) return 0;
+  const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+  return fields.size() < 2 ? 0 : fields[1].toLong();
+}
+
+// Whether the process whose folder is `folder` holds a file open that `matches` says is the one asked about
+// (given the file's stat and the fd's link as read).
+bool holdsOpen(const QByteArray& folder,
+               const std::function<bool(const struct stat&, QByteArrayView)>& matches) {
+  const QByteArray fdFolder = folder + "/fd";
+  DIR* fds = ::opendir(fdFolder.constData());
+  if (fds == nullptr) return false;
+  bool held = false;
+  while (const dirent* fd = ::readdir(fds)) {
+    if (fd->d_name[0] == '.') continue;
+    const QByteArray link = fdFolder + '/' + fd->d_name;
+    char target[256];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    struct stat opened {};
+    if (::stat(link.constData(), &opened) != 0) opened = {};
+    if (matches(opened, QByteArrayView(target, length > 0 ? length : 0))) {
+      held = true;
+      break;
+    }
+  }
+  ::closedir(fds);
+  return held;
+}
+
+bool sameInode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+#endif
+
+// Whether a process of `procRoot` (a /proc) that `counts` holds the file at `path` open.
+bool heldOpen(const QString& path, const QString& procRoot,
+              const std::function<bool(const Holder&)>& counts) {
 #ifdef _WIN32
   (void)path;
-  (void)childrenOnly;
+  (void)procRoot;
+  (void)counts;
   return false;
 #else
   struct stat target {};
   if (::stat(QFile::encodeName(path).constData(), &target) != 0) return false;
-  const pid_t self = ::getpid();
-  DIR* processes = ::opendir("/proc");
+  const QByteArray root = QFile::encodeName(procRoot);
+  DIR* processes = ::opendir(root.constData());
   if (processes == nullptr) return false;
   bool held = false;
   while (const dirent* entry = ::readdir(processes)) {
-    if (held) break;
     char* end = nullptr;
     const long pid = std::strtol(entry->d_name, &end, 10);
     if (pid <= 0 || *end != '\0') continue;
-    // The parent's id is the fourth field, after the name in parentheses (which may hold anything).
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray line = stat.read(1024);
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0) continue;
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    if (fields.size() < 2 || (childrenOnly && fields[1].toLong() != self)) continue;
-    const QByteArray fdFolder = QByteArrayLiteral("/proc/") + QByteArray::number(pid) + "/fd";
-    DIR* fds = ::opendir(fdFolder.constData());
-    if (fds == nullptr) continue;
-    while (const dirent* fd = ::readdir(fds)) {
-      if (fd->d_name[0] == '.') continue;
-      struct stat opened {};
-      if (::stat((fdFolder + '/' + fd->d_name).constData(), &opened) == 0 && opened.st_dev == target.st_dev &&
-          opened.st_ino == target.st_ino) {
-        held = true;
-        break;
-      }
+    const QByteArray folder = root + '/' + entry->d_name;
+    const Holder holder{pid, parentIn(folder), folder};
+    if (holder.parent <= 0 || !counts(holder)) continue;
+    if (holdsOpen(folder, [&target](const struct stat& opened, QByteArrayView) {
+          return sameInode(opened, target);
+        })) {
+      held = true;
+      break;
     }
-    ::closedir(fds);
   }
   ::closedir(processes);
   return held;
@@ -130,7 +168,16 @@ bool heldOpen(const QString& path, bool childrenOnly) {
 
 }  // namespace
 
-bool heldOpenByAChild(const QString& path) { return heldOpen(path, true); }
+bool heldOpenByAChild(const QString& path) {
+#ifdef _WIN32
+  (void)path;
+  return false;
+#else
+  const long self = ::getpid();
+  return heldOpen(path, QStringLiteral("/proc"),
+                  [self](const Holder& holder) { return holder.parent == self; });
+#endif
+}
 
 namespace {
 
@@ -196,15 +243,35 @@ std::optional<QString> fuseMountSourceOf(QByteArrayView mountInfo, const QString
   return source;
 }
 
-bool mountedFromFile(const QString& path, const QString& appDir) {
-  QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+bool mountedFromFile(const QString& path, const QString& appDir, const QString& procRoot) {
+#ifdef _WIN32
+  (void)path;
+  (void)appDir;
+  (void)procRoot;
+  return false;
+#else
+  QFile mounts(procRoot + QStringLiteral("/self/mountinfo"));
   if (!mounts.open(QIODevice::ReadOnly)) return false;
   const std::optional<QString> source = fuseMountSourceOf(mounts.readAll(), appDir);
   if (!source) return false;
   if (QFileInfo(*source).isAbsolute()) return sameFile(*source, path);
   // The runtime's FUSE server names its mount after the AppImage's file name alone (libfuse takes the
-  // program's base name when it is given no fsname); that server keeps the file open while it serves it.
-  return *source == QFileInfo(path).fileName() && heldOpen(path, false);
+  // program's base name when it is given no fsname), which any file of that name bears. The file is the
+  // mount's when it is held open by the mount's server (the AppImage's own program, which the file is,
+  // serving a FUSE mount) or by the client's parent (the runtime that started it); a file manager, a
+  // download or another program's AppImage of the same name holding theirs says nothing of this mount.
+  if (*source != QFileInfo(path).fileName()) return false;
+  struct stat file {};
+  if (::stat(QFile::encodeName(path).constData(), &file) != 0) return false;
+  const long parent = parentIn(QFile::encodeName(procRoot) + "/self");
+  const auto servesFuse = [](const struct stat&, QByteArrayView link) { return link == "/dev/fuse"; };
+  return heldOpen(path, procRoot, [&](const Holder& holder) {
+    if (holder.pid == parent) return true;
+    struct stat program {};
+    return ::stat((holder.folder + "/exe").constData(), &program) == 0 && sameInode(program, file) &&
+           holdsOpen(holder.folder, servesFuse);
+  });
+#endif
 }
 
 bool servedByRuntime(const QString& path, const QString& appDir) {

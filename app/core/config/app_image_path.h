@@ -8,8 +8,9 @@
 // An AppImage program (a launcher, a mail client shipped as one) exports its variables to every program it
 // starts, so they are believed only when they describe this process: APPDIR holds the running executable and
 // APPIMAGE names the AppImage file whose contents are mounted there — the FUSE mount that holds APPDIR was made
-// from that file (its source in /proc/self/mountinfo is that file, or bears its name while a process holds the
-// file open: libfuse names a mount after its server's program when given no other name), or, where no such
+// from that file (its source in /proc/self/mountinfo is that file, or bears its name while the mount's server
+// or the runtime that started the client holds the file open: libfuse names a mount after its server's
+// program when given no other name, and any file of that name bears it), or, where no such
 // mount is (the stand-in runtime of the local runs), a child of this process holds the file open. Another
 // AppImage-marked file (with APPDIR=/, or the right APPDIR) is not this process's. runningAppImage() reads them
 // once, at the client's start before any other thread reads the environment, and removes them (and ARGV0) from
@@ -51,9 +52,12 @@ bool heldOpenByAChild(const QString& path);
 // The source of the mount that holds `folder` (the deepest mount point that is `folder` or above it) when that
 // mount is a FUSE one, read from `mountInfo` in the form of /proc/self/mountinfo; none otherwise.
 std::optional<QString> fuseMountSourceOf(QByteArrayView mountInfo, const QString& folder);
-// Whether the FUSE mount holding `appDir` was made from the file at `path`: its source is that file, or that
-// file's name while some process holds the file open.
-bool mountedFromFile(const QString& path, const QString& appDir);
+// Whether the FUSE mount holding `appDir` was made from the file at `path`, as `procRoot` (a /proc: "self"
+// with its mountinfo and stat, a folder per process with its stat, exe and fd/) tells: its source is that
+// file, or that file's name while the mount's server (a process running the file itself that holds
+// /dev/fuse open) or this process's parent holds the file open.
+bool mountedFromFile(const QString& path, const QString& appDir,
+                     const QString& procRoot = QStringLiteral("/proc"));
 // The runtime's own proof that it serves `path` on `appDir`: mountedFromFile, else heldOpenByAChild.
 bool servedByRuntime(const QString& path, const QString& appDir);
 

@@ -9,6 +9,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace halvoren {
@@ -163,6 +165,128 @@ TEST(AppImageMountTest, TheMountHoldingAppDirNamesItsSourceOnlyWhenItIsFuse) {
                               u"/tmp/m"_s),
             std::nullopt)
       << "a later mount on the same point covers the FUSE one";
+}
+
+// A /proc of a test's making, as mountedFromFile reads it: this process (100, started by 50) with the mounts
+// it sees, and each process with its stat, its program (exe) and the files it holds open (fd/).
+class FakeProc {
+ public:
+  static constexpr long kSelf = 100;
+  static constexpr long kParent = 50;
+
+  explicit FakeProc(const QString& root) : root_(root) {
+    addProcess(kSelf, kParent, u"/usr/bin/halvoren"_s, {});
+    addProcess(kParent, 1, u"/bin/sh"_s, {});
+    QDir(root_).mkpath(u"self"_s);
+    writeFile(root_ + u"/self/stat"_s, statLine(kSelf, kParent));
+  }
+  void setMounts(const QByteArray& mountInfo) { writeFile(root_ + u"/self/mountinfo"_s, mountInfo); }
+  void addProcess(long pid, long parent, const QString& program, const QStringList& open) {
+    const QString folder = root_ + u'/' + QString::number(pid);
+    QDir(folder).mkpath(u"fd"_s);
+    writeFile(folder + u"/stat"_s, statLine(pid, parent));
+    QFile::link(program, folder + u"/exe"_s);
+    int fd = 3;
+    for (const QString& file : open) QFile::link(file, folder + u"/fd/"_s + QString::number(fd++));
+  }
+  const QString& root() const { return root_; }
+
+ private:
+  // A name in parentheses that holds what would part the fields, as a program's own name may.
+  static QByteArray statLine(long pid, long parent) {
+    return QByteArray::number(pid) + " (a) b (c) S " + QByteArray::number(parent) + " " +
+           QByteArray::number(pid) + " 0 0\n";
+  }
+  QString root_;
+};
+
+// A mount named only after the AppImage's file name, which any file of that name bears, is the file's when
+// the mount's own server (the AppImage's program serving a FUSE mount) or the runtime that started the
+// client holds it open; a mount that names its file in full is that file's. Another program's file of that
+// name, held open by anything else, is not: Update would replace it and keep the program beside it as ".old".
+TEST(AppImageMountTest, AMountNamedAfterTheFileIsItsOnlyWhileItsServerOrTheRuntimeHoldsIt) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath(u"other"_s);
+  const QString appImage = dir.filePath(u"Halvoren-x86_64.AppImage"_s);
+  const QString sameName = dir.filePath(u"other/Halvoren-x86_64.AppImage"_s);
+  const QString viewer = dir.filePath(u"viewer"_s);
+  writeFile(appImage, elfHead(true));
+  writeFile(sameName, elfHead(true));
+  writeFile(viewer, elfHead(false));
+  const QString fuse = u"/dev/fuse"_s;
+  const QString appDir = u"/tmp/.mount_HalvorAbC"_s;
+  const auto mountNamed = [](const QByteArray& source) {
+    return "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n40 22 0:45 / /tmp/.mount_HalvorAbC ro - "
+           "fuse.Halvoren-x86_64.AppImage " +
+           source + " ro,user_id=1000\n";
+  };
+  const QByteArray byName = mountNamed("Halvoren-x86_64.AppImage");
+  struct Process {
+    long pid;
+    long parent;
+    QString program;
+    QStringList open;
+  };
+  const Process server{70, 1, appImage, {fuse, appImage}};
+  const struct {
+    const char* what;
+    QByteArray mounts;
+    QString file;
+    std::vector<Process> processes;
+    bool mounted;
+  } cases[] = {
+      {"a mount that names the file in full", mountNamed(QFile::encodeName(appImage)), appImage, {}, true},
+      {"a mount that names another file in full",
+       mountNamed(QFile::encodeName(sameName)),
+       appImage,
+       {server},
+       false},
+      {"named after the file, held by the mount's server", byName, appImage, {server}, true},
+      {"named after the file, held by the runtime that started the client",
+       byName,
+       appImage,
+       {{FakeProc::kParent, 1, u"/bin/sh"_s, {appImage}}},
+       true},
+      {"named after the file, held by no process", byName, appImage, {}, false},
+      {"named after the file, held by an unrelated process",
+       byName,
+       appImage,
+       {{80, 1, viewer, {appImage}}},
+       false},
+      {"another program's file of that name held by an unrelated process, the mount's server holding the "
+       "client's",
+       byName,
+       sameName,
+       {server, {80, 1, viewer, {sameName}}},
+       false},
+      {"named after the file, held by another program's FUSE server",
+       byName,
+       appImage,
+       {{80, 1, viewer, {fuse, appImage}}},
+       false},
+      {"named after the file, held by a process running it that serves no mount",
+       byName,
+       appImage,
+       {{80, 1, appImage, {appImage}}},
+       false},
+      {"named after another file, held by the mount's server",
+       mountNamed("Other.AppImage"),
+       appImage,
+       {server},
+       false},
+      {"a mount that is not FUSE", "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n", appImage, {server}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir procRoot;
+    FakeProc proc(procRoot.path());
+    proc.setMounts(c.mounts);
+    for (const Process& p : c.processes) proc.addProcess(p.pid, p.parent, p.program, p.open);
+    EXPECT_EQ(mountedFromFile(c.file, appDir, proc.root()), c.mounted)
+        << (c.mounted ? "the runtime's own mount is not believed: a member's update would be refused"
+                      : "a file the mount was not made from is taken for the running AppImage: Update would "
+                        "replace it");
+  }
 }
 
 // Read once, the variables leave the environment: a browser or a file manager the client starts must not take

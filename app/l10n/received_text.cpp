@@ -21,6 +21,8 @@ bool isLineBreak(char16_t c) {
          c == 0x2029;
 }
 
+bool standsForAnObject(char16_t c) { return c >= 0xFFF9 && c <= 0xFFFC; }
+
 QString withDirectionControlsReplaced(const QString& text) {
   QString shown = text;
   for (QChar& c : shown) {
@@ -35,7 +37,7 @@ QString receivedRun(const QString& text) {
   run.reserve(text.size() + 2);
   run.append(QChar(kFirstStrongIsolate));
   for (const QChar c : text) {
-    if (isDirectionControl(c.unicode())) {
+    if (isDirectionControl(c.unicode()) || standsForAnObject(c.unicode())) {
       run.append(u'_');
     } else if (isLineBreak(c.unicode())) {
       run.append(u' ');

@@ -8,7 +8,10 @@
 // "שי: 4276 1234" paint as "1234 4276 :שי", and an Arabic name at the start of a message makes the whole
 // paragraph right to left. So a received text is made into one run of its own: its controls replaced by "_"
 // (the isolate alone would still let the name turn itself around), its line and paragraph breaks by a space
-// (a name that breaks the line writes a second line that reads as the client's own), and the whole set
+// (a name that breaks the line writes a second line that reads as the client's own), the characters that stand
+// for an object or an annotation (U+FFF9-U+FFFC) by "_" (the text layout measures them as objects it has not
+// got, so that a name made of them is measured apart from how it draws, and the line it heads draws over
+// what stands beside it), and the whole set
 // between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, so that it reads in its own
 // direction and the text around it keeps its order, and a paragraph's direction is found past it.
 //
@@ -36,6 +39,10 @@ bool isDirectionControl(char16_t c);
 // A character that ends a line or a paragraph where it stands (LF, CR, VT, FF, NEL, the information
 // separators U+001C-U+001E, U+2028, U+2029).
 bool isLineBreak(char16_t c);
+
+// U+FFF9-U+FFFB, which anchor, separate and end an interlinear annotation, and U+FFFC, which stands for an
+// object that is not in the text.
+bool standsForAnObject(char16_t c);
 
 // `text` with each direction control replaced by "_".
 QString withDirectionControlsReplaced(const QString& text);

@@ -14,6 +14,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/consent/document_consent.h"
 #include "app/features/chat/application/search_sources/chat_search_hits.h"
 #include "app/features/chat/domain/system_message_texts.h"
 #include "app/features/chat/presentation/compose_bar/compose_context_banner.h"
@@ -23,12 +24,17 @@
 #include "app/features/chat/presentation/message_bubble_row.h"
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
 #include "app/features/chat/presentation/screen/chat_header_model.h"
+#include "app/features/events/presentation/public_page/public_event_schedule.h"
 #include "app/features/groups/presentation/chats/group_chat_row.h"
 #include "app/features/groups/presentation/chats/group_public_leader_names.h"
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
 #include "app/features/ministries/presentation/chats/ministry_chat_row.h"
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
+#include "app/features/songs/presentation/sheet_view/song_meta_header.h"
+#include "app/features/tasks/presentation/projects/kanban_card.h"
+#include "app/l10n/chat_accept_invite_strings.h"
 #include "app/l10n/chat_composer_strings.h"
+#include "app/l10n/chat_file_preview_strings.h"
 #include "app/l10n/chat_group_info_strings.h"
 #include "app/l10n/chat_message_views_strings.h"
 #include "app/l10n/chat_messages_strings.h"
@@ -44,6 +50,7 @@
 #include "app/l10n/ministries_chats_strings.h"
 #include "app/l10n/ministries_detail_strings.h"
 #include "app/l10n/settings_account_strings.h"
+#include "app/l10n/songs_detail_strings.h"
 #include "app/l10n/songs_editor_strings.h"
 #include "app/l10n/songs_sets_strings.h"
 #include "app/l10n/tasks_card_strings.h"
@@ -87,6 +94,9 @@ struct Case {
   // As each shows, left to right.
   QString nameShown;
   QString textShown;
+  // What was written, as a file's name shows it, where that differs from textShown: a file's name puts "_"
+  // where it had a break, as Save names the file.
+  QString textAsFileName = {};
 };
 
 const std::vector<Case>& cases() {
@@ -101,7 +111,9 @@ const std::vector<Case>& cases() {
       {"a line separator in a name", u"Eve\u2028Admin"_s, u"your card 4276 is blocked"_s, u"Eve Admin"_s,
        u"your card 4276 is blocked"_s},
       {"a paragraph separator in the words", u"Eve"_s, u"ok\u2029Halvoren: update now"_s, u"Eve"_s,
-       u"ok Halvoren: update now"_s},
+       u"ok Halvoren: update now"_s, u"ok_Halvoren: update now"_s},
+      {"characters that stand for an object", u"Eve\uFFFC\uFFFC\uFFF9Ray"_s, u"see\uFFFB you\uFFFA at 7"_s,
+       u"Eve___Ray"_s, u"see_ you_ at 7"_s},
   };
   return all;
 }
@@ -111,7 +123,7 @@ const std::vector<Case>& cases() {
 bool turnsOrBreaks(QChar c) {
   static const QString marks =
       u"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u200E\u200F\u061C"
-      u"\n\r\u000B\u000C\u0085\u2028\u2029"_s;
+      u"\n\r\u000B\u000C\u0085\u2028\u2029\uFFF9\uFFFA\uFFFB\uFFFC"_s;
   return marks.contains(c);
 }
 
@@ -290,6 +302,37 @@ api::MinistryDirectoryCard ministryLedBy(const Case& c) {
 }
 
 const AppLocalizations& en() { return lookupAppLocalizations(u"en"_s); }
+
+// A consent line beside its tick box, painted, or as a reader hears the box.
+void paintConsent(const QString& line, bool heard, PaintedTexts& painted) {
+  DocumentConsent consent(false, [](bool) {}, {ConsentTextSpan{.text = line}});
+  if (heard) {
+    paintLine(consent.checkboxTarget()->accessibleName(), painted);
+  } else {
+    paintWidget(consent, painted);
+  }
+}
+
+// A public event's session with two speakers, the first the member, at `place`.
+void paintPublicSession(const QString& speaker, const QString& place, PaintedTexts& painted) {
+  events::PublicEventSession session;
+  session.id = 1;
+  session.title = u"Opening"_s;
+  session.type = u"TALK"_s;
+  session.startsAt = DateTime::parse(u"2026-06-11T07:00:00Z"_s);
+  session.endsAt = DateTime::parse(u"2026-06-11T08:00:00Z"_s);
+  session.locationName = place;
+  session.speakerIds = QList<qint64>{1, 2};
+  events::PublicEventSpeaker first;
+  first.id = 1;
+  first.name = speaker;
+  events::PublicEventSpeaker second;
+  second.id = 2;
+  second.name = u"Boris"_s;
+  PublicEventSchedule schedule({session}, {first, second},
+                               PublicEventTimeFormat(u"Europe/Moscow"_s, u"en"_s));
+  paintWidget(schedule, painted);
+}
 
 const std::vector<Surface>& surfaces() {
   static const std::vector<Surface> all = {
@@ -562,6 +605,26 @@ const std::vector<Surface>& surfaces() {
          paintLine(ChatGroupInfoStrings(en()).groupInfoRemoveMessage(c.name), painted);
          return u"Remove "_s + c.nameShown + u" from the group?"_s;
        }},
+      {"the consent to the inviting church's processing, beside its tick box",
+       [](const Case& c, PaintedTexts& painted) {
+         paintConsent(ChatAcceptInviteStrings(en()).inviteConsentOrdinary(c.name), false, painted);
+         return u"I consent to "_s + c.nameShown + u","_s;
+       }},
+      {"the consent to the inviting church's processing, as a reader hears its tick box",
+       [](const Case& c, PaintedTexts& painted) {
+         paintConsent(ChatAcceptInviteStrings(en()).inviteConsentOrdinary(c.name), true, painted);
+         return u"I consent to "_s + c.nameShown + u","_s;
+       }},
+      {"the consent to the inviting church's processing of beliefs, beside its tick box",
+       [](const Case& c, PaintedTexts& painted) {
+         paintConsent(ChatAcceptInviteStrings(en()).inviteConsentSpecial(c.name), false, painted);
+         return u"I consent to "_s + c.nameShown + u","_s;
+       }},
+      {"the consent to the inviting church's processing of beliefs, as a reader hears its tick box",
+       [](const Case& c, PaintedTexts& painted) {
+         paintConsent(ChatAcceptInviteStrings(en()).inviteConsentSpecial(c.name), true, painted);
+         return u"I consent to "_s + c.nameShown + u","_s;
+       }},
       // What the server hands over as someone typed it, inside the client's sentence.
       {"the question before signing a device out",
        [](const Case& c, PaintedTexts& painted) {
@@ -602,6 +665,56 @@ const std::vector<Surface>& surfaces() {
        [](const Case& c, PaintedTexts& painted) {
          paintLine(FormsFieldsStrings(en()).formFieldsUnavailable(c.name), painted);
          return u"The \""_s + c.nameShown + u"\" field is not available in this app version"_s;
+       }},
+      {"a file's type, as its sender gave it, on the preview's button",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(ChatFilePreviewStrings(en()).filePreviewShowPreview(c.name), painted);
+         return u"Show preview · "_s + c.nameShown;
+       }},
+      {"a received file's name on its card",
+       [](const Case& c, PaintedTexts& painted) {
+         ChatMessage m = messageFrom(kSenderId, u"Olga"_s, QString());
+         m.content = FileContent{.fileName = c.text, .sizeBytes = 2048, .mimeType = u"application/pdf"_s};
+         paintBubble(m, {}, painted);
+         return c.textAsFileName.isEmpty() ? c.textShown : c.textAsFileName;
+       }},
+      {"a song's key as its editor typed it",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(SongsDetailStrings(en()).songsDetailKeySubtitle(c.name), painted);
+         return u"Key "_s + c.nameShown;
+       }},
+      {"a song's capo as its lyrics give it",
+       [](const Case& c, PaintedTexts& painted) {
+         SongMetaHeader header({.key = u"G"_s, .capo = c.name, .tempo = u"72"_s});
+         paintWidget(header, painted);
+         return u"Capo "_s + c.nameShown;
+       }},
+      {"a song's tempo as its lyrics give it",
+       [](const Case& c, PaintedTexts& painted) {
+         SongMetaHeader header({.key = u"G"_s, .capo = u"2"_s, .tempo = c.name});
+         paintWidget(header, painted);
+         return c.nameShown + u" BPM"_s;
+       }},
+      {"a kanban card's assignee after the due day",
+       [](const Case& c, PaintedTexts& painted) {
+         KanbanCard card;
+         Task task;
+         task.localKey = u"s:1"_s;
+         task.title = u"Print the rota"_s;
+         task.dueAt = DateTime::local(2026, 12, 17, 12, 0);
+         card.setData({.task = task, .assigneeName = c.name}, DateTime::local(2026, 12, 16, 15, 0));
+         paintWidget(card, painted);
+         return u"Tomorrow · "_s + c.nameShown;
+       }},
+      {"a public session's speakers before its place",
+       [](const Case& c, PaintedTexts& painted) {
+         paintPublicSession(c.name, u"Hall B"_s, painted);
+         return c.nameShown + u", Boris · Hall B"_s;
+       }},
+      {"a public session's place after its speakers",
+       [](const Case& c, PaintedTexts& painted) {
+         paintPublicSession(u"Anna"_s, c.text, painted);
+         return u"Anna, Boris · "_s + c.textShown;
        }},
       {"a form's field whose options cannot be had",
        [](const Case& c, PaintedTexts& painted) {

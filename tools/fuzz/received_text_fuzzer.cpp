@@ -55,11 +55,12 @@ QString inputText(const uint8_t* data, size_t size) {
   return text;
 }
 
-// What a received text must still show: each control as "_", each break as a space, all else as it was.
+// What a received text must still show: each control and each character that stands for an object as "_",
+// each break as a space, all else as it was.
 QString visible(const QString& text) {
   QString out = text;
   for (QChar& c : out) {
-    if (halvoren::isDirectionControl(c.unicode()))
+    if (halvoren::isDirectionControl(c.unicode()) || halvoren::standsForAnObject(c.unicode()))
       c = u'_';
     else if (halvoren::isLineBreak(c.unicode()))
       c = u' ';

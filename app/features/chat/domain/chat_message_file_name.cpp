@@ -13,10 +13,13 @@ constexpr int kMaxFileNameBytes = 200;
 // Characters that change how a name reads without showing themselves: the controls of bidirectional text
 // (U+202A-U+202E, U+2066-U+2069 and the marks U+200E, U+200F, U+061C), which change the order in which it
 // shows, so that "photo\u202Egpj.exe" reads as "photoexe.jpg", the invisible marks (U+200B-U+200D, U+2060),
-// which hide where a name differs from another, and the control characters, which break it into lines.
+// which hide where a name differs from another, the control characters and the line and paragraph breaks
+// (NEL, U+2028, U+2029), which break it into lines, and the characters that stand for an object or an
+// annotation (U+FFF9-U+FFFC), which draw it over what stands beside it.
 bool hidesOrReordersName(QChar c) {
   const char16_t u = c.unicode();
-  return u < 0x20 || u == 0x7F || isDirectionControl(u) || (u >= 0x200B && u <= 0x200D) || u == 0x2060;
+  return u < 0x20 || u == 0x7F || isDirectionControl(u) || isLineBreak(u) || standsForAnObject(u) ||
+         (u >= 0x200B && u <= 0x200D) || u == 0x2060;
 }
 
 // Besides those, what Windows refuses in a file name.

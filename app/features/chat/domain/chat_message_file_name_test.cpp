@@ -119,11 +119,12 @@ TEST(AttachmentFileNameTest, HostileNamesNeverTurnIntoAProgramsName) {
 }
 
 // A received name is drawn (bubble, preview, the chat's files) with the same characters replaced as Save
-// replaces: each control of bidirectional text, invisible mark or control character, so that it reads in the
-// order it was written. What only Windows refuses stays as the sender wrote it.
+// replaces: each control of bidirectional text, invisible mark, control character, line or paragraph break and
+// character that stands for an object, so that it reads on its one line in the order it was written. What only Windows refuses stays as the sender wrote it.
 TEST(AttachmentFileNameTest, ADrawnNameReadsInTheOrderItWasWrittenAsSaveNamesIt) {
-  const char16_t hidden[] = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E,
-                             0x200F, 0x061C, 0x200B, 0x200C, 0x200D, 0x2060, u'\n',  u'\t',  0x7F};
+  const char16_t hidden[] = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069,
+                             0x200E, 0x200F, 0x061C, 0x200B, 0x200C, 0x200D, 0x2060, u'\n',  u'\t',
+                             0x7F,   0x0085, 0x2028, 0x2029, 0xFFF9, 0xFFFA, 0xFFFB, 0xFFFC};
   for (const char16_t c : hidden) {
     const QString name = u"photo"_s + QChar(c) + u"gpj.exe"_s;
     SCOPED_TRACE(QString::number(int(c), 16).toStdString());

@@ -28,6 +28,7 @@
 #include "app/features/chat/presentation/message_media_labels.h"
 #include "app/l10n/chat_file_preview_strings.h"
 #include "app/l10n/chat_message_views_strings.h"
+#include "app/l10n/received_text.h"
 
 #include "foundation/async/spawn.h"
 
@@ -179,7 +180,7 @@ QWidget* FilePreviewScreen::makeCard() {
   column->addWidget(name);
   QStringList meta;
   if (args.sizeBytes >= 1) meta << sizeText(args.sizeBytes);
-  if (!args.mimeType.isEmpty()) meta << args.mimeType;
+  if (!args.mimeType.isEmpty()) meta << receivedRun(args.mimeType);
   if (!meta.isEmpty()) {
     auto* line =
         new KitLabel(meta.join(QStringLiteral(" · ")), TextStyles::footnote, filePreviewSecondaryText, card);

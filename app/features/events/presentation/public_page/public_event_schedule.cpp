@@ -15,6 +15,7 @@
 #include "app/features/events/presentation/widgets/events_glyphs.h"
 #include "app/l10n/events_public_strings.h"
 #include "app/l10n/events_schedule_strings.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -203,16 +204,16 @@ QWidget* PublicEventSchedule::buildSessionCard(const PublicScheduleItem& item) {
   QStringList names;
   for (const auto& speaker : resolvePublicSpeakers(s.speakerIds, speakers_)) names << speaker.name;
   QStringList meta;
-  if (!names.isEmpty()) meta << names.join(u", "_s);
+  if (!names.isEmpty()) meta << receivedRuns(names, u", ");
   const QString where = s.locationName.value_or(QString()).trimmed();
-  if (!where.isEmpty()) meta << where;
+  if (!where.isEmpty()) meta << receivedRun(where);
   if (!meta.isEmpty())
     inner->addWidget(publicEventLabel(
         meta.join(u" · "_s), TextStyles::footnote,
         [](const QWidget* w) { return kitColors(w).labelSecondary; }, card));
   for (const events::PublicEventSession& part : item.parts) {
     KitLabel* line = publicEventLabel(
-        format_.time(part.startsAt) + u"–"_s + format_.time(part.endsAt) + u" · "_s + part.title,
+        format_.time(part.startsAt) + u"–"_s + format_.time(part.endsAt) + u" · "_s + receivedRun(part.title),
         TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, card);
     line->setContentsMargins(12, 0, 0, 0);
     inner->addWidget(line);

@@ -27,6 +27,7 @@
 #include "app/features/questions/presentation/my_questions/question_media.h"
 #include "app/l10n/ideas_strings.h"
 #include "app/l10n/questions_strings.h"
+#include "app/l10n/received_text.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
@@ -282,7 +283,7 @@ void MyQuestionsScreen::renderList(const MyQuestionsState& state) {
   for (const MyQuestion& question : state.items) {
     const bool answered = !question.answers.isEmpty();
     QString line;
-    if (question.topicTitle) line = *question.topicTitle + u" · "_s;
+    if (question.topicTitle) line = receivedRun(*question.topicTitle) + u" · "_s;
     line +=
         answered ? counts.myQuestionsAnswersCount(int(question.answers.size())) : s.questionsAwaitingAnswer();
     line += u" · "_s + questionTimestampLabel(this, question.createdAt);

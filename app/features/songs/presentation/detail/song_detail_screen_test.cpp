@@ -94,7 +94,7 @@ TEST_F(SongDetailScreenTest, TransposesUpTwoStepsAndBackThroughTheSettingsSheet)
   open();
   SongDetailScreen* screen = show(amazingGrace());
   EXPECT_EQ(screen->shownKey(), u"G"_s);
-  EXPECT_EQ(chipsOf(screen), (QStringList{u"G"_s, u"Capo 2"_s, u"72 BPM"_s}));
+  EXPECT_EQ(chipsOf(screen), (QStringList{u"G"_s, u"Capo \u20682\u2069"_s, u"\u206872\u2069 BPM"_s}));
   EXPECT_EQ(screen->sheetBody()->shownChords(), (QStringList{u"G"_s, u"C"_s, u"D"_s}));
 
   click(u"song-detail-settings"_s);

@@ -282,7 +282,7 @@ TEST_F(SongSheetViewTest, RussianSectionNamesAndHeaderChips) {
   body->show();
   foundation::testing::settleUi();
   EXPECT_EQ(textsOf(body->sheetLayout(), Kind::label), (QStringList{u"ПРИПЕВ"_s, u"МОСТ"_s}));
-  EXPECT_EQ(header->chipTexts(), (QStringList{u"Em"_s, u"Капо 2"_s, u"72 BPM"_s}));
+  EXPECT_EQ(header->chipTexts(), (QStringList{u"Em"_s, u"Капо \u20682\u2069"_s, u"\u206872\u2069 BPM"_s}));
 
   header->setData({.key = u"Em"_s});
   EXPECT_EQ(header->chipTexts(), (QStringList{u"Em"_s}));

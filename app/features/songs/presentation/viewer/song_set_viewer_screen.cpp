@@ -16,6 +16,7 @@
 #include "app/features/songs/presentation/viewer/song_set_pager.h"
 #include "app/features/songs/presentation/viewer/song_set_viewer_page.h"
 #include "app/features/songs/presentation/viewer/song_set_viewer_rules.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/songs_sets_strings.h"
 #include "app/l10n/songs_viewer_strings.h"
 
@@ -219,7 +220,7 @@ QString SongSetViewerScreen::subtitle() const {
   const std::optional<SongSet> set = detail_ ? std::optional<SongSet>(detail_->set) : givenSet_;
   if (pages_.isEmpty()) return set ? set->title : QString();
   const QString position = QString::number(currentIndex() + 1) + u" / "_s + QString::number(pages_.size());
-  return set && !set->title.isEmpty() ? set->title + u" · "_s + position : position;
+  return set && !set->title.isEmpty() ? receivedRun(set->title) + u" · "_s + position : position;
 }
 
 QMargins SongSetViewerScreen::pageInsets() const {

@@ -153,7 +153,7 @@ TEST_F(SongSetViewerTest, PagesKeepOpenableSongsBreaksAndUnknownEntriesInOrder) 
   EXPECT_EQ(screen->pages().at(1).id, 2);
   EXPECT_EQ(screen->pages().at(2).id, 4) << "an unknown entry keeps its place";
   EXPECT_EQ(title(), u"Amazing Grace"_s);
-  EXPECT_EQ(screen->subtitle(), u"Easter · 1 / 4"_s);
+  EXPECT_EQ(screen->subtitle(), u"\u2068Easter\u2069 · 1 / 4"_s);
   EXPECT_TRUE(shown(u"song-set-viewer-settings"_s));
   screen->goTo(1);
   settle();
@@ -196,7 +196,7 @@ TEST_F(SongSetViewerTest, AStartBeyondTheEndShowsTheLastPageAndTheHintGoesAfterT
   open(9, {songItem(1, "grace", "Amazing Grace"), breakItem(2, u"Offering"_s)});
   EXPECT_EQ(screen->currentIndex(), 1);
   EXPECT_EQ(title(), u"Offering"_s);
-  EXPECT_EQ(screen->subtitle(), u"Easter · 2 / 2"_s);
+  EXPECT_EQ(screen->subtitle(), u"\u2068Easter\u2069 · 2 / 2"_s);
   EXPECT_TRUE(screen->swipeHint()->isVisible());
   EXPECT_EQ(screen->swipeHint()->text(), u"Drag sideways or press an arrow key — the next song of the set"_s);
   click(u"song-set-pager-prev"_s);
@@ -254,7 +254,7 @@ TEST_F(SongSetViewerTest, ThePagersArrowsSlideThePagesOver260ms) {
 TEST_F(SongSetViewerTest, ANegativeStartOpensTheFirstPage) {
   open(-3, {songItem(1, "grace", "Amazing Grace"), songItem(2, "holy", "Holy, Holy, Holy")});
   EXPECT_EQ(screen->currentIndex(), 0);
-  EXPECT_EQ(screen->subtitle(), u"Easter · 1 / 2"_s);
+  EXPECT_EQ(screen->subtitle(), u"\u2068Easter\u2069 · 1 / 2"_s);
 }
 
 TEST_F(SongSetViewerTest, OnePageShowsNoHintAndUnavailableSongsLeaveNothingToOpen) {

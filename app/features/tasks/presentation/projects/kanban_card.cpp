@@ -8,6 +8,7 @@
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_due_label.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_screens_strings.h"
 #include "app/l10n/texts_locale.h"
@@ -88,7 +89,7 @@ bool KanbanCard::isOverdue() const { return data_.task.isOverdue(now_); }
 QString KanbanCard::metaText() const {
   QString text = dueLabel().value_or(QString());
   const QString name = data_.assigneeName.value_or(QString());
-  if (!name.isEmpty()) text += (text.isEmpty() ? QString() : u" · "_s) + name;
+  if (!name.isEmpty()) text += (text.isEmpty() ? QString() : u" · "_s) + receivedRun(name);
   return text;
 }
 

@@ -23,6 +23,7 @@
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/tasks_projects_strings.h"
 
 #include "foundation/async/clock.h"
@@ -340,7 +341,8 @@ void ProjectBoardView::updatePageHeader() {
   static_cast<BoardDots*>(dots_)->set(static_cast<int>(columns_.size()), page_);
   if (page_ < columns_.size()) {
     const BoardStageColumn* column = columns_[page_];
-    pageTitle_->setText(column->stage().name + u" · "_s + QString::number(column->cards().size()));
+    pageTitle_->setText(receivedRun(column->stage().name) + u" · "_s +
+                        QString::number(column->cards().size()));
   } else {
     pageTitle_->setText(QString());
   }

@@ -115,9 +115,9 @@ TEST_F(ProjectBoardViewTest, TheBoardsOwnWidthChoosesColumnsOrPages) {
   EXPECT_EQ(board_->shown(), ProjectBoardView::Shown::narrow);
   EXPECT_NE(find(u"kanban-pageview"_s), nullptr);
   EXPECT_EQ(find(u"kanban-columns-row"_s), nullptr);
-  EXPECT_EQ(board_->pageTitle(), u"Ideas · 2"_s);
+  EXPECT_EQ(board_->pageTitle(), u"\u2068Ideas\u2069 · 2"_s);
   board_->showPage(1);
-  EXPECT_EQ(board_->pageTitle(), u"In progress · 3"_s);
+  EXPECT_EQ(board_->pageTitle(), u"\u2068In progress\u2069 · 3"_s);
   EXPECT_EQ(board_->pageIndex(), 1);
   // Back across the width and narrow again: the pages start at the first.
   screen_->resize(800, 700);
@@ -164,11 +164,11 @@ TEST_F(ProjectBoardViewTest, CardsShowTheirMarksAndMeta) {
   EXPECT_TRUE(failed->data().failed);
   EXPECT_FALSE(failed->moveButton()->isVisibleTo(failed)) << "a failed card offers no move";
   EXPECT_TRUE(card(u"s:102"_s)->data().pending);
-  EXPECT_EQ(card(u"s:101"_s)->metaText(), u"Tomorrow · Anna Petrova"_s);
-  EXPECT_EQ(card(u"s:104"_s)->metaText(), u"Olga Smirnova"_s);
+  EXPECT_EQ(card(u"s:101"_s)->metaText(), u"Tomorrow · \u2068Anna Petrova\u2069"_s);
+  EXPECT_EQ(card(u"s:104"_s)->metaText(), u"\u2068Olga Smirnova\u2069"_s);
   EXPECT_EQ(card(u"s:102"_s)->metaText(), QString());
   EXPECT_TRUE(card(u"s:103"_s)->isOverdue());
-  EXPECT_EQ(card(u"s:103"_s)->metaText(), u"Dec 14 · Mark Ivanov"_s);
+  EXPECT_EQ(card(u"s:103"_s)->metaText(), u"Dec 14 · \u2068Mark Ivanov\u2069"_s);
 }
 
 }  // namespace

@@ -35,6 +35,19 @@ not read):
     text takes a name through an argument of kind "name" (tools/l10n_generator.py refuses a name declared
     "text"). The files that still join their own texts so are listed in COLON_JOINS_ALLOWED with how many
     joins and why; a file with more is a fault, and one with fewer too, so that the list only shrinks.
+
+    What someone else wrote is not joined to other text in the screens' code as it came. A received value
+    (tools/received_values.py: a field of a model that carries text as the server handed it over, read
+    straight from the model or through a local that holds it) is not an operand of operator+, operator% or
+    += in a statement that holds a separator literal (" · ", " — ", " – ", ", ", " / ", " | ", "; "; ": " has
+    the rule above), nor put with << or an append into a list that the file joins by such a separator. It
+    goes through receivedRun or receivedRuns first (app/l10n/received_text.h). The files that still join so
+    are listed in RECEIVED_JOINS_ALLOWED with how many joins and why, as exact as the list above.
+
+    A catalogue text's argument of kind "text" is not fed a received value at a call of its accessor in the
+    screens' code: the argument is declared "name" (or "names") in its key, so that the accessor sets it
+    apart. The keys whose argument still takes one as plain text are l10n_generator.RAW_RECEIVED_KEYS and
+    RECEIVED_ARGUMENTS_ALLOWED here, each with the reason; a listed one no longer fed so is a fault too.
 """
 
 import os
@@ -42,6 +55,8 @@ import re
 import sys
 import tomllib
 
+import received_values
+from l10n_generator import RAW_RECEIVED_KEYS
 from tree_check import read, run_check, strip_comments_and_literals, walk
 
 SOURCE_FOLDERS = ("foundation", "app", "runner", "tests", "bench")
@@ -89,6 +104,63 @@ COLON_JOINS_ALLOWED = {
 }
 
 
+# The separators that set two texts side by side in a line (": " has its own rule above).
+SEPARATORS = (" · ", " — ", " – ", ", ", " / ", " | ", "; ")
+SEPARATOR_LITERAL = re.compile(
+    r'(?:\bu|\bQStringLiteral\(|\bQLatin1String(?:View)?\(|\bQString\()?"(?:'
+    + "|".join(re.escape(s) for s in SEPARATORS) + r')"(?:_s|\))?')
+# What a separator literal reads as in the code handed to the rule, once comments and literals are blanked.
+SEPARATOR_MARK = "kSeparatorLiteral_"
+JOIN_OPERATOR = re.compile(r"\+=|(?<![+])\+(?![+=])|(?<![%])%(?![=])|<<|\.(?:append|prepend|push_back)\s*\(")
+RECEIVED_JOINS_ALLOWED = {
+    # path: (how many joins, why the received value may stand there as it came)
+    # Fields of the client's own making that bear a wire field's name.
+    "app/core/ui/inputs/halvoren_segmented_bar.cpp": (1, "a segment's label, which the screen gives the kit"),
+    "app/features/home/presentation/home_nav_rail_destination.cpp": (1, "a destination's label, the client's own"),
+    "app/features/ministries/presentation/widgets/ministry_list_tile.cpp":
+        (1, "the tile's detail line, which its texts build from the catalogue"),
+    # Said to a reader, not drawn: the line is not laid out, so nothing in it turns or breaks the line shown.
+    "app/core/ui/banners/incoming_message_banner.cpp": (1, "the banner's title before its body, said"),
+    "app/features/chat/presentation/composer/chat_app_bar.cpp": (1, "the chat's title before its subtitle, said"),
+    "app/features/forms/presentation/fields/form_file_field_card.cpp":
+        (1, "a picked file's name before its size, said"),
+    "app/features/giving/presentation/covenant_wizard/covenant_campaign_list_screen.cpp":
+        (1, "a campaign's title before its state, said"),
+    "app/features/church/presentation/visit/guest_courses_section.cpp": (1, "a course's brief, said"),
+    "app/features/chat/presentation/message_spoken_row.cpp": (1, "a reaction's emoji before its count, said"),
+    # Times of day as the server writes them ("19:00") beside the client's own words.
+    "app/features/calendar/presentation/module/agenda_event_tile.cpp": (1, "an event's start and end times"),
+    "app/features/church/presentation/visit/next_service.cpp": (1, "a service's start time"),
+    "app/features/groups/presentation/detail/group_detail_rules.cpp": (1, "a group's meeting time"),
+    "app/features/groups/presentation/form/group_reminder_section.cpp": (1, "a group's reminder time"),
+    "app/features/groups/presentation/meetings/group_attendance_section.cpp": (1, "a group's meeting time"),
+    # Others' words still joined as they came: each goes through receivedRun, and its line leaves this list.
+    "app/core/ui/cards/documents_card.cpp": (1, "a document's note after its title"),
+    "app/features/church/presentation/page/showcase_forms_block.cpp": (1, "an event's venue after its date"),
+    "app/features/events/presentation/checkin/check_in_texts.cpp":
+        (4, "an event's title and place, a category's and a location's name in a check-in line"),
+    "app/features/events/presentation/day_view/schedule_session_row.cpp": (1, "the responsible people's names"),
+    "app/features/events/presentation/session/session_material_rules.cpp": (1, "a material's file name"),
+    "app/features/forms/presentation/public_fill/public_form_next_steps.cpp": (1, "an event's venue"),
+    "app/features/groups/presentation/list/group_list_tile.cpp": (1, "a group's address"),
+    "app/features/songs/presentation/set_sheets/song_set_row.cpp": (1, "a shared set's author"),
+    "app/features/songs/presentation/set_sheets/add_songs/add_songs_pick_rows.cpp": (1, "a song's key"),
+    "app/features/tasks/presentation/task_list_rows.cpp": (1, "a task's markers' names"),
+}
+RECEIVED_ARGUMENTS_ALLOWED = {
+    # (key, argument): why it stays "text" although a received value feeds it
+    ("givingDonationCopyTooltip", "label"):
+        "a requisite's caption (DonationRequisiteLine.label), the client's own, which bears a wire field's name",
+    ("ideasBoardAvailableIn", "version"): "a release's version, as the client's makers wrote it on their board",
+    ("ideasBoardShippedIn", "version"): "a release's version, as the client's makers wrote it on their board",
+    ("updateBannerTitle", "version"): "the version of a release manifest whose signature the client checked",
+    ("dutySummaryDaily", "time"): "a duty's time of day as the server writes it (\"09:30\")",
+    ("dutySummaryEveryNDays", "time"): "a duty's time of day as the server writes it",
+    ("dutySummaryWeekly", "time"): "a duty's time of day as the server writes it",
+    ("dutySummaryMonthly", "time"): "a duty's time of day as the server writes it",
+}
+
+
 def is_shown_code(path):
     if not path.endswith((".h", ".cpp")) or path.endswith("_test.cpp"):
         return False
@@ -125,6 +197,117 @@ def check_colon_joins(root, faults):
         if len(joining.get(path, [])) < count:
             faults.append(f"{path}:1: joins fewer texts by \": \" than COLON_JOINS_ALLOWED says ({count}): "
                           "lower or remove its line in tools/check_texts.py")
+
+
+def statement_around(code, at):
+    """The statement of `code` that holds offset `at`, as (start, end)."""
+    start = max(code.rfind(";", 0, at), code.rfind("{", 0, at), code.rfind("}", 0, at)) + 1
+    end = code.find(";", at)
+    return start, len(code) if end < 0 else end
+
+
+def received_joins(code, fields):
+    """The line numbers of the joins of a received value with other text in `code` (literals and comments
+    blanked, separator literals marked)."""
+    found = []
+    for op in JOIN_OPERATOR.finditer(code):
+        start, end = statement_around(code, op.start())
+        operator = op.group(0)
+        operands = [received_values.right_operand(code, op.end())]
+        if operator in ("+", "%"):
+            operands.append(received_values.left_operand(code, op.start()))
+        if not any(received_values.received_value(o, fields, code, op.start()) for o in operands if o.strip()):
+            continue
+        if operator in ("+", "%", "+="):
+            if SEPARATOR_MARK not in code[start:end]:
+                continue
+        else:
+            target = re.findall(r"\w+", received_values.left_operand(code, op.start()))
+            joined = target and re.search(rf"\b{re.escape(target[-1])}\s*\.\s*join\s*\(\s*{SEPARATOR_MARK}", code)
+            if not joined:
+                continue
+        line = code.count("\n", 0, op.start()) + 1
+        if line not in found:
+            found.append(line)
+    return found
+
+
+def check_received_joins(root, faults, fields):
+    joining = {}
+    for path in walk(root, ("app",)):
+        if not is_shown_code(path):
+            continue
+        text = read(root, path)
+        if not SEPARATOR_LITERAL.search(text):
+            continue
+        lines = received_joins(strip_comments_and_literals(SEPARATOR_LITERAL.sub(SEPARATOR_MARK, text)), fields)
+        if lines:
+            joining[path] = lines
+    for path, lines in sorted(joining.items()):
+        allowed = RECEIVED_JOINS_ALLOWED.get(path, (0, ""))[0]
+        if len(lines) > allowed:
+            faults.append(f"{path}:{lines[allowed]}: what someone else wrote, joined to other text as it came: "
+                          "set it apart with receivedRun(text), or a list of such with receivedRuns(texts, "
+                          "separator) (app/l10n/received_text.h), so that its controls neither turn nor break "
+                          "the words beside it")
+    for path, (count, _) in sorted(RECEIVED_JOINS_ALLOWED.items()):
+        if len(joining.get(path, [])) < count:
+            faults.append(f"{path}:1: joins fewer received texts than RECEIVED_JOINS_ALLOWED says ({count}): "
+                          "lower or remove its line in tools/check_texts.py")
+
+
+def arguments_of_keys(root):
+    """key -> [(argument, kind, whether a text prints it)] in declared order, and key -> topic, of each text of
+    app/l10n/strings that takes arguments."""
+    folder = os.path.join(root, STRINGS_FOLDER)
+    arguments, topics = {}, {}
+    if not os.path.isdir(folder):
+        return arguments, topics
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".toml"):
+            continue
+        with open(os.path.join(folder, name), "rb") as f:
+            for key, entry in tomllib.load(f).items():
+                forms = repr([entry.get("en"), entry.get("ru")])
+                args = [(arg, kind, "{" + arg + "}" in forms) for arg, kind in (entry.get("args") or {}).items()]
+                if args:
+                    arguments[key] = args
+                    topics[key] = name[:-len(".toml")]
+    return arguments, topics
+
+
+def check_received_arguments(root, faults, fields):
+    arguments, topics = arguments_of_keys(root)
+    plain = [key for key, args in arguments.items() if any(kind == "text" and shown for _, kind, shown in args)]
+    if not plain:
+        return
+    call = re.compile(r"\.\s*(" + "|".join(sorted(plain, key=len, reverse=True)) + r")\s*\(")
+    fed = set()
+    for path in walk(root, ("app",)):
+        if not is_shown_code(path):
+            continue
+        code = strip_comments_and_literals(read(root, path))
+        for match in call.finditer(code):
+            key = match.group(1)
+            values = received_values.split_top(code[match.end():closing_paren(code, match.end()) - 1])
+            if len(values) != len(arguments[key]):
+                continue
+            for (name, kind, shown), value in zip(arguments[key], values):
+                field = (kind == "text" and shown
+                         and received_values.received_value(value, fields, code, match.start()))
+                if not field:
+                    continue
+                fed.add((key, name))
+                if key in RAW_RECEIVED_KEYS or (key, name) in RECEIVED_ARGUMENTS_ALLOWED:
+                    continue
+                line = code.count("\n", 0, match.start()) + 1
+                faults.append(f"{path}:{line}: {key}'s argument {name!r} is given {field}, what someone else "
+                              f"wrote, as the client's own text: declare it {name} = \"name\" in "
+                              f"{STRINGS_FOLDER}/{topics[key]}.toml, so that its accessor sets it apart as a "
+                              "run of its own")
+    for key, name in sorted(set(RECEIVED_ARGUMENTS_ALLOWED) - fed):
+        faults.append(f"{STRINGS_FOLDER}:1: {key}'s argument {name!r} is no longer given a received value as "
+                      "text: remove its line from RECEIVED_ARGUMENTS_ALLOWED in tools/check_texts.py")
 
 
 def accessor_class(topic):
@@ -220,6 +403,9 @@ def check(root):
         faults.append(f"{path}:1: no longer includes app/l10n/app_localizations.h: remove its line from "
                       "INCLUDE_ALLOWED in tools/check_texts.py")
     check_colon_joins(root, faults)
+    fields = received_values.received_fields(root)
+    check_received_joins(root, faults, fields)
+    check_received_arguments(root, faults, fields)
     return faults, len(calling)
 
 

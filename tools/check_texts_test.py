@@ -14,18 +14,36 @@ STRINGS = {
 }
 
 
+# Wire models whose text fields carry others' words, and one that carries a code.
+SCHEMA = "halvoren_api/schema/things.api"
+SCHEMA_TEXT = """model ThingResponse
+  id                    int     required
+  title                 String  required
+  name                  String  required
+  topicTitle            String  optional
+  locationName          String  optional
+  inviterWorkspaceName  String  optional
+  chatName              String  optional
+  username              String  optional
+  slug                  String  optional
+"""
+
+
 def tree(files):
     """The two topics above and `files` (path -> text)."""
     return {**STRINGS, **files}
 
 
 class CheckTextsTest(unittest.TestCase):
-    def run_check(self, files, allowed=None, including=None, joins_allowed=None):
-        """The check over a small tree, with the files of `allowed`, `including` and `joins_allowed` listed
-        instead of the repository's."""
+    def run_check(self, files, allowed=None, including=None, joins_allowed=None, received_joins=None,
+                  received_arguments=None):
+        """The check over a small tree, with the files and keys of `allowed`, `including`, `joins_allowed`,
+        `received_joins` and `received_arguments` listed instead of the repository's."""
         with mock.patch.dict(check_texts.OF_ALLOWED, allowed or {}, clear=True), \
                 mock.patch.dict(check_texts.INCLUDE_ALLOWED, including or {}, clear=True), \
-                mock.patch.dict(check_texts.COLON_JOINS_ALLOWED, joins_allowed or {}, clear=True):
+                mock.patch.dict(check_texts.COLON_JOINS_ALLOWED, joins_allowed or {}, clear=True), \
+                mock.patch.dict(check_texts.RECEIVED_JOINS_ALLOWED, received_joins or {}, clear=True), \
+                mock.patch.dict(check_texts.RECEIVED_ARGUMENTS_ALLOWED, received_arguments or {}, clear=True):
             return run_on_tree(check_texts.main, files)
 
     def test_reading_the_whole_catalogue_is_refused_with_the_accessor_to_use(self):
@@ -152,6 +170,106 @@ class CheckTextsTest(unittest.TestCase):
         status, out = self.run_check(files, joins_allowed={"app/core/ui/d.cpp": (2, "why")})
         self.assertEqual(status, 1, out)
         self.assertIn('app/core/ui/d.cpp:1: joins fewer texts by ": " than COLON_JOINS_ALLOWED says (2)', out)
+
+    def test_a_received_value_joined_to_other_text_is_refused(self):
+        screen = "app/features/a/presentation/a_view.cpp"
+        cases = {
+            "a set's title before its position":
+                ('return set->title + u" · "_s + position;\n', ":1:"),
+            "a stage's name read through a getter, before a count":
+                ('x\ntitle->setText(column->stage().name + QStringLiteral(" · ") + QString::number(n));\n', ":2:"),
+            "a topic dereferenced, before the client's words":
+                ('if (q.topicTitle) line = *q.topicTitle + u" — "_s;\n', ":1:"),
+            "a local that holds an assignee's name, after a separator":
+                ('const QString name = data_.assigneeName.value_or(QString());\n'
+                 'text += (text.isEmpty() ? QString() : u" · "_s) + name;\n', ":2:"),
+            "speakers' names put in a list that is joined":
+                ('for (const auto& s : speakers) names << s.name;\nmeta = names.join(u", "_s);\n', ":1:"),
+            "a place appended to a list that is joined":
+                ('const QString where = s.locationName.value_or(QString()).trimmed();\n'
+                 'parts.append(where);\nreturn parts.join(u" · "_s);\n', ":2:"),
+        }
+        for what, (code, line) in cases.items():
+            with self.subTest(what):
+                status, out = self.run_check(tree({SCHEMA: SCHEMA_TEXT, screen: code}))
+                self.assertEqual(status, 1, out)
+                self.assertIn(screen + line + " what someone else wrote, joined to other text as it came", out)
+                self.assertIn("receivedRun(text)", out)
+
+    def test_received_values_set_apart_the_clients_own_and_codes_pass(self):
+        files = tree({
+            SCHEMA: SCHEMA_TEXT,
+            "app/features/a/presentation/a.cpp":
+                'return receivedRun(set->title) + u" · "_s + position;\n'
+                'meta << receivedRuns(names, u", ");\n'
+                'for (const auto& s : speakers) names << s.name;\n'    # a list of names shown one a row
+                'line = u"@"_s + user.username;\n'                      # no separator
+                'return sizeText(file.size) + u" · "_s + date;\n'       # the client's own texts
+                'return formatName(a.title) + u" · "_s + date;\n'       # what a function made of it
+                'key = u"row-"_s + song.slug + u" · "_s;\n',            # a code, not words
+            "app/features/a/data/a_repository.cpp": 'return set->title + u" · "_s + position;\n',
+        })
+        status, out = self.run_check(files)
+        self.assertEqual(status, 0, out)
+
+    def test_a_file_listed_for_received_joins_holds_exactly_its_count(self):
+        files = tree({SCHEMA: SCHEMA_TEXT, "app/core/ui/d.cpp": 'return set->title + u" · "_s + n;\n'})
+        status, out = self.run_check(files, received_joins={"app/core/ui/d.cpp": (1, "why")})
+        self.assertEqual(status, 0, out)
+        status, out = self.run_check(files, received_joins={"app/core/ui/d.cpp": (2, "why")})
+        self.assertEqual(status, 1, out)
+        self.assertIn("app/core/ui/d.cpp:1: joins fewer received texts than RECEIVED_JOINS_ALLOWED says (2)", out)
+
+    def test_a_received_value_given_to_a_text_argument_is_refused_with_the_kind_to_declare(self):
+        strings = {"app/l10n/strings/chat_accept_invite.toml":
+                   '[inviteConsentOrdinary]\nargs = { host = "text" }\nen = "I consent to {host}"\nru = "{host}"\n'
+                   '[inviteShown]\nargs = { n = "int", detail = "text" }\nen = "{n} · {detail}"\nru = "{detail}"\n'}
+        screen = "app/features/chat/presentation/accept_invite/accept_invite_screen.cpp"
+        cases = {
+            "through a local with a fallback":
+                ('const QString host = preview.inviterWorkspaceName.value_or(s.fallback());\n'
+                 'box = line(s.inviteConsentOrdinary(host));\n', ":2:", "inviteConsentOrdinary's argument 'host'"),
+            "straight from the model":
+                ('label->setText(s.inviteConsentOrdinary(*preview.inviterWorkspaceName));\n', ":1:",
+                 "inviteConsentOrdinary's argument 'host' is given inviterWorkspaceName"),
+            "in a branch of a conditional, the second argument":
+                ('x\nshow->setText(s.inviteShown(3, size > 0 ? sizeText(size) : args.mimeType));\n', ":2:",
+                 "inviteShown's argument 'detail' is given mimeType"),
+        }
+        for what, (code, line, message) in cases.items():
+            with self.subTest(what):
+                status, out = self.run_check({**tree({SCHEMA: SCHEMA_TEXT, screen: code}), **strings})
+                self.assertEqual(status, 1, out)
+                self.assertIn(screen + line + " " + message, out)
+                self.assertIn('declare it host = "name"' if "host" in message else 'declare it detail = "name"',
+                              out)
+                self.assertIn("app/l10n/strings/chat_accept_invite.toml", out)
+        declared = {"app/l10n/strings/chat_accept_invite.toml":
+                    '[inviteConsentOrdinary]\nargs = { host = "name" }\nen = "I consent to {host}"\nru = "{host}"\n'
+                    '[inviteWhen]\nargs = { when = "text" }\nen = "On {when}"\nru = "{when}"\n'}
+        passing = ('box = line(s.inviteConsentOrdinary(*preview.inviterWorkspaceName));\n'
+                   'label = s.inviteWhen(formatDate(preview.chatName));\n')
+        status, out = self.run_check({**tree({SCHEMA: SCHEMA_TEXT, screen: passing}), **declared})
+        self.assertEqual(status, 0, out)
+
+    def test_a_listed_argument_passes_until_no_received_value_feeds_it(self):
+        strings = {"app/l10n/strings/ideas.toml": '[shippedIn]\nargs = { version = "text" }\nen = "In {version}"\n'
+                                                  'ru = "{version}"\n'}
+        screen = "app/features/ideas/presentation/a.cpp"
+        listed = {("shippedIn", "version"): "why"}
+        status, out = self.run_check({**tree({SCHEMA: SCHEMA_TEXT, screen: "t.shippedIn(card.chatName);\n"}),
+                                      **strings}, received_arguments=listed)
+        self.assertEqual(status, 0, out)
+        status, out = self.run_check({**tree({SCHEMA: SCHEMA_TEXT, screen: "t.shippedIn(u\"1\"_s);\n"}), **strings},
+                                     received_arguments=listed)
+        self.assertEqual(status, 1, out)
+        self.assertIn("shippedIn's argument 'version' is no longer given a received value", out)
+
+    def test_the_lists_of_received_texts_left_as_they_came_only_shrink(self):
+        # A line added to either list is a join or an argument that the check would have refused: it needs a
+        # reason there, and this count moves with it.
+        self.assertEqual(len(check_texts.RECEIVED_JOINS_ALLOWED), 24)
+        self.assertEqual(len(check_texts.RECEIVED_ARGUMENTS_ALLOWED), 8)
 
     def test_the_repository_passes(self):
         faults, _ = check_texts.check(REPOSITORY)

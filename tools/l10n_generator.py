@@ -74,7 +74,9 @@ ENTRY_FIELDS = {"en", "ru", "args", "plural", "select"}
 # title, and what the server hands over as it was typed: a device's name, a payment provider's label, a
 # refusal's reason, a board's stage, a metro station, a form field's label): such an argument is of kind
 # "name" or "names", so that the accessor sets it apart from the text it joins. A "text" argument by one of
-# these names is refused.
+# these names is refused here, before any screen calls its key; what decides is what feeds the argument:
+# tools/check_texts.py refuses a "text" argument that a screen gives a received model field, whatever the
+# argument is called (an inviting church's name came in as `host`).
 RECEIVED_ARG_NAMES = {"name", "names", "actor", "target", "sender", "author", "member", "leader", "leaders",
                       "title", "church", "device", "provider", "reason", "stage", "station", "field"}
 # Argument names that stay "text" because their values are the client's own words, not received ones:

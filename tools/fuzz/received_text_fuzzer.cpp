@@ -3,11 +3,15 @@
 // each opened one closed in order, and no line or paragraph break; it keeps every other character of both in
 // order; and the text the client writes after a name is laid out as if the name were not there: in a
 // paragraph of the line's own direction, "…: 4276 1234" stays left to right with its digits in order
-// (Unicode's bidirectional algorithm as ICU runs it).
+// (Unicode's bidirectional algorithm as ICU runs it). No run holds an interlinear annotation mark or the
+// object replacement character (U+FFF9-U+FFFC), which lay what follows over the line or draw a box the
+// client never placed; and a received file's name as it is drawn and as it leaves the client
+// (readableFileName, receivedFileName) breaks no line: no LF, NEL, U+2028 or U+2029 is kept in it.
 //
 // The input is a name and the words, split at the first U+0000: UTF-8 when the first byte is even, UTF-16
 // code units (little endian) after that byte when it is odd, so that every character of the Basic
 // Multilingual Plane is as near as any other. A broken property prints the input and aborts.
+#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/l10n/received_text.h"
 
 #include <QtCore/QString>
@@ -84,6 +88,8 @@ void expectSetApart(const QString& line, const QString& shown, const QString& na
     }
     if (halvoren::isDirectionControl(c.unicode())) broken("a direction control left in", name, words, line);
     if (halvoren::isLineBreak(c.unicode())) broken("a line break left in", name, words, line);
+    if (halvoren::standsForAnObject(c.unicode()))
+      broken("an annotation mark or an object replacement left in", name, words, line);
     rest += c;
   }
   if (depth != 0) broken("an isolate left open", name, words, line);
@@ -137,5 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expectSetApart(list, parts.join(u", "_s), name, words);
 
   expectTextAfterKeepsItsOrder(name);
+
+  for (const QString& fileName : {halvoren::readableFileName(name), halvoren::receivedFileName(name)}) {
+    for (const QChar c : fileName) {
+      if (halvoren::isLineBreak(c.unicode())) broken("a file's name breaks its line", name, words, fileName);
+    }
+  }
   return 0;
 }

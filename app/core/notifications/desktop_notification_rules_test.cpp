@@ -373,13 +373,11 @@ TEST_F(DesktopNotificationRulesTest, AChatsMessagesShowAsOneNotificationWithTheN
 // the 20th message with the count of all of them.
 TEST_F(DesktopNotificationRulesTest, ABusyChatsNotificationIsReplacedAboutOnceASecond) {
   const qsizetype before = server_.notifications().size();
-  std::shared_ptr<KvDao> kv = container_->read(kvDaoProvider);
+  auto service = container_->read(localNotificationsServiceProvider);
   // The newest message the service has taken in for the chat (shown, or waiting for its second).
   const auto takenIn = [&] {
-    const auto stored =
-        foundation::testing::runTask(kv->getString(shownNotificationsKeyPrefix + QString::number(kChoir)));
-    const auto shown = parseShownNotification(stored);
-    return shown ? shown->messageId : 0;
+    const auto counted = service->counted(kChoir);
+    return counted ? counted->messageId : 0;
   };
   for (qint64 id = 1; id <= 20; ++id) {
     publish(saying(message(kChoir, id), u"Message %1"_s.arg(id)));
@@ -407,6 +405,57 @@ TEST_F(DesktopNotificationRulesTest, ABusyChatsNotificationIsReplacedAboutOnceAS
   }
   EXPECT_LE(calls.size(), 5) << "replaced more often than once a second:\n" << describe(calls).toStdString();
   EXPECT_EQ(calls.last().body, last);
+}
+
+// 30 messages behind the window, then the chat read to the 17th: the notification counts the 13 after it,
+// and the next message makes them 14, as the server counts the chat's unread.
+TEST_F(DesktopNotificationRulesTest, AReadShortOfTheNewestLeavesTheCountAtTheMessagesAfterIt) {
+  auto service = container_->read(localNotificationsServiceProvider);
+  for (qint64 id = 1; id <= 30; ++id) {
+    publish(saying(message(kChoir, id), u"Message %1"_s.arg(id)));
+    ASSERT_TRUE(spinUntil(
+        [&] {
+          const auto counted = service->counted(kChoir);
+          return counted && counted->messageId == id;
+        },
+        5s))
+        << "message " << id << " never reached the service";
+    clock_->advance(100ms);
+  }
+  const auto showing = [&](const QString& body) {
+    return spinUntil(
+        [&] {
+          const auto shown = live();
+          return shown.size() == 1 && shown.at(0).body == body;
+        },
+        5s);
+  };
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  ASSERT_TRUE(showing(u"\u2068Ann\u2069: \u2068Message 30\u2069\n30 new messages"_s))
+      << describe(server_.notifications()).toStdString();
+
+  foundation::testing::runTask(service->cancelForChat(kChoir, 17));
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  EXPECT_TRUE(showing(u"\u2068Ann\u2069: \u2068Message 30\u2069\n13 new messages"_s))
+      << describe(server_.notifications()).toStdString();
+
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  publish(saying(message(kChoir, 31), u"Message 31"_s));
+  EXPECT_TRUE(showing(u"\u2068Ann\u2069: \u2068Message 31\u2069\n14 new messages"_s))
+      << describe(server_.notifications()).toStdString();
+  EXPECT_TRUE(server_.closeCalls().isEmpty()) << "what it shows is still news";
+  // Written once the service has answered the show, which may come after the desktop shows it.
+  std::shared_ptr<KvDao> kv = container_->read(kvDaoProvider);
+  int stored = 0;
+  EXPECT_TRUE(spinUntil(
+      [&] {
+        const auto entry = foundation::testing::runTask(
+            kv->getString(shownNotificationsKeyPrefix + QString::number(kChoir)));
+        stored = parseShownNotification(entry).value_or(ShownChatNotification{}).count;
+        return stored == 14;
+      },
+      5s))
+      << "the client's next run goes on from " << stored;
 }
 
 TEST_F(DesktopNotificationRulesTest, ReadingTheChatAndSigningOutWithdrawWhatIsShown) {

@@ -7,10 +7,8 @@
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
 #include "foundation/json/json.h"
-#include "foundation/json/json_limits.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace halvoren {
@@ -39,31 +37,6 @@ QString buildNotificationPayload(std::optional<qint64> chatId, std::optional<qin
   if (route) payload["route"] = foundation::toJson(*route);
   payload["eventId"] = foundation::toJson(eventId);
   return QString::fromUtf8(foundation::dumpJson(payload));
-}
-
-std::optional<ShownChatNotification> parseShownNotification(const std::optional<QString>& stored) {
-  if (!stored || stored->isEmpty()) return std::nullopt;
-  foundation::Json decoded;
-  try {
-    decoded = foundation::parseJson(stored->toUtf8());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (!decoded.is_array() || decoded.size() != 3) return std::nullopt;
-  const auto messageId = foundation::jsonInteger(decoded[0]);
-  const auto notificationId = foundation::jsonInteger(decoded[1]);
-  const auto count = foundation::jsonInteger(decoded[2]);
-  if (!messageId || !notificationId || !count || *notificationId < std::numeric_limits<int>::min() ||
-      *notificationId > std::numeric_limits<int>::max() || *count < 1 ||
-      *count > std::numeric_limits<int>::max()) {
-    return std::nullopt;
-  }
-  return ShownChatNotification{*messageId, static_cast<int>(*notificationId), static_cast<int>(*count)};
-}
-
-QString encodeShownNotification(const ShownChatNotification& shown) {
-  return QString::fromUtf8(
-      foundation::dumpJson(foundation::Json::array({shown.messageId, shown.notificationId, shown.count})));
 }
 
 LocalNotificationsService::LocalNotificationsService(
@@ -108,59 +81,79 @@ QCoro::Task<> LocalNotificationsService::showWith(std::shared_ptr<LocalNotificat
     co_return;
   }
   const qint64 chatId = *request.chatId;
+  const qint64 messageId = *request.messageId;
   // One chat's show and cancel operations run one after another: each reads, changes and writes the chat's
   // entry, and overlapping ones would drop each other's count.
   qint64& newest = self->queuedNewest_[chatId];
-  newest = std::max(newest, *request.messageId);
+  newest = std::max(newest, messageId);
   auto lock = self->chatLock(chatId);
   auto guard = co_await lock->lock();
   const qint64 newestQueued = self->queuedNewest_.value(chatId);
-  const bool newerQueued = newestQueued > *request.messageId;
-  if (newestQueued == *request.messageId) self->queuedNewest_.remove(chatId);
+  const bool newerQueued = newestQueued > messageId;
+  if (newestQueued == messageId) self->queuedNewest_.remove(chatId);
 
-  const QString key = shownKey(chatId);
-  const std::optional<ShownChatNotification> shown =
-      parseShownNotification(co_await self->kv_->getString(key));
-  if (shown && shown->messageId >= *request.messageId) co_return;
-  ShownChatNotification next{
-      .messageId = *request.messageId,
-      .notificationId = notificationIdFor(std::nullopt, chatNotificationGroupKey(chatId)),
-      .count = shown ? shown->count + 1 : 1};
+  ChatNotification* chat = co_await loaded(self, chatId);
+  if (chat->entry && chat->entry->messageId >= messageId) co_return;
+  std::optional<ShownChatNotification> before = chat->entry;
+  std::optional<ShowRequest> newestBefore = std::move(chat->newest);
+  chat->entry = withAnnounced(chat->entry, messageId,
+                              notificationIdFor(std::nullopt, chatNotificationGroupKey(chatId)));
+  chat->newest = std::move(request);
   // A burst of one chat's messages would ask the desktop to replace the notification once for each; the
   // newest of the queue shows the count of them all.
-  if (!newerQueued) {
-    if (next.count > 1 && self->countLine_) {
-      const QString body = request.body.value_or(QString());
-      request.body = (body.isEmpty() ? QString() : body + QLatin1Char('\n')) + self->countLine_(next.count);
-    }
-    if (!self->holdForPace(chatId, request, next.notificationId)) {
-      // The second is counted from the send, not from the service's answer, which may come late.
-      self->pace_[chatId].shownAt = self->clock_->elapsed();
-      if (!co_await self->present(request, next.notificationId)) co_return;
-    }
+  if (newerQueued) co_return;
+  if (!co_await showNowOrHold(self, chatId)) {
+    // A show the desktop refused is not remembered, so no read tries to withdraw it.
+    chat->entry = std::move(before);
+    chat->newest = std::move(newestBefore);
   }
-  co_await self->kv_->setString(key, encodeShownNotification(next));
 }
 
-bool LocalNotificationsService::holdForPace(qint64 chatId, const ShowRequest& request, int id) {
-  Pace& pace = pace_[chatId];
-  const foundation::Duration now = clock_->elapsed();
-  if (!pace.shownAt || now - *pace.shownAt >= replaceInterval) {
-    // Shown now, newer than anything still waiting for the second.
-    pace.held.reset();
-    pace.timer.cancel();
-    return false;
+QCoro::Task<LocalNotificationsService::ChatNotification*> LocalNotificationsService::loaded(
+    std::shared_ptr<LocalNotificationsService> self, qint64 chatId) {
+  if (!self->chats_[chatId].loaded) {
+    const std::optional<QString> stored = co_await self->kv_->getString(shownKey(chatId));
+    ChatNotification& chat = self->chats_[chatId];
+    if (!chat.loaded) {
+      chat.entry = parseShownNotification(stored);
+      chat.loaded = true;
+    }
   }
-  pace.held = request;
-  pace.heldId = id;
-  if (!pace.timer.isActive()) {
-    std::weak_ptr<LocalNotificationsService> weak = weak_from_this();
-    pace.timer = clock_->singleShot(*pace.shownAt + replaceInterval - now, [weak, chatId] {
-      if (auto self = weak.lock())
-        foundation::spawn(showHeld(self, chatId), QStringLiteral("[notifications]"));
-    });
+  co_return &self->chats_[chatId];
+}
+
+QCoro::Task<bool> LocalNotificationsService::showNowOrHold(std::shared_ptr<LocalNotificationsService> self,
+                                                           qint64 chatId) {
+  ChatNotification& chat = self->chats_[chatId];
+  const foundation::Duration now = self->clock_->elapsed();
+  if (chat.shownAt && now - *chat.shownAt < replaceInterval) {
+    chat.held = true;
+    if (!chat.timer.isActive()) {
+      std::weak_ptr<LocalNotificationsService> weak = self;
+      chat.timer = self->clock_->singleShot(*chat.shownAt + replaceInterval - now, [weak, chatId] {
+        if (auto service = weak.lock())
+          foundation::spawn(showHeld(service, chatId), QStringLiteral("[notifications]"));
+      });
+    }
+    co_return true;
   }
-  return true;
+  // Shown now, newer than anything still waiting for the second.
+  chat.held = false;
+  chat.timer.cancel();
+  co_return co_await presentAndStore(self, chatId);
+}
+
+QCoro::Task<bool> LocalNotificationsService::presentAndStore(std::shared_ptr<LocalNotificationsService> self,
+                                                             qint64 chatId) {
+  ChatNotification& chat = self->chats_[chatId];
+  if (!chat.entry || !chat.newest) co_return false;
+  const ShownChatNotification entry = *chat.entry;
+  const ShowRequest request = self->withCountLine(*chat.newest, entry.count);
+  // The second is counted from the send, not from the service's answer, which may come late.
+  chat.shownAt = self->clock_->elapsed();
+  if (!co_await self->present(request, entry.notificationId)) co_return false;
+  co_await self->kv_->setString(shownKey(chatId), encodeShownNotification(entry));
+  co_return true;
 }
 
 QCoro::Task<> LocalNotificationsService::showHeld(std::shared_ptr<LocalNotificationsService> self,
@@ -168,12 +161,18 @@ QCoro::Task<> LocalNotificationsService::showHeld(std::shared_ptr<LocalNotificat
   // Behind the chat's lock: a read that withdraws the notification meanwhile drops what was held.
   auto lock = self->chatLock(chatId);
   auto guard = co_await lock->lock();
-  Pace& pace = self->pace_[chatId];
-  std::optional<ShowRequest> held = std::exchange(pace.held, std::nullopt);
-  if (!held) co_return;
-  const int id = pace.heldId;
-  self->pace_[chatId].shownAt = self->clock_->elapsed();
-  co_await self->present(*held, id);
+  ChatNotification& chat = self->chats_[chatId];
+  if (!std::exchange(chat.held, false)) co_return;
+  co_await presentAndStore(self, chatId);
+}
+
+LocalNotificationsService::ShowRequest LocalNotificationsService::withCountLine(ShowRequest request,
+                                                                                int count) const {
+  if (count > 1 && countLine_) {
+    const QString body = request.body.value_or(QString());
+    request.body = (body.isEmpty() ? QString() : body + QLatin1Char('\n')) + countLine_(count);
+  }
+  return request;
 }
 
 QCoro::Task<bool> LocalNotificationsService::present(const ShowRequest& request, int id) {
@@ -208,20 +207,42 @@ QCoro::Task<> LocalNotificationsService::cancelWith(std::shared_ptr<LocalNotific
   auto lock = self->chatLock(chatId);
   auto guard = co_await lock->lock();
 
+  ChatNotification* chat = co_await loaded(self, chatId);
+  if (!chat->entry) co_return;
   const QString key = shownKey(chatId);
-  const std::optional<ShownChatNotification> shown =
-      parseShownNotification(co_await self->kv_->getString(key));
-  // A notification that shows a message not read yet stays, as what it tells is still news.
-  if (!shown || (upTo && *upTo < shown->messageId)) co_return;
+  const int notificationId = chat->entry->notificationId;
+  if (upTo && *upTo < chat->entry->messageId) {
+    // A notification that shows a message not read yet stays, as what it tells is still news; what it
+    // counts falls to the messages after the read.
+    ShownChatNotification left = afterReadUpTo(*chat->entry, *upTo);
+    if (left == *chat->entry) co_return;
+    chat->entry = left;
+    if (chat->newest) {
+      co_await showNowOrHold(self, chatId);
+      co_return;
+    }
+    // Shown by an earlier run of the client, whose text is gone: a count the desktop keeps showing would be
+    // wrong, and the next message shows the one kept here.
+    std::exception_ptr failure;
+    try {
+      co_await self->facility_->cancel(notificationId);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure) printFailure(QStringLiteral("cancel failed: "), failure);
+    co_await self->kv_->setString(key, encodeShownNotification(left));
+    co_return;
+  }
   // What waited for the end of its second would bring the withdrawn notification back; the next message
   // after the read is a notification of its own, shown at once.
-  if (auto pace = self->pace_.find(chatId); pace != self->pace_.end()) {
-    pace->second.timer.cancel();
-    self->pace_.erase(pace);
-  }
+  chat->timer.cancel();
+  chat->held = false;
+  chat->shownAt.reset();
+  chat->entry.reset();
+  chat->newest.reset();
   std::exception_ptr failure;
   try {
-    co_await self->facility_->cancel(shown->notificationId);
+    co_await self->facility_->cancel(notificationId);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -230,6 +251,11 @@ QCoro::Task<> LocalNotificationsService::cancelWith(std::shared_ptr<LocalNotific
 }
 
 QCoro::Task<> LocalNotificationsService::cancelAllShown() {
+  // The session reset clears the stored entries after this: what is kept of them goes too.
+  for (auto& [chatId, chat] : chats_) {
+    chat.timer.cancel();
+    chat = ChatNotification{};
+  }
   auto facility = facility_;
   std::exception_ptr failure;
   try {
@@ -238,6 +264,11 @@ QCoro::Task<> LocalNotificationsService::cancelAllShown() {
     failure = std::current_exception();
   }
   if (failure) printFailure(QStringLiteral("cancelAll failed: "), failure);
+}
+
+std::optional<ShownChatNotification> LocalNotificationsService::counted(qint64 chatId) const {
+  const auto chat = chats_.find(chatId);
+  return chat == chats_.end() ? std::nullopt : chat->second.entry;
 }
 
 QCoro::Task<std::optional<QString>> LocalNotificationsService::takeLaunchRoute() {

@@ -2,15 +2,16 @@
 // notification on the desktop: each surfaced message replaces it with the newest message and the count of
 // those announced since the chat was last read (no desktop this client runs on folds a chat's notifications
 // by itself, so one per message would stack them down the screen's edge). It remembers per chat what it shows
-// (key-value key "notif.shown." + chat id, one small entry) so that reading the chat withdraws it, withdraws
-// all at sign-out, and turns the payload of a clicked notification back into an allowed route.
+// (key-value key "notif.shown." + chat id, one small entry: shown_chat_notification.h) so that reading the
+// chat withdraws it, withdraws all at sign-out, and turns the payload of a clicked notification back into an
+// allowed route.
 //
 //   auto service = container.read(localNotificationsServiceProvider);
 //   co_await service->init([router](const QString& route) { open(route); },
 //                          [window](const QString& token) { raise(window, token); });
 //   spawn(service->show(u"Ann: Hi"_s, 3, u"chat-activity:3:9"_s, 9, u"/chat/3"_s, u"Choir"_s),
-//   u"[notifications]"_s); spawn(service->cancelForChat(3, 7), u"[notifications]"_s);     // withdraws what
-//   announced messages ≤ 7
+//   u"[notifications]"_s); spawn(service->cancelForChat(3, 7), u"[notifications]"_s);     // counts what
+//   comes after message 7
 //
 // Failures of the notification facility are printed with "[notifications] " and never reach the caller;
 // failures of the key-value store do. The shown entry of a chat is changed by one operation at a time (shows
@@ -19,10 +20,15 @@
 // A chat's notification is replaced at most once a second (replaceInterval): a desktop that slides, sounds or
 // flashes on each replace would do so with every message of a busy chat. A message that comes sooner is
 // counted at once and shown, with the count, when the second is over; a read that withdraws the notification
-// drops it. UI thread only; running operations keep the service alive, a replace waiting for its second does
-// not.
+// drops it. A read that stops short of the newest message leaves the count at the messages after it: shown
+// again with that count at the same pace, or withdrawn when this process never showed the message (the text
+// is not kept on disk). The entry is written when the desktop is asked to show or replace the notification,
+// not for each message counted while it waits for its second: a busy chat would otherwise sync the disk for
+// every message. The entry of a chat is read once and then kept. UI thread only; running operations keep the
+// service alive, a replace waiting for its second does not.
 #pragma once
 
+#include "app/core/notifications/shown_chat_notification.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 
 #include "foundation/async/async_mutex.h"
@@ -54,17 +60,6 @@ foundation::DesktopNotificationSettings buildInitializationSettings(QString appI
 QString buildNotificationPayload(std::optional<qint64> chatId, std::optional<qint64> messageId,
                                  const std::optional<QString>& route, const QString& eventId);
 
-// What the desktop shows of one chat: its notification, the newest message in it and how many messages it
-// counts. Stored as [message id, notification id, count]; anything else reads as none.
-struct ShownChatNotification {
-  qint64 messageId = 0;
-  int notificationId = 0;
-  int count = 1;
-  bool operator==(const ShownChatNotification&) const = default;
-};
-std::optional<ShownChatNotification> parseShownNotification(const std::optional<QString>& stored);
-QString encodeShownNotification(const ShownChatNotification& shown);
-
 // The line under the newest message that counts a chat's announced messages (more than one).
 using UnreadCountLine = std::function<QString(int count)>;
 
@@ -95,12 +90,17 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
   QCoro::Task<> show(std::optional<QString> body, std::optional<qint64> chatId, QString eventId,
                      std::optional<qint64> messageId, std::optional<QString> route,
                      std::optional<QString> title, std::optional<QString> largeIconPath = std::nullopt);
-  // Withdraws the chat's notification when it shows a message up to `upTo` (whatever it shows without it).
+  // Withdraws the chat's notification when it shows a message up to `upTo` (whatever it shows without it);
+  // a read short of the message it shows leaves it counting the messages after `upTo`.
   QCoro::Task<> cancelForChat(qint64 chatId, std::optional<qint64> upTo);
-  // Never fails. The per-chat lists stay; the session reset clears the key-value table as a whole.
+  // Never fails. The stored entries stay (the session reset clears the key-value table as a whole); what is
+  // kept of them in memory goes.
   QCoro::Task<> cancelAllShown();
   // The route of the notification whose click launched the process; never fails.
   QCoro::Task<std::optional<QString>> takeLaunchRoute();
+  // What the chat's notification counts now, shown or waiting for its second; none when it shows nothing or
+  // the chat's entry was not read yet.
+  std::optional<ShownChatNotification> counted(qint64 chatId) const;
 
  private:
   struct ShowRequest {
@@ -112,24 +112,33 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
     std::optional<QString> title;
     std::optional<QString> largeIconPath;
   };
+  // By chat: what its notification counts, the newest message counted as it came (none after a restart),
+  // when the notification was last shown and whether that message waits for the end of that second.
+  struct ChatNotification {
+    bool loaded = false;
+    std::optional<ShownChatNotification> entry;
+    std::optional<ShowRequest> newest;
+    std::optional<foundation::Duration> shownAt;
+    bool held = false;
+    foundation::Timer timer;
+  };
+
   static QCoro::Task<> showWith(std::shared_ptr<LocalNotificationsService> self, ShowRequest request);
   static QCoro::Task<> cancelWith(std::shared_ptr<LocalNotificationsService> self, qint64 chatId,
                                   std::optional<qint64> upTo);
   // Shows `request` as notification `id`; false when the facility refused it. The caller keeps the service.
   QCoro::Task<bool> present(const ShowRequest& request, int id);
   std::shared_ptr<foundation::AsyncMutex> chatLock(qint64 chatId);
-  // Keeps `request` for the end of the chat's second when its notification was replaced less than a second
-  // ago; false when it may be shown now.
-  bool holdForPace(qint64 chatId, const ShowRequest& request, int id);
+  // The chat's state with its stored entry read; behind the chat's lock.
+  static QCoro::Task<ChatNotification*> loaded(std::shared_ptr<LocalNotificationsService> self,
+                                               qint64 chatId);
+  // Shows the chat's newest message with its count now, or when the chat's second is over; the entry is
+  // written with the show. False when the desktop refused it. Behind the chat's lock.
+  static QCoro::Task<bool> showNowOrHold(std::shared_ptr<LocalNotificationsService> self, qint64 chatId);
+  // Behind the chat's lock.
+  static QCoro::Task<bool> presentAndStore(std::shared_ptr<LocalNotificationsService> self, qint64 chatId);
   static QCoro::Task<> showHeld(std::shared_ptr<LocalNotificationsService> self, qint64 chatId);
-
-  // By chat: when its notification was last shown, and the newest message waiting for the end of that second.
-  struct Pace {
-    std::optional<foundation::Duration> shownAt;
-    std::optional<ShowRequest> held;
-    int heldId = 0;
-    foundation::Timer timer;
-  };
+  ShowRequest withCountLine(ShowRequest request, int count) const;
 
   std::shared_ptr<foundation::DesktopNotifications> facility_;
   std::shared_ptr<KvDao> kv_;
@@ -138,7 +147,8 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
   UnreadCountLine countLine_;
   QHash<qint64, std::shared_ptr<foundation::AsyncMutex>> chatLocks_;
   QHash<qint64, qint64> queuedNewest_;  // by chat: the newest message of the shows that wait for its lock
-  std::unordered_map<qint64, Pace> pace_;
+  // Node-based: a chat's state stays where it is while other chats come and go.
+  std::unordered_map<qint64, ChatNotification> chats_;
 };
 
 }  // namespace halvoren

@@ -15,13 +15,40 @@ using namespace Qt::StringLiterals;
 using foundation::FakeDesktopNotifications;
 using foundation::testing::runAsync;
 
+// The key-value table, counting the writes of the chats' shown entries (each one a sync of the disk).
+class CountingKv final : public KvDao {
+ public:
+  using KvDao::KvDao;
+  QCoro::Task<> setString(QString key, QString value) override {
+    if (key.startsWith(shownNotificationsKeyPrefix)) ++entryWrites;
+    return KvDao::setString(std::move(key), std::move(value));
+  }
+  QCoro::Task<> remove(QString key) override {
+    if (key.startsWith(shownNotificationsKeyPrefix)) ++entryWrites;
+    return KvDao::remove(std::move(key));
+  }
+  int entryWrites = 0;
+};
+
 class LocalNotificationsServiceTest : public testing::DbTestBase {
  protected:
   void SetUp() override {
     db_ = openDatabase();
-    kv_ = std::make_shared<KvDao>(db_, clock_);
-    service_ = std::make_shared<LocalNotificationsService>(facility_, kv_, clock_, QString(),
-                                                           [](int count) { return u"%1 new"_s.arg(count); });
+    kv_ = std::make_shared<CountingKv>(db_, clock_);
+    service_ = makeService();
+  }
+  // A service over the same table, as the client's next run makes it.
+  std::shared_ptr<LocalNotificationsService> makeService() {
+    return std::make_shared<LocalNotificationsService>(facility_, kv_, clock_, QString(),
+                                                       [](int count) { return u"%1 new"_s.arg(count); });
+  }
+  // A message of the chat at once after the one before.
+  void showNow(qint64 chatId, qint64 messageId) {
+    runAsync([&]() {
+      return service_->show(u"Ann: %1"_s.arg(messageId), chatId,
+                            u"chat-activity:%1:%2"_s.arg(chatId).arg(messageId), messageId,
+                            u"/chat/%1"_s.arg(chatId), u"Choir"_s);
+    });
   }
 
   // A message of the chat, a while after the one before (a chat's notification is replaced at most once in
@@ -43,7 +70,7 @@ class LocalNotificationsServiceTest : public testing::DbTestBase {
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<FakeDesktopNotifications> facility_ = std::make_shared<FakeDesktopNotifications>();
   std::shared_ptr<AppDatabase> db_;
-  std::shared_ptr<KvDao> kv_;
+  std::shared_ptr<CountingKv> kv_;
   std::shared_ptr<LocalNotificationsService> service_;
 };
 
@@ -62,7 +89,7 @@ TEST_F(LocalNotificationsServiceTest, AChatsMessagesReplaceItsOneNotificationWit
       << "its click opens the chat, for the newest message";
   EXPECT_NE(facility_->shown.at(5).id, choir) << "another chat's notification is its own";
   EXPECT_EQ(facility_->shown.at(5).body, u"Ann: Hi"_s);
-  EXPECT_EQ(stored(3), std::optional<QString>(u"[5,%1,5]"_s.arg(choir)));
+  EXPECT_EQ(stored(3), std::optional<QString>(u"[5,%1,5,[1,2,3,4,5],5]"_s.arg(choir)));
 
   showMessage(3, 4);
   EXPECT_EQ(facility_->shown.size(), 6) << "a message no newer than the one shown changes nothing";
@@ -85,6 +112,106 @@ TEST_F(LocalNotificationsServiceTest, ReadingTheMessageItShowsWithdrawsTheChatsN
   cancel(3, std::nullopt);
   EXPECT_EQ(facility_->cancelled, (QList<int>{choir, choir}));
   EXPECT_EQ(stored(3), std::nullopt);
+}
+
+// A read that stops short of the message the notification shows: it counts the messages after the read from
+// then on, on the desktop, in the stored entry and in the client's next run.
+TEST_F(LocalNotificationsServiceTest, AReadShortOfTheNewestLeavesTheCountAtTheMessagesAfterIt) {
+  for (qint64 message = 1; message <= 30; ++message) showMessage(3, message);
+  ASSERT_EQ(facility_->shown.size(), 30);
+  ASSERT_EQ(facility_->shown.last().body, u"Ann: Hi\n30 new"_s);
+  const int choir = facility_->shown.last().id;
+
+  cancel(3, 17);
+  EXPECT_TRUE(facility_->cancelled.isEmpty()) << "messages 18 to 30 are still news";
+  EXPECT_EQ(facility_->shown.size(), 30) << "replaced sooner than a second after the last";
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  testing::settleDatabase(*db_);
+  ASSERT_EQ(facility_->shown.size(), 31) << "never shown again with its count";
+  EXPECT_EQ(facility_->shown.last().id, choir);
+  EXPECT_EQ(facility_->shown.last().body, u"Ann: Hi\n13 new"_s);
+  EXPECT_EQ(parseShownNotification(stored(3)).value_or(ShownChatNotification{}).count, 13);
+
+  showMessage(3, 31);
+  EXPECT_EQ(facility_->shown.last().body, u"Ann: Hi\n14 new"_s);
+
+  // The next run counts on from the stored entry.
+  service_ = makeService();
+  showMessage(3, 32);
+  EXPECT_EQ(facility_->shown.last().body, u"Ann: Hi\n15 new"_s);
+
+  // A run that did not show the message has no text to show again: the wrong count is withdrawn, and the
+  // next message shows the right one.
+  service_ = makeService();
+  cancel(3, 20);
+  EXPECT_EQ(facility_->cancelled, QList<int>{choir});
+  EXPECT_EQ(parseShownNotification(stored(3)).value_or(ShownChatNotification{}).count, 12);
+  showMessage(3, 33);
+  EXPECT_EQ(facility_->shown.last().body, u"Ann: Hi\n13 new"_s);
+
+  // A read that takes nothing the notification counts changes nothing.
+  const qsizetype shown = facility_->shown.size();
+  cancel(3, 20);
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  testing::settleDatabase(*db_);
+  EXPECT_EQ(facility_->shown.size(), shown);
+}
+
+// What a chat's entry counts after reads that stop short of its newest message, for chats with up to 200
+// messages unread: the entry names only 32 of the oldest and 32 of the newest, so a read that ends among the
+// others can only keep counting them.
+TEST(ShownChatNotificationTest, AReadShortOfTheNewestCountsWhatComesAfterIt) {
+  struct Case {
+    const char* what;
+    qint64 announced;  // messages 1, 1 + step, … announced one after another
+    qint64 step;
+    QList<qint64> reads;     // read marks, one after another
+    QList<int> countsAfter;  // what the entry counts after each
+  };
+  const std::vector<Case> cases = {
+      {"30 messages read to the 17th", 30, 1, {17}, {13}},
+      {"a read before the oldest counted", 30, 1, {0}, {30}},
+      {"other chats' messages between", 10, 3, {13, 14, 16}, {5, 5, 4}},
+      {"200 read from the oldest", 200, 1, {10, 32, 33}, {190, 168, 168}},
+      {"200 read to among the newest", 200, 1, {180, 199}, {20, 1}},
+      {"200 read to between the named ends, then on", 200, 1, {100, 150, 170}, {168, 168, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<ShownChatNotification> shown;
+    for (qint64 i = 0; i < c.announced; ++i) shown = withAnnounced(shown, 1 + i * c.step, 7);
+    ASSERT_EQ(shown->count, c.announced);
+    EXPECT_LE(shown->named.size(), 2 * ShownChatNotification::namedAtEachEnd);
+    EXPECT_EQ(parseShownNotification(encodeShownNotification(*shown)), shown) << "stored and read back";
+    QList<int> counts;
+    for (qint64 read : c.reads) {
+      shown = afterReadUpTo(*shown, read);
+      counts.append(shown->count);
+      EXPECT_EQ(parseShownNotification(encodeShownNotification(*shown)), shown)
+          << "after the read to " << read;
+    }
+    EXPECT_EQ(counts, c.countsAfter);
+  }
+  // An earlier version's entry names no message: a read short of its newest keeps its count.
+  const auto earlier = parseShownNotification(u"[30,7,30]"_s);
+  ASSERT_TRUE(earlier);
+  EXPECT_EQ(afterReadUpTo(*earlier, 17).count, 30);
+  EXPECT_EQ(withAnnounced(earlier, 31, 7).count, 31);
+}
+
+// A chat at 30 messages a second: its entry is written when the desktop is asked to show or replace the
+// notification, not for each message counted meanwhile (each write syncs the disk).
+TEST_F(LocalNotificationsServiceTest, ABusyChatWritesItsEntryOnlyWhenTheNotificationIsShown) {
+  for (qint64 message = 1; message <= 30; ++message) {
+    showNow(3, message);
+    clock_->advance(std::chrono::milliseconds(33));
+  }
+  clock_->advance(LocalNotificationsService::replaceInterval);
+  testing::settleDatabase(*db_);
+  ASSERT_EQ(facility_->shown.size(), 2) << "the first at once, the newest when the second is over";
+  EXPECT_EQ(facility_->shown.last().body, u"Ann: 30\n30 new"_s);
+  EXPECT_EQ(kv_->entryWrites, 2);
+  EXPECT_EQ(parseShownNotification(stored(3)).value_or(ShownChatNotification{}).count, 30);
 }
 
 TEST_F(LocalNotificationsServiceTest, OverlappingShowsOfOneChatCountEveryMessageAndShowOnlyTheNewest) {
@@ -114,7 +241,7 @@ TEST_F(LocalNotificationsServiceTest, OverlappingShowsOfOneChatCountEveryMessage
   });
   clock_->advance(LocalNotificationsService::replaceInterval);
   testing::settleDatabase(*db_);
-  EXPECT_EQ(facility_->shown.last().body, u"d\n4 new"_s);
+  EXPECT_EQ(facility_->shown.last().body, u"d"_s) << "the read took messages 5 to 9 off the count";
   EXPECT_TRUE(facility_->cancelled.isEmpty()) << "the read stops short of the message shown";
 }
 
@@ -155,11 +282,16 @@ TEST_F(LocalNotificationsServiceTest, ACorruptEntryReadsAsNone) {
   showMessage(3, 9);
   EXPECT_EQ(facility_->shown.last().body, u"Ann: Hi"_s) << "counted from one";
   EXPECT_EQ(parseShownNotification(stored(3)),
-            std::optional(ShownChatNotification{9, facility_->shown.last().id, 1}));
+            std::optional(ShownChatNotification{
+                .messageId = 9, .notificationId = facility_->shown.last().id, .named = {9}, .unnamedAt = 1}));
   for (const QString& corrupt :
        {u"{\"a\":1}"_s, u"[[5,5],[9,9]]"_s, u"[5,5,0]"_s,
         // Numbers beyond their field make the entry corrupt, not wrapped.
-        u"[18446744073709551615,1,1]"_s, u"[5,4294967297,1]"_s, u"[5,1,4294967297]"_s}) {
+        u"[18446744073709551615,1,1]"_s, u"[5,4294967297,1]"_s, u"[5,1,4294967297]"_s,
+        // Named messages out of order, not ending with the newest, more than counted, or the unnamed ones
+        // after the newest.
+        u"[9,1,3,[7,5,9],3]"_s, u"[9,1,3,[5,7],2]"_s, u"[9,1,2,[5,7,9],3]"_s, u"[9,1,4,[5,9],2]"_s,
+        u"[9,1,3,[5,9],\"x\"]"_s, u"[9,1,3,[5,9]]"_s}) {
     EXPECT_EQ(parseShownNotification(corrupt), std::nullopt) << corrupt.toStdString();
   }
 }

@@ -104,6 +104,7 @@ bool BusyChatClient::start(qint64 chatId, QString& why) {
   ports.links = std::make_shared<foundation::FakeLinkIntake>();
   ports.environment = AppEnvironment::resolve();
   ports.realtimeCertificates = testing::RealtimeTestServer::caCertificates();
+  if (adjust_) adjust_(ports);
   scope_ = QCoro::waitFor(runStartUp(std::move(ports)));
   if (!scope_ || !scope_->container) {
     why = u"the client did not start"_s;

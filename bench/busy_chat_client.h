@@ -27,6 +27,7 @@ namespace halvoren {
 class ChatMasterDetailPane;
 class ChatScreen;
 class VirtualListView;
+struct StartUpPorts;
 struct StartUpScope;
 namespace foundation {
 class Clock;
@@ -43,6 +44,9 @@ class BusyChatClient {
   BusyChatClient(const BusyChatClient&) = delete;
   BusyChatClient& operator=(const BusyChatClient&) = delete;
 
+  // Called with the start's ports before the client starts: what a benchmark puts in place of the
+  // platform's (the desktop's notifications, the window's state).
+  void adjustPorts(std::function<void(StartUpPorts&)> adjust) { adjust_ = std::move(adjust); }
   // Starts the client and waits until its chats list shows the row of `chatId`; false, with the reason in
   // `why`, when it did not within 30 s or its folder is not on a disk.
   bool start(qint64 chatId, QString& why);
@@ -61,6 +65,7 @@ class BusyChatClient {
  private:
   const BusyChatBackend& backend_;
   BusyChatBackend::Session session_;
+  std::function<void(StartUpPorts&)> adjust_;
   QTemporaryDir dir_;
   std::shared_ptr<foundation::Clock> clock_;
   std::shared_ptr<RecordingTransport> transport_;

@@ -6,8 +6,12 @@
 //
 // Live traffic: the other member of the personal chat (Boris) sends 300 text messages at 30 a second
 // through the backend's REST API; each reaches the client as the backend publishes it (the chat channel's
-// message, the user channel's activity over the realtime socket). With the chat open (a click on its row)
-// and with only the chats list on screen. Counters: the client's processor time over the wall time from the
+// message, the user channel's activity over the realtime socket). With the chat open (a click on its row),
+// with only the chats list on screen, and with the chat open in a window still on screen but no longer
+// active (the platform's state as the client reads it says so), where every message is also announced on
+// the desktop (a desktop that shows whatever it is asked) and the chat's notification entry is kept in the
+// database on disk: its writes (entry_writes; each syncs the disk) and the desktop's shows
+// (desktop_shows) are counted, entry_writes_per_30_messages at most 2. Counters: the client's processor time over the wall time from the
 // first message sent to the last painted (cpu_core_fraction; the backend's beside it,
 // backend_core_fraction), and the longest time from a message's send to the end of the first paint that shows
 // it (max_sent_to_paint_ms: the message's row among the painted rows of the open chat, or the chat's row
@@ -43,6 +47,12 @@
 #include "bench/recording_transport.h"
 #include "tests/support/test_backend.h"
 
+#include "app/core/notifications/local_notifications_service.h"
+#include "app/core/notifications/notification_providers.h"
+#include "app/core/platform/app_lifecycle.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -54,7 +64,13 @@
 #include "app/features/chat/presentation/tab/chat_master_detail_pane.h"
 #include "app/features/chat/presentation/tab/chats_screen.h"
 
+#include "app/main/start_up_ports.h"
+
 #include "foundation/async/microtask_queue.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/ports/app_lifecycle_source.h"
+#include "foundation/ports/fake_desktop_notifications.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -213,11 +229,50 @@ ChatScreen* openChat(BusyChatClient& client, qint64 chatId, int rows) {
   return shown ? screen : nullptr;
 }
 
-void runLiveTraffic(benchmark::State& state, bool chatOpen) {
+// The key-value table of the client, counting the writes of the chats' shown-notification entries.
+class EntryCountingKv final : public KvDao {
+ public:
+  EntryCountingKv(std::shared_ptr<AppDatabase> database, std::shared_ptr<foundation::Clock> clock,
+                  std::shared_ptr<int> writes)
+      : KvDao(std::move(database), std::move(clock)), writes_(std::move(writes)) {}
+  QCoro::Task<> setString(QString key, QString value) override {
+    if (key.startsWith(shownNotificationsKeyPrefix)) ++*writes_;
+    return KvDao::setString(std::move(key), std::move(value));
+  }
+  QCoro::Task<> remove(QString key) override {
+    if (key.startsWith(shownNotificationsKeyPrefix)) ++*writes_;
+    return KvDao::remove(std::move(key));
+  }
+
+ private:
+  std::shared_ptr<int> writes_;
+};
+
+enum class Live { chatOpen, listOnly, chatOpenBehind };
+
+void runLiveTraffic(benchmark::State& state, Live live) {
+  const bool chatOpen = live != Live::listOnly;
+  const bool behind = live == Live::chatOpenBehind;
   Members* m = membersOrSkip(state);
   if (!m) return;
   for (auto _ : state) {
     BusyChatClient client(m->backend, m->annAgain());
+    auto desktop = std::make_shared<foundation::FakeDesktopNotifications>();
+    auto windowState =
+        std::make_shared<foundation::FakeAppLifecycleSource>(foundation::AppLifecycleState::resumed);
+    auto entryWrites = std::make_shared<int>(0);
+    if (behind) {
+      client.adjustPorts([desktop, windowState, entryWrites](StartUpPorts& ports) {
+        ports.desktopNotifications = desktop;
+        ports.extraOverrides.push_back(appLifecycleSourceProvider.overrideWithValue(
+            std::shared_ptr<foundation::AppLifecycleSource>(windowState)));
+        ports.extraOverrides.push_back(
+            kvDaoProvider.overrideWith([entryWrites](foundation::Ref& ref) -> std::shared_ptr<KvDao> {
+              return std::make_shared<EntryCountingKv>(ref.watch(appDatabaseProvider),
+                                                       ref.watch(foundation::clockProvider), entryWrites);
+            }));
+      });
+    }
     QString why;
     if (!client.start(kPersonalChat, why)) {
       skip(state, why);
@@ -236,8 +291,18 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
       watched = list->view()->viewport();
       newestShown = [list] { return newestVisibleLive(*list); };
     }
+    if (behind) {
+      // The member turns to another program; the chat stays on screen.
+      windowState->report(foundation::AppLifecycleState::inactive);
+      if (!runUntil([&] { return !client.container().read(gateContextProvider).foreground; })) {
+        state.SkipWithError("the client never learnt that its window was behind");
+        break;
+      }
+    }
     // The start's and the open's trailing work (read marks, pins, caches, the first frames) settles.
     waitFor(1500);
+    *entryWrites = 0;
+    desktop->shown.clear();
 
     const int first = m->nextLive;
     m->nextLive += kLiveMessages;
@@ -283,14 +348,28 @@ void runLiveTraffic(benchmark::State& state, bool chatOpen) {
     // What the client asked of the backend while the messages came in.
     state.counters["requests"] = double(asked.size());
     state.counters["frames"] = paints.frames();
+    if (behind) {
+      if (desktop->shown.isEmpty()) {
+        state.SkipWithError("no message was announced on the desktop");
+        break;
+      }
+      state.counters["desktop_shows"] = double(desktop->shown.size());
+      state.counters["entry_writes"] = *entryWrites;
+      state.counters["entry_writes_per_30_messages"] = *entryWrites * 30.0 / kLiveMessages;
+    }
   }
 }
 
-void BM_BusyChatOpen30PerSecond(benchmark::State& state) { runLiveTraffic(state, true); }
+void BM_BusyChatOpen30PerSecond(benchmark::State& state) { runLiveTraffic(state, Live::chatOpen); }
 BENCHMARK(BM_BusyChatOpen30PerSecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_BusyChatListOnly30PerSecond(benchmark::State& state) { runLiveTraffic(state, false); }
+void BM_BusyChatListOnly30PerSecond(benchmark::State& state) { runLiveTraffic(state, Live::listOnly); }
 BENCHMARK(BM_BusyChatListOnly30PerSecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BusyChatOpenBehind30PerSecond(benchmark::State& state) {
+  runLiveTraffic(state, Live::chatOpenBehind);
+}
+BENCHMARK(BM_BusyChatOpenBehind30PerSecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The soak: the long chat open and the personal chat in the background, where the other member writes 5
 // messages a second for BENCH_SOAK_SECONDS (60 unless set), sent in batches of 5 s; a mark of the client's

@@ -47,9 +47,6 @@ UNREACHED = {
         "the desktop router keeps its stack in memory; no platform location history stores extras as plain data",
     "app/core/ui/toolbars/sliver_floating_top_bar_inset.h":
         "no desktop screen scrolls its list under a floating top bar: the bars stand above the lists",
-    "app/core/ui/inputs/sliver_segmented_bar_delegate.h":
-        "the screens keep their segmented bar above the list instead of pinning it as a list header; shown "
-        "only in the gallery",
     "app/core/ui/badges/module_tile.h":
         "the desktop shows the modules in the home shell's rail, with no grid of tiles; shown only in the gallery",
     # Test data that the gallery and the screens' tests share, and a test table's row.

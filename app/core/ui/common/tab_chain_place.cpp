@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/focus_ring.h"
 
+#include <QtCore/QVariant>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
 
@@ -10,6 +11,13 @@ namespace halvoren {
 namespace {
 
 bool isTabStop(const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; }
+
+constexpr char kStandsAt[] = "halvorenTabChainStandsAt";
+constexpr char kStoodInBy[] = "halvorenTabChainStoodInBy";
+
+QWidget* widgetProperty(const QWidget* w, const char* name) {
+  return qobject_cast<QWidget*>(w->property(name).value<QObject*>());
+}
 
 // A widget that hands the keyboard to a control inside it (a text field's frame to its editor): Tab going
 // forward that meets it goes on to that control.
@@ -59,6 +67,9 @@ void walkAround(const QWidget* root, const QWidget* target, Neighbours& found) {
   for (QObject* child : root->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w->isWindow()) continue;
+    // A widget that stands in for another's place is met there, wherever it stands among its siblings.
+    if (widgetProperty(w, kStandsAt)) continue;
+    if (QWidget* standing = widgetProperty(w, kStoodInBy)) w = standing;
     if (w == target) {
       found.passed = true;
       continue;
@@ -165,6 +176,12 @@ void placeTabStops(QWidget* widget) {
 }
 
 }  // namespace
+
+void standInTabChainPlace(QWidget* widget, QWidget* place) {
+  if (!widget || !place) return;
+  widget->setProperty(kStandsAt, QVariant::fromValue<QObject*>(place));
+  place->setProperty(kStoodInBy, QVariant::fromValue<QObject*>(widget));
+}
 
 void takeTabChainPlace(QWidget* widget) {
   if (!widget) return;

@@ -20,5 +20,9 @@ class QWidget;
 namespace halvoren {
 
 void takeTabChainPlace(QWidget* widget);
+// From now on `widget` counts as standing where `place` stands among its siblings: a header pinned over its
+// slot in a column, raised above what scrolls under it, still has its Tab stops placed (and those of parts
+// built again around it) as if it stood in the column at its slot.
+void standInTabChainPlace(QWidget* widget, QWidget* place);
 
 }  // namespace halvoren

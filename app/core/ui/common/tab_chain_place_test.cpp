@@ -327,5 +327,40 @@ TEST(TabChainPlaceTest, AScrollingControlOfALatePartIsFollowedByTheNextControlOf
   EXPECT_EQ(walk(top, int(order.size()), false), backwards) << "Shift+Tab, round the window";
 }
 
+// A header pinned over its slot is raised above the rest of its column; a part built again below it while it
+// is raised still comes after it for Tab, and one built again above it before it.
+TEST(TabChainPlaceTest, AWidgetStandingInForItsSlotKeepsTheSlotsPlaceForPartsBuiltAroundIt) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  QWidget* above = twoButtons(u"above-"_s, &window);
+  layout->addWidget(above);
+  auto* slot = new QWidget(&window);
+  layout->addWidget(slot);
+  QWidget* header = twoButtons(u"header-"_s, &window);
+  slot->stackUnder(header);
+  standInTabChainPlace(header, slot);
+  QWidget* below = twoButtons(u"below-"_s, &window);
+  layout->addWidget(below);
+  window.show();
+  foundation::testing::settleUi();
+  header->raise();  // pinned: last among the column's children
+
+  QWidget* freshBelow = twoButtons(u"fresh-below-"_s, &window);
+  layout->insertWidget(layout->indexOf(below), freshBelow);
+  takeTabChainPlace(freshBelow);
+  QWidget* freshAbove = twoButtons(u"fresh-above-"_s, &window);
+  layout->insertWidget(layout->indexOf(above), freshAbove);
+  takeTabChainPlace(freshAbove);
+  layout->removeWidget(above);
+  delete above;
+  layout->removeWidget(below);
+  delete below;
+  foundation::testing::settleUi();
+
+  EXPECT_EQ(walk(window.findChild<QWidget*>(u"fresh-above-1"_s), 5),
+            (QStringList{u"fresh-above-2"_s, u"header-1"_s, u"header-2"_s, u"fresh-below-1"_s,
+                         u"fresh-below-2"_s}));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -252,7 +252,7 @@ TEST_F(SegmentedTest, TabStyleRaisesOnlyTheSelectedSegment) {
   EXPECT_FALSE(off.shadow.has_value());
 }
 
-TEST_F(SegmentedTest, PinnedHeaderRebuildsOnlyWhenSegmentsOrSelectionChange) {
+TEST_F(SegmentedTest, PinnedHeaderRebuildsOnlyWhenItsSegmentsChange) {
   SliverSegmentedBarHeader header(&window_);
   header.resize(400, 60);
   QList<int> first;
@@ -271,7 +271,13 @@ TEST_F(SegmentedTest, PinnedHeaderRebuildsOnlyWhenSegmentsOrSelectionChange) {
   EXPECT_TRUE(first.isEmpty());
   EXPECT_EQ(second, (QList<int>{1})) << "the new callback is in effect";
 
+  QWidget* focused = header.bar()->tab(1);
   header.setDelegate({segments, 1, [](int) {}});
+  EXPECT_EQ(header.buildCount(), 1) << "a new selection is set on the bar it has";
+  EXPECT_EQ(header.bar()->selectedIndex(), 1);
+  EXPECT_EQ(header.bar()->tab(1), focused) << "the tab that was pressed is still there for the keyboard";
+
+  header.setDelegate({{segments.at(0)}, 0, [](int) {}});
   EXPECT_EQ(header.buildCount(), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/chat/presentation/content_tabs/chat_content_tab_views.h"
@@ -98,15 +99,18 @@ void ChatInfoFrame::buildPage() {
       << HalvorenSegment{.label = s.chatInfoTabLinks(), .icon = kInfoLinksGlyph, .key = key + u"-tab-links"_s}
       << HalvorenSegment{
              .label = s.chatInfoTabVoice(), .icon = kInfoVoiceGlyph, .key = key + u"-tab-voice"_s};
-  tabs_ = new HalvorenSegmentedBar(
-      segments, tab_,
-      [self](int index) {
-        if (self) self->selectTabIndex(index);
-      },
-      page_);
-  tabs_->setObjectName(key + u"-tabs"_s);
-  if (options_.scrollableTabs) tabs_->setScrollable(true);
-  pageColumn_->addWidget(new InfoOverhang(tabs_, 16, page_));
+  tabs_ = new SliverSegmentedBarHeader(page_);
+  tabsDelegate_ = {.segments = segments,
+                   .selectedIndex = tab_,
+                   .onChanged =
+                       [self](int index) {
+                         if (self) self->selectTabIndex(index);
+                       },
+                   .scrollable = options_.scrollableTabs,
+                   .key = key + u"-tabs"_s};
+  tabs_->setDelegate(tabsDelegate_);
+  // The column's side margins are the bar's to reach across, as the page's edges are.
+  pageColumn_->addWidget(tabs_->pinnedSlot(16));
   if (options_.leadingPane) {
     leadingPane_ = new QWidget(page_);
     pageColumn_->addWidget(leadingPane_);
@@ -118,6 +122,8 @@ void ChatInfoFrame::buildPage() {
 void ChatInfoFrame::replaceDynamic(QWidget* fresh) {
   page();
   pageColumn_->insertWidget(pageColumn_->indexOf(dynamic_), fresh);
+  // Made after the tab bar and its sections: Tab meets it first, as it stands above them.
+  takeTabChainPlace(fresh);
   pageColumn_->removeWidget(dynamic_);
   dynamic_->hide();  // out of sight now, not only once the deletion runs
   dynamic_->deleteLater();
@@ -127,6 +133,7 @@ void ChatInfoFrame::replaceDynamic(QWidget* fresh) {
 void ChatInfoFrame::replaceLeadingPane(QWidget* fresh) {
   page();
   pageColumn_->insertWidget(pageColumn_->indexOf(leadingPane_), fresh);
+  takeTabChainPlace(fresh);
   pageColumn_->removeWidget(leadingPane_);
   leadingPane_->hide();
   leadingPane_->deleteLater();
@@ -150,16 +157,18 @@ void ChatInfoFrame::ensureTabViews(bool manage, const QHash<qint64, QString>& na
                   new ChatFileTabView(c, named, chatInfoTabOpeners(&c, chatId_), page_),
                   new ChatLinkTabView(c, plain, {}, page_), new ChatVoiceTabView(c, named, {}, page_)};
   // Below the leading pane, or below the tab bar's holder.
-  const int at = pageColumn_->indexOf(leadingPane_ ? leadingPane_ : tabs_->parentWidget()) + 1;
+  const int at = pageColumn_->indexOf(leadingPane_ ? leadingPane_ : tabs_->pinnedSlot()) + 1;
   for (int i = 0; i < contentTabs_.size(); ++i) {
     pageColumn_->insertWidget(at + i, contentTabs_[i]);
+    takeTabChainPlace(contentTabs_[i]);
     static_cast<ChatContentTabView*>(contentTabs_[i])->attachToScrollArea();
   }
 }
 
 void ChatInfoFrame::selectTabIndex(int index) {
   tab_ = index;
-  if (tabs_) tabs_->setSelectedIndex(index);
+  tabsDelegate_.selectedIndex = index;
+  if (tabs_) tabs_->setDelegate(tabsDelegate_);
   showTab();
 }
 

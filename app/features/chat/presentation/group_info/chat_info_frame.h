@@ -1,7 +1,7 @@
 // ChatInfoFrame: what the info screens of a group and of a channel share: the top bar whose Back returns to
 // the chat, the loading, error and page states, and a page of one centred column holding the part the
 // screen rebuilds on each state, the tab bar (the screen's own leading tabs, then media, files, links and
-// voice), an optional pane shown under the leading tab, and the content tab views, which keep their own
+// voice; pinned under the top bar once the page has scrolled past it), an optional pane shown under the leading tab, and the content tab views, which keep their own
 // state and are built again only when the viewer's right to manage them changes.
 //
 //   class GroupInfoScreen : public ChatInfoFrame {
@@ -17,7 +17,7 @@
 // "<prefix>-tab-media", "-files", "-links", "-voice". UI thread only; the container outlives the frame.
 #pragma once
 
-#include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/inputs/sliver_segmented_bar_delegate.h"
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
@@ -60,6 +60,8 @@ class ChatInfoFrame : public QWidget {
  public:
   QStackedWidget* body() const { return stack_; }
   AuthTopBar* topBar() const { return bar_; }
+  // The tab bar's header; none before the page is built.
+  SliverSegmentedBarHeader* tabsHeader() const { return tabs_; }
 
  protected:
   ChatInfoFrame(foundation::ProviderContainer& container, qint64 chatId, ChatInfoFrameOptions options,
@@ -103,7 +105,8 @@ class ChatInfoFrame : public QWidget {
   QWidget* page_ = nullptr;
   QVBoxLayout* pageColumn_ = nullptr;
   QWidget* dynamic_ = nullptr;
-  HalvorenSegmentedBar* tabs_ = nullptr;
+  SliverSegmentedBarHeader* tabs_ = nullptr;
+  SliverSegmentedBarDelegate tabsDelegate_;
   QWidget* leadingPane_ = nullptr;
   QList<QWidget*> contentTabs_;  // media, files, links, voice
   std::optional<bool> tabsManage_;

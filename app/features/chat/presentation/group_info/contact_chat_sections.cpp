@@ -9,7 +9,6 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/glass/glass_action_tile.h"
-#include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/chat/application/list/chat_list_controller.h"
 #include "app/features/chat/application/list_views/chat_list_lookups.h"
@@ -66,26 +65,30 @@ ContactChatTabs::ContactChatTabs(foundation::ProviderContainer& container, Conta
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 16, 0, 0);
   layout->setSpacing(12);
-  bar_ = new HalvorenSegmentedBar(
-      {HalvorenSegment{
-           .label = s.contactDetailTabGroups(), .icon = kContactGroupsGlyph, .key = u"contact-tab-groups"_s},
-       HalvorenSegment{
-           .label = s.contactDetailTabMedia(), .icon = kContactMediaGlyph, .key = u"contact-tab-media"_s},
-       HalvorenSegment{
-           .label = s.contactDetailTabFiles(), .icon = kContactFilesGlyph, .key = u"contact-tab-files"_s},
-       HalvorenSegment{
-           .label = s.contactDetailTabLinks(), .icon = kContactLinksGlyph, .key = u"contact-tab-links"_s},
-       HalvorenSegment{
-           .label = s.contactDetailTabVoice(), .icon = kContactVoiceGlyph, .key = u"contact-tab-voice"_s}},
-      groups,
-      [self](int index) {
-        if (self) self->select(index);
-      },
-      this);
-  bar_->setObjectName(u"contact-tabs"_s);
-  bar_->setScrollable(true);
-  bar_->setRevealSelected(true);
-  layout->addWidget(bar_);
+  bar_ = {.segments = {HalvorenSegment{.label = s.contactDetailTabGroups(),
+                                       .icon = kContactGroupsGlyph,
+                                       .key = u"contact-tab-groups"_s},
+                       HalvorenSegment{.label = s.contactDetailTabMedia(),
+                                       .icon = kContactMediaGlyph,
+                                       .key = u"contact-tab-media"_s},
+                       HalvorenSegment{.label = s.contactDetailTabFiles(),
+                                       .icon = kContactFilesGlyph,
+                                       .key = u"contact-tab-files"_s},
+                       HalvorenSegment{.label = s.contactDetailTabLinks(),
+                                       .icon = kContactLinksGlyph,
+                                       .key = u"contact-tab-links"_s},
+                       HalvorenSegment{.label = s.contactDetailTabVoice(),
+                                       .icon = kContactVoiceGlyph,
+                                       .key = u"contact-tab-voice"_s}},
+          .selectedIndex = groups,
+          .onChanged =
+              [self](int index) {
+                if (self) self->select(index);
+              },
+          .key = u"contact-tabs"_s};
+  header_ = new SliverSegmentedBarHeader(this);
+  header_->setDelegate(bar_);
+  layout->addWidget(header_->pinnedSlot());
 
   groups_ = new QWidget(this);
   groups_->setObjectName(u"contact-common-groups"_s);
@@ -117,7 +120,8 @@ void ContactChatTabs::select(int tab) {
   if (tab < groups || tab > voice) return;
   selected_ = tab;
   visited_.insert(tab);
-  bar_->setSelectedIndex(tab);
+  bar_.selectedIndex = tab;
+  header_->setDelegate(bar_);
   if (tab != groups) ensureChatTab(tab - 1);
   showSelected();
 }

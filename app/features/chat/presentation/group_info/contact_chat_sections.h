@@ -1,6 +1,7 @@
 // What the contact detail shows of the chats with a person, built by the chat area for the contacts screens:
 //
-// ContactChatTabs: the segmented bar "Groups in common", "Media", "Files", "Links", "Voice" over the groups
+// ContactChatTabs: the segmented bar "Groups in common", "Media", "Files", "Links", "Voice" (pinned under the
+// top bar of the screen that scrolls it, once scrolled past) over the groups
 // the user shares with the person (each row opens its chat) and the personal chat's media, files, links and
 // voice tabs (the chat information screen's tab views). A chat tab is built the first time it is chosen and
 // kept while others are chosen; it asks for the personal chat then, and shows its empty text when there is
@@ -19,6 +20,7 @@
 #pragma once
 
 #include "app/core/people/contact.h"
+#include "app/core/ui/inputs/sliver_segmented_bar_delegate.h"
 #include "app/features/chat/domain/chat_list_item.h"
 
 #include "foundation/async/task.h"
@@ -37,7 +39,6 @@ class QVBoxLayout;
 namespace halvoren {
 
 class GlassActionTile;
-class HalvorenSegmentedBar;
 
 class ContactChatTabs : public QWidget {
   Q_OBJECT
@@ -65,7 +66,8 @@ class ContactChatTabs : public QWidget {
   // The personal chat once asked for: none while the answer is awaited; an empty id when there is none.
   std::optional<std::optional<qint64>> chatId_;
   bool chatAsked_ = false;
-  HalvorenSegmentedBar* bar_ = nullptr;
+  SliverSegmentedBarHeader* header_ = nullptr;
+  SliverSegmentedBarDelegate bar_;
   QWidget* groups_ = nullptr;
   QVBoxLayout* groupsLayout_ = nullptr;
   std::array<QWidget*, 4> chatTabs_{};

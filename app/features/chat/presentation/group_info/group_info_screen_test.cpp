@@ -10,6 +10,7 @@
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/chat/application/manage/group_info_controller.h"
+#include "app/features/chat/presentation/content_tabs/chat_content_tab_views.h"
 #include "app/features/chat/presentation/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/presentation/group_info/chat_info_screen_test_support.h"
 #include "app/features/chat/presentation/group_info/invite_link_sheet.h"
@@ -50,6 +51,21 @@ class GroupInfoScreenTest : public testing::ChatInfoScreenTestBase {
   GroupInfoScreen* screen = nullptr;
   InviteLinkSheetView* sheet = nullptr;
 };
+
+// A group of 40: its participants run far below the tab bar, which stays under the top bar while the member
+// scrolls down them, and switches to the voice messages from there.
+TEST_F(GroupInfoScreenTest, TheTabBarStaysUnderTheTopBarWhileThePageScrolls) {
+  foundation::Json members = foundation::Json::array({member(kMe, "Ann", "OWNER")});
+  for (qint64 id = 100; id < 140; ++id) members.push_back(member(id, "Member", "MEMBER"));
+  roster(members);
+  window.resize(700, 600);
+  openScreen();
+  expectTabsPinnedWhenScrolled(screen, u"group-info-tab-voice"_s, [this] {
+    auto* voice = window.findChild<ChatVoiceTabView*>();
+    auto* media = window.findChild<ChatMediaTabView*>();
+    return voice && voice->isVisible() && media && !media->isVisible();
+  });
+}
 
 TEST_F(GroupInfoScreenTest, TheTilesFollowTheUsersRights) {
   struct Case {

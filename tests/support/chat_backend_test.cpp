@@ -455,6 +455,74 @@ TEST_F(ChatBackendTest, TheWorshipTeamsVideoIsARealWebmFileWithItsPoster) {
   EXPECT_GT(webm.size(), 20000);
 }
 
+// A member's file goes up as the kind the client gave it, and its message is of that kind, whatever the
+// file's type: an mp3 or an mp4 sent as a file stays a file, never a voice message or a video.
+TEST_F(ChatBackendTest, AnUploadAndItsMessageKeepTheKindTheClientSent) {
+  struct Case {
+    const char* what;
+    const char* kind;
+    const char* contentType;
+    QString fileName;
+    QString messageType;
+  };
+  const QList<Case> cases{
+      {"an mp3 sent as a file", "CHAT_FILE", "audio/mpeg", u"hymn.mp3"_s, u"FILE"_s},
+      {"an mp4 sent as a file", "CHAT_FILE", "video/mp4", u"rehearsal.mp4"_s, u"FILE"_s},
+      {"a recorded voice message", "CHAT_VOICE", "audio/mp4", u"voice.m4a"_s, u"VOICE"_s},
+      {"a video sent as a video", "CHAT_VIDEO", "video/mp4", u"clip.mp4"_s, u"VIDEO"_s},
+  };
+  const Session ann = signIn(TestBackend::demoPhone());
+  const auto post = [&](const QString& path, Json body) {
+    auto request = ann.client->compose(u"POST"_s, path);
+    request->body = foundation::RequestBody::fromJson(std::move(body));
+    const foundation::HttpResponse reply = runTask(ann.client->fetch(request));
+    const Json* answer = reply.data.json();
+    return answer && answer->contains("data") ? (*answer)["data"] : Json();
+  };
+  const qint64 chat = TestBackend::demoPersonalChatId;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray bytes = "the bytes of " + c.fileName.toUtf8();
+    const Json slot = post(u"/api/v1/uploads/init"_s,
+                           Json{{"uploads", Json::array({Json{{"kind", c.kind},
+                                                              {"contentType", c.contentType},
+                                                              {"size", bytes.size()}}})}})["uploads"][0];
+    EXPECT_EQ(slot.value("kind", std::string()), c.kind) << "the slot's kind";
+    auto put =
+        ann.client->compose(u"PUT"_s, QString::fromStdString(slot.value("presignedUrl", std::string())));
+    put->body = foundation::RequestBody::fromBytes(bytes);
+    runTask(ann.client->fetch(put));
+    const qint64 id = slot.value("mediaUploadId", qint64(0));
+    post(u"/api/v1/uploads/confirm"_s, Json{{"mediaUploadIds", Json::array({id})}});
+
+    // As the client sends a file: by its name alone.
+    api::StringMap<Json> body;
+    body.insert(u"fileName"_s, Json(c.fileName.toStdString()));
+    const api::MessageResponse sent =
+        runTask(ann.messages().sendMessage(
+                    chat, u"kind-%1"_s.arg(++n),
+                    api::SendMessageRequest{.mediaUploadIds = QList<qint64>{id}, .body = body}))
+            .data.value()
+            .data;
+    EXPECT_EQ(sent.type, c.messageType) << "the message as sent";
+    const QList<api::MessageResponse> page = newestPage(ann, chat);
+    ASSERT_FALSE(page.isEmpty());
+    const api::MessageResponse& stored = page.first();
+    EXPECT_EQ(stored.id, sent.id);
+    EXPECT_EQ(stored.type, c.messageType) << "the message as the history serves it";
+    ASSERT_TRUE(stored.attachments && stored.attachments->size() == 1);
+    EXPECT_EQ(stored.attachments->first().kind, QString::fromLatin1(c.kind)) << "the attachment's kind";
+    if (c.messageType == u"FILE"_s) {
+      ASSERT_TRUE(stored.body.has_value());
+      const Json* type = stored.body->find(u"mimeType"_s);
+      const Json* name = stored.body->find(u"fileName"_s);
+      EXPECT_EQ(type ? *type : Json(), Json(c.contentType)) << "the file's type, as it arrived";
+      EXPECT_EQ(name ? *name : Json(), Json(c.fileName.toStdString()));
+    }
+  }
+}
+
 TEST_F(ChatBackendTest, AnInviteLinkLetsSomeoneJoinUntilItIsRevoked) {
   const Session a = signIn(TestBackend::demoPhone());
   const Session john = signIn(u"+79990000003"_s);

@@ -820,13 +820,15 @@ std::optional<qint64> postFileMessage(foundation::Clock& clock, ChatStore& chats
   BackendChat* chat = chats.find(chatId);
   if (!chat || !ChatStore::member(*chat, senderId)) return std::nullopt;
   const qint64 mediaId = chats.nextRecordId++;
-  chats.media.insert(mediaId, BackendMedia{.contentType = contentType, .bytes = bytes, .fileName = fileName});
+  chats.media.insert(mediaId, BackendMedia{.contentType = contentType,
+                                           .bytes = bytes,
+                                           .fileName = fileName,
+                                           .kind = asDocument ? QStringLiteral("CHAT_FILE") : QString()});
   BackendMessage message;
   message.chatId = chatId;
   message.senderId = senderId;
   message.sentAt = clock.now();
-  message.attachments.append(BackendAttachment{
-      .mediaUploadId = mediaId, .kind = asDocument ? QStringLiteral("CHAT_FILE") : chats.mediaKind(mediaId)});
+  message.attachments.append(BackendAttachment{.mediaUploadId = mediaId, .kind = chats.mediaKind(mediaId)});
   chats.typeByAttachments(message);
   return chats.post(*chat, std::move(message)).id;
 }

@@ -135,7 +135,9 @@ QString ChatStore::mediaUrl(qint64 mediaUploadId, const QString& variant) const 
 }
 
 QString ChatStore::mediaKind(qint64 mediaUploadId) const {
-  const QByteArray type = media.value(mediaUploadId).contentType;
+  const BackendMedia stored = media.value(mediaUploadId);
+  if (!stored.kind.isEmpty()) return stored.kind;
+  const QByteArray type = stored.contentType;
   if (type.startsWith("image/")) return u"CHAT_IMAGE"_s;
   if (type.startsWith("video/")) return u"CHAT_VIDEO"_s;
   if (type.startsWith("audio/")) return u"CHAT_VOICE"_s;
@@ -164,11 +166,12 @@ void ChatStore::typeByAttachments(BackendMessage& message) const {
   } else {
     const BackendMedia file = media.value(message.attachments.first().mediaUploadId);
     message.type = u"FILE"_s;
-    if (!message.body) {
-      message.body = foundation::Json{{"fileName", wireText(file.fileName)},
-                                      {"sizeBytes", file.bytes.size()},
-                                      {"mimeType", file.contentType.toStdString()}};
-    }
+    // The client names its file; its size and type are what arrived.
+    if (!message.body || !message.body->is_object()) message.body = foundation::Json::object();
+    foundation::Json& body = *message.body;
+    if (!body.contains("fileName")) body["fileName"] = wireText(file.fileName);
+    if (!body.contains("sizeBytes")) body["sizeBytes"] = file.bytes.size();
+    if (!body.contains("mimeType")) body["mimeType"] = file.contentType.toStdString();
   }
 }
 

@@ -134,6 +134,9 @@ struct BackendMedia {
   // A video's length and the picture sent beside it as its poster (kind CHAT_VIDEO_POSTER).
   int durationMs = 0;
   std::optional<qint64> posterId;
+  // The attachment kind the uploader gave (a file "sent as a file" stays CHAT_FILE whatever its type); empty
+  // for media the seed stores, which are typed by their content type.
+  QString kind;
 };
 
 class ChatStore {
@@ -196,10 +199,11 @@ class ChatStore {
   foundation::Json pinsJson(const BackendChat& chat, qint64 viewer) const;  // [PinnedMessageResponse]
   QString displayName(qint64 userId) const;
   QString mediaUrl(qint64 mediaUploadId, const QString& variant) const;
-  // The attachment kind of an upload by its content type: CHAT_IMAGE, CHAT_VIDEO, CHAT_VOICE or CHAT_FILE.
+  // The attachment kind of an upload: the one it was uploaded as, else by its content type: CHAT_IMAGE,
+  // CHAT_VIDEO, CHAT_VOICE or CHAT_FILE.
   QString mediaKind(qint64 mediaUploadId) const;
-  // The message type its attachments make (ALBUM, IMAGE, VIDEO, VOICE or FILE), and for a file the body that
-  // names it when the message has none.
+  // The message type its attachments make (ALBUM, IMAGE, VIDEO, VOICE or FILE), and for a file its body's
+  // name, size and type where the sender gave none.
   void typeByAttachments(BackendMessage& message) const;
   // The chat's title as `viewer` sees it: its name, or the other person's name in a personal chat.
   QString title(const BackendChat& chat, qint64 viewer) const;

@@ -95,7 +95,8 @@ BackendReply UploadRoutes::confirm(const BackendCall& call) {
       return state_.fail(404, u"UPLOADS.NOT_FOUND"_s, QStringLiteral("Unknown upload %1").arg(id));
     if (!it->bytes) return state_.fail(409, u"UPLOADS.NOT_UPLOADED"_s, u"The file has not arrived"_s);
     it->confirmed = true;
-    store_.media.insert(id, BackendMedia{.contentType = it->contentType, .bytes = *it->bytes});
+    store_.media.insert(id,
+                        BackendMedia{.contentType = it->contentType, .bytes = *it->bytes, .kind = it->kind});
     items.push_back(Json{{"mediaUploadId", id}, {"status", "READY"}});
   }
   return state_.ok(Json{{"uploads", items}});

@@ -3,6 +3,7 @@
 // the demo member: the pieces are tested beside fakes elsewhere; here each one is read through the client's
 // own container, where a provider left on its empty default shows nothing.
 #include "app/main/question_media_viewer_feed.h"
+#include "app/main/signed_in_chat_screen_testing.h"
 #include "app/main/signed_in_start_test_support.h"
 #include "app/main/storage_media_viewer_feed.h"
 
@@ -176,56 +177,6 @@ TEST(SignedInChatsTabTest, OtherSpacesCountsTheWorkspacesWithUnreadChatsAndFollo
 }
 
 // --- A chat as its screen shows it ----------------------------------------------------------------------------
-
-class SignedInChatScreenTest : public ::testing::Test {
- protected:
-  explicit SignedInChatScreenTest(std::vector<foundation::Override> extra = {},
-                                  std::function<void(TestBackend&)> beforeStart = {})
-      : client_(std::move(extra), TestBackend::demoPhone(), std::move(beforeStart)) {}
-
-  std::unique_ptr<ChatScreen> openChat(qint64 chatId) {
-    ChatArgs args;
-    args.chatId = chatId;
-    auto screen = std::make_unique<ChatScreen>(client_.container(), std::move(args));
-    screen->setLocale(QLocale(u"en"_s));
-    screen->resize(800, 760);
-    screen->show();
-    return screen;
-  }
-
-  // The row of a message of the backend's, brought into view; none until the list has it.
-  static std::optional<QRectF> shownRow(ChatScreen& screen, qint64 messageId) {
-    VirtualListView* view = screen.messageList()->view();
-    const QString key = u"msg-srv-%1"_s.arg(messageId);
-    if (!screen.messageList()->model().indexOfKey(key) || !view->ensureVisible(key)) return std::nullopt;
-    return view->rowRect(key);
-  }
-
-  // The texts of the row as the list paints it where it stands, each with its font and colour.
-  static std::unique_ptr<PaintedTexts> paintedRow(ChatScreen& screen, qint64 messageId) {
-    const std::optional<QRectF> box = shownRow(screen, messageId);
-    if (!box) return nullptr;
-    VirtualListView* view = screen.messageList()->view();
-    auto texts = std::make_unique<PaintedTexts>(view->viewport()->size());
-    QPainter painter(texts.get());
-    const std::optional<int> index = screen.messageList()->model().indexOfKey(u"msg-srv-%1"_s.arg(messageId));
-    screen.messageList()->model().paint(*index, painter, ListRowPaint{*box, view, std::nullopt});
-    return texts;
-  }
-
-  // The row's lines as they read on screen.
-  static QString shownText(const PaintedTexts& texts) { return texts.shownLines().join(u" | "_s); }
-  static std::string describe(const PaintedTexts& texts) { return shownText(texts).toStdString(); }
-  // The first run that holds `part`; none when no run does.
-  static std::optional<PaintedTexts::Run> runWith(const PaintedTexts& texts, const QString& part) {
-    for (const PaintedTexts::Run& run : texts.runs()) {
-      if (run.text.contains(part)) return run;
-    }
-    return std::nullopt;
-  }
-
-  SignedInStart client_;
-};
 
 // John names Maria in the Worship team chat and the member answers him: the chat paints her name, semibold in
 // the accent colour, where "@maria" was typed, and the quote of the answer names her too; a click on her name

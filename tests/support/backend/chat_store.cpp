@@ -1,5 +1,6 @@
 #include "tests/support/backend/chat_store.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
 #include <algorithm>
@@ -339,6 +340,22 @@ Json ChatStore::reactionsJson(const BackendMessage& m, qint64 viewer) const {
   return list;
 }
 
+Json ChatStore::mentionsJson(const BackendMessage& m) const {
+  static const QRegularExpression handle(u"(?<![\\w@])@([A-Za-z0-9_.]+)"_s);
+  Json list = Json::array();
+  QSet<qint64> named;
+  for (auto it = handle.globalMatch(m.content); it.hasNext();) {
+    const QString wanted = it.next().captured(1);
+    for (const BackendUser& user : state_.users) {
+      if (user.username.isEmpty() || user.username.compare(wanted, Qt::CaseInsensitive) != 0) continue;
+      if (!named.contains(user.id)) list.push_back(chatUser(user.id));
+      named.insert(user.id);
+      break;
+    }
+  }
+  return list;
+}
+
 Json ChatStore::messageJson(const BackendChat& chat, const BackendMessage& m, qint64 viewer) const {
   Json json = Json::object();
   json["id"] = m.id;
@@ -403,6 +420,7 @@ Json ChatStore::messageJson(const BackendChat& chat, const BackendMessage& m, qi
   }
   json["contentVersion"] = m.contentVersion;
   if (!m.reactions.isEmpty()) json["reactions"] = reactionsJson(m, viewer);
+  if (Json mentions = mentionsJson(m); !mentions.empty()) json["mentions"] = std::move(mentions);
   if (m.poll) json["poll"] = pollJson(*m.poll, viewer);
   if (m.question) json["question"] = *m.question;
   if (m.sharedUserId) {

@@ -196,6 +196,8 @@ class ChatStore {
   foundation::Json messageJson(const BackendChat& chat, const BackendMessage& message, qint64 viewer) const;
   foundation::Json pollJson(const BackendPoll& poll, qint64 viewer) const;             // PollResponse
   foundation::Json reactionsJson(const BackendMessage& message, qint64 viewer) const;  // [ReactionResponse]
+  // The users the text names by "@handle", each once in the order first named: members or not.
+  foundation::Json mentionsJson(const BackendMessage& message) const;       // [ChatUserResponse]
   foundation::Json pinsJson(const BackendChat& chat, qint64 viewer) const;  // [PinnedMessageResponse]
   QString displayName(qint64 userId) const;
   QString mediaUrl(qint64 mediaUploadId, const QString& variant) const;

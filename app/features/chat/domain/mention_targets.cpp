@@ -23,6 +23,15 @@ QHash<QString, ChatUserPreview> mentionTargetsFor(const QList<ChatMessage>& mess
   return targets;
 }
 
+QList<MentionTargetParticipant> mentionTargetParticipants(const QList<ChatParticipantInfo>& participants) {
+  QList<MentionTargetParticipant> roster;
+  roster.reserve(participants.size());
+  for (const ChatParticipantInfo& p : participants)
+    roster.append(
+        {.id = p.id, .username = p.username, .displayName = p.displayName(), .avatarUrl = p.avatarUrl});
+  return roster;
+}
+
 QHash<QString, QString> mentionNamesFor(const QHash<QString, ChatUserPreview>& targets) {
   QHash<QString, QString> names;
   names.reserve(targets.size());

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/domain/chat_participant_info.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -25,6 +26,9 @@ struct MentionTargetParticipant {
   QString displayName;
   std::optional<QString> avatarUrl;
 };
+
+// The chat's roster as mention targets see it.
+QList<MentionTargetParticipant> mentionTargetParticipants(const QList<ChatParticipantInfo>& participants);
 
 // Participants with a user name win (a later one with the same name replaces an earlier one); a user only
 // mentioned in messages is added under the first message that mentions them.

@@ -17,6 +17,7 @@
 #include "app/features/chat/application/conversation/chat_controller.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/domain/chat_media_proxy_provider.h"
+#include "app/features/chat/domain/mention_targets.h"
 #include "app/features/chat/domain/message_content.h"
 #include "app/features/chat/presentation/forward/forward_message_flow.h"
 #include "app/features/chat/presentation/message_actions/copy_media_actions.h"
@@ -351,32 +352,41 @@ void ChatMessageActions::onPartTapped(const QString& rowKey, const QString& part
 void ChatMessageActions::openPerson(std::optional<qint64> userId, std::optional<QString> handle,
                                     const ChatMessage& message) {
   if (!list_) return;
-  const QString wanted = handle.value_or(QString()).trimmed().toLower();
-  const ChatParticipantInfo* found = nullptr;
-  if (state_.conversation) {
-    for (const ChatParticipantInfo& p : state_.conversation->participants) {
-      const bool same =
-          userId ? p.id == *userId
-                 : !wanted.isEmpty() && p.username.value_or(QString()).trimmed().toLower() == wanted;
-      if (same) {
-        found = &p;
-        break;
-      }
-    }
-  }
+  const QList<ChatParticipantInfo> noOne;
+  const QList<ChatParticipantInfo>& participants =
+      state_.conversation ? state_.conversation->participants : noOne;
+  const auto participant = [&](qint64 id) -> const ChatParticipantInfo* {
+    for (const ChatParticipantInfo& p : participants)
+      if (p.id == id) return &p;
+    return nullptr;
+  };
   PersonRef person;
-  if (found) {
-    person = PersonRef{.userId = found->id,
-                       .displayName = found->displayName(),
-                       .username = found->username,
-                       .avatarUrl = found->avatarUrl};
-  } else if (userId) {
+  if (!userId) {
+    // A handle names whoever the row shows by it: a participant, or someone the loaded messages mention who
+    // has left the chat since.
+    const QHash<QString, ChatUserPreview> targets =
+        mentionTargetsFor(state_.messages, mentionTargetParticipants(participants));
+    const auto target = targets.constFind(handle.value_or(QString()).trimmed().toLower());
+    if (target == targets.constEnd()) return;  // a handle of nobody the chat knows opens nothing
+    const ChatParticipantInfo* member = participant(target->id);
+    const QString memberName = member ? member->displayName() : QString();
+    person = PersonRef{
+        .userId = target->id,
+        .displayName = memberName.isEmpty()
+                           ? chatPersonDisplayName(target->firstName, target->lastName, target->username)
+                           : memberName,
+        .username = target->username,
+        .avatarUrl = member && member->avatarUrl ? member->avatarUrl : target->avatarUrl};
+  } else if (const ChatParticipantInfo* member = participant(*userId)) {
+    person = PersonRef{.userId = member->id,
+                       .displayName = member->displayName(),
+                       .username = member->username,
+                       .avatarUrl = member->avatarUrl};
+  } else {
     // A sender who has left the chat is still shown by the name the message carries.
     person = PersonRef{.userId = *userId,
                        .displayName = message.senderName.value_or(QString()),
                        .avatarUrl = message.senderAvatarUrl};
-  } else {
-    return;  // a handle of nobody in this chat opens nothing
   }
   personProfileOpener(container_, list_.data(), std::move(person))();
 }

@@ -247,13 +247,9 @@ void ChatScreen::showMessages() {
 }
 
 void ChatScreen::refreshMentionNames() {
-  QList<MentionTargetParticipant> participants;
-  if (state_.conversation) {
-    participants.reserve(state_.conversation->participants.size());
-    for (const ChatParticipantInfo& p : state_.conversation->participants)
-      participants.append(
-          {.id = p.id, .username = p.username, .displayName = p.displayName(), .avatarUrl = p.avatarUrl});
-  }
+  const QList<MentionTargetParticipant> participants =
+      state_.conversation ? mentionTargetParticipants(state_.conversation->participants)
+                          : QList<MentionTargetParticipant>();
   QHash<QString, QString> names = mentionNamesFor(mentionTargetsFor(state_.messages, participants));
   // New names make every row again: only a change of them is handed on, not each new message.
   if (names == mentionNames_) return;

@@ -56,10 +56,6 @@ UNREACHED = {
     "app/features/tasks/presentation/projects/project_preview_data.h":
         "sample projects for the gallery and the tests",
     "app/core/teams/data/team_refusal_case.h": "a row of the team features' test tables of refusals; tests only",
-    # A gap: what the client does another way today, not a piece to keep.
-    "app/features/chat/presentation/list_rows/chat_user_facepile.h":
-        "the painted poll rows and reaction pills show counts, not their people's faces; shown only in the "
-        "gallery",
 }
 
 

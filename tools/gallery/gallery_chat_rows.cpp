@@ -7,6 +7,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/chat/data/chat_draft_providers.h"
+#include "app/features/chat/presentation/chat_user_facepile.h"
 #include "app/features/chat/presentation/folder_views/chat_add_to_folder_sheet.h"
 #include "app/features/chat/presentation/folder_views/chat_folder_dialogs.h"
 #include "app/features/chat/presentation/folder_views/chat_folder_icon_sheet.h"
@@ -18,7 +19,6 @@
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/presentation/list_rows/chat_notifications_toggle_card.h"
 #include "app/features/chat/presentation/list_rows/chat_row_action_runner.h"
-#include "app/features/chat/presentation/list_rows/chat_user_facepile.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_footer.h"
 #include "app/l10n/chat_folders_strings.h"

@@ -333,7 +333,7 @@ Json ChatStore::reactionsJson(const BackendMessage& m, qint64 viewer) const {
     r["count"] = reaction.userIds.size();
     r["reactedByMe"] = reaction.userIds.contains(viewer);
     Json reactors = Json::array();
-    for (qint64 id : reaction.userIds) reactors.push_back(chatUser(id));
+    for (qint64 id : reaction.userIds.mid(0, reactorsListed)) reactors.push_back(chatUser(id));
     r["reactors"] = reactors;
     list.push_back(r);
   }

@@ -146,6 +146,8 @@ class ChatStore {
   static constexpr int selfPinLimit = 5;
   // Distinct reactions one user may leave on one message.
   static constexpr int reactionLimit = 3;
+  // The reactors a message lists with each reaction, the first who reacted; the reactors route lists all.
+  static constexpr int reactorsListed = 3;
 
   explicit ChatStore(BackendState& state) : state_(state) {}
 

@@ -381,24 +381,32 @@ void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, q
   BubbleAvatar().paint(painter, box, name, seed, BubbleInk::of(view));
 }
 
+BubblePictures::BubblePictures() = default;
+BubblePictures::~BubblePictures() = default;
+
+const RowPictures& BubblePictures::in(const QWidget* view) {
+  view_ = const_cast<QWidget*>(view);
+  if (!pictures_) {
+    pictures_ = std::make_unique<RowPictures>(HalvorenAvatar::kLowResThumbSize, [this] {
+      if (view_) view_->update();
+    });
+  }
+  return *pictures_;
+}
+
 BubbleAvatar::BubbleAvatar() = default;
 BubbleAvatar::~BubbleAvatar() = default;
 
 void BubbleAvatar::paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                          const BubbleInk& ink, const std::optional<QString>& photo, const QWidget* view) {
   if (photo && !photo->trimmed().isEmpty() && view) {
-    view_ = const_cast<QWidget*>(view);
-    if (!pictures_) {
-      pictures_ = std::make_unique<RowPictures>(HalvorenAvatar::kLowResThumbSize, [this] {
-        if (view_) view_->update();
-      });
-    }
+    const RowPictures& pictures = pictures_.in(view);
     QPainterPath circle;
     circle.addEllipse(box);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool painted = pictures_->paintPicture(painter, circle, box, *photo, view);
+    const bool painted = pictures.paintPicture(painter, circle, box, *photo, view);
     painter.restore();
     if (painted) return;
   }

@@ -77,6 +77,22 @@ std::unique_ptr<BubbleBody> makeQuestionBody(const QuestionContent& question, bo
 void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                     const QWidget* view);
 
+// The pictures a painted row shows (faces of its people): made at the first paint that needs one; the view the
+// row was last painted in repaints when a picture comes.
+class BubblePictures {
+ public:
+  BubblePictures();
+  ~BubblePictures();
+  BubblePictures(const BubblePictures&) = delete;
+  BubblePictures& operator=(const BubblePictures&) = delete;
+
+  const RowPictures& in(const QWidget* view);
+
+ private:
+  std::unique_ptr<RowPictures> pictures_;
+  QPointer<QWidget> view_;
+};
+
 // The same avatar held by a row: the person's photo when `photo` (an avatar key) is given and the window has
 // its avatar images, else the initials laid out once for the name and size (the initials of a name are found
 // once for all rows, up to 512 names). The photo's thumbnail is asked for once; `view` repaints when it comes,
@@ -95,8 +111,7 @@ class BubbleAvatar {
   QString name_;
   QString initials_;
   KeptText text_;
-  std::unique_ptr<RowPictures> pictures_;  // made at the first photo
-  QPointer<QWidget> view_;                 // where the photo was last painted
+  BubblePictures pictures_;
 };
 
 }  // namespace halvoren

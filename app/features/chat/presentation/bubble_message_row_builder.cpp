@@ -18,9 +18,10 @@ std::unique_ptr<ListRowElement> BubbleMessageRowBuilder::build(const MessageDisp
                                                                const MessageRowContext& context,
                                                                const MessageRowState& state) {
   if (item.kind != MessageDisplayItem::Kind::message) return plain_.build(item, context, state);
-  return std::make_unique<MessageBubbleRow>(
-      item, MessageBubbleInputs{context.labels, namesOf(context), context.isGroup, context.isChannel,
-                                media_.images, media_.proxy, media_.uploadProgress});
+  MessageBubbleInputs inputs{context.labels, namesOf(context), context.isGroup,      context.isChannel,
+                             media_.images,  media_.proxy,     media_.uploadProgress};
+  inputs.showReactorFaces = context.showsReactorFaces() && !state.inertCopy;
+  return std::make_unique<MessageBubbleRow>(item, std::move(inputs));
 }
 
 QString BubbleMessageRowBuilder::selectableText(const MessageDisplayItem& item,

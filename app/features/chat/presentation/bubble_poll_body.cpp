@@ -1,5 +1,6 @@
 // The poll body: question, kind line, then the choices (before voting) or the results with percentages and
 // bars, the results button and the voters footer.
+#include "app/core/theme/color_contrast.h"
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/kit_palette.h"
@@ -8,6 +9,7 @@
 #include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/chat/presentation/bubble_body.h"
+#include "app/features/chat/presentation/chat_user_facepile.h"
 
 #include <QtGui/QPainter>
 
@@ -24,6 +26,8 @@ constexpr double kRowPadding = 8;
 constexpr double kBarHeight = 8;
 constexpr double kButtonHeight = 44;
 constexpr double kPercentWidth = 44;
+constexpr double kFacesGap = 8;
+constexpr double kMineOpacity = 0.2;
 
 class PollBody : public BubbleBody {
  public:
@@ -54,8 +58,7 @@ class PollBody : public BubbleBody {
     percentTexts_.resize(poll_.options.size());
     for (int i = 0; i < poll_.options.size(); ++i) {
       const auto& option = poll_.options[i];
-      const double textW =
-          showingResults() ? width_ - kPercentWidth - 8 - (mine(option) ? 20 : 0) : width_ - kMark - kMarkGap;
+      const double textW = showingResults() ? resultTextWidth(option) : width_ - kMark - kMarkGap;
       const double h =
           std::max(showingResults() ? 0.0 : kMark,
                    optionTexts_[i].height(option.text, optionFont, std::max(1.0, textW), {.maxLines = 0}));
@@ -95,14 +98,23 @@ class PollBody : public BubbleBody {
       const auto& option = poll_.options[i];
       const QRectF row = rows_[i];
       if (showingResults()) {
+        // A row of mine stands on the accent's tint; its voters' rings take the same colour.
+        QColor ground = paint.fill;
         double x = 0;
         if (mine(option)) {
+          p.fillPath(roundedRect(row.adjusted(-4, -3, 4, -10 + 3), 10), withOpacity(accent, kMineOpacity));
+          ground = compositeOver(withOpacity(accent, kMineOpacity), paint.fill);
           paintIcon(p, QRectF(0, row.top() + 4, 16, 16), Icons::checkCircle, 16, accent, IconStyle::fill);
           x = 20;
         }
-        const double textW = width_ - kPercentWidth - 8 - x;
+        const double textW = resultTextWidth(option);
         const double h = optionTexts_[i].draw(p, QRectF(x, row.top(), textW, 1000), option.text, optionFont,
                                               k.labelPrimary, {.maxLines = 0});
+        if (!option.voters.isEmpty()) {
+          const QSizeF faces = ChatUserFacepile::sizeOf(option.voters);
+          ChatUserFacepile::paint(p, QPointF(x + textW + kFacesGap, row.top() + (h - faces.height()) / 2),
+                                  option.voters, voterFaces_.in(paint.view), ground, paint.view);
+        }
         percentTexts_[i].draw(p, QRectF(width_ - kPercentWidth, row.top(), kPercentWidth, h),
                               QString::number(percentOf(option)) + u'%',
                               ink.font(TextStyles::calloutSemibold), mine(option) ? accent : k.labelSecondary,
@@ -160,6 +172,13 @@ class PollBody : public BubbleBody {
  private:
   bool mine(const PollOption& option) const { return poll_.myVotes.contains(option.optionId); }
 
+  // The width of a result row's text: the row less its check mark, its voters' faces and its percentage.
+  double resultTextWidth(const PollOption& option) const {
+    double w = width_ - kPercentWidth - 8 - (mine(option) ? 20 : 0);
+    if (!option.voters.isEmpty()) w -= ChatUserFacepile::sizeOf(option.voters).width() + kFacesGap;
+    return std::max(1.0, w);
+  }
+
   PollContent poll_;
   PollLabels labels_;
   QString kindLine_;
@@ -177,6 +196,7 @@ class PollBody : public BubbleBody {
   mutable std::vector<KeptText> percentTexts_;
   mutable KeptText buttonText_;
   mutable KeptText footerText_;
+  mutable BubblePictures voterFaces_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/features/chat/domain/text/mention_names.h"
 #include "app/features/chat/presentation/bubble_tail_shape.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
+#include "app/features/chat/presentation/chat_user_facepile.h"
 #include "app/l10n/received_text.h"
 
 #include <QtGui/QPainter>
@@ -95,8 +96,11 @@ MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs 
       text_.emplace(captionOf(m.content), in_.mentionNames);
     body_ = makeBubbleBody({m, in_.labels, in_.mentionNames, 480, in_.images, in_.proxy});
   }
-  for (const auto& r : m.reactions)
-    pills_.append(Pill{r.emoji, QString::number(r.count), r.reactedByMe, QRectF()});
+  for (const auto& r : m.reactions) {
+    const bool faces = in_.showReactorFaces && r.hasCompleteFacepile();
+    pills_.append(Pill{r.emoji, QString::number(r.count), r.reactedByMe,
+                       faces ? r.reactors : QList<ChatUserPreview>(), QRectF()});
+  }
 }
 
 MessageBubbleRow::~MessageBubbleRow() = default;
@@ -133,7 +137,9 @@ double MessageBubbleRow::layOutPills(double inner, double reserve, const QWidget
   QList<QList<int>> lines{{}};
   QList<double> lineWidths{0};
   for (int i = 0; i < pills_.size(); ++i) {
-    const double w = 10 + textWidth(pills_[i].emoji, emoji) + 3 + textWidth(pills_[i].count, count) + 10;
+    const double tally = pills_[i].faces.isEmpty() ? textWidth(pills_[i].count, count)
+                                                   : ChatUserFacepile::sizeOf(pills_[i].faces).width();
+    const double w = 10 + textWidth(pills_[i].emoji, emoji) + 3 + tally + 10;
     pills_[i].rect.setSize(QSizeF(w, kPillHeight));
     if (!lines.last().isEmpty() && lineWidths.last() + kPillGap + w > inner) {
       lines.append(QList<int>());
@@ -345,7 +351,7 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
     text_->paint(p, textBox_.translated(o).topLeft(), ink.kit.labelPrimary, accent, selection,
                  withOpacity(accent, 0.3));
   }
-  paintPills(p, o, ink, fill);
+  paintPills(p, o, view, ink, fill);
 
   const MetaRowColors metaColors = MetaRowColors::resolve(accent, fill);
   const QRectF metaBox = metaBox_.translated(o);
@@ -437,7 +443,8 @@ void MessageBubbleRow::paintBody(QPainter& p, const QPointF& o, const QWidget* v
   }
 }
 
-void MessageBubbleRow::paintPills(QPainter& p, const QPointF& o, const BubbleInk& ink, const QColor& fill) {
+void MessageBubbleRow::paintPills(QPainter& p, const QPointF& o, const QWidget* view, const BubbleInk& ink,
+                                  const QColor& fill) {
   const KitPalette& kit = ink.kit;
   const QColor accent = ink.palette.accent;
   QFont emoji = ink.font(kEmojiStyle);
@@ -455,8 +462,14 @@ void MessageBubbleRow::paintPills(QPainter& p, const QPointF& o, const BubbleInk
     pill.emojiText.draw(p, QRectF(r.left() + 10, r.top(), emojiW + 2, r.height()), pill.emoji, emoji,
                         kit.labelPrimary,
                         {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    pill.countText.draw(p, QRectF(r.left() + 10 + emojiW + 3, r.top(), r.width(), r.height()), pill.count,
-                        countFont, pc.count,
+    const double tallyLeft = r.left() + 10 + emojiW + 3;
+    if (!pill.faces.isEmpty()) {
+      const double facesHigh = ChatUserFacepile::sizeOf(pill.faces).height();
+      ChatUserFacepile::paint(p, QPointF(tallyLeft, r.center().y() - facesHigh / 2), pill.faces,
+                              reactorFaces_.in(view), pc.fill, view);
+      continue;
+    }
+    pill.countText.draw(p, QRectF(tallyLeft, r.top(), r.width(), r.height()), pill.count, countFont, pc.count,
                         {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   }
 }

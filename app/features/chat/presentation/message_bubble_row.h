@@ -42,6 +42,8 @@ struct MessageBubbleInputs {
   // The upload progress (0…1) of an own message still being sent, by its local id; none while nothing is in
   // flight. Asked on every paint of such a message.
   std::function<std::optional<double>(const QString& localId)> uploadProgress;
+  // A reaction pill whose reactors are all known shows their faces in place of its count.
+  bool showReactorFaces = false;
 };
 
 class MessageBubbleRow : public ListRowElement {
@@ -77,7 +79,8 @@ class MessageBubbleRow : public ListRowElement {
     QString emoji;
     QString count;
     bool mine = false;
-    QRectF rect;  // in bubble coordinates
+    QList<ChatUserPreview> faces;  // shown in place of the count when not empty
+    QRectF rect;                   // in bubble coordinates
     KeptText emojiText;
     KeptText countText;
   };
@@ -102,7 +105,8 @@ class MessageBubbleRow : public ListRowElement {
   void paintHeader(QPainter& painter, const QPointF& o, const QWidget* view, const BubbleInk& ink);
   void paintBody(QPainter& painter, const QPointF& o, const QWidget* view, const BubbleInk& ink,
                  const QColor& fill, std::optional<std::pair<int, int>> selection);
-  void paintPills(QPainter& painter, const QPointF& o, const BubbleInk& ink, const QColor& fill);
+  void paintPills(QPainter& painter, const QPointF& o, const QWidget* view, const BubbleInk& ink,
+                  const QColor& fill);
   void paintComments(QPainter& painter, const QPointF& o, const BubbleInk& ink);
   QString bubblePartAt(QPointF pos) const;
   void paintSendProgress(QPainter& painter, const QRectF& box, const BubbleInk& ink,
@@ -149,6 +153,7 @@ class MessageBubbleRow : public ListRowElement {
   BubbleAvatar avatarPainter_;
   BubbleAvatar senderAvatar_;  // a channel post's author beside the name
   std::array<BubbleAvatar, 3> commenterAvatars_;
+  BubblePictures reactorFaces_;
   KeptText quoteTitleText_;
   KeptText quoteBodyText_;
   KeptText senderText_;

@@ -4,9 +4,12 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/media/avatar_images.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
+#include "app/features/chat/presentation/bubble_message_row_builder.h"
+#include "app/features/chat/presentation/message_list_model.h"
 #include "app/l10n/locale_resolution.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/painted_texts.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -41,7 +44,9 @@ QList<ChatMessage> repaintMessages() {
   ChatMessage text = repaintMessage(1, TextContent{u"Coffee after the service? Bring cups"_s}, false);
   text.replyTo = ReplyInfo{9, 2, u"Anna"_s, u"TEXT"_s, u"Who brings cups?"_s, std::nullopt};
   text.forwardedFrom = ForwardedFromInfo{u"Maria"_s, std::nullopt};
-  text.reactions = {MessageReaction{u"❤️"_s, 3, true, {}}, MessageReaction{u"👍"_s, 1, false, {}}};
+  const QList<ChatUserPreview> three{ChatUserPreview{7, u"Olga"_s}, ChatUserPreview{8, u"Пётр"_s},
+                                     ChatUserPreview{9, u"Anna"_s}};
+  text.reactions = {MessageReaction{u"❤️"_s, 3, true, three}, MessageReaction{u"👍"_s, 1, false, {}}};
   text.editedAt = DateTime::local(2024, 3, 5, 9, 7);
   ChatMessage mine = repaintMessage(2, TextContent{u"I'll come at nine."_s}, true);
   mine.status = MessageDeliveryStatus::read;
@@ -49,7 +54,7 @@ QList<ChatMessage> repaintMessages() {
   ChatMessage poll =
       repaintMessage(3,
                      PollContent{u"Which day suits?"_s,
-                                 {PollOption{1, u"Saturday"_s, 3, {}}, PollOption{2, u"Sunday"_s, 1, {}}},
+                                 {PollOption{1, u"Saturday"_s, 3, three}, PollOption{2, u"Sunday"_s, 1, {}}},
                                  false,
                                  false,
                                  false,
@@ -80,8 +85,9 @@ class MessageBubbleRowRepaintTest : public ::testing::Test {
     item.showSenderName = true;
     item.showAvatar = true;
     const bool channel = m.discussionRootMessageId.has_value();
-    return std::make_unique<MessageBubbleRow>(
-        item, MessageBubbleInputs{labels_, {}, !channel, channel, nullptr, nullptr});
+    MessageBubbleInputs inputs{labels_, {}, !channel, channel, nullptr, nullptr};
+    inputs.showReactorFaces = true;
+    return std::make_unique<MessageBubbleRow>(item, std::move(inputs));
   }
 
   QImage painted(MessageBubbleRow& row) {
@@ -158,6 +164,38 @@ TEST_F(MessageBubbleRowRepaintTest, AnAuthorsPhotoStandsInTheirAvatarOnceItHasCo
     }
   }
   setAvatarImages(&view_, nullptr);
+}
+
+// The copy of a row that the message menu shows where the row stood paints a group's pill with its count,
+// where the row paints its reactors' faces.
+TEST_F(MessageBubbleRowRepaintTest, TheMenusCopyOfARowShowsThePillsCountInPlaceOfFaces) {
+  ChatMessage m = repaintMessage(5, TextContent{u"Thanks"_s}, false);
+  m.reactions = {
+      MessageReaction{u"👍"_s, 2, false, {ChatUserPreview{7, u"Olga"_s}, ChatUserPreview{8, u"Пётр"_s}}}};
+  MessageListModel rows(std::make_shared<BubbleMessageRowBuilder>());
+  rows.setContext({labels_, true, false});
+  rows.setMessages({m});
+  const std::optional<int> index = rows.indexOfKey(messageRowKey(m));
+  ASSERT_TRUE(index.has_value());
+  const auto paintedTexts = [&](ListRowElement* copy) {
+    const double height =
+        copy ? copy->measure(kRepaintWidth, &view_) : rows.measure(*index, kRepaintWidth, &view_);
+    foundation::testing::PaintedTexts texts(QSize(int(kRepaintWidth), int(std::ceil(height))));
+    QPainter painter(&texts);
+    const ListRowPaint at{QRectF(0, 0, kRepaintWidth, height), &view_, std::nullopt};
+    if (copy)
+      copy->paint(painter, at);
+    else
+      rows.paint(*index, painter, at);
+    return texts.texts();
+  };
+  const QStringList row = paintedTexts(nullptr);
+  EXPECT_TRUE(row.contains(u"O"_s) && row.contains(u"П"_s)) << row.join(u" | "_s).toStdString();
+  EXPECT_FALSE(row.contains(u"2"_s)) << row.join(u" | "_s).toStdString();
+  const std::unique_ptr<ListRowElement> copy = rows.buildInertCopy(*index);
+  const QStringList copied = paintedTexts(copy.get());
+  EXPECT_TRUE(copied.contains(u"2"_s)) << copied.join(u" | "_s).toStdString();
+  EXPECT_FALSE(copied.contains(u"O"_s) || copied.contains(u"П"_s)) << copied.join(u" | "_s).toStdString();
 }
 
 }  // namespace

@@ -178,7 +178,10 @@ QPixmap MessageList::grabItem(const QString& rowKey) {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(-QPointF(box->topLeft()));
-  model_.paint(*index, painter, ListRowPaint{*row, view_, std::nullopt});
+  // A row of its own: the copy shows the pills' counts where the row shows faces.
+  const std::unique_ptr<ListRowElement> copy = model_.buildInertCopy(*index);
+  copy->measure(row->width(), view_);
+  copy->paint(painter, ListRowPaint{*row, view_, std::nullopt});
   return picture;
 }
 

@@ -311,6 +311,10 @@ void MessageListModel::paint(int index, QPainter& painter, const ListRowPaint& r
   row(index).paint(painter, rowPaint);
 }
 
+std::unique_ptr<ListRowElement> MessageListModel::buildInertCopy(int index) const {
+  return builder_->build(items_[index], context_, {.animateEntrance = false, .inertCopy = true});
+}
+
 QString MessageListModel::hitTest(int index, QPointF pos, double width, const QWidget* view) const {
   return row(index).hitTest(pos, width, view);
 }

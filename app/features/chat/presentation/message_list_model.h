@@ -74,6 +74,8 @@ class MessageListModel : public ListRowModel {
   double estimatedHeight(int index) const override;
   double measure(int index, double width, const QWidget* view) const override;
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
+  // The row of `index` built anew as the still copy the message menu shows (MessageRowState::inertCopy).
+  std::unique_ptr<ListRowElement> buildInertCopy(int index) const;
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
   QString selectableText(int index) const override;
   // A message as it is heard: its sender, text, time, state and reactions (message_spoken_row.h).

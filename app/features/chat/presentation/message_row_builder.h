@@ -29,12 +29,18 @@ struct MessageRowContext {
   // Lower-cased mention handles → the members' display names.
   std::shared_ptr<const QHash<QString, QString>> mentionNames;
 
+  // Reaction pills show the faces of their reactors (when all are known) in groups and channels; a personal
+  // chat's two people need no faces to tell who reacted.
+  bool showsReactorFaces() const { return isGroup || isChannel; }
+
   bool operator==(const MessageRowContext&) const = default;  // labels by identity, as they are passed on
 };
 
-// Per-row state that is not part of the item: whether the row is new to the list (its entrance plays).
+// Per-row state that is not part of the item: whether the row is new to the list (its entrance plays), and
+// whether it is the still copy the message menu shows where the row stood (its reactions show their counts).
 struct MessageRowState {
   bool animateEntrance = false;
+  bool inertCopy = false;
 };
 
 class MessageRowBuilder {

@@ -4,6 +4,7 @@
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/presentation/format_file_size.h"
+#include "app/l10n/received_text.h"
 
 namespace halvoren {
 
@@ -42,11 +43,22 @@ QString spokenState(const ChatMessage& message, const ChatListLabels& labels) {
   return {};
 }
 
-QString spokenReactions(const ChatMessage& message, const ChatListLabels& labels) {
+// Each reaction as its pill shows it: with the people who reacted where it shows their faces, else its count.
+QString spokenReactions(const ChatMessage& message, const MessageRowContext& context,
+                        const ChatListLabels& labels) {
   if (message.reactions.isEmpty()) return {};
+  const bool faces = context.showsReactorFaces();
   QStringList each;
-  for (const MessageReaction& reaction : message.reactions)
-    each.append(reaction.emoji + u' ' + QString::number(reaction.count));
+  for (const MessageReaction& reaction : message.reactions) {
+    if (!faces || !reaction.hasCompleteFacepile()) {
+      each.append(reaction.emoji + u' ' + QString::number(reaction.count));
+      continue;
+    }
+    QStringList names;
+    for (const ChatUserPreview& user : reaction.reactors)
+      names.append(chatPersonDisplayName(user.firstName, user.lastName, user.username));
+    each.append(receivedRun(reaction.emoji) + u' ' + receivedRuns(names, u", "));
+  }
   return labels.spokenReactions(each.join(QStringLiteral(", ")));
 }
 
@@ -78,7 +90,7 @@ QString spokenMessageRow(const MessageDisplayItem& item, const MessageRowContext
     parts.append(labels.timeLabel(message.sentAt.toLocal().toQDateTime()));
     if (message.editedAt) parts.append(labels.spoken.edited);
     parts.append(spokenState(message, labels));
-    parts.append(spokenReactions(message, labels));
+    parts.append(spokenReactions(message, context, labels));
   }
   return ListRowModel::spokenRow(parts);
 }

@@ -62,11 +62,12 @@ class MessageSpokenRowTest : public ::testing::Test {
   void TearDown() override { clearApplicationTheme(); }
 
   // The names of the rows in view, as the list's accessibility interface gives them.
-  QStringList heardRows(const QString& language, const QList<ChatMessage>& newestFirst, int unread = 0) {
+  QStringList heardRows(const QString& language, const QList<ChatMessage>& newestFirst, int unread = 0,
+                        bool group = true) {
     rows_.setToday(QDate(2024, 3, 5));
     rows_.setContext({std::make_shared<const ChatListLabels>(
                           ChatListLabels::of(lookupAppLocalizations(language), language)),
-                      true, false});
+                      group, false});
     rows_.setUnreadCountAtOpen(unread);
     rows_.setMessages(newestFirst);
     view_.setReversed(true);
@@ -119,6 +120,36 @@ TEST_F(MessageSpokenRowTest, AMessageRowIsHeardWithItsSenderKindTimeStateAndReac
   };
   for (const SpokenCase& c : cases) {
     const QStringList heard = heardRows(c.language, {c.message});
+    EXPECT_TRUE(heard.contains(c.heard)) << c.what << ": heard " << heard.join(u" | "_s).toStdString();
+  }
+}
+
+// A reaction whose pill shows faces is heard with the names of who reacted, each read in the order it was
+// written; where the pill shows a number, the number.
+TEST_F(MessageSpokenRowTest, AReactionIsHeardWithWhoReactedWhereItsPillShowsTheirFaces) {
+  const ChatUserPreview maria{2, u"Мария"_s, u"Иванова"_s, std::nullopt, std::nullopt};
+  const ChatUserPreview shai{3, u"שי"_s, std::nullopt, std::nullopt, std::nullopt};
+  struct Case {
+    const char* what;
+    bool group;
+    QList<ChatUserPreview> reactors;
+    QString heard;
+  };
+  const QList<Case> cases{
+      {"in a group, both reactors known",
+       true,
+       {maria, shai},
+       u"Anna, Thanks, 09:05, Reactions: \u2068👍\u2069 \u2068Мария Иванова\u2069, \u2068שי\u2069"_s},
+      {"in a group, one of the two reactors known", true, {maria}, u"Anna, Thanks, 09:05, Reactions: 👍 2"_s},
+      {"in a personal chat, both reactors known",
+       false,
+       {maria, shai},
+       u"Anna, Thanks, 09:05, Reactions: 👍 2"_s},
+  };
+  for (const Case& c : cases) {
+    ChatMessage m = spokenMessage(20, TextContent{u"Thanks"_s});
+    m.reactions = {MessageReaction{u"👍"_s, 2, false, c.reactors}};
+    const QStringList heard = heardRows(u"en"_s, {m}, 0, c.group);
     EXPECT_TRUE(heard.contains(c.heard)) << c.what << ": heard " << heard.join(u" | "_s).toStdString();
   }
 }

@@ -14,7 +14,6 @@
 #include "app/features/chat/presentation/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/presentation/list_rows/chat_notifications_toggle_card.h"
 #include "app/features/chat/presentation/list_rows/chat_row_action_runner.h"
-#include "app/features/chat/presentation/list_rows/chat_user_facepile.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/presentation/list_rows/workspace_notice_footer.h"
 
@@ -24,7 +23,6 @@
 #include "app/features/presence/application/presence_providers.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
-#include "foundation/testing/painted_texts.h"
 
 #include <QtTest/QTest>
 
@@ -356,47 +354,6 @@ TEST(WorkspaceNoticeFooterTest, TheAskButtonNeedsAShowcaseThatTakesQuestions) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(workspaceNoticeAskAction(c.workspace, c.showcase, u"Ask"_s), c.action) << c.what;
-}
-
-TEST(ChatUserFacepileTest, EachFaceShowsOneLetterInAnyScript) {
-  const QList<ChatUserPreview> users = {{1, u"Peter"_s, u"White"_s, std::nullopt, std::nullopt},
-                                        {2, u"Мария"_s, u"Иванова"_s, std::nullopt, std::nullopt}};
-  setApplicationTheme(HalvorenTheme::light());
-  QStringList letters;
-  QString painted;
-  {
-    QWidget host;
-    host.resize(100, 40);
-    ChatUserFacepile pile(users, Qt::white, 20, 3, &host);
-    host.show();
-    foundation::testing::PaintedTexts texts(pile.size());
-    pile.render(&texts);
-    letters = texts.texts();
-    painted = texts.joined();
-  }
-  clearApplicationTheme();
-  letters.sort();
-  EXPECT_EQ(letters, (QStringList{u"P"_s, u"М"_s}));
-  EXPECT_FALSE(painted.contains(QChar(0x2026)));
-}
-
-TEST(ChatUserFacepileTest, AtMostThreeFacesTwoThirdsApartTheFirstOnTop) {
-  QList<ChatUserPreview> users;
-  for (int i = 0; i < 5; ++i)
-    users.append(
-        ChatUserPreview{10 + i, i == 4 ? QString() : u"éva"_s, std::nullopt, std::nullopt, std::nullopt});
-  EXPECT_EQ(chatFacepileSize(1, 20), QSizeF(23, 23));
-  EXPECT_NEAR(chatFacepileSize(3, 20).width(), 49.67, 0.01);
-  EXPECT_EQ(chatFacepileSize(0, 20), QSizeF(0, 0));
-
-  QWidget host;
-  ChatUserFacepile pile(users, Qt::white, 20, 3, &host);
-  ASSERT_EQ(pile.faces().size(), 3);
-  EXPECT_EQ(pile.faces()[0]->shownInitials(), u"É"_s);
-  EXPECT_EQ(pile.sizeHint(), QSize(50, 23));
-  EXPECT_EQ(pile.faces()[1]->x(), 13);
-  // The first user's face is the last child, so it paints over the second.
-  EXPECT_EQ(pile.children().last(), pile.faces()[0]);
 }
 
 TEST(WorkspaceNoticeAvatarTest, ALogoShowsOnlyForAWorkspaceWithOne) {

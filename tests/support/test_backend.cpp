@@ -781,6 +781,13 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     }
     return memberships;
   }
+  if (words.size() == 3 && words[0] == QStringLiteral("unread")) {
+    const BackendChat* chat = state_->chats.find(words[1].toLongLong());
+    const BackendChatMember* reader = chat ? ChatStore::member(*chat, words[2].toLongLong()) : nullptr;
+    if (!reader) return std::nullopt;
+    return Json{{"unread", state_->chats.unreadCount(*chat, reader->userId)},
+                {"lastReadMessageId", reader->lastReadMessageId}};
+  }
   bool isNumber = false;
   const qint64 chatId =
       words.size() == 2 && words[0] == QStringLiteral("messages") ? words[1].toLongLong(&isNumber) : 0;

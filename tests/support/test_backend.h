@@ -137,7 +137,8 @@ class TestBackend {
   // (each workspace's song catalogue: settings, change number, songs with their arrangements), "song-sets"
   // (every song set with its workspace, author, visibility and entries), "requests <METHOD> <path>" (how
   // many requests came to that route, its query aside, as a number), "user-by-phone <phone>" (that user's id
-  // and username: how a test finds a user who signed up).
+  // and username: how a test finds a user who signed up), "unread <chatId> <userId>" (how many of the
+  // chat's messages that member has not read, and the newest one their read mark reaches).
   // None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.

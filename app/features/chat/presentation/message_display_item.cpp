@@ -35,10 +35,6 @@ bool MessageDisplayItem::operator==(const MessageDisplayItem& other) const {
 
 QString messageRowKey(const ChatMessage& message) { return QStringLiteral("msg-") + message.localId; }
 
-bool isServiceMessage(const ChatMessage& message) {
-  return std::holds_alternative<SystemContent>(message.content);
-}
-
 QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& newestFirst,
                                                    const MessageDisplayOptions& options,
                                                    const std::function<QString(QDate)>& dayLabel) {
@@ -97,12 +93,8 @@ QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& new
 
 std::optional<QString> unreadBoundaryKey(const QList<ChatMessage>& newestFirst, int unreadCount) {
   if (newestFirst.isEmpty() || unreadCount <= 0) return std::nullopt;
-  int counted = 0;
-  for (const auto& message : newestFirst) {
-    if (message.isMine || isServiceMessage(message)) continue;
-    if (++counted == unreadCount) return message.localId;
-  }
-  return newestFirst.last().localId;
+  const std::optional<qsizetype> first = firstUnreadIndex(newestFirst, unreadCount);
+  return newestFirst[first.value_or(newestFirst.size() - 1)].localId;
 }
 
 }  // namespace halvoren

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/domain/first_unread_message.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -54,7 +55,6 @@ QString messageRowKey(const ChatMessage& message);
 inline const QString kUnreadDividerKey = QStringLiteral("unread-divider");
 inline const QString kLoadingFooterKey = QStringLiteral("load-more-footer");
 
-bool isServiceMessage(const ChatMessage& message);
 // A roster service message (members added, joined, removed, left): a channel shows no row for it.
 bool isHiddenInChannel(const ChatMessage& message);
 
@@ -69,9 +69,9 @@ QList<MessageDisplayItem> buildMessageDisplayItems(QList<ChatMessage>&& newestFi
                                                    const MessageDisplayOptions& options,
                                                    const std::function<QString(QDate)>& dayLabel) = delete;
 
-// The message above which the unread divider stands: walking from the newest, the one at which the count of
-// messages that are neither the user's own nor service messages reaches `unreadCount`; the oldest message
-// when fewer are loaded; none without messages or unread ones.
+// The message above which the unread divider stands: the first unread one (firstUnreadIndex); the oldest
+// message when fewer are loaded (the chat pages back to the first unread before the divider is placed, so
+// this is where the history ended or the paging gave up); none without messages or unread ones.
 std::optional<QString> unreadBoundaryKey(const QList<ChatMessage>& newestFirst, int unreadCount);
 
 }  // namespace halvoren

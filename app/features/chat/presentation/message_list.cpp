@@ -7,11 +7,13 @@
 #include "app/core/ui/list/list_key_focus.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/domain/first_unread_message.h"
 #include "app/features/chat/presentation/jump_progress_pill.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
 #include "app/l10n/chat_screen_strings.h"
 #include "app/l10n/received_text.h"
 #include "foundation/async/clock.h"
+#include "foundation/async/spawn.h"
 #include "foundation/ports/url_launcher.h"
 
 #include <QtCore/QUrl>
@@ -197,9 +199,33 @@ void MessageList::setLabels(std::shared_ptr<const ChatListLabels> labels, bool i
 
 void MessageList::setUnreadCountAtOpen(int count) { model_.setUnreadCountAtOpen(count); }
 
-void MessageList::setFirstLoadRunning(bool running) { model_.holdUnreadBoundary(running); }
+void MessageList::setFirstLoadRunning(bool running) {
+  firstLoadRunning_ = running;
+  holdUnreadBoundary();
+}
+
+void MessageList::holdUnreadBoundary() {
+  // While the backfill may still be wanted, a new state of the messages must not place the divider on what
+  // happens to be loaded.
+  model_.holdUnreadBoundary(firstLoadRunning_ || (unreadBackfill_ && model_.unreadCountAtOpen() > 0 &&
+                                                  unreadPaging_ != UnreadPaging::over));
+}
+
+bool MessageList::unreadAwaited() const {
+  // Once placed on a list with messages, the divider always stands somewhere.
+  return model_.unreadCountAtOpen() > 0 && !model_.unreadBoundary() && !model_.messages().isEmpty();
+}
 
 void MessageList::placeUnreadBoundary() {
+  if (firstLoadRunning_ || unreadPaging_ == UnreadPaging::running || model_.messages().isEmpty()) return;
+  if (unreadPaging_ == UnreadPaging::notAsked && unreadBackfill_ && model_.unreadCountAtOpen() > 0 &&
+      !firstUnreadIndex(model_.messages(), model_.unreadCountAtOpen())) {
+    unreadPaging_ = UnreadPaging::running;
+    foundation::spawn(backfillToFirstUnread(), QStringLiteral("[Chat]"));
+    return;
+  }
+  unreadPaging_ = UnreadPaging::over;
+  holdUnreadBoundary();
   if (!model_.unreadBoundaryDue()) return;
   bool placed = false;
   keepTopMessageAcross([&] { placed = model_.placeUnreadBoundary(); });
@@ -333,9 +359,14 @@ void MessageList::showNewest() {
   onScrolled();
 }
 
+bool MessageList::standsAtNewest() const {
+  return !unreadAwaited() && !unreadJumpPending_ && !unreadJumpQueued_ && !view_->isAnimating() &&
+         view_->scrollOffset() <= MessageListScrollTracker::kAtBottomWithin;
+}
+
 void MessageList::reportRowsShown() {
   // Until the list stands on the unread divider, the rows at the newest end are not what the member sees.
-  if (unreadJumpPending_ || unreadJumpQueued_) return;
+  if (unreadAwaited() || unreadJumpPending_ || unreadJumpQueued_) return;
   const double top = topInset_;
   const double bottom = view_->viewport()->height() - bottomInset_;
   const double band = bottom - top;
@@ -385,6 +416,28 @@ void MessageList::resizeEvent(QResizeEvent*) {
 }
 
 void MessageList::setBackfill(Backfill backfill) { backfill_ = std::move(backfill); }
+
+void MessageList::setUnreadBackfill(UnreadBackfill backfill) {
+  unreadBackfill_ = std::move(backfill);
+  holdUnreadBoundary();
+}
+
+QCoro::Task<> MessageList::backfillToFirstUnread() {
+  auto alive = lifetime_.token();
+  setBackfillsInFlight(backfillsInFlight_ + 1);
+  std::exception_ptr failure;
+  try {
+    co_await unreadBackfill_(model_.unreadCountAtOpen());
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!alive) co_return;
+  setBackfillsInFlight(backfillsInFlight_ - 1);
+  // Reached or not (a refusal, the paging's bound), the divider goes where the loaded messages put it.
+  unreadPaging_ = UnreadPaging::over;
+  placeUnreadBoundary();
+  if (failure) std::rethrow_exception(failure);
+}
 
 QCoro::Task<> MessageList::scrollToMessage(qint64 messageId, std::optional<foundation::DateTime> sentAt) {
   auto alive = lifetime_.token();

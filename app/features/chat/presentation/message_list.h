@@ -11,10 +11,13 @@
 // Jumps: scrollToMessage pages back through the backfill the screen gives (the chat controller's
 // loadUntilMessage) while a progress pill shows, scrolls the row into view and flashes it; what cannot be
 // reached ends in a toast. A newer jump makes an older one end silently at its next step. On the first state
-// with unread messages the unread divider is brought near the top and the button shows their count. The
-// list tells how far the member has read: the newest message of another member it has had on screen.
+// with unread messages the unread divider is brought near the top and the button shows their count; a chat
+// with more unread than its newest page first pages back to its first unread (the unread backfill, with the
+// progress pill), and until the divider stands nothing on screen counts as read. The list tells how far the
+// member has read: the newest message of another member it has had on screen.
 //
 //   list->setBackfill([controller](qint64 id, DateTime at) { return controller->loadUntilMessage(id, at); });
+//   list->setUnreadBackfill([controller](int unread) { return controller->loadUntilFirstUnread(unread); });
 //   spawn(list->scrollToMessage(target.messageId, target.sentAt), "[Chat]");
 //   spawn(list->runPin(controller->pinMessage(id, PinScope::all)), "[Chat]");   // refusals become toasts
 //
@@ -63,7 +66,12 @@ class MessageList : public QWidget {
   // list opened on it, only in a list shown once it is over. Told before the state's messages are set, and
   // again after them, which places it when they brought no change.
   void setFirstLoadRunning(bool running);
+  // Once the first load is over: places the divider, or, when the first unread message is not loaded, pages
+  // back to it through the unread backfill first.
   void placeUnreadBoundary();
+  // Whether the list stands at its newest message, where the member sees what arrives: not on its way to
+  // the unread divider (before it stands, the newest rows are only where the list began), not moving.
+  bool standsAtNewest() const;
   // A message of another member that arrives while the window is in front is said politely ("Anna: See you
   // at six"); the member's own messages and a first load are not.
   void setMessages(QList<ChatMessage> newestFirst);
@@ -81,6 +89,10 @@ class MessageList : public QWidget {
   // controller's loadUntilMessage, which brings the new messages to setMessages before it completes.
   using Backfill = std::function<QCoro::Task<bool>(qint64 messageId, foundation::DateTime sentAt)>;
   void setBackfill(Backfill backfill);
+  // Pages the thread back until the first of `unreadCount` unread messages is loaded (the chat controller's
+  // loadUntilFirstUnread); without it the divider stands on the oldest message loaded.
+  using UnreadBackfill = std::function<QCoro::Task<bool>(int unreadCount)>;
+  void setUnreadBackfill(UnreadBackfill backfill);
   // Scrolls the message into view (250 ms, 0.3 of the way up) and flashes it. A message not loaded is paged
   // to first when its send time is known. Ends with a toast when the message cannot be shown; silently when
   // the list goes away or a newer jump starts. A failing backfill reaches the caller.
@@ -128,6 +140,10 @@ class MessageList : public QWidget {
   void placeButton();
   void showToast(const QString& text);
   QCoro::Task<bool> backfillTo(qint64 messageId, foundation::DateTime sentAt);
+  QCoro::Task<> backfillToFirstUnread();
+  // The divider is yet to be placed for a chat opened with unread messages: the rows on screen are not read.
+  bool unreadAwaited() const;
+  void holdUnreadBoundary();
   void setBackfillsInFlight(int count);
   void flash(const QString& key);
   void onLayoutDone();
@@ -148,6 +164,11 @@ class MessageList : public QWidget {
 
   JumpProgressPill* pill_;
   Backfill backfill_;
+  UnreadBackfill unreadBackfill_;
+  bool firstLoadRunning_ = false;
+  // The unread backfill: not asked yet, paging back, or over (or never needed).
+  enum class UnreadPaging { notAsked, running, over };
+  UnreadPaging unreadPaging_ = UnreadPaging::notAsked;
   int backfillsInFlight_ = 0;
   quint64 jumpGeneration_ = 0;
   int jumpsInFlight_ = 0;

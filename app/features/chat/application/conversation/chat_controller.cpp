@@ -395,6 +395,15 @@ QCoro::Task<bool> ChatController::loadUntilMessage(qint64 messageId, foundation:
   co_return found;
 }
 
+QCoro::Task<bool> ChatController::loadUntilFirstUnread(int unreadCount) {
+  auto alive = lifetimeToken();
+  const qsizetype before = state().messages.size();
+  const bool found = co_await pager_.loadUntilFirstUnread(unreadCount);
+  // As for a jump: the pages back to the first unread stay while the list goes to it.
+  if (alive && state().messages.size() != before) followingNewest_ = false;
+  co_return found;
+}
+
 QCoro::Task<bool> ChatController::sendText(QString text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) co_return false;

@@ -120,6 +120,9 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   QCoro::Task<> loadMore();
   // Pages back (at most 20 pages) until the message is loaded; whether it is in the list at the end.
   QCoro::Task<bool> loadUntilMessage(qint64 messageId, foundation::DateTime sentAt);
+  // Pages back (at most 100 pages) until the first of the chat's `unreadCount` unread messages is loaded, so
+  // that a chat opened with more unread than its newest page opens at its first unread; whether it is.
+  QCoro::Task<bool> loadUntilFirstUnread(int unreadCount);
 
   // --- Sending (chat_controller_sending.cpp). Each completes once the outbox has stored the message; a
   // failed store removes the bubble and fails the call. Before the chat's start knows the user (or signed

@@ -5,6 +5,7 @@
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/data/message_history_page.h"
+#include "app/features/chat/domain/first_unread_message.h"
 
 #include <QtCore/QSet>
 
@@ -13,6 +14,10 @@ namespace halvoren {
 namespace {
 
 constexpr int kMaxJumpPages = 20;
+// A chat left for a day can hold thousands of unread messages, and each one older than the first page would
+// otherwise be read unseen by the first mark: paging back goes further for them than for a jump (5,000
+// messages; past that the divider stands on the oldest message paged in).
+constexpr int kMaxUnreadPages = 100;
 
 // The keys of the messages already shown: a page that overlaps them must not show a message twice.
 QSet<QString> shownKeys(const QList<ChatMessage>& messages) {
@@ -91,7 +96,14 @@ QCoro::Task<bool> ChatPager::loadUntilMessage(qint64 messageId, foundation::Date
   std::exception_ptr failure;
   bool found = false;
   try {
-    found = co_await pageBackTo(messageId, sentAt);
+    found = co_await pageBackUntil(
+        [this, messageId, sentAt] {
+          if (host_.hasMessage(messageId)) return Reach::reached;
+          const QList<ChatMessage>& loaded = host_.state().messages;
+          // Loaded back to its time without it: it is not in the history.
+          return !loaded.isEmpty() && !(sentAt < loaded.last().sentAt) ? Reach::passed : Reach::further;
+        },
+        kMaxJumpPages);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -100,21 +112,40 @@ QCoro::Task<bool> ChatPager::loadUntilMessage(qint64 messageId, foundation::Date
   co_return found;
 }
 
-QCoro::Task<bool> ChatPager::pageBackTo(qint64 messageId, foundation::DateTime sentAt) {
+QCoro::Task<bool> ChatPager::loadUntilFirstUnread(int unreadCount) {
+  const auto reach = [this, unreadCount] {
+    return firstUnreadIndex(host_.state().messages, unreadCount) ? Reach::reached : Reach::further;
+  };
+  if (unreadCount <= 0 || reach() == Reach::reached) co_return true;
   auto alive = host_.lifetimeToken();
-  for (int i = 0; i < kMaxJumpPages; ++i) {
+  ++jumps_;
+  std::exception_ptr failure;
+  bool found = false;
+  try {
+    found = co_await pageBackUntil(reach, kMaxUnreadPages);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive) --jumps_;
+  if (failure) std::rethrow_exception(failure);
+  co_return found;
+}
+
+QCoro::Task<bool> ChatPager::pageBackUntil(std::function<Reach()> reach, int maxPages) {
+  auto alive = host_.lifetimeToken();
+  for (int i = 0; i < maxPages; ++i) {
     if (!alive) co_return false;
+    const Reach now = reach();
+    if (now != Reach::further) co_return now == Reach::reached;
     const ChatState& s = host_.state();
     if (!s.hasMore || !s.cursor) break;
-    if (!s.messages.isEmpty() && !(sentAt < s.messages.last().sentAt)) co_return host_.hasMessage(messageId);
     const qsizetype before = s.messages.size();
     co_await loadMore();
     if (!alive) co_return false;
-    if (host_.hasMessage(messageId)) co_return true;
-    if (host_.state().messages.size() == before) co_return false;
+    if (host_.state().messages.size() == before) co_return reach() == Reach::reached;
   }
   if (!alive) co_return false;
-  co_return host_.hasMessage(messageId);
+  co_return reach() == Reach::reached;
 }
 
 }  // namespace halvoren

@@ -137,6 +137,10 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
     if (auto controller = weak.lock()) return controller->loadUntilMessage(id, at);
     return []() -> QCoro::Task<bool> { co_return false; }();
   });
+  list_->setUnreadBackfill([weak](int unreadCount) -> QCoro::Task<bool> {
+    if (auto controller = weak.lock()) return controller->loadUntilFirstUnread(unreadCount);
+    return []() -> QCoro::Task<bool> { co_return false; }();
+  });
   // F5, wherever the focus is in the window, refreshes the chat in front and not the chats list beside or
   // behind it. Pulling the list does not: its top pages back through the history.
   pull_->setOnRefresh([weak] { return reloadChat(weak); });
@@ -485,9 +489,7 @@ void ChatScreen::tellFollowingNewest() {
   // must stay) stands nowhere yet.
   const auto controller = controller_.lock();
   if (!controller) return;
-  VirtualListView* view = list_->view();
-  controller->setFollowingNewest(list_->isVisible() && !view->isAnimating() &&
-                                 view->scrollOffset() <= MessageListScrollTracker::kAtBottomWithin);
+  controller->setFollowingNewest(list_->isVisible() && list_->standsAtNewest());
 }
 
 bool ChatScreen::eventFilter(QObject* watched, QEvent* event) {

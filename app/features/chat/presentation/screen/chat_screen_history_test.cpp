@@ -11,7 +11,7 @@
 #include "app/features/chat/presentation/composer/composer_field_island.h"
 #include "app/features/chat/presentation/message_display_item.h"
 #include "app/features/chat/presentation/message_list.h"
-#include "app/features/chat/presentation/screen/chat_screen_test_support.h"
+#include "app/features/chat/presentation/screen/chat_screen_history_test_support.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
 
 #include <gtest/gtest.h>
@@ -32,154 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace halvoren::testing {
 namespace {
-
-constexpr qint64 kPage = 50;
-// How long the server takes with each page: the list is scrolled on, and refreshed, while it is out.
-constexpr std::chrono::seconds kPageTime{1};
-
-// Texts of one to six lines, so that the rows' estimated heights are wrong in both directions.
-std::string textOf(qint64 id) {
-  std::string text = "message " + std::to_string(id);
-  for (qint64 line = 0; line < id % 6; ++line) text += "\nline " + std::to_string(line);
-  return text;
-}
-
-void wheelAt(VirtualListView& view) {
-  const QPointF at = QRectF(view.viewport()->rect()).center();
-  QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(view.viewport(), &wheel);
-}
-
-void key(VirtualListView& view, Qt::Key key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-}
-
-void pressTheBarsHandle(VirtualListView& view) {
-  QScrollBar* bar = view.verticalScrollBar();
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.pageStep = bar->pageStep();
-  option.singleStep = bar->singleStep();
-  const QRect handle =
-      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-  // Sent to the bar itself, as the wheel and the keys are to the list: the handle is pressed and pulled up.
-  const auto send = [bar](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(bar, &event);
-  };
-  const QPointF grip = QRectF(handle).center();
-  send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
-  send(QEvent::MouseMove, grip - QPointF(0, 20), Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, grip - QPointF(0, 20), Qt::NoButton);
-}
-
-// The chat's history on the server: ids 1 to `newest`, newest first, 50 a page; a page's cursor names the
-// message it is older than. A page is cut when it is asked for, from the history as it is then.
-struct ServedHistory {
-  qint64 newest = 12000;
-  bool refuseOlder = false;
-  int newestAsked = 0;  // pages asked without a cursor
-  int olderAsked = 0;
-  QStringList cursors;  // of the older pages, in the order asked
-};
-
-class ChatScreenHistoryTest : public ChatScreenTestBase {
- protected:
-  void SetUp() override {
-    ChatScreenTestBase::SetUp();
-    routes[kHistory] = [served = served](const foundation::TransportRequest& r) {
-      const QString cursor = QUrlQuery(r.url).queryItemValue(u"cursor"_s);
-      if (cursor.isEmpty()) {
-        ++served->newestAsked;
-      } else {
-        ++served->olderAsked;
-        served->cursors.append(cursor);
-        if (served->refuseOlder) return refusal(500, "INTERNAL").withResponseDelay(kPageTime);
-      }
-      const qint64 below = cursor.isEmpty() ? served->newest + 1 : cursor.toLongLong();
-      std::vector<foundation::Json> page;
-      for (qint64 id = below - 1; id >= std::max<qint64>(1, below - kPage); --id) {
-        foundation::Json m = msg(id, static_cast<int>(id), id % 3 == 0 ? kMe : kPeer);
-        m["content"] = textOf(id);
-        page.push_back(std::move(m));
-      }
-      const qint64 oldest = below - kPage;
-      const bool more = oldest > 1;
-      const std::string next = std::to_string(oldest);
-      return foundation::FakeReply(ok(historyPage(page, more, more ? next.c_str() : nullptr)))
-          .withResponseDelay(kPageTime);
-    };
-  }
-
-  VirtualListView* view() const { return screen_->messageList()->view(); }
-  QPlainTextEdit* composerEditor() const {
-    ChatComposeBar* bar = screen_->composeBar();
-    return bar ? bar->composer()->field()->input()->textEdit() : nullptr;
-  }
-  qsizetype loaded() { return stateOf({1, std::nullopt}).messages.size(); }
-
-  // The message row nearest the top of the view, and where its lower edge stands.
-  std::optional<std::pair<QString, double>> topMessage() {
-    for (const QString& key : view()->visibleKeys()) {
-      if (!key.startsWith(u"msg-"_s)) continue;
-      if (const auto box = view()->rowRect(key)) return std::pair{key, box->bottom()};
-    }
-    return std::nullopt;
-  }
-  void wheelUp() {
-    const QPointF at = QRectF(view()->viewport()->rect()).center();
-    QWheelEvent wheel(at, view()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view()->viewport(), &wheel);
-    settleScreen();
-  }
-  // Turns the wheel up until the list asks for an older page (which is then out); false when it never does.
-  bool wheelUntilAPageIsOut() {
-    const int asked = served->olderAsked;
-    for (int step = 0; step < 2000; ++step) {
-      wheelUp();
-      if (served->olderAsked > asked) return true;
-    }
-    return false;
-  }
-  // Lets the pages out land (each takes a second), checking after each landing that the message at the top
-  // of the view stands where it stood.
-  void landPagesKeepingTheTopMessage(const std::string& what) {
-    const auto before = topMessage();
-    ASSERT_TRUE(before) << "no message in view before " << what;
-    int asked = served->newestAsked + served->olderAsked;
-    for (int second = 0; second < 30; ++second) {
-      advance(kPageTime);
-      const auto after = view()->rowRect(before->first);
-      ASSERT_TRUE(after) << what << " moved " << before->first.toStdString() << " out of view";
-      ASSERT_NEAR(after->bottom(), before->second, 0.5) << what << " moved " << before->first.toStdString();
-      // A page that asked for the next one (closing a gap) is followed to the end.
-      if (served->newestAsked + served->olderAsked == asked) return;
-      asked = served->newestAsked + served->olderAsked;
-    }
-    FAIL() << what << ": pages never stopped coming";
-  }
-
-  // Message `id` of the peer arrives on the chat's channel (and is in the server's history), a 30th of a
-  // second after the one before.
-  void arrive(qint64 id) {
-    foundation::Json m = msg(id, static_cast<int>(id), kPeer);
-    m["content"] = textOf(id);
-    m["event"] = "message.created";
-    served->newest = id;
-    chatChannel.add(foundation::CentrifugoPublication::of(m));
-    advance(std::chrono::milliseconds(33));
-  }
-
-  std::shared_ptr<ServedHistory> served = std::make_shared<ServedHistory>();
-};
 
 TEST_F(ChatScreenHistoryTest, WheelingBackThroughALongChatKeepsTheRowsOnScreenAsPagesAndRefreshesLand) {
   ChatScreen* screen = show({.chatId = 1});
@@ -435,9 +287,8 @@ TEST_F(ChatScreenHistoryTest, CtrlEndInAComposerWithTextReachesTheNewestAndEndMo
 TEST_F(ChatScreenHistoryTest, AChatOpenedAtItsFirstUnreadReadsOnlyTheRowsOnScreen) {
   served->newest = 1000;
   show({.chatId = 1, .unreadCount = 300});
-  advance(kPageTime);
+  ASSERT_TRUE(landUntilTheUnreadDividerStands()) << "the chat did not open on its unread messages";
   advance(std::chrono::seconds(2));
-  ASSERT_TRUE(view()->rowRect(kUnreadDividerKey)) << "the chat did not open on its unread messages";
   ASSERT_FALSE(view()->rowRect(u"msg-srv-1000"_s));
   ASSERT_EQ(count(kMarkRead), 1) << "the rows shown are read at once";
   const qint64 marked = lastBody(kMarkRead).value("messageId", qint64(0));

@@ -20,6 +20,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -362,6 +363,22 @@ void MessageList::showNewest() {
 bool MessageList::standsAtNewest() const {
   return !unreadAwaited() && !unreadJumpPending_ && !unreadJumpQueued_ && !view_->isAnimating() &&
          view_->scrollOffset() <= MessageListScrollTracker::kAtBottomWithin;
+}
+
+int MessageList::messagesFillingView() const {
+  int rows = 0;
+  std::optional<QRectF> covered;
+  for (const QString& key : view_->visibleKeys()) {
+    const std::optional<int> index = model_.indexOfKey(key);
+    if (!index || !model_.items()[*index].message) continue;
+    const std::optional<QRectF> box = view_->rowRect(key);
+    if (!box) continue;
+    ++rows;
+    covered = covered ? covered->united(*box) : *box;
+  }
+  const double height = view_->viewport()->height();
+  if (!covered || covered->height() <= 0 || covered->height() >= height) return rows;
+  return int(std::ceil(rows * height / covered->height()));
 }
 
 void MessageList::reportRowsShown() {

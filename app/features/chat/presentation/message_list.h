@@ -72,6 +72,9 @@ class MessageList : public QWidget {
   // Whether the list stands at its newest message, where the member sees what arrives: not on its way to
   // the unread divider (before it stands, the newest rows are only where the list began), not moving.
   bool standsAtNewest() const;
+  // How many messages fill the view: the message rows in it, counted up to the whole view when they cover
+  // less of it (0 while none shows).
+  int messagesFillingView() const;
   // A message of another member that arrives while the window is in front is said politely ("Anna: See you
   // at six"); the member's own messages and a first load are not.
   void setMessages(QList<ChatMessage> newestFirst);

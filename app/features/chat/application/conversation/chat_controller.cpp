@@ -261,10 +261,14 @@ QCoro::Task<NewestRun> ChatController::fetchNewestRun() {
     if (m.id) fetched.insert(*m.id);
   }
   // After a break longer than a page the newest page ends above what is loaded: the pages below it close
-  // the gap, so that a reader far back in the history keeps their place.
-  for (int i = 0; i < kMaxGapPages && alive && newestApplied_ && run.cursor &&
-                  !newestRunReachesLoaded(state().messages, run);
-       ++i) {
+  // the gap, so that a reader far back in the history keeps their place. At the newest, a view taller than
+  // a page needs a cut further down than the newest page's start: the pages below it give one.
+  const auto wantsMore = [&] {
+    if (!newestApplied_ || !run.cursor) return false;
+    if (!newestRunReachesLoaded(state().messages, run)) return true;
+    return followingNewest_ && run.messages.size() < bound_.keepAtLeast();
+  };
+  for (int i = 0; i < kMaxGapPages && alive && wantsMore(); ++i) {
     const std::optional<QString> cursor = run.cursor;
     const MessageHistoryPage below =
         co_await repo_->loadHistory(key_.chatId, meId_, cursor, key_.threadRootId);

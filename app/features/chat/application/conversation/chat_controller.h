@@ -149,6 +149,8 @@ class ChatController : public foundation::StateNotifier<ChatState>,
   // Whether the chat's list stands at its newest message. While it does, an open chat keeps only its newest
   // pages (ChatNewestBound): older ones go and come back through loadMore.
   void setFollowingNewest(bool following);
+  // The list needs `messages` to fill its view at the newest: the bound keeps no fewer (at least a page).
+  void keepForView(qsizetype messages) { bound_.keepForView(messages); }
 
   // --- Reading
   // The list has had the rows up to message `messageId` (another member's, a server id) on screen: the chat

@@ -16,9 +16,11 @@ void ChatNewestBound::notePage(const QList<ChatMessage>& page, bool hasMore,
 ChatNewestBound::Outcome ChatNewestBound::apply(ChatState& state) {
   qsizetype total = 0;
   for (const ChatMessage& m : std::as_const(state.messages)) total += m.id.has_value();
-  if (total <= kKeepAtMost) return Outcome::kept;
+  const qsizetype atLeast = keepAtLeast();
+  const qsizetype atMost = keepAtMost();
+  if (total <= atMost) return Outcome::kept;
 
-  // The newest page start below which at least a page's worth stays.
+  // The newest page start below which at least keepAtLeast() stay.
   qsizetype kept = 0;
   qsizetype cutAfter = -1;
   std::optional<std::map<qint64, QString>::const_iterator> cut;
@@ -26,7 +28,7 @@ ChatNewestBound::Outcome ChatNewestBound::apply(ChatState& state) {
     const std::optional<qint64> id = state.messages.at(i).id;
     if (!id) continue;
     ++kept;
-    if (kept < kKeepAtLeast) continue;
+    if (kept < atLeast) continue;
     if (const auto it = cursorBelow_.find(*id); it != cursorBelow_.cend()) {
       cut = it;
       cutAfter = i;
@@ -45,7 +47,7 @@ ChatNewestBound::Outcome ChatNewestBound::apply(ChatState& state) {
   state.cursor = (*cut)->second;
   // The pages below the cut are gone; their starts cannot cut anything any more.
   cursorBelow_.erase(cursorBelow_.cbegin(), *cut);
-  return kept > kKeepAtMost ? Outcome::needsNewestPage : Outcome::cut;
+  return kept > atMost ? Outcome::needsNewestPage : Outcome::cut;
 }
 
 }  // namespace halvoren

@@ -489,7 +489,11 @@ void ChatScreen::tellFollowingNewest() {
   // must stay) stands nowhere yet.
   const auto controller = controller_.lock();
   if (!controller) return;
-  controller->setFollowingNewest(list_->isVisible() && list_->standsAtNewest());
+  const bool atNewest = list_->isVisible() && list_->standsAtNewest();
+  // What stays must fill the view again after a cut: twice what fills it now, for the rows that come are
+  // not all as tall as those on screen, and the wheel's first turn up finds rows there.
+  if (atNewest) controller->keepForView(2 * qsizetype(list_->messagesFillingView()));
+  controller->setFollowingNewest(atNewest);
 }
 
 bool ChatScreen::eventFilter(QObject* watched, QEvent* event) {

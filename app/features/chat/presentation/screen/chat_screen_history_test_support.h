@@ -36,9 +36,9 @@ constexpr qint64 kPage = 50;
 constexpr std::chrono::seconds kPageTime{1};
 
 // Texts of one to six lines, so that the rows' estimated heights are wrong in both directions.
-inline std::string textOf(qint64 id) {
+inline std::string textOf(qint64 id, qint64 lineKinds = 6) {
   std::string text = "message " + std::to_string(id);
-  for (qint64 line = 0; line < id % 6; ++line) text += "\nline " + std::to_string(line);
+  for (qint64 line = 0; line < id % lineKinds; ++line) text += "\nline " + std::to_string(line);
   return text;
 }
 
@@ -83,6 +83,7 @@ inline void pressTheBarsHandle(VirtualListView& view) {
 struct ServedHistory {
   qint64 newest = 12000;
   qint64 everyNthMine = 3;  // every third message is the member's own; 0: all the peer's
+  qint64 lineKinds = 6;     // texts of one to six lines; 1: all of one line
   bool refuseOlder = false;
   int newestAsked = 0;  // pages asked without a cursor
   int olderAsked = 0;
@@ -107,7 +108,7 @@ class ChatScreenHistoryTest : public ChatScreenTestBase {
       for (qint64 id = below - 1; id >= std::max<qint64>(1, below - kPage); --id) {
         foundation::Json m = msg(id, static_cast<int>(id),
                                  served->everyNthMine && id % served->everyNthMine == 0 ? kMe : kPeer);
-        m["content"] = textOf(id);
+        m["content"] = textOf(id, served->lineKinds);
         page.push_back(std::move(m));
       }
       const qint64 oldest = below - kPage;
@@ -182,7 +183,7 @@ class ChatScreenHistoryTest : public ChatScreenTestBase {
   // second after the one before.
   void arrive(qint64 id) {
     foundation::Json m = msg(id, static_cast<int>(id), kPeer);
-    m["content"] = textOf(id);
+    m["content"] = textOf(id, served->lineKinds);
     m["event"] = "message.created";
     served->newest = id;
     chatChannel.add(foundation::CentrifugoPublication::of(m));

@@ -110,5 +110,54 @@ TEST_F(ChatNewestBoundTest, WhatAJumpPagedInStaysUntilTheListIsBackAtTheNewest) 
   EXPECT_EQ(ids(state()), idsDownFrom(450)) << "the pages the jump brought were dropped under it";
 }
 
+// The member's own bubble that the server does not have yet, failed (with its Retry) or still on its way,
+// goes down the list as others' messages come; the cuts below it leave it where it is.
+struct OwnBubbleCase {
+  const char* id;
+  bool refused;  // the server refused it; else the outbox has not sent it yet
+  MessageDeliveryStatus status;
+};
+void PrintTo(const OwnBubbleCase& c, std::ostream* os) { *os << c.id; }
+
+class ChatNewestBoundOwnBubbleTest : public ChatNewestBoundTest,
+                                     public ::testing::WithParamInterface<OwnBubbleCase> {};
+
+TEST_P(ChatNewestBoundOwnBubbleTest, TheMembersBubbleStaysBelowTheCut) {
+  const OwnBubbleCase& c = GetParam();
+  if (c.refused) sends->outcomes.push_back(testing::FakeSendOutcome::refused);
+  open();
+  controller()->setFollowingNewest(true);
+  ASSERT_TRUE(foundation::testing::runTask(controller()->sendText(u"See you at six"_s)));
+  if (c.refused) drain();
+  ASSERT_EQ(state().messages.value(0).status, c.status);
+  const QString bubble = state().messages[0].localId;
+  const auto find = [&] {
+    const QList<ChatMessage> all = state().messages;
+    const auto it =
+        std::find_if(all.cbegin(), all.cend(), [&](const ChatMessage& m) { return m.localId == bubble; });
+    return it == all.cend() ? std::nullopt : std::optional<ChatMessage>(*it);
+  };
+
+  for (qint64 id = 401; id <= 700; ++id) arrives(id);
+  ASSERT_LE(ids(state()).size(), kBound + 1) << "nothing was cut";
+  const std::optional<ChatMessage> kept = find();
+  ASSERT_TRUE(kept) << "300 arrivals later the cut dropped the member's bubble (" << c.id << ")";
+  EXPECT_EQ(kept->status, c.status);
+  if (!c.refused) return;
+  // Its Retry still sends it.
+  foundation::testing::runTask(controller()->retry(bubble));
+  settle();
+  const std::optional<ChatMessage> sent = find();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->status, MessageDeliveryStatus::sent) << "the retry did not send it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bubbles, ChatNewestBoundOwnBubbleTest,
+                         ::testing::Values(OwnBubbleCase{"Failed", true, MessageDeliveryStatus::failed},
+                                           OwnBubbleCase{"Pending", false, MessageDeliveryStatus::sending}),
+                         [](const ::testing::TestParamInfo<OwnBubbleCase>& info) {
+                           return std::string(info.param.id);
+                         });
+
 }  // namespace
 }  // namespace halvoren

@@ -76,6 +76,9 @@ TEST_F(ChatScreenHistoryTest, AChatLeftAtItsNewestKeepsItsNewestPagesAndPagesBac
   for (qint64 id = 601; id <= 1200; ++id) {
     arrive(id);
     most = std::max(most, loaded());
+    // A chat that keeps everything gets slower with every arrival: stopped here, not after the last.
+    ASSERT_LE(most, ChatNewestBound::kKeepAtMost + 40)
+        << "at message " << id << " the chat kept every message that came";
   }
   advance(kPageTime);
   // A newest page asked for a place to cut takes a second, and 30 more come meanwhile.

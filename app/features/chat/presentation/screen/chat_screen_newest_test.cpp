@@ -1,6 +1,6 @@
 // ctest-label: realtime (the local database answers from its own thread)
 // What a chat left at its newest message keeps as messages come, seen through the screen: a tall view stays
-// filled after the older pages go.
+// filled after the older pages go, and a chat covered by the media viewer keeps every page until it shows.
 #include "app/features/chat/presentation/screen/chat_screen.h"
 
 #include "app/features/chat/application/conversation/chat_newest_bound.h"
@@ -62,6 +62,28 @@ TEST_F(ChatScreenNewestTest, ATallViewAtTheNewestIsStillFilledAfterTheOlderPages
   EXPECT_LE(*line - barBottom, 80) << "the view shows " << *line - barBottom
                                    << " px of empty wallpaper above its oldest row (" << loaded()
                                    << " messages kept)";
+}
+
+// An opaque page over the chat (the media viewer) hides it while 300 messages come: what it had loaded stays
+// for the viewer, and the older pages go once the chat shows again at its newest.
+TEST_F(ChatScreenNewestTest, AChatUnderTheMediaViewerKeepsItsPagesUntilItShowsAgain) {
+  served->newest = 600;
+  show({.chatId = 1});
+  advance(kPageTime);
+  ASSERT_EQ(loaded(), kPage);
+  ASSERT_EQ(view()->scrollOffset(), 0);
+
+  screen_->hide();
+  settleScreen();
+  for (qint64 id = 601; id <= 900; ++id) arrive(id);
+  advance(kPageTime);
+  EXPECT_EQ(loaded(), kPage + 300) << "the chat under the viewer was cut to " << loaded() << " messages";
+
+  screen_->show();
+  settleScreen();
+  advance(kPageTime);
+  EXPECT_LE(loaded(), ChatNewestBound::kKeepAtMost) << "back at the newest, the chat kept every page";
+  EXPECT_TRUE(view()->rowRect(u"msg-srv-900"_s)) << "the newest message is not on screen";
 }
 
 }  // namespace

@@ -79,12 +79,21 @@ QList<AppBootStep> appBootSteps() {
                 [](foundation::ProviderContainer& container, Subscriptions&) {
                   container.read(clipboardMediaAccessProvider)->removeClipboardFiles();
                 }});
-  // A download or an update that a killed run left beside the AppImage; off the first screen's way.
-  AppBootStep leftoverUpdate{QStringLiteral("leftoverUpdateFiles"),
-                             [](foundation::ProviderContainer& container, Subscriptions&) {
-                               if (auto installer = container.read(linuxAppImageInstallerProvider))
-                                 installer->sweepLeftovers();
-                             }};
+  // Once the first screen has shown, and never before (a release that crashed on its way there must not count
+  // as come up): a staged release moves itself into the AppImage's place, which is how its starter knows it
+  // came up; what a killed run left beside the AppImage goes; a release the last run started and that did
+  // not come up is told.
+  AppBootStep leftoverUpdate{
+      QStringLiteral("leftoverUpdateFiles"), [](foundation::ProviderContainer& container, Subscriptions&) {
+        auto installer = container.read(linuxAppImageInstallerProvider);
+        if (!installer || !installer->settleStart(container.read(stagedReleasePlaceProvider))) return;
+        auto selfUpdate = container.read(selfUpdateControllerProvider.notifier());
+        selfUpdate->noteDidNotStart();
+        // A check that has answered already names the release that did not come up: it is not offered again.
+        if (const std::optional<UpdateCheckResult> checked =
+                container.read(updateCheckControllerProvider).result)
+          selfUpdate->carryOver(*checked);
+      }};
   leftoverUpdate.afterFirstScreen = true;
   steps.append(std::move(leftoverUpdate));
   // Its first write of the foreground keys would come before the first screen's rows on the database's thread.

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/update/self_update/linux_app_image_installer.h"
 #include "app/main/app_window.h"
 #include "app/main/credential_store_wiring.h"
 #include "app/main/face_loads.h"
@@ -349,6 +350,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   // and taken out of it, so that no program the client starts inherits them.
   // What its AppRun pointed into the mount (LD_LIBRARY_PATH and the like) is for the client alone: the
   // browser, the file manager and a file's own program start without it.
+  // A staged release started to take the AppImage's place learns where it is, and nothing it starts does.
+  (void)stagedReleasePlace();
   if (const std::optional<RunningAppImage>& image = runningAppImage()) {
     foundation::setChildProcessEnvironment(
         withoutMountValues(QProcessEnvironment::systemEnvironment(), image->appDir));

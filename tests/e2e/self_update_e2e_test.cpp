@@ -3,9 +3,9 @@
 // once it has mounted the file's contents, sets APPIMAGE, APPDIR, OWD and ARGV0 and starts the client from
 // that folder), whose manifest announces a newer release. The client takes itself for that AppImage only
 // because those variables describe it. The user opens Settings → Updates and presses "Update": the client
-// downloads the AppImage-shaped release the backend serves, checks its digest and puts it in the AppImage's
-// place, the old file kept beside it; "Restart" ends the client and the new file starts and says it came up
-// (it removes the kept file, as the client's first screen does), so the AppImage stays the release. A release published
+// downloads the AppImage-shaped release the backend serves, checks its digest and stages it beside the
+// AppImage, which it leaves as it is; "Restart" ends the client and the staged release starts from its own
+// file and, once it has come up (as the client's first screen does), moves itself into the AppImage's place. A release published
 // as a script (with its own digest) is refused first, with no "Try again" of the same file, and the client goes on
 // running as it was until the manifest names the AppImage.
 //
@@ -48,26 +48,39 @@ class SelfUpdateE2ETest : public OneClientE2ETest {
                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                            QFileDevice::ExeOther);
   }
-};
-
-TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestartsIntoIt) {
   // The installation: the AppImage in a folder of the user's, and the folder its runtime mounts it on, whose
   // AppRun is the client itself (a second name of the built program, so that the running executable lies in
   // that folder as it does in a real mount).
-  const QDir home(home_.path());
-  ASSERT_TRUE(home.mkpath(QStringLiteral("Applications")));
-  ASSERT_TRUE(home.mkpath(QStringLiteral(".mount_Halvoren")));
-  const QString mount = home.filePath(QStringLiteral(".mount_Halvoren"));
-  const QString appRun = mount + QStringLiteral("/AppRun");
-  if (::link(HALVOREN_CLIENT_PATH, QFile::encodeName(appRun).constData()) != 0) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVOREN_CLIENT_PATH), appRun));
+  struct Installation {
+    QString mount;
+    QString appRun;
+    QString appImage;
+    QByteArray launcherBytes;
+  };
+  void lay(Installation& out) {
+    const QDir home(home_.path());
+    ASSERT_TRUE(home.mkpath(QStringLiteral("Applications")));
+    ASSERT_TRUE(home.mkpath(QStringLiteral(".mount_Halvoren")));
+    out.mount = home.filePath(QStringLiteral(".mount_Halvoren"));
+    out.appRun = out.mount + QStringLiteral("/AppRun");
+    if (::link(HALVOREN_CLIENT_PATH, QFile::encodeName(out.appRun).constData()) != 0) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral(HALVOREN_CLIENT_PATH), out.appRun));
+    }
+    out.appImage = home.filePath(QStringLiteral("Applications/Halvoren-x86_64.AppImage"));
+    const QByteArray runtime = contentOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
+    ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
+    ASSERT_TRUE(writeExecutable(out.appImage, QByteArray::fromStdString(halvoren::testing::appImageStandIn(
+                                                  runtime.toStdString(), "run " + out.mount.toStdString()))));
+    out.launcherBytes = contentOf(out.appImage);
   }
-  const QString appImage = home.filePath(QStringLiteral("Applications/Halvoren-x86_64.AppImage"));
-  const QByteArray runtime = contentOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
-  ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
-  ASSERT_TRUE(writeExecutable(appImage, QByteArray::fromStdString(halvoren::testing::appImageStandIn(
-                                            runtime.toStdString(), "run " + mount.toStdString()))));
-  const QByteArray launcherBytes = contentOf(appImage);
+};
+
+TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestartsIntoIt) {
+  const QDir home(home_.path());
+  Installation installation;
+  ASSERT_NO_FATAL_FAILURE(lay(installation));
+  const QString& appImage = installation.appImage;
+  const QByteArray& launcherBytes = installation.launcherBytes;
   const QString mark = home.filePath(QStringLiteral("release-started.txt"));
   ASSERT_TRUE(backend_.announceRelease(kRelease));
 
@@ -119,19 +132,18 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
       << "the update did not end ready to restart\n"
       << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("3-ready"));
-  const QByteArray installed = contentOf(appImage);
-  EXPECT_NE(installed, launcherBytes) << "the AppImage was not replaced";
-  EXPECT_TRUE(installed.contains("Halvoren " + kRelease.toUtf8())) << "not the served release";
-  EXPECT_TRUE(installed.startsWith("\177ELF")) << "the release is no program";
-  EXPECT_TRUE(QFileInfo(appImage).isExecutable());
+  EXPECT_EQ(contentOf(appImage), launcherBytes) << "the AppImage's name holds a release that has not come up";
   const QStringList beside = applications.entryList(QDir::Files | QDir::Hidden);
   ASSERT_EQ(beside.size(), 2) << beside.join(QStringLiteral(", ")).toStdString()
-                              << ": only the new file and the old one kept for the restart";
+                              << ": only the AppImage and the release staged for the restart";
   EXPECT_TRUE(beside.contains(QFileInfo(appImage).fileName()));
-  const QString kept = QFileInfo(appImage).absolutePath() + QLatin1Char('/') +
-                       beside.value(beside.indexOf(QFileInfo(appImage).fileName()) == 0 ? 1 : 0);
-  EXPECT_TRUE(kept.endsWith(QStringLiteral(".old"))) << kept.toStdString();
-  EXPECT_EQ(contentOf(kept), launcherBytes) << "the replaced AppImage is not kept beside the new one";
+  const QString staged = QFileInfo(appImage).absolutePath() + QLatin1Char('/') +
+                         beside.value(beside.indexOf(QFileInfo(appImage).fileName()) == 0 ? 1 : 0);
+  EXPECT_TRUE(staged.endsWith(QStringLiteral(".new"))) << staged.toStdString();
+  const QByteArray installed = contentOf(staged);
+  EXPECT_TRUE(installed.contains("Halvoren " + kRelease.toUtf8())) << "not the served release";
+  EXPECT_TRUE(installed.startsWith("\177ELF")) << "the release is no program";
+  EXPECT_TRUE(QFileInfo(staged).isExecutable());
   EXPECT_FALSE(QFileInfo::exists(mark)) << "the release ran before the user restarted";
 
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("self-update-restart")));
@@ -139,10 +151,10 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
                                          << E2ESteps::describe(client);
   EXPECT_EQ(client.exitCode(), 0) << client.console().toStdString();
   ASSERT_TRUE(eventually([&] { return contentOf(mark).contains("up " + kRelease.toUtf8()); }, 60000))
-      << "the new AppImage was not started after the client ended, or did not come up: "
+      << "the staged release was not started after the client ended, or did not come up: "
       << contentOf(mark).toStdString();
-  EXPECT_EQ(contentOf(appImage), installed) << "the started release did not stay in place";
-  EXPECT_FALSE(QFileInfo::exists(kept)) << "the old file is still kept after the new one came up";
+  EXPECT_EQ(contentOf(appImage), installed) << "the release that came up did not take the AppImage's name";
+  EXPECT_FALSE(QFileInfo::exists(staged)) << "the release that came up still lies under its staged name";
 }
 
 // A release that ends at once after "Restart": nobody has to do anything for the old client to come back.
@@ -150,19 +162,11 @@ TEST_F(SelfUpdateE2ETest, UpdateReplacesTheAppImageWithTheServedReleaseAndRestar
 // nothing is left beside it.
 TEST_F(SelfUpdateE2ETest, AReleaseThatEndsAtOnceGivesTheAppImageBackToTheOldClient) {
   const QDir home(home_.path());
-  ASSERT_TRUE(home.mkpath(QStringLiteral("Applications")));
-  ASSERT_TRUE(home.mkpath(QStringLiteral(".mount_Halvoren")));
-  const QString mount = home.filePath(QStringLiteral(".mount_Halvoren"));
-  const QString appRun = mount + QStringLiteral("/AppRun");
-  if (::link(HALVOREN_CLIENT_PATH, QFile::encodeName(appRun).constData()) != 0) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVOREN_CLIENT_PATH), appRun));
-  }
-  const QString appImage = home.filePath(QStringLiteral("Applications/Halvoren-x86_64.AppImage"));
-  const QByteArray runtime = contentOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
-  ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
-  ASSERT_TRUE(writeExecutable(appImage, QByteArray::fromStdString(halvoren::testing::appImageStandIn(
-                                            runtime.toStdString(), "run " + mount.toStdString()))));
-  const QByteArray launcherBytes = contentOf(appImage);
+  Installation installation;
+  ASSERT_NO_FATAL_FAILURE(lay(installation));
+  const QString& appRun = installation.appRun;
+  const QString& appImage = installation.appImage;
+  const QByteArray& launcherBytes = installation.launcherBytes;
   const QString mark = home.filePath(QStringLiteral("release-started.txt"));
   ASSERT_TRUE(backend_.announceRelease(kRelease));
   ASSERT_TRUE(backend_.serveReleaseThatEndsAtOnce());
@@ -182,7 +186,7 @@ TEST_F(SelfUpdateE2ETest, AReleaseThatEndsAtOnceGivesTheAppImageBackToTheOldClie
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-updates-update")));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("self-update-restart"), 60000))
       << E2ESteps::describe(client);
-  ASSERT_NE(contentOf(appImage), launcherBytes) << "the release did not take the AppImage's place";
+  ASSERT_EQ(contentOf(appImage), launcherBytes) << "the install put the release in the AppImage's name";
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("self-update-restart")));
   ASSERT_TRUE(client.waitForExit(60000)) << "the client did not end for the restart";
   ASSERT_TRUE(eventually([&] { return contentOf(mark).contains("started " + kRelease.toUtf8()); }, 60000))
@@ -202,15 +206,158 @@ TEST_F(SelfUpdateE2ETest, AReleaseThatEndsAtOnceGivesTheAppImageBackToTheOldClie
   };
   ASSERT_TRUE(eventually([&] { return !clientsRunning().isEmpty(); }, 60000))
       << "no client came back after the release ended";
-  EXPECT_EQ(contentOf(appImage), launcherBytes) << "the AppImage's name still holds the release that ended";
+  EXPECT_EQ(contentOf(appImage), launcherBytes) << "the AppImage's name holds the release that ended";
+  // Only the note that the release did not come up stays (told, once the old client's first screen showed),
+  // so that the same file is not offered again while the manifest names it.
+  const auto beside = [&] {
+    return QDir(QFileInfo(appImage).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+  };
   EXPECT_TRUE(eventually(
       [&] {
-        return QDir(QFileInfo(appImage).absolutePath()).entryList(QDir::Files | QDir::Hidden) ==
-               QStringList{QFileInfo(appImage).fileName()};
+        const QStringList left = beside();
+        return left.size() == 2 && left.contains(QFileInfo(appImage).fileName()) &&
+               (left.filter(QStringLiteral(".failed")).size() == 1 ||
+                left.filter(QStringLiteral(".refused")).size() == 1);
       },
       30000))
-      << "something is left beside the AppImage";
+      << "something else is left beside the AppImage: " << beside().join(QStringLiteral(", ")).toStdString();
   for (const qint64 pid : clientsRunning()) ::kill(static_cast<pid_t>(pid), SIGTERM);
+}
+
+// Ctrl+Q instead of Restart: the AppImage's name keeps the old client, which the member starts again from
+// it, signed in; the staged release is offered again there (Restart, with nothing to download), and a release
+// that then ends at once still leaves the old client in the AppImage's name, running.
+TEST_F(SelfUpdateE2ETest, AQuitInsteadOfRestartKeepsTheOldClientAndOffersTheReleaseAgain) {
+  const QDir home(home_.path());
+  Installation installation;
+  ASSERT_NO_FATAL_FAILURE(lay(installation));
+  const QString& appImage = installation.appImage;
+  const QByteArray& launcherBytes = installation.launcherBytes;
+  const QString mark = home.filePath(QStringLiteral("release-started.txt"));
+  ASSERT_TRUE(backend_.announceRelease(kRelease));
+  ASSERT_TRUE(backend_.serveReleaseThatEndsAtOnce());
+  const QDir applications(QFileInfo(appImage).absolutePath());
+  const auto prepare = [&](ClientRun& run) {
+    run.setProgram(appImage);
+    run.setEnvironment(QStringLiteral("HALVOREN_RELEASE_MARK"), mark);
+    run.setEnvironment(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(HALVOREN_APP_LIBRARY_DIR));
+  };
+  const auto openUpdates = [&](ClientRun& run) {
+    ASSERT_TRUE(steps_.clickOn(run, QStringLiteral("home-rail-module-settings")));
+    ASSERT_TRUE(
+        steps_.scrollIntoView(run, QStringLiteral("settings-row-updates"), QStringLiteral("settings-pane")));
+    ASSERT_TRUE(steps_.clickOn(run, QStringLiteral("settings-row-updates")));
+  };
+
+  ClientRun first(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::unlocked);
+  prepare(first);
+  ASSERT_TRUE(first.start());
+  ASSERT_TRUE(steps_.signIn(first, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_NO_FATAL_FAILURE(openUpdates(first));
+  ASSERT_TRUE(first.waitForWidget(QStringLiteral("settings-updates-update"), 60000))
+      << E2ESteps::describe(first);
+  ASSERT_TRUE(steps_.clickOn(first, QStringLiteral("settings-updates-update")));
+  ASSERT_TRUE(first.waitForWidget(QStringLiteral("self-update-restart"), 60000)) << E2ESteps::describe(first);
+  ASSERT_TRUE(display_.focusWindow(QStringLiteral("Halvoren")));
+  ASSERT_TRUE(display_.key(QStringLiteral("ctrl+q")));
+  ASSERT_TRUE(first.waitForExit(30000)) << "Ctrl+Q did not end the client\n" << E2ESteps::describe(first);
+  EXPECT_EQ(contentOf(appImage), launcherBytes)
+      << "after a quit the AppImage's name holds a release that never ran";
+  const QStringList staged =
+      applications.entryList({QStringLiteral(".halvoren-update.*.new")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(staged.size(), 1) << "the quit did not leave the staged release";
+  EXPECT_FALSE(QFileInfo::exists(mark)) << "a release ran without Restart";
+
+  // The member starts the AppImage again from the desktop: the old client, signed in, offers the release.
+  ClientRun again(home_.path(), QStringLiteral("again"), backend_, display_, ClientRun::Keyring::unlocked);
+  prepare(again);
+  ASSERT_TRUE(again.start());
+  ASSERT_TRUE(again.waitForScreen(QStringLiteral("/home"))) << E2ESteps::describe(again);
+  ASSERT_TRUE(again.waitForWidget(QStringLiteral("home-rail"))) << E2ESteps::describe(again);
+  ASSERT_NO_FATAL_FAILURE(openUpdates(again));
+  ASSERT_TRUE(again.waitForWidget(QStringLiteral("self-update-restart"), 60000))
+      << "the staged release is not offered again\n"
+      << E2ESteps::describe(again);
+  steps_.keep(again, QStringLiteral("quit-offered-again"));
+  EXPECT_FALSE(again.widget(QStringLiteral("settings-updates-update")).has_value())
+      << "the staged release is downloaded again instead of started";
+  ASSERT_TRUE(steps_.clickOn(again, QStringLiteral("self-update-restart")));
+  ASSERT_TRUE(again.waitForExit(60000)) << "the client did not end for the restart";
+  ASSERT_TRUE(eventually([&] { return contentOf(mark).contains("started " + kRelease.toUtf8()); }, 60000))
+      << "the staged release was not started";
+  ASSERT_TRUE(eventually(
+      [&] {
+        return contentOf(appImage) == launcherBytes &&
+               applications.entryList({QStringLiteral(".halvoren-update.*.new")}, QDir::Files | QDir::Hidden)
+                   .isEmpty();
+      },
+      30000))
+      << "the release that ended is still staged, or holds the AppImage's name";
+  // The old client the starter gave back runs from the mount's program.
+  const auto clientsRunning = [&] {
+    QList<qint64> pids;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+      bool isPid = false;
+      const qint64 pid = entry.toLongLong(&isPid);
+      if (isPid && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == installation.appRun)
+        pids.append(pid);
+    }
+    return pids;
+  };
+  EXPECT_TRUE(eventually([&] { return !clientsRunning().isEmpty(); }, 60000))
+      << "no client came back after the release ended";
+  for (const qint64 pid : clientsRunning()) ::kill(static_cast<pid_t>(pid), SIGTERM);
+}
+
+// The programs the client starts as an AppImage (the browser for the download page here) get nothing that
+// points into its mount, however the AppImage's AppRun set it: the client cleans its own environment as it
+// starts, before any program of its own is started.
+TEST_F(SelfUpdateE2ETest, TheBrowserStartedByAnAppImageClientGetsNothingOfTheMount) {
+  const QDir home(home_.path());
+  Installation installation;
+  ASSERT_NO_FATAL_FAILURE(lay(installation));
+  const QString& mount = installation.mount;
+  const QString& appImage = installation.appImage;
+  // The desktop's opener stands first on the PATH and notes the environment it was started with.
+  const QString bin = home.filePath(QStringLiteral("bin"));
+  ASSERT_TRUE(QDir().mkpath(bin));
+  const QString seen = home.filePath(QStringLiteral("opener-environment"));
+  ASSERT_TRUE(
+      writeExecutable(bin + QStringLiteral("/xdg-open"),
+                      "#!/bin/sh\nenv > \"$HALVOREN_TEST_SEEN\".part && mv \"$HALVOREN_TEST_SEEN\".part "
+                      "\"$HALVOREN_TEST_SEEN\"\n"));
+
+  ClientRun client(home_.path(), QStringLiteral("appimage"), backend_, display_, ClientRun::Keyring::none);
+  client.setProgram(appImage);
+  client.setEnvironment(QStringLiteral("HALVOREN_TEST_SEEN"), seen);
+  // What an AppRun points into the mount: its programs, libraries and plugins, beside the client's own.
+  client.setEnvironment(QStringLiteral("PATH"), bin + QLatin1Char(':') + mount + QStringLiteral("/usr/bin:") +
+                                                    qEnvironmentVariable("PATH"));
+  client.setEnvironment(QStringLiteral("LD_LIBRARY_PATH"),
+                        mount + QStringLiteral("/usr/lib:") + QStringLiteral(HALVOREN_APP_LIBRARY_DIR));
+  client.setEnvironment(QStringLiteral("HALVOREN_TEST_MOUNT_PLUGINS"),
+                        mount + QStringLiteral("/usr/plugins"));
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(
+      steps_.scrollIntoView(client, QStringLiteral("settings-row-updates"), QStringLiteral("settings-pane")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-row-updates")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-updates-open"), 60000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-updates-open")));
+  ASSERT_TRUE(eventually([&] { return QFileInfo::exists(seen); }, 30000))
+      << "the download page did not reach the desktop's opener";
+  const QStringList lines = QString::fromUtf8(contentOf(seen)).split(QLatin1Char('\n'));
+  QStringList intoTheMount;
+  for (const QString& line : lines) {
+    if (line.contains(mount)) intoTheMount.append(line);
+  }
+  EXPECT_TRUE(intoTheMount.isEmpty()) << "the opener was started with what points into the mount: "
+                                      << intoTheMount.join(QStringLiteral("; ")).toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("LD_LIBRARY_PATH=") + QStringLiteral(HALVOREN_APP_LIBRARY_DIR)))
+      << "the rest of a list of paths did not go with it";
+  EXPECT_TRUE(lines.contains(QStringLiteral("HALVOREN_TEST_SEEN=") + seen));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -148,14 +149,19 @@ TEST_F(ReleaseManifestBackendTest, AnAppImageUpdatesToTheServedReleaseOnlyWhenIt
     }
     QFile now(appImage);
     ASSERT_TRUE(now.open(QIODevice::ReadOnly));
-    EXPECT_EQ(now.readAll(), c.content);
-    const QString kept = u".halvoren-update.%1.old"_s.arg(QCoreApplication::applicationPid());
+    EXPECT_EQ(now.readAll(), "the running client") << "an install put the release in the AppImage's name";
+    const QString staged = LinuxAppImageInstaller::stagedName(
+        QString::fromLatin1(QCryptographicHash::hash(served, QCryptographicHash::Sha256).toHex()));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               c.outcome == AppUpdateOutcome::selfUpdateFailed ? QStringList{u"Halvoren.AppImage"_s}
-                                                              : (QStringList{kept, u"Halvoren.AppImage"_s}))
-        << "no staging file is left; the replaced file waits beside the new one for its start";
+                                                              : (QStringList{staged, u"Halvoren.AppImage"_s}))
+        << "no staging file is left; the verified release waits beside the AppImage for Restart";
+    if (c.outcome != AppUpdateOutcome::selfUpdateFailed) {
+      QFile release(folder.filePath(staged));
+      ASSERT_TRUE(release.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(release.readAll() == c.content) << "the staged release is not the served one";
+    }
   }
-  EXPECT_TRUE(QFileInfo(appImage).isExecutable());
   EXPECT_TRUE(opened_.isEmpty()) << "no download page for an update that could run here";
   EXPECT_TRUE(files_->started.isEmpty());
 }

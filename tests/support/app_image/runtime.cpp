@@ -6,10 +6,12 @@
 //                      <folder>/AppRun started in its place with the arguments
 //   release <version>  a published release that ends at once: appends "started <version> <pid>" to
 //                      $HALVOREN_RELEASE_MARK when set, prints the trailer's other lines and ends
-//   client <version>   a release that comes up as the client does: notes its start, says it came up as the
-//                      client's first screen does (it removes the old file an update kept beside it,
-//                      ".halvoren-update.*.old"), notes "up <version> <pid>" and stays until ended (at most
-//                      $HALVOREN_STAND_IN_UP_SECONDS, 20 by default)
+//   client <version>   a release that comes up as the client does: notes its start, does what the client's
+//                      first screen does (a staged release ".halvoren-update.*.new" started with
+//                      HALVOREN_UPDATE_PLACE moves itself over that AppImage file beside it, never a link; an
+//                      old file an earlier version's update kept, ".halvoren-update.*.old", goes), notes
+//                      "up <version> <pid>" and stays until ended (at most $HALVOREN_STAND_IN_UP_SECONDS, 20 by
+//                      default)
 //   crash <version>    notes its start and crashes before anything shows (SIGSEGV)
 //   hang <version>     notes its start and stays, never saying it came up, until ended (the same bound)
 // Started bare (the built program, no trailer): `--make <file> <command…>` writes a marked copy of itself
@@ -145,14 +147,31 @@ int client(const std::string& trailer) {
   if (::realpath("/proc/self/exe", self) == nullptr) return fail("cannot resolve this file");
   const std::string here(self);
   const std::string folder = here.substr(0, here.rfind('/'));
+  const std::string name = here.substr(here.rfind('/') + 1);
+  const std::string prefix = ".halvoren-update.";
+  const std::string staged = ".new";
+  // A staged release started to take the AppImage's place moves itself over it, as the client's first screen
+  // does: only over the AppImage file beside it, never over a link.
+  const char* place = std::getenv("HALVOREN_UPDATE_PLACE");
+  char target[PATH_MAX];
+  struct stat placeInfo {};
+  if (place != nullptr && *place != '\0' && ::lstat(place, &placeInfo) == 0 && !S_ISLNK(placeInfo.st_mode) &&
+      name.size() > prefix.size() + staged.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+      name.compare(name.size() - staged.size(), staged.size(), staged) == 0 &&
+      ::realpath(place, target) != nullptr) {
+    const std::string resolved(target);
+    if (resolved.substr(0, resolved.rfind('/')) == folder && ::rename(here.c_str(), resolved.c_str()) != 0)
+      return fail("cannot take the place of " + resolved);
+  }
+  ::unsetenv("HALVOREN_UPDATE_PLACE");
+  // What an update of an earlier version kept beside the AppImage goes, as the client's start sweeps it.
   if (DIR* dir = ::opendir(folder.c_str())) {
-    const std::string prefix = ".halvoren-update.";
     const std::string suffix = ".old";
     while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-          name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        ::unlink((folder + '/' + name).c_str());
+      const std::string other = entry->d_name;
+      if (other.size() > prefix.size() + suffix.size() && other.compare(0, prefix.size(), prefix) == 0 &&
+          other.compare(other.size() - suffix.size(), suffix.size(), suffix) == 0)
+        ::unlink((folder + '/' + other).c_str());
     }
     ::closedir(dir);
   }

@@ -96,10 +96,52 @@ QList<QList<QByteArray>> notesIn(const QString& mark) {
   return notes;
 }
 
-// Every shape a release can fail to start in, through the real starter script and the real shell: the
-// AppImage's name ends as the release only when it came up (said so as the client's first screen does), and
-// after every row a client runs, the old one started again by itself when the release did not come up.
-TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpKeepsTheAppImageAndAClientRunsAfterEvery) {
+// How the session that installed the release ends.
+enum class Ending {
+  restart,            // Restart: the starter runs the staged release
+  quitAndStartAgain,  // a quit instead (Ctrl+Q, a log-out): the member starts the AppImage again, and Restart there
+  starterKilled,  // Restart, and the starter is killed (an out-of-memory kill) while the release starts
+};
+
+const char* nameOf(Ending ending) {
+  switch (ending) {
+    case Ending::restart:
+      return "through Restart";
+    case Ending::quitAndStartAgain:
+      return "the client quit after the install and the AppImage started again";
+    case Ending::starterKilled:
+      return "the starter killed during its wait";
+  }
+  return "";
+}
+
+// The processes whose command line holds `word` (the starter's holds the staged release's path).
+QList<qint64> processesWith(const QByteArray& word) {
+  QList<qint64> pids;
+  for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+    bool isPid = false;
+    const qint64 pid = entry.toLongLong(&isPid);
+    if (isPid && runs(pid) && bytesOf(u"/proc/%1/cmdline"_s.arg(pid)).contains(word)) pids.append(pid);
+  }
+  return pids;
+}
+
+// A process that has ended by the time the starter looks: the client that installed the update, quitting.
+qint64 anEndedProcess() {
+  QProcess ended;
+  ended.start(u"true"_s, {});
+  ended.waitForStarted();
+  const qint64 pid = ended.processId();  // none once it has finished
+  ended.waitForFinished();
+  return pid;
+}
+
+// Every shape a release can fail to start in, through the real starter script and the real shell, however the
+// session that installed it ends: the AppImage's name holds the old client in every row but the one whose
+// release came up (said so as the client's first screen does, by moving itself into the AppImage's place), and
+// after every row a client runs — the old one started again by itself, or by the member, when the release did
+// not come up. An AppImage started through a link keeps the link, pointing at the file that holds the name.
+void runReleaseTable(Ending ending) {
   const QByteArray runtime = bytesOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
   ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
   const auto standIn = [&](const char* trailer) {
@@ -116,23 +158,21 @@ TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpKeepsTheAppImageAndAClientRuns
     QByteArray release;
     bool starts;  // whether its process is noted at all
     bool keeps;
+    bool throughALink = false;  // $APPIMAGE names a link to the AppImage
   } rows[] = {
       {"a release that ends at once", standIn("release 2.0.0"), true, false},
       {"a release the kernel refuses to run", refused, false, false},
       {"a release that crashes before its first screen", standIn("crash 2.0.0"), true, false},
       {"a release that never says it came up", standIn("hang 2.0.0"), true, false},
       {"a release that comes up", standIn("client 2.0.0"), true, true},
+      {"a release that ends at once, $APPIMAGE a link", standIn("release 2.0.0"), true, false, true},
+      {"a release that comes up, $APPIMAGE a link", standIn("client 2.0.0"), true, true, true},
   };
-  // The client that installed the update has ended by the time the starter looks.
-  QProcess installing;
-  installing.start(u"true"_s, {});
-  ASSERT_TRUE(installing.waitForStarted());
-  const qint64 installingPid = installing.processId();
-  ASSERT_TRUE(installing.waitForFinished());
 
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     QTemporaryDir dir;
+    QTemporaryDir elsewhere;  // where the member's link lies
     const QString appImage = dir.filePath(u"Halvoren.AppImage"_s);
     {
       QFile file(appImage);
@@ -141,9 +181,19 @@ TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpKeepsTheAppImageAndAClientRuns
     }
     ASSERT_TRUE(QFile::setPermissions(
         appImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString link = elsewhere.filePath(u"halvoren"_s);
+    if (row.throughALink) {
+      ASSERT_TRUE(QFile::link(appImage, link));
+    }
+    const QString named = row.throughALink ? link : appImage;  // what $APPIMAGE names, and the member starts
     const QString mark = dir.filePath(u"notes"_s);
     qputenv("HALVOREN_RELEASE_MARK", mark.toUtf8());
     qputenv("HALVOREN_STAND_IN_UP_SECONDS", "30");
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(row.release, QCryptographicHash::Sha256).toHex());
+    const QString staged = dir.filePath(LinuxAppImageInstaller::stagedName(digest));
+    const ReleaseChannelEntry release{
+        u"2.0.0"_s, QUrl(u"https://cdn.example/halvoren-2.0.0.AppImage"_s), digest, {}, {}, {}};
 
     foundation::FakeClock clock;
     auto transport = std::make_shared<foundation::FakeHttpTransport>(clock);
@@ -152,29 +202,83 @@ TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpKeepsTheAppImageAndAClientRuns
     base.baseUrl = u"https://cdn.example"_s;
     auto cdn = std::make_shared<foundation::HttpClient>(base, transport);
     int exits = 0;
-    LinuxAppImageInstaller installer(
-        std::make_shared<ReleaseFileFetcher>(cdn),
-        RunningAppImage{appImage, dir.filePath(u"mount"_s), dir.path()},
-        std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; }, installingPid, nullptr, 2s);
-    const ReleaseChannelEntry release{
-        u"2.0.0"_s,
-        QUrl(u"https://cdn.example/halvoren-2.0.0.AppImage"_s),
-        QString::fromLatin1(QCryptographicHash::hash(row.release, QCryptographicHash::Sha256).toHex()),
-        {},
-        {},
-        {}};
+    const auto installerOf = [&](qint64 pid) {
+      return std::make_shared<LinuxAppImageInstaller>(
+          std::make_shared<ReleaseFileFetcher>(cdn),
+          RunningAppImage{named, dir.filePath(u"mount"_s), dir.path()},
+          std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; }, pid, nullptr, 2s);
+    };
+    auto installer = installerOf(anEndedProcess());
     const InstallResult installed = foundation::testing::runAsync(clock, [&]() -> QCoro::Task<InstallResult> {
-      co_return co_await installer.install(release, {}, {});
+      co_return co_await installer->install(release, {}, {});
     });
     ASSERT_EQ(installed.kind, InstallResultKind::succeeded) << installed.error.toStdString();
-    ASSERT_TRUE(installer.relaunch());
-    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(bytesOf(appImage) == oldFile)
+        << "the install put a release that has not come up in the AppImage's name";
+    EXPECT_TRUE(bytesOf(staged) == row.release) << "the verified release is not staged beside the AppImage";
 
     const auto up = [&]() -> std::optional<QList<QByteArray>> {
       for (const QList<QByteArray>& note : notesIn(mark))
         if (note[0] == "up") return note;
       return std::nullopt;
     };
+    // As the member does from the desktop: the AppImage (or her link to it) started again.
+    const auto startAgain = [&] { ASSERT_TRUE(QProcess::startDetached(named, {}, dir.path())); };
+
+    if (ending == Ending::quitAndStartAgain) {
+      // The client quits without Restart: its next start is the old client, which offers the staged release.
+      startAgain();
+      ASSERT_TRUE(foundation::testing::spinUntil([&] { return up().has_value(); }, 30s))
+          << "no client came up after the quit; notes: " << bytesOf(mark).toStdString();
+      const QList<QByteArray> again = *up();
+      EXPECT_EQ(again[1], "1.0.0") << "the AppImage started again is not the old client";
+      EXPECT_TRUE(bytesOf(appImage) == oldFile)
+          << "after a quit the AppImage's name holds a release that never ran";
+      auto next = installerOf(again[2].toLongLong());
+      EXPECT_EQ(next->carryOver(release), (LinuxAppImageInstaller::CarriedOver{true, false}))
+          << "the next start does not offer the staged release again";
+      // The member presses Restart there: that client quits, and the starter runs the staged release.
+      QFile::remove(mark);
+      ASSERT_TRUE(next->relaunch());
+      ::kill(static_cast<pid_t>(again[2].toLongLong()), SIGTERM);
+    } else {
+      ASSERT_TRUE(installer->relaunch());
+    }
+    EXPECT_EQ(exits, 1);
+
+    if (ending == Ending::starterKilled) {
+      // Killed once the release has started (or, for one the kernel refuses, once the starter is found): what
+      // the starter had not done by then is never done.
+      const QByteArray stagedPath = QFile::encodeName(staged);
+      // The starter: the shell given the staged release's path whose parent is not one too (its child, until
+      // it runs the release, is a copy of it).
+      const auto starters = [&] {
+        QList<qint64> shells;
+        const QList<qint64> all = processesWith(stagedPath);
+        for (const qint64 pid : all) {
+          const QByteArray stat = bytesOf(u"/proc/%1/stat"_s.arg(pid));
+          const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+          const qint64 parent = fields.value(1).toLongLong();
+          if (bytesOf(u"/proc/%1/cmdline"_s.arg(pid)).startsWith("/bin/sh") && !all.contains(parent))
+            shells.append(pid);
+        }
+        return shells;
+      };
+      ASSERT_TRUE(foundation::testing::spinUntil(
+          [&] {
+            const QList<QList<QByteArray>> notes = notesIn(mark);
+            const bool started = std::any_of(notes.begin(), notes.end(), [](const QList<QByteArray>& note) {
+              return note[0] == "started";
+            });
+            return ((started || !row.starts) && !starters().isEmpty()) || up().has_value();
+          },
+          30s))
+          << "the starter never ran the release; notes: " << bytesOf(mark).toStdString();
+      for (const qint64 starter : starters()) ::kill(static_cast<pid_t>(starter), SIGKILL);
+      // Nothing comes up by itself unless the release did: the member starts the AppImage again.
+      if (!row.keeps) startAgain();
+    }
+
     ASSERT_TRUE(foundation::testing::spinUntil([&] { return up().has_value(); }, 30s))
         << "no client came up after the release; notes: " << bytesOf(mark).toStdString();
     const QList<QByteArray> client = *up();
@@ -183,27 +287,44 @@ TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpKeepsTheAppImageAndAClientRuns
         << (row.keeps ? "the release came up, yet the old client was started"
                       : "the release did not come up, and the old client did not come back");
     EXPECT_TRUE(runs(clientPid)) << "the client that came up does not run";
-    EXPECT_EQ(bytesOf(appImage), row.keeps ? row.release : oldFile)
-        << (row.keeps ? "the release that came up lost the AppImage's name"
-                      : "the AppImage's name still holds the release that did not come up");
-    EXPECT_TRUE(QFileInfo(appImage).isExecutable());
     EXPECT_TRUE(foundation::testing::spinUntil(
-        [&] {
-          return QDir(dir.path())
-              .entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden | QDir::System)
-              .isEmpty();
-        },
-        10s))
-        << "the old file stays kept beside the AppImage";
+        [&] { return bytesOf(appImage) == (row.keeps ? row.release : oldFile); }, 10s))
+        << (row.keeps ? "the release that came up did not take the AppImage's name"
+                      : "the AppImage's name holds the release that did not come up");
+    EXPECT_TRUE(QFileInfo(appImage).isExecutable());
+    if (row.throughALink) {
+      EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the member's link was replaced by a file";
+      EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(appImage).canonicalFilePath());
+      EXPECT_TRUE(bytesOf(link) == (row.keeps ? row.release : oldFile))
+          << "the link does not point at the file that holds the AppImage's name";
+    }
+    const auto beside = [&] {
+      return QDir(dir.path()).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    };
+    // What stays is the note that the release did not come up (the old client tells it and keeps it while
+    // the manifest names that release), or, when the starter was killed before it judged, the staged release,
+    // offered again at the next start.
+    const QString note = u".halvoren-update.%1.failed"_s.arg(digest);
+    const auto leftAsIt = [&] {
+      const QStringList left = beside();
+      if (row.keeps) return left.isEmpty();
+      if (ending == Ending::starterKilled)
+        return left == QStringList{note} || left == QStringList{LinuxAppImageInstaller::stagedName(digest)};
+      return left == QStringList{note};
+    };
+    EXPECT_TRUE(foundation::testing::spinUntil(leftAsIt, 10s)) << beside().join(u", "_s).toStdString();
     const QList<QList<QByteArray>> notes = notesIn(mark);
-    const bool releaseTried = std::any_of(notes.begin(), notes.end(), [](const QList<QByteArray>& note) {
-      return note[0] == "started" && note[1] == "2.0.0";
+    const bool releaseTried = std::any_of(notes.begin(), notes.end(), [](const QList<QByteArray>& n) {
+      return n[0] == "started" && n[1] == "2.0.0";
     });
     EXPECT_EQ(releaseTried, row.starts) << bytesOf(mark).toStdString();
-    for (const QList<QByteArray>& note : notes) {
-      if (note[1] == "2.0.0" && !row.keeps) {
-        EXPECT_FALSE(runs(note[2].toLongLong())) << "the release that did not come up was left running";
+    for (const QList<QByteArray>& n : notes) {
+      const qint64 pid = n[2].toLongLong();
+      // An out-of-memory kill of the starter leaves a hanging release to its own end.
+      if (n[1] == "2.0.0" && !row.keeps && ending != Ending::starterKilled) {
+        EXPECT_FALSE(runs(pid)) << "the release that did not come up was left running";
       }
+      if (pid != clientPid) ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
     ::kill(static_cast<pid_t>(clientPid), SIGTERM);
   }
@@ -211,9 +332,24 @@ TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpKeepsTheAppImageAndAClientRuns
   qunsetenv("HALVOREN_STAND_IN_UP_SECONDS");
 }
 
-// The syncs of a 40 MiB release take a while on a slow disk: they (and the rest of the swap) run on the disk
+TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpTakesTheAppImagesNameThroughRestart) {
+  SCOPED_TRACE(nameOf(Ending::restart));
+  runReleaseTable(Ending::restart);
+}
+
+TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpTakesTheAppImagesNameAfterAQuitInsteadOfRestart) {
+  SCOPED_TRACE(nameOf(Ending::quitAndStartAgain));
+  runReleaseTable(Ending::quitAndStartAgain);
+}
+
+TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpTakesTheAppImagesNameWhenTheStarterIsKilled) {
+  SCOPED_TRACE(nameOf(Ending::starterKilled));
+  runReleaseTable(Ending::starterKilled);
+}
+
+// The syncs of a 40 MiB release take a while on a slow disk: they (and the rest of the staging) run on the disk
 // worker, never on the UI thread, and the result still comes back to the UI thread.
-TEST(AppImageRelaunchTest, TheSwapsSyncsRunOffTheUiThreadAndTheResultComesBack) {
+TEST(AppImageRelaunchTest, TheStagingsSyncsRunOffTheUiThreadAndTheResultComesBack) {
   const QByteArray runtime = bytesOf(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
   ASSERT_FALSE(runtime.isEmpty()) << "no stand-in runtime at " HALVOREN_APP_IMAGE_RUNTIME_PATH;
   const QByteArray newFile =
@@ -261,7 +397,9 @@ TEST(AppImageRelaunchTest, TheSwapsSyncsRunOffTheUiThreadAndTheResultComesBack) 
   for (QThread* thread : syncedOn) {
     EXPECT_NE(thread, QThread::currentThread()) << "a sync ran on the UI thread";
   }
-  EXPECT_EQ(bytesOf(appImage), newFile);
+  EXPECT_EQ(bytesOf(appImage), "the running client") << "the install put the release in the AppImage's name";
+  EXPECT_TRUE(bytesOf(dir.filePath(LinuxAppImageInstaller::stagedName(release.sha256))) == newFile)
+      << "the release is not staged beside the AppImage";
 }
 
 // The browser, the file manager and a file's own program start without what the AppImage's AppRun pointed

@@ -1,6 +1,6 @@
-// InstallResult: how one attempt of the AppImage installer ended — the file replaced, or why not (no AppImage
+// InstallResult: how one attempt of the AppImage installer ended — the release staged, or why not (no AppImage
 // to replace, a folder that takes no file, a digest that did not match, a download that failed or was
-// cancelled, a failed swap).
+// cancelled, a release too large, a failed staging).
 //
 //   InstallResult r = co_await installer->install(release, token, onProgress);
 //   if (r.kind == InstallResultKind::checksumMismatch) … r.expected, r.actual …
@@ -13,7 +13,7 @@
 namespace halvoren {
 
 enum class InstallResultKind {
-  succeeded,         // path (of the replaced file), version
+  succeeded,         // path (of the staged release), version
   unsupported,       // no running AppImage file to replace
   notWritable,       // path (of its folder)
   checksumMismatch,  // expected, actual (lower-case hex)
@@ -22,7 +22,8 @@ enum class InstallResultKind {
   notAnAppImage,   // error: the verified release is no AppImage
   otherProcessor,  // error: an AppImage for another kind of processor
   diskFull,        // error: its disk took only part of the download
-  failed,          // error; the stage is always the install (the swap)
+  tooLarge,        // error: the release file passed the size limit of a release
+  failed,          // error; the stage is always the install (the release staged)
 };
 
 struct InstallResult {

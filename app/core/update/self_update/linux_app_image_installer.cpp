@@ -1,6 +1,7 @@
 #include "app/core/update/self_update/linux_app_image_installer.h"
 
 #include "app/core/config/app_image_path.h"
+#include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/worker_pool.h"
 #include "foundation/http/http_exception.h"
@@ -8,6 +9,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,21 +21,35 @@ namespace {
 
 const QString kStagingPrefix = QStringLiteral(".halvoren-update.");
 const QString kStagingSuffix = QStringLiteral(".tmp");
+// What an update before the staged release kept of the file it replaced; only swept now.
 const QString kKeptSuffix = QStringLiteral(".old");
+// A verified release waiting beside the AppImage to be started, named after its digest.
+const QString kStagedSuffix = QStringLiteral(".new");
+// A note (empty, named after the release's digest) that the staged release did not come up: ".failed" until a
+// client has told the member, ".refused" after.
+const QString kFailedSuffix = QStringLiteral(".failed");
+const QString kRefusedSuffix = QStringLiteral(".refused");
+// Where a staged release started by the starter is to move itself once its first screen has shown.
+const char* const kPlaceVariable = "HALVOREN_UPDATE_PLACE";
 // The variables the AppImage runtime sets for the process it starts; the new file's runtime sets its own.
-const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0"};
-// Started as `sh -c <this> <new file> <this process's id> <the old file kept beside it> <time limit in tenths
-// of a second>`: the new file starts once this process has ended (at most 30 s later), so that it finds the
-// single-instance claim free instead of handing itself over to the client that is quitting. It starts as a
-// child, never through `exec`, which ends a non-interactive shell when the kernel refuses the file. The new
-// process says it came up by removing the kept file (its start sweeps what an update left once its first
-// screen has shown); a release that ends first (at once, refused, crashed) or has not said so within the time
-// limit (then it is ended) gives the AppImage's name back to the old file, which starts instead, so that the
-// member always keeps a client. The paths are the script's arguments, never part of its text.
+const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0", kPlaceVariable};
+// Started as `sh -c <this> <the AppImage> <this process's id> <the staged release, or nothing> <time limit in
+// tenths of a second>`. Whatever ends when, the AppImage's name holds the client that ran until now, or a
+// release that has shown its first screen here: the staged release starts from its own file once this process
+// has ended (at most 30 s later, so that it finds the single-instance claim free instead of handing itself
+// over to the client that is quitting), told in HALVOREN_UPDATE_PLACE where the AppImage is; once its first
+// screen has shown it moves itself over the AppImage in one rename, and that its staged name is gone is how
+// this script knows it came up. It starts as a child, never through `exec`, which ends a non-interactive shell
+// when the kernel refuses the file. A release that ends first (at once, refused, crashed) or has not come up
+// within the time limit (then it is ended) leaves a note that it did not come up and its file is removed; the
+// AppImage, never touched, starts instead, so that the member always keeps a client. A hang-up or TERM (the
+// session ending) ends a release that has not come up and keeps its staged file, offered again at the next
+// start. The paths are the script's arguments, never part of its text.
 const QString kStartAfterExit = QStringLiteral(
     "i=0; while kill -0 \"$1\" 2>/dev/null && [ \"$i\" -lt 300 ]; do sleep 0.1; i=$((i+1)); done; "
     "{ [ -n \"$2\" ] && [ -f \"$2\" ]; } || exec \"$0\"; "
-    "\"$0\" & c=$!; "
+    "HALVOREN_UPDATE_PLACE=\"$0\" \"$2\" & c=$!; "
+    "trap '[ -f \"$2\" ] && kill \"$c\" 2>/dev/null; exit 0' HUP INT TERM; "
     "i=0; while [ -f \"$2\" ] && kill -0 \"$c\" 2>/dev/null && [ \"$i\" -lt \"$3\" ]; do sleep 0.1; "
     "i=$((i+1)); "
     "done; "
@@ -41,7 +57,14 @@ const QString kStartAfterExit = QStringLiteral(
     "kill \"$c\" 2>/dev/null; "
     "i=0; while kill -0 \"$c\" 2>/dev/null && [ \"$i\" -lt 50 ]; do sleep 0.1; i=$((i+1)); done; "
     "kill -9 \"$c\" 2>/dev/null; "
-    "[ -f \"$2\" ] && mv -f -- \"$2\" \"$0\"; exec \"$0\"");
+    "if [ -f \"$2\" ]; then : > \"${2%.new}.failed\"; rm -f -- \"$2\"; fi; "
+    "exec \"$0\"");
+
+// Whether `digest` is a SHA-256 digest in lower-case hex: only such a value becomes part of a file's name.
+bool isDigest(const QString& digest) {
+  static const QRegularExpression shape(QStringLiteral("^[0-9a-f]{64}$"));
+  return shape.match(digest).hasMatch();
+}
 
 bool refusesWriting(int systemError) {
   return systemError == 0 || systemError == EPERM || systemError == EACCES || systemError == EROFS;
@@ -87,6 +110,16 @@ bool isCancellation(std::exception_ptr error) {
   }
 }
 
+bool isOverTheLimit(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ReleaseTooLargeError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 struct LinuxAppImageInstaller::Shared {
@@ -98,16 +131,24 @@ struct LinuxAppImageInstaller::Shared {
   std::shared_ptr<foundation::WorkerPool> disk;
   std::chrono::milliseconds startLimit{0};
   std::optional<foundation::SharedFuture<InstallResult>> inFlight;
-  // The replaced file under a second name beside the new one, until the new one has started.
-  std::optional<QString> kept;
+  // The verified release staged beside the AppImage (by this run's install, or found from an earlier run's for
+  // the release the manifest names), until Restart starts it.
+  std::optional<QString> staged;
 
   QString stagingName() const { return kStagingPrefix + QString::number(processId) + kStagingSuffix; }
-  QString keptName() const { return kStagingPrefix + QString::number(processId) + kKeptSuffix; }
   std::optional<Target> resolveTarget() const;
-  // Removes what earlier attempts and processes left in `directory`, except `spared`.
-  void sweep(const QString& directory, const QStringList& spared) const;
-  void putBack(const Target& target);
+  // Removes the files named `.halvoren-update.*<suffix>` for each of `suffixes` in `directory`, except
+  // `spared`; links and other users' files stay.
+  void sweep(const QString& directory, const QStringList& suffixes, const QStringList& spared) const;
+  // Moves the staged release this process runs from over the AppImage at `place`; nothing when this process
+  // does not run from a staged release or `place` is no AppImage beside it.
+  void takePlace(const Target& running, const QString& place);
 };
+
+QString LinuxAppImageInstaller::stagedName(const QString& digest) {
+  // Not through the names above: a test's own constants may be made before them.
+  return QStringLiteral(".halvoren-update.") + digest + QStringLiteral(".new");
+}
 
 LinuxAppImageInstaller::LinuxAppImageInstaller(std::shared_ptr<ReleaseFileFetcher> fetcher,
                                                std::optional<RunningAppImage> appImage,
@@ -131,6 +172,8 @@ QString LinuxAppImageInstaller::probeName() const {
   return kStagingPrefix + QString::number(shared_->processId) + QStringLiteral(".probe") + kStagingSuffix;
 }
 
+std::optional<QString> LinuxAppImageInstaller::stagedRelease() const { return shared_->staged; }
+
 std::optional<LinuxAppImageInstaller::Target> LinuxAppImageInstaller::Shared::resolveTarget() const {
   if (!appImage) return std::nullopt;
   const QFileInfo given(appImage->file);
@@ -142,21 +185,40 @@ std::optional<LinuxAppImageInstaller::Target> LinuxAppImageInstaller::Shared::re
   return Target{resolved, target.absolutePath()};
 }
 
-void LinuxAppImageInstaller::Shared::sweep(const QString& directory, const QStringList& spared) const {
+void LinuxAppImageInstaller::Shared::sweep(const QString& directory, const QStringList& suffixes,
+                                           const QStringList& spared) const {
   const QDir dir(directory);
-  const QStringList names = dir.entryList(
-      {kStagingPrefix + QLatin1Char('*') + kStagingSuffix, kStagingPrefix + QLatin1Char('*') + kKeptSuffix},
-      QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+  QStringList patterns;
+  for (const QString& suffix : suffixes) patterns.append(kStagingPrefix + QLatin1Char('*') + suffix);
+  const QStringList names =
+      dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
   for (const QString& name : names) {
     if (spared.contains(name)) continue;
     QFile::remove(dir.filePath(name));  // a file another user left, or one already gone, stays as it is
   }
 }
 
+void LinuxAppImageInstaller::Shared::takePlace(const Target& running, const QString& place) {
+  const QString runningName = QFileInfo(running.file).fileName();
+  if (!runningName.startsWith(kStagingPrefix) || !runningName.endsWith(kStagedSuffix)) return;
+  // Only the AppImage file beside the staged file, which the starter gives with its links resolved: never a
+  // link (which the move would turn into a file), and one rename in one folder.
+  if (QFileInfo(place).isSymLink()) return;
+  const QString resolved = QFileInfo(place).canonicalFilePath();
+  if (resolved.isEmpty() || resolved == running.file) return;
+  const QFileInfo target(resolved);
+  if (!target.isFile() || target.absolutePath() != running.directory ||
+      target.fileName().startsWith(kStagingPrefix) || !isAppImageFile(resolved))
+    return;
+  files->renameOver(running.file, resolved);
+  files->syncToDisk(running.directory);
+  appImage->file = resolved;
+}
+
 namespace {
 
-// What makes a verified download ready to take the AppImage's place: a release of this processor with the
-// AppImage's mode and executable, its bytes on the disk. Why it cannot be, none when it is.
+// What makes a verified download ready to be started in the AppImage's place: a release of this processor
+// with the AppImage's mode and executable, its bytes on the disk. Why it cannot be, none when it is.
 std::optional<InstallResult> prepareRelease(foundation::InstallFiles& files, const QString& staging,
                                             const QString& appImage) {
   if (std::optional<InstallResult> refusal = refusalOfRelease(staging)) return refusal;
@@ -165,32 +227,6 @@ std::optional<InstallResult> prepareRelease(foundation::InstallFiles& files, con
   files.setPermissions(staging, (*mode & 0777u) | 0111u);
   files.syncToDisk(staging);
   return std::nullopt;
-}
-
-// The old file keeps a second name before the new one takes its place, so that the old file can come back;
-// where the file system has no hard links (a FAT or exFAT stick) that name is a whole copy, never the file
-// moved aside, so that the AppImage's name holds a whole program at every moment a kill may come. Both reach
-// the disk before the swap counts as done.
-void swapIn(foundation::InstallFiles& files, const QString& staging, const QString& appImage,
-            const QString& directory, const QString& keptPath) {
-  QFile::remove(keptPath);
-  try {
-    files.linkAs(appImage, keptPath);
-  } catch (const foundation::InstallFilesError&) {
-    try {
-      files.copyAs(appImage, keptPath);
-    } catch (...) {
-      QFile::remove(keptPath);
-      throw;
-    }
-  }
-  try {
-    files.renameOver(staging, appImage);
-  } catch (...) {
-    QFile::remove(keptPath);
-    throw;
-  }
-  files.syncToDisk(directory);
 }
 
 using DiskStep = std::function<std::optional<InstallResult>()>;
@@ -214,19 +250,64 @@ QCoro::Task<std::optional<InstallResult>> onDisk(std::shared_ptr<foundation::Wor
 
 }  // namespace
 
-void LinuxAppImageInstaller::Shared::putBack(const Target& target) {
-  if (!kept) return;
-  files->renameOver(*kept, target.file);
-  kept.reset();
-  files->syncToDisk(target.directory);
-}
-
 void LinuxAppImageInstaller::sweepLeftovers() {
   const std::optional<Target> target = shared_->resolveTarget();
   if (!target || shared_->inFlight) return;
+  shared_->sweep(target->directory, {kStagingSuffix, kKeptSuffix}, {});
+}
+
+bool LinuxAppImageInstaller::settleStart(const std::optional<QString>& place) {
+  std::optional<Target> target = shared_->resolveTarget();
+  if (!target || shared_->inFlight) return false;
+  if (place) {
+    try {
+      shared_->takePlace(*target, *place);
+    } catch (...) {
+      // The staged file keeps its name: the starter takes this release for one that did not come up and
+      // gives the member the client that holds the AppImage's name.
+      foundation::debugPrint(
+          QStringLiteral("[SelfUpdate] the new version could not take the AppImage's place: ") +
+          foundation::describeException(std::current_exception()));
+    }
+    target = shared_->resolveTarget();
+    if (!target) return false;
+  }
+  sweepLeftovers();
+  bool didNotStart = false;
+  const QDir dir(target->directory);
+  const QStringList notes = dir.entryList({kStagingPrefix + QLatin1Char('*') + kFailedSuffix},
+                                          QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+  for (const QString& note : notes) {
+    const QString said = note.chopped(kFailedSuffix.size()) + kRefusedSuffix;
+    QFile::remove(dir.filePath(said));
+    if (QFile::rename(dir.filePath(note), dir.filePath(said))) didNotStart = true;
+  }
+  return didNotStart;
+}
+
+LinuxAppImageInstaller::CarriedOver LinuxAppImageInstaller::carryOver(
+    const std::optional<ReleaseChannelEntry>& named) {
+  CarriedOver found;
+  const std::optional<Target> target = shared_->resolveTarget();
+  if (!target || shared_->inFlight) return found;
+  const QString digest = named ? named->sha256.toLower() : QString();
+  const bool valid = named && isDigest(digest);
   QStringList spared;
-  if (shared_->kept) spared.append(QFileInfo(*shared_->kept).fileName());
-  shared_->sweep(target->directory, spared);
+  if (valid)
+    spared = {stagedName(digest), kStagingPrefix + digest + kFailedSuffix,
+              kStagingPrefix + digest + kRefusedSuffix};
+  shared_->sweep(target->directory, {kStagedSuffix, kFailedSuffix, kRefusedSuffix}, spared);
+  shared_->staged.reset();
+  if (!valid) return found;
+  const QDir dir(target->directory);
+  const QFileInfo staged(dir.filePath(stagedName(digest)));
+  if (staged.isFile() && !staged.isSymLink()) {
+    shared_->staged = staged.filePath();
+    found.staged = true;
+  }
+  found.didNotStart =
+      QFileInfo::exists(dir.filePath(spared[1])) || QFileInfo::exists(dir.filePath(spared[2]));
+  return found;
 }
 
 std::optional<InstallResult> LinuxAppImageInstaller::preflight() {
@@ -277,9 +358,11 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
   if (cancel.isCancelled()) co_return InstallResult::of(InstallResultKind::cancelled);
   const std::optional<Target> target = shared->resolveTarget();
   if (!target) co_return InstallResult::of(InstallResultKind::unsupported);
-  QStringList spared{shared->stagingName()};
-  if (shared->kept) spared.append(QFileInfo(*shared->kept).fileName());
-  shared->sweep(target->directory, spared);
+  // A release staged before and the notes of one that did not come up give way to the one asked for now.
+  shared->staged.reset();
+  shared->sweep(target->directory,
+                {kStagingSuffix, kKeptSuffix, kStagedSuffix, kFailedSuffix, kRefusedSuffix},
+                {shared->stagingName()});
 
   const QString staging = QDir(target->directory).filePath(shared->stagingName());
   foundation::InstallFiles::Created created = shared->files->createPrivate(staging);
@@ -312,13 +395,14 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
     QFile::remove(staging);
     if (cancel.isCancelled() || isCancellation(failure))
       co_return InstallResult::of(InstallResultKind::cancelled);
-    InstallResult failed = InstallResult::of(InstallResultKind::downloadFailed);
+    InstallResult failed = InstallResult::of(isOverTheLimit(failure) ? InstallResultKind::tooLarge
+                                                                     : InstallResultKind::downloadFailed);
     failed.error = foundation::describeException(failure);
     co_return failed;
   }
   // The fetcher ends with the cancellation when it comes before its last byte; none can come in between.
   const QString expected = release.sha256.toLower();
-  if (fetched->sha256 != expected) {
+  if (fetched->sha256 != expected || !isDigest(fetched->sha256)) {
     QFile::remove(staging);
     InstallResult mismatch = InstallResult::of(InstallResultKind::checksumMismatch);
     mismatch.expected = expected;
@@ -326,18 +410,20 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
     co_return mismatch;
   }
 
-  // Verified: only now may the file become executable and take the AppImage's place, and only if it is one.
-  // Its header, its mode and the sync of its bytes (a second or more for a large release on a slow disk) run
-  // on the disk worker; a cancel that comes while they run still leaves the AppImage as it was.
+  // Verified: only now may the file become executable and be staged, and only if it is an AppImage. Its
+  // header, its mode and the sync of its bytes (a second or more for a large release on a slow disk) run on
+  // the disk worker; a cancel that comes while they run still leaves nothing beside the AppImage. The AppImage
+  // itself is never touched here: the staged release takes its place only once it has come up.
   auto files = shared->files;
   const QString appImage = target->file;
   const QString directory = target->directory;
-  const QString keptPath = QDir(directory).filePath(shared->keptName());
+  const QString stagedPath = QDir(directory).filePath(stagedName(fetched->sha256));
   auto disk = shared->disk;
   // Named before they are awaited: g++ 12 destroys a temporary made in a co_await expression twice.
   const DiskStep prepare = [files, staging, appImage] { return prepareRelease(*files, staging, appImage); };
-  const DiskStep swap = [files, staging, appImage, directory, keptPath]() -> std::optional<InstallResult> {
-    swapIn(*files, staging, appImage, directory, keptPath);
+  const DiskStep stage = [files, staging, stagedPath, directory]() -> std::optional<InstallResult> {
+    files->renameOver(staging, stagedPath);
+    files->syncToDisk(directory);
     return std::nullopt;
   };
   std::optional<InstallResult> refused = co_await onDisk(disk, prepare);
@@ -346,15 +432,15 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
     co_return InstallResult::of(InstallResultKind::cancelled);
   }
   if (!refused) {
-    refused = co_await onDisk(disk, swap);
+    refused = co_await onDisk(disk, stage);
   }
   if (refused) {
     QFile::remove(staging);
     co_return *refused;
   }
-  shared->kept = keptPath;
+  shared->staged = stagedPath;
   InstallResult done = InstallResult::of(InstallResultKind::succeeded);
-  done.path = target->file;
+  done.path = stagedPath;
   done.version = release.version;
   co_return done;
 }
@@ -368,29 +454,31 @@ bool LinuxAppImageInstaller::relaunch() {
   const QString owd = image.originalWorkingDirectory;
   const QString workingDirectory =
       !owd.isEmpty() && QFileInfo(owd).isDir() ? owd : QFileInfo(image.file).absolutePath();
-  // The resolved file, so that a kept file given back replaces the AppImage and not a link to it.
+  // The resolved file, so that the release that comes up replaces the AppImage and not a link to it.
   const std::optional<Target> target = shared_->resolveTarget();
   const QString file = target ? target->file : image.file;
-  const QString kept = target ? shared_->kept.value_or(QString()) : QString();
+  const QString staged =
+      target && shared_->staged && QFileInfo(*shared_->staged).isFile() ? *shared_->staged : QString();
   const QStringList arguments{QStringLiteral("-c"),
                               kStartAfterExit,
                               file,
                               QString::number(shared_->processId),
-                              kept,
+                              staged,
                               QString::number(std::max<qint64>(1, shared_->startLimit.count() / 100))};
-  if (!shared_->files->startDetached(QStringLiteral("/bin/sh"), arguments, environment, workingDirectory)) {
-    // This process goes on running; the file it started from takes its name back for its next start.
-    if (target) {
-      try {
-        shared_->putBack(*target);
-      } catch (...) {
-        // The new file stays in place; the kept one is swept at the next start.
-      }
-    }
+  // This process goes on running when nothing started; the staged release stays for another Restart.
+  if (!shared_->files->startDetached(QStringLiteral("/bin/sh"), arguments, environment, workingDirectory))
     return false;
-  }
   if (shared_->exitApplication) shared_->exitApplication();
   return true;
+}
+
+const std::optional<QString>& stagedReleasePlace() {
+  static const std::optional<QString> place = [] {
+    const QString value = qEnvironmentVariable(kPlaceVariable);
+    qunsetenv(kPlaceVariable);
+    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+  }();
+  return place;
 }
 
 }  // namespace halvoren

@@ -15,6 +15,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
 #include <cerrno>
@@ -48,11 +49,13 @@ QByteArray appImageOf(const QByteArray& text) {
 const QByteArray kNewFile = appImageOf("Halvoren 2.0.0\n");
 const QByteArray kOldFile = appImageOf("Halvoren 1.0.0\n");
 constexpr qint64 kPid = 4242;
-const QString kKept = u".halvoren-update.4242.old"_s;
 
 QString digestOf(const QByteArray& bytes) {
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
+
+// The name the verified kNewFile is staged under beside the AppImage.
+const QString kStaged = LinuxAppImageInstaller::stagedName(digestOf(kNewFile));
 
 unsigned modeOf(const QString& path) {
   struct stat info {};
@@ -116,6 +119,11 @@ class AppImageInstallerTest : public ::testing::Test {
   QStringList stagingFiles() const {
     return QDir(dir.path()).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden | QDir::System);
   }
+  // The same, where their order (a digest's) does not matter.
+  QSet<QString> stagingSet() const {
+    const QStringList names = stagingFiles();
+    return {names.begin(), names.end()};
+  }
 
   QTemporaryDir dir;
   QString appImage;
@@ -128,7 +136,8 @@ class AppImageInstallerTest : public ::testing::Test {
   int exits = 0;
 };
 
-// Whatever the outcome, no staging file is left, and the AppImage is replaced only by a verified file.
+// Whatever the outcome, no staging file is left, only a verified release is staged, and the AppImage itself is
+// never touched by an install.
 TEST_F(AppImageInstallerTest, EachOutcomeEndsInItsStateAndLeavesNoStagingFile) {
   struct Case {
     const char* name;
@@ -233,17 +242,19 @@ TEST_F(AppImageInstallerTest, EachOutcomeEndsInItsStateAndLeavesNoStagingFile) {
     if (c.failure == SelfUpdateFailureKind::notWritable) {
       EXPECT_EQ(end.failure->detail, dir.path());
     }
-    const bool replaced = c.state == SelfUpdateStateKind::readyToRelaunch;
-    EXPECT_EQ(stagingFiles(), replaced ? QStringList{kKept} : QStringList())
-        << "only the replaced file stays beside the new one, until the new one has started";
-    if (replaced) {
-      EXPECT_EQ(contentOf(dir.filePath(kKept)), kOldFile);
-      QFile::remove(dir.filePath(kKept));
+    const bool staged = c.state == SelfUpdateStateKind::readyToRelaunch;
+    EXPECT_EQ(stagingFiles(), staged ? QStringList{kStaged} : QStringList())
+        << "only the verified release stays beside the AppImage, staged for Restart";
+    if (staged) {
+      EXPECT_EQ(contentOf(dir.filePath(kStaged)), kNewFile);
+      EXPECT_EQ(modeOf(dir.filePath(kStaged)), 0755u) << "mode " << std::oct << modeOf(dir.filePath(kStaged));
+      QFile::remove(dir.filePath(kStaged));
     }
-    EXPECT_EQ(contentOf(appImage), replaced ? kNewFile : kOldFile);
-    EXPECT_EQ(modeOf(appImage), replaced ? 0755u : 0644u) << "mode " << std::oct << modeOf(appImage);
+    EXPECT_EQ(contentOf(appImage), kOldFile)
+        << "an install put a release that has not come up in the AppImage's name";
+    EXPECT_EQ(modeOf(appImage), 0644u) << "mode " << std::oct << modeOf(appImage);
     EXPECT_EQ(published.value(0), SelfUpdateState::downloading(0, -1)) << "the download shows at once";
-    if (replaced) {
+    if (staged) {
       EXPECT_EQ(end.version, u"2.0.0"_s);
       EXPECT_EQ(published.last(), SelfUpdateState::downloading(kNewFile.size(), kNewFile.size()));
     }
@@ -327,8 +338,8 @@ TEST_F(AppImageInstallerTest, OnlyARunningAppImageFileCanBeReplaced) {
   EXPECT_TRUE(transport->requests().isEmpty()) << "nothing is downloaded without a file to replace";
 }
 
-// A link to the AppImage stays a link: the file it points to is the one replaced, in its own folder.
-TEST_F(AppImageInstallerTest, ReplacesTheFileALinkPointsToAndSweepsStaleStagingFiles) {
+// A link to the AppImage stays a link: the release is staged beside the file it points to, in its own folder.
+TEST_F(AppImageInstallerTest, StagesBesideTheFileALinkPointsToAndSweepsStaleStagingFiles) {
   QTemporaryDir elsewhere;
   const QString link = elsewhere.filePath(u"halvoren"_s);
   ASSERT_TRUE(QFile::link(appImage, link));
@@ -340,9 +351,11 @@ TEST_F(AppImageInstallerTest, ReplacesTheFileALinkPointsToAndSweepsStaleStagingF
   const SelfUpdateState end = update(release(digestOf(kNewFile)), link);
   EXPECT_EQ(end, SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
-  EXPECT_EQ(contentOf(appImage), kNewFile);
-  EXPECT_EQ(stagingFiles(), (QStringList{kKept, u".halvoren-update.78.tmp"_s}))
+  EXPECT_EQ(contentOf(appImage), kOldFile);
+  EXPECT_EQ(stagingSet(), (QSet<QString>{u".halvoren-update.78.tmp"_s, kStaged}))
       << "a link is never followed or removed";
+  EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Hidden | QDir::Files).filter(u".halvoren"_s).isEmpty())
+      << "the release was staged beside the link";
   EXPECT_EQ(contentOf(keptTarget), "not ours");
 }
 
@@ -378,6 +391,7 @@ TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTh
       {"APPDIR", mount.toUtf8(), std::nullopt},
       {"ARGV0", "Halvoren.AppImage", std::nullopt},
       {"OWD", "/somewhere/else", std::nullopt},
+      {"HALVOREN_UPDATE_PLACE", appImage.toUtf8(), std::nullopt},
   };
   for (const auto& v : variables) qputenv(v.name, v.value);
   EXPECT_TRUE(installer(appImage)->relaunch());
@@ -388,7 +402,7 @@ TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTh
   ASSERT_EQ(start.arguments.size(), 6);
   EXPECT_EQ(start.arguments[2], appImage) << "the path goes as an argument, never into the script's text";
   EXPECT_EQ(start.arguments[3], QString::number(kPid));
-  EXPECT_EQ(start.arguments[4], QString()) << "nothing was replaced, so nothing is kept";
+  EXPECT_EQ(start.arguments[4], QString()) << "nothing was staged, so the AppImage itself starts again";
   EXPECT_FALSE(start.arguments[1].contains(appImage));
   for (const auto& v : variables) {
     SCOPED_TRACE(v.name);
@@ -431,7 +445,6 @@ TEST_F(AppImageInstallerTest, OnlyAnAppImageForThisProcessorIsInstalled) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeFile(appImage, kOldFile, 0755);
-    QFile::remove(dir.filePath(kKept));
     transport->enqueue(FakeReply::bytes(200, c.bytes));
     const SelfUpdateState end = update(release(digestOf(c.bytes)), appImage);
     if (c.refusal) {
@@ -443,29 +456,28 @@ TEST_F(AppImageInstallerTest, OnlyAnAppImageForThisProcessorIsInstalled) {
       EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
     } else {
       EXPECT_EQ(end, SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
-      EXPECT_EQ(contentOf(appImage), c.bytes);
+      EXPECT_EQ(contentOf(dir.filePath(kStaged)), c.bytes);
     }
   }
 }
 
-// The new file's bytes reach the disk before its name replaces the old one's, and the folder's new entry
-// after: a power cut finds the old AppImage or the whole new one, never an empty file.
+// The new file's bytes reach the disk before it takes its staged name, and the folder's new entry after: a
+// power cut finds the whole release staged or none; the AppImage itself is not touched.
 TEST_F(AppImageInstallerTest, TheNewFileIsOnDiskBeforeItsRenameAndTheFolderAfter) {
   transport->enqueue(FakeReply::bytes(200, kNewFile));
   ASSERT_EQ(update(release(digestOf(kNewFile)), appImage), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
   const QString staging = u".halvoren-update.4242.tmp"_s;
-  EXPECT_EQ(files->steps, (QStringList{u"sync "_s + staging, u"link Halvoren.AppImage "_s + kKept,
-                                       u"rename "_s + staging + u" Halvoren.AppImage"_s,
+  EXPECT_EQ(files->steps, (QStringList{u"sync "_s + staging, u"rename "_s + staging + u" "_s + kStaged,
                                        u"sync "_s + QFileInfo(dir.path()).fileName()}));
 }
 
-// A kill may come between any two steps of the swap: after each, the AppImage's name holds a whole program,
-// the old one or the new one, with or without hard links (where there are none, the old file is copied).
+// The release that came up moves itself into the AppImage's place in one rename; a kill may come between any
+// two steps of the install and of that move: after each, the AppImage's name holds a whole program, the old
+// one or the new one, and no step needs a hard link or a copy (a FAT or exFAT stick has no links).
 TEST_F(AppImageInstallerTest, TheAppImagesNameHoldsAWholeProgramAfterEveryStep) {
   for (const bool hardLinks : {true, false}) {
     SCOPED_TRACE(hardLinks ? "hard links" : "no hard links (a FAT or exFAT stick)");
     writeFile(appImage, kOldFile, 0755);
-    QFile::remove(dir.filePath(kKept));
     files->refuseLink = !hardLinks;
     files->steps.clear();
     QStringList broken;
@@ -476,13 +488,21 @@ TEST_F(AppImageInstallerTest, TheAppImagesNameHoldsAWholeProgramAfterEveryStep) 
     };
     transport->enqueue(FakeReply::bytes(200, kNewFile));
     ASSERT_EQ(update(release(digestOf(kNewFile)), appImage), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+    EXPECT_EQ(contentOf(appImage), kOldFile) << "the install itself replaced the AppImage";
+    // The staged release, started with its place, has shown its first screen.
+    LinuxAppImageInstaller started(nullptr, RunningAppImage{dir.filePath(kStaged), mount, dir.path()}, files,
+                                   {}, kPid + 1);
+    EXPECT_FALSE(started.settleStart(appImage));
     files->afterStep = nullptr;
     EXPECT_TRUE(broken.isEmpty()) << "a kill after these steps leaves the AppImage's name without a program: "
                                   << broken.join(u"; "_s).toStdString();
-    EXPECT_EQ(files->steps.value(1),
-              (hardLinks ? u"link Halvoren.AppImage "_s : u"copy Halvoren.AppImage "_s) + kKept);
-    EXPECT_EQ(contentOf(dir.filePath(kKept)), kOldFile) << "the old file is not kept whole";
-    EXPECT_EQ(contentOf(appImage), kNewFile);
+    EXPECT_FALSE(files->steps.join(u" "_s).contains(u"link "_s) ||
+                 files->steps.join(u" "_s).contains(u"copy "_s))
+        << files->steps.join(u", "_s).toStdString();
+    EXPECT_EQ(files->steps.value(files->steps.size() - 2), u"rename "_s + kStaged + u" Halvoren.AppImage"_s);
+    EXPECT_EQ(contentOf(appImage), kNewFile) << "the release that came up did not take the AppImage's name";
+    EXPECT_EQ(modeOf(appImage), 0755u);
+    EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
   }
 }
 
@@ -502,36 +522,25 @@ TEST_F(AppImageInstallerTest, ACancelDuringTheReleasesSyncReplacesNothing) {
   EXPECT_FALSE(files->steps.join(u" "_s).contains(u"rename"_s)) << files->steps.join(u", "_s).toStdString();
 }
 
-// The replaced file stays beside the new one until the new one has started; a start that fails gives it its
-// name back, so the member keeps a client that starts. Without hard links it moves aside instead.
-TEST_F(AppImageInstallerTest, AStartThatFailsPutsTheOldFileBack) {
-  for (const bool hardLinks : {true, false}) {
-    SCOPED_TRACE(hardLinks ? "hard links" : "no hard links");
-    writeFile(appImage, kOldFile, 0755);
-    files->refuseLink = !hardLinks;
-    files->startResult = true;
-    files->started.clear();
-    auto started = installer(appImage);
-    transport->enqueue(FakeReply::bytes(200, kNewFile));
-    ASSERT_EQ(updateWith(started, release(digestOf(kNewFile))), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
-    EXPECT_EQ(contentOf(dir.filePath(kKept)), kOldFile);
-    ASSERT_TRUE(started->relaunch());
-    EXPECT_EQ(files->started.value(0).arguments.value(4), dir.filePath(kKept))
-        << "the start is told where the old file is kept";
-    EXPECT_EQ(stagingFiles(), QStringList{kKept}) << "the old file waits for the new one's start";
+// Restart starts the staged release and tells the starter where it lies; a start that could not be set going
+// leaves the AppImage as it was and the staged release for another Restart, so the member keeps the client.
+TEST_F(AppImageInstallerTest, AStartThatFailsLeavesTheAppImageAndTheStagedRelease) {
+  files->startResult = true;
+  auto started = installer(appImage);
+  transport->enqueue(FakeReply::bytes(200, kNewFile));
+  ASSERT_EQ(updateWith(started, release(digestOf(kNewFile))), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+  ASSERT_TRUE(started->relaunch());
+  EXPECT_EQ(files->started.value(0).arguments.value(2), appImage) << "the starter is not given the AppImage";
+  EXPECT_EQ(files->started.value(0).arguments.value(4), dir.filePath(kStaged))
+      << "the starter is not told where the staged release lies";
+  EXPECT_EQ(contentOf(appImage), kOldFile);
+  EXPECT_EQ(exits, 1);
 
-    writeFile(appImage, kOldFile, 0755);
-    QFile::remove(dir.filePath(kKept));
-    auto failing = installer(appImage);
-    transport->enqueue(FakeReply::bytes(200, kNewFile));
-    ASSERT_EQ(updateWith(failing, release(digestOf(kNewFile))), SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
-    files->startResult = false;
-    EXPECT_FALSE(failing->relaunch());
-    EXPECT_EQ(contentOf(appImage), kOldFile) << "the old file did not get its name back";
-    EXPECT_EQ(modeOf(appImage), 0755u);
-    EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
-  }
-  EXPECT_EQ(exits, 2);
+  files->startResult = false;
+  EXPECT_FALSE(started->relaunch());
+  EXPECT_EQ(contentOf(appImage), kOldFile);
+  EXPECT_EQ(stagingFiles(), QStringList{kStaged}) << "the staged release went with a start that failed";
+  EXPECT_EQ(exits, 1) << "the application stays when nothing was started";
 }
 
 // A limit holds on the release whether the host declares its size or only streams: the download fails and
@@ -551,7 +560,8 @@ TEST_F(AppImageInstallerTest, AReleaseOverTheLimitFailsAndLeavesNoFile) {
     transport->enqueue(c.reply);
     const SelfUpdateState end = updateWith(installer(appImage, 1000), release(digestOf(big)));
     ASSERT_TRUE(end.failure);
-    EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::downloadFailed);
+    EXPECT_EQ(end.failure->kind, SelfUpdateFailureKind::tooLarge)
+        << "a release over the limit reads as another failure (the same file would pass it again)";
     EXPECT_TRUE(end.failure->error.value_or(QString()).contains(u"larger than the limit of 1000 bytes"_s))
         << end.failure->error.value_or(u"(none)"_s).toStdString();
     EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
@@ -574,23 +584,110 @@ TEST_F(AppImageInstallerTest, ACancelAsTheDownloadEndsReplacesNothing) {
   EXPECT_TRUE(stagingFiles().isEmpty()) << stagingFiles().join(u", "_s).toStdString();
 }
 
-// What a killed run left beside the AppImage (a download, an old file kept for a start that came) goes at the
-// next start; links and other names are left alone.
+// What a killed run left beside the AppImage (a download, an old file an earlier version kept) goes at the
+// next start; a staged release and the notes of one that did not come up wait for the manifest; links and
+// other names are left alone.
 TEST_F(AppImageInstallerTest, TheStartSweepsWhatAKilledRunLeft) {
   writeFile(dir.filePath(u".halvoren-update.77.tmp"_s), "killed download", 0600);
   writeFile(dir.filePath(u".halvoren-update.4242.tmp"_s), "this pid, an earlier process", 0600);
   writeFile(dir.filePath(u".halvoren-update.76.old"_s), kOldFile, 0755);
+  writeFile(dir.filePath(kStaged), kNewFile, 0755);
   writeFile(dir.filePath(u"notes.tmp"_s), "the member's", 0600);
   QTemporaryDir elsewhere;
   const QString keptTarget = elsewhere.filePath(u"kept"_s);
   writeFile(keptTarget, "not ours", 0600);
   ASSERT_TRUE(QFile::link(keptTarget, dir.filePath(u".halvoren-update.78.tmp"_s)));
   installer(appImage)->sweepLeftovers();
-  EXPECT_EQ(stagingFiles(), QStringList{u".halvoren-update.78.tmp"_s});
+  EXPECT_EQ(stagingSet(), (QSet<QString>{u".halvoren-update.78.tmp"_s, kStaged}));
   EXPECT_TRUE(QFile::exists(dir.filePath(u"notes.tmp"_s)));
   EXPECT_EQ(contentOf(keptTarget), "not ours");
   EXPECT_EQ(contentOf(appImage), kOldFile);
   installer(std::nullopt)->sweepLeftovers();  // no AppImage: nothing to look at
+}
+
+// A quit instead of Restart leaves the staged release: the next start offers it again (Restart, no download)
+// while the manifest names it, and removes it once the manifest names another release or none; the note of a
+// release that did not come up keeps that release from being offered again, the same way.
+TEST_F(AppImageInstallerTest, WhatAnEarlierRunStagedIsOfferedWhileTheManifestNamesIt) {
+  using Found = LinuxAppImageInstaller::CarriedOver;
+  const QString other = digestOf("another release");
+  const QString failedNote = u".halvoren-update.%1.refused"_s.arg(other);
+  const struct {
+    const char* name;
+    std::optional<ReleaseChannelEntry> named;
+    Found found;
+    QStringList left;
+  } cases[] = {
+      {"the manifest names the staged release", release(digestOf(kNewFile)), {true, false}, {kStaged}},
+      {"the manifest names it in capitals", release(digestOf(kNewFile).toUpper()), {true, false}, {kStaged}},
+      {"the manifest names the release that did not come up", release(other), {false, true}, {failedNote}},
+      {"the manifest names another release", release(digestOf("a third")), {}, {}},
+      {"the manifest names no newer release", std::nullopt, {}, {}},
+      {"a digest that is no digest", release(u"../../Halvoren.AppImage"_s), {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(dir.filePath(kStaged), kNewFile, 0755);
+    writeFile(dir.filePath(failedNote), {}, 0600);
+    auto next = installer(appImage);
+    EXPECT_EQ(next->carryOver(c.named), c.found);
+    QStringList left = stagingFiles();
+    left.sort();
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(contentOf(appImage), kOldFile);
+    if (c.found.staged) {
+      ASSERT_TRUE(next->relaunch());
+      EXPECT_EQ(files->started.last().arguments.value(4), dir.filePath(kStaged))
+          << "Restart does not start the release staged by the earlier run";
+    }
+    for (const QString& name : stagingFiles()) QFile::remove(dir.filePath(name));
+  }
+}
+
+// Once its first screen has shown, a staged release started with its place moves itself over that AppImage,
+// and only over an AppImage file beside it, never over a link; the client that holds the name and reads a note that a
+// release did not come up tells it, once.
+TEST_F(AppImageInstallerTest, TheReleaseThatCameUpTakesOnlyTheAppImageBesideIt) {
+  QTemporaryDir elsewhere;
+  const QString link = elsewhere.filePath(u"halvoren"_s);
+  ASSERT_TRUE(QFile::link(appImage, link));
+  const QString foreign = elsewhere.filePath(u"Other.AppImage"_s);
+  const QString notAnAppImage = dir.filePath(u"notes.txt"_s);
+  const struct {
+    const char* name;
+    QString running;
+    std::optional<QString> place;
+    bool moves;
+  } cases[] = {
+      {"the AppImage", dir.filePath(kStaged), appImage, true},
+      {"a link to it (the starter gives the file it resolves to)", dir.filePath(kStaged), link, false},
+      {"an AppImage in another folder", dir.filePath(kStaged), foreign, false},
+      {"a file beside it that is no AppImage", dir.filePath(kStaged), notAnAppImage, false},
+      {"no place: a start of the staged file by hand", dir.filePath(kStaged), std::nullopt, false},
+      {"a client that does not run from a staged release", appImage, dir.filePath(kStaged), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(appImage, kOldFile, 0755);
+    writeFile(dir.filePath(kStaged), kNewFile, 0755);
+    writeFile(foreign, kOldFile, 0755);
+    writeFile(notAnAppImage, "the member's", 0644);
+    LinuxAppImageInstaller started(nullptr, RunningAppImage{c.running, mount, dir.path()}, files, {}, kPid);
+    EXPECT_FALSE(started.settleStart(c.place));
+    EXPECT_EQ(contentOf(appImage), c.moves ? kNewFile : kOldFile);
+    EXPECT_EQ(QFile::exists(dir.filePath(kStaged)), !c.moves);
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link became a file";
+    EXPECT_EQ(contentOf(foreign), kOldFile) << "a file in another folder was replaced";
+    EXPECT_EQ(contentOf(notAnAppImage), "the member's");
+  }
+
+  const QString note = u".halvoren-update.%1.failed"_s.arg(digestOf(kNewFile));
+  writeFile(dir.filePath(note), {}, 0600);
+  QFile::remove(dir.filePath(kStaged));
+  EXPECT_TRUE(installer(appImage)->settleStart(std::nullopt)) << "the note was not read";
+  EXPECT_FALSE(installer(appImage)->settleStart(std::nullopt)) << "the note was told twice";
+  EXPECT_EQ(stagingFiles(), QStringList{u".halvoren-update.%1.refused"_s.arg(digestOf(kNewFile))})
+      << "the note goes before the manifest says whether it still names that release";
 }
 
 }  // namespace

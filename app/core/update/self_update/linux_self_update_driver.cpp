@@ -37,6 +37,8 @@ SelfUpdateState LinuxSelfUpdateDriver::stateOf(const InstallResult& result,
       return failed(SelfUpdateFailureKind::downloadFailed, std::nullopt, result.error);
     case InstallResultKind::diskFull:
       return failed(SelfUpdateFailureKind::diskFull, std::nullopt, result.error);
+    case InstallResultKind::tooLarge:
+      return failed(SelfUpdateFailureKind::tooLarge, std::nullopt, result.error);
     case InstallResultKind::notAnAppImage:
       return failed(SelfUpdateFailureKind::notAnAppImage, std::nullopt, result.error);
     case InstallResultKind::otherProcessor:
@@ -60,6 +62,17 @@ QCoro::Task<SelfUpdateState> LinuxSelfUpdateDriver::run(ReleaseChannelEntry rele
   };
   const InstallResult result = co_await installer->install(release, cancel, onProgress);
   co_return stateOf(result, release);
+}
+
+std::optional<SelfUpdateState> LinuxSelfUpdateDriver::carriedOver(
+    const std::optional<ReleaseChannelEntry>& named) {
+  const LinuxAppImageInstaller::CarriedOver found = installer_->carryOver(named);
+  if (!named) return std::nullopt;
+  // A release that did not come up would not again: the same file is not offered, staged or not.
+  if (found.didNotStart)
+    return SelfUpdateState::failed(SelfUpdateFailure{SelfUpdateFailureKind::earlierDidNotStart}, named);
+  if (found.staged) return SelfUpdateState::readyToRelaunch(named->version);
+  return std::nullopt;
 }
 
 QCoro::Task<bool> LinuxSelfUpdateDriver::relaunch() { co_return installer_->relaunch(); }

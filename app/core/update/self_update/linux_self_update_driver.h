@@ -1,6 +1,7 @@
 // LinuxSelfUpdateDriver: self-update of a Linux AppImage — the installer's download progress published as
 // downloading states, its result turned into the final state (ready to relaunch, idle after a cancel, or a
-// failure of the matching kind carrying the release; a download that a full disk stopped is diskFull).
+// failure of the matching kind carrying the release; a download that a full disk stopped is diskFull), and
+// what an earlier run staged or tried offered for the release the manifest still names.
 //
 //   auto driver = std::make_shared<LinuxSelfUpdateDriver>(installer);
 //   SelfUpdateState end = co_await driver->run(release, token, publish);
@@ -24,6 +25,7 @@ class LinuxSelfUpdateDriver final : public SelfUpdateDriver {
                                    Publish publish) override;
   QCoro::Task<bool> relaunch() override;
   std::optional<InstallResult> preflight() override { return installer_->preflight(); }
+  std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) override;
 
   // The final state of an install's result.
   static SelfUpdateState stateOf(const InstallResult& result, const ReleaseChannelEntry& release);

@@ -1,6 +1,7 @@
 #include "app/core/update/self_update/release_file_fetcher.h"
 
 #include "foundation/http/http_exception.h"
+#include "foundation/http/http_transport.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QIODevice>
@@ -93,7 +94,14 @@ QCoro::Task<FetchedRelease> ReleaseFileFetcher::fetch(QUrl url, QFile* out, foun
     throw foundation::HttpException(
         foundation::HttpErrorKind::unknown, options, response, failure,
         QStringLiteral("release file could not be written: ") + writer.errorString());
-  if (failure) std::rethrow_exception(failure);
+  if (failure) {
+    // The cap is the transport's; its words say when it was passed, and a larger file would be refused again.
+    foundation::TransportRequest capped;
+    capped.maxBodyBytes = maxBytes_;
+    const QString overTheCap = foundation::bodyTooLarge(capped).message();
+    if (foundation::describeException(failure).contains(overTheCap)) throw ReleaseTooLargeError(overTheCap);
+    std::rethrow_exception(failure);
+  }
   if (!out->flush())
     throw foundation::HttpException(
         foundation::HttpErrorKind::unknown, options, response, nullptr,

@@ -8,10 +8,12 @@
 //
 // Fails with an HttpException: kind cancel once the token is cancelled (checked before each chunk), a receive
 // time-out when no chunk comes within the client's receive time-out, and kind unknown for a body shorter than
-// its "content-length" or no body at all, and for one larger than the limit (a declared length over it ends
-// the exchange before the first byte is written, a streamed body as its bytes pass it). UI thread only; the file must stay open until the task ends.
+// its "content-length" or no body at all; with a ReleaseTooLargeError for one larger than the limit (a
+// declared length over it ends the exchange before the first byte is written, a streamed body as its bytes
+// pass it). UI thread only; the file must stay open until the task ends.
 #pragma once
 
+#include "foundation/async/error.h"
 #include "foundation/http/cancel_token.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/request_options.h"
@@ -25,6 +27,12 @@
 #include <memory>
 
 namespace halvoren {
+
+// A release file larger than the fetcher's limit: the same file would pass it again.
+class ReleaseTooLargeError : public Error {
+ public:
+  using Error::Error;
+};
 
 struct FetchedRelease {
   qint64 received = 0;

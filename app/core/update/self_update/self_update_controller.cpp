@@ -15,6 +15,8 @@ struct SelfUpdateController::Shared {
   bool cancelRequested = false;
   std::optional<foundation::CancelToken> token;
   std::optional<foundation::SharedFuture<SelfUpdateState>> inFlight;
+  // Whether the state stands for what earlier runs left rather than for a run of this one.
+  bool carried = false;
 
   void publish(const SelfUpdateState& state) const {
     if (alive) owner->setState(state);
@@ -39,6 +41,7 @@ QCoro::Task<SelfUpdateState> SelfUpdateController::start(std::optional<ReleaseCh
     co_return co_await running;
   }
   shared_->cancelRequested = false;
+  shared_->carried = false;
   foundation::SharedFuture<SelfUpdateState> future(runGuarded(shared_, std::move(release)));
   if (!future.isReady()) shared_->inFlight = future;
   co_return co_await future;
@@ -114,7 +117,45 @@ void SelfUpdateController::cancel() {
 
 void SelfUpdateController::reset() {
   if (shared_->inFlight) return;
+  shared_->carried = false;
   setState(SelfUpdateState::idle());
+}
+
+void SelfUpdateController::carryOver(const UpdateCheckResult& result) {
+  if (shared_->inFlight || !shared_->driver || result.kind == UpdateCheckKind::unavailable) return;
+  if (state().kind != SelfUpdateStateKind::idle && !shared_->carried) return;
+  const std::optional<ReleaseChannelEntry> named =
+      result.kind == UpdateCheckKind::available ? result.release : std::nullopt;
+  std::optional<SelfUpdateState> found;
+  try {
+    found = shared_->driver->carriedOver(named);
+  } catch (...) {
+    found.reset();
+  }
+  const bool toldNow = state().failure && state().failure->kind == SelfUpdateFailureKind::didNotStart;
+  if (toldNow) {
+    // What this start tells stays; it names the release once the manifest does.
+    if (found && found->failure)
+      setState(SelfUpdateState::failed({SelfUpdateFailureKind::didNotStart}, named));
+    return;
+  }
+  shared_->carried = true;
+  setState(found.value_or(SelfUpdateState::idle()));
+}
+
+void SelfUpdateController::noteTold() {
+  if (shared_->inFlight || !state().failure || state().failure->kind != SelfUpdateFailureKind::didNotStart)
+    return;
+  shared_->carried = true;
+  setState(state().release
+               ? SelfUpdateState::failed({SelfUpdateFailureKind::earlierDidNotStart}, state().release)
+               : SelfUpdateState::idle());
+}
+
+void SelfUpdateController::noteDidNotStart() {
+  if (shared_->inFlight || state().kind != SelfUpdateStateKind::idle) return;
+  shared_->carried = true;
+  setState(SelfUpdateState::failed({SelfUpdateFailureKind::didNotStart}, std::nullopt));
 }
 
 QCoro::Task<bool> SelfUpdateController::relaunch() {

@@ -45,6 +45,14 @@ class SelfUpdateController : public foundation::StateNotifier<SelfUpdateState> {
   void reset();
   // Only when ready to relaunch; a failed or impossible restart publishes ready with relaunchFailed.
   QCoro::Task<bool> relaunch();
+  // An update check's answer: what earlier runs left for the release it names (a staged release offered
+  // again, one that did not come up) becomes the state, while no run is in flight and nothing of this run's
+  // own stands. An answer that could not read the manifest changes nothing.
+  void carryOver(const UpdateCheckResult& result);
+  // The release the previous run started did not come up (told once, by this start).
+  void noteDidNotStart();
+  // The member has read that: the release it names, when known, stays refused without being told again.
+  void noteTold();
 
   bool isRunning() const;
 

@@ -31,6 +31,13 @@ class SelfUpdateDriver {
   // What already tells that an update cannot work here (no file to replace, a folder that takes no file);
   // none when it may. A driver that cannot tell beforehand reports none.
   virtual std::optional<InstallResult> preflight() { return std::nullopt; }
+  // What earlier runs left for the release the manifest names (none: it names no newer one): ready to restart
+  // into it when it is staged, failed(earlierDidNotStart) when it was started and did not come up; none when
+  // nothing. What the manifest no longer names goes.
+  virtual std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) {
+    (void)named;
+    return std::nullopt;
+  }
 };
 
 }  // namespace halvoren

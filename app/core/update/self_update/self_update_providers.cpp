@@ -30,6 +30,11 @@ const foundation::Provider<LinuxAppImageInstaller::ExitApplication> applicationE
           return [] { QCoreApplication::quit(); };
         });
 
+const foundation::Provider<std::optional<QString>> stagedReleasePlaceProvider =
+    foundation::Provider<std::optional<QString>>::keepAlive(
+        QStringLiteral("stagedReleasePlaceProvider"),
+        [](foundation::Ref&) -> std::optional<QString> { return stagedReleasePlace(); });
+
 const foundation::Provider<std::optional<RunningAppImage>> runningAppImageProvider =
     foundation::Provider<std::optional<RunningAppImage>>::keepAlive(
         QStringLiteral("runningAppImageProvider"),
@@ -82,8 +87,18 @@ const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerPro
           SelfUpdateController::ForcedCheck check = [container]() -> QCoro::Task<UpdateCheckResult> {
             return container->read(updateCheckControllerProvider.notifier())->check(/*force=*/true);
           };
-          return std::make_shared<SelfUpdateController>(std::move(check), ref.watch(selfUpdateDriverProvider),
-                                                        ref.watch(foundation::clockProvider));
+          auto controller = std::make_shared<SelfUpdateController>(
+              std::move(check), ref.watch(selfUpdateDriverProvider), ref.watch(foundation::clockProvider));
+          // Each answer of the check says whether what earlier runs staged or tried is still the release.
+          std::weak_ptr<SelfUpdateController> weak = controller;
+          ref.listen(
+              updateCheckControllerProvider,
+              [weak](const std::optional<UpdateCheckState>&, const UpdateCheckState& next) {
+                auto alive = weak.lock();
+                if (alive && !next.checking && next.result) alive->carryOver(*next.result);
+              },
+              /*fireImmediately=*/true);
+          return controller;
         });
 
 const foundation::Provider<std::shared_ptr<const AppStoreLauncher>> appStoreLauncherProvider =

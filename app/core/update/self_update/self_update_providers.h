@@ -35,6 +35,9 @@ extern const foundation::Provider<std::shared_ptr<foundation::InstallFiles>> ins
 extern const foundation::Provider<LinuxAppImageInstaller::ExitApplication> applicationExitProvider;
 // The AppImage this process runs from (runningAppImage()); tests give their own.
 extern const foundation::Provider<std::optional<RunningAppImage>> runningAppImageProvider;
+// Where this process, a staged release the starter started, moves itself once it has come up
+// (stagedReleasePlace()); none for any other start. Tests give their own.
+extern const foundation::Provider<std::optional<QString>> stagedReleasePlaceProvider;
 // The worker that the installer's file steps after a download (syncs, a copy) run on, off the UI thread; a
 // test on a fake clock overrides it with none, which runs them on the UI thread.
 extern const foundation::Provider<std::shared_ptr<foundation::WorkerPool>> installDiskWorkerProvider;

@@ -32,6 +32,12 @@ enum class SelfUpdateFailureKind {
   // another kind of processor. The same file would be refused again: the download page is the way on.
   notAnAppImage,
   otherProcessor,
+  // The release file passed the size limit of a release: the same file would again.
+  tooLarge,
+  // The release was started and did not show its first screen here: this start follows that (told once),
+  // or an earlier one did. The same file would fail again: the download page is the way on.
+  didNotStart,
+  earlierDidNotStart,
 };
 
 struct SelfUpdateFailure {

@@ -185,6 +185,9 @@ QWidget* SelfUpdateStatusView::failedPiece() {
     case SelfUpdateFailureKind::notWritable:
     case SelfUpdateFailureKind::notAnAppImage:
     case SelfUpdateFailureKind::otherProcessor:
+    case SelfUpdateFailureKind::tooLarge:
+    case SelfUpdateFailureKind::didNotStart:
+    case SelfUpdateFailureKind::earlierDidNotStart:
       layout->addWidget(action<PrimaryButton>(manualKey, l10n.selfUpdateOpenDownloadPage(),
                                               actions_.onDownloadManually, piece));
       break;

@@ -148,6 +148,20 @@ TEST_F(StatusViewTest, EachFailureKindShowsItsMessageAndActions) {
        u"The published update is for another kind of processor and would not run on this computer. Download "
        u"the new version from the download page."_s,
        {manual}},
+      {{SelfUpdateFailureKind::tooLarge, std::nullopt,
+        u"The response is larger than the limit of 1073741824 bytes"_s},
+       u"The update file is larger than an update of the app can be, so it was not downloaded. Download the "
+       u"new "
+       u"version from the download page."_s,
+       {manual}},
+      // A release that did not come up here would not again: the page, never the same file.
+      {{SelfUpdateFailureKind::didNotStart},
+       u"The update could not start on this computer, so this version opened again. Download the new version "
+       u"from the download page."_s,
+       {manual}},
+      {{SelfUpdateFailureKind::earlierDidNotStart},
+       u"This update could not start on this computer. Download the new version from the download page."_s,
+       {manual}},
       {{SelfUpdateFailureKind::signatureMismatch},
        u"This copy was installed from Google Play — update it there."_s,
        {u"primary:self-update-open-store"_s}},

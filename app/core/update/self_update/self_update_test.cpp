@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -47,6 +48,11 @@ class FakeDriver final : public SelfUpdateDriver {
     co_return end.value_or(SelfUpdateState::readyToRelaunch(entry.version));
   }
   QCoro::Task<bool> relaunch() override { co_return relaunchResult; }
+  // What an earlier run left, by the release named.
+  std::function<std::optional<SelfUpdateState>(const std::optional<ReleaseChannelEntry>&)> carried;
+  std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) override {
+    return carried ? carried(named) : std::nullopt;
+  }
 
  private:
   foundation::Clock& clock_;
@@ -281,6 +287,47 @@ TEST(SelfUpdateDriverTest, AFullDiskIsToldApartFromOtherDownloadFailures) {
     EXPECT_EQ(state.failure->kind, c.kind);
     EXPECT_EQ(state.failure->error, c.error);
   }
+}
+
+// What earlier runs left shows with each answer of the check while nothing of this run stands: a staged
+// release offered as ready, a release that did not come up never offered again; the start that follows one
+// that did not come up tells it, and keeps telling it for the release the check names, until it has been read.
+TEST_F(SelfUpdateTest, WhatAnEarlierRunLeftShowsWithTheChecksAnswer) {
+  auto driver = std::make_shared<FakeDriver>(clock);
+  const ReleaseChannelEntry staged = release(u"2.0.0"_s);
+  ReleaseChannelEntry failed = release(u"2.1.0"_s);
+  failed.sha256 = QString(64, u'b');
+  driver->carried = [&](const std::optional<ReleaseChannelEntry>& named) -> std::optional<SelfUpdateState> {
+    if (named == staged) return SelfUpdateState::readyToRelaunch(named->version);
+    if (named == failed) return SelfUpdateState::failed({SelfUpdateFailureKind::earlierDidNotStart}, named);
+    return std::nullopt;
+  };
+  auto c = controller(driver);
+  const auto now = foundation::DateTime();
+  c->carryOver(UpdateCheckResult::unavailable(UpdateUnavailableReason::network, now));
+  EXPECT_EQ(c->state(), SelfUpdateState::idle()) << "an answer that read no manifest changed the state";
+  c->carryOver(UpdateCheckResult::available(staged, now));
+  EXPECT_EQ(c->state(), SelfUpdateState::readyToRelaunch(u"2.0.0"_s)) << "the staged release is not offered";
+  c->carryOver(UpdateCheckResult::available(failed, now));
+  EXPECT_EQ(c->state(), SelfUpdateState::failed({SelfUpdateFailureKind::earlierDidNotStart}, failed));
+  c->carryOver(UpdateCheckResult::upToDate(now));
+  EXPECT_EQ(c->state(), SelfUpdateState::idle());
+
+  c->noteDidNotStart();
+  EXPECT_EQ(c->state(), SelfUpdateState::failed({SelfUpdateFailureKind::didNotStart}, std::nullopt));
+  c->carryOver(UpdateCheckResult::available(failed, now));
+  EXPECT_EQ(c->state(), SelfUpdateState::failed({SelfUpdateFailureKind::didNotStart}, failed))
+      << "what this start tells was replaced before it was read";
+  c->noteTold();
+  EXPECT_EQ(c->state(), SelfUpdateState::failed({SelfUpdateFailureKind::earlierDidNotStart}, failed))
+      << "once read, the release that did not come up is offered again";
+
+  // A run of this one's own is never replaced by what an earlier one left.
+  c->reset();
+  driver->end = SelfUpdateState::failed({SelfUpdateFailureKind::downloadFailed}, staged);
+  runAsync(clock, [&]() -> QCoro::Task<SelfUpdateState> { co_return co_await c->start(staged); });
+  c->carryOver(UpdateCheckResult::available(staged, now));
+  EXPECT_EQ(c->state().failure->kind, SelfUpdateFailureKind::downloadFailed);
 }
 
 }  // namespace

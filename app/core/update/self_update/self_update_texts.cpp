@@ -38,6 +38,12 @@ QString selfUpdateFailureText(const UpdatesStrings& l10n, const SelfUpdateFailur
       return l10n.selfUpdateFailedNotAppImage();
     case SelfUpdateFailureKind::otherProcessor:
       return l10n.selfUpdateFailedOtherProcessor();
+    case SelfUpdateFailureKind::tooLarge:
+      return l10n.selfUpdateFailedTooLarge();
+    case SelfUpdateFailureKind::didNotStart:
+      return l10n.selfUpdateFailedDidNotStart();
+    case SelfUpdateFailureKind::earlierDidNotStart:
+      return l10n.selfUpdateFailedEarlierDidNotStart();
   }
   return l10n.selfUpdateFailedInstall();
 }

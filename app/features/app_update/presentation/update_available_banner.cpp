@@ -90,7 +90,8 @@ UpdateAvailableBanner::UpdateAvailableBanner(QString version, std::function<void
 
 void UpdateAvailableBanner::applyTexts() {
   const auto& l10n = UpdatesStrings::of(this);
-  title_->setText(l10n.updateBannerTitle(version_));
+  title_->setText(action_ == UpdateBannerAction::toldDidNotStart ? l10n.updateBannerDidNotStart()
+                                                                 : l10n.updateBannerTitle(version_));
   dismiss_->setAccessibleName(l10n.updateBannerDismiss());
   update_->setLabel(action_ == UpdateBannerAction::update ? l10n.updateActionUpdate()
                                                           : l10n.selfUpdateOpenDownloadPage());

@@ -1,6 +1,7 @@
 // UpdateAvailableBanner: the card that announces a newer version on the workspace's home page, with a close
 // glyph ("update-banner-dismiss") and a full-width button ("update-banner-update"): "Update", or "Open the
-// download page" for a copy that cannot update itself here.
+// download page" for a copy that cannot update itself here, or for a release that did not come up here (whose
+// banner says that instead of the version, right after).
 //
 //   auto* banner = new UpdateAvailableBanner(release.version, [this] { openUpdates(); }, [this] { dismiss();
 //   });
@@ -14,7 +15,8 @@
 
 namespace halvoren {
 
-enum class UpdateBannerAction { update, openDownloadPage };
+// toldDidNotStart: the update this start follows did not come up; the banner says so, with the download page.
+enum class UpdateBannerAction { update, openDownloadPage, toldDidNotStart };
 
 class KitLabel;
 class PrimaryButton;

@@ -22,43 +22,70 @@ UpdateBannerSlot::UpdateBannerSlot(foundation::ProviderContainer& container, std
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   hide();
-  scope_.watch(updateBannerReleaseProvider,
-               [this](const std::optional<ReleaseChannelEntry>& release) { present(release); });
+  scope_.watch(updateBannerReleaseProvider, [this](const std::optional<ReleaseChannelEntry>& release) {
+    release_ = release;
+    present();
+  });
+  scope_.watch(selfUpdateControllerProvider, [this](const SelfUpdateState& state) {
+    selfUpdate_ = state;
+    present();
+  });
 }
 
-void UpdateBannerSlot::present(const std::optional<ReleaseChannelEntry>& release) {
-  if (release == shown_ && (banner_ != nullptr) == release.has_value()) return;
-  shown_ = release;
+void UpdateBannerSlot::present() {
+  const std::optional<SelfUpdateFailureKind> failure =
+      selfUpdate_.kind == SelfUpdateStateKind::failed && selfUpdate_.failure
+          ? std::optional(selfUpdate_.failure->kind)
+          : std::nullopt;
+  const bool toldNow = failure == SelfUpdateFailureKind::didNotStart;
+  // A release that did not come up here, told at an earlier start: the same file would fail again.
+  const bool didNotStartBefore = failure == SelfUpdateFailureKind::earlierDidNotStart && release_ &&
+                                 selfUpdate_.release && selfUpdate_.release->sha256 == release_->sha256;
+  foundation::ProviderContainer* c = &scope_.container();
+  // Where the write check already refuses (no AppImage, a folder that takes no file), "Update" could only
+  // fail once pressed: the download page is this copy's way to the new version.
+  UpdateBannerAction action = UpdateBannerAction::update;
+  if (toldNow) {
+    action = UpdateBannerAction::toldDidNotStart;
+  } else if (didNotStartBefore || (release_ && c->read(selfUpdatePreflightProvider))) {
+    action = UpdateBannerAction::openDownloadPage;
+  }
+  const bool shows = release_.has_value() || toldNow;
+  const std::pair<std::optional<ReleaseChannelEntry>, int> wanted{release_, static_cast<int>(action)};
+  if (shows == (banner_ != nullptr) && (!shows || shown_ == wanted)) return;
+  shown_ = wanted;
   if (banner_) {
     banner_->hide();
     banner_->setObjectName(QString());
     banner_->deleteLater();
     banner_ = nullptr;
   }
-  if (release) {
-    foundation::ProviderContainer* c = &scope_.container();
-    const ReleaseChannelEntry entry = *release;
-    // Where the write check already refuses (no AppImage, a folder that takes no file), "Update" could only
-    // fail once pressed: the download page is this copy's way to the new version.
-    const bool selfUpdates = !c->read(selfUpdatePreflightProvider);
+  if (shows) {
+    const std::optional<ReleaseChannelEntry> entry = release_;
     std::function<void()> onAction = [c] {
       if (std::shared_ptr<foundation::Router> router = c->read(appRouterProvider))
         foundation::spawn(router->push(QStringLiteral("/settings/updates")), kUpdateBannerArea);
     };
-    if (!selfUpdates) onAction = [c] { c->read(appStoreLauncherProvider)->openDownloadPage(); };
+    if (action != UpdateBannerAction::update)
+      onAction = [c] { c->read(appStoreLauncherProvider)->openDownloadPage(); };
     banner_ = new UpdateAvailableBanner(
-        entry.version, std::move(onAction),
-        [c, entry] {
+        entry ? entry->version : QString(), std::move(onAction),
+        [c, entry, toldNow] {
+          // What this start told is said: the release, if any, is offered as the banner offers it.
+          if (toldNow) {
+            c->read(selfUpdateControllerProvider.notifier())->noteTold();
+            return;
+          }
           const std::optional<UpdateChannel> channel = c->read(currentUpdateChannelProvider);
-          if (!channel) return;
+          if (!channel || !entry) return;
           foundation::spawn(
-              c->read(dismissedUpdateBannerProvider.notifier())->dismiss(updateReleaseKey(*channel, entry)),
+              c->read(dismissedUpdateBannerProvider.notifier())->dismiss(updateReleaseKey(*channel, *entry)),
               kUpdateBannerArea);
         },
-        this, selfUpdates ? UpdateBannerAction::update : UpdateBannerAction::openDownloadPage);
+        this, action);
     layout()->addWidget(banner_);
   }
-  setVisible(release.has_value());
+  setVisible(shows);
   if (onChanged_) onChanged_();
 }
 

@@ -1,4 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/core/config/config_providers.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
@@ -58,6 +59,7 @@ TEST_F(UpdateBannerReleaseTest, ADismissedReleaseStaysHiddenAcrossRestartsUntilA
     return std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
         appDatabaseProvider.overrideWithValue(db),
+        appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
         currentUpdateChannelProvider.overrideWithValue(
             std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
         releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
@@ -149,6 +151,7 @@ void UpdateBannerReleaseTest::theSlotFor(const QString& version,
   auto container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
       foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
       appDatabaseProvider.overrideWithValue(db),
+      appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
       currentUpdateChannelProvider.overrideWithValue(
           std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
       releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
@@ -190,6 +193,81 @@ void UpdateBannerReleaseTest::theSlotFor(const QString& version,
   EXPECT_EQ(foundation::testing::runAsync(
                 [&] { return container->read(updateBannerDismissalStoreProvider)->read(); }),
             std::optional<QString>(version));
+  delete slot;
+  container.reset();
+  closeDatabase(db);
+  clearApplicationTheme();
+}
+
+// What an earlier run of the AppImage left: a driver that knows every release the check names as one that did
+// not come up here.
+class DidNotStartDriver final : public SelfUpdateDriver {
+ public:
+  QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry, foundation::CancelToken, Publish) override {
+    co_return SelfUpdateState::idle();
+  }
+  QCoro::Task<bool> relaunch() override { co_return false; }
+  std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) override {
+    if (!named) return std::nullopt;
+    return SelfUpdateState::failed({SelfUpdateFailureKind::earlierDidNotStart}, named);
+  }
+};
+
+// The start that follows a release that did not come up says so at once, on the home page, with the download
+// page; once read, the same release is offered only through the download page, never as "Update" again.
+TEST_F(UpdateBannerReleaseTest, AReleaseThatDidNotComeUpIsToldOnceAndNeverOfferedAgain) {
+  setApplicationTheme(HalvorenTheme::light());
+  QList<QUrl> launched;
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto db = openDatabase();
+  auto source = std::make_shared<halvoren::testing::ScriptedManifestSource>(*clock);
+  source->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.1.0"_s));
+  auto container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+      foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
+      appDatabaseProvider.overrideWithValue(db),
+      appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
+      currentUpdateChannelProvider.overrideWithValue(
+          std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
+      releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
+      appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"2.0.0"_s, u"1"_s})),
+      selfUpdateDriverProvider.overrideWithValue(
+          std::shared_ptr<SelfUpdateDriver>(std::make_shared<DidNotStartDriver>())),
+      selfUpdatePreflightProvider.overrideWithValue(std::optional<InstallResult>()),
+      appStoreLauncherProvider.overrideWithValue(
+          std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example/"_s),
+                                                   [&launched](const QUrl& url) {
+                                                     launched.append(url);
+                                                     return true;
+                                                   })),
+  });
+  QWidget window;
+  window.resize(360, 200);
+  auto* slot = new UpdateBannerSlot(*container, {}, &window);
+  window.show();
+  // As the start's first screen does when it finds the note the starter left.
+  container->read(selfUpdateControllerProvider.notifier())->noteDidNotStart();
+  foundation::testing::settleUi();
+  ASSERT_NE(slot->banner(), nullptr) << "the start after a release that did not come up says nothing";
+  const auto title = [&] { return slot->banner()->findChild<KitLabel*>(u"update-banner-title"_s)->text(); };
+  const auto action = [&] { return slot->banner()->findChild<PrimaryButton*>(u"update-banner-update"_s); };
+  EXPECT_EQ(title(), u"The update could not start on this computer, so this version opened again."_s);
+  EXPECT_EQ(action()->label(), u"Open the download page"_s);
+  action()->tap();
+  foundation::testing::settleUi();
+  EXPECT_EQ(launched, QList<QUrl>{QUrl(u"https://halvoren.example/download"_s)});
+
+  // The check names that release: it stays told, then, once read, the download page stands for it.
+  clock->advance(UpdateCheckController::kFirstCheckDelay);
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return container->read(selfUpdateControllerProvider).release.has_value(); }, 5s));
+  EXPECT_EQ(title(), u"The update could not start on this computer, so this version opened again."_s);
+  slot->banner()->findChild<TapTarget*>(u"update-banner-dismiss"_s)->tap();
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return slot->banner() != nullptr && title() == u"Version 2.1.0 is available"_s; }, 5s))
+      << "read, the release is no longer announced";
+  EXPECT_EQ(action()->label(), u"Open the download page"_s)
+      << "the release that did not come up is offered again";
   delete slot;
   container.reset();
   closeDatabase(db);

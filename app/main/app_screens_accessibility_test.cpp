@@ -491,6 +491,10 @@ const QList<DataRow>& dataRows() {
        DataExtra::song},
       {u"a contact"_s, u"/contacts/detail"_s, u"/contacts/detail"_s, std::nullopt, u"contact-detail-name"_s,
        DataExtra::contact},
+      // The member's question about reading the Bible, answered by a minister with a photo, a video and a
+      // document.
+      {u"a question with attachments"_s, u"/c/:slug/questions/:questionId"_s,
+       u"/c/grace-church/questions/1"_s, std::nullopt, u"question-answer-media-grid"_s},
   };
   return rows;
 }

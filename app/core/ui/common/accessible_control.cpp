@@ -4,6 +4,7 @@
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/accessible_event_batch.h"
 #include "app/core/ui/common/accessible_menu.h"
+#include "app/core/ui/common/shown_label_texts.h"
 #include "app/core/ui/common/tap_target.h"
 
 #include <QtCore/QCoreApplication>
@@ -46,8 +47,10 @@ class KitControlAccessible : public QAccessibleWidget,
   QString text(QAccessible::Text t) const override {
     const AccessibleControl* c = control();
     if (t == QAccessible::Name && c) {
-      const QString name = widget()->accessibleName();
-      return name.isEmpty() ? c->accessibleText() : name;
+      const QString own = widget()->accessibleName();
+      const QString name = own.isEmpty() ? c->accessibleText() : own;
+      // An icon glyph a label shows says nothing: the label is not read (a nameless text is invisible).
+      return c->accessibleRole() == QAccessible::StaticText && isIconText(name) ? QString() : name;
     }
     // A description says what the name does not: one that repeats it (a tooltip that shows the name of an
     // icon button, which Qt reads as its description) is read as none, so a reader says the name once.

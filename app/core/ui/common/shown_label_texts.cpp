@@ -16,9 +16,21 @@ QStringList shownLabelTexts(const QWidget* root, const QWidget* within) {
   labels.append(root->findChildren<const KitLabel*>());
   for (const KitLabel* label : labels) {
     const bool shown = label == within || label->isVisibleTo(within);
-    if (shown && !label->isHidden() && !label->text().trimmed().isEmpty()) texts.append(label->text());
+    const QString text = label->text();
+    if (shown && !label->isHidden() && !text.trimmed().isEmpty() && !isIconText(text)) texts.append(text);
   }
   return texts;
+}
+
+bool isIconText(const QString& text) {
+  bool glyph = false;
+  for (const uint c : text.toUcs4()) {
+    if (QChar::category(char32_t(c)) == QChar::Other_PrivateUse)
+      glyph = true;
+    else if (!QChar::isSpace(char32_t(c)))
+      return false;
+  }
+  return glyph;
 }
 
 QString topShownText(const QWidget* root) {

@@ -15,6 +15,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -306,6 +307,15 @@ QString controlFault(const AccessibleNode& node) {
   if (node.role == QAccessible::Window && node.widget && !node.widget->isWindow())
     return QStringLiteral("read as a window");
   if (node.name.trimmed().isEmpty()) return QStringLiteral("without a name");
+  // An icon glyph (the icon faces lie in Unicode's private use areas) is no word: a reader says nothing or a
+  // stray mark for it, and a name that starts with one is heard as ", Report.pdf".
+  const QList<uint> read = node.name.toUcs4();
+  const auto glyph = std::find_if(read.cbegin(), read.cend(), [](uint c) {
+    return QChar::category(char32_t(c)) == QChar::Other_PrivateUse;
+  });
+  if (glyph != read.cend())
+    return QStringLiteral("named with an icon glyph (U+%1)")
+        .arg(QString::number(*glyph, 16).toUpper().rightJustified(4, QLatin1Char('0')));
   return toggleFault(node);
 }
 

@@ -136,18 +136,25 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
   column->setSpacing(kGap);
   if (QWidget* grid = buildImageGrid()) column->addWidget(grid);
   QPointer<QuestionAnswerAttachments> self(this);
+  const QuestionsStrings s = QuestionsStrings::of(this);
   const QList<QuestionAttachment> media = answer_.mediaAttachments();
+  int videos = 0;
+  for (const QuestionAttachment& a : media)
+    if (a.kind == u"CHAT_VIDEO"_s) ++videos;
+  int video = 0;
   for (int i = 0; i < media.size(); ++i) {
     const QuestionAttachment& a = media.at(i);
     if (a.kind != u"CHAT_VIDEO"_s) continue;
     auto* tile = new MediaTile(MediaTile::Kind::video, 16.0 / 9.0, this);
     tile->setObjectName(u"question-attachment-%1-video"_s.arg(a.mediaUploadId));
+    ++video;
+    tile->setAccessibleName(videos == 1 ? s.questionsAttachmentVideo()
+                                        : s.questionsAttachmentVideoOf(video, videos));
     tile->setOnTap([self, i] {
       if (self) self->openGallery(i);
     });
     column->addWidget(tile);
   }
-  const QuestionsStrings s = QuestionsStrings::of(this);
   for (const QuestionAttachment& a : answer_.rowAttachments())
     column->addWidget(a.deleted ? deletedRow(a, s, this) : buildFileRow(a));
 }
@@ -173,10 +180,13 @@ QWidget* QuestionAnswerAttachments::buildImageGrid() {
     loader.reset();
   }
   QPointer<QuestionAnswerAttachments> self(this);
+  const QuestionsStrings s = QuestionsStrings::of(this);
   for (int i = 0; i < grid.size(); ++i) {
     const QuestionGridImage& g = grid.at(i);
     auto* tile = new MediaTile(MediaTile::Kind::image, single ? 4.0 / 3.0 : 1.0, box);
     tile->setObjectName(u"question-answer-grid-item-%1"_s.arg(i));
+    tile->setAccessibleName(single ? s.questionsAttachmentPhoto()
+                                   : s.questionsAttachmentPhotoOf(i + 1, int(grid.size())));
     const int index = g.galleryIndex;
     tile->setOnTap([self, index] {
       if (self) self->openGallery(index);

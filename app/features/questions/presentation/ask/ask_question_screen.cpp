@@ -13,6 +13,8 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/cards/documents_card.h"
+#include "app/core/ui/common/accessible_dialog.h"
+#include "app/core/ui/common/keyboard_home.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/feedback_inline.h"
@@ -445,6 +447,11 @@ void AskQuestionScreen::showSuccess() {
   page_->hide();
   auto* page = new SuccessPage(this);
   page->setObjectName(u"ask-question-success"_s);
+  // Read as an alert: the keyboard entering it on "To my questions" is heard after its title and its words,
+  // in one breath (a separate announcement and the focus would each cut the other short).
+  setAccessibleDialog(page, QAccessible::AlertMessage);
+  page->setAccessibleName(s.questionsAskSuccessTitle());
+  page->setAccessibleDescription(s.questionsAskSuccessText());
   auto* outer = new QVBoxLayout(page);
   outer->setContentsMargins(24, 24, 24, 24);
   outer->addStretch(1);
@@ -477,6 +484,9 @@ void AskQuestionScreen::showSuccess() {
   outer->addWidget(column, 0, Qt::AlignHCenter);
   outer->addStretch(1);
   layout()->addWidget(page);
+  page->show();
+  // Off the form that hid, whose controls no longer take it.
+  giveKeyboard(toList);
 }
 
 }  // namespace halvoren

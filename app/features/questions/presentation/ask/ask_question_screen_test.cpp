@@ -29,7 +29,9 @@
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -271,6 +273,35 @@ TEST_F(AskQuestionScreenTest, AMemberSendsNoConsentsAndNeedsNoDocuments) {
   find<PrimaryButton>(u"ask-question-success-to-list"_s)->tap();
   settle();
   EXPECT_EQ(location(), u"/c/grace/questions"_s);
+}
+
+// The question sent by keyboard: the keyboard leaves the form that hid for "To my questions", inside the
+// success page, which a reader says as it enters it: "Question sent" and what follows.
+TEST_F(AskQuestionScreenTest, AQuestionSentByKeyboardIsHeardAndLandsOnToMyQuestions) {
+  sources_.member = true;
+  start(AuthState::authenticated(u"7"_s));
+  QApplication::setActiveWindow(window_);
+  open();
+  type(kText);
+  ASSERT_TRUE(offered());
+  submit()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(submit(), Qt::Key_Return);
+  settle();
+  ASSERT_TRUE(find(u"ask-question-success-title"_s)) << "the question was not sent";
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "the keyboard is nowhere";
+  EXPECT_EQ(focus->objectName(), u"ask-question-success-to-list"_s)
+      << "the keyboard stayed on " << focus->objectName().toStdString() << " ("
+      << focus->metaObject()->className() << ", shown: " << focus->isVisible() << ")";
+  QWidget* page = find(u"ask-question-success"_s);
+  ASSERT_TRUE(page);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(page);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->role(), QAccessible::AlertMessage)
+      << "the success page is not said as the keyboard enters it";
+  EXPECT_EQ(read->text(QAccessible::Name), u"Question sent"_s);
+  EXPECT_TRUE(read->text(QAccessible::Description).startsWith(u"The ministers received your question"_s))
+      << read->text(QAccessible::Description).toStdString();
 }
 
 TEST_F(AskQuestionScreenTest, TwoTopicsKeepAskingUntilOneIsChosen) {

@@ -141,6 +141,50 @@ TEST_F(KeyboardHomeTest, TheKeyboardOfAControlThatWentLandsByTheRuleNeverOnTheWi
   }
 }
 
+// The home the rule gives, asked directly: a control on its way out (its part leaving, still shown while it
+// slides away) is passed over though it bears the name, and a pane that holds the window's first control
+// (the whole shell) gives none rather than that control, which a reader would say with nothing to do with
+// what the member did.
+TEST_F(KeyboardHomeTest, AHomeIsNeitherAControlOnItsWayOutNorTheWindowsFirstControl) {
+  QWidget shell;
+  shell.resize(300, 300);
+  auto* whole = new QWidget(&shell);
+  markKeyboardPane(whole);
+  auto* column = new QVBoxLayout(whole);
+  column->addWidget(button(QStringLiteral("shell-search"), whole));
+  column->addWidget(button(QStringLiteral("shell-home"), whole));
+  (new QVBoxLayout(&shell))->addWidget(whole);
+  shell.show();
+  settle();
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> ask;
+    QString home;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"the control of the name, in a part on its way out",
+       [this] {
+         markLeaving(part_);
+         return keyboardHome(pane_, QStringLiteral("english"));
+       },
+       QStringLiteral("pane-title"), "a control on its way out was made the keyboard's home"},
+      {"a pane that holds the window's first control", [whole] { return keyboardHome(whole, QString()); },
+       QStringLiteral("(none)"), "the window's first control was made a pane's home"},
+      {"the pane's first control, on its way out",
+       [this] {
+         markLeaving(title_);
+         return keyboardHome(pane_, QString());
+       },
+       QStringLiteral("(none)"), "a control on its way out was made the keyboard's home"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* home = c.ask();
+    EXPECT_EQ(home ? home->objectName() : QStringLiteral("(none)"), c.home) << c.fault;
+  }
+}
+
 // A Submit disabled while it sends: the keyboard waits in the pane, and is back on Submit once it is enabled
 // again (the server refused), unless the member moved it meanwhile.
 TEST_F(KeyboardHomeTest, AControlDisabledUnderTheKeyboardGetsItBackOnceEnabledAgain) {

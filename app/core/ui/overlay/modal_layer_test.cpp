@@ -1,10 +1,12 @@
 #include "app/core/ui/overlay/modal_layer.h"
 
+#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/keyboard_home.h"
 
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -16,7 +18,19 @@
 namespace halvoren {
 namespace {
 
-// A window with the rail's Search first, a pane with a title and the opener, and a cover over the window
+// What covers the window while a viewer shows: Tab inside it goes round its layer's controls.
+class Cover : public QWidget {
+ public:
+  using QWidget::QWidget;
+  ModalLayer* layer = nullptr;
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    return layer && layer->isOpen() ? layer->cycle(next) : QWidget::focusNextPrevChild(next);
+  }
+};
+
+// A window with the rail's Search first, a pane with a title, the opener and a control after it, and a cover over the window
 // (a viewer) with a layer of its own and its Close.
 class ModalLayerTest : public ::testing::Test {
  protected:
@@ -30,6 +44,7 @@ class ModalLayerTest : public ::testing::Test {
     paneColumn->addWidget(button(QStringLiteral("pane-title"), pane_));
     opener_ = button(QStringLiteral("avatar"), pane_);
     paneColumn->addWidget(opener_);
+    paneColumn->addWidget(button(QStringLiteral("pane-next"), pane_));
     column->addWidget(pane_);
     window_.show();
     QApplication::setActiveWindow(&window_);
@@ -45,10 +60,12 @@ class ModalLayerTest : public ::testing::Test {
   // Opens the viewer from the opener, as Return on it does.
   void openViewer() {
     opener_->setFocus(Qt::TabFocusReason);
-    cover_ = new QWidget(&window_);
+    auto* cover = new Cover(&window_);
+    cover_ = cover;
     cover_->setGeometry(window_.rect());
     close_ = button(QStringLiteral("viewer-close"), cover_);
     layer_ = new ModalLayer(cover_);
+    cover->layer = layer_;
     cover_->show();
     layer_->open(close_);
     ASSERT_EQ(QApplication::focusWidget(), close_);
@@ -95,6 +112,48 @@ TEST_F(ModalLayerTest, AnOpenerGoneGivesTheKeyboardToItsPanesFirstControl) {
   closeViewer([this] { delete opener_; });
   EXPECT_TRUE(given_);
   EXPECT_EQ(focused(), QStringLiteral("pane-title"));
+}
+
+// Tab from wherever the keyboard is as a viewer has just opened reaches the viewer's first control at once,
+// which a reader names: from the viewer's own screen (which takes the keyboard itself to page by the arrows,
+// no Tab stop) and from the opener the keyboard was left on outside the layer.
+TEST_F(ModalLayerTest, TabFromAFreshlyOpenedViewerLandsOnItsFirstNamedControl) {
+  struct Case {
+    const char* what;
+    std::function<void()> place;
+    QString from;
+  };
+  const Case cases[] = {
+      {"the viewer's screen holds the keyboard",
+       [this] {
+         cover_->setObjectName(QStringLiteral("viewer"));
+         cover_->setAccessibleName(QStringLiteral("Photos and videos"));
+         cover_->setFocusPolicy(Qt::ClickFocus);
+         cover_->setFocus(Qt::OtherFocusReason);
+       },
+       QStringLiteral("viewer")},
+      {"the keyboard left on the opener, outside the layer",
+       [this] { opener_->setFocus(Qt::OtherFocusReason); }, QStringLiteral("avatar")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QApplication::setActiveWindow(&window_);
+    openViewer();
+    auto* save = button(QStringLiteral("viewer-save"), cover_);
+    save->move(0, 60);
+    save->show();
+    c.place();
+    foundation::testing::settleUi();
+    ASSERT_EQ(focused(), c.from);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_Tab);
+    foundation::testing::settleUi();
+    EXPECT_EQ(focused(), QStringLiteral("viewer-close"))
+        << "the first Tab from " << c.from.toStdString() << " went to " << focused().toStdString()
+        << ", not the viewer's first control";
+    EXPECT_TRUE(readsAsNamedControl(QApplication::focusWidget()))
+        << "the first Tab reached a control a reader does not name";
+    closeViewer([] {});
+  }
 }
 
 }  // namespace

@@ -575,8 +575,10 @@ TEST_F(KitAccessibilityTest, DialogsAndSheetsAreReadAsModalDialogsOverAHiddenScr
 }
 
 // What a reader says before the control the keyboard goes to: a screen's pane (which takes the keyboard for
-// its own keys) is no Tab stop, and no pane says a block of its page's text as its name, nor a part of an
-// alert its title again. Each case is a screen as the client builds it, walked by Tab round the window.
+// its own keys) is no Tab stop, and no pane says a block of its page's text as its name or after it (a full
+// reader says there every text inside the pane that labels nothing, whatever the pane's description), nor a
+// part of an alert its title again. Each case is a screen as the client builds it, walked by Tab round the
+// window.
 TEST_F(KitAccessibilityTest, APaneSaysItsTitleAloneAndIsNoTabStop) {
   const QString paragraph =
       u"Welcome to our church! We meet every Sunday at ten for worship, prayer and a shared meal after."_s;
@@ -608,6 +610,26 @@ TEST_F(KitAccessibilityTest, APaneSaysItsTitleAloneAndIsNoTabStop) {
          auto* column = new QVBoxLayout(screen);
          column->addWidget(new HalvorenAppBar(screen));
          column->addWidget(new KitLabel(paragraph, TextStyles::body, labelColor(false), screen));
+         return screen;
+       }},
+      // The figures a card shows as a button (Data and Storage's), a full reader walks into as it walks
+      // the screen: they are the card's, said with it.
+      {"a screen of a card pressed as a button, its figures in words",
+       [](QWidget* host) {
+         auto* screen = new QWidget(host);
+         screen->setObjectName(u"storage-screen"_s);
+         auto* column = new QVBoxLayout(screen);
+         auto* bar = new HalvorenAppBar(screen);
+         bar->topBar()->setTitle(u"Data and Storage"_s);
+         column->addWidget(bar);
+         auto* card = new TapTarget(screen);
+         card->setObjectName(u"storage-card"_s);
+         card->setOnTap([] {});
+         auto* lines = new QVBoxLayout(card);
+         lines->addWidget(new KitLabel(u"Grace Church"_s, TextStyles::headline, labelColor(false), card));
+         lines->addWidget(new KitLabel(u"12 photos, 3 videos and 48 files, 1.2 GB on the server in all"_s,
+                                       TextStyles::body, labelColor(true), card));
+         column->addWidget(card);
          return screen;
        }},
       {"a page to read only that starts with a paragraph",

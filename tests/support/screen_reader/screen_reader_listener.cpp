@@ -293,25 +293,19 @@ bool ScreenReaderListener::isLive(const QString& service, const QString& path) c
 
 namespace {
 
-// What a full reader does not look into for a panel's texts: the controls and the containers that say
-// their own (a button's label is its name; a list's rows are read as the list is walked).
+// What a full reader does not look into for a panel's texts: the containers whose parts it reads as it
+// walks them (a combo box's, a menu's, a table's). It looks into everything else, a button included: a text
+// inside a control is left out only by its relation to it.
 bool keepsItsTexts(uint role) {
   switch (role) {
     case 11:  // combo box
-    case 23:  // frame
-    case 31:  // list
-    case 32:  // list item
     case 33:  // menu
     case 34:  // menu bar
-    case 43:  // push button
     case 49:  // scroll pane
     case 53:  // split pane
     case 55:  // table
-    case 62:  // toggle button
     case 65:  // tree
     case 66:  // tree table
-    case 69:  // window
-    case 82:  // document frame
     case 98:  // list box
       return true;
     default:
@@ -410,8 +404,8 @@ QString ScreenReaderListener::enteredPanels(const QString& service, const QStrin
     const Node entered = node(service, panel);
     // A nameless panel is only the layout of what it holds: a reader passes it by.
     if (entered.name.trimmed().isEmpty()) continue;
-    const QString more = oneLine(entered.description.isEmpty() ? panelTexts(service, panel, entered.name)
-                                                               : entered.description);
+    // A full reader says a panel by its name and the texts inside it, never by its description.
+    const QString more = oneLine(panelTexts(service, panel, entered.name));
     said << (more.trimmed().isEmpty() ? entered.name : entered.name + QStringLiteral(" — ") + more);
   }
   enteredBefore_ = QSet<QString>(panels.begin(), panels.end());
@@ -481,9 +475,9 @@ void ScreenReaderListener::record(const QString& event, const QDBusMessage& mess
     if (const auto reference = objectReference(child)) std::tie(service, path) = *reference;
   }
   Node source = node(service, path);
-  // A reader says a panel that takes the focus by its name, then its description, else the texts inside it
-  // that no control or list says (each of a few words at least): what a member hears before the control.
-  if (event == QLatin1String("focus") && source.description.isEmpty()) {
+  // A reader says a panel that takes the focus by its name, then the texts inside it that label nothing
+  // (each of a few words at least), never by its description.
+  if (event == QLatin1String("focus")) {
     const QDBusReply<uint> role =
         bus_->call(QDBusMessage::createMethodCall(service, path, kAccessible, QStringLiteral("GetRole")),
                    QDBus::Block, kAnswerMs);

@@ -12,12 +12,12 @@
 // the application's bridge names it), name, description and value of its source (the value as a reader
 // says it: its text where it has one, else its number), then those of the nearest dialog or alert the source
 // lies in (by its AT-SPI role, "dialog" or "alert"; empty when none), each with tabs and line breaks made
-// spaces (a panel that takes the focus without a description has in its place what a full reader says after
-// its name: the texts inside it that no control or list says, of three words or more each); a child-added or
+// spaces (a panel that takes the focus has in place of its description what a full reader says after its
+// name: the texts inside it that label nothing, of three words or more each); a child-added or
 // child-removed line leaves the dialog's three fields empty and ends with the role and
 // name of the child added (empty for one removed); a focus line that entered named panels (a screen, its
 // page) ends, after two empty fields, with what a reader says of them before the control: each one's name
-// and its description, else its texts as above, outermost first, joined by " | ". The source is asked at
+// and its texts as above (a full reader says no panel's description), outermost first, joined by " | ". The source is asked at
 // once, while the event is fresh.
 //
 // Given a `sentFile`, it also writes there every event the applications sent, as it arrives ("StateChanged
@@ -69,9 +69,9 @@ class ScreenReaderListener : public QObject {
   Node node(const QString& service, const QString& path) const;
   // Whether the node is a live region (its bridge marks it active).
   bool isLive(const QString& service, const QString& path) const;
-  // What a reader says of a panel after its name when it has no description: the texts of the labels inside
-  // it, in tree order, of a few words each, that lie in no control or list and do not repeat its name or
-  // their parent's; empty when there is none.
+  // What a reader says of a panel after its name: the texts of the labels inside it, in tree order, of a
+  // few words each, that label nothing, lie in no table, tree, menu or combo box and do not repeat its name
+  // or their parent's; empty when there is none.
   QString panelTexts(const QString& service, const QString& path, const QString& panelName) const;
   // The panels above `path`, outermost first.
   QStringList panelsAbove(const QString& service, const QString& path) const;

@@ -94,6 +94,33 @@ class KitControlAccessible : public QAccessibleWidget,
     return s;
   }
 
+  // A kit text is a part of what it lies in: of a kit control (a row's title, a card's figures), which is
+  // read by it, else of the pane, group or dialog around it (a page's paragraph, a section's caption), which
+  // a reader walks to read it. It labels that. A full reader says a panel it enters with every text inside it
+  // that labels nothing, never with its description: left unrelated, the page's texts would be said, at
+  // length, before the control the keyboard went to, each time the keyboard came back into the pane.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+    const AccessibleControl* c = control();
+    // (the control, Labelled): the control is labelled by this text, which the bridge tells as "label for".
+    if (!c || c->accessibleRole() != QAccessible::StaticText || !(match & QAccessible::Labelled))
+      return found;
+    for (QWidget* w = widget()->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+      QAccessibleInterface* around = QAccessible::queryAccessibleInterface(w);
+      if (!around) continue;
+      const auto* holder = dynamic_cast<const AccessibleControl*>(w);
+      const QAccessible::Role role = around->role();
+      const bool part = (holder && holder->accessibleRole() != QAccessible::StaticText) ||
+                        role == QAccessible::Pane || role == QAccessible::Grouping ||
+                        role == QAccessible::Dialog || role == QAccessible::AlertMessage;
+      if (!part) continue;
+      found.append({around, QAccessible::Labelled});
+      break;
+    }
+    return found;
+  }
+
   void* interface_cast(QAccessible::InterfaceType type) override {
     const AccessibleControl* c = control();
     if (type == QAccessible::ValueInterface && c && c->accessibleValue())

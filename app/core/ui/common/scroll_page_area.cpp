@@ -1,6 +1,5 @@
 #include "app/core/ui/common/scroll_page_area.h"
 
-#include "app/core/ui/common/accessible_pane.h"
 #include "app/core/ui/common/screen_name.h"
 #include "app/core/ui/common/shown_label_texts.h"
 
@@ -21,8 +20,6 @@ class ScrollPageAreaAccessible : public QAccessibleWidget {
  public:
   explicit ScrollPageAreaAccessible(ScrollPageArea* area) : QAccessibleWidget(area, QAccessible::Pane) {}
   QString text(QAccessible::Text t) const override {
-    // A page to read is read by a reader walking it, not said whole as the keyboard enters it.
-    if (t == QAccessible::Description) return paneDescription(QAccessibleWidget::text(t));
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     auto* area = static_cast<ScrollPageArea*>(widget());
     return area->readName();

@@ -433,32 +433,25 @@ bool isBlockOfText(const QString& text) {
   return text.contains(u'\n') || text.split(u' ', Qt::SkipEmptyParts).size() > kTitleWords;
 }
 
-// What a full reader does not look into for a pane's texts: a control or a list says its own.
+// What a full reader does not look into for a pane's texts: the containers whose parts it reads as it walks
+// them (a combo box's, a menu bar's, a table's). It looks into everything else, a button included: a text in
+// a control is left out only by its relation to it (a kit label labels the control it lies in).
 bool saysItsOwnTexts(QAccessible::Role role) {
   switch (role) {
-    case QAccessible::Button:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-    case QAccessible::ButtonDropGrid:
     case QAccessible::ComboBox:
-    case QAccessible::List:
-    case QAccessible::ListItem:
     case QAccessible::MenuBar:
     case QAccessible::Table:
     case QAccessible::Tree:
     case QAccessible::Splitter:
-    case QAccessible::Window:
-    case QAccessible::Document:
-    case QAccessible::WebDocument:
       return true;
     default:
       return false;
   }
 }
 
-// The texts a full reader says of a pane without a description, after its name, in tree order: each text
-// inside it of three words or more, shown, in no control or list, related to nothing, that neither is its
-// parent's or the pane's name nor lies in the pane's name.
+// The texts a full reader says of a pane, after its name, in tree order, whatever its description: each text
+// inside it of three words or more, shown, related to nothing, that neither is its parent's or the pane's
+// name nor lies in the pane's name.
 void collectPaneTexts(QAccessibleInterface* node, const QString& paneName, const QString& parentName,
                       int depth, QStringList& out) {
   for (int i = 0; i < node->childCount() && depth < 64; ++i) {
@@ -505,8 +498,8 @@ QStringList talkativePanes(QWidget* root) {
       found.append(line.arg(QStringLiteral("a pane named by a block of text"), node.name));
     if (!dialog && isBlockOfText(description))
       found.append(line.arg(QStringLiteral("a pane described by a block of text"), node.name));
-    if ((node.role == QAccessible::Pane || node.role == QAccessible::Grouping) && read &&
-        description.isEmpty()) {
+    // A full reader says a panel by its name and those texts; its description it never says.
+    if ((node.role == QAccessible::Pane || node.role == QAccessible::Grouping) && read) {
       QStringList texts;
       collectPaneTexts(read, node.name.trimmed(), node.name.trimmed(), 0, texts);
       if (isBlockOfText(texts.join(u' ')))

@@ -2,7 +2,6 @@
 
 #include "app/core/ui/common/accessible_control.h"
 #include "app/core/ui/common/accessible_dialog.h"
-#include "app/core/ui/common/accessible_pane.h"
 #include "app/core/ui/common/shown_label_texts.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -98,8 +97,6 @@ class ScreenPaneAccessible : public QAccessibleWidget {
   explicit ScreenPaneAccessible(QWidget* screen) : QAccessibleWidget(screen, QAccessible::Pane) {}
   QString text(QAccessible::Text t) const override {
     const QString own = QAccessibleWidget::text(t);
-    // Said by its title alone, not by every text it shows.
-    if (t == QAccessible::Description) return paneDescription(own);
     if (t != QAccessible::Name || !own.isEmpty()) return own;
     // A bar without a title yet (a screen that waits for what it shows) leaves the screen's first text.
     const QString title = screenBarTitle(widget());

@@ -13,6 +13,7 @@
 // so that their rows, cards, details and the sheets and menus they open are read as well.
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_screen_samples_test_support.h"
+#include "app/main/app_window.h"
 #include "app/main/root/halvor_app.h"
 #include "app/main/start_up.h"
 
@@ -398,27 +399,37 @@ TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndR
     std::cout << "Rows not opened: " << notOpenable.join(u"; "_s).toStdString() << "\n";
 }
 
-// The first Tab in the client's window, once it shows its first screen after start, reaches a control that
-// says what it is: the welcome screen's first button when signed out, the home screen's first when signed in.
-TEST_F(AppScreensAccessibilityTest, TheFirstTabOfTheWindowReachesANamedControl) {
+// Once the client's window shows its first screen after start, the keyboard is on a control that says what
+// it is, and so is the first Tab: the welcome screen's first button when signed out, the home screen's first
+// when signed in.
+TEST_F(AppScreensAccessibilityTest, AtStartAndAfterTheFirstTabTheKeyboardIsOnANamedControl) {
   for (const bool signedIn : {false, true}) {
     SCOPED_TRACE(signedIn ? "signed in" : "signed out");
     start(signedIn);
     ASSERT_TRUE(scope_);
-    auto root = std::make_unique<HalvorApp>(*scope_->container);
-    root->resize(1100, 760);
-    root->show();
-    QApplication::setActiveWindow(root.get());
+    // As the client starts: its window takes the root view, then shows.
+    auto window = std::make_unique<AppWindow>();
+    auto* root = new HalvorApp(*scope_->container, window.get());
+    window->setRootView(root);
+    window->resize(1100, 760);
+    window->show();
+    QApplication::setActiveWindow(window.get());
     const QString first = signedIn ? u"/home"_s : u"/market"_s;
     ASSERT_TRUE(foundation::testing::spinUntil(
         [&] { return quiet() && root->router()->location().startsWith(first); }, 20s))
         << root->router()->location().toStdString();
-    QTest::keyClick(root.get(), Qt::Key_Tab);
+    // Before any key: the keyboard is already on a control a reader names, so that the start is heard.
+    QWidget* atStart = QApplication::focusWidget();
+    ASSERT_NE(atStart, nullptr) << "the keyboard is nowhere at start";
+    EXPECT_EQ(testing::badlyReadControl(atStart), QString())
+        << "at start the keyboard is on " << atStart->objectName().toStdString() << " ("
+        << atStart->metaObject()->className() << "), which a reader does not name";
+    QTest::keyClick(atStart, Qt::Key_Tab);
     foundation::testing::settleUi();
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr) << "the Tab reached nothing";
     EXPECT_EQ(testing::badlyReadControl(focused), QString());
-    root.reset();
+    window.reset();
     TearDown();
   }
 }

@@ -164,7 +164,9 @@ void PageStackView::focusTop(QWidget* opener, PageFrame* leftLayer) {
   // Kept outside the stack on a control (a dialog's, the rail's), not on the window itself: a dialog whose
   // action took its opener away leaves the keyboard with the window for the next page. A see-through page
   // takes it wherever it is: the window behind is out of reach while the page shows.
-  if (focused && !isAncestorOf(focused) && focused->isVisible() && !focused->isWindow() && !layer) return;
+  if (focused && !isAncestorOf(focused) && !focused->isAncestorOf(this) && focused->isVisible() &&
+      !focused->isWindow() && !layer)
+    return;
   // On the screen's first control, which is named and shows the ring, not on the screen's nameless frame; a
   // screen with nothing to act on yet (still loading) holds the keyboard itself.
   QWidget* screen = top->screen();
@@ -215,6 +217,23 @@ bool PageStackView::isAnimating() const {
     if (frame) return true;
   }
   return false;
+}
+
+void PageStackView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (frames_.isEmpty()) return;
+  // Pages put in before the stack showed found no control that takes the keyboard yet (none shows): the
+  // keyboard was left on the top's screen frame, or on what holds the stack (the window's root), which a
+  // reader says as a nameless panel, or nowhere. Now that they show, the top's first control takes it, so
+  // that the first screen is heard without a key pressed.
+  PageFrame* top = frames_.last();
+  if (top->modalLayer()) return;  // a see-through page on top holds the keyboard by its layer's rule
+  QWidget* focused = window()->focusWidget();
+  QWidget* screen = top->screen();
+  if (focused && focused != this && !focused->isAncestorOf(this) && focused != screen && focused != top)
+    return;
+  if (QWidget* first = screen->focusProxy() ? nullptr : initialFocusOf(screen))
+    first->setFocus(Qt::TabFocusReason);
 }
 
 void PageStackView::resizeEvent(QResizeEvent* event) {

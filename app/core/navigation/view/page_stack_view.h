@@ -68,6 +68,7 @@ class PageStackView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   PageFrame* frameFor(const QString& key) const;

@@ -14,6 +14,8 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 namespace halvoren {
 namespace {
 
@@ -122,7 +124,18 @@ TEST_F(SignedInMessagePeopleTest, AReactionPillShowsItsReactorsFacesInAGroupElse
       runTask(api::MessageApi(clientOf(reactor)).addReaction(c.chat, *message, {.emoji = u"👍"_s}));
 
     auto screen = openChat(c.chat);
-    const auto reacted = [](const PaintedTexts& row) { return row.joined().contains(u"👍"_s); };
+    // The reactions reach the client one by one over the realtime link: wait until the pill holds all of
+    // them, as its number or as its faces, before reading which of the two it shows.
+    const qsizetype all = c.reactors.size();
+    const auto reacted = [all](const PaintedTexts& row) {
+      const std::optional<PaintedTexts::Run> emoji = runWith(row, u"👍"_s);
+      if (!emoji) return false;
+      const QList<PaintedTexts::Run> pill = runsBeside(row, *emoji, 80);
+      const bool counted = std::any_of(pill.begin(), pill.end(), [all](const PaintedTexts::Run& run) {
+        return run.text == QString::number(all);
+      });
+      return counted || lettersOf(pill).size() == std::min<qsizetype>(all, 3);
+    };
     const std::unique_ptr<PaintedTexts> row = paintedWhen(*screen, *message, reacted);
     ASSERT_TRUE(row);
     const std::optional<PaintedTexts::Run> emoji = runWith(*row, u"👍"_s);

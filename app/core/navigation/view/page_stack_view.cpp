@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace halvoren {
 
@@ -221,7 +222,9 @@ bool PageStackView::isAnimating() const {
 
 void PageStackView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (frames_.isEmpty()) return;
+  // Only the first show: a stack shown again (a pane's, as a page over the whole window closes) leaves the
+  // keyboard to the kit, which gives it back to the control it was on.
+  if (std::exchange(shownBefore_, true) || frames_.isEmpty()) return;
   // Pages put in before the stack showed found no control that takes the keyboard yet (none shows): the
   // keyboard was left on the top's screen frame, or on what holds the stack (the window's root), which a
   // reader says as a nameless panel, or nowhere. Now that they show, the top's first control takes it, so

@@ -81,6 +81,7 @@ class PageStackView : public QWidget {
 
   // Bottom to top; pages that are still in the stack.
   QList<PageFrame*> frames_;
+  bool shownBefore_ = false;  // the pages put in before the first show have been given the keyboard
   // Pages that left the stack and still animate out or wait under a page coming in.
   QList<QPointer<PageFrame>> leaving_;
   std::function<void()> onSettled_;

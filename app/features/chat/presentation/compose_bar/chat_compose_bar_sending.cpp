@@ -30,15 +30,27 @@ void ChatComposeBar::onSend() {
 QCoro::Task<> ChatComposeBar::sendOrRestore(QString text, TextEditingValue kept) {
   auto alive = lifetime_.token();
   bool taken = false;
+  bool failed = false;
   try {
     auto sending = sink_->sendText(std::move(text));
     taken = co_await sending;
   } catch (const std::exception& e) {
     // A text that could not be stored is not lost: it comes back like one that was not taken.
+    failed = true;
     foundation::debugPrint(QStringLiteral("[ChatComposeBar] send failed: ") + QString::fromUtf8(e.what()));
   }
-  if (taken || !alive || !text_->text().isEmpty()) co_return;
-  text_->setValue(kept);
+  if (taken || !alive) co_return;
+  const TextEditingValue now = text_->value();
+  if (now.text.isEmpty()) {
+    text_->setValue(kept);
+  } else {
+    // The member has gone on typing: the words that were not kept go back above theirs, and the caret
+    // stays where they were typing.
+    const QString before = kept.text + u'\n';
+    text_->setValue({before + now.text, int(before.size()) + now.cursor});
+  }
+  if (failed || !now.text.isEmpty())
+    showError(ChatComposeBarStrings::of(this).composeBarSendFailedTextBack());
 }
 
 QCoro::Task<> ChatComposeBar::submitEdit(ChatMessage message, QString text) {

@@ -169,6 +169,68 @@ TEST_F(ChatComposeBarTest, SendingClearsTheComposerAndTheDraftAndATextNotTakenCo
   EXPECT_EQ(bar->text()->text(), u"not taken"_s);
 }
 
+// The words of a send that could not be stored come back without taking the place of what the member has
+// typed since: theirs stay as they are, caret included, below the words that came back, and they are told.
+TEST_F(ChatComposeBarTest, AFailedSendPutsItsWordsBackAboveTheNewOnesAndSaysSo) {
+  struct Case {
+    const char* what;
+    bool fails;          // the write throws; else the text is simply not taken
+    QString typedAfter;  // what the member types while the send is on its way
+    int caretAfter;      // where their caret is in it
+    QString shown;
+    int caret;
+    QStringList toasts;
+  };
+  const QString failed = u"Couldn't send the message. Its text is back in the message box."_s;
+  const Case cases[] = {
+      {"a failed write into an empty composer", true, u""_s, 0, u"first"_s, 5, {failed}},
+      {"a failed write while the next message is typed",
+       true,
+       u"second"_s,
+       6,
+       u"first\nsecond"_s,
+       12,
+       {failed}},
+      {"the caret inside the new words stays between the same letters",
+       true,
+       u"second"_s,
+       2,
+       u"first\nsecond"_s,
+       8,
+       {failed}},
+      {"a text not taken into an empty composer comes back quietly", false, u""_s, 0, u"first"_s, 5, {}},
+      {"a text not taken while the next one is typed",
+       false,
+       u"second"_s,
+       6,
+       u"first\nsecond"_s,
+       12,
+       {failed}},
+  };
+  for (const Case& c : cases) {
+    sink->failures.clear();
+    if (c.fails)
+      sink->failures[u"text"_s] = std::make_exception_ptr(std::runtime_error("database is locked"));
+    sink->textTaken = false;
+    sink->textHeld.emplace();
+    makeBar();
+    type(u"first"_s);
+    send();
+    ASSERT_EQ(bar->text()->text(), u""_s) << c.what << ": the composer is emptied as the send leaves";
+    bar->text()->setValue({c.typedAfter, c.caretAfter});
+    settle();
+    sink->textHeld->complete();
+    settle();
+    EXPECT_EQ(bar->text()->text(), c.shown) << c.what;
+    EXPECT_EQ(bar->text()->value().cursor, c.caret) << c.what;
+    EXPECT_EQ(toasts(), c.toasts) << c.what;
+    dismissToasts();
+    closeBar();
+    foundation::testing::runAsync([this]() { return drafts->clear(kChat); });
+  }
+  sink->textHeld.reset();
+}
+
 TEST_F(ChatComposeBarTest, RemovingAttachmentsInAnEditSendsTheKeptOnesOrRefuses) {
   makeBar();
   editing(barMessage(5, AlbumContent{u""_s}, {11, 12}));

@@ -28,6 +28,7 @@
 #include "app/features/chat/presentation/compose_bar/chat_compose_state.h"
 #include "app/features/chat/presentation/composer/chat_composer.h"
 
+#include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/notifier_provider.h"
@@ -68,9 +69,13 @@ class RecordingComposeSink final : public ChatComposeSink {
   QStringList calls;
   std::map<QString, std::exception_ptr> failures;
   bool textTaken = true;
+  // When set, a text's answer waits for it (the failure named "text" is thrown once it is settled).
+  std::optional<foundation::Completer<>> textHeld;
 
   QCoro::Task<bool> sendText(QString text) override {
     note(u"text ["_s + text + u']');
+    if (textHeld) co_await textHeld->future();
+    fail(QStringLiteral("text"));
     co_return textTaken;
   }
   QCoro::Task<> editMessage(qint64 messageId, QString text, std::optional<QList<qint64>> keptIds) override {

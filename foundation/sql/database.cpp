@@ -35,6 +35,12 @@ SharedFuture<> Database::opened() {
   return *open_;
 }
 
+void Database::retryFailedOpen() {
+  if (closed_ || !open_ || !open_->isReady() || !open_->hasError()) return;
+  open_.reset();
+  openPosted_ = false;
+}
+
 QCoro::Task<> Database::openConnection() {
   auto alive = lifetime_.token();
   if (options_.faults.openDelay > Duration(0)) {

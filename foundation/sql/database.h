@@ -4,7 +4,8 @@
 // the caller on the UI thread with its value or its exception (the exception crosses the thread unchanged).
 // The closure is moved or copied into a heap job before anything runs. The first statement opens the file
 // (locateFile, then SQLite, then onOpen on the worker); statements issued meanwhile wait for that same open,
-// and a failed open is remembered: every statement of this object fails with that error from then on.
+// and a failed open is remembered: every statement of this object fails with that error until
+// retryFailedOpen() lets the next statement open the file afresh (the lock released, space freed).
 //
 //   Database db({.locateFile = [] { return findFile(); }, .onOpen = [](SqlConnection& c) { migrate(c); }});
 //   qint64 n = co_await db.run([](SqlConnection& c) {
@@ -87,6 +88,9 @@ class Database {
   // Starts the open now rather than at the first statement, which then waits for it; its failure is that of
   // the first statement. Does nothing once an open has started.
   void beginOpen() { opened(); }
+  // After a failed open, the next statement opens the file again instead of failing with that error. Does
+  // nothing while an open is under way, once one has succeeded, or after close().
+  void retryFailedOpen();
 
   QCoro::Task<> close();
   bool isClosed() const { return closed_; }

@@ -18,9 +18,6 @@ namespace halvoren::foundation {
 
 namespace {
 constexpr int kStatementCacheSize = 200;
-// Another process of the same user may hold the file's lock for a moment (a second client being started, a
-// checkpoint): a statement waits this long for it before it fails with "database is locked".
-constexpr int kBusyTimeoutMs = 5000;
 
 QString placeholders(int count) {
   QString text;

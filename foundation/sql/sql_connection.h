@@ -39,6 +39,10 @@ namespace halvoren::foundation {
 
 class SqlConnection {
  public:
+  // Another process of the same user may hold the file's lock for a moment (a second client being started, a
+  // checkpoint): a statement waits this long for it before it fails with "database is locked".
+  static constexpr int kBusyTimeoutMs = 5000;
+
   SqlConnection() = default;
   ~SqlConnection();
   SqlConnection(const SqlConnection&) = delete;

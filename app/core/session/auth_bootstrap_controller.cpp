@@ -6,6 +6,8 @@
 #include "app/core/session/session_reset.h"
 #include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/session/workspace_resolution_exception.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
 
 #include "foundation/http/http_exception.h"
 
@@ -55,6 +57,12 @@ QCoro::Task<> AuthBootstrapController::resolve() {
   setState(BootstrapStatus::resolving);
   auto alive = lifetimeToken();
   foundation::ProviderContainer* container = container_;
+  // What failed the last try may have been the local database (locked by another program, the disk full):
+  // this try opens it afresh, so that a cause gone by now no longer fails it.
+  try {
+    container->read(appDatabaseProvider)->retryFailedOpen();
+  } catch (...) {
+  }
 
   std::exception_ptr failure;
   try {

@@ -4,8 +4,8 @@
 // Constructing it touches no file. The first statement (or beginOpen()) locates the file (creating the
 // directory), opens it, creates a new file in full or runs the upgrade ladder in one transaction, runs the
 // repair at open, and sets the stored version to 27 — before any other statement runs. A failed open is
-// remembered: every statement of this object fails with that error; a new object is needed to try again
-// (boot recovery does that). A file stamped by a newer client (above 27) is used as it is: no upgrade, no
+// remembered: every statement of this object fails with that error until retryFailedOpen() (the splash's
+// Retry) lets the next one open the file afresh; boot recovery hands start-up a new object instead. A file stamped by a newer client (above 27) is used as it is: no upgrade, no
 // repair, no new version.
 //
 //   auto db = AppDatabase::atFile();
@@ -56,6 +56,9 @@ class AppDatabase : public AppDatabaseTables {
   // Begins the open now instead of at the first statement (the client begins it before its application
   // exists). Its outcome is that of the first statement; calling it again does nothing.
   void beginOpen() { connection_.beginOpen(); }
+  // After a failed open (the file locked by another program, the disk full), the next statement tries the
+  // whole open again. Services keep this object, so a retry has to reopen it rather than replace it.
+  void retryFailedOpen() { connection_.retryFailedOpen(); }
 
   foundation::Database& connection() { return connection_; }
   template <typename F>

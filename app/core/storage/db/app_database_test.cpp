@@ -11,6 +11,9 @@
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/when_all.h"
+#include "foundation/sql/sql_error.h"
+
+#include <sqlite3.h>
 
 #include <QtCore/QFileInfo>
 
@@ -103,6 +106,33 @@ TEST_F(AppDatabaseTest, WithoutASupportDirectoryTheOpenFailsEveryTime) {
     EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await db->run([](SqlConnection&) {}); }), Error);
   }
   EXPECT_EQ(lookups, 1);
+}
+
+// A file another program holds fails the open; once it lets go, a retry opens the same object afresh (the
+// services built on it keep it), while without one the failure stays.
+TEST_F(AppDatabaseTest, AnOpenFailedOnALockedFileOpensOnRetryOnceTheLockIsGone) {
+  auto holder = raw();
+  holder->execute(u"PRAGMA locking_mode = EXCLUSIVE"_s);
+  holder->execute(u"BEGIN EXCLUSIVE"_s);
+  auto db = AppDatabase::atFile(options());
+  auto count = [](SqlConnection& c) { return c.select(u"SELECT count(*) FROM app_kv"_s).size(); };
+  auto read = [&]() -> QCoro::Task<qsizetype> { co_return co_await db->run(count); };
+  try {
+    runAsync(read);
+    FAIL() << "the open went through a file held exclusively by another connection";
+  } catch (const foundation::SqlError& e) {
+    EXPECT_EQ(e.code(), SQLITE_BUSY) << e.message().toStdString();
+  }
+  holder->execute(u"COMMIT"_s);
+  holder.reset();
+
+  db->retryFailedOpen();
+  try {
+    EXPECT_EQ(runAsync(read), 1) << "one row: the count";
+  } catch (const std::exception& e) {
+    FAIL() << "after the lock was released, Retry still failed: " << e.what();
+  }
+  EXPECT_EQ(storedVersion(), AppDatabase::schemaVersion) << "the retry ran the whole open";
 }
 
 TEST_F(AppDatabaseTest, ANewerSchemaIsLeftAsItIs) {

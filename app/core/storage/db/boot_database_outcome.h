@@ -1,7 +1,7 @@
 // BootDatabaseOutcome: how the boot read of the settings went, for start-up's breadcrumbs.
 //
-//   ok                     read within 5 s; the database passed in
-//   slow                   not within 5 s; the database passed in, untouched, no values
+//   ok                     read within 8 s; the database passed in
+//   slow                   not within 8 s; the database passed in, untouched, no values
 //   quarantined            the file was damaged, moved aside, and the replacement read within 10 s
 //   quarantinedUnverified  the file was damaged, moved aside, and the replacement's read failed or overran
 //   unavailable            the read failed although the file is not damaged (busy or locked by another

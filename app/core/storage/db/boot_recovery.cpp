@@ -27,7 +27,10 @@ using foundation::SqlValue;
 
 namespace {
 
-constexpr foundation::Duration kReadLimit = 5s;
+// Longer than SQLite's wait for a lock: a file held by another program fails the read with "database is
+// locked", which start-up can name and Retry can mend, rather than running out the deadline with the open
+// still waiting on it.
+constexpr foundation::Duration kReadLimit = std::chrono::milliseconds(SqlConnection::kBusyTimeoutMs) + 3s;
 constexpr foundation::Duration kCloseLimit = 5s;
 constexpr foundation::Duration kQuarantineLimit = 10s;
 constexpr foundation::Duration kFreshReadLimit = 10s;

@@ -1,6 +1,7 @@
 // The boot read of the settings, with recovery from a damaged database file.
 //
-// readBootKvWithRecovery reads `keys` from app_kv within 5 s (on a first use that includes the whole open).
+// readBootKvWithRecovery reads `keys` from app_kv within 8 s, longer than SQLite's 5 s wait for a lock (on a
+// first use that includes the whole open).
 // Slow: it leaves the file alone and start-up goes on with defaults. Failed because SQLite found the file
 // damaged or not a database: it closes the object, moves the file and its "-wal", "-shm" and "-journal"
 // companions aside as "<file>.corrupt-<epoch ms>", and reads through a fresh object on the same path.

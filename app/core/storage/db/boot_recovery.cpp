@@ -9,10 +9,8 @@
 #include "foundation/files/private_files.h"
 #include "foundation/sql/sql_error.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 
 namespace halvoren {
 
@@ -34,11 +32,6 @@ constexpr foundation::Duration kReadLimit = std::chrono::milliseconds(SqlConnect
 constexpr foundation::Duration kCloseLimit = 5s;
 constexpr foundation::Duration kQuarantineLimit = 10s;
 constexpr foundation::Duration kFreshReadLimit = 10s;
-// Moved-aside files are kept for a few days (someone may want to look at one), then deleted; a start
-// deletes a bounded number of them so that a folder full of them cannot hold it up.
-constexpr qint64 kQuarantineKeepMs = 3LL * 24 * 60 * 60 * 1000;
-constexpr int kQuarantineRemovalsPerStart = 20;
-
 // The requested keys that have a row; an empty set reads nothing and so does not open the file.
 QCoro::Task<QMap<QString, QString>> readKeys(std::shared_ptr<AppDatabase> db, QSet<QString> keys) {
   QMap<QString, QString> values;
@@ -108,16 +101,6 @@ QCoro::Task<> quarantine(Clock* clock, std::shared_ptr<AppDatabase> db) {
   quarantineDatabaseFile(file, clock->nowMs());
 }
 
-QCoro::Task<> removeOldQuarantines(Clock* clock, std::shared_ptr<AppDatabase> db) {
-  try {
-    const int removed = removeOldQuarantinedFiles(co_await db->databaseFile(), clock->nowMs());
-    if (removed > 0) debugPrint(u"Deleted %1 quarantined DB file(s) older than 3 days"_s.arg(removed));
-  } catch (...) {
-    debugPrint(u"Deleting old quarantined DB files failed (continuing): "_s +
-               describeException(std::current_exception()));
-  }
-}
-
 // Runs `task` within `limit`; prints `prefix` and the failure when it fails or overruns.
 QCoro::Task<> bounded(Clock* clock, QCoro::Task<> task, foundation::Duration limit, QString prefix) {
   std::exception_ptr failure;
@@ -147,24 +130,6 @@ void quarantineDatabaseFile(const QString& file, qint64 nowMs) {
   }
 }
 
-int removeOldQuarantinedFiles(const QString& file, qint64 nowMs) {
-  const QFileInfo info(file);
-  // Only names this client gives: "<file>.corrupt-<ms>" and that name followed by a companion's suffix.
-  const QRegularExpression own(u"^"_s + QRegularExpression::escape(info.fileName()) +
-                               u"\\.corrupt-([0-9]{1,15})(-wal|-shm|-journal)?$"_s);
-  const QDir dir = info.dir();
-  int removed = 0;
-  for (const QFileInfo& entry : dir.entryInfoList(
-           {info.fileName() + u".corrupt-*"_s}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
-    if (removed >= kQuarantineRemovalsPerStart) break;
-    const QRegularExpressionMatch match = own.match(entry.fileName());
-    if (!match.hasMatch() || entry.isSymLink()) continue;
-    if (nowMs - match.captured(1).toLongLong() < kQuarantineKeepMs) continue;
-    if (QFile::remove(entry.filePath())) ++removed;
-  }
-  return removed;
-}
-
 QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared_ptr<AppDatabase> database,
                                                        QSet<QString> keys) {
   const ReadAttempt first = co_await attemptRead(&clock, database, keys, kReadLimit);
@@ -174,7 +139,6 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared
     co_return BootDatabaseResult{database, {}, BootDatabaseOutcome::slow};
   }
   if (!first.error) {
-    co_await removeOldQuarantines(&clock, database);
     co_return BootDatabaseResult{database, first.values, BootDatabaseOutcome::ok};
   }
 
@@ -195,7 +159,6 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared
                    u"Closing the broken DB failed (continuing): "_s);
   co_await bounded(&clock, quarantine(&clock, database), kQuarantineLimit,
                    u"Quarantining the broken DB failed (continuing): "_s);
-  co_await removeOldQuarantines(&clock, database);
 
   auto replacement = AppDatabase::atFile(database->options());
   const ReadAttempt fresh = co_await attemptRead(&clock, replacement, keys, kFreshReadLimit);

@@ -7,7 +7,8 @@
 // companions aside as "<file>.corrupt-<epoch ms>", and reads through a fresh object on the same path.
 // Failed for any other reason (busy, locked, disk full, a failed upgrade): nothing is moved, since the data
 // is intact; start-up gets a fresh object on the same path that tries again. It never fails, and prints what
-// happened to the debug output. Quarantined files older than 3 days are then deleted.
+// happened to the debug output. Files moved aside are the member's only copy of what the damaged file held:
+// the client never reads or deletes them.
 //
 //   BootDatabaseResult r = co_await readBootKvWithRecovery(clock, AppDatabase::atFile(),
 //   {u"settings.locale"_s});
@@ -33,12 +34,7 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(foundation::Clock& clock,
 
 // Moves `file` to "<file>.corrupt-<nowMs>" and each companion that exists to that name plus its suffix. A
 // missing file moves nothing, companions included. Throws on the first rename that fails; renames done stay
-// done and nothing is deleted.
+// done and nothing is deleted, then or later.
 void quarantineDatabaseFile(const QString& file, qint64 nowMs);
-
-// Deletes the files that quarantineDatabaseFile moved aside from `file` more than 3 days before `nowMs` (by
-// the time in their names), at most 20 per call; nothing else in the folder is touched, nor a link. Returns
-// the number deleted. The boot read calls it once the database has been read (or replaced).
-int removeOldQuarantinedFiles(const QString& file, qint64 nowMs);
 
 }  // namespace halvoren

@@ -178,36 +178,25 @@ TEST_F(BootRecoveryTest, QuarantineMovesNothingWithoutTheDatabaseFile) {
                          u"halvoren.sqlite.corrupt-42-wal"_s}));
 }
 
-// A start deletes this client's own quarantined files once they are older than 3 days, by the time in their
-// names, and nothing else: younger ones, other names, links.
-TEST_F(BootRecoveryTest, AStartDeletesOnlyItsOwnQuarantinedFilesOlderThanThreeDays) {
+// A file set aside is the member's only copy of what the damaged file held: no start deletes one, however
+// old, neither a start that reads its file nor one that sets another file aside.
+TEST_F(BootRecoveryTest, NoStartDeletesAFileSetAsideHoweverOld) {
   constexpr qint64 kDay = 24LL * 60 * 60 * 1000;
-  const QString old = u"halvoren.sqlite.corrupt-"_s + QString::number(clock_.nowMs() - 4 * kDay);
-  const QString recent = u"halvoren.sqlite.corrupt-"_s + QString::number(clock_.nowMs() - 2 * kDay);
-  const QStringList deleted = {old, old + u"-wal"_s, old + u"-journal"_s};
-  const QStringList kept = {recent,
-                            recent + u"-shm"_s,
-                            old + u".bak"_s,
-                            old + u"-notes"_s,
-                            u"halvoren.sqlite.corrupt-"_s,
-                            u"other.sqlite.corrupt-1"_s};
-  for (const QString& name : deleted + kept) writeFile(directory() + u"/"_s + name, "x");
-  closeDatabase(openDatabase());
-  // A link with an old quarantine's name, to a file that must survive.
-  const QString outside = dir_.path() + u"/precious"_s;
-  writeFile(outside, "keep");
-  const QString link = u"halvoren.sqlite.corrupt-1"_s;
-  ASSERT_TRUE(QFile::link(outside, directory() + u"/"_s + link));
+  QStringList setAside;
+  for (qint64 days : {400, 4, 2}) {
+    const QString name = u"halvoren.sqlite.corrupt-"_s + QString::number(clock_.nowMs() - days * kDay);
+    setAside += {name, name + u"-wal"_s, name + u"-journal"_s};
+  }
+  for (const QString& name : setAside) writeFile(directory() + u"/"_s + name, "x");
 
-  foundation::DebugPrintCapture printed;
-  const auto result = bootRead(AppDatabase::atFile(options()));
-  EXPECT_EQ(result.outcome, BootDatabaseOutcome::ok);
-  const QStringList left = QDir(directory()).entryList(QDir::Files | QDir::System, QDir::Name);
-  for (const QString& name : deleted) EXPECT_FALSE(left.contains(name)) << name.toStdString();
-  for (const QString& name : kept + QStringList{link}) EXPECT_TRUE(left.contains(name)) << name.toStdString();
-  EXPECT_TRUE(QFileInfo::exists(outside));
-  EXPECT_TRUE(printed.lines().contains(u"Deleted 3 quarantined DB file(s) older than 3 days"_s))
-      << printed.lines().join(u"\n"_s).toStdString();
+  closeDatabase(openDatabase());
+  EXPECT_EQ(bootRead(AppDatabase::atFile(options())).outcome, BootDatabaseOutcome::ok);
+  writeFile(file(), QByteArray(4096, 'x'));
+  EXPECT_EQ(bootRead(AppDatabase::atFile(options())).outcome, BootDatabaseOutcome::quarantined);
+
+  const QStringList left = QDir(directory()).entryList(QDir::Files, QDir::Name);
+  for (const QString& name : setAside)
+    EXPECT_TRUE(left.contains(name)) << "a start deleted the file set aside as " << name.toStdString();
 }
 
 }  // namespace

@@ -42,10 +42,17 @@ std::optional<QString> LeaderFacepile::initialsOf(const QString& name) {
 
 void LeaderFacepile::paint(QPainter& p, QPointF topLeft, const QList<FacepileMember>& members,
                            const RowPictures& pictures, const QColor& ringColor, const QWidget* view) {
-  const double face = kAvatarSize + 2 * kRing;
-  // In order, so that each face lies over the one before it, as the widget stacks them.
-  for (int i = 0; i < members.size(); ++i) {
-    const QRectF outer(topLeft.x() + i * kStep, topLeft.y(), face, face);
+  paintFaces(p, topLeft, members, pictures, ringColor, view, kAvatarSize, kStep, /*firstOnTop=*/false);
+}
+
+void LeaderFacepile::paintFaces(QPainter& p, QPointF topLeft, const QList<FacepileMember>& members,
+                                const RowPictures& pictures, const QColor& ringColor, const QWidget* view,
+                                double faceSize, double step, bool firstOnTop) {
+  const double face = faceSize + 2 * kRing;
+  const qsizetype count = members.size();
+  for (qsizetype n = 0; n < count; ++n) {
+    const qsizetype i = firstOnTop ? count - 1 - n : n;
+    const QRectF outer(topLeft.x() + double(i) * step, topLeft.y(), face, face);
     QPainterPath ring;
     ring.addEllipse(outer);
     p.fillPath(ring, ringColor);

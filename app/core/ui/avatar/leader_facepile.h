@@ -51,6 +51,11 @@ class LeaderFacepile : public QWidget {
   // (the letter on its colour until it is there), each face in a ring of `ringColor`.
   static void paint(QPainter& p, QPointF topLeft, const QList<FacepileMember>& members,
                     const RowPictures& pictures, const QColor& ringColor, const QWidget* view);
+  // Every facepile's drawing: faces of `faceSize` (inside a ring of kRing), `step` apart, each later face
+  // over the one before it, or with `firstOnTop` each earlier face over the one after it.
+  static void paintFaces(QPainter& p, QPointF topLeft, const QList<FacepileMember>& members,
+                         const RowPictures& pictures, const QColor& ringColor, const QWidget* view,
+                         double faceSize, double step, bool firstOnTop);
   const QList<HalvorenAvatar*>& avatars() const { return avatars_; }
 
   QSize sizeHint() const override;

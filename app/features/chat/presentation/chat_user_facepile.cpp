@@ -35,25 +35,14 @@ QSizeF ChatUserFacepile::sizeOf(const QList<ChatUserPreview>& users, double face
 void ChatUserFacepile::paint(QPainter& p, QPointF topLeft, const QList<ChatUserPreview>& users,
                              const RowPictures& pictures, const QColor& ringColor, const QWidget* view,
                              double faceSize, int maxFaces) {
-  const qsizetype shown = std::min<qsizetype>(users.size(), std::max(0, maxFaces));
-  const double edge = faceSize + 2 * kRing;
+  QList<FacepileMember> faces;
+  for (const ChatUserPreview& user : users.mid(0, std::max(0, maxFaces)))
+    faces.append(
+        {user.id, chatPersonDisplayName(user.firstName, user.lastName, user.username), user.avatarUrl});
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  // From the last to the first, so that each face lies over the one after it.
-  for (qsizetype i = shown - 1; i >= 0; --i) {
-    const ChatUserPreview& user = users[i];
-    const QRectF outer(topLeft.x() + i * faceSize * 2 / 3, topLeft.y(), edge, edge);
-    QPainterPath ring;
-    ring.addEllipse(outer);
-    p.fillPath(ring, ringColor);
-    const QRectF inner = outer.adjusted(kRing, kRing, -kRing, -kRing);
-    QPainterPath circle;
-    circle.addEllipse(inner);
-    const QString name = chatPersonDisplayName(user.firstName, user.lastName, user.username);
-    pictures.paintAvatar(p, circle, inner,
-                         {LeaderFacepile::initialsOf(name).value_or(QString()), user.id, user.avatarUrl},
-                         view);
-  }
+  LeaderFacepile::paintFaces(p, topLeft, faces, pictures, ringColor, view, faceSize, faceSize * 2 / 3,
+                             /*firstOnTop=*/true);
   p.restore();
 }
 

@@ -82,11 +82,19 @@ QList<AppBootStep> appBootSteps() {
   // Once the first screen has shown, and never before (a release that crashed on its way there must not count
   // as come up): a staged release moves itself into the AppImage's place, which is how its starter knows it
   // came up; what a killed run left beside the AppImage goes; a release the last run started and that did
-  // not come up is told.
+  // not come up is told. Either way the notice the Restart left on the desktop, that the new version is
+  // starting, has had its answer and goes.
   AppBootStep leftoverUpdate{
       QStringLiteral("leftoverUpdateFiles"), [](foundation::ProviderContainer& container, Subscriptions&) {
         auto installer = container.read(linuxAppImageInstallerProvider);
-        if (!installer || !installer->settleStart(container.read(stagedReleasePlaceProvider))) return;
+        if (!installer) return;
+        const std::optional<QString> place = container.read(stagedReleasePlaceProvider);
+        const bool didNotStart = installer->settleStart(place);
+        if (place || didNotStart) {
+          if (auto notice = container.read(updateStartingNoticeProvider))
+            foundation::spawn(notice->withdraw(), QStringLiteral("[SelfUpdate]"));
+        }
+        if (!didNotStart) return;
         auto selfUpdate = container.read(selfUpdateControllerProvider.notifier());
         selfUpdate->noteDidNotStart();
         // A check that has answered already names the release that did not come up: it is not offered again.

@@ -5,6 +5,8 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/navigation/first_screen_content.h"
 #include "app/core/update/self_update/self_update_providers.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/ports/fake_desktop_notifications.h"
 #include "foundation/ports/fake_install_files.h"
 #include "foundation/ports/install_files.h"
 
@@ -19,6 +21,17 @@ using namespace Qt::StringLiterals;
 namespace halvoren {
 namespace {
 
+// The notice that the new version is starting, as the Restart before this start left it on the desktop.
+struct StartingNotice {
+  foundation::FakeClock clock;
+  std::shared_ptr<foundation::FakeDesktopNotifications> desktop =
+      std::make_shared<foundation::FakeDesktopNotifications>();
+  std::shared_ptr<UpdateStartingNotice> notice = std::make_shared<UpdateStartingNotice>(
+      desktop, std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {}),
+      UpdateStartingNotice::Texts());
+  bool withdrawn() const { return desktop->cancelled == QList<int>{UpdateStartingNotice::notificationId}; }
+};
+
 const QList<AppBootStep>::const_iterator stepNamed(const QList<AppBootStep>& steps, const QString& name) {
   return std::find_if(steps.begin(), steps.end(), [&](const AppBootStep& step) { return step.name == name; });
 }
@@ -26,7 +39,7 @@ const QList<AppBootStep>::const_iterator stepNamed(const QList<AppBootStep>& ste
 // Once the first screen has shown, and never before: a staged release the starter started moves itself into
 // the AppImage's place — which is how the starter that waits on it learns that it came up, so it must not
 // come before that screen (a release that crashed on its way there would be taken for one that came up) —
-// and what a killed update left beside the AppImage goes.
+// and what a killed update left beside the AppImage goes. The notice that it is starting goes with it.
 TEST(AppBootStepsTest, AStagedReleaseTakesTheAppImagesPlaceOnceItsFirstScreenShows) {
   QTemporaryDir dir;
   const QString appImage = dir.filePath(u"Halvoren.AppImage"_s);
@@ -44,9 +57,11 @@ TEST(AppBootStepsTest, AStagedReleaseTakesTheAppImagesPlaceOnceItsFirstScreenSho
   auto installer = std::make_shared<LinuxAppImageInstaller>(
       nullptr, RunningAppImage{staged, dir.filePath(u"mount"_s), {}},
       std::make_shared<foundation::PosixInstallFiles>(), LinuxAppImageInstaller::ExitApplication(), 4242);
+  StartingNotice starting;
   foundation::ProviderContainer container(
       {linuxAppImageInstallerProvider.overrideWithValue(installer),
-       stagedReleasePlaceProvider.overrideWithValue(std::optional<QString>(appImage))});
+       stagedReleasePlaceProvider.overrideWithValue(std::optional<QString>(appImage)),
+       updateStartingNoticeProvider.overrideWithValue(starting.notice)});
   const auto beside = [&] {
     return QDir(dir.path()).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden).size();
   };
@@ -60,7 +75,10 @@ TEST(AppBootStepsTest, AStagedReleaseTakesTheAppImagesPlaceOnceItsFirstScreenSho
   // As runAppBootSteps runs a step that waits for the first screen.
   container.read(firstScreenContentProvider)->whenShown([&] { settle->run(container, keep); });
   EXPECT_EQ(beside(), 3) << "something moved or went before the first screen showed";
+  EXPECT_TRUE(starting.desktop->cancelled.isEmpty()) << "the notice went before the first screen showed";
   container.read(firstScreenContentProvider)->noteShown();
+  starting.clock.flushMicrotasks();
+  EXPECT_TRUE(starting.withdrawn()) << "the notice that the new version is starting stayed after it came up";
   QFile now(appImage);
   ASSERT_TRUE(now.open(QIODevice::ReadOnly));
   EXPECT_TRUE(now.readAll().endsWith("the release"))
@@ -68,7 +86,8 @@ TEST(AppBootStepsTest, AStagedReleaseTakesTheAppImagesPlaceOnceItsFirstScreenSho
   EXPECT_EQ(beside(), 0) << "the staged name or what a killed update left is still beside the AppImage";
 }
 
-// The client the starter gave back after a release that did not come up says so, once.
+// The client the starter gave back after a release that did not come up says so, once, and takes back the
+// notice that the new version was starting.
 TEST(AppBootStepsTest, TheClientGivenBackAfterAReleaseThatDidNotComeUpSaysSo) {
   QTemporaryDir dir;
   const QString appImage = dir.filePath(u"Halvoren.AppImage"_s);
@@ -80,15 +99,19 @@ TEST(AppBootStepsTest, TheClientGivenBackAfterAReleaseThatDidNotComeUpSaysSo) {
   auto installer = std::make_shared<LinuxAppImageInstaller>(
       nullptr, RunningAppImage{appImage, dir.filePath(u"mount"_s), {}},
       std::make_shared<foundation::PosixInstallFiles>(), LinuxAppImageInstaller::ExitApplication(), 4242);
+  StartingNotice starting;
   foundation::ProviderContainer container(
       {linuxAppImageInstallerProvider.overrideWithValue(installer),
        stagedReleasePlaceProvider.overrideWithValue(std::optional<QString>()),
+       updateStartingNoticeProvider.overrideWithValue(starting.notice),
        appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta))});
   const QList<AppBootStep> steps = appBootSteps();
   const auto settle = stepNamed(steps, u"leftoverUpdateFiles"_s);
   ASSERT_NE(settle, steps.end());
   std::vector<foundation::Subscription> keep;
   settle->run(container, keep);
+  starting.clock.flushMicrotasks();
+  EXPECT_TRUE(starting.withdrawn()) << "the notice that the new version was starting stayed on the desktop";
   const SelfUpdateState told = container.read(selfUpdateControllerProvider);
   ASSERT_TRUE(told.failure) << "the release that did not come up is not told";
   EXPECT_EQ(told.failure->kind, SelfUpdateFailureKind::didNotStart);

@@ -38,6 +38,7 @@
 #include "app/core/platform/platform_providers.h"
 #include "app/core/platform/secure/secure_storage_provider.h"
 #include "app/core/platform/secure_device_identity_service.h"
+#include "app/core/preferences/language_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/search/recent/recent_search_store.h"
 #include "app/core/storage/db/app_database.h"
@@ -47,6 +48,7 @@
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/update/installed_update_channel.h"
+#include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/update_providers.h"
 #include "app/core/utils/search_tokens.h"
 #include "app/features/chat/application/media_viewer_providers.h"
@@ -105,6 +107,13 @@ void addStartUpObjects(std::vector<foundation::Override>& overrides, const Start
     overrides.push_back(videoPlayerFactoryProvider.overrideWithValue(o.videoPlayerFactory));
   if (o.desktopNotifications)
     overrides.push_back(desktopNotificationsProvider.overrideWithValue(o.desktopNotifications));
+  // The notice's words follow the language at the Restart; it is not rebuilt (nor the controller over it) when
+  // the language changes.
+  overrides.push_back(updateStartingNoticeProvider.overrideWith([](foundation::Ref& ref) {
+    return std::make_shared<UpdateStartingNotice>(
+        ref.watch(desktopNotificationsProvider), ref.watch(foundation::clockProvider),
+        [container = &ref.container()] { return container->read(localizationsOutsideScreensProvider); });
+  }));
   // Written once into the support folder, on the first notification service's build.
   overrides.push_back(notificationAppIconFileProvider.overrideWith([](foundation::Ref& ref) {
     try {

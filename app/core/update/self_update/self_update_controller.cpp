@@ -10,6 +10,7 @@ struct SelfUpdateController::Shared {
   ForcedCheck forcedCheck;
   std::shared_ptr<SelfUpdateDriver> driver;
   std::shared_ptr<foundation::Clock> clock;
+  std::shared_ptr<UpdateStartingNotice> startingNotice;
   SelfUpdateController* owner = nullptr;
   foundation::LifetimeToken alive;
   bool cancelRequested = false;
@@ -24,11 +25,13 @@ struct SelfUpdateController::Shared {
 };
 
 SelfUpdateController::SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver,
-                                           std::shared_ptr<foundation::Clock> clock)
+                                           std::shared_ptr<foundation::Clock> clock,
+                                           std::shared_ptr<UpdateStartingNotice> startingNotice)
     : StateNotifier(SelfUpdateState::idle()), shared_(std::make_shared<Shared>()) {
   shared_->forcedCheck = std::move(forcedCheck);
   shared_->driver = std::move(driver);
   shared_->clock = std::move(clock);
+  shared_->startingNotice = std::move(startingNotice);
   shared_->owner = this;
   shared_->alive = lifetimeToken();
 }
@@ -165,11 +168,16 @@ QCoro::Task<bool> SelfUpdateController::relaunch() {
   bool started = false;
   if (shared->driver) {
     auto driver = shared->driver;
+    // No window of ours exists from the exit until the new version's first screen: the desktop says what is
+    // going on meanwhile. Shown first, since the driver's relaunch ends this process once the starter runs.
+    auto notice = shared->startingNotice;
+    if (notice) co_await notice->show(version);
     try {
       started = co_await driver->relaunch();
     } catch (...) {
       started = false;
     }
+    if (!started && notice) co_await notice->withdraw();
   }
   if (!started) shared->publish(SelfUpdateState::readyToRelaunch(version, /*relaunchFailed=*/true));
   co_return started;

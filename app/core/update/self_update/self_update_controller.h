@@ -15,6 +15,7 @@
 
 #include "app/core/update/self_update/self_update_driver.h"
 #include "app/core/update/self_update/self_update_state.h"
+#include "app/core/update/self_update/update_starting_notice.h"
 #include "app/core/update/update_check_result.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
@@ -34,8 +35,10 @@ class SelfUpdateController : public foundation::StateNotifier<SelfUpdateState> {
 
   static constexpr std::chrono::milliseconds progressInterval{250};
 
+  // `startingNotice`: shown before the driver relaunches, withdrawn when it could not; none shows nothing.
   SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver,
-                       std::shared_ptr<foundation::Clock> clock);
+                       std::shared_ptr<foundation::Clock> clock,
+                       std::shared_ptr<UpdateStartingNotice> startingNotice = nullptr);
 
   // Joins the run in flight, if any.
   QCoro::Task<SelfUpdateState> start(std::optional<ReleaseChannelEntry> release = std::nullopt);

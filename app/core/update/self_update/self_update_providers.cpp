@@ -80,6 +80,11 @@ const foundation::Provider<std::optional<InstallResult>> selfUpdatePreflightProv
           }
         });
 
+const foundation::Provider<std::shared_ptr<UpdateStartingNotice>> updateStartingNoticeProvider =
+    foundation::Provider<std::shared_ptr<UpdateStartingNotice>>::keepAlive(
+        QStringLiteral("updateStartingNoticeProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<UpdateStartingNotice> { return nullptr; });
+
 const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerProvider =
     foundation::NotifierProvider<SelfUpdateController>::keepAlive(
         QStringLiteral("selfUpdateControllerProvider"), [](foundation::Ref& ref) {
@@ -88,7 +93,8 @@ const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerPro
             return container->read(updateCheckControllerProvider.notifier())->check(/*force=*/true);
           };
           auto controller = std::make_shared<SelfUpdateController>(
-              std::move(check), ref.watch(selfUpdateDriverProvider), ref.watch(foundation::clockProvider));
+              std::move(check), ref.watch(selfUpdateDriverProvider), ref.watch(foundation::clockProvider),
+              ref.watch(updateStartingNoticeProvider));
           // Each answer of the check says whether what earlier runs staged or tried is still the release.
           std::weak_ptr<SelfUpdateController> weak = controller;
           ref.listen(

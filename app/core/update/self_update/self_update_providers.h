@@ -17,6 +17,7 @@
 #include "app/core/update/self_update/linux_app_image_installer.h"
 #include "app/core/update/self_update/self_update_controller.h"
 #include "app/core/update/self_update/self_update_driver.h"
+#include "app/core/update/self_update/update_starting_notice.h"
 #include "app/core/update/update_providers.h"
 #include "app/core/utils/external_links.h"
 #include "foundation/di/notifier_provider.h"
@@ -52,6 +53,10 @@ extern const foundation::Provider<std::shared_ptr<SelfUpdateDriver>> selfUpdateD
 // What the driver already knows will stop an update (no AppImage file, a folder that takes no file); none
 // without a driver or when its check itself fails.
 extern const foundation::Provider<std::optional<InstallResult>> selfUpdatePreflightProvider;
+
+// The notice that says the new version is starting, over the client's desktop notifications; none (Restart
+// shows nothing) until start-up gives it the desktop's facility.
+extern const foundation::Provider<std::shared_ptr<UpdateStartingNotice>> updateStartingNoticeProvider;
 
 extern const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerProvider;
 

@@ -5,6 +5,7 @@
 #include "app/core/update/self_update/self_update_texts.h"
 #include "app/l10n/locale_resolution.h"
 #include "foundation/async/fake_clock.h"
+#include "foundation/ports/fake_desktop_notifications.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ class FakeDriver final : public SelfUpdateDriver {
   std::optional<SelfUpdateState> end;
   bool throws = false;
   bool relaunchResult = false;
+  std::function<void()> atRelaunch;
   int runs = 0;
   std::optional<foundation::CancelToken> lastToken;
 
@@ -47,7 +49,10 @@ class FakeDriver final : public SelfUpdateDriver {
     if (cancel.isCancelled()) co_return SelfUpdateState::idle();
     co_return end.value_or(SelfUpdateState::readyToRelaunch(entry.version));
   }
-  QCoro::Task<bool> relaunch() override { co_return relaunchResult; }
+  QCoro::Task<bool> relaunch() override {
+    if (atRelaunch) atRelaunch();
+    co_return relaunchResult;
+  }
   // What an earlier run left, by the release named.
   std::function<std::optional<SelfUpdateState>(const std::optional<ReleaseChannelEntry>&)> carried;
   std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) override {
@@ -68,10 +73,10 @@ class SelfUpdateTest : public ::testing::Test {
     co_await self->clock.delay(500ms);
     co_return UpdateCheckResult(self->checkResult);
   }
-  std::shared_ptr<SelfUpdateController> controller(std::shared_ptr<SelfUpdateDriver> driver) {
-    auto c = std::make_shared<SelfUpdateController>(
-        forcedCheck(), std::move(driver),
-        std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {}));
+  std::shared_ptr<SelfUpdateController> controller(std::shared_ptr<SelfUpdateDriver> driver,
+                                                   std::shared_ptr<UpdateStartingNotice> notice = nullptr) {
+    auto c = std::make_shared<SelfUpdateController>(forcedCheck(), std::move(driver), sharedClock(),
+                                                    std::move(notice));
     sub = c->addListener(
         [this](const SelfUpdateState&, const SelfUpdateState& next) { published.append(next); });
     return c;
@@ -82,6 +87,10 @@ class SelfUpdateTest : public ::testing::Test {
                                                       opened.append(url);
                                                       return true;
                                                     });
+  }
+
+  std::shared_ptr<foundation::Clock> sharedClock() {
+    return std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {});
   }
 
   foundation::FakeClock clock;
@@ -328,6 +337,72 @@ TEST_F(SelfUpdateTest, WhatAnEarlierRunLeftShowsWithTheChecksAnswer) {
   runAsync(clock, [&]() -> QCoro::Task<SelfUpdateState> { co_return co_await c->start(staged); });
   c->carryOver(UpdateCheckResult::available(staged, now));
   EXPECT_EQ(c->state().failure->kind, SelfUpdateFailureKind::downloadFailed);
+}
+
+// A desktop whose notification service never answers.
+class SilentDesktopNotifications final : public foundation::DesktopNotifications {
+ public:
+  explicit SilentDesktopNotifications(foundation::FakeClock& clock) : clock_(clock) {}
+  QCoro::Task<> initialize(foundation::DesktopNotificationSettings, ActivationHandler) override { co_return; }
+  QCoro::Task<> show(foundation::DesktopNotification) override { co_await clock_.delay(1h); }
+  QCoro::Task<> cancel(int) override { co_await clock_.delay(1h); }
+  QCoro::Task<> cancelAll() override { co_return; }
+  QCoro::Task<std::optional<QString>> launchPayload() override { co_return std::nullopt; }
+
+ private:
+  foundation::FakeClock& clock_;
+};
+
+// Restart ends this client before the new version has a window: the desktop says that it is starting, said
+// before the driver relaunches, and a desktop that refuses or never answers holds the Restart up no longer
+// than the notice's limit. A Restart that could not start anything takes the notice back.
+TEST_F(SelfUpdateTest, RestartSaysOnTheDesktopThatTheNewVersionIsStarting) {
+  enum class Desktop { records, refuses, neverAnswers };
+  struct Case {
+    const char* name;
+    Desktop desktop;
+    bool started;
+  };
+  const Case cases[] = {
+      {"a desktop that shows it", Desktop::records, true},
+      {"a Restart that started nothing", Desktop::records, false},
+      {"a desktop that refuses it", Desktop::refuses, true},
+      {"a desktop that never answers", Desktop::neverAnswers, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto recording = std::make_shared<foundation::FakeDesktopNotifications>();
+    recording->failShows = c.desktop == Desktop::refuses;
+    std::shared_ptr<foundation::DesktopNotifications> facility = recording;
+    if (c.desktop == Desktop::neverAnswers) facility = std::make_shared<SilentDesktopNotifications>(clock);
+    auto notice = std::make_shared<UpdateStartingNotice>(facility, sharedClock(),
+                                                         [] { return &lookupAppLocalizations(u"en"_s); });
+    auto driver = std::make_shared<FakeDriver>(clock);
+    driver->relaunchResult = c.started;
+    QList<foundation::DesktopNotification> shownAtRelaunch;
+    std::optional<foundation::Duration> relaunchedAt;
+    driver->atRelaunch = [&] {
+      shownAtRelaunch = recording->shown;
+      relaunchedAt = clock.elapsed();
+    };
+    auto selfUpdate = controller(driver, notice);
+    runAsync(clock, [&] { return selfUpdate->start(release(u"3.5.0"_s)); });
+    const foundation::Duration pressed = clock.elapsed();
+
+    EXPECT_EQ(runAsync(clock, [&] { return selfUpdate->relaunch(); }), c.started);
+    ASSERT_TRUE(relaunchedAt) << "the driver was never asked to relaunch";
+    EXPECT_LE(*relaunchedAt - pressed, UpdateStartingNotice::waitLimit)
+        << "the notice held the Restart up past its limit";
+    if (c.desktop != Desktop::records) continue;
+    ASSERT_EQ(shownAtRelaunch.size(), 1) << "nothing was on the desktop when the driver relaunched";
+    EXPECT_EQ(shownAtRelaunch[0].id, UpdateStartingNotice::notificationId);
+    EXPECT_EQ(shownAtRelaunch[0].title, u"Starting Halvoren 3.5.0"_s);
+    EXPECT_EQ(shownAtRelaunch[0].body, u"The new version is starting. This can take a minute."_s);
+    EXPECT_EQ(recording->cancelled,
+              c.started ? QList<int>{} : QList<int>{UpdateStartingNotice::notificationId})
+        << "the notice stayed after a Restart that started nothing, or went before the new version came up";
+  }
+  clock.advance(2h);  // what the silent desktop still holds ends
 }
 
 }  // namespace

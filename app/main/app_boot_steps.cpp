@@ -13,6 +13,7 @@
 #include "app/core/platform/platform_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/session/auth_bootstrap_controller.h"
+#include "app/core/session/session_write_gate.h"
 #include "app/core/storage/media_cache/media_cache_janitor.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/update/self_update/self_update_providers.h"
@@ -55,6 +56,9 @@ AppBootStep keptAliveStep(const char* name, const P& provider) {
 QList<AppBootStep> appBootSteps() {
   QList<AppBootStep> steps;
   steps.append(readStep("realtimeLifecycle", realtimeLifecycleControllerProvider));
+  // Before any step that caches what a server answers: a reply of one session must find the gate closed once
+  // the next session has begun (the first step stays the realtime one, whose failure is reported as such).
+  steps.append(readStep("sessionWriteGate", sessionWriteGateProvider));
   steps.append(readStep("platformEvents", platformEventsRealtimeProvider));
   steps.append(readStep("userProfileChanged", userProfileChangedRealtimeProvider));
   // Survey notices refresh the pending surveys from the start of the process to its end.

@@ -29,6 +29,7 @@
 #include "app/core/storage/db/app_database_options.h"
 #include "app/core/storage/db/app_database_tables.h"
 #include "app/core/storage/db/schema_report.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/sql/database.h"
 
@@ -65,6 +66,19 @@ class AppDatabase : public AppDatabaseTables {
   auto run(F&& f) {
     return connection_.run(std::forward<F>(f));
   }
+  // Runs `write` as run() does while `ticket` holds, asked on the worker just before it runs; true when it
+  // ran, false when the session it was taken in had ended and nothing was written. Every write of what the
+  // server answered goes through here with the ticket taken before the request (see WriteGate).
+  template <typename F>
+  QCoro::Task<bool> runFor(const WriteTicket& ticket, const F& write) {
+    auto job = [ticket, write](foundation::SqlConnection& c) {
+      if (!ticket.holds()) return false;
+      write(c);
+      return true;
+    };
+    return connection_.run(job);
+  }
+  WriteGate& writeGate() { return writeGate_; }
   template <typename F>
   auto watch(QStringList tables, F&& query) {
     return connection_.watch(std::move(tables), std::forward<F>(query));
@@ -84,6 +98,7 @@ class AppDatabase : public AppDatabaseTables {
   AppDatabaseOptions options_;
   std::shared_ptr<SchemaReport> report_;
   foundation::Database connection_;
+  WriteGate writeGate_;
 };
 
 }  // namespace halvoren

@@ -146,6 +146,8 @@ QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> curren
   if (request.ids && !request.ids->isEmpty()) ids = request.ids;
   std::optional<QString> scope;
   if (request.scope) scope = toWire(*request.scope);
+  // Taken before the request: a page answered after a sign-out or a switch must not be cached.
+  const WriteTicket ticket = p->rowCache->ticket();
   const auto reply =
       co_await chatCall(p->chats->listChats(request.size, request.archived, request.cursor, scope, q, ids));
 
@@ -166,7 +168,7 @@ QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> curren
   page.items = withQueuedLastMessages(std::move(page.items), queued, currentUserId);
   const bool mainFirstPage = !request.cursor && !request.archived && !q && !request.ids;
   if (mainFirstPage) {
-    co_await p->rowCache->writeFirstPage(fetched);
+    co_await p->rowCache->writeFirstPage(fetched, ticket);
     if (p->links.replaceServerUnread) p->links.replaceServerUnread(std::move(unread));
   }
   co_return page;

@@ -105,7 +105,9 @@ Json fieldOf(const Json& object, const char* key) {
 ChatRowCache::ChatRowCache(std::shared_ptr<ChatsDao> dao, std::shared_ptr<foundation::Clock> clock)
     : dao_(std::move(dao)), clock_(std::move(clock)) {}
 
-QCoro::Task<> ChatRowCache::writeFirstPage(QList<api::ChatListItemResponse> entries) {
+WriteTicket ChatRowCache::ticket() const { return dao_->ticket(); }
+
+QCoro::Task<> ChatRowCache::writeFirstPage(QList<api::ChatListItemResponse> entries, WriteTicket ticket) {
   auto self = shared_from_this();
   try {
     const qint64 now = clock_->nowMs();
@@ -117,7 +119,7 @@ QCoro::Task<> ChatRowCache::writeFirstPage(QList<api::ChatListItemResponse> entr
           QString::fromUtf8(foundation::dumpJson(entry.toJson())),
           {.id = entry.id, .lastMessageAtMs = sortTime.millisecondsSinceEpoch(), .syncedAtMs = now}));
     }
-    co_await dao_->reconcile(std::move(rows));
+    co_await dao_->reconcile(std::move(rows), ticket);
   } catch (...) {
     // The list on screen came from the server; the cache stays one page older.
   }
@@ -184,6 +186,7 @@ QCoro::Task<std::optional<api::ChatListItemResponse>> ChatRowCache::entry(qint64
 
 QCoro::Task<> ChatRowCache::patchUnread(qint64 chatId) {
   auto self = shared_from_this();
+  const WriteTicket ticket = dao_->ticket();  // a sign-out while the rows are read drops the patch
   try {
     const QList<ChatListEntity> rows = co_await dao_->getAll();
     for (const ChatListEntity& row : rows) {
@@ -195,7 +198,7 @@ QCoro::Task<> ChatRowCache::patchUnread(qint64 chatId) {
       (*payload)["unreadCount"] = 0;
       QList<AppChatsCompanion> changed;
       changed.append(rewritten(row, *payload));
-      co_await dao_->upsertAll(std::move(changed));
+      co_await dao_->upsertAll(std::move(changed), ticket);
       co_return;
     }
   } catch (...) {
@@ -206,6 +209,7 @@ QCoro::Task<> ChatRowCache::patchPeerAvatar(qint64 userId, std::optional<QString
                                             std::optional<QString> firstName, std::optional<QString> lastName,
                                             std::optional<QString> username) {
   auto self = shared_from_this();
+  const WriteTicket ticket = dao_->ticket();
   try {
     const QList<ChatListEntity> rows = co_await dao_->getAll();
     QList<AppChatsCompanion> changedRows;
@@ -233,7 +237,7 @@ QCoro::Task<> ChatRowCache::patchPeerAvatar(qint64 userId, std::optional<QString
       }
       if (changed) changedRows.append(rewritten(row, *payload));
     }
-    if (!changedRows.isEmpty()) co_await dao_->upsertAll(std::move(changedRows));
+    if (!changedRows.isEmpty()) co_await dao_->upsertAll(std::move(changedRows), ticket);
   } catch (...) {
   }
 }

@@ -2,18 +2,21 @@
 // entry as JSON beside its sort time, so the list shows at once (also offline) and is replaced by each fresh
 // first page.
 //
-//   co_await rows->writeFirstPage(entries);                 // the table becomes exactly these chats
+//   const WriteTicket ticket = rows->ticket();               // before the list is asked for
+//   co_await rows->writeFirstPage(entries, ticket);         // the table becomes exactly these chats
 //   QList<ChatListItem> cached = co_await rows->read(meId, isListable);
 //   ChatRowsPart first = co_await rows->readFirst(40, {}, meId, isListable);  // what a screen shows first
 //   co_await rows->patchUnread(chatId);                     // after reading the chat
 //
 // The sort time is the last message's send time, else the chat's creation time. Patches rewrite only the
-// keys they change and keep the row's sort and sync times; they and writeFirstPage never throw. read()
+// keys they change and keep the row's sort and sync times; they and writeFirstPage never throw, and none of
+// them writes once the session its ticket (or, for a patch, its start) belongs to has ended. read()
 // skips rows that do not decode and passes a failed query on.
 //
 // UI thread only. Hold it in a shared_ptr: a call keeps the object alive until it ends.
 #pragma once
 
+#include "app/core/storage/db/write_gate.h"
 #include "app/features/chat/data/chat_cache_hooks.h"
 #include "app/features/chat/data/chat_rows_part.h"
 #include "app/features/chat/domain/chat_list_item.h"
@@ -39,7 +42,9 @@ class ChatRowCache : public std::enable_shared_from_this<ChatRowCache> {
  public:
   ChatRowCache(std::shared_ptr<ChatsDao> dao, std::shared_ptr<foundation::Clock> clock);
 
-  QCoro::Task<> writeFirstPage(QList<api::ChatListItemResponse> entries);
+  // The ticket of work beginning now (WriteGate).
+  WriteTicket ticket() const;
+  QCoro::Task<> writeFirstPage(QList<api::ChatListItemResponse> entries, WriteTicket ticket);
   // Newest first; rows that do not decode or are not listable are left out.
   QCoro::Task<QList<ChatListItem>> read(std::optional<qint64> currentUserId, ChatRowListable isListable);
   // The first `count` rows of read()'s order, then the rows of `alsoIds` that come after them; complete

@@ -106,7 +106,8 @@ TEST_F(ChatRowCacheTest, CommonChatsKeepSilentPersonalChatsAndTouchNoCache) {
 
 TEST_F(ChatRowCacheTest, AnUndecodableRowIsSkippedOnItsOwn) {
   seedRows({row(1, "GROUP", 1), row(2, "GROUP", 2)});
-  foundation::testing::runTask(chatsDao->upsertAll({AppChatsCompanion::insert(u"{\"id\":3}"_s, {.id = 3})}));
+  foundation::testing::runTask(
+      chatsDao->upsertAll({AppChatsCompanion::insert(u"{\"id\":3}"_s, {.id = 3})}, chatsDao->ticket()));
   EXPECT_EQ(idsOf(await(repo->readCachedChats(7))), (QList<qint64>{2, 1}));
 }
 
@@ -129,7 +130,7 @@ TEST_F(ChatRowCacheTest, ALongListReadsInOrderWithItsUndecodableRowsSkipped) {
         {.id = 10000 + minute,
          .lastMessageAtMs = (base + std::chrono::minutes(minute)).millisecondsSinceEpoch()}));
   }
-  foundation::testing::runTask(chatsDao->upsertAll(broken));
+  foundation::testing::runTask(chatsDao->upsertAll(broken, chatsDao->ticket()));
   EXPECT_EQ(idsOf(await(repo->readCachedChats(7))), newestFirst);
 }
 
@@ -152,7 +153,8 @@ TEST_F(ChatRowCacheTest, ZeroingTheUnreadCountRewritesOnlyThatKey) {
   const QString withoutKey =
       u"{\"id\":2,\"type\":\"GROUP\",\"participants\":[],\"canPostMessage\":true,"
       u"\"crossChurch\":false,\"createdAt\":\"2026-01-01T00:00:00.000Z\"}"_s;
-  foundation::testing::runTask(chatsDao->upsertAll({AppChatsCompanion::insert(withoutKey, {.id = 2})}));
+  foundation::testing::runTask(
+      chatsDao->upsertAll({AppChatsCompanion::insert(withoutKey, {.id = 2})}, chatsDao->ticket()));
   await(repo->patchCachedUnread(2));
   EXPECT_EQ(foundation::parseJson(cachedRow(2)->payload.toUtf8())["unreadCount"], 0);
   await(repo->patchCachedUnread(404));

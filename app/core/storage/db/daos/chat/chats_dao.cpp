@@ -60,16 +60,18 @@ QCoro::Task<QList<ChatListEntity>> ChatsDao::getAll() {
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> ChatsDao::upsertAll(QList<AppChatsCompanion> rows) {
-  if (rows.isEmpty()) co_return;
+QCoro::Task<bool> ChatsDao::upsertAll(QList<AppChatsCompanion> rows, WriteTicket ticket) {
+  if (rows.isEmpty()) co_return ticket.holds();
   auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertAllSync(c, rows); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> ChatsDao::reconcile(QList<AppChatsCompanion> rows) {
+QCoro::Task<bool> ChatsDao::reconcile(QList<AppChatsCompanion> rows, WriteTicket ticket) {
   auto job = [dao = *this, rows](SqlConnection& c) { dao.reconcileSync(c, rows); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
+
+WriteTicket ChatsDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> ChatsDao::clearAll() {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_chats.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -41,11 +42,16 @@ class ChatsDao {
   void clearAllSync(foundation::SqlConnection& c) const;
 
   QCoro::Task<QList<ChatListEntity>> getAll();
-  QCoro::Task<> upsertAll(QList<AppChatsCompanion> rows);
-  QCoro::Task<> reconcile(QList<AppChatsCompanion> rows);
+  // The writes cache what the server answered: each takes the ticket its work began with and writes
+  // nothing (false) once that session has ended (AppDatabase::runFor).
+  QCoro::Task<bool> upsertAll(QList<AppChatsCompanion> rows, WriteTicket ticket);
+  QCoro::Task<bool> reconcile(QList<AppChatsCompanion> rows, WriteTicket ticket);
   QCoro::Task<> clearAll();
   // Every row on listen and after each committed write to `chats`. One listener per stream.
   foundation::Stream<QList<ChatListEntity>> watchAll();
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   // For a read that also decodes the rows on the database's worker (Database::run with getAllSync).
   const std::shared_ptr<AppDatabase>& database() const { return database_; }

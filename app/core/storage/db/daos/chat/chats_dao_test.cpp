@@ -46,29 +46,35 @@ class ChatsDaoTest : public testing::DbTestBase {
 TEST_F(ChatsDaoTest, RowsComeNewestFirstWithUntimedChatsLast) {
   runAsync([&]() {
     return dao_->upsertAll(
-        {chat(1, 100), chat(2, std::nullopt), chat(3, 300), chat(4, 100), chat(5, std::nullopt)});
+        {chat(1, 100), chat(2, std::nullopt), chat(3, 300), chat(4, 100), chat(5, std::nullopt)},
+        dao_->ticket());
   });
   EXPECT_EQ(idsOf(all()), (QList<qint64>{3, 4, 1, 5, 2}));
 }
 
 TEST_F(ChatsDaoTest, ReconcileMakesTheTableEqualToThePage) {
-  runAsync([&]() { return dao_->upsertAll({chat(1, 10, u"old1"_s), chat(2, 20, u"old2"_s), chat(3, 30)}); });
-  runAsync([&]() { return dao_->reconcile({chat(1, 11, u"new1"_s), chat(2, std::nullopt, u"new2"_s)}); });
+  runAsync([&]() {
+    return dao_->upsertAll({chat(1, 10, u"old1"_s), chat(2, 20, u"old2"_s), chat(3, 30)}, dao_->ticket());
+  });
+  runAsync([&]() {
+    return dao_->reconcile({chat(1, 11, u"new1"_s), chat(2, std::nullopt, u"new2"_s)}, dao_->ticket());
+  });
   const auto rows = all();
   EXPECT_EQ(idsOf(rows), (QList<qint64>{1, 2}));
   EXPECT_EQ(rows[0].payload, u"new1"_s);
   EXPECT_EQ(rows[1], (ChatListEntity{.id = 2, .lastMessageAtMs = std::nullopt, .payload = u"new2"_s}));
 
-  runAsync([&]() { return dao_->reconcile({}); });
+  runAsync([&]() { return dao_->reconcile({}, dao_->ticket()); });
   EXPECT_TRUE(all().isEmpty());
 }
 
 TEST_F(ChatsDaoTest, UpsertAllOverwritesOnlyTheSuppliedColumns) {
   runAsync([&]() {
     return dao_->upsertAll(
-        {AppChatsCompanion::insert(u"a"_s, {.id = 1, .lastMessageAtMs = 10, .syncedAtMs = 5})});
+        {AppChatsCompanion::insert(u"a"_s, {.id = 1, .lastMessageAtMs = 10, .syncedAtMs = 5})},
+        dao_->ticket());
   });
-  runAsync([&]() { return dao_->upsertAll({AppChatsCompanion::insert(u"b"_s, {.id = 1})}); });
+  runAsync([&]() { return dao_->upsertAll({AppChatsCompanion::insert(u"b"_s, {.id = 1})}, dao_->ticket()); });
   EXPECT_EQ(all(),
             (QList<ChatListEntity>{{.id = 1, .lastMessageAtMs = 10, .payload = u"b"_s, .syncedAtMs = 5}}));
 }
@@ -78,12 +84,24 @@ TEST_F(ChatsDaoTest, WatchAllSeesCommittedChanges) {
   auto sub = dao_->watchAll().listen([&](const QList<ChatListEntity>& rows) { seen.append(idsOf(rows)); });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }, 10s));
   EXPECT_TRUE(seen.last().isEmpty());
-  runAsync([&]() { return dao_->reconcile({chat(1, 10), chat(2, 20)}); });
+  runAsync([&]() { return dao_->reconcile({chat(1, 10), chat(2, 20)}, dao_->ticket()); });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 2; }, 10s));
   EXPECT_EQ(seen.last(), (QList<qint64>{2, 1}));
   runAsync([&]() { return dao_->clearAll(); });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 3; }, 10s));
   EXPECT_TRUE(seen.last().isEmpty());
+}
+
+// The ticket taken before a sign-out (or a switch) advanced the gate, the writes after it: both kinds
+// write nothing and say so; a ticket taken afterwards writes again.
+TEST_F(ChatsDaoTest, AWriteWhoseSessionEndedWritesNothing) {
+  const WriteTicket before = dao_->ticket();
+  db_->writeGate().advance();
+  EXPECT_FALSE(runAsync([&]() { return dao_->reconcile({chat(1, 10)}, before); }));
+  EXPECT_FALSE(runAsync([&]() { return dao_->upsertAll({chat(2, 20)}, before); }));
+  EXPECT_TRUE(all().isEmpty()) << "a write of an ended session reached the table";
+  EXPECT_TRUE(runAsync([&]() { return dao_->upsertAll({chat(3, 30)}, dao_->ticket()); }));
+  EXPECT_EQ(idsOf(all()), QList<qint64>{3});
 }
 
 AppChatFoldersCompanion folder(QString id, qint64 position, QString title = {}) {

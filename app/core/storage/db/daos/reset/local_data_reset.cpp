@@ -1,5 +1,6 @@
 #include "app/core/storage/db/daos/reset/local_data_reset.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/chat/chat_folders_dao.h"
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
@@ -40,6 +41,10 @@ QCoro::Task<> LocalDataReset::run() {
   // Copies: nothing below touches this object once the first clear is under way.
   const LocalDataResetDaos daos = daos_;
   const LocalDataResetStores stores = stores_;
+
+  // Work of the ending session still waiting for its server writes nothing from here on: a clear below could
+  // otherwise be undone by a reply that lands after it.
+  daos.kv->database().writeGate().advance();
 
   // Settings go first and must go: the caller sees this failure and no other clear runs.
   co_await daos.kv->clearAll();

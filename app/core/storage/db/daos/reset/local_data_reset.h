@@ -13,6 +13,9 @@
 // link caches are not among them: start-up registers their clear as its own action of the same step of the
 // session reset.
 //
+// Before the first clear it advances the database's write gate (WriteGate), so that no write of the ending
+// session taken before it can put rows back behind the clears.
+//
 // The three store clears belong to their stores (the chat folders store also advances its write generation
 // so that a folder write started before the reset writes nothing); they are injected. Without a chat folders
 // store the reset empties the folders table itself: the next user must never see this user's folders.

@@ -1,0 +1,19 @@
+// sessionWriteGateProvider: the local database's write gate, advanced on every new session state (sign-in,
+// bootstrap, workspace switch, sign-out), so that work begun in one session never caches what it is answered
+// in the next (WriteGate). The session reset also advances it before its first clear, long before it sets
+// the signed-out state.
+//
+//   (void)container.read(sessionWriteGateProvider);   // start-up, before anything is cached
+//
+// Keep-alive; UI thread only.
+#pragma once
+
+#include "app/core/storage/db/write_gate.h"
+
+#include "foundation/di/provider.h"
+
+namespace halvoren {
+
+extern const foundation::Provider<WriteGate> sessionWriteGateProvider;
+
+}  // namespace halvoren

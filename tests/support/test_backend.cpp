@@ -814,6 +814,8 @@ void TestBackend::setFault(const QString& method, const QString& path, BackendFa
 
 void TestBackend::clearFaults() { state_->faults.clear(); }
 
+void TestBackend::setTaskSyncPageCap(qint64 cap) { state_->taskSyncRoutes.setPageCap(cap); }
+
 qint64 TestBackend::publishAnnouncement(const QString& title, const QString& body) {
   return state_->announcementRoutes.publish(title, body);
 }

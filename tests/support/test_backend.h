@@ -173,6 +173,9 @@ class TestBackend {
   // The commitment campaigns with each participant's answers ("commitments" in inspect).
   GivingCommitmentRoutes& commitments();
 
+  // The most tasks a page of GET /tasks/sync holds, whatever size the client asks for (500 unless set).
+  void setTaskSyncPageCap(qint64 cap);
+
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);
   // An announcement every user must acknowledge, told to the clients on "platform-events"; returns its id.

@@ -55,7 +55,7 @@ std::optional<BackendReply> TaskSyncRoutes::route(const BackendCall& call) {
 BackendReply TaskSyncRoutes::sync(const BackendCall& call) {
   const qint64 userId = call.userId();
   const qint64 workspaceId = call.workspaceId();
-  const qint64 size = std::clamp<qint64>(call.queryInt(u"size"_s).value_or(kSyncPage), 1, 500);
+  const qint64 size = std::clamp<qint64>(call.queryInt(u"size"_s).value_or(kSyncPage), 1, pageCap_);
   SyncCursor cursor;
   const bool firstPage = !call.query(u"cursor"_s).has_value();
   if (!firstPage) {

@@ -22,6 +22,8 @@ class TaskSyncRoutes {
   explicit TaskSyncRoutes(TaskStore& store) : store_(store), state_(store.state()) {}
 
   std::optional<BackendReply> route(const BackendCall& call);
+  // The most tasks a page holds, whatever size the request asks for (500 unless set).
+  void setPageCap(qint64 cap) { pageCap_ = cap; }
 
   // The token of a version, as the pages carry it.
   static QString tokenOf(qint64 version) { return QStringLiteral("v%1").arg(version); }
@@ -31,6 +33,7 @@ class TaskSyncRoutes {
 
   TaskStore& store_;
   BackendState& state_;
+  qint64 pageCap_ = 500;
 };
 
 }  // namespace halvoren::testing

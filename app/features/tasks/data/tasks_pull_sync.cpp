@@ -198,6 +198,10 @@ QCoro::Task<> TasksPullSync::sync(qint64 currentUserId, QString workspaceId) {
 
 QCoro::Task<> TasksPullSync::syncOnce(QString workspaceId, qint64 currentUserId) {
   auto self = shared_from_this();
+  // Every page is written under `workspaceId`, while each request goes with the session of its moment: once
+  // the session changed (a switch, a sign-out), a page may be another workspace's, and the pass writes
+  // nothing more.
+  const WriteTicket ticket = db_->writeGate().ticket();
   const std::optional<QString> token = co_await tokens_->readToken(workspaceId);
   Snapshot snapshot;
   std::optional<bool> snapshotMode;
@@ -217,7 +221,7 @@ QCoro::Task<> TasksPullSync::syncOnce(QString workspaceId, qint64 currentUserId)
                   delta](foundation::SqlConnection& c) {
         applyDelta(c, *tasks, *projects, workspaceId, currentUserId, delta);
       };
-      co_await db_->run(job);
+      if (!co_await db_->runFor(ticket, job)) co_return;
     }
     if (!page.pagination.hasMore) {
       newToken = page.pagination.syncToken;
@@ -235,13 +239,16 @@ QCoro::Task<> TasksPullSync::syncOnce(QString workspaceId, qint64 currentUserId)
                 complete](foundation::SqlConnection& c) {
       applySnapshot(c, *tasks, *projects, workspaceId, snapshot, complete);
     };
-    co_await db_->run(job);
+    if (!co_await db_->runFor(ticket, job)) co_return;
   }
-  if (!complete) co_return;
+  if (!complete || !ticket.holds()) co_return;
 
   QList<AppTaskRemindersCompanion> reminders;
   for (const auto& r : lastPage->reminders) reminders.append(TaskRowBuilders::reminder(workspaceId, r));
-  co_await projects_->replaceReminders(workspaceId, reminders);
+  auto remind = [projects = projects_, workspaceId, reminders](foundation::SqlConnection& c) {
+    projects->replaceRemindersSync(c, workspaceId, reminders);
+  };
+  if (!co_await db_->runFor(ticket, remind)) co_return;
   if (newToken && !newToken->isEmpty()) co_await tokens_->writeToken(workspaceId, *newToken);
   co_await tokens_->writeLastSyncOkMs(workspaceId, clock_->nowMs());
 }

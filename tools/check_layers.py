@@ -20,7 +20,9 @@ The rules:
        app/main              start-up, the root view and the route table of every screen
        runner                the executables
    tests/, tools/ and bench/ may include anything. Files in one layer include each other freely (rules 2-4
-   still hold).
+   still hold). An include of our own file is judged by the path it reaches in either form: "app/…", <app/…>
+   or one relative to the including file ("../../features/…"). A module never declares in its DEPS a module
+   of a higher layer either.
 
 2. Features. A file of one feature (app/features/<feature>/...) includes another feature only through that
    feature's public face: the headers of its domain modules (its types) and, of its application modules, the
@@ -49,7 +51,8 @@ The rules:
    A module in a folder named after a layer has that layer; any other module (a topic folder such as
    chat/application/outbox) names its layer in a file LAYER beside its CMakeLists.txt
    (one word; lines starting with "#" are comments). A file of a feature module, tests included, never
-   includes a module of a higher layer, of its own feature or of another.
+   includes a module of a higher layer, of its own feature or of another, and a feature module never declares
+   one of a higher layer of its own feature in its DEPS.
 
 7. No loops of features. When a file of feature A includes feature B, no file of B (tests included) includes
    A, directly or around a longer loop of features (A -> B -> C -> A), even where the modules themselves form
@@ -101,6 +104,7 @@ The rules:
 
 import argparse
 import os
+import posixpath
 import re
 import sys
 from collections import defaultdict
@@ -118,6 +122,8 @@ LAYERS = [
     ("runner/", 7, "runner"),
 ]
 FREE_PREFIXES = ("tests/", "tools/", "bench/")
+# Where our own files start: an include of one of them is judged as our own in either form, "…" or <…>.
+OWN_PREFIXES = ("foundation/", "halvoren_api/", "app/", "runner/") + FREE_PREFIXES
 CLOSED_ARROWS = [
     # (from prefix, to prefix, why)
     ("app/core/ui/", "app/core/storage/",
@@ -422,6 +428,45 @@ def read_includes(path):
     return found
 
 
+def own_target(path, target, angled):
+    """The repository path an include names and whether it is another's header: an include of our own in angle
+    brackets and one relative to the including file ("../../x.h") are judged as the quoted path they reach."""
+    if target.startswith(("./", "../")):
+        reached = posixpath.normpath(posixpath.join(posixpath.dirname(path), target))
+        if not reached.startswith("../"):
+            return reached, False
+    if angled and target.startswith(OWN_PREFIXES):
+        return target, False
+    return target, angled
+
+
+def declared_layer_faults(by_name):
+    """A module that declares in its DEPS a module of a higher layer of the tree, or of its feature."""
+    faults = []
+    for name in sorted(by_name):
+        module = by_name[name]
+        if not module.folder:
+            continue
+        cmake = f"{module.folder}/CMakeLists.txt"
+        layer = layer_of(module.folder + "/")
+        for dep in sorted(module.deps):
+            target = by_name.get(dep)
+            if target is None or not target.folder:
+                continue
+            target_layer = layer_of(target.folder + "/")
+            if layer is not None and target_layer is not None and target_layer[0] > layer[0]:
+                faults.append(Fault(cmake, module.line, "layer",
+                                    f'{name} ({layer[1]}) declares {dep} of the higher layer '
+                                    f'{target_layer[1]} in its DEPS'))
+            elif (module.layer and target.layer and feature_of(module.folder + "/") == feature_of(
+                    target.folder + "/")
+                  and FEATURE_LAYERS.index(target.layer) > FEATURE_LAYERS.index(module.layer)):
+                faults.append(Fault(cmake, module.line, "feature-layer",
+                                    f'{name} ({module.layer}) declares {dep} of the higher layer '
+                                    f'{target.layer} in its DEPS'))
+    return faults
+
+
 def source_files(root):
     for folder, names, files in os.walk(root):
         names[:] = sorted(n for n in names if not skipped_folder(root, folder, n))
@@ -627,6 +672,7 @@ def check(root):
                 faults.extend(misplaced)
         network_bound = not is_test and not path.startswith(FREE_PREFIXES) and path not in NETWORK_OWNERS
         for line, target, angled in includes:
+            target, angled = own_target(path, target, angled)
             if network_bound and NETWORK_INCLUDE_RE.search(target):
                 if path in NETWORK_ALLOWED:
                     allowed_network.add(path)
@@ -728,6 +774,7 @@ def check(root):
                                 "holds nothing its module's layer refuses any more: remove it from "
                                 "CONTENT_ALLOWED"))
 
+    faults.extend(declared_layer_faults(by_name))
     declared = {name: {dep for dep in module.deps if dep in by_name} for name, module in by_name.items()}
     for component in find_cycles(declared):
         members = set(component)

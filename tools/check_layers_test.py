@@ -92,6 +92,48 @@ class CheckLayersTest(unittest.TestCase):
         with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
             self.assertEqual(layers.main(["--root", self.root]), 1)
 
+    def test_an_upward_include_in_either_form_is_refused(self):
+        cases = [
+            # (file, include line, fault expected)
+            ("foundation/async/timer.h", "#include <app/core/theme/palette.h>", True),
+            ("app/core/theme/look.h", '#include "../../features/chat/domain/message.h"', True),
+            ("app/core/theme/look.h", '#include "./../../main/app_main.h"', True),
+            ("app/features/chat/domain/text.h", '#include "../../../core/theme/palette.h"', False),
+            ("app/core/theme/look.h", "#include <QtCore/QString>", False),
+        ]
+        for path, include, expected in cases:
+            with self.subTest(path=path, include=include):
+                self.setUp()
+                self.write(path, f"#pragma once\n{include}\n")
+                faults = [f for f in self.faults() if f.startswith(f"{path}:2: layer:")]
+                self.assertEqual(bool(faults), expected,
+                                 f"{include} in {path} {'was not refused' if expected else 'was refused'}: "
+                                 f"{self.faults()}")
+
+    def test_an_upward_dependency_declared_in_cmake_is_refused(self):
+        cases = [
+            # (CMakeLists.txt, its text, the rule expected or None)
+            ("app/core/storage/CMakeLists.txt",
+             "halvoren_module(app_core_storage DEPS foundation_async app_features_chat_domain)\n", "layer"),
+            ("app/features/chat/domain/CMakeLists.txt",
+             "halvoren_module(app_features_chat_domain DEPS app_core_theme app_features_chat_application)\n",
+             "feature-layer"),
+            ("app/features/chat/application/CMakeLists.txt",
+             "halvoren_module(app_features_chat_application DEPS app_features_chat_domain app_core_storage)\n",
+             None),
+        ]
+        for path, text, rule in cases:
+            with self.subTest(path=path):
+                self.setUp()
+                self.write(path, text)
+                faults = [f for f in self.faults() if f.startswith(f"{path}:1:")]
+                if rule is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(f.startswith(f"{path}:1: {rule}:") and "in its DEPS" in f
+                                        for f in faults),
+                                    f"{path} declares a module of a higher layer, not refused: {self.faults()}")
+
     def test_every_upward_step_is_refused_and_downward_ones_pass(self):
         cases = [
             # (file, include, fault expected)

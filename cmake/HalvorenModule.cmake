@@ -7,8 +7,13 @@
 #   #include "foundation/async/clock.h"
 # Q_OBJECT classes need no CMake line: moc runs on every module by itself.
 
-# g++ 12 reports maybe-uninitialized falsely for std::optional members at -O2 and above: warn, do not fail.
+# g++ 12 reports maybe-uninitialized falsely for std::optional members at -O2 and above, and restrict and
+# stringop-overflow for std::string's own inlined copies ("T" + std::to_string(i)) in a Release build: warn, do
+# not fail, so that every build type scripts/test names compiles.
 set(HALVOREN_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-error=maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND HALVOREN_WARNINGS -Wno-error=restrict -Wno-error=stringop-overflow)
+endif()
 
 # What most files include: Qt's core, painting and widget classes, QCoro's task, nlohmann/json and the
 # standard containers and streams. Only headers that change with the toolchain belong here: a project header
@@ -301,6 +306,12 @@ function(halvoren_test_sources name)
   _halvoren_test_area(_area)
   set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_OBJECTS_${_area} ${name})
   _halvoren_collect_test_labels(${_area} ${ARG_SOURCES})
+  # A feature's tests also make a binary of their own (<feature>_feature_tests, see halvoren_add_test_binaries).
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(_rel MATCHES "^app/features/([a-z0-9_]+)")
+    set_property(GLOBAL APPEND PROPERTY HALVOREN_FEATURES_WITH_TESTS ${CMAKE_MATCH_1})
+    set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_OBJECTS_feature_${CMAKE_MATCH_1} ${name})
+  endif()
 endfunction()
 
 # Labels: a test source with a line "// ctest-label: <label> (why)" (realtime: it needs real time, sockets or
@@ -439,6 +450,36 @@ function(halvoren_add_test_binaries)
       set(_rest_filter "-${_rest_filter}")
     endif()
     _halvoren_discover_suites(${_binary} 0 "${_rest_filter}" ${_area})
+  endforeach()
+  _halvoren_add_feature_test_binaries(${_source})
+endfunction()
+
+# One feature's tests alone, for a maintainer who works on that feature: `cmake --build build --target
+# ideas_feature_tests` builds what the ideas feature's tests need and nothing of the other features' tests, and
+# `build/run_test build/ideas_feature_tests` runs them in one process (in the tests' environment). They are left
+# out of the default build and of ctest: CI runs the same objects through features_tests.
+function(_halvoren_add_feature_test_binaries source)
+  get_property(_features GLOBAL PROPERTY HALVOREN_FEATURES_WITH_TESTS)
+  list(REMOVE_DUPLICATES _features)
+  # The libraries the client opens at run time beside the application library (phone numbers, PDF, QR codes,
+  # media): a feature's screens reach them through modules whose own tests are not in the binary.
+  get_target_property(_opened_at_run_time app MANUALLY_ADDED_DEPENDENCIES)
+  foreach(_feature ${_features})
+    get_property(_objects GLOBAL PROPERTY HALVOREN_TEST_OBJECTS_feature_${_feature})
+    set(_binary ${_feature}_feature_tests)
+    add_executable(${_binary} EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(${_binary} PRIVATE ${_objects})
+    target_compile_options(${_binary} PRIVATE ${HALVOREN_WARNINGS})
+    _halvoren_fixed_address(${_binary})
+    if(_opened_at_run_time)
+      add_dependencies(${_binary} ${_opened_at_run_time})
+    endif()
+    foreach(_object ${_objects})
+      get_target_property(_needs ${_object} MANUALLY_ADDED_DEPENDENCIES)
+      if(_needs)
+        add_dependencies(${_binary} ${_needs})
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

@@ -51,7 +51,8 @@ TEST(EventFormPrefsTest, TemplatesWithoutATitleOrCalendarAreSkippedAndAtMostFive
   stored.push_back(templateJson("", 1));
   stored.push_back(Json{{"title", "No calendar"}});
   stored.push_back(7);
-  for (int i = 0; i < 7; ++i) stored.push_back(templateJson(("T" + std::to_string(i)).c_str(), i));
+  for (int i = 0; i < 7; ++i)
+    stored.push_back(templateJson(QByteArray("T" + QByteArray::number(i)).constData(), i));
   const QList<EventFormTemplate> read = decodeEventTemplates(textOf(stored));
   ASSERT_EQ(read.size(), 5);
   EXPECT_EQ(read.first().title, u"T0"_s);

@@ -6,6 +6,10 @@
 // give them: what the fixture's teardown settled (a router or pane completing its pending pushes, a container
 // telling waiters that a member was disposed) resumes its waiters, and objects handed to deleteLater() go.
 // Work left for a later turn therefore neither leaks at the end of the process nor runs inside the next test.
+//
+// A mouse button a test pressed and never released stays held for the whole process (the application keeps
+// the buttons down, and every later click of another test arrives with it held): the button is let go after
+// the test, and the binary fails at its end naming the test, so that tests pass alike alone and together.
 #include "foundation/async/microtask.h"
 #include "foundation/async/microtask_queue.h"
 #include "foundation/testing/run_async.h"
@@ -15,17 +19,44 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryFile>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace {
+
+// The tests that ended with a mouse button held down, by full name.
+std::vector<std::string>& testsThatHeldAButton() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+void releaseHeldButtons(const ::testing::TestInfo& info) {
+  const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+  if (held == Qt::NoButton) return;
+  testsThatHeldAButton().push_back(std::string(info.test_suite_name()) + "." + info.name());
+  QWidget target;
+  target.setGeometry(0, 0, 10, 10);
+  target.show();
+  for (Qt::MouseButton button :
+       {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+    if (held.testFlag(button)) QTest::mouseRelease(&target, button, {}, QPoint(5, 5));
+  }
+}
 
 class SettleAfterEachTest final : public ::testing::EmptyTestEventListener {
  public:
   // Called after the fixture's destructor.
-  void OnTestEnd(const ::testing::TestInfo&) override {
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    releaseHeldButtons(info);
     do {
       halvoren::foundation::testing::settleUi();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -53,5 +84,13 @@ int main(int argc, char** argv) {
   halvoren::foundation::MicrotaskQueue microtasks;
   ::testing::InitGoogleMock(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new SettleAfterEachTest);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  if (!testsThatHeldAButton().empty()) {
+    std::fprintf(stderr,
+                 "\nThese tests pressed a mouse button and never released it, which holds it down for "
+                 "every test after them in this process (release it, e.g. QTest::mouseRelease):\n");
+    for (const std::string& name : testsThatHeldAButton()) std::fprintf(stderr, "  %s\n", name.c_str());
+    return 1;
+  }
+  return result;
 }

@@ -471,6 +471,8 @@ TEST_F(VirtualListViewTest, ClicksReportTheRowAndThePartUnderThePointer) {
                     QPointF(second.left() + 80, second.center().y()).toPoint());
   QTest::mousePress(view_.viewport(), Qt::RightButton, {},
                     QPointF(second.left() + 80, second.center().y()).toPoint());
+  QTest::mouseRelease(view_.viewport(), Qt::RightButton, {},
+                      QPointF(second.left() + 80, second.center().y()).toPoint());
   EXPECT_EQ(clicks, (QStringList{u"row-1/avatar"_s, u"row-1/"_s, u"menu:row-1/"_s}));
 }
 

@@ -26,6 +26,12 @@ using namespace std::chrono_literals;
 namespace halvoren {
 namespace {
 
+// A hand's double click ends with the button let go; QTest's double click leaves it held.
+void doubleClick(QWidget* w, Qt::KeyboardModifiers modifiers, QPoint at) {
+  QTest::mouseDClick(w, Qt::LeftButton, modifiers, at);
+  QTest::mouseRelease(w, Qt::LeftButton, modifiers, at);
+}
+
 // Tiles on demand: each load waits until the test answers it, or answers at once.
 class FakeTileLoader final : public MapTileLoader {
  public:
@@ -180,10 +186,10 @@ TEST_F(MapViewTest, TheWheelZoomsAroundThePointerWithinTheLimits) {
 TEST_F(MapViewTest, DoubleClicksAndKeysZoomAndPan) {
   show();
   const GeoPoint under = map_->geoPointAt(QPointF(80, 60));
-  QTest::mouseDClick(map_, Qt::LeftButton, Qt::NoModifier, QPoint(80, 60));
+  doubleClick(map_, Qt::NoModifier, QPoint(80, 60));
   EXPECT_DOUBLE_EQ(map_->camera().zoom, 11);
   expectSamePlace(map_->geoPointAt(QPointF(80, 60)), under, "a double click zooms at the pointer");
-  QTest::mouseDClick(map_, Qt::LeftButton, Qt::ShiftModifier, QPoint(80, 60));
+  doubleClick(map_, Qt::ShiftModifier, QPoint(80, 60));
   EXPECT_DOUBLE_EQ(map_->camera().zoom, 10) << "with Shift it zooms out";
 
   map_->setFocus();
@@ -299,7 +305,7 @@ TEST_F(MapViewTest, ADoubleClickZoomsOneLevelInUpToTheCeiling) {
     map_->setCamera({{55.75, 37.62}, c.zoom});
     const QPoint at(330, 230);
     const GeoPoint under = map_->geoPointAt(QPointF(at));
-    QTest::mouseDClick(map_, Qt::LeftButton, c.modifiers, at);
+    doubleClick(map_, c.modifiers, at);
     EXPECT_NEAR(map_->camera().zoom, c.after, 1e-9) << c.name;
     expectSamePlace(map_->geoPointAt(QPointF(at)), under, c.name);
   }

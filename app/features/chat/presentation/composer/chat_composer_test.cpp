@@ -165,6 +165,10 @@ TEST_F(ChatComposerTest, ReadOnlyShowsOnlyTheNoticeWhateverTheRecorderDoes) {
   EXPECT_FALSE(composer->trailing()->isVisibleTo(composer));
   EXPECT_FALSE(composer->attachButton()->isVisibleTo(composer));
   EXPECT_FALSE(composer->recordingBar()->isVisibleTo(composer));
+
+  releaseMic();  // the hand lets go over the notice
+  EXPECT_EQ(composer->face(), ChatComposer::Face::readOnly);
+  EXPECT_FALSE(composer->recordingBar()->isVisibleTo(composer));
 }
 
 TEST_F(ChatComposerTest, ATapStartsTheLockedRowWithoutTheBlob) {

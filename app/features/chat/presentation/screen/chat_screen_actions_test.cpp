@@ -43,6 +43,8 @@ class ChatScreenActionsTest : public ChatScreenTestBase {
     ASSERT_TRUE(box) << key.toStdString() << " is not in view";
     QTest::mousePress(list()->view()->viewport(), Qt::RightButton, {}, box->center().toPoint());
     passAnimations();
+    QTest::mouseRelease(list()->view()->viewport(), Qt::RightButton, {}, box->center().toPoint());
+    passAnimations();
   }
   // Menus and dialogs open and close over a few hundred milliseconds of the widget clock.
   void passAnimations() {

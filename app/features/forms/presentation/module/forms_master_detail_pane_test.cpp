@@ -165,7 +165,7 @@ TEST_F(FormsPaneTest, EveryBackGestureWithTypedAnswersAsksFirst) {
       {"the mouse's back button",
        [this](FormsMasterDetailPane*) {
          QWidget* input = nameInput();
-         QTest::mousePress(input, Qt::BackButton, {}, input->rect().center());
+         QTest::mouseClick(input, Qt::BackButton, {}, input->rect().center());
        }},
       {"the shell's back (the pane's back handler)",
        [](FormsMasterDetailPane* pane) { pane->backHandler()->handleBackRequest(); }},

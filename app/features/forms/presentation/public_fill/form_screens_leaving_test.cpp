@@ -92,7 +92,7 @@ TEST_F(FormScreensLeavingTest, EveryWayOfLeavingWithTypedAnswersAsksFirst) {
       {"the mouse's back button",
        [this] {
          QWidget* input = nameInput();
-         QTest::mousePress(input, Qt::BackButton, {}, input->rect().center());
+         QTest::mouseClick(input, Qt::BackButton, {}, input->rect().center());
        }},
       {"the router's back", [this] { router_->maybePop(); }},
   };

@@ -376,7 +376,7 @@ TEST_F(GroupsPinTest, TheRowMenuTogglesThePinAndARefusalShowsTheToast) {
   auto* list = find<VirtualListView>(u"groups-own-list"_s);
   const std::optional<QRectF> row = list->rowRect(GroupListRows::ownKeyOf(2));
   ASSERT_TRUE(row.has_value());
-  QTest::mousePress(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
   foundation::testing::settleUi();
   EXPECT_EQ(find(u"group-row-menu-pin"_s), nullptr);
 }

@@ -13,6 +13,7 @@ import unittest
 
 import api_generator
 import api_schema
+from tree_check_testing import assert_listed_exceptions
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -143,6 +144,7 @@ class GeneratorTest(unittest.TestCase):
         schema = api_generator.read_schema(schemas, REPO)
         self.assertEqual(api_schema.stale_unguarded(schema), [],
                          "listed in UNGUARDED_CREATES but sending a key now or gone: take them off the list")
+        assert_listed_exceptions(self, "UNGUARDED_CREATES", api_schema.UNGUARDED_CREATES, 21)
 
     def test_duplicate_class_across_files(self):
         first = self.write("one.api", BASE)

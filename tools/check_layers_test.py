@@ -9,6 +9,7 @@ import textwrap
 import unittest
 
 import check_layers as layers
+from tree_check_testing import assert_listed_exceptions
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -611,6 +612,11 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(name, rows, "docs/MAINTAINING.md has no row for this sub-layer of app/core")
                 shown = re.findall(r"`([^`]+)`", rows[name])
                 self.assertEqual(sorted(f.rstrip("/") for f in shown), sorted(folders))
+
+    def test_the_files_let_past_the_layers_content_rules_are_a_held_number(self):
+        for name, expected in (("WIDGETS_ALLOWED", 1), ("CONTENT_ALLOWED", 1), ("NETWORK_ALLOWED", 1)):
+            with self.subTest(name):
+                assert_listed_exceptions(self, name, getattr(layers, name), expected)
 
     def test_includes_in_comments_are_not_read(self):
         self.write("foundation/async/timer.h", textwrap.dedent("""\

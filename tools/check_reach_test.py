@@ -5,7 +5,7 @@ import unittest
 from unittest import mock
 
 import check_reach
-from tree_check_testing import run_on_tree
+from tree_check_testing import assert_listed_exceptions, run_on_tree
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PIECE = '#pragma once\nnamespace halvoren {\nstruct Piece {};\n}\n'
@@ -77,6 +77,9 @@ class CheckReachTest(unittest.TestCase):
         for header, reason in check_reach.UNREACHED.items():
             with self.subTest(header):
                 self.assertTrue(header.endswith(".h") and len(reason.split()) >= 4, reason)
+
+    def test_the_unreached_headers_are_a_held_number(self):
+        assert_listed_exceptions(self, "UNREACHED", check_reach.UNREACHED, 8)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ import os
 import unittest
 
 import check_scroll_pages
-from tree_check_testing import run_on_tree
+from tree_check_testing import assert_listed_exceptions, run_on_tree
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TOP = '#include "app/a/a.h"\n#include <QtWidgets/QScrollArea>\nnamespace halvoren {\n'
@@ -68,6 +68,9 @@ class CheckScrollPagesTest(unittest.TestCase):
         faults, count = check_scroll_pages.check(REPOSITORY)
         self.assertEqual(faults, [])
         self.assertGreater(count, 1000)
+
+    def test_the_functions_left_by_hand_are_a_held_number(self):
+        assert_listed_exceptions(self, "BY_HAND", check_scroll_pages.BY_HAND, 6)
 
 
 if __name__ == "__main__":

@@ -17,3 +17,11 @@ def run_on_tree(main, files):
         with contextlib.redirect_stdout(out):
             code = main(["--root", root])
         return code, out.getvalue()
+
+
+def assert_listed_exceptions(test, name, listing, expected):
+    """Fails unless the exception list `name` of a check holds `expected` entries, so that the next entry is a
+    decision: it comes with its reason and this number in the same commit, never by the way."""
+    test.assertEqual(len(listing), expected,
+                     f"{name} holds {len(listing)} entries, not {expected}: a new entry is a decision — change "
+                     f"the number in the same commit with the entry's reason")

@@ -3,8 +3,14 @@
 #include "foundation/router/router_location.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace halvoren {
+
+using namespace Qt::StringLiterals;
 
 QStringList paneLocationSegments(const QString& location) {
   QString path = location;
@@ -31,6 +37,38 @@ std::optional<QHash<QString, QString>> matchPaneRoutePattern(const QString& patt
     }
   }
   return params;
+}
+
+void requirePaneRoutesListed(const QString& table, const QStringList& order,
+                             const std::vector<PaneRoute>& contributed) {
+  QSet<QString> seen;
+  for (const PaneRoute& route : contributed) {
+    if (!order.contains(route.pattern)) {
+      throw std::logic_error((u"the "_s + table + u" pane routes do not list the contributed pattern "_s +
+                              route.pattern +
+                              u": add it to the table's order, where no pattern before it would take "
+                              u"its locations"_s)
+                                 .toStdString());
+    }
+    if (seen.contains(route.pattern)) {
+      throw std::logic_error(
+          (u"the "_s + table + u" pane routes are contributed "_s + route.pattern + u" twice"_s)
+              .toStdString());
+    }
+    seen.insert(route.pattern);
+  }
+}
+
+std::vector<PaneRoute> orderPaneRoutes(const QString& table, const QStringList& order,
+                                       const std::vector<PaneRoute>& contributed) {
+  requirePaneRoutesListed(table, order, contributed);
+  std::vector<PaneRoute> ordered;
+  for (const QString& pattern : order) {
+    const auto own = std::find_if(contributed.begin(), contributed.end(),
+                                  [&](const PaneRoute& route) { return route.pattern == pattern; });
+    if (own != contributed.end()) ordered.push_back(*own);
+  }
+  return ordered;
 }
 
 QWidget* buildPaneRoute(const std::vector<PaneRoute>& routes, const QString& location,

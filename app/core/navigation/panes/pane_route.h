@@ -13,6 +13,11 @@
 // more, empty, segment. In a table the first matching entry wins, so literal patterns stand before parameter
 // patterns of the same length.
 //
+// A feature whose screen folders contribute its pane routes puts them in its fixed order with orderPaneRoutes
+// (or, when it wraps each row, checks them with requirePaneRoutesListed first): a route contributed under a
+// pattern that the order does not name, or twice, would otherwise never open, so it throws, naming the pattern
+// and the table, when the table is built (every table is built by the client's start in AppScreenCatalogTest).
+//
 // Values and pure functions; builders run on the UI thread and hand their screen to the caller.
 #pragma once
 
@@ -58,6 +63,16 @@ QStringList paneLocationSegments(const QString& location);
 // The parameter bindings, or none when `pattern` does not match `segments`.
 std::optional<QHash<QString, QString>> matchPaneRoutePattern(const QString& pattern,
                                                              const QStringList& segments);
+
+// Throws std::logic_error naming `table` and the pattern when a route of `contributed` has a pattern that
+// `order` does not hold, or one that another contributed route already has.
+void requirePaneRoutesListed(const QString& table, const QStringList& order,
+                             const std::vector<PaneRoute>& contributed);
+
+// The routes of `contributed` in the order of `order`; a pattern nobody contributes is left out. Throws as
+// requirePaneRoutesListed does.
+std::vector<PaneRoute> orderPaneRoutes(const QString& table, const QStringList& order,
+                                       const std::vector<PaneRoute>& contributed);
 
 // The screen of the first entry of `routes` that matches `location`, or null when none matches.
 QWidget* buildPaneRoute(const std::vector<PaneRoute>& routes, const QString& location, const std::any& extra);

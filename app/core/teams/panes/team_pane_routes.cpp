@@ -46,6 +46,7 @@ QStringList teamPanePatterns(const TeamPaneRouteTable& table) {
 
 PaneRouteList orderTeamPaneRoutes(const TeamPaneRouteTable& table,
                                   const std::vector<PaneRoute>& contributed) {
+  requirePaneRoutesListed(table.name, teamPanePatterns(table), contributed);
   const auto find = [&contributed](const QString& pattern) -> Builder {
     const auto own = std::find_if(contributed.begin(), contributed.end(),
                                   [&](const PaneRoute& route) { return route.pattern == pattern; });

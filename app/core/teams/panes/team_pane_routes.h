@@ -8,9 +8,9 @@
 //   - itemOrCard  the item or a directory card, else nothing;
 //   - needsItem   the item, else the item's entry screen (the detail pattern without an extra).
 // A location whose id parameters are not whole numbers builds nothing, so that it goes to the app's router. A
-// pattern that nobody contributes is left out.
+// pattern that nobody contributes is left out; one contributed outside the rows throws (requirePaneRoutesListed).
 //
-//   const TeamPaneRouteTable table{.rows = {{u"/groups/create"_s, TeamPaneExtra::none}, …},
+//   const TeamPaneRouteTable table{.name = u"groups"_s, .rows = {{u"/groups/create"_s, TeamPaneExtra::none}, …},
 //                                  .detailPattern = u"/groups/:groupId"_s, .idParam = u"groupId"_s,
 //                                  .isItem = isNonNullExtra<SmallGroupPtr>, .isCard = isNonNullExtra<CardPtr>};
 //   PaneRouteList routes = orderTeamPaneRoutes(table, contributed);
@@ -36,6 +36,8 @@ struct TeamPaneRouteRow {
 };
 
 struct TeamPaneRouteTable {
+  // The module's name in a fault of the table ("groups").
+  QString name;
   std::vector<TeamPaneRouteRow> rows;
   // The item's own page, "/groups/:groupId"; what a needsItem row shows without its item.
   QString detailPattern;

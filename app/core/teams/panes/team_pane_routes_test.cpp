@@ -24,7 +24,8 @@ using RouteItemPtr = std::shared_ptr<const RouteItem>;
 using RouteCardPtr = std::shared_ptr<const RouteCard>;
 
 TeamPaneRouteTable table() {
-  return TeamPaneRouteTable{.rows = {{u"/teams/create"_s, TeamPaneExtra::none},
+  return TeamPaneRouteTable{.name = u"teams"_s,
+                            .rows = {{u"/teams/create"_s, TeamPaneExtra::none},
                                      {u"/teams/directory/:teamId/contact"_s, TeamPaneExtra::card},
                                      {u"/teams/:teamId"_s, TeamPaneExtra::itemOrCard},
                                      {u"/teams/:teamId/meetings/:meetingId"_s, TeamPaneExtra::item},

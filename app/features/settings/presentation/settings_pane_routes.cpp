@@ -58,6 +58,7 @@ const QStringList& settingsPanePatterns() {
 PaneRouteList orderSettingsPaneRoutes(const std::vector<PaneRoute>& contributed,
                                       std::shared_ptr<const AppScreenRegistry> registry,
                                       foundation::ProviderContainer* container) {
+  requirePaneRoutesListed(u"settings"_s, settingsPanePatterns(), contributed);
   auto routes = std::make_shared<std::vector<PaneRoute>>();
   for (const QString& pattern : settingsPanePatterns()) {
     const auto own = std::find_if(contributed.begin(), contributed.end(),

@@ -8,7 +8,8 @@
 //   appendFamilyPaneRoutes(contributed, &container);
 //   PaneRouteList table = orderSettingsPaneRoutes(contributed, container.read(appScreenRegistryProvider), &container);
 //
-// A pattern with neither is left out (the location then opens on the router). Built once at start-up; UI
+// A pattern with neither is left out (the location then opens on the router); a contributed pattern the order
+// does not list throws (requirePaneRoutesListed). Built once at start-up; UI
 // thread only.
 #pragma once
 

@@ -592,7 +592,6 @@ TEST(SettingsPaneRoutesTest, TheTableKeepsItsOrderAndFallsBackToTheRoutersScreen
   std::vector<PaneRoute> contributed{
       {u"/settings/updates"_s, [](const PaneRouteMatch&) -> QWidget* { return nullptr; }},
       {u"/settings/language"_s, [](const PaneRouteMatch&) -> QWidget* { return nullptr; }},
-      {u"/elsewhere"_s, [](const PaneRouteMatch&) -> QWidget* { return nullptr; }},
   };
   auto registry = std::make_shared<AppScreenRegistry>();
   auto seen = std::make_shared<foundation::RouteState>();

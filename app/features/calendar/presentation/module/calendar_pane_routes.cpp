@@ -14,19 +14,8 @@ const QStringList& calendarPanePatterns() {
 }
 
 PaneRouteList orderCalendarPaneRoutes(const std::vector<PaneRoute>& contributed) {
-  auto table = std::make_shared<std::vector<PaneRoute>>();
-  for (const QString& pattern : calendarPanePatterns()) {
-    for (const PaneRoute& route : contributed) {
-      if (route.pattern == pattern) {
-        table->push_back(route);
-        break;
-      }
-    }
-  }
-  for (const PaneRoute& route : contributed) {
-    if (!calendarPanePatterns().contains(route.pattern)) table->push_back(route);
-  }
-  return table;
+  return std::make_shared<const std::vector<PaneRoute>>(
+      orderPaneRoutes(u"calendar"_s, calendarPanePatterns(), contributed));
 }
 
 }  // namespace halvoren

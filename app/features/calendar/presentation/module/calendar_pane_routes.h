@@ -1,7 +1,7 @@
 // The calendar's pane route table: which calendar locations open inside the calendar's detail pane, in a fixed
 // order ("/calendar/sync", "/calendar/events/create", "/calendar/events/:eventId/edit",
 // "/calendar/events/:eventId"), built from what the sync, form and detail folders contribute. A pattern that
-// nobody contributes is left out; a contributed pattern the table does not know goes after the known ones.
+// nobody contributes is left out; a contributed pattern the table does not list throws (orderPaneRoutes).
 //
 //   std::vector<PaneRoute> contributed;
 //   appendCalendarFormPaneRoutes(contributed, &container);

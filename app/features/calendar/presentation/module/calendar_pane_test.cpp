@@ -359,9 +359,8 @@ TEST_F(CalendarPaneTest, BackWhileTheWeekIsStillLoadingPutsTheKeyboardOnItsTileO
 
 TEST(CalendarPaneRoutesTest, TheTableKeepsItsOrderWhateverTheContributionsOrder) {
   std::vector<PaneRoute> contributed;
-  for (const QString& pattern :
-       {u"/calendar/events/:eventId"_s, u"/calendar/other"_s, u"/calendar/events/create"_s,
-        u"/calendar/sync"_s, u"/calendar/events/:eventId/edit"_s}) {
+  for (const QString& pattern : {u"/calendar/events/:eventId"_s, u"/calendar/events/create"_s,
+                                 u"/calendar/sync"_s, u"/calendar/events/:eventId/edit"_s}) {
     contributed.push_back(PaneRoute{pattern, [pattern](const PaneRouteMatch&) -> QWidget* {
                                       auto* w = new QWidget;
                                       w->setObjectName(pattern);
@@ -372,8 +371,7 @@ TEST(CalendarPaneRoutesTest, TheTableKeepsItsOrderWhateverTheContributionsOrder)
   QStringList order;
   for (const PaneRoute& r : *table) order << r.pattern;
   EXPECT_EQ(order, (QStringList{u"/calendar/sync"_s, u"/calendar/events/create"_s,
-                                u"/calendar/events/:eventId/edit"_s, u"/calendar/events/:eventId"_s,
-                                u"/calendar/other"_s}));
+                                u"/calendar/events/:eventId/edit"_s, u"/calendar/events/:eventId"_s}));
   struct Case {
     QString location;
     QString built;

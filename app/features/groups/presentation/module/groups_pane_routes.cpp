@@ -14,6 +14,7 @@ namespace {
 const TeamPaneRouteTable& groupsTable() {
   using Extra = TeamPaneExtra;
   static const TeamPaneRouteTable table{
+      .name = u"groups"_s,
       .rows = {{u"/groups/create"_s, Extra::none},
                {u"/groups/directory/:groupId/contact"_s, Extra::card},
                {u"/groups/:groupId"_s, Extra::itemOrCard},

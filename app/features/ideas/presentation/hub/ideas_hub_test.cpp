@@ -316,7 +316,7 @@ TEST_F(IdeasHubTest, VotesAloneInTheBoardDoNotReadTheOpenCardAgain) {
 
 TEST(IdeasPaneRoutesTest, SubmitComesBeforeTheSubmissionId) {
   std::vector<PaneRoute> contributed;
-  for (const char* pattern : {"/idea/:ideaId", "/idea/board/:itemId", "/idea/other", "/idea/submit"}) {
+  for (const char* pattern : {"/idea/:ideaId", "/idea/board/:itemId", "/idea/submit"}) {
     const QString p = QString::fromLatin1(pattern);
     contributed.push_back(PaneRoute{p, [p](const PaneRouteMatch&) {
                                       auto* w = new QWidget;

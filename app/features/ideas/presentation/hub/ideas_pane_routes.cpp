@@ -12,16 +12,8 @@ const QStringList& ideasPanePatterns() {
 }
 
 PaneRouteList orderIdeasPaneRoutes(const std::vector<PaneRoute>& contributed) {
-  std::vector<PaneRoute> ordered;
-  for (const QString& pattern : ideasPanePatterns()) {
-    for (const PaneRoute& route : contributed) {
-      if (route.pattern == pattern) {
-        ordered.push_back(route);
-        break;
-      }
-    }
-  }
-  return std::make_shared<const std::vector<PaneRoute>>(std::move(ordered));
+  return std::make_shared<const std::vector<PaneRoute>>(
+      orderPaneRoutes(u"ideas"_s, ideasPanePatterns(), contributed));
 }
 
 }  // namespace halvoren

@@ -15,6 +15,7 @@ const TeamPaneRouteTable& ministriesTable() {
   // Every sub-screen needs its ministry; the loader stands in for it.
   static const TeamPaneRouteTable table = [] {
     TeamPaneRouteTable t;
+    t.name = u"ministries"_s;
     t.detailPattern = u"/ministries/:ministryId"_s;
     t.idParam = u"ministryId"_s;
     t.isItem = isNonNullExtra<MinistryPtr>;

@@ -132,7 +132,10 @@ class ScreenFixture : public ::testing::Test {
   static foundation::FakeReply refusal(int status, const char* code, const char* message = nullptr) {
     return ScriptedServer::refusal(status, code, message);
   }
+  // An answer the test takes: one never asked fails the test (ScriptedServer).
   void answer(const QString& key, foundation::FakeReply reply) { server_.answer(key, std::move(reply)); }
+  // What the fixture's server holds for whichever of its tests asks.
+  void serve(const QString& key, foundation::FakeReply reply) { server_.serve(key, std::move(reply)); }
   int hitsOf(const QString& key) const { return server_.hitsOf(key); }
   foundation::Json lastBody(const QString& key) const { return server_.lastBody(key); }
 

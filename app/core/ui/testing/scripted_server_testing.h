@@ -1,6 +1,10 @@
 // ScriptedServer: a REST server for screen tests. "METHOD /path" answers with the reply the test set (`ok`
 // and `refusal` build the server's envelope), anything else with 404 NOT_FOUND; every request is recorded
-// with its body, and `delay` holds every reply back on the fake clock.
+// with its body, and `delay` holds every reply back on the fake clock. An answer set and never asked fails the
+// test when the server goes: the test then passed without taking the path it scripted (a provider the screen
+// reads was not filled, or the screen asks another path), or it scripts an answer nothing needs. What a
+// fixture's server holds for whichever of its tests asks (an event that only some of them open) is `serve`d:
+// the same answer, whose absence of a request is no fault.
 //
 //   ScriptedServer server(clock_);
 //   server.answer(u"GET /api/v1/groups/7"_s, ScriptedServer::ok({{"id", 7}}));
@@ -17,7 +21,10 @@
 #include "foundation/json/json.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
@@ -30,6 +37,15 @@ class ScriptedServer {
       : transport(std::make_shared<foundation::FakeHttpTransport>(clock)) {
     transport->setResponder([this](const foundation::TransportRequest& r) { return respond(r); });
   }
+  ~ScriptedServer() {
+    const QStringList unasked = neverAsked();
+    if (!unasked.isEmpty()) {
+      ADD_FAILURE()
+          << "the scripted server was never asked " << unasked.join(u", ").toStdString()
+          << ": the screen did not take the path this answer was set for (a provider it reads was not "
+             "filled, or it asks another path); fill what it reads, or drop an answer nothing needs";
+    }
+  }
   ScriptedServer(const ScriptedServer&) = delete;
   ScriptedServer& operator=(const ScriptedServer&) = delete;
 
@@ -40,7 +56,23 @@ class ScriptedServer {
     return std::make_shared<foundation::HttpClient>(base, transport);
   }
 
-  void answer(const QString& key, foundation::FakeReply reply) { answers[key] = std::move(reply); }
+  void answer(const QString& key, foundation::FakeReply reply) {
+    answers[key] = std::move(reply);
+    served_.remove(key);
+  }
+  void serve(const QString& key, foundation::FakeReply reply) {
+    answers[key] = std::move(reply);
+    served_.insert(key);
+  }
+  // The answers set and not asked for since, in the order of their keys.
+  QStringList neverAsked() const {
+    QStringList unasked;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+      if (!asked_.contains(it.key()) && !served_.contains(it.key())) unasked << it.key();
+    }
+    unasked.sort();
+    return unasked;
+  }
   // Forgets what was asked and the delay; the answers stay.
   void reset() {
     hits.clear();
@@ -73,11 +105,17 @@ class ScriptedServer {
   std::chrono::milliseconds delay{0};
 
  private:
+  // Every key that was answered from `answers`, kept through reset().
+  QSet<QString> asked_;
+  // The keys set with serve() and not answer() since.
+  QSet<QString> served_;
+
   foundation::FakeReply respond(const foundation::TransportRequest& r) {
     const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
     hits.append(key);
     bodies[key].append(r.body.value_or(QByteArray()));
     if (auto found = answers.find(key); found != answers.end()) {
+      asked_.insert(key);
       foundation::FakeReply reply = found.value();
       if (delay.count() > 0) return std::move(reply).withResponseDelay(delay);
       return reply;

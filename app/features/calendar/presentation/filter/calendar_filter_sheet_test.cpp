@@ -129,6 +129,9 @@ TEST_F(CalendarFilterSheetTest, TheHintNamesTheRightClickThatOpensTheColorSheet)
   for (const Case& c : cases) {
     serveCalendars({{.id = 1, .name = "Worship"}});
     serveSettings(1, true);
+    // Ready so that a right click taken for a tap would switch the calendar off; the test holds it does not.
+    serve(u"PATCH /api/v1/calendars/1/settings"_s,
+          server_.answers.value(u"PATCH /api/v1/calendars/1/settings"_s));
     startCalendar({}, QSize(420, 900), {}, c.language);
     openBody();
     auto* hint = find<KitLabel>(u"calendar-filter-hint"_s);

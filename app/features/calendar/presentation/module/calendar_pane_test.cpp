@@ -43,8 +43,9 @@ class CalendarPaneTest : public testing::CalendarScreenFixture {
         {{.id = "a", .calendarId = 1, .eventId = 7, .title = "Service", .start = "2026-01-01T10:00:00"},
          {.id = "b", .calendarId = 1, .eventId = 8, .title = "Choir", .start = "2026-01-03T18:00:00"},
          {.id = "late", .calendarId = 1, .eventId = 9, .title = "Late", .start = "2026-01-09T18:00:00"}});
-    answer(u"GET /api/v1/calendar-events/7"_s, refusal(404, "CALENDAR.NOT_FOUND"));
-    answer(u"GET /api/v1/calendar-events/8"_s, refusal(404, "CALENDAR.NOT_FOUND"));
+    // The events a test opens beside the agenda; not every test opens them.
+    serve(u"GET /api/v1/calendar-events/7"_s, refusal(404, "CALENDAR.NOT_FOUND"));
+    serve(u"GET /api/v1/calendar-events/8"_s, refusal(404, "CALENDAR.NOT_FOUND"));
     std::vector<foundation::Override> extra;
     extra.push_back(routerOverride({"/calendar", "/calendar/events/:eventId", "/calendar/events/create"}));
     startCalendar({}, size, std::move(extra));

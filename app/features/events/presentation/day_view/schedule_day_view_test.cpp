@@ -466,7 +466,8 @@ TEST_F(PickInsteadTest, WhileASignUpOfTheSlotRunsItsCardsIgnoreTaps) {
   server_.delay = 2s;
   answer(u"POST "_s + path(12), ok(registrationResult(12)));
   answer(u"DELETE "_s + path(13), ok(registrationResult(13)));
-  answer(u"POST "_s + path(14), ok(registrationResult(14)));
+  // Ready so that a second sign-up taken while the first runs would go through; the test holds none starts.
+  serve(u"POST "_s + path(14), ok(registrationResult(14)));
   click(u"event-seminar-card-cta-12"_s);
   EXPECT_EQ(registrationHits().size(), 1);
   click(u"event-seminar-card-cta-14"_s);
@@ -484,7 +485,8 @@ TEST_F(PickInsteadTest, ASlotBuiltAgainWhileASignUpRunsStaysBusy) {
   server_.delay = 2s;
   answer(u"POST "_s + path(12), ok(registrationResult(12)));
   answer(u"DELETE "_s + path(13), ok(registrationResult(13)));
-  answer(u"POST "_s + path(14), ok(registrationResult(14)));
+  // Ready so that a second sign-up taken while the first runs would go through; the test holds none starts.
+  serve(u"POST "_s + path(14), ok(registrationResult(14)));
   click(u"event-seminar-card-cta-12"_s);
   // The page feeds the day again (its schedules reloaded): the new slot must know the sign-up still runs.
   input_.conflictIds = {13};

@@ -319,6 +319,8 @@ TEST_F(EventsModuleTest, TheChurchBannerPaintsTheKeyEventsLogo) {
 
 TEST_F(EventsModuleTest, WithoutTheModuleThereIsNoKeyEventAndNoRequest) {
   serveEvents({{.id = 8, .startsOn = "2026-06-09", .endsOn = "2026-06-11", .key = true}});
+  // Ready so that a wrongful request would show its key event; the test holds that none is made.
+  serve(u"GET /api/v1/events"_s, server_.answers.value(u"GET /api/v1/events"_s));
   startModule();  // the membership is unknown: the module counts as absent
   QWidget* host = place(new QWidget);
   auto* slot = new KeyEventBannerSlot(*container_, {}, host);

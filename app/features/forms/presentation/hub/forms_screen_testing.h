@@ -95,8 +95,9 @@ inline foundation::Json submissionRecordJson(qint64 formId) {
 
 class FormsScreenFixture : public ScreenFixture {
  protected:
+  // A form a test may open: a pane test serves several and opens one.
   void serveFill(qint64 id, foundation::Json fill) {
-    answer(QStringLiteral("GET /api/v1/forms/%1/fill-view").arg(id), ok(std::move(fill)));
+    serve(QStringLiteral("GET /api/v1/forms/%1/fill-view").arg(id), ok(std::move(fill)));
   }
   void serveAvailable(std::vector<foundation::Json> forms) {
     foundation::Json list = foundation::Json::array();

@@ -104,7 +104,6 @@ TEST_F(CovenantWizardFlowTest, OneCampaignOpensWithoutAListAndBackLeavesTheWizar
 TEST_F(CovenantWizardFlowTest, WithTwoCampaignsBackFromOneReturnsToTheList) {
   answer(kFlowList,
          ok(Json::array({flowSummary(7, "IN_PROGRESS", 2, 5), flowSummary(9, "CONFIRMED", 3, 3)})));
-  answerCampaign(7, "IN_PROGRESS", "AA---");
   answerCampaign(9, "CONFIRMED", "AAA");
   open();
   ASSERT_TRUE(shown(u"covenant-list"_s));

@@ -64,8 +64,9 @@ class GroupAttendanceSectionTest : public testing::MeetingsFixture {
  protected:
   void show(SmallGroupPtr group, Json pendingList = pending({})) {
     answer(kSectionPending, ok(pendingList));
-    if (!server_.answers.contains(kSummary)) answer(kSummary, ok(summary(0.995)));
-    if (!server_.answers.contains(kMine)) answer(kMine, ok(mine(0.994, "PRESENT")));
+    // A leader reads the group's summary, a member their own; a test's own answer stays its own.
+    if (!server_.answers.contains(kSummary)) serve(kSummary, ok(summary(0.995)));
+    if (!server_.answers.contains(kMine)) serve(kMine, ok(mine(0.994, "PRESENT")));
     start();
     keep_ = container_->listen(pendingAttendanceProvider, [](const auto&...) {});
     ASSERT_TRUE(until([&] { return container_->read(pendingAttendanceProvider).hasValue(); }));

@@ -28,9 +28,10 @@ class MeetingSurveyScreenTest : public testing::MeetingsFixture {
             Json roster = Json::array({testing::rosterJson(1, "Anna", nullptr, true),
                                        testing::rosterJson(2, "Boris"), testing::rosterJson(3, "Carl")})) {
     answer(kGet, ok({{"meeting", meeting}, {"roster", roster}}));
-    answer(kSurvey, ok(testing::meetingJson(5, "SUBMITTED", true)));
-    answer(kDelete, ok(nullptr));
-    answer(kPending, ok(Json::array()));
+    // What saving or deleting asks, for the tests that save or delete.
+    serve(kSurvey, ok(testing::meetingJson(5, "SUBMITTED", true)));
+    serve(kDelete, ok(nullptr));
+    serve(kPending, ok(Json::array()));
     start();
     // Nothing to pop under the survey: leaving goes to the group's page.
     router_->go(u"/groups/7/meetings/5"_s);

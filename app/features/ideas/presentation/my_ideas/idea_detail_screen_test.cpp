@@ -5,6 +5,10 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/ui/toolbars/screen_pane_accessible.h"
+#include "app/features/ideas/data/idea_repository.h"
+
+#include "foundation/di/clock_provider.h"
+#include "halvoren_api/api/idea_api.h"
 
 #include <QtGui/QAccessible>
 
@@ -20,6 +24,9 @@ class IdeaDetailScreenTest : public testing::ScreenFixture {
   IdeaDetailScreen* open(std::optional<Idea> known) {
     std::vector<foundation::Override> o;
     o.push_back(apiClientProvider.overrideWithValue(server_.client()));
+    // Reading an idea never reads the local table, whose provider a screen test does not fill.
+    o.push_back(ideaRepositoryProvider.overrideWithValue(std::make_shared<IdeaRepository>(
+        std::make_shared<api::IdeaApi>(server_.client()), nullptr, sharedClock())));
     o.push_back(routerOverride({"/idea", "/idea/mine/:ideaId"}));
     start(std::move(o));
     return place(new IdeaDetailScreen(*container_, 17, std::move(known)));
@@ -45,6 +52,7 @@ TEST_F(IdeaDetailScreenTest, ThePageIsReadByTheTitleOfItsIdea) {
   answer(u"GET /api/v1/ideas/17"_s, refusal(500, "INTERNAL"));
   IdeaDetailScreen* failed = open(std::nullopt);
   settle();
+  EXPECT_EQ(hitsOf(u"GET /api/v1/ideas/17"_s), 1) << "the page asked for its idea";
   EXPECT_NE(read(failed), u"Dark mode"_s);
   EXPECT_FALSE(screenTitlePending(failed)) << "a page that could not be read waits for nothing";
 }

@@ -75,7 +75,8 @@ class SongSetLinkScreenTest : public testing::RealtimeScreenFixture {
           ++switchAttempts_;
           throw foundation::StateError(u"no switch here"_s);
         }));
-    server_.answer(u"GET /api/v1/song-sets/12"_s, refusal(404, "SONG_SET.NOT_FOUND"));
+    // Asked only by a member of the link's church; the others never reach the set.
+    server_.serve(u"GET /api/v1/song-sets/12"_s, refusal(404, "SONG_SET.NOT_FOUND"));
     start(std::move(o), size, QLocale(language));
     router_->go(u"/c/grace/sets/12"_s);
     return place(new SongSetLinkScreen(*container_, u"grace"_s, 12));

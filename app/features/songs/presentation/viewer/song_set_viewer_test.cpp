@@ -113,9 +113,10 @@ Json viewerSong(const char* slug, const char* title, const char* body) {
 class SongSetViewerTest : public testing::ScreenFixture {
  protected:
   void open(int startIndex, QList<SongSetItem> items, const QLocale& locale = QLocale(QLocale::English)) {
-    answer(u"GET /api/v1/songs/grace"_s,
-           ok(viewerSong("grace", "Amazing Grace", "{key: C}\n[C]Amazing [G]grace")));
-    answer(u"GET /api/v1/songs/holy"_s, ok(viewerSong("holy", "Holy, Holy, Holy", "{key: D}\n[D]Holy")));
+    // The viewer reads the song of the page it shows, so a test reads one or both.
+    serve(u"GET /api/v1/songs/grace"_s,
+          ok(viewerSong("grace", "Amazing Grace", "{key: C}\n[C]Amazing [G]grace")));
+    serve(u"GET /api/v1/songs/holy"_s, ok(viewerSong("holy", "Holy, Holy, Holy", "{key: D}\n[D]Holy")));
     auto feed = details;
     std::vector<foundation::Override> o = {
         routerOverride({"/home", "/song-sets/detail", "/song-sets/play"}),

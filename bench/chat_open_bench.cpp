@@ -329,11 +329,12 @@ struct ChatsTab {
   }
 
   void seed() {
-    auto rows = std::make_shared<ChatRowCache>(std::make_shared<ChatsDao>(db), clock);
+    auto chatsDao = std::make_shared<ChatsDao>(db);
+    auto rows = std::make_shared<ChatRowCache>(chatsDao, clock);
     QList<api::ChatListItemResponse> entries;
     for (qint64 id = 1; id <= kChats; ++id)
       entries.append(api::ChatListItemResponse::fromJson(chatRowJson(id)));
-    QCoro::waitFor(rows->writeFirstPage(entries));
+    QCoro::waitFor(rows->writeFirstPage(entries, chatsDao->ticket()));
     auto meta = std::make_shared<ChatConversationCache>(std::make_shared<ChatMetaDao>(db), clock);
     QCoro::waitFor(meta->writeMeta(api::ChatResponse::fromJson(chatJson())));
     auto messages =

@@ -152,8 +152,9 @@ QCoro::Task<bool> writeWarmProfile(QString supportDirectory, QString keyringAddr
 
   QList<halvoren::api::ChatListItemResponse> chats;
   for (int i = 0; i < kChats; ++i) chats.append(chatEntry(i, now));
-  auto rows = std::make_shared<halvoren::ChatRowCache>(std::make_shared<halvoren::ChatsDao>(database), clock);
-  co_await rows->writeFirstPage(std::move(chats));
+  auto chatsDao = std::make_shared<halvoren::ChatsDao>(database);
+  auto rows = std::make_shared<halvoren::ChatRowCache>(chatsDao, clock);
+  co_await rows->writeFirstPage(std::move(chats), chatsDao->ticket());
 
   QList<halvoren::TaskWritePlan> plans;
   for (int i = 0; i < kTasks; ++i)

@@ -10,6 +10,7 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/l10n/received_text.h"
 
 #include "foundation/async/fake_clock.h"
 
@@ -84,6 +85,30 @@ TEST_F(BannersTest, IncomingMessageBannerSharesTheToastSlotAndTapOpensAfterClosi
   QTest::mouseClick(banner, Qt::LeftButton);
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(ToastEntry::current(&window_)->isRemoved()) << "the tap starts the exit animation";
+}
+
+TEST_F(BannersTest, AMessagesBannerSaysItsChatAndItsSenderOnce) {
+  // The body as the chat's activity writes it: the sender's name and the words, each a run of its own.
+  const QString anna = namedLine(QStringLiteral("Anna"), QStringLiteral("Hi"));
+  const struct {
+    const char* label;
+    IncomingMessage message;
+    QString heard;
+  } cases[] = {
+      {"a personal chat, titled by its sender", {.title = QStringLiteral("Anna"), .body = anna}, anna},
+      {"a personal chat, written plainly",
+       {.title = QStringLiteral("Anna"), .body = QStringLiteral("Anna: Hi")},
+       QStringLiteral("Anna: Hi")},
+      {"a group",
+       {.title = QStringLiteral("Youth group"), .body = anna},
+       QStringLiteral("Youth group, ") + anna},
+      {"a file with no words", {.title = QStringLiteral("Anna"), .body = QString()}, QStringLiteral("Anna")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    IncomingMessageBanner banner(c.message, &window_);
+    EXPECT_EQ(banner.accessibleName(), c.heard);
+  }
 }
 
 // A burst from one chat: 30 messages in a second, over a window whose top bar lies where banners slide in.

@@ -6,6 +6,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/feedback/toast_entry.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -33,8 +34,11 @@ QString IncomingMessageBanner::spokenText(const IncomingMessage& message) {
   const QString title = message.title.trimmed();
   const QString body = message.body.trimmed();
   if (title.isEmpty()) return body;
-  // A personal chat's banner is titled by the member who writes, and its body begins with their name.
-  if (body.isEmpty() || body.startsWith(title + QLatin1Char(':'))) return body.isEmpty() ? title : body;
+  // A personal chat's banner is titled by the member who writes, and its body begins with their name, set
+  // as a run of its own (namedLine): that name is not said twice.
+  if (body.isEmpty()) return title;
+  if (body.startsWith(title + QLatin1Char(':')) || body.startsWith(receivedRun(title) + QLatin1Char(':')))
+    return body;
   return title + QStringLiteral(", ") + body;
 }
 

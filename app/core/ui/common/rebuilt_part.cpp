@@ -81,7 +81,9 @@ bool RebuiltPart::handBack(QWidget* root) {
       awaitKeyboard(w, QString());  // the member has moved on
       break;
     }
-    if (QWidget* target = focusTargetNamed(w, awaited)) {
+    // Only once it is on screen: a part built inside one not yet shown (a slot of a day being built) would
+    // take it and lose it at once, and the awaited name with it, before the day it stands in shows.
+    if (QWidget* target = focusTargetNamed(w, awaited); target && target->isVisible()) {
       awaitKeyboard(w, QString());
       giveKeyboard(target);
       return true;

@@ -200,5 +200,35 @@ TEST_F(RebuiltPartTest, AnAwaitedControlTakesTheKeyboardOnceARebuildBringsItWhil
   EXPECT_EQ(focused(), QStringLiteral("after")) << "the member had moved on from where it waited";
 }
 
+// A part built inside another not yet shown (a slot built with the day around it, which shows only once
+// placed) brings the awaited control: it takes the keyboard only once the outer part shows, not while it
+// is hidden, which would lose both the keyboard and the awaited name.
+TEST_F(RebuiltPartTest, AnAwaitedControlBuiltInsideAPartNotYetShownTakesTheKeyboardOnceItShows) {
+  QWidget* first = part_->findChild<QWidget*>(QStringLiteral("first"));
+  first->setFocus(Qt::TabFocusReason);
+  awaitKeyboard(host_, QStringLiteral("tile"));
+  RebuiltPart outer({part_});
+  auto* day = new QWidget(host_);
+  auto* column = new QVBoxLayout(day);
+  // The inner part's own rebuild, under the day that is not on screen yet.
+  auto* slot = new QWidget(day);
+  column->addWidget(slot);
+  {
+    RebuiltPart inner({});
+    auto* body = makePart({QStringLiteral("tile")});
+    body->setParent(slot);
+    inner.place(body);
+    inner.handBack(body);
+    inner.drop();
+  }
+  EXPECT_EQ(QApplication::focusWidget(), first) << "taken inside a part not on screen";
+  hostLayout_->addWidget(day);
+  part_ = day;
+  outer.place(day);
+  outer.handBack(day);
+  outer.drop();
+  EXPECT_EQ(focused(), QStringLiteral("tile")) << "once the day shows";
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -11,6 +11,7 @@
 #include "app/features/events/application/session_registration_controller.h"
 #include "app/features/events/domain/schedule/schedule_texts.h"
 #include "app/features/events/presentation/day_view/register_from_schedule.h"
+#include "app/features/events/presentation/day_view/schedule_day_view.h"
 #include "app/features/events/presentation/day_view/schedule_glyphs.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/features/events/presentation/day_view/schedule_session_row.h"
@@ -25,6 +26,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -313,6 +315,16 @@ QWidget* ScheduleChoiceSlot::buildHeader() {
 QWidget* ScheduleChoiceSlot::buildStrip(const QList<EventSession>& sessions, const QList<qint64>& replaced) {
   const bool busy = shown_->busy;
   auto signUp = [this](const EventSession& session, const QList<qint64>& replacing) {
+    // The seminar picked leaves the strip for the slot's picks as the member's schedule comes back, taking
+    // its button with it: the keyboard that pressed it goes to the pick's row, not to the day's first
+    // control. The whole day is built again then, so the day waits for it.
+    if (isAncestorOf(QApplication::focusWidget())) {
+      QWidget* day = this;
+      for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<ScheduleDayView*>(w)) day = w;
+      }
+      awaitKeyboard(day, QStringLiteral("event-session-row-") + QString::number(session.id));
+    }
     ScheduleRegistrationContext context{&container_, AppOverlay::of(this), EventsScheduleStrings::of(this),
                                         EventsDataStrings::of(this)};
     foundation::spawn(registerFromSchedule(context, eventId_, replacing, session),

@@ -419,6 +419,30 @@ TEST_F(PickInsteadTest, RegistersTheNewSeminarThenCancelsTheOldPick) {
       << "an overlap with the replaced pick is no overlap";
 }
 
+TEST_F(PickInsteadTest, TheKeyboardThatPicksASeminarLandsOnItsPick) {
+  open();
+  // A talk before the slot, so that the day's first control is not the pick.
+  QList<EventSession> sessions = {session({1, u"09:00"_s, u"10:00"_s})};
+  sessions.append(slotOfFour());
+  input_.expandedSlots = {11};
+  show(sessions, u"+1 08:00"_s, false, testing::mySchedule(sessions, {registration(13)}));
+  answer(u"POST "_s + path(12), ok(registrationResult(12, {13})));
+  answer(u"DELETE "_s + path(13), ok(registrationResult(13)));
+  QWidget* pick = find(u"event-seminar-card-cta-12"_s);
+  ASSERT_NE(pick, nullptr);
+  pick->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), pick);
+  QTest::keyClick(pick, Qt::Key_Space);
+  settle();
+  ASSERT_EQ(registrationHits(), (QStringList{u"POST "_s + path(12), u"DELETE "_s + path(13)}));
+  // The member's schedule comes back with the new pick: its card leaves the strip for the slot's picks.
+  show(sessions, u"+1 08:00"_s, false, testing::mySchedule(sessions, {registration(12)}));
+  ASSERT_NE(row(12), nullptr) << "the pick is not among the slot's picks";
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused ? focused->objectName() : u"<none>"_s, u"event-session-row-12"_s)
+      << "the keyboard is not on the seminar picked";
+}
+
 TEST_F(PickInsteadTest, AFailedCancelWarnsThatBothAreActive) {
   openPicked();
   answer(u"POST "_s + path(12), ok(registrationResult(12)));

@@ -275,14 +275,14 @@ int unreadUpTo(const MessageListModel& model, qint64 newest) {
 
 }  // namespace
 
-void MessageList::setMessages(QList<ChatMessage> newestFirst) {
+void MessageList::setMessages(QList<ChatMessage> newestFirst, bool opening) {
   const std::optional<QString> newest =
       newestFirst.isEmpty() ? std::nullopt : std::optional(messageRowKey(newestFirst.constFirst()));
   // Counted only while the newest button shows (it counts nothing else), so a first load or a refresh at the
   // bottom reads no row keys.
   const int arrivedFromOthers = tracker_.showScrollToBottom() ? othersAbove(newestFirst, newestKey_) : 0;
   // Spoken only while the member has the window in front; a window behind has the chat's notifications.
-  const QStringList spoken = accessibleEventsHeard() && isVisible() && window()->isActiveWindow()
+  const QStringList spoken = !opening && accessibleEventsHeard() && isVisible() && window()->isActiveWindow()
                                  ? halvoren::arrivedFromOthers(newestFirst, newestKey_)
                                  : QStringList();
   model_.setToday(clockOf(this).now().toLocal().date());

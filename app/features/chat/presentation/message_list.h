@@ -76,8 +76,9 @@ class MessageList : public QWidget {
   // less of it (0 while none shows).
   int messagesFillingView() const;
   // A message of another member that arrives while the window is in front is said politely ("Anna: See you
-  // at six"); the member's own messages and a first load are not.
-  void setMessages(QList<ChatMessage> newestFirst);
+  // at six"); the member's own messages and a first load are not, nor what `opening` brings: the chat's
+  // pages as it opens, up to the one that ends its first load, hold what was there before the member came.
+  void setMessages(QList<ChatMessage> newestFirst, bool opening = false);
   void setLoadingMore(bool loadingMore);
   // Heights of the screen's bars over the list (top bar, composer); the rows keep 8 pixels more from them.
   void setInsets(double top, double bottom);

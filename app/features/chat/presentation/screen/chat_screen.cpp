@@ -236,10 +236,10 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   dropOverlay_->hide();
 }
 
-void ChatScreen::showMessages() {
+void ChatScreen::showMessages(bool opening) {
   // Messages of blocked members are not shown; the user's own always are.
   if (blocked_.isEmpty()) {
-    list_->setMessages(state_.messages);
+    list_->setMessages(state_.messages, opening);
     return;
   }
   QList<ChatMessage> shown;
@@ -247,7 +247,7 @@ void ChatScreen::showMessages() {
   for (const ChatMessage& m : state_.messages) {
     if (m.isMine || !m.senderId || !blocked_.contains(*m.senderId)) shown.append(m);
   }
-  list_->setMessages(std::move(shown));
+  list_->setMessages(std::move(shown), opening);
 }
 
 void ChatScreen::refreshMentionNames() {
@@ -290,7 +290,9 @@ void ChatScreen::onChatState(const ChatState& state) {
   // The unread divider is counted back from the newest page, never from what the chat kept.
   if (!state.isLoadingInitial) list_->setFirstLoadRunning(false);
   if (first || previous.messages != state.messages) {
-    showMessages();
+    // The newest unread message the server's first page brings (one the chat had not stored) is the chat
+    // as it stood, read where the keyboard lands, not news to say as it opens.
+    showMessages(first || previous.isLoadingInitial);
     followUploadProgress();
   }
   if (!state.isLoadingInitial) list_->placeUnreadBoundary();

@@ -117,7 +117,7 @@ class ChatScreen : public QWidget {
   void followUploadProgress();
   // Tells the chat's controller whether its list stands at the newest message.
   void tellFollowingNewest();
-  void showMessages();
+  void showMessages(bool opening = false);
   // The names mentions show by, from the chat's participants and the people the loaded messages mention.
   void refreshMentionNames();
   void onSearchState(const ChatSearchState& state);

@@ -132,6 +132,31 @@ TEST_F(ChatScreenTest, AScreenReaderReadsTheChatsControlsByRoleAndNameAndItsMess
   EXPECT_TRUE(rows.join(u'|').contains(u"Are we meeting?"_s)) << rows.join(u'|').toStdString();
 }
 
+// A chat opened with an unread message it had not stored: the server's first page brings it, and it is read
+// where the keyboard lands, not said again as if it had just come; one that comes after is said.
+TEST_F(ChatScreenTest, OpeningAChatSaysNoneOfItsUnreadAsNewButWhatComesAfter) {
+  serveHistory({msg(12, 3, kPeer, "See you at seven"), msg(11, 2, kMe, "Are we meeting?")});
+  show({.chatId = 1});
+  delete screen_;
+  screen_ = nullptr;
+  settleScreen();
+  serveHistory({msg(13, 4, kPeer, "Bring the songbooks"), msg(12, 3, kPeer, "See you at seven"),
+                msg(11, 2, kMe, "Are we meeting?")});
+  QApplication::setActiveWindow(&window_);
+  AccessibleEventRecorder heard;
+  show({.chatId = 1, .unreadCount = 1});
+  ASSERT_TRUE(childNamesOf(screen_, u"message-list-view"_s).join(u'|').contains(u"Bring the songbooks"_s))
+      << "the unread message is not shown";
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList()) << "the chat's unread said as it opens";
+
+  publish(
+      R"({"event":"message.created","id":14,"chatId":1,"senderId":8,"type":"TEXT","content":"On my way"})");
+  settleScreen();
+  const QStringList said = heard.names(QAccessible::Alert);
+  EXPECT_EQ(said.size(), 1) << said.join(u", "_s).toStdString();
+  EXPECT_TRUE(said.join(u'|').contains(u"On my way"_s)) << "a message after the opening is said";
+}
+
 TEST_F(ChatScreenTest, TheSubtitleFollowsTheChatsSyncStatus) {
   ChatScreen* screen = show({.chatId = 1});
   struct Case {

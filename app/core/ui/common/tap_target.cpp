@@ -8,6 +8,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QAbstractButton>
 
 #include <algorithm>
 
@@ -32,6 +33,12 @@ double TapTarget::focusRingRadius() const { return std::min(kFocusRingRadius, he
 QRectF TapTarget::focusRingRect() const { return QRectF(rect()); }
 
 bool TapTarget::event(QEvent* event) {
+  // A control placed inside (polished, with its parent shown) or taken out may change the enablement.
+  if (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildRemoved) {
+    const bool handled = QWidget::event(event);
+    if (!onTap_ && !onLongPress_ && !blocked_) updateEnabled();
+    return handled;
+  }
   const bool handled = QWidget::event(event);
   // After the subclass painted (its painter has ended): the ring lies above the control's own drawing.
   if (event->type() == QEvent::Paint && showsFocusRing(this)) {
@@ -56,8 +63,28 @@ void TapTarget::setBlocked(bool blocked) {
   updateEnabled();
 }
 
+namespace {
+
+// Whether a control a member can act on lies inside `target`: a kit control with a tap, a button, a field.
+bool holdsControls(const TapTarget* target) {
+  for (const QWidget* inside : target->findChildren<QWidget*>()) {
+    if (inside->isWindow()) continue;
+    if (const auto* tappable = qobject_cast<const TapTarget*>(inside)) {
+      if (tappable->hasOnTap()) return true;
+    } else if (qobject_cast<const QAbstractButton*>(inside) || (inside->focusPolicy() & Qt::TabFocus)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void TapTarget::updateEnabled() {
-  const bool enabled = !blocked_ && (onTap_ || onLongPress_);
+  // A target without callbacks is disabled, and Qt disables a disabled widget's children with it: one that
+  // holds controls of its own (a row's copy button) stays enabled for them, and taps nothing itself.
+  const bool hasCallbacks = onTap_ || onLongPress_;
+  const bool enabled = !blocked_ && (hasCallbacks || holdsControls(this));
   // New callbacks come with every update of the screen that owns the target (a list's badges at each
   // message): it paints again only when it looks different.
   const bool looksDifferent = enabled != isEnabled() || (!enabled && pressed_);
@@ -66,6 +93,13 @@ void TapTarget::updateEnabled() {
   if (!enabled) pressed_ = false;
   callbacksChanged();
   if (looksDifferent) update();
+  // A target around this one that has no callbacks of its own is enabled by the controls it holds.
+  for (QWidget* around = parentWidget(); around && !around->isWindow(); around = around->parentWidget()) {
+    auto* holder = qobject_cast<TapTarget*>(around);
+    if (!holder) continue;
+    if (!holder->onTap_ && !holder->onLongPress_ && !holder->blocked_) holder->updateEnabled();
+    break;
+  }
 }
 
 void TapTarget::tap() {
@@ -87,7 +121,8 @@ void TapTarget::paintInk(QPainter& painter, const QPainterPath& shape) const {
 }
 
 void TapTarget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
+  // One enabled only for the controls it holds has no press to show.
+  if (event->button() == Qt::LeftButton && (onTap_ || onLongPress_)) {
     pressed_ = true;
     update();
   }

@@ -1,6 +1,7 @@
 // TapTarget: the base of the kit's tappable controls: a click (press and release inside) or Space/Return
 // calls the tap callback; a right click calls the long-press callback. A target without any callback is
-// disabled, so it ignores input and paints itself dimmed.
+// disabled, so it ignores input and paints itself dimmed — but one that holds controls of its own (a row's
+// copy button, which Qt would disable with it): that one stays enabled for them and taps nothing itself.
 //
 //   class MyTile : public TapTarget {
 //     void paintEvent(QPaintEvent*) override { QPainter p(this); …; paintInk(p, shape); }

@@ -109,6 +109,42 @@ TEST_F(FormTest, RowsReactOnlyWithACallback) {
   EXPECT_GE(info.heightForWidth(375), 68);
 }
 
+// An info row without a tap that ends in a button (a requisite's copy button) keeps that button working by
+// mouse and by keyboard: Tab reaches the row, read as its label and value, then the button.
+TEST_F(FormTest, AnInfoRowKeepsItsTrailingButtonWorking) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* row = new HalvorenInfoRow(QStringLiteral("INN"), QStringLiteral("7701234567"));
+  column->addWidget(row);
+  auto* copy = new HalvorenFormRow(QStringLiteral("Copy: INN"));
+  copy->setFixedSize(44, 44);
+  int copies = 0;
+  copy->setOnTap([&] { ++copies; });
+  row->setTrailing(copy);
+  window.resize(375, 120);
+  window.show();
+  QApplication::setActiveWindow(&window);
+
+  ASSERT_TRUE(copy->isEnabled()) << "the row took its button's input away with it";
+  QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+  EXPECT_EQ(copies, 1) << "a click on the button copied nothing";
+
+  row->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(row->hasFocus()) << "the row is no Tab stop";
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(row);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::StaticText) << "a row that taps nothing is read as a button";
+  EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("INN, 7701234567"))
+      << "a reader says a text by its name alone";
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_TRUE(copy->hasFocus()) << "Tab from the row does not reach its button";
+  QTest::keyClick(copy, Qt::Key_Return);
+  EXPECT_EQ(copies, 2) << "Return on the button copied nothing";
+  QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(copies, 2) << "a click on the row beside the button copied";
+  EXPECT_FALSE(row->isPressedDown());
+}
+
 // A title longer than its row (a Russian one in the settings list) wraps onto a second line, shown whole, and
 // the row grows to hold it.
 TEST_F(FormTest, ALongTitleWrapsAndIsShownWhole) {

@@ -19,11 +19,18 @@ constexpr double kTrailingGap = 8;
 
 HalvorenInfoRow::HalvorenInfoRow(QString label, QString value, QWidget* parent)
     : TapTarget(parent), label_(std::move(label)), value_(std::move(value)) {
-  setAccessibleName(label_);
-  setAccessibleDescription(value_);
+  updateSaid();
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
+}
+
+void HalvorenInfoRow::updateSaid() {
+  const bool readAsText = !hasOnTap() && trailing_;
+  const QString name = readAsText ? label_ + QStringLiteral(", ") + value_ : label_;
+  const QString description = readAsText ? QString() : value_;
+  if (accessibleName() != name) setAccessibleName(name);
+  if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 void HalvorenInfoRow::setValueColor(std::optional<QColor> color) {
@@ -44,6 +51,7 @@ void HalvorenInfoRow::setTrailing(QWidget* trailing) {
     trailing_->setParent(this);
     trailing_->show();
   }
+  updateSaid();
   updateGeometry();
 }
 

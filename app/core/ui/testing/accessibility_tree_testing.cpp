@@ -1,6 +1,7 @@
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 
 #include "app/core/theme/icons.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -334,6 +335,26 @@ QString describeFault(const AccessibleNode& node) {
            QString::fromLatin1(node.widget->metaObject()->className()), fault, node.name);
 }
 
+// A control that is disabled only because a tap target around it taps nothing: Qt disables a disabled
+// widget's children, so the control ignores clicks and keys and a reader hears it unavailable.
+QString heldDisabledFault(const AccessibleNode& node) {
+  QWidget* widget = node.widget;
+  if (!widget || widget->isEnabled() || widget->testAttribute(Qt::WA_ForceDisabled) || !isControl(node))
+    return {};
+  // What a member acts on, not a label of a row that taps nothing.
+  const bool acts = qobject_cast<QAbstractButton*>(widget) || qobject_cast<TapTarget*>(widget) ||
+                    (widget->focusPolicy() & (Qt::TabFocus | Qt::ClickFocus)) ||
+                    widget->cursor().shape() == Qt::PointingHandCursor;
+  if (!acts) return {};
+  QWidget* holder = widget->parentWidget();
+  while (holder && !holder->testAttribute(Qt::WA_ForceDisabled)) holder = holder->parentWidget();
+  auto* target = qobject_cast<TapTarget*>(holder);
+  if (!target || target->hasOnTap()) return {};
+  return QStringLiteral("%1 (%2, %3) disabled with %4, a tap target that taps nothing \"%5\"")
+      .arg(node.key, QString::number(int(node.role)), QString::fromLatin1(widget->metaObject()->className()),
+           target->objectName(), node.name);
+}
+
 // A dialog, sheet or alert that a reader would enter without hearing what it is.
 QString namelessLayerFault(const AccessibleNode& node) {
   if (node.role != QAccessible::Dialog && node.role != QAccessible::AlertMessage) return {};
@@ -388,6 +409,8 @@ QStringList badlyReadControls(QWidget* root) {
     }
     if (const QString fault = describeFault(node); !fault.isEmpty()) {
       bad.append(fault);
+    } else if (const QString held = heldDisabledFault(node); !held.isEmpty()) {
+      bad.append(held);
     } else if (const QString layer = namelessLayerFault(node); !layer.isEmpty()) {
       bad.append(layer);
     }

@@ -55,7 +55,8 @@ bool isControl(const AccessibleNode& node);
 // state, read as a button (a push button to a reader, which says no state) or whose read state is not the
 // one it shows, a painted row or pressable mark without a name, a list without a name around rows (Qt's
 // viewport between a named list and its rows, which a reader says as a nesting level before every row), and
-// a dialog, sheet or alert without a name.
+// a dialog, sheet or alert without a name, and a control disabled only by a tap target around it that taps
+// nothing (Qt disables a disabled widget's children: a row's copy button that does nothing).
 QStringList badlyReadControls(QWidget* root);
 // "key (role, Class) does not say "words", which it shows "name"" (for a painted row "key/index (role) …")
 // for every control read by its name alone (a button, a row, a check box, a tab) and every painted row of a

@@ -397,6 +397,40 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
          return listOf({u"Anna"_s, u"Vera"_s, u"Boris"_s});
        },
        {}},
+      {"a button inside a tap target that taps nothing, which stays enabled for it",
+       [] {
+         auto* holder = new TapTarget;
+         holder->setAccessibleName(u"INN"_s);
+         new QVBoxLayout(holder);
+         holder->layout()->addWidget(named(new QPushButton, u"Copy: INN"_s));
+         return holder;
+       },
+       {}},
+      {"a link inside a tap target that taps nothing (no Tab stop), disabled with it",
+       [] {
+         auto* holder = new TapTarget;
+         holder->setObjectName(u"holder"_s);
+         holder->setAccessibleName(u"INN, Copy: INN"_s);
+         new QVBoxLayout(holder);
+         auto* link = new KitLabel(u"Copy: INN"_s, TextStyles::body, labelColor(false));
+         link->setObjectName(u"control"_s);
+         link->setFocusPolicy(Qt::ClickFocus);
+         link->setCursor(Qt::PointingHandCursor);
+         holder->layout()->addWidget(link);
+         return holder;
+       },
+       u"control \\(\\d+, halvoren::KitLabel\\) disabled with holder, a tap target that taps nothing \"Copy: INN\""_s},
+      {"a button disabled on its own inside a tap target that taps nothing",
+       [] {
+         auto* holder = new TapTarget;
+         holder->setAccessibleName(u"INN"_s);
+         new QVBoxLayout(holder);
+         QWidget* button = named(new QPushButton, u"Copy: INN"_s);
+         button->setEnabled(false);
+         holder->layout()->addWidget(button);
+         return holder;
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -358,6 +358,7 @@ void DonationSheetBody::addRequisites(QVBoxLayout* layout, QWidget* page, const 
     row->setObjectName(u"donation-requisite-"_s + line.label);
     row->setValueMaxLines(line.maxLines);
     auto* copyButton = new InputGlyphButton(kDonationCopyGlyph, IconStyle::regular, 20);
+    copyButton->setObjectName(row->objectName() + u"-copy"_s);
     copyButton->setToolTip(t.givingDonationCopyTooltip(line.label));
     copyButton->setAccessibleName(t.givingDonationCopyTooltip(line.label));
     copyButton->setColor([](const QWidget* w) { return colors(w).accent; });

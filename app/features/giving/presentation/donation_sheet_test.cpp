@@ -29,6 +29,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
@@ -374,6 +375,32 @@ TEST_F(DonationSheetTest, CopiedAndSharedTexts) {
   click(u"donation-share"_s);
   settle();
   EXPECT_EQ(share_->requests.last().text, u"Donation requisites\n\nhttps://pay.example/grace\n\n"_s);
+}
+
+// Each row's own button copies its value and says so, by mouse and by keyboard: Tab reaches the row, read as
+// its label and value, then its button, and Return presses it.
+TEST_F(DonationSheetTest, EachRowsButtonCopiesItsValue) {
+  open(fullBlock());
+  click(u"donation-requisite-INN-copy"_s);
+  EXPECT_EQ(clipboard_->text, u"7701234567"_s) << "Copy: INN by mouse";
+  EXPECT_EQ(shownToast(), u"Copied"_s);
+  click(u"donation-purpose-text-copy"_s);
+  EXPECT_EQ(clipboard_->text, u"Donation for the roof"_s) << "Copy the payment purpose by mouse";
+  EXPECT_EQ(shownToast(), u"Payment purpose copied"_s);
+
+  clipboard_->text.reset();
+  QWidget* row = find(u"donation-requisite-INN"_s);
+  ASSERT_NE(row, nullptr);
+  row->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(row->hasFocus()) << "the INN row is no Tab stop";
+  QTest::keyClick(row, Qt::Key_Tab);
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->accessibleName(), u"Copy: INN"_s) << "Tab from the INN row";
+  QTest::keyClick(focused, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(clipboard_->text, u"7701234567"_s) << "Copy: INN by keyboard";
+  EXPECT_EQ(shownToast(), u"Copied"_s);
 }
 
 // Every text of the sheet gets the height it needs in both themes, both languages and both widths, and the

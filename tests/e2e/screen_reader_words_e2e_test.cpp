@@ -4,7 +4,8 @@
 // month wheel of the date sheet says the month it turns to, as the day and the year wheels say theirs, a
 // pill of a multiple choice says whether it is chosen, a screen the keyboard enters is said by its title
 // alone, a sign-up for a seminar is heard as its toast says it, and the sign-in by the mouse is heard without
-// a control that has no name and, after Get code, as the code field alone.
+// a control that has no name and, after Get code, as the code field alone; each item of the church covenant
+// is told as it opens, before "I agree".
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -343,6 +344,60 @@ TEST_F(ScreenReaderWordsE2ETest, ASignUpForASeminarIsHeardAsTheToastSaysIt) {
       },
       nullptr, 30000));
   steps_.keep(*client_, QStringLiteral("signed-up"));
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// The church covenant is heard before it is agreed to: Begin by keyboard opens the first item not agreed yet,
+// which the reader is told with its place, title and text before the keyboard reaches "I agree" (heard with
+// the item's title); Return there agrees, and the next item is told as it comes.
+TEST_F(ScreenReaderWordsE2ETest, EachCovenantItemIsHeardBeforeIAgree) {
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-church")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, QStringLiteral("showcase-covenant-row"),
+                                    QStringLiteral("church-vitrine-scroll")));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("showcase-covenant-row")));
+  // The church covenant of the demo seed, its first item agreed by the demo member already.
+  const QString campaign = QStringLiteral("covenant-list-item-1");
+  ASSERT_TRUE(client_->waitForWidget(campaign)) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.clickOn(*client_, campaign));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("covenant-cover-start"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(moveTo(QStringLiteral("covenant-cover-start")));
+
+  const qsizetype begun = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  const auto told = [](const QString& title, const QString& text) {
+    return [title, text](const HeardEvent& e) {
+      return e.role == QLatin1String("notification") && e.name.contains(title) && e.name.contains(text);
+    };
+  };
+  HeardEvent item;
+  ASSERT_TRUE(hear(QStringLiteral("showing"), begun,
+                   QStringLiteral("The first item to agree to, with its text"),
+                   told(QStringLiteral("Worship together"), QStringLiteral("I will gather with the church")),
+                   &item, 30000));
+  EXPECT_TRUE(item.name.startsWith(QStringLiteral("Item 2 of 5"))) << item.name.toStdString();
+  ASSERT_TRUE(moveTo(QStringLiteral("covenant-agree-cta")));
+  const QList<HeardEvent> heard = readHeard(client_->heardFile());
+  const auto toldAt = std::find_if(heard.begin() + begun, heard.end(), [&item](const HeardEvent& e) {
+    return e.event == item.event && e.name == item.name;
+  });
+  const auto agreeAt = std::find_if(heard.begin() + begun, heard.end(), [](const HeardEvent& e) {
+    return e.event == QLatin1String("focus") && e.name == QLatin1String("I agree");
+  });
+  ASSERT_NE(agreeAt, heard.end()) << "\"I agree\" was never heard:\n" << transcript(heard, begun);
+  EXPECT_LT(toldAt - heard.begin(), agreeAt - heard.begin()) << "the item was told only after \"I agree\":\n"
+                                                             << transcript(heard, begun);
+  EXPECT_TRUE(agreeAt->description.contains(QStringLiteral("Worship together")))
+      << "\"I agree\" says not what it agrees to: " << agreeAt->line().toStdString();
+
+  const qsizetype agreed = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  EXPECT_TRUE(
+      hear(QStringLiteral("showing"), agreed, QStringLiteral("The next item, after \"I agree\""),
+           told(QStringLiteral("Care for one another"), QStringLiteral("caring for the church family")),
+           nullptr, 30000));
+  steps_.keep(*client_, QStringLiteral("covenant-agreed"));
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/accessible_control.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
@@ -19,16 +20,20 @@ constexpr int kCovenantBlockGap = 12;
 constexpr double kCovenantQuoteBar = 3;
 constexpr double kCovenantQuoteGap = 12;
 
-// One block: wrapped lines at the style's line height; a quotation behind its accent line.
-class CovenantBlockView : public QWidget {
+// One block: wrapped lines at the style's line height; a quotation behind its accent line. Read as a text,
+// as a label is, so that a reader's review of the screen says it.
+class CovenantBlockView : public QWidget, public AccessibleControl {
  public:
   CovenantBlockView(CovenantTextBlock block, CovenantBodyStyle style, QWidget* parent)
       : QWidget(parent), block_(std::move(block)), style_(style) {
+    installKitAccessibility();
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setAccessibleName(block_.text);
   }
+
+  QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+  QString accessibleText() const override { return block_.text; }
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {

@@ -4,9 +4,11 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/inputs/press_beside_controls.h"
+#include "app/features/giving/domain/covenant_body_text_blocks.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_buttons.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_marks.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_page.h"
@@ -14,6 +16,7 @@
 #include "app/features/giving/presentation/covenant_wizard/covenant_walk.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_wizard_glyphs.h"
 #include "app/l10n/covenant_wizard_strings.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QHBoxLayout>
@@ -61,6 +64,38 @@ void CovenantItemStepScreen::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
+void CovenantItemStepScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  announceItem();
+}
+
+// The card's texts are no Tab stops and the keyboard stays on the step's buttons as the items go by: told
+// here, the member hears what "I agree" agrees to before pressing it, and each next item as it comes.
+void CovenantItemStepScreen::announceItem() {
+  if (!isVisible() || data_.items.isEmpty()) return;
+  const int index = std::clamp(data_.index, 0, static_cast<int>(data_.items.size()) - 1);
+  const CommitmentItem& item = data_.items[index];
+  if (item.key == announcedKey_) return;
+  announcedKey_ = item.key;
+  const CovenantWizardStrings t = CovenantWizardStrings::of(this);
+  QStringList words{item.title};
+  if (const QString summary = covenantTrimmed(item.summary); !summary.isEmpty()) {
+    words << summary;
+  } else {
+    for (const CovenantTextBlock& block : parseCovenantBlocks(item.body)) words << block.text;
+  }
+  const QString said = t.covenantWizardStepOf(index + 1, static_cast<int>(data_.items.size())) + u". "_s +
+                       receivedRuns(words, u". ");
+  // Once the keyboard has settled on the new step's button (the old one goes with its page): a reader
+  // cuts what it is saying when the focus moves, and would cut the item short.
+  QMetaObject::invokeMethod(
+      this,
+      [self = QPointer<CovenantItemStepScreen>(this), said] {
+        if (self && self->isVisible()) announceAccessibly(self, said);
+      },
+      Qt::QueuedConnection);
+}
+
 void CovenantItemStepScreen::rebuild() {
   if (data_.items.isEmpty()) return;
   const int index = std::clamp(data_.index, 0, static_cast<int>(data_.items.size()) - 1);
@@ -91,6 +126,7 @@ void CovenantItemStepScreen::rebuild() {
   content->addWidget(card);
 
   addActions(content, item, index);
+  announceItem();
 }
 
 // The item's card: its number and title, its summary (or body), its scriptures, and "More" for the full body.
@@ -147,6 +183,8 @@ void CovenantItemStepScreen::addActions(QVBoxLayout* content, const CommitmentIt
   } else {
     auto* agree = new PrimaryButton(t.covenantWizardAgree(), page_);
     agree->setObjectName(u"covenant-agree-cta"_s);
+    // What the member agrees to, heard with the button.
+    agree->setAccessibleDescription(item.title);
     agree->setOnPressed(actions_.agree);
     agree->setLoading(busy);
     content->addWidget(agree);

@@ -2,7 +2,8 @@
 // question, the item's card (number, title, summary or body, scripture chips, "More" / "Collapse"), the
 // agree and ask buttons (or the confirmed indicator of an agreed item), the previous and next controls and
 // the decline button. While busy every action but the app bar's back is disabled and agree shows its
-// loading state.
+// loading state. A reader is told each item as it opens (its place, title and text) and hears the item's
+// title with "I agree".
 //
 //   auto* step = new CovenantItemStepScreen({.campaignTitle = c.title, .items = c.items, .index = 2}, actions);
 //   step->setData(next);   // another item folds its body again; the same item keeps it as it was
@@ -55,17 +56,21 @@ class CovenantItemStepScreen : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void rebuild();
   QWidget* buildItemCard(const CommitmentItem& item, int index);
   void addActions(QVBoxLayout* content, const CommitmentItem& item, int index);
   void toggleExpanded();
+  void announceItem();
 
   CovenantItemStepData data_;
   CovenantItemStepActions actions_;
   bool expanded_ = false;
   CovenantPage* page_ = nullptr;
+  // The key of the item a reader was told of last; another item opened is told anew.
+  QString announcedKey_;
 };
 
 }  // namespace halvoren

@@ -5,6 +5,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_buttons.h"
 #include "app/features/giving/presentation/covenant_wizard/covenant_cover_screen.h"
@@ -86,6 +87,38 @@ TEST_F(CovenantScreensTest, TheItemStepShowsTheControlsOfTheItemsAnswer) {
     EXPECT_EQ(shown(u"covenant-question-badge"_s), c.questionNote) << c.name;
     EXPECT_TRUE(shown(u"covenant-nav-prev"_s) && shown(u"covenant-nav-next"_s)) << c.name << ": nav stays";
   }
+}
+
+// A reader is told each item as it opens, its place, title and the text shown under it (the summary, else the
+// body), once: the same item built again (busy while agreeing) says nothing more; the next item is told as
+// it comes. "I agree" is heard with the item's title.
+TEST_F(CovenantScreensTest, EachItemIsToldAsItOpensAndIAgreeSaysWhatItAgreesTo) {
+  startIn();
+  testing::AccessibleEventRecorder heard;
+  const QList<CommitmentItem> items = {screensItem(1, std::nullopt, u"In short"_s), screensItem(2)};
+  auto* step = place(new CovenantItemStepScreen({.campaignTitle = u"Covenant"_s, .items = items, .index = 0},
+                                                countingActions(), window_.get()));
+  settle();
+  const auto told = [&heard] {
+    QStringList said;
+    for (const testing::AccessibleEventRecord& e : heard.events())
+      if (e.type == QAccessible::Alert && e.role == QAccessible::Notification) said << e.name;
+    heard.clear();
+    return said;
+  };
+  EXPECT_EQ(told(), QStringList{u"Item 1 of 2. \u2068Item 1\u2069. \u2068In short\u2069"_s})
+      << "as it opened";
+  EXPECT_EQ(find(u"covenant-agree-cta"_s)->accessibleDescription(), u"Item 1"_s);
+
+  step->setData({.campaignTitle = u"Covenant"_s, .items = items, .index = 0, .busy = true},
+                countingActions());
+  settle();
+  EXPECT_EQ(told(), QStringList()) << "the same item, busy";
+  step->setData({.campaignTitle = u"Covenant"_s, .items = items, .index = 1}, countingActions());
+  settle();
+  EXPECT_EQ(told(), QStringList{u"Item 2 of 2. \u2068Item 2\u2069. \u2068Body of item 2\u2069"_s})
+      << "the next item, its body";
+  EXPECT_EQ(find(u"covenant-agree-cta"_s)->accessibleDescription(), u"Item 2"_s);
 }
 
 TEST_F(CovenantScreensTest, TheNavigationOfTheFirstMiddleAndLastItems) {

@@ -5,7 +5,7 @@
 // pill of a multiple choice says whether it is chosen, a screen the keyboard enters is said by its title
 // alone, a sign-up for a seminar is heard as its toast says it, and the sign-in by the mouse is heard without
 // a control that has no name and, after Get code, as the code field alone; each item of the church covenant
-// is told as it opens, before "I agree".
+// is told as it opens, before "I agree"; the donation sheet's INN is heard and copied by its own button.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -398,6 +398,34 @@ TEST_F(ScreenReaderWordsE2ETest, EachCovenantItemIsHeardBeforeIAgree) {
            told(QStringLiteral("Care for one another"), QStringLiteral("caring for the church family")),
            nullptr, 30000));
   steps_.keep(*client_, QStringLiteral("covenant-agreed"));
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// The donation sheet's requisites are heard and copied by keyboard alone: Tab reaches the INN row, said with
+// its value, then its own copy button, whose Return is heard as the toast "Copied".
+TEST_F(ScreenReaderWordsE2ETest, TheDonationSheetsInnIsHeardAndCopiedByItsOwnButton) {
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-church")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, QStringLiteral("showcase-donation-row"),
+                                    QStringLiteral("church-vitrine-scroll")));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("showcase-donation-row")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("donation-requisite-INN")))
+      << E2ESteps::describe(*client_);
+  const qsizetype opened = heardCount();
+  ASSERT_TRUE(moveTo(QStringLiteral("donation-requisite-INN")));
+  EXPECT_TRUE(hear(QStringLiteral("focus"), opened, QStringLiteral("The INN row with its value"),
+                   [](const HeardEvent& e) { return e.name == QLatin1String("INN, 7701234567"); }));
+  ASSERT_TRUE(press(QStringLiteral("Tab")));
+  EXPECT_TRUE(client_->focused().endsWith(QStringLiteral("donation-requisite-INN-copy")))
+      << "Tab from the INN row went to " << client_->focused().toStdString();
+  const qsizetype copied = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  EXPECT_TRUE(hear(QStringLiteral("showing"), copied, QStringLiteral("The toast of the copy"),
+                   [](const HeardEvent& e) {
+                     return e.role == QLatin1String("notification") && e.name == QLatin1String("Copied");
+                   }));
+  steps_.keep(*client_, QStringLiteral("inn-copied"));
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

@@ -5,7 +5,7 @@
 // Back from an event opened from its tile. After each, the keyboard is on the control the member acted on
 // or the one that opened what closed, or in the pane shown next, never on the window's first control (the
 // rail's Search), which the reader never hears on the way, nor a control gone before it could ask its name
-// (a page built again twice); a refusal is heard as the keyboard comes back to Submit. What it heard is kept as
+// (a page built again twice); a refusal is told as a toast is, the keyboard back on Submit. What it heard is kept as
 // e2e-screen-reader-keyboard-home-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -102,18 +102,22 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     return ::testing::AssertionSuccess();
   }
 
-  // Waits until the reader has heard `words` (in a name or a description) since `from`.
+  // Waits until the reader has been told `words` since `from`, as it tells a toast (a notification or a
+  // live region shown or changed): not as a focus, which a full reader does not say again for the control
+  // it is on.
   ::testing::AssertionResult heardSince(const QString& after, qsizetype from, const QString& words) {
     const auto said = [&] {
       const QList<HeardEvent> heard = readHeard(client_->heardFile());
       for (qsizetype i = from; i < heard.size(); ++i) {
-        if (heard[i].line().contains(words)) return true;
+        const bool told =
+            heard[i].event == QLatin1String("showing") || heard[i].event == QLatin1String("announcement");
+        if (told && heard[i].line().contains(words)) return true;
       }
       return false;
     };
     if (eventually([&] { return said() || (client_->waitForNextListing(500), false); }, 20000))
       return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "after " << after.toStdString() << " the reader never heard \""
+    return ::testing::AssertionFailure() << "after " << after.toStdString() << " the reader was never told \""
                                          << words.toStdString() << "\"; it heard:\n"
                                          << transcript(readHeard(client_->heardFile()), from);
   }
@@ -125,7 +129,7 @@ class ScreenReaderKeyboardHomeE2ETest : public OneClientE2ETest {
     std::function<::testing::AssertionResult()> prepare;
     QString key;
     QString lands;
-    // Words the reader must hear after the key, when the action says something (a refusal).
+    // Words the reader must be told after the key, when the action says something (a refusal).
     QString heard;
   };
   // Runs the actions in order, each checked where it lands; a failed step stops the walk.

@@ -202,6 +202,11 @@ void ScreenReaderListener::objectEvent(const QDBusMessage& message) {
   const QString member = message.member();
   if (member == QLatin1String("StateChanged")) {
     if (arguments[0].toString() == QLatin1String("focused") && arguments[1].toInt() == 1) {
+      // A full reader speaks a focus only when it moves: one on the control it already has (Submit given
+      // the keyboard back after a refusal) says nothing.
+      const QString where = message.service() + QLatin1Char(' ') + message.path();
+      if (where == lastFocus_) return;
+      lastFocus_ = where;
       record(QStringLiteral("focus"), message);
     } else if (arguments[0].toString() == QLatin1String("checked") ||
                arguments[0].toString() == QLatin1String("selected")) {
@@ -224,6 +229,7 @@ void ScreenReaderListener::objectEvent(const QDBusMessage& message) {
     if (isLive(message.service(), message.path()) && !node(message.service(), message.path()).name.isEmpty())
       record(QStringLiteral("announcement"), message);
   } else if (member == QLatin1String("ActiveDescendantChanged")) {
+    lastFocus_.clear();
     record(QStringLiteral("active-descendant"), message);
   } else if (member == QLatin1String("PropertyChange") &&
              arguments[0].toString() == QLatin1String("accessible-value")) {
@@ -247,7 +253,10 @@ void ScreenReaderListener::objectEvent(const QDBusMessage& message) {
 }
 
 void ScreenReaderListener::windowEvent(const QDBusMessage& message) {
-  if (message.member() == QLatin1String("Activate")) record(QStringLiteral("window"), message);
+  if (message.member() != QLatin1String("Activate")) return;
+  // A window that comes to the front has the reader say its focus again.
+  lastFocus_.clear();
+  record(QStringLiteral("window"), message);
 }
 
 ScreenReaderListener::Node ScreenReaderListener::node(const QString& service, const QString& path) const {

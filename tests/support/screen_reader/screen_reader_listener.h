@@ -5,7 +5,8 @@
 //
 //   focus<TAB>push button<TAB>OK<TAB><description><TAB><value><TAB>alert<TAB>Service times<TAB>We meet at ten
 //
-// the event (focus, active-descendant, window, value when a spin box's value changes, caret when a
+// the event (focus — not again for the control the reader already has, as a full reader says nothing then —,
+// active-descendant, window, value when a spin box's value changes, caret when a
 // field's caret or selection moves, showing when an alert or a notification shows, announcement when a live
 // region's name changes, checked or unchecked when a switch flips, selected or unselected when a tab is chosen or left,
 // child-added or child-removed when a list's rows come or go), the role (as
@@ -102,4 +103,6 @@ class ScreenReaderListener : public QObject {
   std::optional<QDBusConnection> bus_;
   // The panels around the focus heard last.
   QSet<QString> enteredBefore_;
+  // The service and path of the focus heard last; empty once a window or a list's row took the reader.
+  QString lastFocus_;
 };

@@ -26,8 +26,10 @@ class FeedbackInline : public QWidget, public AccessibleControl {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
 
-  // A live region: screen readers announce it when it shows and when its text changes.
-  QAccessible::Role accessibleRole() const override { return QAccessible::StatusBar; }
+  // A live region: screen readers announce it when it shows and when its text changes. Read as a
+  // notification, which a full reader speaks as it shows (a status bar it says nothing of: a form's refusal
+  // went unheard).
+  QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
   bool accessibleLiveRegion() const override { return true; }
   QString accessibleText() const override { return message_; }
 

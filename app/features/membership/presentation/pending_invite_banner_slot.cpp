@@ -3,6 +3,7 @@
 #include "app/core/deeplink/pending_invite_discovery.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/features/membership/application/dismissed_invite_banners.h"
 #include "app/features/membership/presentation/pending_invite_home_banner.h"
 
@@ -63,6 +64,9 @@ void PendingInviteBannerSlot::present() {
         },
         this);
     layout()->addWidget(banner_);
+    // It comes after the church page was built: Tab meets it where it stands, at the page's top, not after
+    // the page's last row.
+    takeTabChainPlace(banner_);
   }
   setVisible(next.has_value());
   if (onChanged_) onChanged_();

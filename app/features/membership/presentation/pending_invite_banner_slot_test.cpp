@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
 namespace halvoren {
 namespace {
 
@@ -109,6 +112,38 @@ TEST_F(PendingInviteBannerSlotTest, AcceptOpensTheInviteAndADismissedOneStaysHid
 
   open(invite());
   EXPECT_FALSE(settledShown()) << "dismissed for good";
+}
+
+// The banner comes once the page around it was built, at the page's top: Tab meets its controls there, before
+// the page's rows, and each says which invitation it acts on.
+TEST_F(PendingInviteBannerSlotTest, TheBannersButtonsComeWhereItStandsAndNameTheInvitation) {
+  open(invite());
+  QWidget page;
+  auto* column = new QVBoxLayout(&page);
+  auto* search = new QPushButton(u"Search"_s);
+  column->addWidget(search);
+  column->addWidget(slot.get());
+  auto* lastRow = new QPushButton(u"Contacts"_s);
+  lastRow->setObjectName(u"contacts-row"_s);
+  column->addWidget(lastRow);
+  page.show();
+  ASSERT_TRUE(settledShown());
+  QStringList chain;
+  for (QWidget* w = search->nextInFocusChain(); w != search; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&page) && w->isEnabled())
+      chain << w->objectName();
+  }
+  EXPECT_EQ(chain, (QStringList{u"pending-invite-banner-dismiss"_s, u"pending-invite-banner-accept"_s,
+                                u"contacts-row"_s}))
+      << "Tab after the controls above the banner";
+  for (const QString& key : {u"pending-invite-banner-dismiss"_s, u"pending-invite-banner-accept"_s}) {
+    QWidget* button = foundation::testing::findShownKey(*slot, key);
+    ASSERT_NE(button, nullptr) << key.toStdString();
+    EXPECT_EQ(button->accessibleDescription(),
+              u"You are invited to join «\u2068Riverside Fellowship\u2069»"_s)
+        << key.toStdString();
+  }
+  slot->setParent(nullptr);
 }
 
 TEST_F(PendingInviteBannerSlotTest, WithoutAnInviteNothingShows) {

@@ -69,20 +69,23 @@ PendingInviteHomeBanner::PendingInviteHomeBanner(const QString& workspaceName, s
   auto* row = new QHBoxLayout;
   row->setSpacing(10);
   row->addWidget(new BannerLeadingIcon(this), 0, Qt::AlignTop);
+  const QString invitation = s.wsInviteBannerText(workspaceName);
   auto* text = new KitLabel(
-      s.wsInviteBannerText(workspaceName), TextStyles::callout,
-      [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+      invitation, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
   text->setMaxLines(0);
   row->addWidget(text, 1);
   auto* dismiss = new BannerDismissButton(this);
   dismiss->setObjectName(u"pending-invite-banner-dismiss"_s);
   dismiss->setAccessibleName(s.wsInviteBannerDismiss());
   dismiss->setToolTip(s.wsInviteBannerDismiss());
+  // Each button says which invitation it acts on: heard alone, "Dismiss" and "Accept" tell nothing.
+  dismiss->setAccessibleDescription(invitation);
   dismiss->setOnTap(std::move(onDismiss));
   row->addWidget(dismiss, 0, Qt::AlignTop);
   column->addLayout(row);
   auto* accept = new PrimaryButton(s.wsInviteBannerAccept(), this);
   accept->setObjectName(u"pending-invite-banner-accept"_s);
+  accept->setAccessibleDescription(invitation);
   accept->setOnPressed(std::move(onAccept));
   column->addWidget(accept);
 }

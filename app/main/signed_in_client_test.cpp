@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QAccessible>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 
@@ -319,8 +320,19 @@ TEST_F(SignedInFilePreviewTest, AnAudioFilePlaysThroughTheVoicePlayerAndStopsWhe
   ASSERT_TRUE(spinUntil([&] { return shows(*preview, u"audio-preview"_s); }, 20s))
       << "no player in the preview; it shows "
       << (shows(*preview, u"file-preview-card"_s) ? "the card" : "neither");
-  QTest::mouseClick(preview->findChild<QWidget*>(u"audioPlayControl"_s), Qt::LeftButton);
+  QWidget* disc = preview->findChild<QWidget*>(u"audioPlayControl"_s);
+  ASSERT_NE(disc, nullptr);
+  const auto said = [disc] {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(disc);
+    return read ? read->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(said(), u"Play"_s) << "the play disc before it plays";
+  QTest::mouseClick(disc, Qt::LeftButton);
   ASSERT_TRUE(spinUntil([&] { return audio_->playing; }, 20s)) << "the voice player never played the file";
+  EXPECT_TRUE(spinUntil([&] { return said() == u"Pause"_s; }, 10s))
+      << "the disc while playing: " << said().toStdString();
+  preview->setLocale(QLocale(u"ru"_s));
+  EXPECT_EQ(said(), u"Пауза"_s);
   ASSERT_FALSE(audio_->loads.isEmpty());
   EXPECT_EQ(contentOf(audio_->loads.last()), hymn)
       << "the player was given " << audio_->loads.last().toStdString();

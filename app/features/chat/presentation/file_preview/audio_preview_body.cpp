@@ -9,6 +9,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/chat/application/voice/voice_player_controller.h"
 #include "app/features/chat/presentation/file_preview/file_preview_icon.h"
+#include "app/l10n/chat_file_preview_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -38,6 +39,13 @@ class PlayControl : public TapTarget {
     setCursor(Qt::PointingHandCursor);
   }
   bool loading = false;
+
+  // Read as what a press does now, as its glyph shows it.
+  QString accessibleText() const override {
+    const ChatFilePreviewStrings s = ChatFilePreviewStrings::of(this);
+    if (body_->isFailed()) return s.filePreviewTryAgain();
+    return body_->isPlaying() || loading ? s.filePreviewPause() : s.filePreviewPlay();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -121,6 +129,10 @@ void AudioPreviewBody::render(const VoicePlayerState& state) {
   slider_->setValue(static_cast<int>(progress() * 1000));
   seeking_ = false;
   slider_->setEnabled(isActive());
+  if (const QString said = static_cast<PlayControl*>(control_)->accessibleText(); said != controlSaid_) {
+    controlSaid_ = said;
+    notifyAccessibleName(control_);
+  }
   control_->update();
   update();
 }

@@ -4,7 +4,8 @@
 //
 //   auto* body = new AudioPreviewBody(container, {.clipId = id, .url = url, .title = strings.voice()}, this);
 //
-// While another clip is current it shows the play glyph, no time and a disabled slider at 0. UI thread only.
+// While another clip is current it shows the play glyph, no time and a disabled slider at 0. A reader hears the
+// disc as what a press does now: "Play", "Pause" or "Try again". UI thread only.
 #pragma once
 
 #include "app/features/chat/application/voice/voice_player_state.h"
@@ -67,6 +68,8 @@ class AudioPreviewBody : public QWidget {
   Spinner* spinner_;
   QSlider* slider_;
   bool seeking_ = false;
+  // What the disc was read as last; a reader is told when that changes.
+  QString controlSaid_;
 };
 
 }  // namespace halvoren

@@ -3,6 +3,7 @@
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/shown_label_texts.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -33,10 +34,19 @@ double TapTarget::focusRingRadius() const { return std::min(kFocusRingRadius, he
 QRectF TapTarget::focusRingRect() const { return QRectF(rect()); }
 
 bool TapTarget::event(QEvent* event) {
-  // A control placed inside (polished, with its parent shown) or taken out may change the enablement.
-  if (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildRemoved) {
+  // A control placed inside (polished, with its parent shown) or taken out may change the enablement. Not
+  // before this target is polished itself: while a subclass is still being built its members (and what its
+  // callbacksChanged touches) may not exist yet; its own polish looks at what it holds by then.
+  // Only a widget changes what it holds: a member object that goes (its press) goes as the target itself is
+  // being taken apart.
+  const QEvent::Type type = event->type();
+  const bool widgetRemoved =
+      type == QEvent::ChildRemoved && static_cast<QChildEvent*>(event)->child()->isWidgetType();
+  if (type == QEvent::ChildPolished || widgetRemoved || type == QEvent::Polish) {
     const bool handled = QWidget::event(event);
-    if (!onTap_ && !onLongPress_ && !blocked_) updateEnabled();
+    if ((type == QEvent::Polish || testAttribute(Qt::WA_WState_Polished)) && !onTap_ && !onLongPress_ &&
+        !blocked_)
+      updateEnabled();
     return handled;
   }
   const bool handled = QWidget::event(event);
@@ -97,7 +107,10 @@ void TapTarget::updateEnabled() {
   for (QWidget* around = parentWidget(); around && !around->isWindow(); around = around->parentWidget()) {
     auto* holder = qobject_cast<TapTarget*>(around);
     if (!holder) continue;
-    if (!holder->onTap_ && !holder->onLongPress_ && !holder->blocked_) holder->updateEnabled();
+    // One not polished yet may still be being built: its own polish looks at what it holds.
+    if (holder->testAttribute(Qt::WA_WState_Polished) && !holder->onTap_ && !holder->onLongPress_ &&
+        !holder->blocked_)
+      holder->updateEnabled();
     break;
   }
 }

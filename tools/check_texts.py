@@ -119,6 +119,7 @@ RECEIVED_JOINS_ALLOWED = {
     "app/features/home/presentation/home_nav_rail_destination.cpp": (1, "a destination's label, the client's own"),
     "app/features/ministries/presentation/widgets/ministry_list_tile.cpp":
         (1, "the tile's detail line, which its texts build from the catalogue"),
+    "app/features/tasks/presentation/task_list_rows.cpp": (1, "a row's marks' names, the client's own"),
     # Said to a reader, not drawn: the line is not laid out, so nothing in it turns or breaks the line shown.
     "app/core/ui/banners/incoming_message_banner.cpp": (1, "the banner's title before its body, said"),
     "app/features/chat/presentation/composer/chat_app_bar.cpp": (1, "the chat's title before its subtitle, said"),
@@ -134,18 +135,6 @@ RECEIVED_JOINS_ALLOWED = {
     "app/features/groups/presentation/detail/group_detail_rules.cpp": (1, "a group's meeting time"),
     "app/features/groups/presentation/form/group_reminder_section.cpp": (1, "a group's reminder time"),
     "app/features/groups/presentation/meetings/group_attendance_section.cpp": (1, "a group's meeting time"),
-    # Others' words still joined as they came: each goes through receivedRun, and its line leaves this list.
-    "app/core/ui/cards/documents_card.cpp": (1, "a document's note after its title"),
-    "app/features/church/presentation/page/showcase_forms_block.cpp": (1, "an event's venue after its date"),
-    "app/features/events/presentation/checkin/check_in_texts.cpp":
-        (4, "an event's title and place, a category's and a location's name in a check-in line"),
-    "app/features/events/presentation/day_view/schedule_session_row.cpp": (1, "the responsible people's names"),
-    "app/features/events/presentation/session/session_material_rules.cpp": (1, "a material's file name"),
-    "app/features/forms/presentation/public_fill/public_form_next_steps.cpp": (1, "an event's venue"),
-    "app/features/groups/presentation/list/group_list_tile.cpp": (1, "a group's address"),
-    "app/features/songs/presentation/set_sheets/song_set_row.cpp": (1, "a shared set's author"),
-    "app/features/songs/presentation/set_sheets/add_songs/add_songs_pick_rows.cpp": (1, "a song's key"),
-    "app/features/tasks/presentation/task_list_rows.cpp": (1, "a task's markers' names"),
 }
 RECEIVED_ARGUMENTS_ALLOWED = {
     # (key, argument): why it stays "text" although a received value feeds it

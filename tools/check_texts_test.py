@@ -268,7 +268,7 @@ class CheckTextsTest(unittest.TestCase):
     def test_the_lists_of_received_texts_left_as_they_came_only_shrink(self):
         # A line added to either list is a join or an argument that the check would have refused: it needs a
         # reason there, and this count moves with it.
-        self.assertEqual(len(check_texts.RECEIVED_JOINS_ALLOWED), 24)
+        self.assertEqual(len(check_texts.RECEIVED_JOINS_ALLOWED), 15)
         self.assertEqual(len(check_texts.RECEIVED_ARGUMENTS_ALLOWED), 8)
 
     def test_the_repository_passes(self):

@@ -25,8 +25,8 @@ TEST(EventsSessionWiringTest, AFileMaterialShowsItsNameAndTheAppsFileSize) {
   const struct {
     MaterialSizeUnits units;
     const char16_t* expected;
-  } cases[] = {{{u"B"_s, u"KB"_s, u"MB"_s, u"GB"_s}, u"slides.pdf · 1.5 KB"},
-               {{u"Б"_s, u"КБ"_s, u"МБ"_s, u"ГБ"_s}, u"slides.pdf · 1.5 КБ"}};
+  } cases[] = {{{u"B"_s, u"KB"_s, u"MB"_s, u"GB"_s}, u"\u2068slides.pdf\u2069 · 1.5 KB"},
+               {{u"Б"_s, u"КБ"_s, u"МБ"_s, u"ГБ"_s}, u"\u2068slides.pdf\u2069 · 1.5 КБ"}};
   for (const auto& c : cases) {
     const MaterialSizeText sizeText = [&](qint64 bytes) -> std::optional<QString> {
       return format(bytes, c.units);

@@ -13,6 +13,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
+#include "app/core/ui/cards/documents_card.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/consent/document_consent.h"
 #include "app/features/chat/application/search_sources/chat_search_hits.h"
@@ -24,14 +25,26 @@
 #include "app/features/chat/presentation/message_bubble_row.h"
 #include "app/features/chat/presentation/message_menus/message_context_actions.h"
 #include "app/features/chat/presentation/screen/chat_header_model.h"
+#include "app/features/church/presentation/page/showcase_forms_block.h"
+#include "app/features/church/presentation/page/showcase_forms_groups.h"
+#include "app/features/events/presentation/checkin/check_in_texts.h"
+#include "app/features/events/presentation/day_view/schedule_session_row.h"
 #include "app/features/events/presentation/public_page/public_event_schedule.h"
+#include "app/features/events/presentation/session/session_material_rules.h"
+#include "app/features/forms/presentation/public_fill/public_form_next_steps.h"
+#include "app/features/forms/presentation/public_fill/public_form_stage_views.h"
 #include "app/features/groups/presentation/chats/group_chat_row.h"
 #include "app/features/groups/presentation/chats/group_public_leader_names.h"
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
+#include "app/features/groups/presentation/list/group_list_tile.h"
 #include "app/features/ministries/presentation/chats/ministry_chat_row.h"
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
+#include "app/features/songs/presentation/set_sheets/add_songs/add_songs_pick_rows.h"
+#include "app/features/songs/presentation/set_sheets/song_set_row.h"
 #include "app/features/songs/presentation/sheet_view/song_meta_header.h"
 #include "app/features/tasks/presentation/projects/kanban_card.h"
+#include "app/features/tasks/presentation/task_list_rows.h"
+#include "app/features/tasks/presentation/task_status_visuals.h"
 #include "app/l10n/chat_accept_invite_strings.h"
 #include "app/l10n/chat_composer_strings.h"
 #include "app/l10n/chat_file_preview_strings.h"
@@ -41,6 +54,7 @@
 #include "app/l10n/chat_screen_strings.h"
 #include "app/l10n/church_join_strings.h"
 #include "app/l10n/covenant_wizard_strings.h"
+#include "app/l10n/events_checkin_strings.h"
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/giving_strings.h"
 #include "app/l10n/groups_chats_strings.h"
@@ -56,6 +70,7 @@
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_duties_strings.h"
 #include "app/l10n/tasks_projects_strings.h"
+#include "app/l10n/tasks_screens_strings.h"
 #include "app/l10n/workspace_invites_strings.h"
 
 #include "foundation/json/json.h"
@@ -333,6 +348,81 @@ void paintPublicSession(const QString& speaker, const QString& place, PaintedTex
                                PublicEventTimeFormat(u"Europe/Moscow"_s, u"en"_s));
   paintWidget(schedule, painted);
 }
+
+// A document to consent to, its note (as the church wrote it) after its title; or as a reader hears its box.
+void paintDocumentWithNote(const QString& note, bool heard, PaintedTexts& painted) {
+  DocumentsCard card({{.title = u"Privacy policy"_s, .onChanged = [](bool) {}, .note = note}});
+  if (heard) {
+    paintLine(card.lines().first()->checkboxTarget()->accessibleName(), painted);
+  } else {
+    paintWidget(card, painted);
+  }
+}
+
+// An event's brief as a public form gives it: its dates, then its venue.
+PublicFormEventBriefView eventAt(const QString& venue) {
+  PublicFormEventBriefView event;
+  event.title = u"Youth camp"_s;
+  event.startsAt = DateTime::parse(u"2026-06-11T07:00:00Z"_s);
+  event.endsAt = DateTime::parse(u"2026-06-13T15:00:00Z"_s);
+  event.timezone = u"Europe/Moscow"_s;
+  event.venue = venue;
+  return event;
+}
+
+const DateTime kCheckInStart = DateTime::local(2026, 6, 11, 9, 0);
+const DateTime kCheckInEnd = DateTime::local(2026, 6, 11, 10, 30);
+const QString kCheckInHours = u"09:00–10:30"_s;
+
+// A programme's session whose host is the member and whose speaker is Boris: the line that names them.
+void paintSessionHostedBy(const QString& host, PaintedTexts& painted) {
+  EventSchedule schedule;
+  schedule.speakers = {{.id = 1, .name = host}, {.id = 2, .name = u"Boris"_s}};
+  EventSession session;
+  session.id = 3;
+  session.title = u"Opening"_s;
+  session.startsAt = kCheckInStart;
+  session.endsAt = kCheckInEnd;
+  session.hostSpeakerIds = {1};
+  session.speakerIds = {2};
+  ScheduleSessionRow row(session, schedule);
+  // The names' line alone: the faces beside it draw each one's first letter, which is not this join.
+  paintWidget(*row.findChild<QWidget*>(u"event-session-responsibles-3"_s), painted);
+}
+
+SongSet sharedSetBy(const QString& author) {
+  SongSet set;
+  set.id = 12;
+  set.title = u"Easter"_s;
+  set.visibility = QString::fromUtf16(kSongSetVisibilityWorkspace);
+  set.itemCount = 3;
+  set.authorName = author;
+  return set;
+}
+
+Song songBy(const QString& author, const QString& key) {
+  Song song;
+  song.slug = u"amazing-grace"_s;
+  song.title = u"Amazing Grace"_s;
+  song.author = author;
+  song.key = key;
+  return song;
+}
+
+// What a reader hears of a task's row in a list, the task in the project `project`.
+QString heardTaskRow(const QString& title, const QString& project) {
+  Task task;
+  task.localKey = u"s:1"_s;
+  task.title = title;
+  task.status = u"NEW"_s;
+  TaskListRows rows;
+  rows.setItems({TaskListItem::ofRow({.task = task, .scopeLabel = project})},
+                DateTime::local(2026, 12, 16, 15, 0));
+  QWidget view;
+  return rows.accessibleText(0, kWidth, &view);
+}
+
+QString newTaskStatus() { return taskStatusLabel(TasksScreensStrings(en()), u"NEW"_s); }
 
 const std::vector<Surface>& surfaces() {
   static const std::vector<Surface> all = {
@@ -720,6 +810,113 @@ const std::vector<Surface>& surfaces() {
        [](const Case& c, PaintedTexts& painted) {
          paintLine(FormsFieldsStrings(en()).formFieldsContextUnavailable(c.name), painted);
          return u"Options for \""_s + c.nameShown + u"\" are not available right now"_s;
+       }},
+      {"a document's note after its title, beside its tick box",
+       [](const Case& c, PaintedTexts& painted) {
+         paintDocumentWithNote(c.text, false, painted);
+         return u"Privacy policy · "_s + c.textShown;
+       }},
+      {"a document's note after its title, as a reader hears its tick box",
+       [](const Case& c, PaintedTexts& painted) {
+         paintDocumentWithNote(c.text, true, painted);
+         return u"Privacy policy · "_s + c.textShown;
+       }},
+      {"an event's venue after its dates above its forms on the church's page",
+       [](const Case& c, PaintedTexts& painted) {
+         const PublicFormEventBriefView event = eventAt(c.text);
+         QWidget page;  // the church's page, whose language the block reads
+         auto* block = new ShowcaseFormsBlock(
+             u"grace"_s, {.event = event, .forms = {{.id = 4, .title = u"Sign up"_s}}}, [](const QString&) {}, &page);
+         paintWidget(*block, painted);
+         return *showcaseFormsDateLine(event, QLocale(u"en"_s)) + u" · "_s + c.textShown;
+       }},
+      {"an event's venue after its dates once a public form is sent",
+       [](const Case& c, PaintedTexts& painted) {
+         const PublicFormEventBriefView event = eventAt(c.text);
+         paintLine(publicFormEventSubtitle(event, QLocale(u"en"_s)), painted);
+         return *formatBriefDates(event, QLocale(u"en"_s)) + u" · "_s + c.textShown;
+       }},
+      {"a check-in post's session before its hours",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(checkInTargetLine({.title = c.name, .startsAt = kCheckInStart, .endsAt = kCheckInEnd}, u"en"_s),
+                   painted);
+         return c.nameShown + u" · "_s + kCheckInHours;
+       }},
+      {"a check-in post's place after its hours",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(checkInTargetLine(
+                       {.title = u"Opening"_s, .startsAt = kCheckInStart, .endsAt = kCheckInEnd, .place = c.text},
+                       u"en"_s),
+                   painted);
+         return u"Opening · "_s + kCheckInHours + u" · "_s + c.textShown;
+       }},
+      {"a participant's category before the time they checked in",
+       [](const Case& c, PaintedTexts& painted) {
+         EventCheckInCandidate candidate;
+         candidate.categoryName = c.name;
+         candidate.checkedAt = kCheckInStart;
+         paintLine(checkInCandidateLine(candidate, EventsCheckinStrings(en()), u"en"_s).text, painted);
+         return c.nameShown + u" · Checked in at 09:00"_s;
+       }},
+      {"a session's hall between its hours and the check-in",
+       [](const Case& c, PaintedTexts& painted) {
+         EventCheckInTargetChoice choice;
+         choice.startsAt = kCheckInStart;
+         choice.endsAt = kCheckInEnd;
+         choice.locationName = c.name;
+         choice.alreadyCheckedIn = true;
+         choice.checkedAt = kCheckInStart;
+         paintLine(checkInTargetRowLine(choice, EventsCheckinStrings(en()), u"en"_s), painted);
+         return kCheckInHours + u" · "_s + c.nameShown + u" · Checked in at 09:00"_s;
+       }},
+      {"a programme session's hosts and speakers",
+       [](const Case& c, PaintedTexts& painted) {
+         paintSessionHostedBy(c.name, painted);
+         return c.nameShown + u", Boris"_s;
+       }},
+      {"a session material's file name before its size",
+       [](const Case& c, PaintedTexts& painted) {
+         SessionMaterial material;
+         material.kind = u"FILE"_s;
+         material.fileName = c.name;
+         material.sizeBytes = 1536;
+         paintLine(*materialSubtitle(material, [](qint64) { return std::optional<QString>(u"1.5 KB"_s); }),
+                   painted);
+         return c.nameShown + u" · 1.5 KB"_s;
+       }},
+      {"what a reader hears of a group's tile, its address among its details",
+       [](const Case& c, PaintedTexts& painted) {
+         QWidget view;
+         paintLine(GroupListTile::spokenLabel({.id = 5, .name = c.name, .address = c.text, .memberCount = 12},
+                                              &view),
+                   painted);
+         return c.nameShown + u", "_s + c.textShown + u", 12 members"_s;
+       }},
+      {"a shared song set's author after its count of songs",
+       [](const Case& c, PaintedTexts& painted) {
+         QWidget view;
+         paintLine(songSetSubtitle(sharedSetBy(c.name), &view), painted);
+         return u"3 songs · "_s + c.nameShown;
+       }},
+      {"a song's author before its key among the songs to add to a set",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(AddSongsPickRows::subtitleOf(songBy(c.name, u"G"_s)), painted);
+         return c.nameShown + u" · G"_s;
+       }},
+      {"a song's key after its author among the songs to add to a set",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(AddSongsPickRows::subtitleOf(songBy(u"John Newton"_s, c.name)), painted);
+         return u"John Newton · "_s + c.nameShown;
+       }},
+      {"what a reader hears of a task's row, its title before its status",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(heardTaskRow(c.name, u"Easter"_s), painted);
+         return c.nameShown + u", "_s + newTaskStatus() + u", Easter"_s;
+       }},
+      {"what a reader hears of a task's row, its project after its status",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(heardTaskRow(u"Print the rota"_s, c.name), painted);
+         return u"Print the rota, "_s + newTaskStatus() + u", "_s + c.nameShown;
        }},
   };
   return all;

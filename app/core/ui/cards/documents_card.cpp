@@ -3,6 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/consent/document_consent.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
@@ -32,7 +33,7 @@ DocumentsCard::DocumentsCard(const QList<DocumentConsentItem>& items, QWidget* p
                                  .color = [](const QWidget* w) { return colors(w).accent; },
                                  .onTap = item.onTitleTap}};
     if (item.note) {
-      text.append({.text = QStringLiteral(" · ") + *item.note,
+      text.append({.text = QStringLiteral(" · ") + receivedRun(*item.note),
                    .style = kNoteStyle,
                    .color = [](const QWidget* w) { return kitColors(w).labelSecondary; }});
     }

@@ -39,7 +39,7 @@ TEST(DocumentsCardTest, LinesAreKeyedTitledAndForwardTheirCallbacks) {
   EXPECT_EQ(card->lines().size(), 3);
 
   EXPECT_EQ(card->lines()[0]->plainText(), QStringLiteral("Terms of use"));
-  EXPECT_EQ(card->lines()[1]->plainText(), QStringLiteral("Privacy policy · already signed"));
+  EXPECT_EQ(card->lines()[1]->plainText(), QStringLiteral("Privacy policy · \u2068already signed\u2069"));
   EXPECT_TRUE(card->lines()[1]->isConsented());
 
   static_cast<TapTarget*>(card->lines()[1]->checkboxTarget())->tap();

@@ -6,6 +6,7 @@
 #include "app/core/ui/list/pane_selection_tint.h"
 #include "app/features/tasks/presentation/task_due_label.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
@@ -114,7 +115,7 @@ QStringList TaskListRows::metaTexts(const TaskRowData& row, const QWidget* view)
   QStringList parts;
   if (auto due = taskDueLabel(strings, localeName, row.task.dueAt, now_)) parts << *due;
   if (row.scopeLabel) {
-    parts << *row.scopeLabel;
+    parts << receivedRun(*row.scopeLabel);
   } else if (row.task.scopeType == u"MINISTRY"_s) {
     parts << strings.tasksScopeMinistry();
   } else if (row.task.scopeType == u"GROUP"_s) {
@@ -271,7 +272,7 @@ QString TaskListRows::accessibleText(int index, double width, const QWidget* vie
   const TaskListItem& item = items_[index];
   if (item.header) return item.header->text;
   // The status the row's icon shows is said after the title, as a sighted member reads the icon.
-  QStringList parts{item.row->task.title,
+  QStringList parts{receivedRun(item.row->task.title),
                     taskStatusLabel(TasksScreensStrings::of(view), item.row->task.status)};
   parts << metaTexts(*item.row, view);
   for (const Marker& mark : markersOf(index, width, view)) parts << mark.name;

@@ -17,6 +17,7 @@
 #include "app/features/tasks/presentation/task_list_view.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
 #include "app/features/tasks/presentation/tasks_preview_data.h"
+#include "app/l10n/received_text.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -157,7 +158,8 @@ TEST_F(TasksHubScreenTest, RowsShowTheirMetaLineAndMarks) {
   open(TasksPreviewData::sample(now_));
   TaskListView* due = screen_->view(TasksSegment::deadlines)->list();
   const auto row = [&](const QString& key) { return *due->rows()->itemOfKey(key)->row; };
-  EXPECT_EQ(due->rows()->metaTexts(row(u"task-row-s:1"_s), due), (QStringList{u"Dec 15"_s, u"Youth camp"_s}));
+  EXPECT_EQ(due->rows()->metaTexts(row(u"task-row-s:1"_s), due),
+            (QStringList{u"Dec 15"_s, u"\u2068Youth camp\u2069"_s}));
   EXPECT_EQ(due->rows()->metaTexts(row(u"task-row-s:2"_s), due),
             (QStringList{u"Today"_s, u"Group"_s, u"helping"_s}));
   EXPECT_EQ(row(u"task-row-s:3"_s).mark, TaskOpsMark::failed);
@@ -215,10 +217,10 @@ TEST_F(TasksHubScreenTest, ARowIsReadWithTheStatusItsIconShows) {
     QString starts;
   };
   const Case cases[] = {
-      {"en", u"task-row-s:1"_s, u"Set up the chairs in the hall, In progress, "_s},
-      {"en", u"task-row-s:2"_s, u"Buy coffee and tea for Sunday, New, "_s},
-      {"en", u"task-row-s:3"_s, u"Prepare the song slides, In review, "_s},
-      {"ru", u"task-row-s:1"_s, u"Set up the chairs in the hall, В работе, "_s},
+      {"en", u"task-row-s:1"_s, u"\u2068Set up the chairs in the hall\u2069, In progress, "_s},
+      {"en", u"task-row-s:2"_s, u"\u2068Buy coffee and tea for Sunday\u2069, New, "_s},
+      {"en", u"task-row-s:3"_s, u"\u2068Prepare the song slides\u2069, In review, "_s},
+      {"ru", u"task-row-s:1"_s, u"\u2068Set up the chairs in the hall\u2069, В работе, "_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE((c.row + u" "_s + QString::fromLatin1(c.language)).toStdString());
@@ -315,7 +317,7 @@ TEST_F(TasksHubScreenTest, RowMarksHaveKeysAndAccessibleNames) {
     QAccessibleInterface* row = nullptr;
     for (int i = 0; i < list->childCount(); ++i) {
       QAccessibleInterface* candidate = list->child(i);
-      const QString title = due->rows()->itemOfKey(c.row)->row->task.title;
+      const QString title = receivedRun(due->rows()->itemOfKey(c.row)->row->task.title);
       if (candidate && candidate->text(QAccessible::Name).startsWith(title)) row = candidate;
     }
     ASSERT_NE(row, nullptr) << "the row is not in the accessibility tree";

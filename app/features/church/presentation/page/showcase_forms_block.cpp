@@ -11,6 +11,7 @@
 #include "app/features/church/presentation/rows/showcase_action_row.h"
 #include "app/features/church/presentation/rows/showcase_icon_tile.h"
 #include "app/l10n/church_page_strings.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/texts_locale.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -72,7 +73,8 @@ QWidget* rowTexts(const QString& title, TextStyle titleStyle, const std::optiona
 std::optional<QString> eventSubtitle(const PublicFormEventBriefView& event, const QLocale& locale) {
   QStringList parts;
   if (const std::optional<QString> date = showcaseFormsDateLine(event, locale)) parts.append(*date);
-  if (const QString venue = event.venue.value_or(QString()).trimmed(); !venue.isEmpty()) parts.append(venue);
+  if (const QString venue = event.venue.value_or(QString()).trimmed(); !venue.isEmpty())
+    parts.append(receivedRun(venue));
   if (parts.isEmpty()) return std::nullopt;
   return parts.join(u" · "_s);
 }

@@ -3,6 +3,7 @@
 #include "app/features/events/domain/schedule/schedule_texts.h"
 #include "app/features/events/presentation/checkin/check_in_glyphs.h"
 #include "app/l10n/events_checkin_strings.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QStringList>
 
@@ -71,10 +72,10 @@ CheckInCardDetails resolveCheckInCardDetails(const QString& deskLabel,
 
 QString checkInTargetLine(const CheckInCardDetails& details, const QString& locale) {
   QStringList parts;
-  if (!details.title.isEmpty()) parts.append(details.title);
+  if (!details.title.isEmpty()) parts.append(receivedRun(details.title));
   if (details.startsAt && details.endsAt)
     parts.append(checkInTime(details.startsAt, locale) + u'–' + checkInTime(details.endsAt, locale));
-  if (details.place) parts.append(*details.place);
+  if (details.place) parts.append(receivedRun(*details.place));
   return parts.join(u" · "_s);
 }
 
@@ -109,7 +110,7 @@ QString checkInScopeBannerText(const QList<EventCheckInTarget>& targets, const E
 CheckInCandidateLine checkInCandidateLine(const EventCheckInCandidate& candidate,
                                           const EventsCheckinStrings& t, const QString& locale) {
   QStringList parts;
-  if (candidate.categoryName) parts.append(*candidate.categoryName);
+  if (candidate.categoryName) parts.append(receivedRun(*candidate.categoryName));
   if (candidate.checkedAt) parts.append(t.checkInCheckedInAt(checkInTime(candidate.checkedAt, locale)));
   const bool notRegistered = candidate.registeredForSession == false;
   if (notRegistered) parts.append(t.checkInNotRegisteredForSession());
@@ -121,7 +122,7 @@ QString checkInTargetRowLine(const EventCheckInTargetChoice& choice, const Event
   QStringList parts;
   if (choice.startsAt && choice.endsAt)
     parts.append(checkInTime(choice.startsAt, locale) + u'–' + checkInTime(choice.endsAt, locale));
-  if (choice.locationName) parts.append(*choice.locationName);
+  if (choice.locationName) parts.append(receivedRun(*choice.locationName));
   if (choice.alreadyCheckedIn && choice.checkedAt) {
     parts.append(t.checkInCheckedInAt(checkInTime(choice.checkedAt, locale)));
   } else if (!choice.eligible) {

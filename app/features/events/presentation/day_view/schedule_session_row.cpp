@@ -12,6 +12,7 @@
 #include "app/features/events/presentation/day_view/schedule_marks.h"
 #include "app/features/events/presentation/day_view/schedule_pills.h"
 #include "app/l10n/events_schedule_strings.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/texts_locale.h"
 
 #include <QtGui/QPainter>
@@ -91,7 +92,7 @@ ScheduleSessionRow::ScheduleSessionRow(EventSession session, const EventSchedule
     peopleRow->addWidget(
         keyed(new LeaderFacepile(faces, std::nullopt, people), QStringLiteral("event-session-faces-") + id),
         0, Qt::AlignTop);
-    auto* names = new KitLabel(responsibleNames_.join(QStringLiteral(", ")), TextStyles::footnote,
+    auto* names = new KitLabel(receivedRuns(responsibleNames_, u", "), TextStyles::footnote,
                                &ScheduleColors::secondaryText, people);
     names->setMaxLines(2);
     names->setObjectName(QStringLiteral("event-session-responsibles-") + id);

@@ -1,6 +1,7 @@
 #include "app/features/events/presentation/session/session_material_rules.h"
 
 #include "app/core/utils/shown_host.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -20,7 +21,7 @@ bool isOpenableLink(const SessionMaterial& material) {
 std::optional<QString> materialSubtitle(const SessionMaterial& material, const MaterialSizeText& sizeText) {
   if (isFileMaterial(material)) {
     QStringList parts;
-    if (material.fileName && !material.fileName->isEmpty()) parts << *material.fileName;
+    if (material.fileName && !material.fileName->isEmpty()) parts << receivedRun(*material.fileName);
     if (material.sizeBytes && *material.sizeBytes > 0 && sizeText) {
       if (std::optional<QString> size = sizeText(*material.sizeBytes)) parts << *size;
     }

@@ -63,9 +63,9 @@ TEST(SessionMaterialRulesTest, OnlyHttpAndHttpsLinksOpenAndSubtitlesFollowTheKin
   SessionMaterial file = materialOf("FILE");
   file.fileName = u"slides.pdf"_s;
   file.sizeBytes = 1536;
-  EXPECT_EQ(materialSubtitle(file, kb), u"slides.pdf · 1.5 KB"_s);
+  EXPECT_EQ(materialSubtitle(file, kb), u"\u2068slides.pdf\u2069 · 1.5 KB"_s);
   file.sizeBytes = 0;
-  EXPECT_EQ(materialSubtitle(file, kb), u"slides.pdf"_s);
+  EXPECT_EQ(materialSubtitle(file, kb), u"\u2068slides.pdf\u2069"_s);
   file.fileName = std::nullopt;
   EXPECT_EQ(materialSubtitle(file, kb), std::nullopt);
   file.sizeBytes = 2048;
@@ -276,7 +276,7 @@ TEST_F(SessionScreenTest, MaterialsListInOrderAndALinkThatIsNotWebShowsTheErrorT
       [](qint64 bytes, const MaterialSizeUnits& u) { return QString::number(bytes) + u' ' + u.bytes; })));
   open(43, std::move(o));
   ASSERT_TRUE(shown(u"session-materials-heading"_s));
-  EXPECT_EQ(find<KitLabel>(u"session-material-subtitle-1"_s)->text(), u"slides.pdf · 1536 B"_s);
+  EXPECT_EQ(find<KitLabel>(u"session-material-subtitle-1"_s)->text(), u"\u2068slides.pdf\u2069 · 1536 B"_s);
   EXPECT_EQ(find<KitLabel>(u"session-material-subtitle-2"_s)->text(), u"x.org"_s);
   click(u"session-material-2"_s);
   EXPECT_EQ(shownToast(), u"Could not open the material"_s);

@@ -13,6 +13,7 @@
 #include "app/features/forms/presentation/hub/forms_glyphs.h"
 #include "app/features/forms/presentation/public_fill/public_form_stage_views.h"
 #include "app/l10n/forms_fill_strings.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/texts_locale.h"
 
 #include "foundation/async/spawn.h"
@@ -89,7 +90,7 @@ QString publicFormEventSubtitle(const PublicFormEventBriefView& brief, const QLo
   QStringList parts;
   if (const std::optional<QString> dates = formatBriefDates(brief, locale)) parts.append(*dates);
   const QString venue = brief.venue.value_or(QString()).trimmed();
-  if (!venue.isEmpty()) parts.append(venue);
+  if (!venue.isEmpty()) parts.append(receivedRun(venue));
   return parts.isEmpty() ? brief.title : parts.join(u" · "_s);
 }
 

@@ -58,7 +58,7 @@ TEST(PublicFormTextsTest, BriefDatesByTheShapeOfTheRange) {
 TEST(PublicFormTextsTest, TheProgrammeSubtitleJoinsDatesAndVenueOrFallsBackToTheTitle) {
   const QLocale en(u"en"_s);
   EXPECT_EQ(publicFormEventSubtitle(brief("2026-05-12T10:00:00", "2026-05-14T18:00:00", " Camp Lake "), en),
-            u"12–14 May · Camp Lake"_s);
+            u"12–14 May · \u2068Camp Lake\u2069"_s);
   EXPECT_EQ(publicFormEventSubtitle(brief("2026-05-12T10:00:00", nullptr), en), u"12 May, 10:00"_s);
   EXPECT_EQ(publicFormEventSubtitle(brief(nullptr, nullptr, "  "), en), u"Summer Conference"_s);
 }

@@ -12,6 +12,7 @@
 #include "app/features/groups/presentation/list/groups_list_glyphs.h"
 #include "app/l10n/groups_list_strings.h"
 #include "app/l10n/groups_strings.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -188,10 +189,10 @@ QRectF GroupListTile::avatarBox(const QRectF& box) {
 QString GroupListTile::spokenLabel(const GroupTileData& data, const QWidget* view) {
   const GroupsListStrings s = GroupsListStrings::of(view);
   const GroupsStrings g = GroupsStrings::of(view);
-  QStringList parts{data.name};
+  QStringList parts{receivedRun(data.name)};
   if (data.isMine) parts.append(s.groupsListMine());
   if (data.isCrossChurch) parts.append(s.groupsListCrossChurch());
-  if (hasAddress(data)) parts.append(*data.address);
+  if (hasAddress(data)) parts.append(receivedRun(*data.address));
   if (!data.leaders.isEmpty()) parts.append(groupTileLeadersText(data.leaders));
   if (const std::optional<QString> schedule = groupTileScheduleLabel(data, g)) parts.append(*schedule);
   if (data.memberCount) parts.append(g.groupsMembersCount(int(*data.memberCount)));

@@ -51,8 +51,8 @@ TEST_F(SongSetListRowsTest, Subtitle) {
       {setOf(1, 1, std::nullopt, "PERSONAL"), "1 song", "1 песня"},
       {setOf(1, 5, std::nullopt, "PERSONAL"), "5 songs", "5 песен"},
       {setOf(1, 0, std::nullopt, "PERSONAL"), "0 songs", "0 песен"},
-      {setOf(1, 2, std::nullopt, "WORKSPACE", u"Anna Smith"_s), "2 songs · Anna Smith",
-       "2 песни · Anna Smith"},
+      {setOf(1, 2, std::nullopt, "WORKSPACE", u"Anna Smith"_s), "2 songs · \u2068Anna Smith\u2069",
+       "2 песни · \u2068Anna Smith\u2069"},
       {setOf(1, 2, std::nullopt, "PERSONAL", u"Anna Smith"_s), "2 songs", "2 песни"},
       {setOf(1, 2, std::nullopt, "WORKSPACE", u"  "_s), "2 songs", "2 песни"},
   };

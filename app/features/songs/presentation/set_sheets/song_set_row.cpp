@@ -8,6 +8,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/pane_selection_tint.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/songs_set_sheets_strings.h"
 #include "app/l10n/songs_strings.h"
 
@@ -37,7 +38,8 @@ QString songSetSubtitle(const SongSet& set, const QWidget* context) {
   QStringList parts;
   if (set.serviceDate) parts << QLocale(context->locale()).toString(set.serviceDate->date(), u"d MMM"_s);
   parts << SongsStrings::of(context).songSetsSongsCount(set.itemCount);
-  if (set.isShared() && set.authorName && !set.authorName->trimmed().isEmpty()) parts << *set.authorName;
+  if (set.isShared() && set.authorName && !set.authorName->trimmed().isEmpty())
+    parts << receivedRun(*set.authorName);
   return parts.join(u" · "_s);
 }
 

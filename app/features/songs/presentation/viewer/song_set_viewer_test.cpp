@@ -25,11 +25,14 @@
 #include "foundation/async/spawn.h"
 #include "foundation/ports/fake_audio_player.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/testing/painted_texts.h"
 #include "halvoren_api/api/songs_api.h"
 
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace halvoren {
 namespace {
@@ -112,7 +115,8 @@ Json viewerSong(const char* slug, const char* title, const char* body) {
 
 class SongSetViewerTest : public testing::ScreenFixture {
  protected:
-  void open(int startIndex, QList<SongSetItem> items, const QLocale& locale = QLocale(QLocale::English)) {
+  void open(int startIndex, QList<SongSetItem> items, const QLocale& locale = QLocale(QLocale::English),
+            const QString& setTitle = u"Easter"_s) {
     // The viewer reads the song of the page it shows, so a test reads one or both.
     serve(u"GET /api/v1/songs/grace"_s,
           ok(viewerSong("grace", "Amazing Grace", "{key: C}\n[C]Amazing [G]grace")));
@@ -127,9 +131,8 @@ class SongSetViewerTest : public testing::ScreenFixture {
           return SongSetBodyLoader([this](SongSetItem item) { return fetchSong(std::move(item)); });
         })};
     start(std::move(o), QSize(420, 800), locale);
-    screen =
-        place(new SongSetViewerScreen(*container_, 5, startIndex, SongSet{.id = 5, .title = u"Easter"_s}));
-    details->add(SongSetDetail{.set = SongSet{.id = 5, .title = u"Easter"_s}, .items = std::move(items)});
+    screen = place(new SongSetViewerScreen(*container_, 5, startIndex, SongSet{.id = 5, .title = setTitle}));
+    details->add(SongSetDetail{.set = SongSet{.id = 5, .title = setTitle}, .items = std::move(items)});
     settle();
   }
   QString title() { return screen->title(); }
@@ -256,6 +259,25 @@ TEST_F(SongSetViewerTest, ANegativeStartOpensTheFirstPage) {
   open(-3, {songItem(1, "grace", "Amazing Grace"), songItem(2, "holy", "Holy, Holy, Holy")});
   EXPECT_EQ(screen->currentIndex(), 0);
   EXPECT_EQ(screen->subtitle(), u"\u2068Easter\u2069 · 1 / 2"_s);
+}
+
+// The set's title is its leader's words: a Hebrew one, or one that ends in an override, turns neither the
+// position after it ("5 / 2") nor the line's direction.
+TEST_F(SongSetViewerTest, ASetsTitleInAnotherDirectionLeavesThePositionInOrder) {
+  const QString hebrew = u"פסח"_s;
+  open(0, {songItem(1, "grace", "Amazing Grace"), songItem(2, "holy", "Holy, Holy, Holy")},
+       QLocale(QLocale::English), hebrew + u"\u202E"_s);
+  foundation::testing::PaintedTexts painted(screen->size());
+  screen->render(&painted);
+  const QStringList lines = painted.shownLines();
+  QString seen = hebrew;  // as a reader meets it going left to right
+  std::reverse(seen.begin(), seen.end());
+  const QString expected = u"_"_s + seen + u" · 1 / 2"_s;
+  EXPECT_TRUE(
+      std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.contains(expected); }))
+      << "no painted line reads \"" << expected.toStdString() << "\" left to right; the lines read: \""
+      << lines.join(u"\" | \""_s).toStdString() << "\"";
+  EXPECT_FALSE(painted.joined().contains(QChar(0x202E))) << "the override is painted into the top bar";
 }
 
 TEST_F(SongSetViewerTest, OnePageShowsNoHintAndUnavailableSongsLeaveNothingToOpen) {

@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QPainter>
 
@@ -36,8 +37,8 @@ QString AddSongsPickRows::keyOf(const Song& song) {
 
 QString AddSongsPickRows::subtitleOf(const Song& song) {
   QStringList parts;
-  if (const QString a = song.author.trimmed(); !a.isEmpty()) parts << a;
-  if (const QString k = song.key.trimmed(); !k.isEmpty()) parts << k;
+  if (const QString a = song.author.trimmed(); !a.isEmpty()) parts << receivedRun(a);
+  if (const QString k = song.key.trimmed(); !k.isEmpty()) parts << receivedRun(k);
   return parts.join(u" · "_s);
 }
 

@@ -67,8 +67,9 @@ TEST(AddSongsOfferedTest, TickingTheSameSongTwiceUnticksIt) {
 }
 
 TEST(AddSongsOfferedTest, PickRowSubtitle) {
-  EXPECT_EQ(AddSongsPickRows::subtitleOf(pickSong("a", "A", "John Newton", "G")), u"John Newton · G"_s);
-  EXPECT_EQ(AddSongsPickRows::subtitleOf(pickSong("a", "A", "  ", "G")), u"G"_s);
+  EXPECT_EQ(AddSongsPickRows::subtitleOf(pickSong("a", "A", "John Newton", "G")),
+            u"\u2068John Newton\u2069 · \u2068G\u2069"_s);
+  EXPECT_EQ(AddSongsPickRows::subtitleOf(pickSong("a", "A", "  ", "G")), u"\u2068G\u2069"_s);
   EXPECT_EQ(AddSongsPickRows::subtitleOf(pickSong("a", "A", "", " ")), QString());
   EXPECT_EQ(AddSongsPickRows::keyOf(pickSong("amazing-grace", "A")), u"add-songs-row-amazing-grace"_s);
 }

@@ -44,6 +44,12 @@ not read):
     goes through receivedRun or receivedRuns first (app/l10n/received_text.h). The files that still join so
     are listed in RECEIVED_JOINS_ALLOWED with how many joins and why, as exact as the list above.
 
+    A face's one character (a facepile's, a banner's, a speaker's circle) is not taken from what someone else
+    wrote as it came: neither the first unit of a received value (`.left(1)`, `.at(0)`, `[0]`, `.front()`,
+    `.first(1)`) nor the first grapheme of a list that graphemes() made, in the screens' code. A name may open
+    with a control that draws nothing or a mark without its letter; halvorenFirstCharacter
+    (app/core/utils/initials.h) skips those and is the one rule.
+
     A catalogue text's argument of kind "text" is not fed a received value at a call of its accessor in the
     screens' code: the argument is declared "name" (or "names") in its key, so that the accessor sets it
     apart. The keys whose argument still takes one as plain text are l10n_generator.RAW_RECEIVED_KEYS and
@@ -245,6 +251,40 @@ def check_received_joins(root, faults, fields):
                           "lower or remove its line in tools/check_texts.py")
 
 
+# The first unit of a text, and the first grapheme of a list of them.
+FIRST_UNIT = re.compile(r"\.\s*(?:left\s*\(\s*1\s*\)|first\s*\(\s*1\s*\)|at\s*\(\s*0\s*\)|front\s*\(\s*\))|\[\s*0\s*\]")
+GRAPHEMES_KEPT = re.compile(r"\b(\w+)\s*=\s*graphemes\s*\(")
+GRAPHEMES_TAKEN = re.compile(r"graphemes\s*\((?:[^()]|\([^()]*\))*\)\s*(?:\.\s*(?:first|front)\s*\(\s*\)|\[\s*0\s*\]|\.\s*at\s*\(\s*0\s*\))")
+
+
+def first_characters(code, fields):
+    """The line numbers of `code` that take a face's character from a received value or graphemes() by hand."""
+    found = []
+    for unit in FIRST_UNIT.finditer(code):
+        operand = received_values.left_operand(code, unit.start())
+        if operand.strip() and received_values.received_value(operand, fields, code, unit.start()):
+            found.append(code.count("\n", 0, unit.start()) + 1)
+    for kept in GRAPHEMES_KEPT.finditer(code):
+        first = re.compile(rf"\b{re.escape(kept.group(1))}\s*(?:\.\s*(?:first|front)\s*\(\s*\)|\[\s*0\s*\]"
+                           r"|\.\s*(?:at|value)\s*\(\s*0\s*\))")
+        found += [code.count("\n", 0, taken.start()) + 1 for taken in first.finditer(code, kept.end())]
+    found += [code.count("\n", 0, taken.start()) + 1 for taken in GRAPHEMES_TAKEN.finditer(code)]
+    return sorted(set(found))
+
+
+def check_first_characters(root, faults, fields):
+    for path in walk(root, ("app",)):
+        if not is_shown_code(path):
+            continue
+        text = read(root, path)
+        if "graphemes" not in text and not FIRST_UNIT.search(text):
+            continue
+        for line in first_characters(strip_comments_and_literals(text), fields):
+            faults.append(f"{path}:{line}: a face's character taken from someone else's words as they came: a "
+                          "name may open with a control that draws nothing or a mark without its letter; take it "
+                          "with halvorenFirstCharacter(name) (app/core/utils/initials.h)")
+
+
 def arguments_of_keys(root):
     """key -> [(argument, kind, whether a text prints it)] in declared order, and key -> topic, of each text of
     app/l10n/strings that takes arguments."""
@@ -395,6 +435,7 @@ def check(root):
     fields = received_values.received_fields(root)
     check_received_joins(root, faults, fields)
     check_received_arguments(root, faults, fields)
+    check_first_characters(root, faults, fields)
     return faults, len(calling)
 
 

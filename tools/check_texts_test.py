@@ -212,6 +212,38 @@ class CheckTextsTest(unittest.TestCase):
         status, out = self.run_check(files)
         self.assertEqual(status, 0, out)
 
+    def test_a_faces_character_taken_by_hand_from_received_text_is_refused(self):
+        screen = "app/core/ui/a/a_face.cpp"
+        cases = {
+            "a chat's title, its first unit":
+                ('drawText(p, box, message_.title.left(1).toUpper(), font);\n', ":1:"),
+            "a name kept in a local, its first unit":
+                ('const QString who = member.name;\nx\nletter = who.at(0);\n', ":3:"),
+            "the first grapheme of a name":
+                ('const QStringList characters = graphemes(name);\nreturn characters.front().toUpper();\n', ":2:"),
+            "the first grapheme of a name, taken at once":
+                ('return graphemes(name.trimmed()).first().toUpper();\n', ":1:"),
+        }
+        for what, (code, line) in cases.items():
+            with self.subTest(what):
+                status, out = self.run_check(tree({SCHEMA: SCHEMA_TEXT, screen: code}))
+                self.assertEqual(status, 1, out)
+                self.assertIn(screen + line + " a face's character taken from someone else's words as they came",
+                              out)
+                self.assertIn("halvorenFirstCharacter(name)", out)
+
+    def test_a_faces_character_through_the_helper_and_the_clients_own_capitals_pass(self):
+        files = tree({
+            SCHEMA: SCHEMA_TEXT,
+            "app/core/ui/a/a_face.cpp":
+                'drawText(p, box, halvorenFirstCharacter(message_.title), font);\n'
+                'return text.left(1).toUpper() + text.mid(1);\n'             # the client's own date
+                'for (const QString& ch : graphemes(name)) count += 1;\n',   # every grapheme, not the first
+            "app/features/a/data/a_cache.cpp": 'key = item.title.left(1);\n',  # not shown
+        })
+        status, out = self.run_check(files)
+        self.assertEqual(status, 0, out)
+
     def test_a_file_listed_for_received_joins_holds_exactly_its_count(self):
         files = tree({SCHEMA: SCHEMA_TEXT, "app/core/ui/d.cpp": 'return set->title + u" · "_s + n;\n'})
         status, out = self.run_check(files, received_joins={"app/core/ui/d.cpp": (1, "why")})

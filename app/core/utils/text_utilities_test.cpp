@@ -74,6 +74,40 @@ TEST(HalvorenFirstLetterTest, FindsTheFirstLetter) {
   EXPECT_EQ(halvorenFirstLetter(u8("—ёж")), std::optional<QString>(u8("Ё")));
 }
 
+// A face's one character is the first that draws something: what a name opens with that shows nothing (a
+// direction control, a mark of the reading order, a byte order mark, a stand-in for an object, a line break,
+// a space) or a mark with no letter under it is passed over, so that the face never paints it as its letter.
+TEST(HalvorenFirstCharacterTest, SkipsWhatDrawsNothingAndKeepsAnyCharacterWhole) {
+  const struct {
+    const char* label;
+    QString name;
+    QString shown;
+  } cases[] = {
+      {"a Latin name", u"anna"_s, u"A"_s},
+      {"a Cyrillic name", u"ёлка"_s, u"Ё"_s},
+      {"a letter with its mark", u"е\u0301ва"_s, u"Е\u0301"_s},
+      {"an emoji", u"\U0001F600 Smile"_s, u"\U0001F600"_s},
+      {"a family of emoji, joined", u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s,
+       u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s},
+      {"a digit", u"42 ab"_s, u"4"_s},
+      {"a right-to-left isolate first", u"\u2067eve"_s, u"E"_s},
+      {"a right-to-left override first", u"\u202Emallory"_s, u"M"_s},
+      {"a right-to-left mark first", u"\u200Fomar"_s, u"O"_s},
+      {"a byte order mark first", u"\uFEFFboris"_s, u"B"_s},
+      {"a stand-in for an object first", u"\uFFFC\uFFFCvera"_s, u"V"_s},
+      {"an annotation's anchor first", u"\uFFF9gleb"_s, u"G"_s},
+      {"a combining mark first", u"\u0301dina"_s, u"D"_s},
+      {"marks and a line separator first", u"\u0317\u0320\u2028 \u00A0lev"_s, u"L"_s},
+      {"a Hebrew name after a mark of direction", u"\u200Eשי"_s, u"ש"_s},
+      {"an empty name", QString(), u"?"_s},
+      {"controls and marks alone", u"\u202E\u2066\u200F\uFEFF\uFFFC\u0301 "_s, u"?"_s},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(halvorenFirstCharacter(c.name), c.shown) << c.label;
+  }
+  EXPECT_EQ(halvorenFirstCharacter(u"\u202E"_s, QString()), QString()) << "the fallback given";
+}
+
 // Each thread walks its texts with an iterator of its own: threads splitting names at once all get them whole.
 TEST(GraphemesTest, ThreadsSplittingAtOnceEachGetTheirOwnClusters) {
   const QString family = u8("👨‍👩‍👧 Ёлка");

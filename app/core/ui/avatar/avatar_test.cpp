@@ -26,6 +26,8 @@
 namespace halvoren {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class AvatarTest : public ::testing::Test {
  protected:
   AvatarTest() {
@@ -96,31 +98,50 @@ TEST_F(AvatarTest, AFacepileOfThreeIs65Wide) {
   EXPECT_FALSE(pile.avatars()[0]->isViewable());
 }
 
+// A face shows the first character of the name that draws something: a name that opens with a direction
+// control, a byte order mark, a stand-in for an object or a mark without its letter shows the letter after
+// it, never the control (which would leave the face blank) nor the mark alone; a name of nothing else falls
+// back to the avatar's "?".
 TEST_F(AvatarTest, EveryFacepileDrawsOneLetterAFaceInAnyScript) {
-  const QList<FacepileMember> leaders = {{.userId = 1, .name = QStringLiteral("Peter White")},
-                                         {.userId = 2, .name = QStringLiteral("Мария Иванова")},
-                                         {.userId = 3, .name = QStringLiteral("élodie Durand")},
-                                         {.userId = 4, .name = QStringLiteral("\U0001F1FA\U0001F1E6 Team")}};
-  const QStringList letters = {QStringLiteral("P"), QStringLiteral("М"), QStringLiteral("É"),
-                               QStringLiteral("\U0001F1FA\U0001F1E6")};
-  for (int i = 0; i < leaders.size(); ++i) EXPECT_EQ(LeaderFacepile::initialsOf(leaders[i].name), letters[i]);
-  EXPECT_EQ(LeaderFacepile::initialsOf(QString()), std::nullopt);
+  const struct {
+    QString name;
+    QString letter;
+  } cases[] = {
+      {u"Peter White"_s, u"P"_s},
+      {u"Мария Иванова"_s, u"М"_s},
+      {u"élodie Durand"_s, u"É"_s},
+      {u"\U0001F1FA\U0001F1E6 Team"_s, u"\U0001F1FA\U0001F1E6"_s},
+      {u"\u2067Eve Ray"_s, u"E"_s},
+      {u"\u202Emallory"_s, u"M"_s},
+      {u"\u200F\u200EOmar"_s, u"O"_s},
+      {u"\uFEFFAnna"_s, u"A"_s},
+      {u"\uFFFC\uFFFC\uFFF9Boris"_s, u"B"_s},
+      {u"\u0301\u0317vera"_s, u"V"_s},
+      {u"\u202E\u2066\u2028\uFFFC"_s, u"?"_s},
+  };
+  QList<FacepileMember> members;
+  QStringList letters;
+  for (const auto& c : cases) {
+    members.append({.userId = members.size() + 1, .name = c.name});
+    letters.append(c.letter);
+  }
 
   // The widget, and the same facepile painted into a row of a painted list.
-  foundation::testing::PaintedTexts widgetTexts(QSize(200, 40));
-  LeaderFacepile pile(leaders, std::nullopt, &window_);
+  const QSize area(LeaderFacepile::widthFor(int(members.size())) + 8, 40);
+  foundation::testing::PaintedTexts widgetTexts(area);
+  LeaderFacepile pile(members, std::nullopt, &window_);
+  window_.resize(area.width() + 20, 400);
   window_.show();
   pile.show();
   pile.render(&widgetTexts);
-  foundation::testing::PaintedTexts rowTexts(QSize(200, 40));
+  foundation::testing::PaintedTexts rowTexts(area);
   {
     QPainter p(&rowTexts);
     const RowPictures pictures(96, [] {});
-    LeaderFacepile::paint(p, QPointF(4, 4), leaders, pictures, Qt::white, &window_);
+    LeaderFacepile::paint(p, QPointF(4, 4), members, pictures, Qt::white, &window_);
   }
   for (const auto* texts : {&widgetTexts, &rowTexts}) {
-    EXPECT_EQ(texts->texts(), letters);
-    EXPECT_FALSE(texts->joined().contains(QChar(0x2026))) << texts->joined().toStdString();
+    EXPECT_EQ(texts->texts(), letters) << "the faces read: " << texts->texts().join(u" | "_s).toStdString();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/avatar/row_pictures.h"
-#include "app/core/utils/graphemes.h"
+#include "app/core/utils/initials.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -23,7 +23,7 @@ LeaderFacepile::LeaderFacepile(const QList<FacepileMember>& members, std::option
   for (int i = 0; i < members.size(); ++i) {
     const FacepileMember& member = members[i];
     auto* avatar = new HalvorenAvatar(member.name, member.userId, kAvatarSize, this);
-    avatar->setInitials(initialsOf(member.name).value_or(QString()));
+    avatar->setInitials(halvorenFirstCharacter(member.name));
     avatar->setThumbSize(kThumbSize);
     avatar->setAvatarUrl(member.avatarUrl);
     avatar->setRing(ringColor, kRing);
@@ -32,12 +32,6 @@ LeaderFacepile::LeaderFacepile(const QList<FacepileMember>& members, std::option
     avatar->move(static_cast<int>(i * kStep), 0);
     avatars_ << avatar;
   }
-}
-
-std::optional<QString> LeaderFacepile::initialsOf(const QString& name) {
-  const QStringList characters = graphemes(name);
-  if (characters.isEmpty()) return std::nullopt;
-  return characters.front().toUpper();
 }
 
 void LeaderFacepile::paint(QPainter& p, QPointF topLeft, const QList<FacepileMember>& members,
@@ -61,8 +55,7 @@ void LeaderFacepile::paintFaces(QPainter& p, QPointF topLeft, const QList<Facepi
     circle.addEllipse(inner);
     const FacepileMember& member = members[i];
     pictures.paintAvatar(p, circle, inner,
-                         {initialsOf(member.name).value_or(QString()), member.userId, member.avatarUrl},
-                         view);
+                         {halvorenFirstCharacter(member.name), member.userId, member.avatarUrl}, view);
   }
 }
 

@@ -1,9 +1,9 @@
 // LeaderFacepile: the leaders of a group as overlapping small avatars (24 px, 19 px apart), each in a 1.5 px
 // ring of the page colour so that it stands out from the one beneath; later members are drawn over earlier
 // ones. The whole is 27 high and (count − 1) × 19 + 27 wide. A face without a picture shows one letter, the
-// first user-perceived character of the name: two do not fit its 21 px circle. Every facepile of the client
-// draws its faces' letters by this rule (initialsOf); rows of a painted list, which have no widgets, draw the
-// whole facepile with paint().
+// first character of the name that draws something (halvorenFirstCharacter): two do not fit its 21 px circle.
+// Every facepile of the client draws its faces through paintFaces; rows of a painted list, which have no
+// widgets, draw the whole facepile with paint().
 //
 //   auto* leaders = new LeaderFacepile({{.userId = 7, .name = u"Anna"_s, .avatarUrl = url}}, this);
 //   LeaderFacepile::paint(p, topLeft, leaders, pictures_, colors(view).surface, view);   // in a row
@@ -44,9 +44,6 @@ class LeaderFacepile : public QWidget {
 
   // Width of a facepile of `count` members.
   static int widthFor(int count);
-  // A face's letter: the first user-perceived character of the name in upper case ("Мария" -> "М", a flag
-  // emoji whole); none for an empty name.
-  static std::optional<QString> initialsOf(const QString& name);
   // Draws the facepile as the widget looks, its top-left corner at `topLeft`, each picture from `pictures`
   // (the letter on its colour until it is there), each face in a ring of `ringColor`.
   static void paint(QPainter& p, QPointF topLeft, const QList<FacepileMember>& members,

@@ -13,6 +13,7 @@
 #include "app/l10n/received_text.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/painted_texts.h"
 
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
@@ -108,6 +109,29 @@ TEST_F(BannersTest, AMessagesBannerSaysItsChatAndItsSenderOnce) {
     SCOPED_TRACE(c.label);
     IncomingMessageBanner banner(c.message, &window_);
     EXPECT_EQ(banner.accessibleName(), c.heard);
+  }
+}
+
+// Without a picture the banner's circle shows the first character of the chat's title that draws something:
+// a title that opens with a direction control or a mark shows the letter after it, and an emoji whole.
+TEST_F(BannersTest, AMessagesBannerWithoutAPictureShowsTheTitlesFirstShownCharacter) {
+  const struct {
+    QString title;
+    QString letter;
+  } cases[] = {
+      {QStringLiteral("anna"), QStringLiteral("A")},
+      {QStringLiteral("\u2067Eve Ray"), QStringLiteral("E")},
+      {QStringLiteral("\uFEFF\u0301Youth"), QStringLiteral("Y")},
+      {QStringLiteral("\U0001F3B8 Band"), QStringLiteral("\U0001F3B8")},
+  };
+  for (const auto& c : cases) {
+    IncomingMessageBanner banner({.title = c.title, .body = QStringLiteral("Hi")}, &window_);
+    banner.resize(360, banner.sizeHint().height());
+    foundation::testing::PaintedTexts painted(banner.size());
+    banner.render(&painted);
+    // The circle is drawn before the title and the words.
+    ASSERT_FALSE(painted.texts().isEmpty());
+    EXPECT_EQ(painted.texts().front(), c.letter) << "painted: " << painted.texts().join(u" | ").toStdString();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/feedback/toast_entry.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/utils/initials.h"
 #include "app/l10n/received_text.h"
 
 #include <QtCore/QPointer>
@@ -95,8 +96,8 @@ void IncomingMessageBanner::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(kitColors(this).seededHue(message_.avatarSeed));
     p.drawEllipse(avatarBox);
-    drawText(p, avatarBox, message_.title.left(1).toUpper(), kitFont(this, TextStyles::headline), c.onAccent,
-             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+    drawText(p, avatarBox, halvorenFirstCharacter(message_.title), kitFont(this, TextStyles::headline),
+             c.onAccent, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   }
   const double x = avatarBox.right() + kGap;
   const double w = width() - x - kPad;

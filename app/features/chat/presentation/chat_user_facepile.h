@@ -1,7 +1,7 @@
 // ChatUserFacepile: up to a few small overlapping faces of users (reaction pills, poll results): each face a
 // circle in a 1.5 px ring of the given colour, face i placed i × 2/3 of a face to the right, the first user's
 // face on top. Users beyond the maximum are not shown and not counted. A face without a picture shows the kit
-// facepile's one letter (LeaderFacepile::initialsOf). Painted rows, which have no widgets, draw it with
+// facepile's one letter (halvorenFirstCharacter). Painted rows, which have no widgets, draw it with
 // paint(); the widget draws itself the same way.
 //
 //   ChatUserFacepile::paint(p, topLeft, reaction.reactors, pictures, pillFill, view);   // in a painted row

@@ -130,8 +130,6 @@ TEST(PublicEventRegistrationTest, TheBlockStateAndTheClosedNote) {
   info.opensAt.reset();
   info.closesAt = now;
   EXPECT_EQ(publicRegistrationClosedNote(info, now, format, t), u"Registration closed 11 June 2026, 10:00"_s);
-  EXPECT_EQ(publicSpeakerInitial(u"  "_s), u"?"_s);
-  EXPECT_EQ(publicSpeakerInitial(u" е\u0301ва"_s), u"Е\u0301"_s);
 }
 
 class PublicEventScreenTest : public testing::EventsScreenFixture {};

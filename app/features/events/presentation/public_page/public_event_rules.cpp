@@ -1,6 +1,5 @@
 #include "app/features/events/presentation/public_page/public_event_rules.h"
 
-#include "app/core/utils/graphemes.h"
 #include "app/core/utils/zoned_wall_clock.h"
 #include "app/features/events/domain/schedule/session_types.h"
 #include "app/l10n/events_public_strings.h"
@@ -65,13 +64,6 @@ std::optional<QString> publicSessionTypeLabel(const EventsScheduleStrings& texts
   if (trimmed.isEmpty() || trimmed == u"OTHER"_s) return std::nullopt;
   if (std::optional<QString> known = knownSessionTypeLabel(texts, trimmed)) return known;
   return trimmed;
-}
-
-QString publicSpeakerInitial(const QString& name) {
-  const QString trimmed = name.trimmed();
-  if (trimmed.isEmpty()) return u"?"_s;
-  const QStringList clusters = graphemes(trimmed);
-  return clusters.isEmpty() ? u"?"_s : clusters.first().toUpper();
 }
 
 PublicEventTimeFormat::PublicEventTimeFormat(std::optional<QString> timezone, QString localeName)

@@ -53,9 +53,6 @@ QList<events::PublicEventSpeaker> resolvePublicSpeakers(const QList<qint64>& ids
 // None for a blank type or "OTHER"; a known type's label; any other type as written (trimmed).
 std::optional<QString> publicSessionTypeLabel(const EventsScheduleStrings& texts, const QString& type);
 
-// The first user-perceived character of the trimmed name, upper-cased; "?" for a blank name.
-QString publicSpeakerInitial(const QString& name);
-
 class PublicEventTimeFormat {
  public:
   PublicEventTimeFormat(std::optional<QString> timezone, QString localeName);

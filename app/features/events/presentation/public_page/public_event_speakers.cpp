@@ -5,6 +5,7 @@
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/utils/initials.h"
 #include "app/features/events/presentation/public_page/public_event_labels.h"
 #include "app/features/events/presentation/public_page/public_network_image.h"
 #include "app/features/events/presentation/session/session_speaker_row.h"
@@ -48,7 +49,7 @@ QWidget* publicSpeakerAvatar(const std::optional<QString>& photo, const QString&
                              QWidget* parent) {
   auto* avatar = new PublicAvatarCircle(side, parent);
   auto* initial = publicEventLabel(
-      publicSpeakerInitial(name), TextStyle{std::round(side * 0.35), QFont::Bold},
+      halvorenFirstCharacter(name), TextStyle{std::round(side * 0.35), QFont::Bold},
       [](const QWidget* w) { return kitColors(w).labelSecondary; }, avatar, 1);
   initial->setAlignment(Qt::AlignCenter);
   initial->setGeometry(0, 0, side, side);

@@ -40,7 +40,9 @@ not read):
     (tools/received_values.py: a field of a model that carries text as the server handed it over, read
     straight from the model or through a local that holds it) is not an operand of operator+, operator% or
     += in a statement that holds a separator literal (" · ", " — ", " – ", ", ", " / ", " | ", "; "; ": " has
-    the rule above), nor put with << or an append into a list that the file joins by such a separator. It
+    the rule above), nor put with << or an append into a list that the file joins by such a separator, nor
+    into the braces that make such a list (`QStringList parts{group.name}`, `QStringList{a, b}.join(", ")`).
+    A field read through an element of a list (`leaders[i].name`, `people.at(i).name`) is read straight. It
     goes through receivedRun or receivedRuns first (app/l10n/received_text.h). The files that still join so
     are listed in RECEIVED_JOINS_ALLOWED with how many joins and why, as exact as the list above.
 
@@ -124,7 +126,7 @@ RECEIVED_JOINS_ALLOWED = {
     "app/core/ui/inputs/halvoren_segmented_bar.cpp": (1, "a segment's label, which the screen gives the kit"),
     "app/features/home/presentation/home_nav_rail_destination.cpp": (1, "a destination's label, the client's own"),
     "app/features/ministries/presentation/widgets/ministry_list_tile.cpp":
-        (1, "the tile's detail line, which its texts build from the catalogue"),
+        (1, "the tile's second line, which textOf makes of received runs (the description, the leaders' names)"),
     "app/features/tasks/presentation/task_list_rows.cpp": (1, "a row's marks' names, the client's own"),
     # Said to a reader, not drawn: the line is not laid out, so nothing in it turns or breaks the line shown.
     "app/core/ui/banners/incoming_message_banner.cpp": (1, "the banner's title before its body, said"),
@@ -201,6 +203,16 @@ def statement_around(code, at):
     return start, len(code) if end < 0 else end
 
 
+# A list made with its texts in braces, named (its join looked for in the file) or joined at once.
+BRACED_LIST = re.compile(
+    rf"\bQStringList\s+(\w+)\s*(?:=\s*)?\{{([^{{}};]*)\}}"
+    rf"|\bQStringList\s*\{{([^{{}};]*)\}}\s*\.\s*join\s*\(\s*{SEPARATOR_MARK}")
+
+
+def joined_by_separator(code, name):
+    return re.search(rf"\b{re.escape(name)}\s*\.\s*join\s*\(\s*{SEPARATOR_MARK}", code)
+
+
 def received_joins(code, fields):
     """The line numbers of the joins of a received value with other text in `code` (literals and comments
     blanked, separator literals marked)."""
@@ -218,13 +230,22 @@ def received_joins(code, fields):
                 continue
         else:
             target = re.findall(r"\w+", received_values.left_operand(code, op.start()))
-            joined = target and re.search(rf"\b{re.escape(target[-1])}\s*\.\s*join\s*\(\s*{SEPARATOR_MARK}", code)
-            if not joined:
+            if not (target and joined_by_separator(code, target[-1])):
                 continue
         line = code.count("\n", 0, op.start()) + 1
         if line not in found:
             found.append(line)
-    return found
+    for braced in BRACED_LIST.finditer(code):
+        name, texts = (braced.group(1), braced.group(2)) if braced.group(1) else (None, braced.group(3))
+        if name and not joined_by_separator(code, name):
+            continue
+        if not any(received_values.received_value(t, fields, code, braced.start())
+                   for t in received_values.split_top(texts) if t.strip()):
+            continue
+        line = code.count("\n", 0, braced.start()) + 1
+        if line not in found:
+            found.append(line)
+    return sorted(found)
 
 
 def check_received_joins(root, faults, fields):

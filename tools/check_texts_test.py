@@ -188,6 +188,17 @@ class CheckTextsTest(unittest.TestCase):
             "a place appended to a list that is joined":
                 ('const QString where = s.locationName.value_or(QString()).trimmed();\n'
                  'parts.append(where);\nreturn parts.join(u" · "_s);\n', ":2:"),
+            "leaders' names taken by their index into a list that is joined":
+                ('QStringList names;\nfor (int i = 0; i < 2; ++i) names.append(leaders[i].name);\n'
+                 'QString text = names.join(u", "_s);\n', ":2:"),
+            "people's names taken with at() into a list that is joined":
+                ('for (int i = 0; i < 2; ++i) parts << people.at(i).name;\nreturn parts.join(u", "_s);\n', ":1:"),
+            "an element's name before a separator":
+                ('return rows[0]->title + u" · "_s + n;\n', ":1:"),
+            "a name in the braces of a list that is joined":
+                ('QStringList parts{ministry.name};\nparts.append(more);\nreturn parts.join(u", "_s);\n', ":1:"),
+            "a topic in the braces of a list joined at once":
+                ('return QStringList{q.topicTitle.value_or(QString()), when}.join(u" · "_s);\n', ":1:"),
         }
         for what, (code, line) in cases.items():
             with self.subTest(what):
@@ -206,7 +217,11 @@ class CheckTextsTest(unittest.TestCase):
                 'line = u"@"_s + user.username;\n'                      # no separator
                 'return sizeText(file.size) + u" · "_s + date;\n'       # the client's own texts
                 'return formatName(a.title) + u" · "_s + date;\n'       # what a function made of it
-                'key = u"row-"_s + song.slug + u" · "_s;\n',            # a code, not words
+                'key = u"row-"_s + song.slug + u" · "_s;\n'             # a code, not words
+                'QStringList parts{receivedRun(ministry.name)};\n'      # a list of runs
+                'return parts.join(u", "_s);\n'
+                'QStringList rows{item.title};\n'                       # a list never joined by a separator
+                'for (int i = 0; i < 2; ++i) faces.append(leaders[i].name);\n',
             "app/features/a/data/a_repository.cpp": 'return set->title + u" · "_s + position;\n',
         })
         status, out = self.run_check(files)

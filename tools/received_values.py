@@ -46,10 +46,12 @@ RENAMED_FIELDS = {
 }
 
 IDENT = r"[A-Za-z_]\w*"
-# A model's field read straight from it: a chain of members (a getter without arguments allowed) ending in the
-# field, perhaps dereferenced, with a fallback or trimming after it.
+# An element of a list taken by its index: `[i]`, or `.at(i)` after the list's name.
+ELEMENT = r"(?:\s*\[[^\[\]]*\]|\s*\.\s*at\s*\([^()]*\))*"
+# A model's field read straight from it: a chain of members (a getter without arguments, an element of a list
+# allowed) ending in the field, perhaps dereferenced, with a fallback or trimming after it.
 FIELD_READ = re.compile(
-    rf"\A\(?\s*\*?\s*(?:{IDENT}\s*(?:\(\s*\))?\s*(?:\.|->)\s*)+({IDENT})"
+    rf"\A\(?\s*\*?\s*(?:{IDENT}\s*(?:\(\s*\))?{ELEMENT}\s*(?:\.|->)\s*)+({IDENT})"
     r"(?:\s*\.\s*(?:value_or\s*\((?:[^()]|\([^()]*\))*\)|trimmed\s*\(\s*\)|simplified\s*\(\s*\)))*\s*\)?\Z")
 LOCAL = re.compile(rf"\A{IDENT}\Z")
 
@@ -145,6 +147,17 @@ def received_value(expression, fields, code, at):
     return None
 
 
+def opening(code, close, open_mark, close_mark):
+    """The offset of the `open_mark` that the `close_mark` at offset `close` of `code` closes (0 if none)."""
+    depth, j = 0, close
+    while j >= 0:
+        depth += {close_mark: 1, open_mark: -1}.get(code[j], 0)
+        if depth == 0:
+            return j
+        j -= 1
+    return 0
+
+
 def left_operand(code, end):
     """The operand that ends at offset `end` of `code`: a chain of members and calls, perhaps dereferenced, or
     a parenthesised expression."""
@@ -153,14 +166,11 @@ def left_operand(code, end):
         i -= 1
     stop = i
     while i > 0:
+        if code[i - 1] == "]":
+            i = opening(code, i - 1, "[", "]")
+            continue
         if code[i - 1] == ")":
-            depth, j = 0, i - 1
-            while j >= 0:
-                depth += {")": 1, "(": -1}.get(code[j], 0)
-                if depth == 0:
-                    break
-                j -= 1
-            i = max(j, 0)
+            i = opening(code, i - 1, "(", ")")
             # the function called, if any
             while i > 0 and (code[i - 1].isalnum() or code[i - 1] == "_"):
                 i -= 1
@@ -188,7 +198,7 @@ def left_operand(code, end):
 
 
 RIGHT_OPERAND = re.compile(
-    rf"\s*\*?\s*{IDENT}(?:\s*\(\s*\))?(?:\s*(?:\.|->)\s*{IDENT}(?:\s*\(\s*\))?)*"
+    rf"\s*\*?\s*{IDENT}(?:\s*\(\s*\))?{ELEMENT}(?:\s*(?:\.|->)\s*{IDENT}(?:\s*\(\s*\))?{ELEMENT})*"
     r"(?:\s*\.\s*value_or\s*\((?:[^()]|\([^()]*\))*\))?(?:\s*\.\s*(?:trimmed|simplified)\s*\(\s*\))?")
 
 

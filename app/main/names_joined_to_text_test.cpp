@@ -12,6 +12,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/cards/documents_card.h"
 #include "app/core/ui/common/kit_label.h"
@@ -31,14 +32,18 @@
 #include "app/features/events/presentation/day_view/schedule_session_row.h"
 #include "app/features/events/presentation/public_page/public_event_schedule.h"
 #include "app/features/events/presentation/session/session_material_rules.h"
+#include "app/features/forms/presentation/fields/form_choice_options.h"
 #include "app/features/forms/presentation/public_fill/public_form_next_steps.h"
 #include "app/features/forms/presentation/public_fill/public_form_stage_views.h"
 #include "app/features/groups/presentation/chats/group_chat_row.h"
 #include "app/features/groups/presentation/chats/group_public_leader_names.h"
 #include "app/features/groups/presentation/detail/group_public_card_labels.h"
 #include "app/features/groups/presentation/list/group_list_tile.h"
+#include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/presentation/chats/ministry_chat_row.h"
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
+#include "app/features/ministries/presentation/widgets/ministry_directory_list_tile.h"
+#include "app/features/ministries/presentation/widgets/ministry_list_tile.h"
 #include "app/features/songs/presentation/set_sheets/add_songs/add_songs_pick_rows.h"
 #include "app/features/songs/presentation/set_sheets/song_set_row.h"
 #include "app/features/songs/presentation/sheet_view/song_meta_header.h"
@@ -423,6 +428,71 @@ QString heardTaskRow(const QString& title, const QString& project) {
 }
 
 QString newTaskStatus() { return taskStatusLabel(TasksScreensStrings(en()), u"NEW"_s); }
+
+// A group's tile among the groups, led by the member, Boris and Vera (two faces and "+1" beside them), at
+// `address`; or what a reader hears of it.
+QString groupTileLedBy(const QString& leader, const QString& address, bool heard, PaintedTexts& painted) {
+  GroupTileData data;
+  data.id = 5;
+  data.name = u"Youth"_s;
+  data.address = address;
+  data.leaders = {
+      {.userId = 1, .name = leader}, {.userId = 2, .name = u"Boris"_s}, {.userId = 3, .name = u"Vera"_s}};
+  data.memberCount = 12;
+  QWidget view;
+  if (heard) return GroupListTile::spokenLabel(data, &view);
+  const RowPictures pictures(GroupListTile::kThumbSize, [] {});
+  QPainter painter(&painted);
+  GroupListTile::paint(painter, QRectF(0, 0, kWidth, GroupListTile::measure(data, kWidth, &view)), data, {},
+                       pictures, &view);
+  return QString();
+}
+
+// A ministry's tile in the ministries tree at `depth`, named `name`, described by `description` and led by the
+// member and Boris; or what a reader hears of it.
+QString ministryTileLedBy(const QString& leader, const QString& description, int depth, bool heard,
+                          PaintedTexts& painted, const QString& name = u"Choir"_s) {
+  Ministry ministry;
+  ministry.id = 12;
+  ministry.name = name;
+  ministry.description = description;
+  ministry.memberCount = 4;
+  MinistryLeaderProfile first;
+  first.userId = 1;
+  first.firstName = leader;
+  MinistryLeaderProfile second;
+  second.userId = 2;
+  second.firstName = u"Boris"_s;
+  ministry.leaders = {first, second};
+  QWidget view;
+  if (heard) return MinistryListTile::spokenLabel(ministry, depth, &view);
+  const RowPictures pictures(MinistryListTile::kThumbSize, [] {});
+  QPainter painter(&painted);
+  MinistryListTile::paint(painter, QRectF(0, 0, kWidth, MinistryListTile::measure(ministry, depth, &view)),
+                          ministry, {.depth = depth}, pictures, &view);
+  return QString();
+}
+
+// A ministry's card among those the member may join, described by `description` and led by the member and
+// Boris.
+void paintMinistryCardLedBy(const QString& leader, const QString& description, PaintedTexts& painted) {
+  api::MinistryDirectoryCard card;
+  card.id = 12;
+  card.name = u"Choir"_s;
+  card.description = description;
+  for (const QString& name : {leader, u"Boris"_s}) {
+    api::MinistryDirectoryLeader each;
+    each.userId = card.leaders.size() + 1;
+    each.firstName = name;
+    card.leaders.append(each);
+  }
+  QWidget view;
+  const RowPictures pictures(MinistryListTile::kThumbSize, [] {});
+  QPainter painter(&painted);
+  MinistryDirectoryListTile::paint(painter,
+                                   QRectF(0, 0, kWidth, MinistryDirectoryListTile::measure(card, &view)),
+                                   card, {}, pictures, &view);
+}
 
 const std::vector<Surface>& surfaces() {
   static const std::vector<Surface> all = {
@@ -917,6 +987,67 @@ const std::vector<Surface>& surfaces() {
        [](const Case& c, PaintedTexts& painted) {
          paintLine(heardTaskRow(u"Print the rota"_s, c.name), painted);
          return u"Print the rota, "_s + newTaskStatus() + u", "_s + c.nameShown;
+       }},
+      {"a group's leaders beside their faces on its tile",
+       [](const Case& c, PaintedTexts& painted) {
+         groupTileLedBy(c.name, u"Lenina 5"_s, false, painted);
+         return c.nameShown + u", Boris +1"_s;
+       }},
+      {"a group's address on its tile",
+       [](const Case& c, PaintedTexts& painted) {
+         groupTileLedBy(u"Anna"_s, c.text, false, painted);
+         return c.textShown;
+       }},
+      {"what a reader hears of a group's tile, its leaders after its address",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(groupTileLedBy(c.name, u"Lenina 5"_s, true, painted), painted);
+         return u"Lenina 5, "_s + c.nameShown + u", Boris +1"_s;
+       }},
+      {"a ministry's leaders beside their faces on its tile",
+       [](const Case& c, PaintedTexts& painted) {
+         ministryTileLedBy(c.name, u"Sunday music"_s, 0, false, painted);
+         return c.nameShown + u", Boris"_s;
+       }},
+      {"a ministry's description on its tile",
+       [](const Case& c, PaintedTexts& painted) {
+         ministryTileLedBy(u"Anna"_s, c.text, 0, false, painted);
+         return c.textShown;
+       }},
+      {"a ministry's leaders on its tile below the root",
+       [](const Case& c, PaintedTexts& painted) {
+         ministryTileLedBy(c.name, u"Sunday music"_s, 1, false, painted);
+         return c.nameShown + u", Boris"_s;
+       }},
+      {"the people of a form's option beside their faces",
+       [](const Case& c, PaintedTexts& painted) {
+         QList<FormFieldOptionPersonView> people;
+         for (const QString& name : {c.name, u"Boris"_s, u"Vera"_s}) {
+           FormFieldOptionPersonView person;
+           person.name = name;
+           people.append(person);
+         }
+         paintLine(formOptionPeopleText(people), painted);
+         return c.nameShown + u", Boris, +1"_s;
+       }},
+      {"a ministry's leaders beside their faces on its card among those to join",
+       [](const Case& c, PaintedTexts& painted) {
+         paintMinistryCardLedBy(c.name, u"Sunday music"_s, painted);
+         return c.nameShown + u", Boris"_s;
+       }},
+      {"a ministry's description on its card among those to join",
+       [](const Case& c, PaintedTexts& painted) {
+         paintMinistryCardLedBy(u"Anna"_s, c.text, painted);
+         return c.textShown;
+       }},
+      {"what a reader hears of a ministry's tile, its name first",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(ministryTileLedBy(u"Anna"_s, u"Sunday music"_s, 0, true, painted, c.name), painted);
+         return c.nameShown + u", Sunday music, Anna, Boris, 4 members"_s;
+       }},
+      {"what a reader hears of a ministry's tile, its description and leaders",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(ministryTileLedBy(c.name, c.text, 0, true, painted), painted);
+         return u"Choir, "_s + c.textShown + u", "_s + c.nameShown + u", Boris, 4 members"_s;
        }},
   };
   return all;

@@ -145,6 +145,25 @@ TEST_F(AvatarTest, EveryFacepileDrawsOneLetterAFaceInAnyScript) {
   }
 }
 
+// The names beside a facepile: the first two, each a run of its own so that one name's override turns
+// neither the other nor the count, and how many more there are.
+TEST(FacepileNamesLineTest, NamesTheFirstTwoFacesAndCountsTheRest) {
+  const QStringList names{u"Anna"_s, u"Boris"_s, u"Vera"_s, u"Gleb"_s, u"Dina"_s};
+  const struct {
+    int count;
+    QString expected;
+  } cases[] = {{0, QString()},
+               {1, u"\u2068Anna\u2069"_s},
+               {2, u"\u2068Anna\u2069, \u2068Boris\u2069"_s},
+               {3, u"\u2068Anna\u2069, \u2068Boris\u2069 +1"_s},
+               {5, u"\u2068Anna\u2069, \u2068Boris\u2069 +3"_s}};
+  for (const auto& c : cases) {
+    QList<FacepileMember> faces;
+    for (int i = 0; i < c.count; ++i) faces.append({.userId = i + 1, .name = names[i]});
+    EXPECT_EQ(facepileNamesLine(faces), c.expected) << c.count;
+  }
+}
+
 // Images that arrive when the test completes them.
 class DeferredAvatarImages : public AvatarImages {
  public:

@@ -3,6 +3,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/utils/initials.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -57,6 +58,14 @@ void LeaderFacepile::paintFaces(QPainter& p, QPointF topLeft, const QList<Facepi
     pictures.paintAvatar(p, circle, inner,
                          {halvorenFirstCharacter(member.name), member.userId, member.avatarUrl}, view);
   }
+}
+
+QString facepileNamesLine(const QList<FacepileMember>& members, int shown) {
+  QStringList names;
+  for (qsizetype i = 0; i < members.size() && i < shown; ++i) names.append(members[i].name);
+  QString line = receivedRuns(names, u", ");
+  if (members.size() > shown) line += QStringLiteral(" +") + QString::number(members.size() - shown);
+  return line;
 }
 
 int LeaderFacepile::widthFor(int count) {

@@ -3,7 +3,7 @@
 // ones. The whole is 27 high and (count − 1) × 19 + 27 wide. A face without a picture shows one letter, the
 // first character of the name that draws something (halvorenFirstCharacter): two do not fit its 21 px circle.
 // Every facepile of the client draws its faces through paintFaces; rows of a painted list, which have no
-// widgets, draw the whole facepile with paint().
+// widgets, draw the whole facepile with paint(). Beside the faces, facepileNamesLine names the first of them.
 //
 //   auto* leaders = new LeaderFacepile({{.userId = 7, .name = u"Anna"_s, .avatarUrl = url}}, this);
 //   LeaderFacepile::paint(p, topLeft, leaders, pictures_, colors(view).surface, view);   // in a row
@@ -60,5 +60,10 @@ class LeaderFacepile : public QWidget {
  private:
   QList<HalvorenAvatar*> avatars_;
 };
+
+// "Anna, Boris" for two members, "Anna, Boris +3" for five, empty for none: the names of the faces a tile shows
+// (the first `shown`), each a run of its own (receivedRuns), and the count of the rest. The same in every
+// language.
+QString facepileNamesLine(const QList<FacepileMember>& members, int shown = 2);
 
 }  // namespace halvoren

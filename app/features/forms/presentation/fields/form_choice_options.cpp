@@ -19,6 +19,7 @@
 #include "app/features/forms/presentation/fields/form_glyph.h"
 #include "app/features/forms/presentation/fields/form_plain_row.h"
 #include "app/l10n/forms_fields_strings.h"
+#include "app/l10n/received_text.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/spawn.h"
@@ -226,7 +227,7 @@ bool formOptionHasDetails(const FormFieldOptionView& option) {
 
 QString formOptionPeopleText(const QList<FormFieldOptionPersonView>& people) {
   QStringList parts;
-  for (int i = 0; i < people.size() && i < 2; ++i) parts << people[i].name;
+  for (int i = 0; i < people.size() && i < 2; ++i) parts << receivedRun(people[i].name);
   if (people.size() > 2) parts << u"+"_s + QString::number(people.size() - 2);
   return parts.join(u", "_s);
 }

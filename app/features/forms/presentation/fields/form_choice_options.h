@@ -34,7 +34,8 @@ std::optional<QString> formOptionStatusText(const FormsFieldsStrings& localizati
                                             const FormFieldOptionView& option);
 // Whether a context option offers "Details": a description that is not blank, or people.
 bool formOptionHasDetails(const FormFieldOptionView& option);
-// The names line of an option's people: the first two names and "+N" for the rest, joined by ", ".
+// The names line of an option's people: the first two names, each a received run, and "+N" for the rest,
+// joined by ", ".
 QString formOptionPeopleText(const QList<FormFieldOptionPersonView>& people);
 
 QWidget* buildFormChoiceMulti(const FormFillField& field, const QList<QString>& selected, bool asPills,

@@ -82,8 +82,8 @@ TEST(FormChoiceOptionsTest, DetailsNeedADescriptionOrPeopleAndThePeopleLineNames
   FormFieldOptionView people = blank;
   people.people = {choicePerson(u"Anna"_s), choicePerson(u"Boris"_s), choicePerson(u"Clara"_s)};
   EXPECT_TRUE(formOptionHasDetails(people));
-  EXPECT_EQ(formOptionPeopleText(people.people), u"Anna, Boris, +1"_s);
-  EXPECT_EQ(formOptionPeopleText({choicePerson(u"Anna"_s)}), u"Anna"_s);
+  EXPECT_EQ(formOptionPeopleText(people.people), u"\u2068Anna\u2069, \u2068Boris\u2069, +1"_s);
+  EXPECT_EQ(formOptionPeopleText({choicePerson(u"Anna"_s)}), u"\u2068Anna\u2069"_s);
 }
 
 class FormContextOptionRowTest : public testing::FormFieldsTest {};
@@ -116,7 +116,7 @@ TEST_F(FormContextOptionRowTest, AnUnavailableOptionCannotBeChosenButOpensItsDet
   EXPECT_EQ(status->text(), u"No seats left"_s);
   auto* people = qobject_cast<KitLabel*>(find(u"form-option-people"_s));
   ASSERT_NE(people, nullptr);
-  EXPECT_EQ(people->text(), u"Anna Petrova, Boris, +1"_s);
+  EXPECT_EQ(people->text(), u"\u2068Anna Petrova\u2069, \u2068Boris\u2069, +1"_s);
 }
 
 TEST_F(FormContextOptionRowTest, TheDetailsSheetShowsTheOptionAndItsPeople) {

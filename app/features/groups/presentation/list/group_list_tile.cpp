@@ -193,7 +193,7 @@ QString GroupListTile::spokenLabel(const GroupTileData& data, const QWidget* vie
   if (data.isMine) parts.append(s.groupsListMine());
   if (data.isCrossChurch) parts.append(s.groupsListCrossChurch());
   if (hasAddress(data)) parts.append(receivedRun(*data.address));
-  if (!data.leaders.isEmpty()) parts.append(groupTileLeadersText(data.leaders));
+  if (!data.leaders.isEmpty()) parts.append(facepileNamesLine(data.leaders));
   if (const std::optional<QString> schedule = groupTileScheduleLabel(data, g)) parts.append(*schedule);
   if (data.memberCount) parts.append(g.groupsMembersCount(int(*data.memberCount)));
   if (data.isPinned) parts.append(s.groupsListPinned());
@@ -228,7 +228,8 @@ void GroupListTile::paint(QPainter& p, const QRectF& box, const GroupTileData& d
     y += lineHeight(fonts.name);
     if (hasAddress(data)) {
       y += kBandGap;
-      drawText(p, QRectF(left, y, width, lineHeight(fonts.line)), *data.address, fonts.line, k.labelTertiary,
+      drawText(p, QRectF(left, y, width, lineHeight(fonts.line)), receivedRun(*data.address), fonts.line,
+               k.labelTertiary,
                {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
       y += lineHeight(fonts.line);
     }
@@ -241,7 +242,7 @@ void GroupListTile::paint(QPainter& p, const QRectF& box, const GroupTileData& d
                             colors(view).surface, view);
       const double textLeft = left + facesWidth + kFacesGap;
       if (bandsRight > textLeft) {
-        drawText(p, QRectF(textLeft, y, bandsRight - textLeft, lineH), groupTileLeadersText(data.leaders),
+        drawText(p, QRectF(textLeft, y, bandsRight - textLeft, lineH), facepileNamesLine(data.leaders),
                  fonts.line, k.labelSecondary,
                  {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
       }

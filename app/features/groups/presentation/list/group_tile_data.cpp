@@ -81,14 +81,6 @@ GroupTileData GroupTileData::fromPublicCard(const api::GroupPublicCard& card, bo
   return data;
 }
 
-QString groupTileLeadersText(const QList<FacepileMember>& leaders) {
-  QStringList names;
-  for (int i = 0; i < leaders.size() && i < 2; ++i) names.append(leaders[i].name);
-  QString text = names.join(u", "_s);
-  if (leaders.size() > 2) text += u" +"_s + QString::number(leaders.size() - 2);
-  return text;
-}
-
 std::optional<QString> groupTileScheduleLabel(const GroupTileData& data, const GroupsStrings& strings) {
   return groupScheduleLabel(data.dayOfWeek, data.meetingTime, strings);
 }

@@ -5,7 +5,7 @@
 //   GroupTileData::fromPublicCard(card, /*isMine=*/true, ownById.value(card.id).get());  // own: its leaders,
 //                                                                                        // count and pin
 //   groupTileScheduleLabel(data, strings);        // "Wed · 19:00", or none without a known weekday
-//   groupTileLeadersText(data.leaders);           // "Anna, Boris +1"
+//   facepileNamesLine(data.leaders);              // "Anna, Boris +1", beside their faces
 //
 // Value type and pure functions; any thread (the texts: the strings given).
 #pragma once
@@ -48,9 +48,6 @@ struct GroupTileData {
 
 // The faces of a group's leaders: "first last" trimmed, else the username; a leader without either is left out.
 QList<FacepileMember> groupLeaderFaces(const QList<GroupLeaderProfile>& leaders);
-
-// The first two leaders' names joined by ", ", then " +N" for the others.
-QString groupTileLeadersText(const QList<FacepileMember>& leaders);
 
 // The short weekday, then " · " and the meeting time when there is one; none without a weekday 1 … 7.
 std::optional<QString> groupTileScheduleLabel(const GroupTileData& data, const GroupsStrings& strings);

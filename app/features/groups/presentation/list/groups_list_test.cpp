@@ -81,19 +81,6 @@ TEST(GroupsListTileTexts, ScheduleLabel) {
   }
 }
 
-TEST(GroupsListTileTexts, LeadersLine) {
-  const QStringList names{u"Anna"_s, u"Boris"_s, u"Vera"_s, u"Gleb"_s, u"Dina"_s};
-  const struct {
-    int count;
-    QString expected;
-  } cases[] = {{1, u"Anna"_s}, {2, u"Anna, Boris"_s}, {3, u"Anna, Boris +1"_s}, {5, u"Anna, Boris +3"_s}};
-  for (const auto& c : cases) {
-    QList<FacepileMember> faces;
-    for (int i = 0; i < c.count; ++i) faces.append({.userId = i + 1, .name = names[i]});
-    EXPECT_EQ(groupTileLeadersText(faces), c.expected) << c.count;
-  }
-}
-
 TEST(GroupsListTileTexts, MembersCountByLanguage) {
   const struct {
     const char* language;

@@ -60,17 +60,21 @@ TEST(MinistryListTileTest, BandsByDepth) {
        u"Sunday music"_s,
        {},
        0,
-       {.detail = u"Sunday music"_s, .detailIsDescription = true}},
+       {.detail = u"\u2068Sunday music\u2069"_s, .detailIsDescription = true}},
       {"root with everything",
        u"Sunday music"_s,
        two,
        0,
-       {.detail = u"Sunday music"_s,
+       {.detail = u"\u2068Sunday music\u2069"_s,
         .detailIsDescription = true,
         .faces = {{1, u"Anna Li"_s, std::nullopt}, {2, u"Boris"_s, std::nullopt}},
-        .leadersLine = u"Anna Li, Boris"_s}},
+        .leadersLine = u"\u2068Anna Li\u2069, \u2068Boris\u2069"_s}},
       {"child never shows the description", u"Sunday music"_s, {}, 1, {}},
-      {"child names its leaders in text only", u"Sunday music"_s, two, 2, {.detail = u"Anna Li, Boris"_s}},
+      {"child names its leaders in text only",
+       u"Sunday music"_s,
+       two,
+       2,
+       {.detail = u"\u2068Anna Li\u2069, \u2068Boris\u2069"_s}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MinistryListTile::textOf(ministryWith(c.description, c.leaders), c.depth), c.expected)
@@ -85,18 +89,16 @@ TEST(MinistryListTileTest, LeadersTextCountsOnlyNamedLeaders) {
   };
   const std::vector<Case> cases = {
       {{}, u""_s},
-      {{leader(1, u"Anna"_s), leader(2, u"Boris"_s)}, u"Anna, Boris"_s},
-      {{leader(1, u"Anna"_s), leader(2, u"Boris"_s), leader(3, u"Vera"_s)}, u"Anna, Boris +1"_s},
-      {{leader(1, u"Anna"_s), leader(2, u"Boris"_s), leader(3, u"Vera"_s), leader(4, u"Gleb"_s),
-        leader(5, u"Dina"_s)},
-       u"Anna, Boris +3"_s},
+      {{leader(1, u"Anna"_s), leader(2, u"Boris"_s)}, u"\u2068Anna\u2069, \u2068Boris\u2069"_s},
+      {{leader(1, u"Anna"_s), leader(2, u"Boris"_s), leader(3, u"Vera"_s)},
+       u"\u2068Anna\u2069, \u2068Boris\u2069 +1"_s},
       // Leaders without a display name are neither shown nor counted.
       {{leader(1, std::nullopt), leader(2, u"Boris"_s), leader(3, u"  "_s), leader(4, u"Vera"_s)},
-       u"Boris, Vera"_s},
+       u"\u2068Boris\u2069, \u2068Vera\u2069"_s},
   };
   for (const Case& c : cases) {
     const Ministry m = ministryWith(std::nullopt, c.leaders);
-    EXPECT_EQ(ministryLeadersText(MinistryListTile::leadersOf(m)), c.expected) << c.expected.toStdString();
+    EXPECT_EQ(facepileNamesLine(MinistryListTile::leadersOf(m)), c.expected) << c.expected.toStdString();
   }
 }
 
@@ -119,7 +121,8 @@ TEST(MinistryDirectoryListTileTest, LeadersAndDescription) {
   c.firstName = u"Vera"_s;
   card.leaders = {a, nameless, b, c};
   EXPECT_EQ(MinistryDirectoryListTile::descriptionOf(card), std::nullopt);
-  EXPECT_EQ(ministryLeadersText(MinistryDirectoryListTile::leadersOf(card)), u"Anna Li, Boris +1"_s);
+  EXPECT_EQ(facepileNamesLine(MinistryDirectoryListTile::leadersOf(card)),
+            u"\u2068Anna Li\u2069, \u2068Boris\u2069 +1"_s);
   card.description = u" Tea after service "_s;
   EXPECT_EQ(MinistryDirectoryListTile::descriptionOf(card), u" Tea after service "_s);
 }
@@ -133,11 +136,11 @@ TEST(MinistryListTileTest, SpokenLabelInBothLanguages) {
     QString expected;
   };
   const std::vector<Case> cases = {
-      {"en", 0, false, false, u"Worship team, 0 members"_s},
-      {"en", 1, true, false, u"Worship team, 1 member, Pinned"_s},
-      {"ru", 0, false, true, u"Worship team, Межцерковное служение, 0 участников"_s},
-      {"ru", 3, true, false, u"Worship team, 3 участника, Закреплено"_s},
-      {"ru", 21, false, false, u"Worship team, 21 участник"_s},
+      {"en", 0, false, false, u"\u2068Worship team\u2069, 0 members"_s},
+      {"en", 1, true, false, u"\u2068Worship team\u2069, 1 member, Pinned"_s},
+      {"ru", 0, false, true, u"\u2068Worship team\u2069, Межцерковное служение, 0 участников"_s},
+      {"ru", 3, true, false, u"\u2068Worship team\u2069, 3 участника, Закреплено"_s},
+      {"ru", 21, false, false, u"\u2068Worship team\u2069, 21 участник"_s},
   };
   for (const Case& c : cases) {
     QWidget view;
@@ -153,9 +156,11 @@ TEST(MinistryListTileTest, SpokenLabelInBothLanguages) {
   QWidget view;
   Ministry led = ministryWith(u"Sunday music"_s, {leader(1, u"Anna"_s, u"Li"_s), leader(2, u"Boris"_s)});
   led.memberCount = 2;
-  EXPECT_EQ(MinistryListTile::spokenLabel(led, 0, &view),
-            u"Worship team, Sunday music, Anna Li, Boris, 2 members"_s);
-  EXPECT_EQ(MinistryListTile::spokenLabel(led, 1, &view), u"Worship team, Anna Li, Boris, 2 members"_s);
+  EXPECT_EQ(
+      MinistryListTile::spokenLabel(led, 0, &view),
+      u"\u2068Worship team\u2069, \u2068Sunday music\u2069, \u2068Anna Li\u2069, \u2068Boris\u2069, 2 members"_s);
+  EXPECT_EQ(MinistryListTile::spokenLabel(led, 1, &view),
+            u"\u2068Worship team\u2069, \u2068Anna Li\u2069, \u2068Boris\u2069, 2 members"_s);
 }
 
 TEST(MinistryListTileTest, RowsKeepTheirHeightWithOrWithoutDividerAndGrowWithBands) {

@@ -3,6 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/utils/person_names.h"
 #include "app/features/ministries/presentation/widgets/ministry_tile_frame.h"
+#include "app/l10n/received_text.h"
 
 #include "halvoren_api/model/ministries_models.h"
 
@@ -66,14 +67,14 @@ void MinistryDirectoryListTile::paint(QPainter& p, const QRectF& box, const api:
     if (const auto description = descriptionOf(card)) {
       y += frame::kBandGap;
       frame::paintLine(p, QRectF(column.left(), y, column.width(), frame::lineHeight(fonts.line)),
-                       *description, fonts.line, k.labelTertiary);
+                       receivedRun(*description), fonts.line, k.labelTertiary);
       y += frame::lineHeight(fonts.line);
     }
     const QList<FacepileMember> leaders = leadersOf(card);
     if (!leaders.isEmpty()) {
       y += frame::kBandGap;
       frame::paintLeadersLine(p, QRectF(column.left(), y, column.width(), frame::leadersLineHeight(fonts)),
-                              leaders.mid(0, 2), ministryLeadersText(leaders), fonts, pictures, view);
+                              leaders.mid(0, 2), facepileNamesLine(leaders), fonts, pictures, view);
     }
   }
   p.restore();

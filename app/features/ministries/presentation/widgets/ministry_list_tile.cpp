@@ -8,6 +8,7 @@
 #include "app/features/ministries/presentation/widgets/ministry_tile_frame.h"
 #include "app/l10n/ministries_strings.h"
 #include "app/l10n/ministries_widgets_strings.h"
+#include "app/l10n/received_text.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -79,14 +80,6 @@ void paintTrailing(QPainter& p, const QRectF& column, const Ministry& ministry,
 
 }  // namespace
 
-QString ministryLeadersText(const QList<FacepileMember>& leaders) {
-  QStringList names;
-  for (int i = 0; i < leaders.size() && i < 2; ++i) names.append(leaders[i].name);
-  QString text = names.join(u", "_s);
-  if (leaders.size() > 2) text += u" +"_s + QString::number(leaders.size() - 2);
-  return text;
-}
-
 QList<FacepileMember> MinistryListTile::leadersOf(const Ministry& ministry) {
   QList<FacepileMember> leaders;
   for (const MinistryLeaderProfile& leader : ministry.leaders) {
@@ -102,22 +95,22 @@ MinistryTileText MinistryListTile::textOf(const Ministry& ministry, int depth) {
   const QList<FacepileMember> leaders = leadersOf(ministry);
   if (depth <= 0) {
     if (ministry.description && !ministry.description->isEmpty()) {
-      text.detail = *ministry.description;
+      text.detail = receivedRun(*ministry.description);
       text.detailIsDescription = true;
     }
     if (!leaders.isEmpty()) {
       text.faces = leaders.mid(0, 2);
-      text.leadersLine = ministryLeadersText(leaders);
+      text.leadersLine = facepileNamesLine(leaders);
     }
   } else if (!leaders.isEmpty()) {
-    text.detail = ministryLeadersText(leaders);
+    text.detail = facepileNamesLine(leaders);
   }
   return text;
 }
 
 QString MinistryListTile::spokenLabel(const Ministry& ministry, int depth, const QWidget* view) {
   const MinistriesWidgetsStrings s = MinistriesWidgetsStrings::of(view);
-  QStringList parts{ministry.name};
+  QStringList parts{receivedRun(ministry.name)};
   if (ministry.isCrossChurch) parts.append(s.ministriesWidgetsCrossChurch());
   const MinistryTileText text = textOf(ministry, depth);
   if (text.detail && !text.detail->isEmpty()) parts.append(*text.detail);

@@ -35,7 +35,8 @@ struct MinistryListTileOptions {
 
 // What a tile's text bands say (no layout): the second line, and the leaders line of a root.
 struct MinistryTileText {
-  std::optional<QString> detail;  // the description (root) or the leaders' names (child)
+  // The description (root) or the leaders' names (child), each set apart as a received run.
+  std::optional<QString> detail;
   bool detailIsDescription = false;
   QList<FacepileMember> faces;         // at most two, only at the root
   std::optional<QString> leadersLine;  // only at the root, with at least one leader
@@ -66,8 +67,5 @@ class MinistryListTile {
   // The avatar's box in a row of `box` at `depth`.
   static QRectF avatarBox(const QRectF& box, int depth);
 };
-
-// "Anna, Boris" for two leaders, "Anna, Boris +3" for five; empty for none. The same in every language.
-QString ministryLeadersText(const QList<FacepileMember>& leaders);
 
 }  // namespace halvoren

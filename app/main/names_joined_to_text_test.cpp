@@ -17,6 +17,7 @@
 #include "app/core/ui/cards/documents_card.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/consent/document_consent.h"
+#include "app/core/ui/form/form_card_rows.h"
 #include "app/features/chat/application/search_sources/chat_search_hits.h"
 #include "app/features/chat/domain/system_message_texts.h"
 #include "app/features/chat/presentation/compose_bar/compose_context_banner.h"
@@ -44,10 +45,13 @@
 #include "app/features/ministries/presentation/detail/ministry_detail_rules.h"
 #include "app/features/ministries/presentation/widgets/ministry_directory_list_tile.h"
 #include "app/features/ministries/presentation/widgets/ministry_list_tile.h"
+#include "app/features/questions/presentation/my_questions/my_questions_screen.h"
+#include "app/features/questions/presentation/my_questions/question_media.h"
 #include "app/features/songs/presentation/set_sheets/add_songs/add_songs_pick_rows.h"
 #include "app/features/songs/presentation/set_sheets/song_set_row.h"
 #include "app/features/songs/presentation/sheet_view/song_meta_header.h"
 #include "app/features/tasks/presentation/projects/kanban_card.h"
+#include "app/features/tasks/presentation/projects/project_board_view.h"
 #include "app/features/tasks/presentation/task_list_rows.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
 #include "app/l10n/chat_accept_invite_strings.h"
@@ -68,6 +72,7 @@
 #include "app/l10n/locale_resolution.h"
 #include "app/l10n/ministries_chats_strings.h"
 #include "app/l10n/ministries_detail_strings.h"
+#include "app/l10n/questions_strings.h"
 #include "app/l10n/settings_account_strings.h"
 #include "app/l10n/songs_detail_strings.h"
 #include "app/l10n/songs_editor_strings.h"
@@ -492,6 +497,34 @@ void paintMinistryCardLedBy(const QString& leader, const QString& description, P
   MinistryDirectoryListTile::paint(painter,
                                    QRectF(0, 0, kWidth, MinistryDirectoryListTile::measure(card, &view)),
                                    card, {}, pictures, &view);
+}
+
+const DateTime kAskedAt = DateTime::local(2026, 3, 5, 14, 30);
+
+// A question of the member's on its topic, as its row among the member's questions paints it, or as a reader
+// hears the row; what the line under its text reads after the topic.
+QString questionOnTopic(const QString& topic, bool heard, PaintedTexts& painted) {
+  MyQuestion question;
+  question.id = 3;
+  question.questionText = u"When does the camp start?"_s;
+  question.status = u"OPEN"_s;
+  question.createdAt = kAskedAt;
+  question.topicTitle = topic;
+  QWidget view;
+  FormCardRows rows;
+  rows.setRows({{.key = u"my-question-card-3"_s,
+                 .title = question.questionText,
+                 .detail = myQuestionRowDetail(question, &view),
+                 .detailLines = 1}});
+  if (heard) {
+    paintLine(rows.accessibleText(0, kWidth, &view), painted);
+  } else {
+    const double height = rows.measure(0, kWidth, &view);
+    QPainter painter(&painted);
+    rows.paint(0, painter, ListRowPaint{QRectF(0, 0, kWidth, height), &view, std::nullopt});
+  }
+  return u" · "_s + QuestionsStrings(en()).questionsAwaitingAnswer() + u" · "_s +
+         questionTimestampLabel(&view, kAskedAt);
 }
 
 const std::vector<Surface>& surfaces() {
@@ -988,6 +1021,17 @@ const std::vector<Surface>& surfaces() {
          paintLine(heardTaskRow(u"Print the rota"_s, c.name), painted);
          return u"Print the rota, "_s + newTaskStatus() + u", "_s + c.nameShown;
        }},
+      {"a board's stage before its number of tasks",
+       [](const Case& c, PaintedTexts& painted) {
+         TaskStage stage;
+         stage.name = c.name;
+         paintLine(boardPageTitle(stage, 3), painted);
+         return c.nameShown + u" · 3"_s;
+       }},
+      {"a question's topic before its answers, in its row",
+       [](const Case& c, PaintedTexts& painted) { return c.nameShown + questionOnTopic(c.name, false, painted); }},
+      {"a question's topic before its answers, as a reader hears its row",
+       [](const Case& c, PaintedTexts& painted) { return c.nameShown + questionOnTopic(c.name, true, painted); }},
       {"a group's leaders beside their faces on its tile",
        [](const Case& c, PaintedTexts& painted) {
          groupTileLedBy(c.name, u"Lenina 5"_s, false, painted);

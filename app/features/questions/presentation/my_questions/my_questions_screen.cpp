@@ -273,25 +273,29 @@ void MyQuestionsScreen::renderEmpty() {
   column_->addStretch(1);
 }
 
+QString myQuestionRowDetail(const MyQuestion& question, const QWidget* context) {
+  const QuestionsStrings s = QuestionsStrings::of(context);
+  QString line;
+  if (question.topicTitle) line = receivedRun(*question.topicTitle) + u" · "_s;
+  line += question.answers.isEmpty()
+              ? s.questionsAwaitingAnswer()
+              : IdeasStrings::of(context).myQuestionsAnswersCount(int(question.answers.size()));
+  return line + u" · "_s + questionTimestampLabel(context, question.createdAt);
+}
+
 void MyQuestionsScreen::renderList(const MyQuestionsState& state) {
   const bool fresh = !shown_;
   shown_ = state;
   const QuestionsStrings s = QuestionsStrings::of(this);
-  const IdeasStrings counts = IdeasStrings::of(this);
   QList<FormCardRows::Row> rows;
   rows.reserve(state.items.size());
   for (const MyQuestion& question : state.items) {
     const bool answered = !question.answers.isEmpty();
-    QString line;
-    if (question.topicTitle) line = receivedRun(*question.topicTitle) + u" · "_s;
-    line +=
-        answered ? counts.myQuestionsAnswersCount(int(question.answers.size())) : s.questionsAwaitingAnswer();
-    line += u" · "_s + questionTimestampLabel(this, question.createdAt);
     const QuestionStatusPlateLook plate = questionStatusPlateLook(question.status, this);
     rows.append({.key = myQuestionRowKey(question.id),
                  .title = question.questionText,
                  .titleInk = questionPrimaryInk(this),
-                 .detail = line,
+                 .detail = myQuestionRowDetail(question, this),
                  .detailLines = 1,
                  .detailInk = answered ? colors(this).success : questionSecondaryInk(this),
                  .lineGap = 3,

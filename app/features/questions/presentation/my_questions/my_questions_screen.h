@@ -77,4 +77,9 @@ class MyQuestionsScreen : public QWidget {
   std::optional<MyQuestionsState> shown_;
 };
 
+// The line under a question's text in its row: its topic (set apart as a received run), then how many answers
+// it has or that it waits for one, then when it was asked ("Youth · 2 answers · Mar 5, 14:30"), in the
+// language of `context`.
+QString myQuestionRowDetail(const MyQuestion& question, const QWidget* context);
+
 }  // namespace halvoren

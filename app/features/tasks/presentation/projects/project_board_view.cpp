@@ -341,11 +341,14 @@ void ProjectBoardView::updatePageHeader() {
   static_cast<BoardDots*>(dots_)->set(static_cast<int>(columns_.size()), page_);
   if (page_ < columns_.size()) {
     const BoardStageColumn* column = columns_[page_];
-    pageTitle_->setText(receivedRun(column->stage().name) + u" · "_s +
-                        QString::number(column->cards().size()));
+    pageTitle_->setText(boardPageTitle(column->stage(), column->cards().size()));
   } else {
     pageTitle_->setText(QString());
   }
+}
+
+QString boardPageTitle(const TaskStage& stage, qsizetype taskCount) {
+  return receivedRun(stage.name) + u" · "_s + QString::number(taskCount);
 }
 
 void ProjectBoardView::resizeEvent(QResizeEvent* event) {

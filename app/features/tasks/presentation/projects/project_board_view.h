@@ -118,4 +118,8 @@ class ProjectBoardView : public QWidget {
   bool rebuildAfterDrag_ = false;
 };
 
+// The narrow board's header line: the stage's name, set apart as a received run, and its number of tasks
+// ("Doing · 3").
+QString boardPageTitle(const TaskStage& stage, qsizetype taskCount);
+
 }  // namespace halvoren

@@ -538,6 +538,12 @@ const std::vector<Surface>& surfaces() {
          paintWidget(banner, painted);
          return c.nameShown + u": "_s + c.textShown;
        }},
+      {"the banner of a new message in a personal chat, titled by its sender",
+       [](const Case& c, PaintedTexts& painted) {
+         IncomingMessageBanner banner({.title = c.name, .body = u"Hi"_s, .chatId = kChatId});
+         paintWidget(banner, painted);
+         return c.nameShown;
+       }},
       {"the desktop notification of a new message",
        [](const Case& c, PaintedTexts& painted) {
          paintLine(composeChatActivityBody(announced(c, /*foreground*/ false), u"New message"_s), painted);

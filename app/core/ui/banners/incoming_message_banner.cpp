@@ -70,8 +70,10 @@ void IncomingMessageBanner::setMessage(IncomingMessage message) {
 
 int IncomingMessageBanner::heightForWidth(int width) const {
   const double w = width - 2 * kPad - kAvatar - kGap;
-  const double text = title_.height(message_.title, kitFont(this, TextStyles::calloutSemibold), w,
-                                    {.maxLines = 1, .wrap = false}) +
+  // The title is a chat's name or, in a personal chat, its sender's: someone else's words, on a line of
+  // their own, that neither turn nor break it.
+  const double text = title_.height(receivedRun(message_.title), kitFont(this, TextStyles::calloutSemibold),
+                                    w, {.maxLines = 1, .wrap = false}) +
                       kLineGap +
                       body_.height(message_.body, kitFont(this, TextStyles::footnote), w, {.maxLines = 2});
   return static_cast<int>(std::ceil(std::max(kAvatar, text) + 2 * kPad));
@@ -103,11 +105,11 @@ void IncomingMessageBanner::paintEvent(QPaintEvent*) {
   const double w = width() - x - kPad;
   const QFont titleFont = kitFont(this, TextStyles::calloutSemibold);
   const QFont bodyFont = kitFont(this, TextStyles::footnote);
-  const double titleH = title_.height(message_.title, titleFont, w, {.maxLines = 1, .wrap = false});
+  const QString title = receivedRun(message_.title);
+  const double titleH = title_.height(title, titleFont, w, {.maxLines = 1, .wrap = false});
   const double bodyH = body_.height(message_.body, bodyFont, w, {.maxLines = 2});
   double y = (height() - titleH - kLineGap - bodyH) / 2;
-  title_.draw(p, QRectF(x, y, w, titleH), message_.title, titleFont, c.textPrimary,
-              {.maxLines = 1, .wrap = false});
+  title_.draw(p, QRectF(x, y, w, titleH), title, titleFont, c.textPrimary, {.maxLines = 1, .wrap = false});
   body_.draw(p, QRectF(x, y + titleH + kLineGap, w, bodyH), message_.body, bodyFont, c.textSecondary,
              {.maxLines = 2});
 }

@@ -39,6 +39,12 @@ void Database::retryFailedOpen() {
   if (closed_ || !open_ || !open_->isReady() || !open_->hasError()) return;
   open_.reset();
   openPosted_ = false;
+  // A list on screen whose first read met the failed open would otherwise wait for a write to its tables.
+  const auto watches = watches_;
+  for (const auto& watch : watches) {
+    if (!watch->active || watch->running || !watch->failedOpen) continue;
+    spawn(runWatch(watch), QStringLiteral("[sql]"));
+  }
 }
 
 QCoro::Task<> Database::openConnection() {
@@ -52,9 +58,9 @@ QCoro::Task<> Database::openConnection() {
   const QString path = co_await options_.locateFile();
   if (!alive || closed_) throwClosed();
 
-  auto open = [path, onOpen = options_.onOpen](SqlConnection& c) {
+  auto open = [path, onOpen = options_.onOpen, readOnly = options_.readOnly](SqlConnection& c) {
     try {
-      c.open(path);
+      c.open(path, readOnly ? SqlConnection::Access::readOnly : SqlConnection::Access::readWrite);
       if (onOpen) onOpen(c);
     } catch (...) {
       // Frees the file for recovery and leaves it as found: a damaged file keeps its write-ahead log.
@@ -139,6 +145,7 @@ QCoro::Task<> Database::runWatch(std::shared_ptr<WatchBase> watch) {
     }
     if (!alive) co_return;
     if (!watch->active || closed_) break;
+    watch->failedOpen = static_cast<bool>(failure);
     if (failure) {
       watch->fail(failure);
       break;

@@ -70,6 +70,8 @@ struct DatabaseOptions {
   std::function<void(SqlConnection&)> onOpen;
   Clock* clock = nullptr;  // only needed with faults.openDelay
   DatabaseFaults faults;
+  // Opens only an existing file and never writes to it (reading what a damaged file still holds).
+  bool readOnly = false;
 };
 
 class Database {
@@ -88,8 +90,9 @@ class Database {
   // Starts the open now rather than at the first statement, which then waits for it; its failure is that of
   // the first statement. Does nothing once an open has started.
   void beginOpen() { opened(); }
-  // After a failed open, the next statement opens the file again instead of failing with that error. Does
-  // nothing while an open is under way, once one has succeeded, or after close().
+  // After a failed open, the next statement opens the file again instead of failing with that error, and
+  // every watch that the failed open ended runs again (opening the file at once). Does nothing while an open
+  // is under way, once one has succeeded, or after close().
   void retryFailedOpen();
 
   QCoro::Task<> close();
@@ -146,6 +149,7 @@ class Database::WatchBase {
   bool active = false;
   bool running = false;
   bool dirty = false;
+  bool failedOpen = false;  // its last run found no connection: a retried open runs it again
 };
 
 template <typename R>

@@ -243,5 +243,35 @@ TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {
   ASSERT_TRUE(spinUntil([&] { return done; }, 10s));
 }
 
+// A list on screen whose first read met a failed open (the file held by another program) shows its rows once
+// Retry has opened the file, without waiting for a write to its table.
+TEST_F(DatabaseTest, AWatchThatMetAFailedOpenRunsAgainWhenTheOpenIsRetried) {
+  bool held = true;
+  DatabaseOptions opts = options();
+  opts.locateFile = [this, &held] {
+    ++locates_;
+    if (held) return noDirectory();
+    return fileIn(dir_.path());
+  };
+  Database db(opts);
+  QList<qint64> seen;
+  int errors = 0;
+  Subscription sub =
+      db.watch({u"notes"_s}, [](SqlConnection& c) {
+          return countNotes(c);
+        }).listen([&](const qint64& n) { seen.append(n); }, [&](std::exception_ptr) { ++errors; });
+  ASSERT_TRUE(spinUntil([&] { return errors == 1; }, 10s)) << "the watch never met the failed open";
+  EXPECT_TRUE(seen.isEmpty());
+
+  held = false;
+  db.retryFailedOpen();
+  EXPECT_TRUE(spinUntil([&] { return seen.size() == 1; }, 10s))
+      << "after Retry opened the file, the watch that met the failed open stayed failed (" << errors
+      << " error(s), " << seen.size() << " value(s))";
+  EXPECT_EQ(seen, QList<qint64>{0});
+  EXPECT_EQ(locates_, 2);
+  runAsync([&]() -> QCoro::Task<> { co_await db.close(); });
+}
+
 }  // namespace
 }  // namespace halvoren::foundation

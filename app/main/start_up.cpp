@@ -18,6 +18,7 @@
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/session/session_reset.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/local_data_notice.h"
 #include "app/core/storage/db/ownerless_queue.h"
 #include "app/core/storage/db/quit_drain.h"
 #include "app/main/app_boot_steps.h"
@@ -209,6 +210,10 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   scope->containerSlot->container = scope->container.get();
   // A fallback during the boot legs came before there was a container to tell.
   if (secureStorage->inMemory()) scope->container->read(credentialStoreNoticeProvider.notifier())->raise();
+  // The damaged file was set aside: the member hears of it, and of the queued work it took with it, once.
+  if (boot.bootKv.outcome == BootDatabaseOutcome::quarantined ||
+      boot.bootKv.outcome == BootDatabaseOutcome::quarantinedUnverified)
+    scope->container->read(localDataNoticeProvider.notifier())->raise(lossOf(boot.bootKv.rescue));
   // The leg gave up on the install id (a keyring prompt, a slow store): later requests carry it once known.
   if (!boot.installId) {
     foundation::spawn(adoptLateInstallId(scope->installId, {clients.api, clients.refresh}, versionHeader),

@@ -30,26 +30,36 @@ const QString kArea = QStringLiteral("[Splash]");
 constexpr TextStyle kCouldNotConnectStyle{13, QFont::Normal};
 constexpr TextStyle kRetryStyle{15, QFont::Medium};
 constexpr int kRetryGap = 8;
+constexpr int kRetrySideMargin = 24;
 
-// "Couldn’t connect" over "Retry", shown while confirming the session failed.
+// "Couldn’t connect" (or what is wrong with the local data) over "Retry", shown while confirming the session
+// failed.
 class RetryOverlay : public QWidget {
  public:
   RetryOverlay(std::function<void()> onRetry, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("splash-retry-overlay"));
     setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    // A cause of the local data is a sentence: it wraps within the screen rather than being cut.
+    column->setContentsMargins(kRetrySideMargin, 0, kRetrySideMargin, 0);
     column->setSpacing(kRetryGap);
     message_ = new KitLabel(
         QString(), kCouldNotConnectStyle, [](const QWidget*) { return SplashColors::gold(); }, this);
     message_->setObjectName(QStringLiteral("splash-could-not-connect"));
     message_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    message_->setMaxLines(3);
     column->addWidget(message_);
     button_ = new KitTextButton(this);
     button_->setObjectName(QStringLiteral("splash-retry"));
     button_->setStyle(kRetryStyle, [](const QWidget*) { return SplashColors::ivory(); });
     button_->setOnTap(std::move(onRetry));
     column->addWidget(button_, 0, Qt::AlignHCenter);
+    retranslate();
+  }
+
+  // The cause when the local database failed; none for a server that could not be reached.
+  void setProblem(std::optional<DatabaseProblem> problem) {
+    problem_ = problem;
     retranslate();
   }
 
@@ -62,12 +72,29 @@ class RetryOverlay : public QWidget {
  private:
   void retranslate() {
     const auto& l10n = SplashStrings::of(this);
-    message_->setText(l10n.splashCouldNotConnect());
+    message_->setText(messageFor(l10n));
     button_->setText(l10n.splashRetry());
+  }
+
+  QString messageFor(const SplashStrings& l10n) const {
+    if (!problem_) return l10n.splashCouldNotConnect();
+    switch (*problem_) {
+      case DatabaseProblem::folderReadOnly:
+        return l10n.splashDataFolderReadOnly();
+      case DatabaseProblem::diskFull:
+        return l10n.splashDiskFull();
+      case DatabaseProblem::heldByAnother:
+        return l10n.splashDataHeldByAnother();
+      case DatabaseProblem::damaged:
+      case DatabaseProblem::unknown:
+        break;
+    }
+    return l10n.splashDataUnusable();
   }
 
   KitLabel* message_;
   KitTextButton* button_;
+  std::optional<DatabaseProblem> problem_;
 };
 
 }  // namespace
@@ -88,6 +115,9 @@ SplashScreen::SplashScreen(foundation::ProviderContainer& container, std::chrono
   retry_->hide();
 
   scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus status) {
+    if (status == BootstrapStatus::failed)
+      static_cast<RetryOverlay*>(retry_)->setProblem(
+          scope_.read(authBootstrapControllerProvider.notifier())->databaseProblem());
     retry_->setVisible(status == BootstrapStatus::failed);
     layoutChildren();
   });
@@ -177,7 +207,8 @@ void SplashScreen::layoutChildren() {
   column_->setGeometry(0, (height() - columnHeight) / 2, width(), columnHeight);
   // Placed when shown (the status watch lays out again then): its texts need no measuring before.
   if (retry_->isHidden()) return;
-  const int retryHeight = retry_->sizeHint().height();
+  const int retryHeight =
+      retry_->hasHeightForWidth() ? retry_->heightForWidth(width()) : retry_->sizeHint().height();
   retry_->setGeometry(0, height() - kRetryBottomInset - retryHeight, width(), retryHeight);
 }
 

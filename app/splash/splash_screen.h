@@ -7,7 +7,8 @@
 // out: to the last opened church page ("/c/<slug>") when one is stored, else to "/market" — whichever of the
 // two (animation end, session becoming signed out) happens last triggers it. While confirming the session
 // failed for a reason other than a dead session, "Couldn’t connect" with "Retry" ("splash-retry") shows under
-// the animation; Retry runs the session bootstrap again.
+// the animation, or, when the local database is what failed, its cause (another program holds it, its folder
+// cannot be written, the disk is full); Retry runs the session bootstrap again, which reopens the database.
 //
 //   auto* splash = new SplashScreen(container, std::chrono::milliseconds(4800));   // the "/splash" row
 //

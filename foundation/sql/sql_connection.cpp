@@ -59,12 +59,14 @@ void prepareOwnerOnlyFiles(const QString& path) {
 
 SqlConnection::~SqlConnection() { close(); }
 
-void SqlConnection::open(const QString& path) {
+void SqlConnection::open(const QString& path, Access access) {
   close();
-  prepareOwnerOnlyFiles(path);
+  const bool readOnly = access == Access::readOnly;
+  if (!readOnly) prepareOwnerOnlyFiles(path);
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int flags =
+      (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     const QString message =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -349,6 +351,32 @@ int SqlConnection::userVersion() {
 void SqlConnection::setUserVersion(int version) {
   // A pragma takes no parameters; the version is an integer of ours, never outside text.
   execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+SqlConnection::HealthCheck SqlConnection::quickCheck(std::chrono::milliseconds budget) {
+  using Verdict = HealthCheck::Verdict;
+  if (!db_) fail(QStringLiteral("Cannot check the file"));
+  const auto deadline = std::chrono::steady_clock::now() + budget;
+  // Asked every hundred steps of the check; a non-zero answer interrupts it.
+  auto overBudget = [](void* limit) -> int {
+    return std::chrono::steady_clock::now() >= *static_cast<std::chrono::steady_clock::time_point*>(limit);
+  };
+  auto deadlineCopy = deadline;
+  sqlite3_progress_handler(db_, 100, overBudget, &deadlineCopy);
+  HealthCheck check;
+  try {
+    // quick_check(1): the first finding is enough to know the file is damaged.
+    const auto rows = select(QStringLiteral("PRAGMA quick_check(1)"));
+    const QString first = rows.isEmpty() ? QString() : rows.first().at(0).toText();
+    if (first != QLatin1String("ok")) check = {Verdict::damaged, first};
+  } catch (const SqlError& e) {
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    if (e.code() == SQLITE_INTERRUPT) return {Verdict::unfinished, {}};
+    if (e.isDamagedFile()) return {Verdict::damaged, e.message()};
+    throw;
+  }
+  sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  return check;
 }
 
 QSet<QString> SqlConnection::takeCommittedTables() { return std::exchange(committed_, {}); }

@@ -28,6 +28,8 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 
+#include <chrono>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,9 +50,11 @@ class SqlConnection {
   SqlConnection(const SqlConnection&) = delete;
   SqlConnection& operator=(const SqlConnection&) = delete;
 
+  enum class Access { readWrite, readOnly };
   // Opens (creating when missing) the file at `path`; throws SqlError. The file and its companions are
-  // readable by the owner only (0600). No pragma is run: the file keeps SQLite's defaults.
-  void open(const QString& path);
+  // readable by the owner only (0600). No pragma is run: the file keeps SQLite's defaults. Read-only opens
+  // only a file that exists and never writes to it or beside it (what is read out of a damaged file).
+  void open(const QString& path, Access access = Access::readWrite);
   // Without `checkpoint`, SQLite leaves a write-ahead log and its index as they are instead of folding the
   // log into the file and deleting both — what a file that failed to open needs, so it can be moved aside
   // whole.
@@ -121,6 +125,15 @@ class SqlConnection {
 
   int userVersion();
   void setUserVersion(int version);
+
+  // SQLite's quick_check of the whole file, stopped once it has run for `budget`: a damage found inside a file
+  // that opens (pages overwritten) is told before anything is written into it, and a big file never holds up
+  // the start. A file SQLite cannot even read through reports its read error as the damage.
+  struct HealthCheck {
+    enum class Verdict { healthy, damaged, unfinished } verdict = Verdict::healthy;
+    QString detail;  // SQLite's first finding when damaged
+  };
+  HealthCheck quickCheck(std::chrono::milliseconds budget);
 
   // A diagnostic line, printed on the UI thread once the current closure has finished.
   void debugPrint(const QString& line) { debugLines_.append(line); }

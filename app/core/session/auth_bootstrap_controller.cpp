@@ -15,6 +15,11 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// The cheapest statement: running it at all needs the whole open (health check and write included).
+int openedDatabaseVersion(foundation::SqlConnection& c) { return c.userVersion(); }
+}  // namespace
+
 QString toString(BootstrapStatus status) {
   switch (status) {
     case BootstrapStatus::idle:
@@ -58,11 +63,29 @@ QCoro::Task<> AuthBootstrapController::resolve() {
   auto alive = lifetimeToken();
   foundation::ProviderContainer* container = container_;
   // What failed the last try may have been the local database (locked by another program, the disk full):
-  // this try opens it afresh, so that a cause gone by now no longer fails it.
+  // this try opens it afresh, so that a cause gone by now no longer fails it, and the member is told the
+  // cause that stays instead of a server that could not be reached.
+  std::shared_ptr<AppDatabase> database;
   try {
-    container->read(appDatabaseProvider)->retryFailedOpen();
+    database = container->read(appDatabaseProvider);
+    database->retryFailedOpen();
   } catch (...) {
   }
+  if (database) {
+    std::exception_ptr unusable;
+    try {
+      co_await database->run(openedDatabaseVersion);
+    } catch (...) {
+      unusable = std::current_exception();
+    }
+    if (!alive) co_return;
+    if (unusable) {
+      databaseProblem_ = database->problemOf(unusable);
+      setState(BootstrapStatus::failed);
+      co_return;
+    }
+  }
+  databaseProblem_.reset();
 
   std::exception_ptr failure;
   try {

@@ -4,7 +4,9 @@
 // invite to a user without a workspace, and sets the final session state. When the server cannot be asked,
 // the status becomes `failed` and the session stays resolving: the splash screen offers a retry that calls
 // resolve() again. A server that refuses the session (401/403 with an "AUTH." code) ends it through the
-// session reset, so that the dead tokens and the user's local data do not stay behind.
+// session reset, so that the dead tokens and the user's local data do not stay behind. Before the server, it
+// makes sure the local database opens: when it cannot (held by another program, a read-only folder, a full
+// disk), the status becomes `failed` with databaseProblem() naming why, and the server is not asked.
 //
 //   container.read(authBootstrapControllerProvider.notifier())->resolve();   // never fails
 //   scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus s) { showRetry(s ==
@@ -14,6 +16,8 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/storage/db/database_problem.h"
+
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
@@ -21,6 +25,7 @@
 #include "foundation/async/task.h"
 
 #include <exception>
+#include <optional>
 
 namespace halvoren {
 
@@ -36,6 +41,9 @@ class AuthBootstrapController : public foundation::StateNotifier<BootstrapStatus
   // Does nothing while a resolution runs.
   QCoro::Task<> resolve();
   BootstrapStatus markFailed();
+  // Why the last resolve() failed when the local database was the cause; none when it was not (the server),
+  // or once a resolve() got past the database.
+  std::optional<DatabaseProblem> databaseProblem() const { return databaseProblem_; }
 
   // A refusal of the session itself: a 401 or 403 whose error code begins with "AUTH." (looked for inside a
   // WorkspaceResolutionException too).
@@ -45,6 +53,7 @@ class AuthBootstrapController : public foundation::StateNotifier<BootstrapStatus
   QCoro::Task<> endDeadSession();
 
   foundation::ProviderContainer* container_;
+  std::optional<DatabaseProblem> databaseProblem_;
 };
 
 extern const foundation::NotifierProvider<AuthBootstrapController> authBootstrapControllerProvider;

@@ -2,8 +2,10 @@
 // directory, schema version 27, reached through one connection on its own worker thread.
 //
 // Constructing it touches no file. The first statement (or beginOpen()) locates the file (creating the
-// directory), opens it, creates a new file in full or runs the upgrade ladder in one transaction, runs the
-// repair at open, and sets the stored version to 27 — before any other statement runs. A failed open is
+// directory), opens it, checks the file's health within a small budget (damage found fails the open as
+// SQLite's own damage does), creates a new file in full or runs the upgrade ladder in one transaction, runs
+// the repair at open, sets the stored version to 27 and so proves the file can be written (a read-only
+// folder, a full disk fail the open rather than the member's first send) — before any other statement runs. A failed open is
 // remembered: every statement of this object fails with that error until retryFailedOpen() (the splash's
 // Retry) lets the next one open the file afresh; boot recovery hands start-up a new object instead. A file stamped by a newer client (above 27) is used as it is: no upgrade, no
 // repair, no new version.
@@ -28,6 +30,7 @@
 
 #include "app/core/storage/db/app_database_options.h"
 #include "app/core/storage/db/app_database_tables.h"
+#include "app/core/storage/db/database_problem.h"
 #include "app/core/storage/db/schema_report.h"
 #include "app/core/storage/db/write_gate.h"
 
@@ -53,6 +56,8 @@ class AppDatabase : public AppDatabaseTables {
   // The support directory's path + "/halvoren.sqlite"; makes the directory private to the user (0700),
   // creating it when missing, and fails when the platform has none or it belongs to someone else.
   QCoro::Task<QString> databaseFile() const;
+  // Why a statement of this database failed with `error`, judged with the folder the file lives in.
+  DatabaseProblem problemOf(const std::exception_ptr& error) const;
 
   // Begins the open now instead of at the first statement (the client begins it before its application
   // exists). Its outcome is that of the first statement; calling it again does nothing.
@@ -93,7 +98,8 @@ class AppDatabase : public AppDatabaseTables {
 
  private:
   explicit AppDatabase(AppDatabaseOptions options);
-  static void openSchema(foundation::SqlConnection& c, SchemaReport& report);
+  static void openSchema(foundation::SqlConnection& c, SchemaReport& report,
+                         std::chrono::milliseconds healthCheckBudget);
 
   AppDatabaseOptions options_;
   std::shared_ptr<SchemaReport> report_;

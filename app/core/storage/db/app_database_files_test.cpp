@@ -71,7 +71,9 @@ TEST_F(AppDatabaseFilesTest, FilesLeftOpenToOthersByAnEarlierRunAreNarrowedAtThe
   auto db = openDatabase();
   EXPECT_EQ(modeOf(directory()), 0700);
   EXPECT_EQ(modeOf(file()), 0600);
-  EXPECT_EQ(modeOf(file() + u"-journal"_s), 0600);
+  // The open's own write folds a stale journal away: narrowed, or gone, it is never left open to others.
+  const int journal = modeOf(file() + u"-journal"_s);
+  EXPECT_TRUE(journal == 0600 || journal == -1) << "the journal was left with mode " << std::oct << journal;
 }
 
 TEST_F(AppDatabaseFilesTest, AFolderOfAnotherUserIsNotUsed) {

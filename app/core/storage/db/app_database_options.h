@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,9 @@ struct AppDatabaseOptions {
   std::optional<unsigned> folderOwner;
   foundation::Clock* clock = nullptr;  // needed only with faults.openDelay
   foundation::DatabaseFaults faults;
+  // How long the open's check of the whole file may run before it is left unfinished and the open goes on:
+  // small files are checked in full, a big one never holds up the start.
+  std::chrono::milliseconds healthCheckBudget{150};
 };
 
 }  // namespace halvoren

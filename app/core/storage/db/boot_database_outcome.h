@@ -5,8 +5,8 @@
 //   quarantined            the file was damaged, moved aside, and the replacement read within 10 s
 //   quarantinedUnverified  the file was damaged, moved aside, and the replacement's read failed or overran
 //   unavailable            the read failed although the file is not damaged (busy or locked by another
-//                          instance, disk full, I/O error, a failed upgrade): nothing was moved; a new
-//                          database object on the same path tries the open again at its next statement
+//                          instance, disk full, read-only, I/O error, a failed upgrade): nothing was
+//                          moved; the same database object, whose failed open Retry tries again
 //
 //   toString(BootDatabaseOutcome::slow)   // "BootDatabaseOutcome.slow"
 #pragma once

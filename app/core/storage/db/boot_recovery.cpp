@@ -1,6 +1,7 @@
 #include "app/core/storage/db/boot_recovery.h"
 
 #include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/queue_rescue.h"
 #include "app/core/storage/db/tables/app_kv.h"
 
 #include "foundation/async/debug_print.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr foundation::Duration kReadLimit = std::chrono::milliseconds(SqlConnection::kBusyTimeoutMs) + 3s;
 constexpr foundation::Duration kCloseLimit = 5s;
 constexpr foundation::Duration kQuarantineLimit = 10s;
+// Reading the queues out of a damaged file: they are small, and a file so damaged that reading hangs
+// rescues nothing rather than holding up the start.
+constexpr foundation::Duration kRescueLimit = 5s;
 constexpr foundation::Duration kFreshReadLimit = 10s;
 // The requested keys that have a row; an empty set reads nothing and so does not open the file.
 QCoro::Task<QMap<QString, QString>> readKeys(std::shared_ptr<AppDatabase> db, QSet<QString> keys) {
@@ -71,15 +75,24 @@ QCoro::Task<ReadAttempt> attemptRead(Clock* clock, std::shared_ptr<AppDatabase> 
   co_return attempt;
 }
 
-// SQLite's own verdict on the file: only a damaged file or one that is not a database is moved aside.
-bool isDamagedFile(const std::exception_ptr& error) {
+QCoro::Task<QueueRescue> rescueOf(std::shared_ptr<AppDatabase> db) {
+  const QString file = co_await db->databaseFile();
+  co_return co_await rescueQueues(file, db);
+}
+
+// The queues of the damaged file within kRescueLimit; on overrun or failure nothing is rescued, said so.
+QCoro::Task<QueueRescue> boundedRescue(Clock* clock, std::shared_ptr<AppDatabase> db) {
+  std::exception_ptr failure;
   try {
-    std::rethrow_exception(error);
-  } catch (const foundation::SqlError& e) {
-    return e.isDamagedFile();
+    co_return co_await foundation::withTimeout(*clock, rescueOf(db), kRescueLimit);
   } catch (...) {
-    return false;
+    failure = std::current_exception();
   }
+  debugPrint(u"Rescuing the queues of the broken DB failed (continuing): "_s + describeException(failure));
+  QueueRescue none;
+  none.messagesUncounted = true;
+  none.taskOpsUncounted = true;
+  co_return none;
 }
 
 // C++ exceptions carry no stack; the SQLite code is the detail that tells the cases apart.
@@ -112,6 +125,15 @@ QCoro::Task<> bounded(Clock* clock, QCoro::Task<> task, foundation::Duration lim
   if (failure) debugPrint(prefix + describeException(failure));
 }
 
+// A replacement that cannot be written to keeps nothing of what was rescued.
+QueueRescue lostAll(QueueRescue rescue) {
+  rescue.messagesLost += static_cast<int>(rescue.messages.size());
+  rescue.taskOpsLost += static_cast<int>(rescue.taskOps.size());
+  rescue.messages.clear();
+  rescue.taskOps.clear();
+  return rescue;
+}
+
 }  // namespace
 
 void quarantineDatabaseFile(const QString& file, qint64 nowMs) {
@@ -142,21 +164,22 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared
     co_return BootDatabaseResult{database, first.values, BootDatabaseOutcome::ok};
   }
 
-  if (!isDamagedFile(first.error)) {
-    // Busy, locked, full or an upgrade that failed: the data is intact, and moving it aside would lose it
-    // (unsent messages included). The failed object remembers its failure, so start-up gets a new one.
+  const DatabaseProblem problem = database->problemOf(first.error);
+  if (problem != DatabaseProblem::damaged) {
+    // Busy, locked, full, read-only or an upgrade that failed: the data is intact, and moving it aside would
+    // lose it (unsent messages included). The object keeps its failure until Retry reopens it.
     debugPrint(u"Boot KV read failed; the local DB is not damaged and stays in place: "_s +
-               describeException(first.error) + u"\n"_s + detailOf(first.error));
-    co_await bounded(&clock, closeDatabase(database), kCloseLimit,
-                     u"Closing the failed DB failed (continuing): "_s);
-    co_return BootDatabaseResult{
-        AppDatabase::atFile(database->options()), {}, BootDatabaseOutcome::unavailable};
+               describeException(first.error) + u"\n"_s + detailOf(first.error) + u" ("_s +
+               toString(problem) + u")"_s);
+    co_return BootDatabaseResult{database, {}, BootDatabaseOutcome::unavailable, problem, {}};
   }
 
   debugPrint(u"Boot KV read failed, recovering the local DB: "_s + describeException(first.error) + u"\n"_s +
              detailOf(first.error));
   co_await bounded(&clock, closeDatabase(database), kCloseLimit,
                    u"Closing the broken DB failed (continuing): "_s);
+  // Before the file moves: what the member queued and has not seen sent is kept if it can be read.
+  QueueRescue rescue = co_await boundedRescue(&clock, database);
   co_await bounded(&clock, quarantine(&clock, database), kQuarantineLimit,
                    u"Quarantining the broken DB failed (continuing): "_s);
 
@@ -165,13 +188,32 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared
   if (fresh.timedOut) {
     debugPrint(u"Fresh DB read after recovery exceeded its deadline ("_s + fresh.timeoutText +
                u"). Returning an UNVERIFIED handle — local queries may be slow or stuck this session."_s);
-    co_return BootDatabaseResult{replacement, {}, BootDatabaseOutcome::quarantinedUnverified};
+    co_return BootDatabaseResult{replacement,
+                                 {},
+                                 BootDatabaseOutcome::quarantinedUnverified,
+                                 std::nullopt,
+                                 lostAll(std::move(rescue))};
   }
   if (fresh.error) {
     debugPrint(u"Fresh DB read failed after recovery (continuing): "_s + describeException(fresh.error));
-    co_return BootDatabaseResult{replacement, {}, BootDatabaseOutcome::quarantinedUnverified};
+    co_return BootDatabaseResult{replacement,
+                                 {},
+                                 BootDatabaseOutcome::quarantinedUnverified,
+                                 replacement->problemOf(fresh.error),
+                                 lostAll(std::move(rescue))};
   }
-  co_return BootDatabaseResult{replacement, fresh.values, BootDatabaseOutcome::quarantined};
+  rescue = co_await restoreQueues(replacement, std::move(rescue));
+  if (!rescue.messages.isEmpty() || !rescue.taskOps.isEmpty() || rescue.lostAny()) {
+    debugPrint(
+        u"Queues of the broken DB: %1 message(s) and %2 task change(s) kept, %3 and %4 lost%5"_s
+            .arg(rescue.messages.size())
+            .arg(rescue.taskOps.size())
+            .arg(rescue.messagesLost)
+            .arg(rescue.taskOpsLost)
+            .arg(rescue.messagesUncounted || rescue.taskOpsUncounted ? u", more uncounted"_s : QString()));
+  }
+  co_return BootDatabaseResult{replacement, fresh.values, BootDatabaseOutcome::quarantined, std::nullopt,
+                               std::move(rescue)};
 }
 
 }  // namespace halvoren

@@ -2,6 +2,8 @@
 #include "app/core/storage/db/boot_recovery.h"
 
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/db/tables/app_outbox_messages.h"
+#include "app/core/storage/db/tables/app_task_ops.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/fake_clock.h"
@@ -42,6 +44,44 @@ class BootRecoveryTest : public testing::DbTestBase {
   }
   QStringList filesInDirectory() { return QDir(directory()).entryList(QDir::Files, QDir::Name); }
   QString quarantineName() const { return file() + u".corrupt-"_s + QString::number(clock_.nowMs()); }
+
+  // Five queued messages and two queued task changes of user 7, then a cache big enough to span a few
+  // hundred pages; the leaf pages of that cache, which a case overwrites.
+  QList<qint64> writeQueuesAndCache() {
+    auto db = openDatabase();
+    auto fill = [outbox = &db->appOutboxMessages(), ops = &db->appTaskOps()](SqlConnection& c) {
+      c.transaction([&] {
+        for (int i = 1; i <= 5; ++i)
+          c.upsert(*outbox, AppOutboxMessagesCompanion::insert(u"m%1"_s.arg(i), 2, i, u"{\"n\":%1}"_s.arg(i),
+                                                               {.ownerUserId = u"7"_s}));
+        for (int i = 1; i <= 2; ++i) {
+          auto op = AppTaskOpsCompanion::insert(u"op%1"_s.arg(i), u"ws"_s, u"t%1"_s.arg(i), u"update"_s,
+                                                u"{}"_s, i);
+          op.ownerUserId = u"7"_s;
+          c.insert(*ops, op);
+        }
+        c.execute(u"CREATE TABLE cached_filler (n INTEGER PRIMARY KEY, body TEXT)"_s);
+        for (int n = 0; n < 600; ++n)
+          c.execute(u"INSERT INTO cached_filler VALUES (?, ?)"_s, {n, QString(900, u'c')});
+      });
+    };
+    runAsync([&]() -> QCoro::Task<> { co_await db->run(fill); });
+    closeDatabase(db);
+    QList<qint64> leaves;
+    for (
+        const auto& row : raw()->select(
+            u"SELECT pageno FROM dbstat WHERE name = 'cached_filler' AND pagetype = 'leaf' ORDER BY pageno"_s))
+      leaves.append(row.at(0).toInt64());
+    return leaves;
+  }
+  void overwritePages(const QList<qint64>& pages) {
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    for (const qint64 page : pages) {
+      f.seek((page - 1) * 4096);
+      f.write(QByteArray(4096, '\x5a'));
+    }
+  }
 
   FakeClock clock_;
 };
@@ -138,9 +178,13 @@ TEST_F(BootRecoveryTest, AFileThatIsNotDamagedIsNeverQuarantined) {
   struct Case {
     const char* name;
     int injected;  // 0: a real exclusive lock held by another connection
+    DatabaseProblem problem;
   };
-  for (const Case& tc : {Case{"busy: another instance is writing", 0}, Case{"locked", SQLITE_LOCKED},
-                         Case{"disk full", SQLITE_FULL}, Case{"I/O error", SQLITE_IOERR_READ}}) {
+  for (const Case& tc : {Case{"busy: another instance is writing", 0, DatabaseProblem::heldByAnother},
+                         Case{"locked", SQLITE_LOCKED, DatabaseProblem::heldByAnother},
+                         Case{"disk full", SQLITE_FULL, DatabaseProblem::diskFull},
+                         Case{"a read-only file", SQLITE_READONLY, DatabaseProblem::folderReadOnly},
+                         Case{"I/O error", SQLITE_IOERR_READ, DatabaseProblem::unknown}}) {
     SCOPED_TRACE(tc.name);
     AppDatabaseOptions opts = options();
     std::unique_ptr<SqlConnection> holder;
@@ -152,11 +196,14 @@ TEST_F(BootRecoveryTest, AFileThatIsNotDamagedIsNeverQuarantined) {
     }
     const auto result = bootRead(AppDatabase::atFile(opts));
     EXPECT_EQ(result.outcome, BootDatabaseOutcome::unavailable);
+    EXPECT_EQ(result.problem, tc.problem)
+        << (result.problem ? toString(*result.problem).toStdString() : "none");
     EXPECT_TRUE(result.values.isEmpty());
     EXPECT_EQ(filesInDirectory(), before);
     if (!holder) continue;
     holder.reset();  // the other instance finishes
-    // The replacement tries the open again, and the data is all there.
+    // Retry opens the same object again, and the data is all there.
+    result.database->retryFailedOpen();
     const auto value = runAsync([db = result.database]() -> QCoro::Task<QString> {
       auto read = [](SqlConnection& c) { return c.select(u"SELECT value FROM app_kv"_s)[0].at(0).toText(); };
       co_return co_await db->run(read);
@@ -197,6 +244,64 @@ TEST_F(BootRecoveryTest, NoStartDeletesAFileSetAsideHoweverOld) {
   const QStringList left = QDir(directory()).entryList(QDir::Files, QDir::Name);
   for (const QString& name : setAside)
     EXPECT_TRUE(left.contains(name)) << "a start deleted the file set aside as " << name.toStdString();
+}
+
+// Three pages overwritten inside a file that still opens: the open's check finds it before anything is
+// written, the file is set aside, and the queued work it still holds goes into the replacement with its
+// local ids (the keys it is sent with), so it is sent once and nothing is said lost.
+TEST_F(BootRecoveryTest, QueuedWorkOfAFileDamagedInsideIsKeptInTheReplacement) {
+  const QList<qint64> leaves = writeQueuesAndCache();
+  ASSERT_GE(leaves.size(), 30);
+  overwritePages({leaves[10], leaves[11], leaves[20]});
+
+  const auto result = bootRead(AppDatabase::atFile(options()));
+  ASSERT_EQ(result.outcome, BootDatabaseOutcome::quarantined)
+      << "the damage inside the file went unnoticed: " << toString(result.outcome).toStdString();
+  EXPECT_FALSE(result.rescue.lostAny());
+  QStringList kept;
+  auto read = [](SqlConnection& c) {
+    QStringList ids;
+    for (const auto& row :
+         c.select(u"SELECT local_id, owner_user_id FROM outbox_messages ORDER BY local_id"_s))
+      ids.append(row.at(0).toText() + u"/"_s + row.at(1).toText());
+    for (const auto& row : c.select(u"SELECT op_id FROM task_ops ORDER BY op_id"_s))
+      ids.append(row.at(0).toText());
+    return ids;
+  };
+  kept = runAsync([&]() -> QCoro::Task<QStringList> { co_return co_await result.database->run(read); });
+  EXPECT_EQ(kept, (QStringList{u"m1/7"_s, u"m2/7"_s, u"m3/7"_s, u"m4/7"_s, u"m5/7"_s, u"op1"_s, u"op2"_s}));
+}
+
+// A file whose queue's own page is overwritten keeps nothing of that page, and says it does not know how
+// much: the member is told that unsent work may have been lost rather than nothing.
+TEST_F(BootRecoveryTest, AQueueWhosePagesAreDamagedIsToldAsLostNotKeptSilently) {
+  writeQueuesAndCache();
+  QList<qint64> outboxPages;
+  for (const auto& row : raw()->select(u"SELECT pageno FROM dbstat WHERE name = 'outbox_messages'"_s))
+    outboxPages.append(row.at(0).toInt64());
+  ASSERT_FALSE(outboxPages.isEmpty());
+  overwritePages(outboxPages);
+
+  const auto result = bootRead(AppDatabase::atFile(options()));
+  ASSERT_EQ(result.outcome, BootDatabaseOutcome::quarantined);
+  EXPECT_TRUE(result.rescue.messages.isEmpty());
+  EXPECT_TRUE(result.rescue.messagesUncounted || result.rescue.messagesLost > 0)
+      << "the damaged queue was taken as empty: nothing would be said";
+  EXPECT_EQ(result.rescue.taskOps.size(), 2) << "the task changes' own pages are whole";
+}
+
+// The check of the whole file stops at its budget: a file too big to check in it opens unchecked rather
+// than holding up the start.
+TEST_F(BootRecoveryTest, TheOpensCheckStopsAtItsBudgetAndTheStartGoesOn) {
+  const QList<qint64> leaves = writeQueuesAndCache();
+  overwritePages({leaves[10], leaves[11], leaves[20]});
+  AppDatabaseOptions opts = options();
+  opts.healthCheckBudget = 0ms;
+  foundation::DebugPrintCapture printed;
+  const auto result = bootRead(AppDatabase::atFile(opts));
+  EXPECT_EQ(result.outcome, BootDatabaseOutcome::ok);
+  EXPECT_TRUE(printed.lines().join(u"\n"_s).contains(u"left unfinished"_s))
+      << printed.lines().join(u"\n"_s).toStdString();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/features/home/presentation/home_scroll_slot.h"
 #include "app/features/home/presentation/home_shell_nav_rail.h"
 #include "app/features/home/presentation/home_shell_search.h"
+#include "app/features/home/presentation/local_data_notice_dialog.h"
 #include "app/l10n/home_strings.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -176,6 +177,7 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
   frameTimers_.push_back(afterNextFrame(*clock_, [self] {
     if (!self) return;
     self->search_->registerOpener();
+    showLocalDataNotice(self, self->scope_.container());
     self->startArrivalPrompts();
     if (!self->otherSlotsHeld_) self->noteFirstContent();
   }));

@@ -8,6 +8,7 @@
 #include "app/core/search/controller/search_controller.h"
 #include "app/core/search/presentation/home_search_bar.h"
 #include "app/core/search/sources/search_sources_provider.h"
+#include "app/core/storage/db/local_data_notice.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -164,6 +165,30 @@ TEST_F(HomeShellScreenTest, AFreshShellShowsTheChatsSlot) {
   if (!tab) tab = qobject_cast<HomePlaceholderTab*>(shell_->slotContent(1));
   ASSERT_TRUE(tab);
   EXPECT_EQ(tab->message(), u"This section is under construction"_s);
+}
+
+// A start whose local data was set aside tells it over the home's first frame, once: a second home shell (the
+// member comes back to the home later) says nothing more.
+TEST_F(HomeShellScreenTest, TheLocalDataSetAsideIsToldOverTheFirstHomeOnce) {
+  makeContainer();
+  container_->read(localDataNoticeProvider.notifier())->raise({.messages = 2});
+  const auto dialogs = [this] {
+    int open = 0;
+    for (auto* dialog : shell_->window()->findChildren<QWidget*>(u"halvoren-dialog"_s))
+      if (dialog->isVisible() &&
+          dialog->accessibleDescription().contains(u"2 unsent messages could not be kept."_s))
+        ++open;
+    return open;
+  };
+  open();
+  clock_->advance(1s);
+  settle();
+  EXPECT_EQ(dialogs(), 1) << "the home did not tell the member what was lost";
+  shell_.reset();
+  open();
+  clock_->advance(1s);
+  settle();
+  EXPECT_EQ(dialogs(), 0) << "the notice came a second time";
 }
 
 // A screen reader hears the home screen's controls (the rail, the search, the account) by role and name:

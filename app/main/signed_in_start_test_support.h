@@ -46,12 +46,20 @@
 
 namespace halvoren::testing {
 
+// What a start finds on the device before the client runs. `data` fills the client's support folder (the
+// database file with what an earlier run left in it); with `stayOnSplash` the start is not expected to reach
+// the signed-in state (its local database cannot be used), and SignedInStart's constructor returns at once.
+struct DeviceAtStart {
+  std::function<void(const QString& supportFolder)> data;
+  bool stayOnSplash = false;
+};
+
 class SignedInStart {
  public:
   // `beforeStart` sees the backend before the client does (a realtime server that lets nobody connect yet).
   explicit SignedInStart(std::vector<foundation::Override> extra = {},
                          QString phone = TestBackend::demoPhone(),
-                         std::function<void(TestBackend&)> beforeStart = {}) {
+                         std::function<void(TestBackend&)> beforeStart = {}, DeviceAtStart device = {}) {
     QStandardPaths::setTestModeEnabled(true);
     // The light theme, as the root view installs it for the client's widgets.
     setApplicationTheme(HalvorenTheme::light());
@@ -72,10 +80,11 @@ class SignedInStart {
         QStringLiteral("auth.tokens.v2"),
         SecureTokenStore::encodeRecord(tokens, foundation::originOf(QUrl(backend_.baseUrl()))));
 
+    if (device.data) device.data(supportFolder());
     StartUpPorts ports;
     ports.clock = clock_;
     ports.secureStorage = storage;
-    ports.databaseOptions.supportDirectory = [d = dir_.path()] { return d + QStringLiteral("/support"); };
+    ports.databaseOptions.supportDirectory = [d = supportFolder()] { return d; };
     ports.readPackageInfo = []() -> QCoro::Task<AppVersion> {
       co_return AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")};
     };
@@ -97,6 +106,7 @@ class SignedInStart {
     scope_ = foundation::testing::runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> {
       co_return co_await runStartUp(std::move(ports));
     });
+    if (device.stayOnSplash) return;
     foundation::ProviderContainer* c = scope_->container.get();
     if (!foundation::testing::spinUntil(
             [c] { return c->read(authStateControllerProvider).kind() == AuthState::Kind::Authenticated; },
@@ -132,6 +142,8 @@ class SignedInStart {
   // The member's own session over plain HTTP, for what they do from another device.
   const BackendSession& session() const { return session_; }
   foundation::Clock& clock() { return *clock_; }
+  // The folder of the client's database file.
+  QString supportFolder() const { return dir_.path() + QStringLiteral("/support"); }
   // Whether the client has nothing on its way to the backend, once what was answered has been taken in.
   bool idle() {
     foundation::testing::settleUi();

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/update/self_update/abandoned_trial.h"
 #include "app/core/update/self_update/linux_app_image_installer.h"
 #include "app/main/app_window.h"
 #include "app/main/credential_store_wiring.h"
@@ -364,6 +365,11 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
   // Before any dialog opens: what Qt's file dialog remembers (the folders last visited) is this user's alone.
   keepQtSettingsIn(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+
+  // A new version whose starter was killed while it tried it, and which never came up, would hold the
+  // single-instance claim below: this start would hand itself over to it and the member would get no client.
+  if (const std::optional<RunningAppImage>& image = runningAppImage(); image && !stagedReleasePlace())
+    endAbandonedTrials(image->file);
 
   // A later start hands its links to the running client and exits before it builds anything of its own.
   auto intake = linkIntakeFor(arguments.arguments, shown);

@@ -1,5 +1,7 @@
 #include "app/core/config/app_image_path.h"
 
+#include "app/core/config/process_stat.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -91,16 +93,10 @@ struct Holder {
 };
 
 #ifndef _WIN32
-// The parent's id of the process whose folder is `folder`: the fourth field of its stat, after the name in
-// parentheses (which may hold anything).
+// The parent's id of the process whose folder is `folder`; 0 when it cannot be read.
 long parentIn(const QByteArray& folder) {
-  QFile stat(QFile::decodeName(folder + "/stat"));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray line = stat.read(1024);
-  const qsizetype close = line.lastIndexOf(')');
-  if (close < 0) return 0;
-  const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-  return fields.size() < 2 ? 0 : fields[1].toLong();
+  const std::optional<ProcessStat> stat = processStatIn(folder);
+  return stat ? static_cast<long>(stat->parent) : 0;
 }
 
 // Whether the process whose folder is `folder` holds a file open that `matches` says is the one asked about

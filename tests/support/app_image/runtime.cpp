@@ -8,12 +8,15 @@
 //                      $HALVOREN_RELEASE_MARK when set, prints the trailer's other lines and ends
 //   client <version>   a release that comes up as the client does: notes its start, does what the client's
 //                      first screen does (a staged release ".halvoren-update.*.new" started with
-//                      HALVOREN_UPDATE_PLACE moves itself over that AppImage file beside it, never a link; an
-//                      old file an earlier version's update kept, ".halvoren-update.*.old", goes), notes
+//                      HALVOREN_UPDATE_PLACE moves itself over that AppImage file beside it, never a link, and
+//                      removes its starter's record of it, ".halvoren-update.*.trial"; an old file an earlier
+//                      version's update kept, ".halvoren-update.*.old", goes), notes
 //                      "up <version> <pid>" and stays until ended (at most $HALVOREN_STAND_IN_UP_SECONDS, 20 by
 //                      default)
 //   crash <version>    notes its start and crashes before anything shows (SIGSEGV)
 //   hang <version>     notes its start and stays, never saying it came up, until ended (the same bound)
+//   stubborn <version> as hang, but ignores TERM (a release stuck where it never reads its signals): only KILL
+//                      ends it
 // Started bare (the built program, no trailer): `--make <file> <command…>` writes a marked copy of itself
 // carrying the command, executable by its owner and readable by everyone.
 #include "tests/support/app_image/app_image_stand_in.h"
@@ -160,8 +163,10 @@ int client(const std::string& trailer) {
       name.compare(name.size() - staged.size(), staged.size(), staged) == 0 &&
       ::realpath(place, target) != nullptr) {
     const std::string resolved(target);
-    if (resolved.substr(0, resolved.rfind('/')) == folder && ::rename(here.c_str(), resolved.c_str()) != 0)
-      return fail("cannot take the place of " + resolved);
+    if (resolved.substr(0, resolved.rfind('/')) == folder) {
+      if (::rename(here.c_str(), resolved.c_str()) != 0) return fail("cannot take the place of " + resolved);
+      ::unlink((folder + '/' + name.substr(0, name.size() - staged.size()) + ".trial").c_str());
+    }
   }
   ::unsetenv("HALVOREN_UPDATE_PLACE");
   // What an update of an earlier version kept beside the AppImage goes, as the client's start sweeps it.
@@ -199,6 +204,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (trailer.rfind("hang ", 0) == 0) {
+    note("started", versionIn(trailer));
+    return stay();
+  }
+  if (trailer.rfind("stubborn ", 0) == 0) {
+    ::signal(SIGTERM, SIG_IGN);
     note("started", versionIn(trailer));
     return stay();
   }

@@ -1,6 +1,8 @@
 // ctest-label: realtime (a real shell waits for a real process to end)
 #ifndef _WIN32
 
+#include "app/core/config/process_stat.h"
+#include "app/core/update/self_update/abandoned_trial.h"
 #include "app/core/update/self_update/linux_app_image_installer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/worker_pool.h"
@@ -164,6 +166,7 @@ void runReleaseTable(Ending ending) {
       {"a release the kernel refuses to run", refused, false, false},
       {"a release that crashes before its first screen", standIn("crash 2.0.0"), true, false},
       {"a release that never says it came up", standIn("hang 2.0.0"), true, false},
+      {"a release that never says it came up and ignores TERM", standIn("stubborn 2.0.0"), true, false},
       {"a release that comes up", standIn("client 2.0.0"), true, true},
       {"a release that ends at once, $APPIMAGE a link", standIn("release 2.0.0"), true, false, true},
       {"a release that comes up, $APPIMAGE a link", standIn("client 2.0.0"), true, true, true},
@@ -274,9 +277,18 @@ void runReleaseTable(Ending ending) {
           },
           30s))
           << "the starter never ran the release; notes: " << bytesOf(mark).toStdString();
-      for (const qint64 starter : starters()) ::kill(static_cast<pid_t>(starter), SIGKILL);
-      // Nothing comes up by itself unless the release did: the member starts the AppImage again.
-      if (!row.keeps) startAgain();
+      const QList<qint64> killed = starters();
+      for (const qint64 starter : killed) ::kill(static_cast<pid_t>(starter), SIGKILL);
+      ASSERT_TRUE(foundation::testing::spinUntil(
+          [&] { return std::none_of(killed.begin(), killed.end(), [](qint64 pid) { return runs(pid); }); },
+          10s))
+          << "the starter outlived its SIGKILL";
+      // Nothing comes up by itself unless the release did: the member starts the AppImage again, whose start
+      // first ends what the starter left trying.
+      if (!row.keeps) {
+        endAbandonedTrials(named);
+        startAgain();
+      }
     }
 
     ASSERT_TRUE(foundation::testing::spinUntil([&] { return up().has_value(); }, 30s))
@@ -286,6 +298,10 @@ void runReleaseTable(Ending ending) {
     EXPECT_EQ(client[1], row.keeps ? "2.0.0" : "1.0.0")
         << (row.keeps ? "the release came up, yet the old client was started"
                       : "the release did not come up, and the old client did not come back");
+    if (ending == Ending::starterKilled && row.keeps) {
+      // The member starts the AppImage again later (the release that came up, which takes the start over).
+      EXPECT_EQ(endAbandonedTrials(named), 0) << "the start ended a release that had come up";
+    }
     EXPECT_TRUE(runs(clientPid)) << "the client that came up does not run";
     EXPECT_TRUE(foundation::testing::spinUntil(
         [&] { return bytesOf(appImage) == (row.keeps ? row.release : oldFile); }, 10s))
@@ -320,9 +336,9 @@ void runReleaseTable(Ending ending) {
     EXPECT_EQ(releaseTried, row.starts) << bytesOf(mark).toStdString();
     for (const QList<QByteArray>& n : notes) {
       const qint64 pid = n[2].toLongLong();
-      // An out-of-memory kill of the starter leaves a hanging release to its own end.
-      if (n[1] == "2.0.0" && !row.keeps && ending != Ending::starterKilled) {
-        EXPECT_FALSE(runs(pid)) << "the release that did not come up was left running";
+      if (n[1] == "2.0.0" && !row.keeps) {
+        EXPECT_FALSE(runs(pid))
+            << "the release that did not come up was left running once the old client was up";
       }
       if (pid != clientPid) ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
@@ -330,6 +346,92 @@ void runReleaseTable(Ending ending) {
   }
   qunsetenv("HALVOREN_RELEASE_MARK");
   qunsetenv("HALVOREN_STAND_IN_UP_SECONDS");
+}
+
+// A trial's record names processes by their ids, which the system gives again once a process has ended: a
+// start ends only the process the record names (id and start time) started as a trial of this AppImage, and
+// only while its starter is gone and its staged file still there; TERM first, KILL for one that ignores it.
+TEST(AppImageRelaunchTest, AStartEndsOnlyATrialLeftBehindThatItsRecordNames) {
+  const struct {
+    const char* name;
+    bool asTrial;      // started with the AppImage as the place to take
+    bool ignoresTerm;  // only KILL ends it
+    bool starterRuns;  // the record's starter is still there
+    bool sameStart;    // the record's start time is the process's
+    bool stagedThere;  // the staged release the record lies beside is there
+    bool ended;
+  } rows[] = {
+      {"a trial whose starter is gone", true, false, false, true, true, true},
+      {"a trial that ignores TERM, its starter gone", true, true, false, true, true, true},
+      {"a trial whose starter still runs", true, false, true, true, true, false},
+      {"a trial that came up (its staged file moved over the AppImage)", true, false, false, true, false,
+       false},
+      {"another process given the trial's id since", true, false, false, false, true, false},
+      {"a process of that id and start time not started as this AppImage's trial", false, false, false, true,
+       true, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir dir;
+    const QString appImage = dir.filePath(u"Halvoren.AppImage"_s);
+    {
+      QFile file(appImage);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the old client");
+    }
+    const QString digest(64, u'a');
+    const QString staged = dir.filePath(LinuxAppImageInstaller::stagedName(digest));
+    const QString record = dir.filePath(u".halvoren-update.%1.trial"_s.arg(digest));
+    if (row.stagedThere) {
+      QFile file(staged);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the new version");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (row.asTrial)
+      environment.insert(QString::fromLatin1(kStagedReleasePlaceVariable),
+                         QFileInfo(appImage).canonicalFilePath());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    // An ignored TERM stays ignored through exec.
+    process.start(u"/bin/sh"_s,
+                  {u"-c"_s, row.ignoresTerm ? u"trap '' TERM; exec sleep 30"_s : u"exec sleep 30"_s});
+    ASSERT_TRUE(process.waitForStarted());
+    QProcess starter;
+    starter.start(u"sleep"_s, {u"30"_s});
+    ASSERT_TRUE(starter.waitForStarted());
+    const qint64 starterPid = row.starterRuns ? starter.processId() : anEndedProcess();
+    const std::optional<ProcessStat> starterStat =
+        processStatIn(QByteArray::number(starter.processId()).prepend("/proc/"));
+    const std::optional<ProcessStat> stat =
+        processStatIn(QByteArray::number(process.processId()).prepend("/proc/"));
+    ASSERT_TRUE(stat && stat->startTime && starterStat && starterStat->startTime);
+    {
+      QFile file(record);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::number(starterPid) + ' ' + QByteArray::number(*starterStat->startTime) + ' ' +
+                 QByteArray::number(process.processId()) + ' ' +
+                 QByteArray::number(*stat->startTime + (row.sameStart ? 0 : 1)) + '\n');
+    }
+    // Until the process has run its `exec` (a trial's environment is the one it was started with).
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [&] { return bytesOf(u"/proc/%1/cmdline"_s.arg(process.processId())).startsWith("sleep"); }, 10s));
+
+    EXPECT_EQ(endAbandonedTrials(appImage, u"/proc"_s, {200ms, 5s}), row.ended ? 1 : 0);
+    if (row.ended) {
+      EXPECT_FALSE(runs(process.processId())) << "the trial left behind still runs";
+    } else {
+      EXPECT_TRUE(runs(process.processId())) << "a process the record does not name as a trial left behind "
+                                                "was signalled";
+    }
+    EXPECT_EQ(QFile::exists(record), row.starterRuns) << "the record of a trial whose starter is gone stayed";
+    EXPECT_EQ(QFile::exists(staged), row.stagedThere)
+        << "the staged release was not kept to be offered again";
+    process.kill();
+    starter.kill();
+    process.waitForFinished();
+    starter.waitForFinished();
+  }
 }
 
 TEST(AppImageRelaunchTest, OnlyAReleaseThatComesUpTakesTheAppImagesNameThroughRestart) {

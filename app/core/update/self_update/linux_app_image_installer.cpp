@@ -1,6 +1,7 @@
 #include "app/core/update/self_update/linux_app_image_installer.h"
 
 #include "app/core/config/app_image_path.h"
+#include "app/core/update/self_update/abandoned_trial.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/worker_pool.h"
@@ -29,8 +30,9 @@ const QString kStagedSuffix = QStringLiteral(".new");
 // client has told the member, ".refused" after.
 const QString kFailedSuffix = QStringLiteral(".failed");
 const QString kRefusedSuffix = QStringLiteral(".refused");
-// Where a staged release started by the starter is to move itself once its first screen has shown.
-const char* const kPlaceVariable = "HALVOREN_UPDATE_PLACE";
+// The starter's record of the staged release it tries (see abandoned_trial.h).
+const QString kTrialSuffix = QStringLiteral(".trial");
+const char* const kPlaceVariable = kStagedReleasePlaceVariable;
 // The variables the AppImage runtime sets for the process it starts; the new file's runtime sets its own.
 const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0", kPlaceVariable};
 // Started as `sh -c <this> <the AppImage> <this process's id> <the staged release, or nothing> <time limit in
@@ -44,19 +46,27 @@ const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0", k
 // within the time limit (then it is ended) leaves a note that it did not come up and its file is removed; the
 // AppImage, never touched, starts instead, so that the member always keeps a client. A hang-up or TERM (the
 // session ending) ends a release that has not come up and keeps its staged file, offered again at the next
-// start. The paths are the script's arguments, never part of its text.
+// start. The release's process writes its own and the starter's ids and start times beside the staged file
+// (whole, through a ".tmp" file) before it runs the release, so that no release runs without that record; after
+// a SIGKILL of the starter, which no script can answer, the next start of the AppImage ends by it the release
+// left behind (endAbandonedTrials). The paths are the script's arguments, never part of its text.
 const QString kStartAfterExit = QStringLiteral(
     "i=0; while kill -0 \"$1\" 2>/dev/null && [ \"$i\" -lt 300 ]; do sleep 0.1; i=$((i+1)); done; "
     "{ [ -n \"$2\" ] && [ -f \"$2\" ]; } || exec \"$0\"; "
-    "HALVOREN_UPDATE_PLACE=\"$0\" \"$2\" & c=$!; "
-    "trap '[ -f \"$2\" ] && kill \"$c\" 2>/dev/null; exit 0' HUP INT TERM; "
+    "r=\"${2%.new}.trial\"; "
+    "t() { v=; read -r s < \"/proc/$1/stat\" || return 1; s=${s##*\") \"}; set -- $s; v=${20}; }; "
+    "{ read -r m s < /proc/self/stat; t self; w=$v; t \"$$\"; "
+    "printf '%s %s %s %s\\n' \"$$\" \"$v\" \"$m\" \"$w\" > \"$r.tmp\" && mv -f -- \"$r.tmp\" \"$r\"; "
+    "HALVOREN_UPDATE_PLACE=\"$0\"; export HALVOREN_UPDATE_PLACE; exec \"$2\"; } & c=$!; "
+    "trap '[ -f \"$2\" ] && kill \"$c\" 2>/dev/null; rm -f -- \"$r\"; exit 0' HUP INT TERM; "
     "i=0; while [ -f \"$2\" ] && kill -0 \"$c\" 2>/dev/null && [ \"$i\" -lt \"$3\" ]; do sleep 0.1; "
     "i=$((i+1)); "
     "done; "
-    "[ -f \"$2\" ] || exit 0; "
+    "[ -f \"$2\" ] || { rm -f -- \"$r\"; exit 0; }; "
     "kill \"$c\" 2>/dev/null; "
     "i=0; while kill -0 \"$c\" 2>/dev/null && [ \"$i\" -lt 50 ]; do sleep 0.1; i=$((i+1)); done; "
     "kill -9 \"$c\" 2>/dev/null; "
+    "rm -f -- \"$r\"; "
     "if [ -f \"$2\" ]; then : > \"${2%.new}.failed\"; rm -f -- \"$2\"; fi; "
     "exec \"$0\"");
 
@@ -212,6 +222,8 @@ void LinuxAppImageInstaller::Shared::takePlace(const Target& running, const QStr
     return;
   files->renameOver(running.file, resolved);
   files->syncToDisk(running.directory);
+  // Come up: the starter's record of this trial is no longer one of a release to end.
+  QFile::remove(QDir(running.directory).filePath(runningName.chopped(kStagedSuffix.size()) + kTrialSuffix));
   appImage->file = resolved;
 }
 
@@ -361,7 +373,7 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
   // A release staged before and the notes of one that did not come up give way to the one asked for now.
   shared->staged.reset();
   shared->sweep(target->directory,
-                {kStagingSuffix, kKeptSuffix, kStagedSuffix, kFailedSuffix, kRefusedSuffix},
+                {kStagingSuffix, kKeptSuffix, kStagedSuffix, kFailedSuffix, kRefusedSuffix, kTrialSuffix},
                 {shared->stagingName()});
 
   const QString staging = QDir(target->directory).filePath(shared->stagingName());

@@ -93,10 +93,11 @@ QList<AppBootStep> appBootSteps() {
         auto installer = container.read(linuxAppImageInstallerProvider);
         if (!installer) return;
         const std::optional<QString> place = container.read(stagedReleasePlaceProvider);
+        const std::optional<QString> handle = container.read(startingNoticeHandleProvider);
         const bool didNotStart = installer->settleStart(place);
-        if (place || didNotStart) {
+        if (place || didNotStart || handle) {
           if (auto notice = container.read(updateStartingNoticeProvider))
-            foundation::spawn(notice->withdraw(), QStringLiteral("[SelfUpdate]"));
+            foundation::spawn(notice->withdraw(handle), QStringLiteral("[SelfUpdate]"));
         }
         if (!didNotStart) return;
         auto selfUpdate = container.read(selfUpdateControllerProvider.notifier());

@@ -30,6 +30,10 @@ struct StartingNotice {
       desktop, std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {}),
       UpdateStartingNotice::Texts());
   bool withdrawn() const { return desktop->cancelled == QList<int>{UpdateStartingNotice::notificationId}; }
+  // The one the client that pressed Restart showed, by the handle the starter gave this start.
+  bool withdrawnByHandle(const QString& handle) const {
+    return desktop->withdrawnByHandle == QStringList{handle};
+  }
 };
 
 const QList<AppBootStep>::const_iterator stepNamed(const QList<AppBootStep>& steps, const QString& name) {
@@ -39,7 +43,8 @@ const QList<AppBootStep>::const_iterator stepNamed(const QList<AppBootStep>& ste
 // Once the first screen has shown, and never before: a staged release the starter started moves itself into
 // the AppImage's place — which is how the starter that waits on it learns that it came up, so it must not
 // come before that screen (a release that crashed on its way there would be taken for one that came up) —
-// and what a killed update left beside the AppImage goes. The notice that it is starting goes with it.
+// and what a killed update left beside the AppImage goes. The notice that it is starting goes with it, by the
+// handle the starter gave: the process that showed it has ended.
 TEST(AppBootStepsTest, AStagedReleaseTakesTheAppImagesPlaceOnceItsFirstScreenShows) {
   QTemporaryDir dir;
   const QString appImage = dir.filePath(u"Halvoren.AppImage"_s);
@@ -61,6 +66,7 @@ TEST(AppBootStepsTest, AStagedReleaseTakesTheAppImagesPlaceOnceItsFirstScreenSho
   foundation::ProviderContainer container(
       {linuxAppImageInstallerProvider.overrideWithValue(installer),
        stagedReleasePlaceProvider.overrideWithValue(std::optional<QString>(appImage)),
+       startingNoticeHandleProvider.overrideWithValue(std::optional<QString>(u"417"_s)),
        updateStartingNoticeProvider.overrideWithValue(starting.notice)});
   const auto beside = [&] {
     return QDir(dir.path()).entryList({u".halvoren-update.*"_s}, QDir::Files | QDir::Hidden).size();
@@ -79,6 +85,8 @@ TEST(AppBootStepsTest, AStagedReleaseTakesTheAppImagesPlaceOnceItsFirstScreenSho
   container.read(firstScreenContentProvider)->noteShown();
   starting.clock.flushMicrotasks();
   EXPECT_TRUE(starting.withdrawn()) << "the notice that the new version is starting stayed after it came up";
+  EXPECT_TRUE(starting.withdrawnByHandle(u"417"_s))
+      << "the notice the client that pressed Restart showed stayed after the new version came up";
   QFile now(appImage);
   ASSERT_TRUE(now.open(QIODevice::ReadOnly));
   EXPECT_TRUE(now.readAll().endsWith("the release"))
@@ -103,6 +111,7 @@ TEST(AppBootStepsTest, TheClientGivenBackAfterAReleaseThatDidNotComeUpSaysSo) {
   foundation::ProviderContainer container(
       {linuxAppImageInstallerProvider.overrideWithValue(installer),
        stagedReleasePlaceProvider.overrideWithValue(std::optional<QString>()),
+       startingNoticeHandleProvider.overrideWithValue(std::optional<QString>(u"418"_s)),
        updateStartingNoticeProvider.overrideWithValue(starting.notice),
        appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta))});
   const QList<AppBootStep> steps = appBootSteps();
@@ -112,6 +121,8 @@ TEST(AppBootStepsTest, TheClientGivenBackAfterAReleaseThatDidNotComeUpSaysSo) {
   settle->run(container, keep);
   starting.clock.flushMicrotasks();
   EXPECT_TRUE(starting.withdrawn()) << "the notice that the new version was starting stayed on the desktop";
+  EXPECT_TRUE(starting.withdrawnByHandle(u"418"_s))
+      << "the notice the client that pressed Restart showed stayed after the old client came back";
   const SelfUpdateState told = container.read(selfUpdateControllerProvider);
   ASSERT_TRUE(told.failure) << "the release that did not come up is not told";
   EXPECT_EQ(told.failure->kind, SelfUpdateFailureKind::didNotStart);

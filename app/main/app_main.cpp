@@ -351,8 +351,10 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   // and taken out of it, so that no program the client starts inherits them.
   // What its AppRun pointed into the mount (LD_LIBRARY_PATH and the like) is for the client alone: the
   // browser, the file manager and a file's own program start without it.
-  // A staged release started to take the AppImage's place learns where it is, and nothing it starts does.
+  // A client the starter started learns where the AppImage is (a staged release) and which notice the Restart
+  // left on the desktop, and nothing it starts does.
   (void)stagedReleasePlace();
+  (void)startingNoticeHandle();
   if (const std::optional<RunningAppImage>& image = runningAppImage()) {
     foundation::setChildProcessEnvironment(
         withoutMountValues(QProcessEnvironment::systemEnvironment(), image->appDir));

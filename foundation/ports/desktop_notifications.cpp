@@ -18,6 +18,10 @@ std::shared_ptr<DesktopNotifications> systemDesktopNotifications() {
 #endif
 }
 
+std::optional<QString> DesktopNotifications::handleOf(int) const { return std::nullopt; }
+
+QCoro::Task<> DesktopNotifications::withdrawByHandle(QString) { co_return; }
+
 QCoro::Task<> LoggingDesktopNotifications::initialize(DesktopNotificationSettings settings,
                                                       ActivationHandler) {
   debugPrint(QStringLiteral("[notifications] no desktop notification facility; logging for ") +

@@ -6,6 +6,8 @@
 //                             [](const QString& payload, const QString& token) { raise(token); open(payload); });
 //   co_await notifications->show({.id = 41, .title = u"Ann"_s, .body = u"Hi"_s, .payload = json});
 //   co_await notifications->cancel(41);
+//   std::optional<QString> handle = notifications->handleOf(41);   // for the process that starts next
+//   co_await notifications->withdrawByHandle(*handle);               // in that process
 //   auto system = systemDesktopNotifications();      // what this platform has
 //
 // On Linux, FreedesktopDesktopNotifications (freedesktop_notifications.h) speaks to the desktop's
@@ -63,6 +65,13 @@ class DesktopNotifications {
   virtual QCoro::Task<> show(DesktopNotification notification) = 0;
   virtual QCoro::Task<> cancel(int id) = 0;
   virtual QCoro::Task<> cancelAll() = 0;
+  // How another process of this user (the client that starts after this one has ended) can name notification
+  // `id` to withdraw it; none while it does not show, or where only the process that showed a notification
+  // can withdraw it (the notification area).
+  virtual std::optional<QString> handleOf(int id) const;
+  // Withdraws a notification another process showed, by the handle it gave; nothing where there are no
+  // handles, or for one not of their shape. Throws when the facility refuses.
+  virtual QCoro::Task<> withdrawByHandle(QString handle);
   // The payload of the notification whose click started this process; none when something else started it.
   virtual QCoro::Task<std::optional<QString>> launchPayload() = 0;
 };

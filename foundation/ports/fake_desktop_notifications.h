@@ -5,6 +5,7 @@
 //   fake->failShows = true;                 // the next shows throw
 //   fake->click(payload);                   // as if the user clicked a notification
 //   EXPECT_EQ(fake->cancelled, QList<int>{5});
+//   fake->handles[5] = u"17"_s;             // what handleOf(5) gives while 5 shows
 //
 // UI thread only.
 #pragma once
@@ -12,7 +13,11 @@
 #include "foundation/async/error.h"
 #include "foundation/ports/desktop_notifications.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <algorithm>
 
 namespace halvoren::foundation {
 
@@ -22,6 +27,8 @@ class FakeDesktopNotifications final : public DesktopNotifications {
   QList<DesktopNotification> shown;
   QList<int> cancelled;
   int cancelAllCount = 0;
+  QHash<int, QString> handles;
+  QStringList withdrawnByHandle;
   bool failShows = false;
   bool failInitialize = false;
   std::optional<QString> launch;
@@ -43,6 +50,16 @@ class FakeDesktopNotifications final : public DesktopNotifications {
   }
   QCoro::Task<> cancelAll() override {
     ++cancelAllCount;
+    co_return;
+  }
+  std::optional<QString> handleOf(int id) const override {
+    const bool showing =
+        std::any_of(shown.begin(), shown.end(), [id](const DesktopNotification& n) { return n.id == id; }) &&
+        !cancelled.contains(id);
+    return showing && handles.contains(id) ? std::optional<QString>(handles.value(id)) : std::nullopt;
+  }
+  QCoro::Task<> withdrawByHandle(QString handle) override {
+    withdrawnByHandle.append(handle);
     co_return;
   }
   QCoro::Task<std::optional<QString>> launchPayload() override { co_return std::optional<QString>(launch); }

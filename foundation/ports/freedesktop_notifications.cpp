@@ -291,6 +291,25 @@ QCoro::Task<> FreedesktopDesktopNotifications::cancel(int id) {
   co_await closeOnService(state, serverId);
 }
 
+std::optional<QString> FreedesktopDesktopNotifications::handleOf(int id) const {
+  const auto it = state_->serverIds.constFind(id);
+  if (it == state_->serverIds.constEnd()) return std::nullopt;
+  return QString::number(*it);
+}
+
+QCoro::Task<> FreedesktopDesktopNotifications::withdrawByHandle(QString handle) {
+  auto state = state_;
+  // Only a service's id (a non-zero 32-bit number in decimal) is ever sent.
+  if (handle.isEmpty() || handle.size() > 10) co_return;
+  for (const QChar c : handle)
+    if (c < u'0' || c > u'9') co_return;
+  bool read = false;
+  const uint serverId = handle.toUInt(&read);
+  if (!read || serverId == 0) co_return;
+  state->forget(serverId);
+  co_await closeOnService(state, serverId);
+}
+
 QCoro::Task<> FreedesktopDesktopNotifications::cancelAll() {
   auto state = state_;
   ++state->cancelAllCount;

@@ -33,6 +33,10 @@ class FreedesktopDesktopNotifications final : public DesktopNotifications {
   QCoro::Task<> show(DesktopNotification notification) override;
   QCoro::Task<> cancel(int id) override;
   QCoro::Task<> cancelAll() override;
+  // The service's id of the notification, in decimal: the service closes a notification by its id for any
+  // caller on the bus, whichever connection showed it.
+  std::optional<QString> handleOf(int id) const override;
+  QCoro::Task<> withdrawByHandle(QString handle) override;
   QCoro::Task<std::optional<QString>> launchPayload() override;
 
   // Whether a notification service has answered (its capabilities are read); false before initialize().

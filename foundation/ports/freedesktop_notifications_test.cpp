@@ -109,6 +109,36 @@ TEST(FreedesktopDesktopNotificationsTest, AClickThatComesAheadOfTheNotifications
       << "a withdrawn notification's early click, or a click on an id never shown, opened something";
 }
 
+// A notification outlives the process that showed it (the client that Restart ends): the client that starts
+// next, on a connection of its own, withdraws it by the handle it was handed. A handle is only ever a
+// service's id; anything else sends nothing.
+TEST(FreedesktopDesktopNotificationsTest, AnotherConnectionWithdrawsANotificationByItsHandle) {
+  halvoren::testing::NotificationServiceBus service(u"handle-server"_s);
+  if (!service.available()) GTEST_SKIP() << "no dbus-daemon: scripts/install-deps installs it";
+  ASSERT_TRUE(service.start());
+  halvoren::testing::RecordingNotificationServer& server = service.server();
+  std::optional<QString> handle;
+  {
+    FreedesktopDesktopNotifications ending(service.address());
+    runTask(ending.initialize({.appName = u"Halvoren"_s}, {}));
+    EXPECT_EQ(ending.handleOf(-75), std::nullopt) << "a handle of a notification that was never shown";
+    runTask(ending.show({.id = -75, .title = u"Starting Halvoren 3.5.0"_s, .silent = true}));
+    handle = ending.handleOf(-75);
+  }  // the client that showed it ends, and its connection with it
+  ASSERT_EQ(server.notifications().size(), 1);
+  const uint shown = server.notifications().at(0).id;
+  ASSERT_EQ(handle, std::optional<QString>(QString::number(shown)));
+
+  FreedesktopDesktopNotifications next(service.address());
+  runTask(next.initialize({.appName = u"Halvoren"_s}, {}));
+  for (const QString& notAnId : {u""_s, u"0"_s, u"-1"_s, u"+7"_s, u"7 8"_s, u"0x1f"_s, u"99999999999"_s})
+    runTask(next.withdrawByHandle(notAnId));
+  runTask(next.withdrawByHandle(*handle));
+  EXPECT_EQ(server.closeCalls(), QList<uint>{shown})
+      << "the notice was not withdrawn by its handle, or something not a service's id was sent";
+  EXPECT_FALSE(server.notifications().at(0).open) << "the notice still shows";
+}
+
 // A service that reads markup in the body shows what the sender wrote as the characters they are: markup, a
 // link and a picture from a file in a message's text are neither drawn, followed nor loaded.
 TEST(FreedesktopDesktopNotificationsTest, WhereTheServiceReadsMarkupTheBodyShowsAsWritten) {

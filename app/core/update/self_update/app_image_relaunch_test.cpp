@@ -34,8 +34,14 @@ using namespace std::chrono_literals;
 namespace halvoren {
 namespace {
 
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The new file starts only once the process that installed it has ended (so that it finds the
-// single-instance claim free), and its path, however odd, is never read as shell text.
+// single-instance claim free), with the desktop's handle of the notice that it is starting, and its path,
+// however odd, is never read as shell text.
 TEST(AppImageRelaunchTest, TheNewFileStartsOnceTheOldProcessHasEnded) {
   QTemporaryDir dir;
   const QString appImage = dir.filePath(u"Halvoren $(touch injected) 'v2'.AppImage"_s);
@@ -48,7 +54,8 @@ TEST(AppImageRelaunchTest, TheNewFileStartsOnceTheOldProcessHasEnded) {
         "#!/bin/sh\n"
         "if kill -0 \"$HALVOREN_RELAUNCH_TEST_OLD\" 2>/dev/null; then echo old-running; else echo old-ended; "
         "fi "
-        ">>\"$HALVOREN_RELAUNCH_TEST_MARK\"\n");
+        ">>\"$HALVOREN_RELAUNCH_TEST_MARK\"\n"
+        "echo \"notice $HALVOREN_UPDATE_NOTICE\" >>\"$HALVOREN_RELAUNCH_TEST_MARK\"\n");
   }
   ASSERT_TRUE(QFile::setPermissions(
       appImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -63,22 +70,17 @@ TEST(AppImageRelaunchTest, TheNewFileStartsOnceTheOldProcessHasEnded) {
   LinuxAppImageInstaller installer(
       nullptr, RunningAppImage{appImage, dir.filePath(u"mount"_s), {}},
       std::make_shared<foundation::PosixInstallFiles>(), [&] { ++exits; }, old.processId());
-  ASSERT_TRUE(installer.relaunch());
+  ASSERT_TRUE(installer.relaunch(u"417"_s));
   EXPECT_EQ(exits, 1);
   // The mark is made before its line is written: the line is what tells that the new file ran.
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return QFileInfo(mark).size() > 0; }, 20s))
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return bytesOf(mark).count('\n') == 2; }, 20s))
       << "the new file did not start after the old process ended";
-  QFile noted(mark);
-  ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
-  EXPECT_EQ(noted.readAll(), "old-ended\n") << "the new file started while the old process still ran";
+  const QList<QByteArray> noted = bytesOf(mark).split('\n');
+  EXPECT_EQ(noted[0], "old-ended") << "the new file started while the old process still ran";
+  EXPECT_EQ(noted[1], "notice 417") << "the new file was not handed the notice's handle";
   EXPECT_FALSE(QFile::exists(dir.filePath(u"injected"_s))) << "the path was run as shell text";
   qunsetenv("HALVOREN_RELAUNCH_TEST_MARK");
   qunsetenv("HALVOREN_RELAUNCH_TEST_OLD");
-}
-
-QByteArray bytesOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Whether the process runs (a process that ended and was not reaped yet does not).

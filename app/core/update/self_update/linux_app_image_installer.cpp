@@ -33,13 +33,20 @@ const QString kRefusedSuffix = QStringLiteral(".refused");
 // The starter's record of the staged release it tries (see abandoned_trial.h).
 const QString kTrialSuffix = QStringLiteral(".trial");
 const char* const kPlaceVariable = kStagedReleasePlaceVariable;
-// The variables the AppImage runtime sets for the process it starts; the new file's runtime sets its own.
-const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0", kPlaceVariable};
+// The desktop's handle of the notice that the new version is starting, for whichever client the starter starts.
+const char* const kNoticeVariable = "HALVOREN_UPDATE_NOTICE";
+// The variables the AppImage runtime sets for the process it starts (the new file's runtime sets its own), and
+// the starter's own.
+const char* const kRuntimeVariables[] = {
+    "APPIMAGE", "APPDIR", "OWD", "ARGV0", kPlaceVariable, kNoticeVariable,
+};
 // Started as `sh -c <this> <the AppImage> <this process's id> <the staged release, or nothing> <time limit in
-// tenths of a second>`. Whatever ends when, the AppImage's name holds the client that ran until now, or a
-// release that has shown its first screen here: the staged release starts from its own file once this process
-// has ended (at most 30 s later, so that it finds the single-instance claim free instead of handing itself
-// over to the client that is quitting), told in HALVOREN_UPDATE_PLACE where the AppImage is; once its first
+// tenths of a second> <the desktop's handle of the notice that the new version is starting, or nothing>`;
+// every client it starts is given that handle. Whatever ends when, the AppImage's name holds the client that
+// ran until now, or a release that has shown its first screen here: the staged release starts from its own
+// file once this process has ended (at most 30 s later, so that it finds the single-instance claim free
+// instead of handing itself over to the client that is quitting), told in HALVOREN_UPDATE_PLACE where the
+// AppImage is; once its first
 // screen has shown it moves itself over the AppImage in one rename, and that its staged name is gone is how
 // this script knows it came up. It starts as a child, never through `exec`, which ends a non-interactive shell
 // when the kernel refuses the file. A release that ends first (at once, refused, crashed) or has not come up
@@ -51,6 +58,7 @@ const char* const kRuntimeVariables[] = {"APPIMAGE", "APPDIR", "OWD", "ARGV0", k
 // a SIGKILL of the starter, which no script can answer, the next start of the AppImage ends by it the release
 // left behind (endAbandonedTrials). The paths are the script's arguments, never part of its text.
 const QString kStartAfterExit = QStringLiteral(
+    "[ -z \"$4\" ] || { HALVOREN_UPDATE_NOTICE=\"$4\"; export HALVOREN_UPDATE_NOTICE; }; "
     "i=0; while kill -0 \"$1\" 2>/dev/null && [ \"$i\" -lt 300 ]; do sleep 0.1; i=$((i+1)); done; "
     "{ [ -n \"$2\" ] && [ -f \"$2\" ]; } || exec \"$0\"; "
     "r=\"${2%.new}.trial\"; "
@@ -74,6 +82,12 @@ const QString kStartAfterExit = QStringLiteral(
 bool isDigest(const QString& digest) {
   static const QRegularExpression shape(QStringLiteral("^[0-9a-f]{64}$"));
   return shape.match(digest).hasMatch();
+}
+
+// A notice's handle passes between clients only as a desktop notification's id: a number.
+bool isNoticeHandle(const QString& handle) {
+  static const QRegularExpression shape(QStringLiteral("^[0-9]{1,10}$"));
+  return shape.match(handle).hasMatch();
 }
 
 bool refusesWriting(int systemError) {
@@ -457,7 +471,7 @@ QCoro::Task<InstallResult> LinuxAppImageInstaller::run(std::shared_ptr<Shared> s
   co_return done;
 }
 
-bool LinuxAppImageInstaller::relaunch() {
+bool LinuxAppImageInstaller::relaunch(const std::optional<QString>& startingNotice) {
   if (!shared_->appImage) return false;
   const RunningAppImage& image = *shared_->appImage;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -471,17 +485,28 @@ bool LinuxAppImageInstaller::relaunch() {
   const QString file = target ? target->file : image.file;
   const QString staged =
       target && shared_->staged && QFileInfo(*shared_->staged).isFile() ? *shared_->staged : QString();
-  const QStringList arguments{QStringLiteral("-c"),
-                              kStartAfterExit,
-                              file,
-                              QString::number(shared_->processId),
-                              staged,
-                              QString::number(std::max<qint64>(1, shared_->startLimit.count() / 100))};
+  const QStringList arguments{
+      QStringLiteral("-c"),
+      kStartAfterExit,
+      file,
+      QString::number(shared_->processId),
+      staged,
+      QString::number(std::max<qint64>(1, shared_->startLimit.count() / 100)),
+      startingNotice && isNoticeHandle(*startingNotice) ? *startingNotice : QString()};
   // This process goes on running when nothing started; the staged release stays for another Restart.
   if (!shared_->files->startDetached(QStringLiteral("/bin/sh"), arguments, environment, workingDirectory))
     return false;
   if (shared_->exitApplication) shared_->exitApplication();
   return true;
+}
+
+const std::optional<QString>& startingNoticeHandle() {
+  static const std::optional<QString> handle = [] {
+    const QString value = qEnvironmentVariable(kNoticeVariable);
+    qunsetenv(kNoticeVariable);
+    return isNoticeHandle(value) ? std::optional<QString>(value) : std::nullopt;
+  }();
+  return handle;
 }
 
 const std::optional<QString>& stagedReleasePlace() {

@@ -68,7 +68,9 @@ class LinuxAppImageInstaller {
   std::optional<InstallResult> preflight();
   // Whether the start was set going (the application then exits): the staged release, or the AppImage again
   // when none is staged. When nothing could be started this process goes on and the staged release stays.
-  bool relaunch();
+  // `startingNotice`, the desktop's handle of the notice that the new version is starting, goes to whichever
+  // client the starter starts (startingNoticeHandle()).
+  bool relaunch(const std::optional<QString>& startingNotice = std::nullopt);
   // Removes the staging files and the old files earlier processes left beside the AppImage.
   void sweepLeftovers();
   // Once this process's first screen has shown: a staged release started with `place` (its AppImage) moves
@@ -113,5 +115,9 @@ class LinuxAppImageInstaller {
 // sets for it alone), read and removed from the environment on the first call, at the client's start before
 // any other thread reads the environment; none for any other start.
 const std::optional<QString>& stagedReleasePlace();
+// The desktop's handle of the notice that the new version is starting (HALVOREN_UPDATE_NOTICE, which the
+// starter sets for each client it starts), read and removed like stagedReleasePlace(); none for any other
+// start, and for a value that is no notification's id.
+const std::optional<QString>& startingNoticeHandle();
 
 }  // namespace halvoren

@@ -392,6 +392,7 @@ TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTh
       {"ARGV0", "Halvoren.AppImage", std::nullopt},
       {"OWD", "/somewhere/else", std::nullopt},
       {"HALVOREN_UPDATE_PLACE", appImage.toUtf8(), std::nullopt},
+      {"HALVOREN_UPDATE_NOTICE", "12", std::nullopt},
   };
   for (const auto& v : variables) qputenv(v.name, v.value);
   EXPECT_TRUE(installer(appImage)->relaunch());
@@ -399,7 +400,7 @@ TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTh
   ASSERT_EQ(files->started.size(), 1);
   const auto& start = files->started.front();
   EXPECT_EQ(start.program, u"/bin/sh"_s);
-  ASSERT_EQ(start.arguments.size(), 6);
+  ASSERT_EQ(start.arguments.size(), 7);
   EXPECT_EQ(start.arguments[2], appImage) << "the path goes as an argument, never into the script's text";
   EXPECT_EQ(start.arguments[3], QString::number(kPid));
   EXPECT_EQ(start.arguments[4], QString()) << "nothing was staged, so the AppImage itself starts again";
@@ -421,6 +422,15 @@ TEST_F(AppImageInstallerTest, RelaunchStartsTheAppImageAfterThisProcessWithoutTh
   EXPECT_FALSE(installer(appImage)->relaunch());
   EXPECT_FALSE(installer(std::nullopt)->relaunch());
   EXPECT_EQ(exits, 1) << "the application stays when nothing was started";
+
+  // The desktop's handle of the notice goes to the starter, for the client it starts; only a notification's id.
+  files->startResult = true;
+  files->started.clear();
+  EXPECT_TRUE(installer(appImage)->relaunch(u"417"_s));
+  EXPECT_TRUE(installer(appImage)->relaunch(u"$(touch x)"_s));
+  ASSERT_EQ(files->started.size(), 2);
+  EXPECT_EQ(files->started[0].arguments.value(6), u"417"_s) << "the notice's handle was not handed on";
+  EXPECT_EQ(files->started[1].arguments.value(6), QString()) << "a handle that is no id was handed on";
 }
 
 // A release is installed only when it is an AppImage for this processor: anything else (a script, an HTML

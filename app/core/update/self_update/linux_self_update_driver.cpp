@@ -75,6 +75,8 @@ std::optional<SelfUpdateState> LinuxSelfUpdateDriver::carriedOver(
   return std::nullopt;
 }
 
-QCoro::Task<bool> LinuxSelfUpdateDriver::relaunch() { co_return installer_->relaunch(); }
+QCoro::Task<bool> LinuxSelfUpdateDriver::relaunch(std::optional<QString> startingNotice) {
+  co_return installer_->relaunch(startingNotice);
+}
 
 }  // namespace halvoren

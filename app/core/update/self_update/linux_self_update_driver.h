@@ -23,7 +23,7 @@ class LinuxSelfUpdateDriver final : public SelfUpdateDriver {
 
   QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry release, foundation::CancelToken cancel,
                                    Publish publish) override;
-  QCoro::Task<bool> relaunch() override;
+  QCoro::Task<bool> relaunch(std::optional<QString> startingNotice) override;
   std::optional<InstallResult> preflight() override { return installer_->preflight(); }
   std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) override;
 

@@ -171,9 +171,10 @@ QCoro::Task<bool> SelfUpdateController::relaunch() {
     // No window of ours exists from the exit until the new version's first screen: the desktop says what is
     // going on meanwhile. Shown first, since the driver's relaunch ends this process once the starter runs.
     auto notice = shared->startingNotice;
-    if (notice) co_await notice->show(version);
+    std::optional<QString> handle;
+    if (notice) handle = co_await notice->show(version);
     try {
-      started = co_await driver->relaunch();
+      started = co_await driver->relaunch(handle);
     } catch (...) {
       started = false;
     }

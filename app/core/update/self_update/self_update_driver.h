@@ -27,7 +27,9 @@ class SelfUpdateDriver {
   virtual QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry release, foundation::CancelToken cancel,
                                            Publish publish) = 0;
   // Whether a restart into the new version was started.
-  virtual QCoro::Task<bool> relaunch() = 0;
+  // `startingNotice`: the desktop's handle of the notice that the new version is starting, for the client
+  // that comes up next to withdraw (none: no notice with a handle shows).
+  virtual QCoro::Task<bool> relaunch(std::optional<QString> startingNotice) = 0;
   // What already tells that an update cannot work here (no file to replace, a folder that takes no file);
   // none when it may. A driver that cannot tell beforehand reports none.
   virtual std::optional<InstallResult> preflight() { return std::nullopt; }

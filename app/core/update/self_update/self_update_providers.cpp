@@ -35,6 +35,11 @@ const foundation::Provider<std::optional<QString>> stagedReleasePlaceProvider =
         QStringLiteral("stagedReleasePlaceProvider"),
         [](foundation::Ref&) -> std::optional<QString> { return stagedReleasePlace(); });
 
+const foundation::Provider<std::optional<QString>> startingNoticeHandleProvider =
+    foundation::Provider<std::optional<QString>>::keepAlive(
+        QStringLiteral("startingNoticeHandleProvider"),
+        [](foundation::Ref&) -> std::optional<QString> { return startingNoticeHandle(); });
+
 const foundation::Provider<std::optional<RunningAppImage>> runningAppImageProvider =
     foundation::Provider<std::optional<RunningAppImage>>::keepAlive(
         QStringLiteral("runningAppImageProvider"),

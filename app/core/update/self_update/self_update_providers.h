@@ -39,6 +39,9 @@ extern const foundation::Provider<std::optional<RunningAppImage>> runningAppImag
 // Where this process, a staged release the starter started, moves itself once it has come up
 // (stagedReleasePlace()); none for any other start. Tests give their own.
 extern const foundation::Provider<std::optional<QString>> stagedReleasePlaceProvider;
+// The desktop's handle of the notice a Restart left, that the new version is starting (startingNoticeHandle());
+// none for a start the starter did not make. Tests give their own.
+extern const foundation::Provider<std::optional<QString>> startingNoticeHandleProvider;
 // The worker that the installer's file steps after a download (syncs, a copy) run on, off the UI thread; a
 // test on a fake clock overrides it with none, which runs them on the UI thread.
 extern const foundation::Provider<std::shared_ptr<foundation::WorkerPool>> installDiskWorkerProvider;

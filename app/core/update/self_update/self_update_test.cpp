@@ -49,10 +49,12 @@ class FakeDriver final : public SelfUpdateDriver {
     if (cancel.isCancelled()) co_return SelfUpdateState::idle();
     co_return end.value_or(SelfUpdateState::readyToRelaunch(entry.version));
   }
-  QCoro::Task<bool> relaunch() override {
+  QCoro::Task<bool> relaunch(std::optional<QString> startingNotice) override {
+    relaunchedWith = startingNotice;
     if (atRelaunch) atRelaunch();
     co_return relaunchResult;
   }
+  std::optional<QString> relaunchedWith;
   // What an earlier run left, by the release named.
   std::function<std::optional<SelfUpdateState>(const std::optional<ReleaseChannelEntry>&)> carried;
   std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) override {
@@ -216,7 +218,7 @@ class ChunkDriver final : public SelfUpdateDriver {
     }
     co_return SelfUpdateState::readyToRelaunch(entry.version);
   }
-  QCoro::Task<bool> relaunch() override { co_return false; }
+  QCoro::Task<bool> relaunch(std::optional<QString>) override { co_return false; }
 
  private:
   foundation::FakeClock& clock_;
@@ -355,7 +357,8 @@ class SilentDesktopNotifications final : public foundation::DesktopNotifications
 
 // Restart ends this client before the new version has a window: the desktop says that it is starting, said
 // before the driver relaunches, and a desktop that refuses or never answers holds the Restart up no longer
-// than the notice's limit. A Restart that could not start anything takes the notice back.
+// than the notice's limit. The desktop's handle of the notice goes to the starter, for the client that comes up
+// next to withdraw it. A Restart that could not start anything takes the notice back.
 TEST_F(SelfUpdateTest, RestartSaysOnTheDesktopThatTheNewVersionIsStarting) {
   enum class Desktop { records, refuses, neverAnswers };
   struct Case {
@@ -373,6 +376,7 @@ TEST_F(SelfUpdateTest, RestartSaysOnTheDesktopThatTheNewVersionIsStarting) {
     SCOPED_TRACE(c.name);
     auto recording = std::make_shared<foundation::FakeDesktopNotifications>();
     recording->failShows = c.desktop == Desktop::refuses;
+    recording->handles[UpdateStartingNotice::notificationId] = u"417"_s;
     std::shared_ptr<foundation::DesktopNotifications> facility = recording;
     if (c.desktop == Desktop::neverAnswers) facility = std::make_shared<SilentDesktopNotifications>(clock);
     auto notice = std::make_shared<UpdateStartingNotice>(facility, sharedClock(),
@@ -393,6 +397,9 @@ TEST_F(SelfUpdateTest, RestartSaysOnTheDesktopThatTheNewVersionIsStarting) {
     ASSERT_TRUE(relaunchedAt) << "the driver was never asked to relaunch";
     EXPECT_LE(*relaunchedAt - pressed, UpdateStartingNotice::waitLimit)
         << "the notice held the Restart up past its limit";
+    EXPECT_EQ(driver->relaunchedWith,
+              c.desktop == Desktop::records ? std::optional<QString>(u"417"_s) : std::nullopt)
+        << "the starter was not handed the desktop's handle of the notice that shows (or was, of none)";
     if (c.desktop != Desktop::records) continue;
     ASSERT_EQ(shownAtRelaunch.size(), 1) << "nothing was on the desktop when the driver relaunched";
     EXPECT_EQ(shownAtRelaunch[0].id, UpdateStartingNotice::notificationId);

@@ -35,8 +35,8 @@ UpdateStartingNotice::UpdateStartingNotice(std::shared_ptr<foundation::DesktopNo
                                            std::shared_ptr<foundation::Clock> clock, Texts texts)
     : facility_(std::move(facility)), clock_(std::move(clock)), texts_(std::move(texts)) {}
 
-QCoro::Task<> UpdateStartingNotice::show(QString version) {
-  if (!facility_ || !clock_) co_return;
+QCoro::Task<std::optional<QString>> UpdateStartingNotice::show(QString version) {
+  if (!facility_ || !clock_) co_return std::nullopt;
   auto facility = facility_;
   auto clock = clock_;
   foundation::DesktopNotification notice{.id = notificationId, .silent = true};
@@ -47,14 +47,18 @@ QCoro::Task<> UpdateStartingNotice::show(QString version) {
   }
   co_await noticeCall(clock, holdingFacility(facility, facility->show(std::move(notice))),
                       QStringLiteral("shown"));
+  co_return facility->handleOf(notificationId);
 }
 
-QCoro::Task<> UpdateStartingNotice::withdraw() {
+QCoro::Task<> UpdateStartingNotice::withdraw(std::optional<QString> handle) {
   if (!facility_ || !clock_) co_return;
   auto facility = facility_;
   auto clock = clock_;
   co_await noticeCall(clock, holdingFacility(facility, facility->cancel(notificationId)),
                       QStringLiteral("withdrawn"));
+  if (handle)
+    co_await noticeCall(clock, holdingFacility(facility, facility->withdrawByHandle(*handle)),
+                        QStringLiteral("withdrawn by its handle"));
 }
 
 }  // namespace halvoren

@@ -1,11 +1,12 @@
 // UpdateStartingNotice: the desktop notification that says the new version is starting. Restart ends this
 // client before the new version has a window, and the starter then waits up to its limit for the first
 // screen; without a word on the desktop the member would see nothing for that long. The client that Restart
-// ends shows it; whichever client comes up next (the new version, or this one given back when the new one
-// did not come up) withdraws it by its fixed id.
+// ends shows it and hands the desktop's handle of it to the starter; whichever client comes up next (the new
+// version, or this one given back when the new one did not come up) withdraws it by that handle, which the
+// starter gives it (startingNoticeHandle()); this client withdraws it by its fixed id when nothing started.
 //
-//   co_await notice->show(u"3.5.0"_s);   // before the driver relaunches
-//   co_await notice->withdraw();         // once the first screen has shown
+//   std::optional<QString> handle = co_await notice->show(u"3.5.0"_s);   // before the driver relaunches
+//   co_await notice->withdraw(handle);   // once the first screen has shown: the handle this start was given
 //
 // Best-effort: neither ever throws, and each gives up after waitLimit on the injected clock, so that a desktop
 // without a notification service, or one that does not answer, neither stops nor holds up the Restart.
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace halvoren {
 
@@ -37,8 +39,10 @@ class UpdateStartingNotice {
   UpdateStartingNotice(std::shared_ptr<foundation::DesktopNotifications> facility,
                        std::shared_ptr<foundation::Clock> clock, Texts texts);
 
-  QCoro::Task<> show(QString version);
-  QCoro::Task<> withdraw();
+  // The desktop's handle of the notice shown (none: nothing shows, or the desktop has no handles).
+  QCoro::Task<std::optional<QString>> show(QString version);
+  // The notice this process showed, and the one another process showed with `handle`.
+  QCoro::Task<> withdraw(std::optional<QString> handle = std::nullopt);
 
  private:
   std::shared_ptr<foundation::DesktopNotifications> facility_;

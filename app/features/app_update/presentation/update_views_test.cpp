@@ -206,7 +206,7 @@ class DidNotStartDriver final : public SelfUpdateDriver {
   QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry, foundation::CancelToken, Publish) override {
     co_return SelfUpdateState::idle();
   }
-  QCoro::Task<bool> relaunch() override { co_return false; }
+  QCoro::Task<bool> relaunch(std::optional<QString>) override { co_return false; }
   std::optional<SelfUpdateState> carriedOver(const std::optional<ReleaseChannelEntry>& named) override {
     if (!named) return std::nullopt;
     return SelfUpdateState::failed({SelfUpdateFailureKind::earlierDidNotStart}, named);

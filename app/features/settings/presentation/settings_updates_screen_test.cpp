@@ -321,7 +321,7 @@ class ReadyDriver final : public SelfUpdateDriver {
   QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry release, foundation::CancelToken, Publish) override {
     co_return SelfUpdateState::readyToRelaunch(release.version);
   }
-  QCoro::Task<bool> relaunch() override { co_return false; }
+  QCoro::Task<bool> relaunch(std::optional<QString>) override { co_return false; }
 };
 
 TEST_F(SettingsUpdatesScreenTest, AnAppImagesUpdateShowsItsStatusInPlaceOfTheButton) {

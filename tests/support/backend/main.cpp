@@ -137,10 +137,12 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
     answer("ok release-digest");
   } else if (command == QStringLiteral("release-file script") ||
              command == QStringLiteral("release-file appimage") ||
-             command == QStringLiteral("release-file exits")) {
+             command == QStringLiteral("release-file exits") ||
+             command == QStringLiteral("release-file hangs")) {
     using Shape = halvoren::testing::ReleaseManifestRoutes::Shape;
     backend.releases().setShape(command.endsWith(QStringLiteral("script"))  ? Shape::script
                                 : command.endsWith(QStringLiteral("exits")) ? Shape::endsAtOnce
+                                : command.endsWith(QStringLiteral("hangs")) ? Shape::hangs
                                                                             : Shape::comesUp);
     answer("ok release-file");
   } else if (command.startsWith(QStringLiteral("form-field "))) {
@@ -220,7 +222,7 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
         "ok help offline | online | inspect <what> | key-event <id> on|off | delay <METHOD> <path> <ms> | "
         "refuse <METHOD> <path> <status> <CODE> <message> | "
         "song-set-reorder refuse|accept | announce [Title |] Body | release <version>|current|none | "
-        "release-digest wrong|right | release-file script|exits|appimage | "
+        "release-digest wrong|right | release-file script|exits|hangs|appimage | "
         "form-field <id> remove <key> | form-field <id> add <key> <type> <label> | form-banner <id> on|off | "
         "form-note <id> <text> | chat-file <chat> <sender> <type> <name> | "
         "chat-document <chat> <sender> <type> <name> | chat-message <chat> <sender> "

@@ -36,9 +36,11 @@ QByteArray ReleaseManifestRoutes::releaseFile(const QString& version, Shape shap
     QFile file(QStringLiteral(HALVOREN_APP_IMAGE_RUNTIME_PATH));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
+  const QString kind = shape == Shape::endsAtOnce ? QStringLiteral("release %1")
+                       : shape == Shape::hangs    ? QStringLiteral("hang %1")
+                                                  : QStringLiteral("client %1");
   const std::string command =
-      (shape == Shape::endsAtOnce ? QStringLiteral("release %1") : QStringLiteral("client %1"))
-          .arg(version)
+      kind.arg(version)
           .append(QStringLiteral("\nHalvoren %1, as the local test backend serves it").arg(version))
           .toStdString();
   return QByteArray::fromStdString(appImageStandIn(runtime.toStdString(), command));

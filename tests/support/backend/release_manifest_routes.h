@@ -39,9 +39,10 @@ class ReleaseManifestRoutes {
   // The manifest gives a digest that does not match the file (true), or the file's own again (false).
   void setWrongDigest(bool wrong) { wrongDigest_ = wrong; }
   // What the release served (with its own digest) is: an AppImage-shaped program that comes up as the client
-  // does (the default), one that ends at once (a broken release), or a shell script, as a release published
-  // by mistake would be.
-  enum class Shape { comesUp, endsAtOnce, script };
+  // does (the default), one that ends at once (a broken release), one that starts and never comes up (a
+  // release stuck on its way to its first screen), or a shell script, as a release published by mistake would
+  // be.
+  enum class Shape { comesUp, endsAtOnce, hangs, script };
   void setShape(Shape shape) { shape_ = shape; }
   // "halvoren-3.5.0-x86_64.AppImage", under /downloads/.
   static QString fileName(const QString& version);

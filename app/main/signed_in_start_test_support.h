@@ -144,6 +144,8 @@ class SignedInStart {
   foundation::Clock& clock() { return *clock_; }
   // The folder of the client's database file.
   QString supportFolder() const { return dir_.path() + QStringLiteral("/support"); }
+  // The backend's own clock, on which a scripted fault's delay holds its reply until the test moves it.
+  foundation::FakeClock& backendClock() { return backendClock_; }
   // Whether the client has nothing on its way to the backend, once what was answered has been taken in.
   bool idle() {
     foundation::testing::settleUi();

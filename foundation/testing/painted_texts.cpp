@@ -16,6 +16,24 @@ void PaintedTexts::Engine::drawTextItem(const QPointF& position, const QTextItem
                state ? state->pen().color() : QColor()});
 }
 
+void PaintedTexts::Engine::drawPath(const QPainterPath& path) {
+  const QPainterPath at = state ? state->transform().map(path) : path;
+  // Closed when it ends where it began (a ring, a rounded box); a tick's stroke does not.
+  const int n = path.elementCount();
+  const bool closed = n > 1 && QPointF(path.elementAt(n - 1)) == QPointF(path.elementAt(0));
+  outlines.append({at, closed, state ? state->pen().color() : QColor()});
+}
+
+void PaintedTexts::Engine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) {
+  if (count <= 0) return;
+  QPainterPath path(points[0]);
+  for (int i = 1; i < count; ++i) path.lineTo(points[i]);
+  const bool closed = mode != PolylineMode;
+  if (closed) path.closeSubpath();
+  outlines.append(
+      {state ? state->transform().map(path) : path, closed, state ? state->pen().color() : QColor()});
+}
+
 PaintedTexts::PaintedTexts(QSize size) : size_(size) {}
 
 PaintedTexts::~PaintedTexts() = default;
@@ -27,6 +45,8 @@ const QStringList& PaintedTexts::texts() const { return engine_.texts; }
 QString PaintedTexts::joined() const { return engine_.texts.join(u'\n'); }
 
 const QList<PaintedTexts::Run>& PaintedTexts::runs() const { return engine_.runs; }
+
+const QList<PaintedTexts::Outline>& PaintedTexts::outlines() const { return engine_.outlines; }
 
 QStringList PaintedTexts::shownLines() const {
   QList<Run> sorted = engine_.runs;

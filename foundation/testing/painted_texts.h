@@ -17,6 +17,9 @@
 // Each run also keeps the font and the pen it was drawn with, so that a test can tell a link or a mention
 // from the plain text around it by its weight and colour.
 //
+// It keeps the outlines drawn too (paths, polygons, lines and ellipses, each with its pen), for a test that
+// tells one drawn glyph from another (a clock from a tick).
+//
 // Tests only; UI thread. No painter may be active on it when it is destroyed.
 #pragma once
 
@@ -28,6 +31,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
+#include <QtGui/QPainterPath>
 
 namespace halvoren::foundation::testing {
 
@@ -45,6 +49,13 @@ class PaintedTexts final : public QPaintDevice {
     QColor color;  // the pen's
   };
 
+  // An outline as it was drawn, in device coordinates: a line comes as a polygon of its two ends.
+  struct Outline {
+    QPainterPath path;
+    bool closed = false;  // a shape (a ring, a polygon) rather than an open stroke
+    QColor color;         // the pen's
+  };
+
   explicit PaintedTexts(QSize size);
   ~PaintedTexts() override;
 
@@ -54,6 +65,7 @@ class PaintedTexts final : public QPaintDevice {
   // Every run, one after the other, separated by a line break.
   QString joined() const;
   const QList<Run>& runs() const;
+  const QList<Outline>& outlines() const;
   // The runs of each baseline, left to right as they show, one text a baseline from the top down (a run laid
   // out right to left is read backwards: its characters show in the opposite order to the written one); a run
   // painted twice at one place reads once, and the isolates (U+2066-U+2069), which show nothing, are left out.
@@ -71,13 +83,14 @@ class PaintedTexts final : public QPaintDevice {
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath& path) override;
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
     void drawTextItem(const QPointF& position, const QTextItem& item) override;
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
     QList<Run> runs;
+    QList<Outline> outlines;
   };
 
   QSize size_;

@@ -258,11 +258,11 @@ struct TestBackend::State {
       if (it->second.times > 0 && --it->second.times == 0) faults.erase(it);
     }
     BackendReply reply;
+    if (!fault || fault->afterChange || (fault->status == 0 && !fault->dropConnection))
+      reply = route(request);
     if (fault && fault->status != 0) {
       reply = fail(fault->status, fault->code, fault->message);
       if (fault->body) reply.body = *fault->body;
-    } else if (!fault || !fault->dropConnection) {
-      reply = route(request);
     }
     if (fault) {
       if (fault->malformedBody) reply.body = "{\"success\": tru";

@@ -18,6 +18,8 @@
 //   base.baseUrl = backend.baseUrl();                   // http://127.0.0.1:<port>
 //   backend.setFault(u"POST"_s, u"/api/v1/auth/otp/send"_s, BackendFault{.status = 503});
 //   backend.setFault(u"GET"_s, u"/api/v1/workspaces"_s, BackendFault{.delay = 5s});   // on `clock`
+//   backend.setFault(u"POST"_s, u"/api/v1/chats/1/messages"_s,
+//                    BackendFault{.status = 500, .afterChange = true});   // kept, then answered 500
 //   backend.requests();                                 // every request received, faults included
 //
 // Access tokens are unsigned JWTs carrying "sub" (the user id) and "activeWorkspace"; their expiry is read on
@@ -46,6 +48,9 @@ namespace halvoren::testing {
 // {code, message}, or with `body` when one is given (sent as it stands, for bodies that are no envelope);
 // a delay holds the reply (the route's own or the scripted one) on the backend's clock;
 // dropConnection cuts the socket instead of answering; malformedBody answers a body that is not JSON.
+// afterChange lets the route run first, so that its change is kept (and published) as a server does that
+// fails on its way back, and the scripted status or cut connection takes the place of its answer: a change
+// sent again with the same Idempotency-Key then gets the kept one.
 struct BackendFault {
   int status = 0;
   QString code = QStringLiteral("SERVER.UNAVAILABLE");
@@ -54,6 +59,7 @@ struct BackendFault {
   foundation::Duration delay{0};
   bool dropConnection = false;
   bool malformedBody = false;
+  bool afterChange = false;
   // How many requests it applies to before the route answers normally again; -1 for every one.
   int times = -1;
   bool operator==(const BackendFault&) const = default;

@@ -237,6 +237,7 @@ void ChatController::applyNewest(NewestRun run) {
   const bool refresh = std::exchange(newestApplied_, true);
   newestForBoundAsked_ = false;
   const std::optional<qint64> shownNewest = next.newestServerId();
+  sending_.confirmArrivedBubbles(merged->messages, shownNewest);
   next.messages = sending_.withOutboxBubbles(std::move(merged->messages));
   // A refresh that brings nothing newer has nothing new to mark read.
   const bool markDue = !refresh || next.newestServerId() != shownNewest;

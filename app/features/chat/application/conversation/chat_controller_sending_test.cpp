@@ -105,6 +105,35 @@ TEST_F(ChatControllerSendingTest, AMessageThatRealtimeBroughtFirstIsShownOnce) {
   EXPECT_EQ(ids(state()), (QList<qint64>{1001, 1000, 10}));
 }
 
+// The server's copy of a text still on its way can come in a fresh page (a gap the chat fills after news of
+// its activity) before the send's answer or its realtime copy: it confirms the pending bubble in place, and
+// the answer then changes nothing. An older message of the same words in a page is no arrival.
+TEST_F(ChatControllerSendingTest, AFreshPageThatBringsAPendingTextShowsItOnce) {
+  serveHistory({msg(10, 10, kPeer), msg(5, 5, kMe, "Amen")});
+  open();
+  ASSERT_TRUE(runTask(controller()->sendText(u"Amen"_s)));
+  const QString bubble = state().messages.first().localId;
+
+  runTask(controller()->reload());
+  settle();
+  ASSERT_EQ(state().messages.size(), 3);
+  EXPECT_EQ(state().messages[0].localId, bubble);
+  EXPECT_FALSE(state().messages[0].id) << "the older Amen was taken for the one still on its way";
+  EXPECT_EQ(state().messages[0].status, MessageDeliveryStatus::sending);
+
+  serveHistory({msg(1000, 20, kMe, "Amen"), msg(10, 10, kPeer), msg(5, 5, kMe, "Amen")});
+  runTask(controller()->reload());
+  settle();
+  EXPECT_EQ(ids(state()), (QList<qint64>{1000, 10, 5})) << "the message is shown once";
+  EXPECT_EQ(state().messages[0].localId, bubble) << "the bubble keeps its place and key";
+  EXPECT_EQ(state().messages[0].status, MessageDeliveryStatus::sent);
+
+  drain();
+  EXPECT_EQ(ids(state()), (QList<qint64>{1000, 10, 5}));
+  EXPECT_EQ(state().messages[0].status, MessageDeliveryStatus::sent);
+  EXPECT_TRUE(queued().isEmpty());
+}
+
 TEST_F(ChatControllerSendingTest, FailedIsMarkedAbortedIsRemovedAndAnAbortedVideoRaisesTheTick) {
   video = std::make_shared<AbortingVideoPipeline>();
   sends->outcomes = {testing::FakeSendOutcome::refused};

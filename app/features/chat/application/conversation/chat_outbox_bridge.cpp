@@ -168,6 +168,41 @@ QList<ChatMessage> ChatOutboxBridge::withOutboxBubbles(QList<ChatMessage> page) 
   return list;
 }
 
+void ChatOutboxBridge::confirmArrivedBubbles(QList<ChatMessage>& page, std::optional<qint64> shownNewest) {
+  if (outboxBubbles_.isEmpty()) return;
+  // A bubble that its realtime copy confirmed on screen stands for the server's copy in the page.
+  for (ChatMessage& kept : outboxBubbles_) {
+    if (kept.id) continue;
+    if (const std::optional<ChatMessage> shown = byLocalId(kept.localId); shown && shown->id) kept = *shown;
+  }
+  page.removeIf([&](const ChatMessage& m) {
+    return m.id && std::any_of(outboxBubbles_.cbegin(), outboxBubbles_.cend(),
+                               [&](const ChatMessage& kept) { return kept.id == m.id; });
+  });
+  if (!shownNewest) return;
+  // Oldest arrival first, as the realtime link would have brought them; each confirms the newest pending
+  // bubble of its words that no earlier arrival took, as a live copy does.
+  for (qsizetype i = page.size() - 1; i >= 0; --i) {
+    const ChatMessage& arrived = page[i];
+    const auto* text = std::get_if<TextContent>(&arrived.content);
+    if (!text || !arrived.isMine || !arrived.id || *arrived.id <= *shownNewest) continue;
+    const auto pending =
+        std::find_if(outboxBubbles_.rbegin(), outboxBubbles_.rend(), [&](const ChatMessage& m) {
+          const auto* words = std::get_if<TextContent>(&m.content);
+          return words && !m.id && m.status == MessageDeliveryStatus::sending && words->text == text->text;
+        });
+    if (pending == outboxBubbles_.rend()) continue;
+    pending->id = arrived.id;
+    pending->sentAt = arrived.sentAt;
+    pending->discussionRootMessageId = arrived.discussionRootMessageId;
+    pending->commentCount = arrived.commentCount;
+    pending->recentCommenters = arrived.recentCommenters;
+    pending->readCount = arrived.readCount;
+    pending->status = readMarker_.confirmedStatus(arrived);
+    page.removeAt(i);
+  }
+}
+
 QCoro::Task<> ChatOutboxBridge::hydrate(qint64 me) {
   std::shared_ptr<MessageOutbox> outbox = outbox_;
   if (!outbox) co_return;
@@ -443,7 +478,15 @@ void ChatOutboxBridge::applySent(const OutboxMessageSent& event) {
     host_.write(std::move(next));
     return;
   }
-  if (bubble->id && bubble->id == server.id) return;  // the realtime copy confirmed it first
+  if (bubble->id && bubble->id == server.id) {
+    // Its realtime copy (or a fresh page) confirmed it first. A failed answer may have marked it failed since,
+    // and the member's retry sending again: the retry's answer, the message the server kept, settles it.
+    if (bubble->status != MessageDeliveryStatus::sending && bubble->status != MessageDeliveryStatus::failed)
+      return;
+    bubble->status = readMarker_.confirmedStatus(server);
+    host_.write(std::move(next));
+    return;
+  }
   if (serverShown) {
     next.messages.erase(bubble);
     host_.write(std::move(next));

@@ -52,6 +52,12 @@ class ChatOutboxBridge {
   // The queued bubbles of this view, sorted newest first, in front of `page`, so that a history refresh never
   // hides what the user is still sending.
   QList<ChatMessage> withOutboxBubbles(QList<ChatMessage> page) const;
+  // Before a fresh page goes through withOutboxBubbles: a queued bubble that the server's copy in `page`
+  // stands for takes its place there, never shown beside it. That is a bubble its realtime copy confirmed
+  // on screen, and a pending text of the member's whose words the page brings as an own message sent since
+  // the list's newest message (`shownNewest`), before the send's answer or its realtime copy came. None
+  // when the list held no server message: an older message of the same words is no arrival.
+  void confirmArrivedBubbles(QList<ChatMessage>& page, std::optional<qint64> shownNewest);
   // Brings back the bubbles of what the outbox still holds for this chat (for a thread view, what answers
   // its root).
   QCoro::Task<> hydrate(qint64 me);

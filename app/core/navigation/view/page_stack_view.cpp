@@ -184,8 +184,15 @@ void PageStackView::focusTop(QWidget* opener, PageFrame* leftLayer) {
   if (layer) {
     if (focused && top->isAncestorOf(focused)) first = focused;
     layer->setOnEscape(onLayerEscape_);
-    // A page back on top after one over it left keeps the opener it first had.
-    layer->open(first ? first : screen, layer->isClosed() ? nullptr : opener);
+    if (layer->isOpen()) {
+      // Still on top, while a page under it that took the keyboard itself leaves: the keyboard comes back
+      // to the top's home, not to whatever the window's chain finds next as that page hides.
+      if (!focused || (isAncestorOf(focused) && !top->isAncestorOf(focused)))
+        (first ? first : screen)->setFocus(Qt::TabFocusReason);
+    } else {
+      // A page back on top after one over it left keeps the opener it first had.
+      layer->open(first ? first : screen, layer->isClosed() ? nullptr : opener);
+    }
   } else {
     (first ? first : screen)->setFocus(Qt::TabFocusReason);
   }

@@ -597,5 +597,75 @@ TEST_F(RouterViewTest, APageOnItsWayOutNeverTakesTheKeyboardAgain) {
       << "the keyboard went " << focused.join(u" → "_s).toStdString();
 }
 
+// A page under the top leaves while the top stays (the chat under a viewer closed from elsewhere) while the
+// keyboard is on it: a control of the covered page took it itself (a late autofocus, a field built again) under
+// a see-through viewer, or under a page still sliding in. The keyboard goes to the top page's home (its second
+// control here), not to whatever the window's focus chain finds next as the page hides (the top's first).
+TEST(PageStackKeyboardTest, TheKeyboardOfAPageRemovedUnderAnUnchangedTopGoesToTheTop) {
+  setApplicationTheme(HalvorenTheme::light());
+  foundation::FakeClock clock;
+  struct Case {
+    const char* what;
+    foundation::PageTransition top;
+    bool settled;  // the top is in place before the page under it takes the keyboard
+    const char* lands;
+  };
+  const Case cases[] = {
+      {"under a see-through viewer", AppTransitionPage::viewerFade(), true, "top-save"},
+      {"under a page still sliding in", foundation::PageTransition{}, false, "top-save"},
+  };
+  const auto page = [](const QString& key, foundation::PageTransition transition, const QString& prefix) {
+    return StackPage{key, std::move(transition), [prefix] {
+                       auto* screen = new QWidget;
+                       screen->setObjectName(prefix);
+                       int x = 10;
+                       for (const QString& name : {u"Close"_s, u"Save"_s}) {
+                         namedControl(screen, prefix + u'-' + name.toLower(), name, QRect(x, 200, 80, 40));
+                         x += 90;
+                       }
+                       markInitialFocus(screen->findChild<QWidget*>(prefix + u"-save"_s));
+                       return screen;
+                     }};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    setWidgetClock(&window, &clock);
+    window.resize(400, 300);
+    auto* stack = new PageStackView(&window);
+    stack->resize(400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Shift);  // the keyboard is what the person uses
+    const StackPage home = page(u"home"_s, {}, u"home"_s);
+    const StackPage chat = page(u"chat"_s, {}, u"chat"_s);
+    const StackPage top = page(u"top"_s, c.top, u"top"_s);
+    stack->setPages({home, chat}, false);
+    stack->setPages({home, chat, top});
+    if (c.settled) clock.advance(1s);
+    ASSERT_EQ(QApplication::focusWidget(), stack->findChild<QWidget*>(u"top-save"_s)) << "the top has it";
+    QWidget* taker = stack->findChild<QWidget*>(u"chat-save"_s);
+    ASSERT_TRUE(taker->isVisible()) << "the page under the top shows through it";
+    taker->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), taker);
+    QStringList went;
+    const QMetaObject::Connection trail = QObject::connect(
+        qApp, &QApplication::focusChanged,
+        [&went](QWidget*, QWidget* now) { went << (now ? now->objectName() : u"(nothing)"_s); });
+
+    stack->setPages({home, top});
+    clock.advance(1s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QObject::disconnect(trail);
+    ASSERT_EQ(stack->findChild<QWidget*>(u"chat"_s), nullptr) << "the page under the top is gone";
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused ? focused->objectName() : u"(nothing)"_s, QString::fromLatin1(c.lands))
+        << "the keyboard went " << went.join(u" → "_s).toStdString();
+    EXPECT_EQ(went, QStringList{QString::fromLatin1(c.lands)})
+        << "on the way the keyboard went " << went.join(u" → "_s).toStdString();
+  }
+  clearApplicationTheme();
+}
+
 }  // namespace
 }  // namespace halvoren

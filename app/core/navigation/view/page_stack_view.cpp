@@ -8,7 +8,6 @@
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>
 
-#include <algorithm>
 #include <utility>
 
 namespace halvoren {
@@ -75,11 +74,9 @@ void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
   // hides with the keyboard hands it to the window's next control, and one deleted with it is heard as it
   // goes, nameless, in the place of what comes next.
   updateVisibility();
-  QWidget* focused = QApplication::focusWidget();
-  const bool keyboardLeaves =
-      std::any_of(removed.cbegin(), removed.cend(),
-                  [focused](const PageFrame* frame) { return focused && frame->isAncestorOf(focused); });
-  if (newTop != oldTop || keyboardLeaves) {
+  // With the top unchanged, a page under it that leaves with the keyboard hands it to the top itself, as it
+  // goes (finishExit).
+  if (newTop != oldTop) {
     // A see-through page that is no longer on top (gone, or covered by another page) holds the keyboard no
     // more; the one that left the top gives it back to what opened it.
     PageFrame* leftLayer = nullptr;

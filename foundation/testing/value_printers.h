@@ -1,0 +1,523 @@
+// GoogleTest printers for the client's own values, so that a failed comparison of a record shows its fields,
+// `BoardCounts{12, 3, 8, 2}`, instead of "32-byte object <0C-00 …>", and an enum its wire name.
+//
+//   #include "foundation/testing/value_printers.h"   // in a module's test-support header, or a test
+//   EXPECT_EQ(run(board.counts()), (BoardCounts{12, 3, 8, 2}));
+//   // Which is: BoardCounts{12, 3, 8, 0}
+//
+// A record is a plain struct that an aggregate initialiser builds (the records of the domain, compared by
+// their defaulted ==); its fields print in declaration order through GoogleTest's own printers, so a QString
+// prints as text, a list, an optional or a variant as GoogleTest prints them, a nested record in braces, and
+// a QDate, QTime, QDateTime or QUrl field as its ISO text or link.
+// An enum prints its wire text where toWire() knows it, with its number, else its number. A type that already
+// prints itself (operator<< or a PrintTo of its own) keeps its way. Up to 24 fields; a record with a C array
+// field, or with fields in a base struct, needs a PrintTo of its own.
+//
+// GoogleTest finds these through argument-dependent lookup, so they are declared in each namespace whose
+// values tests compare (at the end of this file); a test's own types in an anonymous namespace are not
+// reached. Tests only; header-only.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QTime>
+#include <QtCore/QUrl>
+
+#include <concepts>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+
+#include <cstdlib>
+#endif
+
+namespace halvoren::foundation::testing::printers {
+
+// Stands for any field's value in a probe of how many an aggregate initialiser takes.
+struct AnyField {
+  template <class U>
+  operator U() const;
+};
+
+template <class T, std::size_t... I>
+constexpr bool bracesTake(std::index_sequence<I...>) {
+  return requires { T{(void(I), AnyField{})...}; };
+}
+
+// The number of fields of the record `T`: the most values its braces take.
+template <class T, std::size_t n = 0>
+constexpr std::size_t fieldCount() {
+  if constexpr (n > 24) {
+    return n;
+  } else if constexpr (bracesTake<T>(std::make_index_sequence<n + 1>{})) {
+    return fieldCount<T, n + 1>();
+  } else {
+    return n;
+  }
+}
+
+template <class T>
+concept PrintsItself = requires(std::ostream& os, const T& value) {
+  os << value;
+};
+
+template <class T>
+concept Range = requires(const T& value) {
+  value.begin();
+  value.end();
+};
+
+template <class T>
+concept Record = std::is_class_v<T> && std::is_aggregate_v<T> && !PrintsItself<T> && !Range<T> &&
+                 std::equality_comparable<T> && (fieldCount<T>() >= 1) && (fieldCount<T>() <= 24);
+
+template <class E>
+concept WireEnum = std::is_enum_v<E> && requires(E e) {
+  toWire(e);
+};
+
+template <class E>
+concept Enum = std::is_enum_v<E> && !PrintsItself<E>;
+
+// The type's own name, without the namespaces it lives in.
+template <class T>
+std::string shortTypeName() {
+  std::string name = typeid(T).name();
+#if defined(__GNUG__)
+  int status = 0;
+  if (char* demangled = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status); status == 0) {
+    name = demangled;
+    std::free(demangled);
+  }
+#endif
+  // The last component that is not inside a template's arguments.
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '<') ++depth;
+    if (name[i] == '>') --depth;
+    if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
+  }
+  return name.substr(start);
+}
+
+// A field as GoogleTest prints its type; Qt's dates and links, which it would print as bytes, as text.
+template <class F>
+std::string fieldText(const F& f) {
+  if constexpr (std::same_as<F, QDate>) {
+    return f.isValid() ? f.toString(Qt::ISODate).toStdString() : std::string("(no date)");
+  } else if constexpr (std::same_as<F, QTime>) {
+    return f.isValid() ? f.toString(Qt::ISODateWithMs).toStdString() : std::string("(no time)");
+  } else if constexpr (std::same_as<F, QDateTime>) {
+    return f.isValid() ? f.toString(Qt::ISODateWithMs).toStdString() : std::string("(no date-time)");
+  } else if constexpr (std::same_as<F, QUrl>) {
+    return '<' + f.toString().toStdString() + '>';
+  } else {
+    return ::testing::PrintToString(f);
+  }
+}
+
+template <class T>
+void printRecord(const T& value, std::ostream* os) {
+  constexpr std::size_t n = fieldCount<T>();
+  *os << shortTypeName<T>() << '{';
+  bool first = true;
+  const auto field = [&](const auto& f) {
+    if (!first) *os << ", ";
+    first = false;
+    *os << fieldText(f);
+  };
+  if constexpr (n == 0) {
+  } else if constexpr (n == 1) {
+    const auto& [f0] = value;
+    field(f0);
+  } else if constexpr (n == 2) {
+    const auto& [f0, f1] = value;
+    field(f0);
+    field(f1);
+  } else if constexpr (n == 3) {
+    const auto& [f0, f1, f2] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+  } else if constexpr (n == 4) {
+    const auto& [f0, f1, f2, f3] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+  } else if constexpr (n == 5) {
+    const auto& [f0, f1, f2, f3, f4] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+  } else if constexpr (n == 6) {
+    const auto& [f0, f1, f2, f3, f4, f5] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+  } else if constexpr (n == 7) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+  } else if constexpr (n == 8) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+  } else if constexpr (n == 9) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+  } else if constexpr (n == 10) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+  } else if constexpr (n == 11) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+  } else if constexpr (n == 12) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+  } else if constexpr (n == 13) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+  } else if constexpr (n == 14) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+  } else if constexpr (n == 15) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+  } else if constexpr (n == 16) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+  } else if constexpr (n == 17) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+  } else if constexpr (n == 18) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+    field(f17);
+  } else if constexpr (n == 19) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+    field(f17);
+    field(f18);
+  } else if constexpr (n == 20) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19] =
+        value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+    field(f17);
+    field(f18);
+    field(f19);
+  } else if constexpr (n == 21) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
+                 f20] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+    field(f17);
+    field(f18);
+    field(f19);
+    field(f20);
+  } else if constexpr (n == 22) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
+                 f20, f21] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+    field(f17);
+    field(f18);
+    field(f19);
+    field(f20);
+    field(f21);
+  } else if constexpr (n == 23) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
+                 f20, f21, f22] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+    field(f17);
+    field(f18);
+    field(f19);
+    field(f20);
+    field(f21);
+    field(f22);
+  } else if constexpr (n == 24) {
+    const auto& [f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
+                 f20, f21, f22, f23] = value;
+    field(f0);
+    field(f1);
+    field(f2);
+    field(f3);
+    field(f4);
+    field(f5);
+    field(f6);
+    field(f7);
+    field(f8);
+    field(f9);
+    field(f10);
+    field(f11);
+    field(f12);
+    field(f13);
+    field(f14);
+    field(f15);
+    field(f16);
+    field(f17);
+    field(f18);
+    field(f19);
+    field(f20);
+    field(f21);
+    field(f22);
+    field(f23);
+  }
+  *os << '}';
+}
+
+template <Record T>
+void PrintTo(const T& value, std::ostream* os) {
+  printRecord(value, os);
+}
+
+template <Enum E>
+void PrintTo(const E& value, std::ostream* os) {
+  const auto number = static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
+  if constexpr (WireEnum<E>) {
+    *os << ::testing::PrintToString(toWire(value)) << " (" << number << ')';
+  } else {
+    *os << shortTypeName<E>() << '(' << number << ')';
+  }
+}
+
+}  // namespace halvoren::foundation::testing::printers
+
+// The namespaces whose values tests compare; a new one joins here.
+namespace halvoren {
+using foundation::testing::printers::PrintTo;
+namespace api {
+using foundation::testing::printers::PrintTo;
+}
+namespace foundation {
+using testing::printers::PrintTo;
+}
+}  // namespace halvoren
